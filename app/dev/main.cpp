@@ -1,0 +1,63 @@
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "dev/DevCommand.h"
+#include "platform/Log.h"
+
+namespace Dev {
+
+static std::vector<DevCommand>& Registry() {
+    static std::vector<DevCommand> commands;
+    return commands;
+}
+
+DevCommand::Registrar::Registrar(DevCommand command) { Registry().push_back(std::move(command)); }
+
+const std::vector<DevCommand>& AllCommands() {
+    auto& commands = Registry();
+    std::sort(commands.begin(), commands.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    return commands;
+}
+
+bool WantsHelp(const Args& args) {
+    return std::any_of(args.begin(), args.end(), [](auto& a) { return a == "--help" || a == "-h"; });
+}
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "hotel-dev: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace Dev
+
+static void PrintUsage() {
+    std::printf("usage: hotel-dev COMMAND [ARGS...]   (hotel-dev COMMAND --help for its arguments)\n\ncommands:\n");
+    for (auto& c : Dev::AllCommands()) std::printf("  %-10s %s\n", c.name.c_str(), c.summary.c_str());
+}
+
+int main(int argc, char** argv) {
+    Dev::Args args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintUsage();
+        return args.empty() ? 2 : 0;
+    }
+    // The tool's own output is what it prints; the engine log goes to stderr only on request.
+    Platform::SetConsoleLogEnabled(std::getenv("HOTEL_DEV_LOG") != nullptr);
+    for (auto& c : Dev::AllCommands()) {
+        if (c.name != args[0]) continue;
+        Dev::Args rest(args.begin() + 1, args.end());
+        if (Dev::WantsHelp(rest)) {
+            std::printf("%s\n", c.help.c_str());
+            return 0;
+        }
+        try {
+            return c.run(rest);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "hotel-dev %s: %s\n", c.name.c_str(), e.what());
+            return 1;
+        }
+    }
+    return Dev::UsageError("unknown command '" + args[0] + "' (hotel-dev --help lists them)");
+}

@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::printf("hotel\n");
+    return 0;
+}
