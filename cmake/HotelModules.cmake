@@ -5,9 +5,10 @@
 #     builds hotel_NAME from every .cpp under src/DIR (not its sub-folders that
 #     are modules of their own) and links DEPS publicly.
 #
-#   hotel_test(DIR [DEPS target...])
+#   hotel_test(DIR [MODULE name] [DEPS target...])
 #     builds the test program of tests/DIR (every .cpp in it) against the module
-#     of the same folder and GoogleTest, and registers it with CTest.
+#     of the same folder (or hotel_<MODULE>) and GoogleTest, and registers it
+#     with CTest.
 
 function(hotel_module name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -41,15 +42,19 @@ function(hotel_module name dir)
 endfunction()
 
 function(hotel_test dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MODULE" "DEPS" ${ARGN})
   string(REPLACE "/" "_" module ${dir})
+  set(library hotel_${module})
+  if(ARG_MODULE)
+    set(library hotel_${ARG_MODULE})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(exe test_${module})
   add_executable(${exe} ${sources})
-  target_link_libraries(${exe} PRIVATE hotel_${module} ${ARG_DEPS} hotel_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${exe} PRIVATE ${library} ${ARG_DEPS} hotel_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE HOTEL_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${dir}")
   add_test(NAME ${module} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${module} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
