@@ -1,0 +1,45 @@
+// Building the navigation mesh of a hotel-sized floor, and the queries a level
+// makes most: snapping a point and finding a path across the floor.
+#include <benchmark/benchmark.h>
+
+#include "platform/navigation/NavMesh.h"
+
+using Platform::NavMesh;
+using Platform::WalkableArea;
+
+namespace {
+
+// A 30 x 16 floor: a lobby, a corridor and six rooms opening onto it.
+WalkableArea HotelFloor() {
+    WalkableArea area;
+    area.polygons.push_back({{0, 0}, {30, 0}, {30, 6}, {0, 6}});
+    area.polygons.push_back({{0, 6}, {30, 6}, {30, 8}, {0, 8}});
+    for (int i = 0; i < 6; ++i) {
+        float x = 1 + i * 5.f;
+        area.polygons.push_back({{x, 8}, {x + 1, 8}, {x + 1, 10}, {x - 0.5f, 10}, {x - 0.5f, 16}, {x + 3.7f, 16},
+                                 {x + 3.7f, 10}, {x + 2, 10}, {x + 2, 9.3f}, {x + 1.3f, 8.6f}});
+    }
+    return area;
+}
+
+void BuildHotelFloor(benchmark::State& state) {
+    WalkableArea area = HotelFloor();
+    for (auto _ : state) {
+        NavMesh mesh(area);
+        benchmark::DoNotOptimize(mesh.PolygonCount());
+    }
+}
+BENCHMARK(BuildHotelFloor)->Unit(benchmark::kMillisecond);
+
+void SampleAndPathAcrossTheFloor(benchmark::State& state) {
+    NavMesh mesh(HotelFloor());
+    for (auto _ : state) {
+        auto a = mesh.SamplePosition({1.2f, 13, 0}, 1.0f);
+        auto b = mesh.SamplePosition({27.5f, 14, 0}, 1.0f);
+        auto path = mesh.CalculatePath(*a, *b);
+        benchmark::DoNotOptimize(path.path.corners.data());
+    }
+}
+BENCHMARK(SampleAndPathAcrossTheFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "platform/navigation/NavMesh.h"
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "platform/math/VectorText.h"
+
+// Recast and Detour work in a y-up world; our floor is the x-y plane. A floor
+// point (x, y) is Recast's (x, 0, y). The whole mesh lies at Recast height 0.
+
+namespace Platform {
+
+namespace {
+
+constexpr float cellHeight = 0.1f;
+constexpr int maxGridSide = 16000;  // Detour keeps vertex coordinates in 16 bits
+
+template <typename T, void (*Free)(T*)>
+struct Freer {
+    void operator()(T* p) const { Free(p); }
+};
+using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
+
+void Check(bool ok, const char* step) {
+    if (!ok) throw std::runtime_error(std::string("navigation mesh build failed at ") + step);
+}
+
+void ValidateArea(const WalkableArea& area) {
+    for (size_t i = 0; i < area.polygons.size(); ++i) {
+        auto& polygon = area.polygons[i];
+        if (polygon.size() < 3)
+            throw std::invalid_argument("walkable polygon " + std::to_string(i) + " has fewer than 3 points");
+        for (auto& p : polygon)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                throw std::invalid_argument("walkable polygon " + std::to_string(i) + " has a point that is not a number");
+    }
+}
+
+// The grid the area is sampled on: its origin lies on a multiple of the cell size
+// and one empty cell surrounds the area, so its outline is a wall everywhere.
+struct Grid {
+    double originX = 0, originY = 0, cell = 0;
+    int width = 0, height = 0;
+};
+
+Grid MakeGrid(const WalkableArea& area, double cell) {
+    double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+    for (auto& polygon : area.polygons)
+        for (auto& p : polygon) {
+            minX = std::min(minX, double(p.x));
+            minY = std::min(minY, double(p.y));
+            maxX = std::max(maxX, double(p.x));
+            maxY = std::max(maxY, double(p.y));
+        }
+    Grid grid;
+    grid.cell = cell;
+    grid.originX = (std::floor(minX / cell) - 1) * cell;
+    grid.originY = (std::floor(minY / cell) - 1) * cell;
+    double w = std::ceil((maxX - grid.originX) / cell) + 1;
+    double h = std::ceil((maxY - grid.originY) / cell) + 1;
+    if (w > maxGridSide || h > maxGridSide)
+        throw std::invalid_argument("walkable area too large for the navigation cell size");
+    grid.width = int(w);
+    grid.height = int(h);
+    return grid;
+}
+
+// Cells whose centre lies inside any polygon (each polygon by the even-odd rule).
+std::vector<uint8_t> FillCells(const WalkableArea& area, const Grid& grid) {
+    std::vector<uint8_t> cells(size_t(grid.width) * grid.height, 0);
+    std::vector<double> crossings;
+    for (auto& polygon : area.polygons) {
+        for (int row = 0; row < grid.height; ++row) {
+            double y = grid.originY + (row + 0.5) * grid.cell;
+            crossings.clear();
+            for (size_t i = 0, n = polygon.size(); i < n; ++i) {
+                Vector2 a = polygon[i], b = polygon[(i + 1) % n];
+                if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y))
+                    crossings.push_back(a.x + (y - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+                int first = int(std::ceil((crossings[k] - grid.originX) / grid.cell - 0.5));
+                int last = int(std::ceil((crossings[k + 1] - grid.originX) / grid.cell - 0.5)) - 1;
+                first = std::max(first, 0);
+                last = std::min(last, grid.width - 1);
+                for (int col = first; col <= last; ++col) cells[size_t(row) * grid.width + col] = 1;
+            }
+        }
+    }
+    return cells;
+}
+
+void ToRecast(Vector3 p, float* out) {
+    out[0] = p.x;
+    out[1] = 0;
+    out[2] = p.y;
+}
+
+float FloorDistance(const float* recast, Vector3 p) {
+    return std::hypot(recast[0] - p.x, recast[2] - p.y);
+}
+
+}  // namespace
+
+struct NavMesh::Detour {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtQueryFilter filter;
+    int polygonCount = 0;
+
+    ~Detour() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+    }
+
+    // The polygon and nearest mesh point no farther than maxDistance on the floor.
+    dtPolyRef Nearest(Vector3 position, float maxDistance, float* nearest) const {
+        float center[3], extents[3] = {std::max(maxDistance, 1e-3f), 1.0f, std::max(maxDistance, 1e-3f)};
+        ToRecast(position, center);
+        dtPolyRef ref = 0;
+        if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0) return 0;
+        return FloorDistance(nearest, position) <= maxDistance ? ref : 0;
+    }
+};
+
+NavMesh::NavMesh(const WalkableArea& area, NavMeshSettings settings) : settings(settings) {
+    if (!(settings.cellSize > 0)) throw std::invalid_argument("navigation cell size must be positive");
+    ValidateArea(area);
+    detour = std::make_unique<Detour>();
+    if (area.polygons.empty()) return;
+
+    Grid grid = MakeGrid(area, settings.cellSize);
+    std::vector<uint8_t> cells = FillCells(area, grid);
+    if (std::find(cells.begin(), cells.end(), 1) == cells.end()) return;
+
+    const float cs = settings.cellSize;
+    float bmin[3] = {float(grid.originX), -cellHeight, float(grid.originY)};
+    float bmax[3] = {float(grid.originX + grid.width * grid.cell), 2 * cellHeight,
+                     float(grid.originY + grid.height * grid.cell)};
+    rcContext context(false);
+
+    Heightfield solid(rcAllocHeightfield());
+    Check(solid && rcCreateHeightfield(&context, *solid, grid.width, grid.height, bmin, bmax, cs, cellHeight),
+          "heightfield");
+    // One span per walkable cell, its top at height 0.
+    for (int row = 0; row < grid.height; ++row)
+        for (int col = 0; col < grid.width; ++col)
+            if (cells[size_t(row) * grid.width + col])
+                Check(rcAddSpan(&context, *solid, col, row, 0, 1, RC_WALKABLE_AREA, 0), "span");
+
+    CompactHeightfield compact(rcAllocCompactHeightfield());
+    Check(compact && rcBuildCompactHeightfield(&context, 2, 1, *solid, *compact), "compact heightfield");
+    solid.reset();
+    Check(rcBuildDistanceField(&context, *compact), "distance field");
+    Check(rcBuildRegions(&context, *compact, 0, 0, 400), "regions");
+
+    ContourSet contours(rcAllocContourSet());
+    Check(contours && rcBuildContours(&context, *compact, 1.0f, 0, *contours), "contours");
+    PolyMesh polys(rcAllocPolyMesh());
+    Check(polys && rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polys), "polygons");
+    if (polys->npolys == 0) return;
+    for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = 1;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.walkableHeight = 2 * cellHeight;
+    params.walkableRadius = 0;
+    params.walkableClimb = cellHeight;
+    std::copy(polys->bmin, polys->bmin + 3, params.bmin);
+    std::copy(polys->bmax, polys->bmax + 3, params.bmax);
+    params.cs = polys->cs;
+    params.ch = polys->ch;
+    params.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    Check(dtCreateNavMeshData(&params, &data, &dataSize), "mesh data");
+    detour->mesh = dtAllocNavMesh();
+    if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        Check(false, "mesh");
+    }
+    detour->query = dtAllocNavMeshQuery();
+    Check(detour->query && dtStatusSucceed(detour->query->init(detour->mesh, std::clamp(polys->npolys + 1, 64, 65535))),
+          "query");
+    detour->polygonCount = polys->npolys;
+}
+
+NavMesh::~NavMesh() = default;
+
+int NavMesh::PolygonCount() const { return detour->polygonCount; }
+
+std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
+    if (Empty() || !(maxDistance >= 0)) return std::nullopt;
+    float nearest[3];
+    if (!detour->Nearest(position, maxDistance, nearest)) return std::nullopt;
+    return Vector3{nearest[0], nearest[2], position.z};
+}
+
+bool NavMesh::Contains(Vector3 position) const { return SamplePosition(position, OnMeshTolerance()).has_value(); }
+
+NavPathResult NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
+    NavPathResult result;
+    // The search always runs from the lower point to the higher one, so both
+    // directions give the same corners.
+    bool reversed = std::pair(to.x, to.y) < std::pair(from.x, from.y);
+    Vector3 start = reversed ? to : from, end = reversed ? from : to;
+
+    float startPoint[3], endPoint[3];
+    dtPolyRef startRef = Empty() ? 0 : detour->Nearest(start, OnMeshTolerance(), startPoint);
+    dtPolyRef endRef = Empty() ? 0 : detour->Nearest(end, OnMeshTolerance(), endPoint);
+    if (!startRef || !endRef) {
+        Vector3 off = !startRef ? start : end;
+        if (!startRef && !endRef) off = from;
+        result.error = "Point " + ToString(off) + " is off the navigation mesh";
+        return result;
+    }
+
+    std::vector<dtPolyRef> corridor(size_t(detour->polygonCount));
+    int corridorSize = 0;
+    dtStatus status = detour->query->findPath(startRef, endRef, startPoint, endPoint, &detour->filter, corridor.data(),
+                                              &corridorSize, int(corridor.size()));
+    if (dtStatusFailed(status) || corridorSize == 0 || corridor[size_t(corridorSize - 1)] != endRef) {
+        result.error = "No path from " + ToString(from) + " to " + ToString(to) + " on the navigation mesh";
+        return result;
+    }
+
+    int maxCorners = 2 * corridorSize + 2, cornerCount = 0;
+    std::vector<float> corners(size_t(maxCorners) * 3);
+    status = detour->query->findStraightPath(startPoint, endPoint, corridor.data(), corridorSize, corners.data(),
+                                             nullptr, nullptr, &cornerCount, maxCorners);
+    if (dtStatusFailed(status) || cornerCount == 0) {
+        result.error = "No path from " + ToString(from) + " to " + ToString(to) + " on the navigation mesh";
+        return result;
+    }
+
+    auto& out = result.path.corners;
+    out.reserve(size_t(cornerCount));
+    for (int i = 0; i < cornerCount; ++i) out.emplace_back(corners[size_t(i) * 3], corners[size_t(i) * 3 + 2], 0.0f);
+    if (reversed) std::reverse(out.begin(), out.end());
+
+    // Depth runs evenly from the start's to the end's along the way.
+    float total = PathLength(out), walked = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (i > 0) walked += Vector2::Distance(out[i - 1].xy(), out[i].xy());
+        float t = total > 0 ? walked / total : 0;
+        out[i].z = from.z + (to.z - from.z) * t;
+    }
+    out.back().z = to.z;
+    return result;
+}
+
+float NavMesh::PathLength(std::span<const Vector3> corners) {
+    double length = 0;
+    for (size_t i = 1; i < corners.size(); ++i) length += Vector2::Distance(corners[i - 1].xy(), corners[i].xy());
+    return float(length);
+}
+
+}  // namespace Platform

@@ -1,0 +1,70 @@
+#pragma once
+// A navigation mesh over a walkable area: nearest points, paths as corner lists
+// and their lengths. The floor is the x-y plane; z never enters a query or a
+// length, and a point the mesh returns keeps the z of the point asked about.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector.h"
+#include "platform/navigation/WalkableArea.h"
+
+namespace Platform {
+
+struct NavMeshSettings {
+    // Side of the grid cells the area is sampled on. Polygon vertices on multiples
+    // of it are kept exactly; other edges are followed within about one cell.
+    float cellSize = 0.1f;
+};
+
+// A path found on the mesh: its start, the corners where it turns, its end.
+struct NavMeshPath {
+    std::vector<Vector3> corners;
+};
+
+struct NavPathResult {
+    NavMeshPath path;
+    std::string error;  // empty when a path was found
+
+    bool Found() const { return error.empty(); }
+};
+
+class NavMesh {
+public:
+    // Throws std::invalid_argument for a polygon with fewer than three points, a
+    // coordinate that is not finite or an area too large for the cell size.
+    explicit NavMesh(const WalkableArea& area, NavMeshSettings settings = {});
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+
+    // The nearest point of the mesh no farther than maxDistance from position.
+    std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance) const;
+
+    // True when the position lies on the mesh (within OnMeshTolerance()).
+    bool Contains(Vector3 position) const;
+
+    // A path between two points on the mesh. Its error names a point that is off
+    // the mesh, or both points when no path joins them. A path and the path
+    // between the same points the other way round are each other's reverse.
+    NavPathResult CalculatePath(Vector3 from, Vector3 to) const;
+
+    // Sum of the x-y distances between consecutive corners; 0 for fewer than two.
+    static float PathLength(std::span<const Vector3> corners);
+
+    // How far a point may lie outside the mesh and still count as on it: the
+    // mesh follows the authored edges only to within a cell.
+    float OnMeshTolerance() const { return settings.cellSize * 1.5f; }
+    int PolygonCount() const;
+    bool Empty() const { return PolygonCount() == 0; }
+
+private:
+    struct Detour;
+    NavMeshSettings settings;
+    std::unique_ptr<Detour> detour;
+};
+
+}  // namespace Platform

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/navigation/NavMesh.h"
+
+using Platform::NavMesh;
+using Platform::Vector2;
+using Platform::Vector3;
+using Platform::WalkableArea;
+
+namespace {
+
+// An L: a 4 x 1 corridor along x and a 1 x 4 corridor along y meeting at the
+// origin; its inner corner is (1, 1).
+WalkableArea LShape() { return {{{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}}}; }
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+}  // namespace
+
+TEST(NavMesh, PathAroundTheCornerTurnsAtTheInnerCornerAndIsTheSameBothWays) {
+    NavMesh mesh(LShape());
+    Vector3 a{3.5f, 0.5f}, b{0.5f, 3.5f}, corner{1, 1};
+
+    auto there = mesh.CalculatePath(a, b);
+    ASSERT_TRUE(there.Found()) << there.error;
+    ASSERT_EQ(there.path.corners.size(), 3u);
+    ExpectNear(there.path.corners[0], a);
+    ExpectNear(there.path.corners[1], corner);
+    ExpectNear(there.path.corners[2], b);
+    float length = NavMesh::PathLength(there.path.corners);
+    EXPECT_NEAR(length, Vector3::Distance(a, corner) + Vector3::Distance(corner, b), 1e-4f);
+
+    auto back = mesh.CalculatePath(b, a);
+    ASSERT_TRUE(back.Found()) << back.error;
+    std::vector<Vector3> reversed(back.path.corners.rbegin(), back.path.corners.rend());
+    EXPECT_EQ(reversed, there.path.corners);
+    EXPECT_EQ(NavMesh::PathLength(back.path.corners), length);
+}
+
+TEST(NavMesh, StraightPathInsideOneCorridorHasNoCornersBetween) {
+    NavMesh mesh(LShape());
+    auto result = mesh.CalculatePath({0.5f, 0.5f}, {3.5f, 0.5f});
+    ASSERT_TRUE(result.Found());
+    ASSERT_EQ(result.path.corners.size(), 2u);
+    EXPECT_NEAR(NavMesh::PathLength(result.path.corners), 3.0f, 1e-4f);
+}
+
+TEST(NavMesh, SamplePositionFindsTheNearestPointWithinTheRadius) {
+    NavMesh mesh(LShape());
+    struct Case {
+        Vector3 position;
+        float radius;
+        std::optional<Vector3> expected;
+    } cases[] = {
+        {{2, 0.5f, 7}, 0.1f, Vector3{2, 0.5f, 7}},  // on the mesh: itself, depth kept
+        {{2, 1.5f}, 1.0f, Vector3{2, 1}},           // above the corridor: its edge
+        {{2, 1.5f}, 0.4f, std::nullopt},            // the edge is farther than the radius
+        {{3, 3}, 1.0f, std::nullopt},               // inside the bend of the L, far from both arms
+        {{-0.5f, 2}, 0.5f, Vector3{0, 2}},          // exactly the radius away
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.position.x << "," << c.position.y << " r=" << c.radius);
+        auto sampled = mesh.SamplePosition(c.position, c.radius);
+        ASSERT_EQ(sampled.has_value(), c.expected.has_value());
+        if (sampled) ExpectNear(*sampled, *c.expected);
+    }
+}
+
+TEST(NavMesh, PathErrorsNameTheOffMeshPointOrBothEnds) {
+    // Two islands: the L and a square away from it.
+    WalkableArea area = LShape();
+    area.polygons.push_back({{10, 10}, {12, 10}, {12, 12}, {10, 12}});
+    NavMesh mesh(area);
+
+    auto off = mesh.CalculatePath({0.5f, 0.5f}, {3, 3, 1});
+    EXPECT_EQ(off.error, "Point (3.00, 3.00, 1.00) is off the navigation mesh");
+    EXPECT_TRUE(off.path.corners.empty());
+
+    auto apart = mesh.CalculatePath({11, 11}, {0.5f, 0.5f});
+    EXPECT_EQ(apart.error, "No path from (11.00, 11.00, 0.00) to (0.50, 0.50, 0.00) on the navigation mesh");
+}
+
+TEST(NavMesh, TouchingAndOverlappingPolygonsFormOneArea) {
+    // Two squares sharing an edge, and a third overlapping the second.
+    WalkableArea area{{{{0, 0}, {2, 0}, {2, 2}, {0, 2}},
+                       {{2, 0}, {4, 0}, {4, 2}, {2, 2}},
+                       {{3, 1}, {6, 1}, {6, 5}, {3, 5}}}};
+    NavMesh mesh(area);
+    auto result = mesh.CalculatePath({0.5f, 0.5f}, {5.5f, 4.5f});
+    ASSERT_TRUE(result.Found()) << result.error;
+    EXPECT_GT(result.path.corners.size(), 2u);  // it must turn at (3, 2)
+    EXPECT_TRUE(mesh.Contains({2, 1}));
+    EXPECT_FALSE(mesh.Contains({1, 4}));
+}
+
+TEST(NavMesh, DepthRunsFromTheStartToTheEndAndNeverEntersLengths) {
+    NavMesh mesh(LShape());
+    auto result = mesh.CalculatePath({3.5f, 0.5f, 2}, {0.5f, 3.5f, 4});
+    ASSERT_TRUE(result.Found());
+    ASSERT_EQ(result.path.corners.size(), 3u);
+    EXPECT_EQ(result.path.corners.front().z, 2);
+    EXPECT_NEAR(result.path.corners[1].z, 3, 1e-4f);  // the corner is half way
+    EXPECT_EQ(result.path.corners.back().z, 4);
+    EXPECT_EQ(NavMesh::PathLength(std::vector<Vector3>{{1, 1, 0}, {1, 1, 9}}), 0.0f);
+}
+
+TEST(NavMesh, EmptyAreaHasNoPointsAndBadPolygonsAreRejected) {
+    NavMesh empty(WalkableArea{});
+    EXPECT_TRUE(empty.Empty());
+    EXPECT_FALSE(empty.SamplePosition({0, 0}, 100).has_value());
+    EXPECT_FALSE(empty.CalculatePath({0, 0}, {1, 1}).Found());
+
+    EXPECT_THROW(NavMesh(WalkableArea{{{{0, 0}, {1, 0}}}}), std::invalid_argument);
+    EXPECT_THROW(NavMesh(WalkableArea{{{{0, 0}, {1, 0}, {0, NAN}}}}), std::invalid_argument);
+}
