@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "foundation/core/Errors.h"
+#include "foundation/engine/NavigationPathUtils.h"
+#include "platform/Log.h"
+
+using Core::Utils::Engine::NavigationPathUtils;
+using Platform::NavMesh;
+using Platform::NavMeshPath;
+using Platform::Vector3;
+using Platform::WalkableArea;
+
+namespace {
+
+const NavMesh& OpenFloor() {
+    static const NavMesh mesh(WalkableArea{{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}});
+    return mesh;
+}
+
+const NavMesh& UnitSquare() {
+    static const NavMesh mesh(WalkableArea{{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}});
+    return mesh;
+}
+
+std::vector<float> Xs(const std::vector<Vector3>& points) {
+    std::vector<float> xs;
+    for (auto& p : points) xs.push_back(p.x);
+    return xs;
+}
+
+}  // namespace
+
+TEST(NavPathResample, StepsOfATenthBetweenCornersOnOpenFloor) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> corners;
+        std::vector<float> xs;
+    } cases[] = {
+        {"0.25 apart: the rest of 0.05 is not stepped", {{1, 5}, {1.25f, 5}}, {1, 1.1f, 1.2f, 1.25f}},
+        {"0.1 apart: corners only", {{0, 5}, {0.1f, 5}}, {0, 0.1f}},
+        {"closer: corners only", {{1, 5}, {1.0625f, 5}}, {1, 1.0625f}},
+        {"one corner", {{1, 5}}, {1}},
+        {"every corner is kept", {{1, 5}, {1.15f, 5}, {1.3f, 5}}, {1, 1.1f, 1.15f, 1.25f, 1.3f}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto points = NavigationPathUtils::ReSamplePath(OpenFloor(), NavMeshPath{c.corners});
+        auto xs = Xs(points);
+        ASSERT_EQ(xs.size(), c.xs.size());
+        for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-5f) << i;
+        for (auto& p : points) EXPECT_FLOAT_EQ(p.y, 5);
+    }
+}
+
+TEST(NavPathResample, AppendsToWhatTheListHolds) {
+    std::vector<Vector3> list{{9, 9, 9}};
+    NavigationPathUtils::ReSamplePath(OpenFloor(), std::vector<Vector3>{{1, 1}, {1, 1.25f}}, list);
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[0], Vector3(9, 9, 9));
+    EXPECT_EQ(list[4], Vector3(1, 1.25f));
+}
+
+TEST(NavPathResample, DistanceOfAPathAroundTheCornerIsTheSumOfItsSegments) {
+    NavMesh mesh(WalkableArea{{{{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}}}});
+    auto path = mesh.CalculatePath({3.5f, 0.5f, 1}, {0.5f, 3.5f, 1});
+    ASSERT_TRUE(path.Found());
+
+    auto points = NavigationPathUtils::ReSamplePath(mesh, path.path);
+    for (size_t i = 1; i < points.size(); ++i)
+        ASSERT_LE(Platform::Vector2::Distance(points[i - 1].xy(), points[i].xy()), 0.1f + 1e-5f) << i;
+    for (auto& p : points) ASSERT_TRUE(mesh.Contains(p));
+    EXPECT_NEAR(NavigationPathUtils::CalcDistance(mesh, path.path), NavMesh::PathLength(path.path.corners), 1e-3f);
+}
+
+TEST(NavPathResample, DistanceIsZeroForShortPathsAndIgnoresDepth) {
+    EXPECT_EQ(NavigationPathUtils::CalcDistance(OpenFloor(), NavMeshPath{}), 0);
+    EXPECT_EQ(NavigationPathUtils::CalcDistance(OpenFloor(), NavMeshPath{{{2, 2, 0}}}), 0);
+    EXPECT_EQ(NavigationPathUtils::CalcDistance(OpenFloor(), NavMeshPath{{{2, 2, 0}, {2, 2, 5}}}), 0);
+}
+
+TEST(NavPathResample, NoProgressTowardsACornerGivesUpTheSegmentWithAWarning) {
+    // The second corner lies beyond the square's top edge: every step snaps back
+    // to the edge, so after three steps without progress the corner follows.
+    Platform::LogCapture capture;
+    auto points = NavigationPathUtils::ReSamplePath(UnitSquare(), NavMeshPath{{{0.5f, 0.5f}, {0.5f, 1.5f}}});
+    ASSERT_GE(points.size(), 5u);
+    EXPECT_EQ(points.back(), Vector3(0.5f, 1.5f));
+    for (size_t i = points.size() - 4; i < points.size() - 1; ++i) EXPECT_NEAR(points[i].y, 1, 1e-4f) << i;
+    EXPECT_EQ(capture.Lines(Platform::LogLevel::warning),
+              std::vector<std::string>{"NavigationPathUtils: Cannot resample point from (0.50, 1.00, 0.00) to "
+                                       "(0.50, 1.50, 0.00) in distance less than 0.1"});
+}
+
+TEST(NavPathResample, StepWithNoMeshNearbyFailsAndKeepsThePointsSoFar) {
+    std::vector<Vector3> list;
+    std::vector<Vector3> corners{{5, 5}, {6, 5}};
+    try {
+        NavigationPathUtils::ReSamplePath(UnitSquare(), corners, list);
+        FAIL() << "no error";
+    } catch (const Core::Utils::InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(), "Unable to sample position:(5.10, 5.00, 0.00), v0:(5.00, 5.00, 0.00), "
+                               "path:(5.00, 5.00, 0.00), (6.00, 5.00, 0.00), pathIdx:0, dist:1");
+    }
+    EXPECT_EQ(list, (std::vector<Vector3>{{5, 5}}));
+}
+
+TEST(NavPathResample, NoCornersIsAnIndexError) {
+    std::vector<Vector3> list;
+    EXPECT_THROW(NavigationPathUtils::ReSamplePath(OpenFloor(), std::vector<Vector3>{}, list),
+                 Core::Utils::ArgumentOutOfRangeError);
+}
