@@ -4,13 +4,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "foundation/core/Errors.h"
+#include "foundation/core/ValueText.h"
 
 namespace Core::Utils {
 
@@ -96,18 +95,26 @@ struct Either {
     }
     bool operator==(const Either& other) const { return Equals(other); }
 
+    // ((hash(left) x 397) ^ hash(right)) x 397 ^ hash(isLeft) in wrapping 32-bit
+    // arithmetic; a side holding its type's default (null, zero, empty) hashes to 0.
     int32_t GetHashCode() const {
-        auto h = [](const auto& v) -> uint32_t { return static_cast<uint32_t>(std::hash<std::decay_t<decltype(v)>>{}(v)); };
-        uint32_t value = (h(left) * 397u) ^ h(right);
+        uint32_t value = (HashOf(left) * 397u) ^ HashOf(right);
         value = (value * 397u) ^ (isLeft ? 1u : 0u);
         return static_cast<int32_t>(value);
     }
 
     std::string ToString() const {
-        std::ostringstream out;
-        if (isLeft) out << "Either(left:" << left << ")";
-        else out << "Either(right:" << right << ")";
-        return out.str();
+        return isLeft ? "Either(left:" + ToText(left) + ")" : "Either(right:" + ToText(right) + ")";
+    }
+
+private:
+    template <typename V>
+    static uint32_t HashOf(const V& value) {
+        if constexpr (requires { value == V{}; }) {
+            if (value == V{}) return 0;
+        }
+        if constexpr (requires { value.GetHashCode(); }) return static_cast<uint32_t>(value.GetHashCode());
+        else return static_cast<uint32_t>(std::hash<V>{}(value));
     }
 };
 

@@ -63,3 +63,13 @@ TEST(Either, SidesPrintMatchAndCompare) {
     Either<std::string, bool> right = true;
     EXPECT_EQ(right.Match([](const std::string&) { return 0; }, [](bool) { return 1; }), 1);
 }
+
+TEST(Either, HashFollowsTheFormulaWithDefaultSidesAsZero) {
+    EXPECT_EQ((Either<int, int>::Left(5).GetHashCode()), 5 * 397 * 397 ^ 1);
+    EXPECT_EQ((Either<int, int>::Right(3).GetHashCode()), 3 * 397);
+    EXPECT_EQ((Either<int, int>::Left(100000).GetHashCode()), -1418969183);  // wraps in 32 bits
+    EXPECT_EQ((Either<std::string, bool>::Left("").GetHashCode()), 1);
+    EXPECT_EQ((Either<std::string, bool>(false).GetHashCode()), 0);
+    EXPECT_EQ((Either<std::string, bool>(true).ToString()), "Either(right:true)");
+    EXPECT_EQ((Either<std::string, int>(42).ToString()), "Either(right:42)");
+}
