@@ -1,0 +1,215 @@
+#include "foundation/texts/NLS.h"
+
+#include <memory>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "foundation/core/CsvParser.h"
+#include "foundation/core/Errors.h"
+#include "foundation/core/Log.h"
+#if __has_include("foundation/core/SecureBundle.h")
+#include "foundation/core/SecureBundle.h"
+#define HOTEL_HAS_SECURE_BUNDLE 1
+#endif
+#include "foundation/texts/LangUtils.h"
+#include "foundation/texts/TextId.h"
+#include "platform/Log.h"
+
+namespace Core::Nls {
+namespace {
+
+std::string ReadFromBundle(const std::string& entryName) {
+#ifdef HOTEL_HAS_SECURE_BUNDLE
+    return Utils::Secure::SecureBundle::ReadString(entryName);
+#else
+    throw Utils::InvalidOperationError("Cannot read bundle entry " + entryName);
+#endif
+}
+
+struct State {
+    Utils::Log log{"NLS"};
+    Lang currentLang = LangUtils::GetSystemLanguage();
+    std::unique_ptr<TextMap> data;
+    std::unordered_map<std::string, std::vector<std::string>, TextKeyHash, std::equal_to<>> pluralFormsCache;
+    CultureInfo culture = LangUtils::CultureInfoFromLang(Lang::en);
+    NLS::Reader reader = ReadFromBundle;
+};
+
+State& state() {
+    static State instance;
+    return instance;
+}
+
+void EnsureLoaded() {
+    if (!state().data) NLS::SetLang(state().currentLang);
+}
+
+std::string MissingColumn(std::string_view column, const std::string& entryName) {
+    return fmt::format("No column \"{}\" in nls file {}", column, entryName);
+}
+
+std::size_t ColumnOrFail(const Utils::CsvRow& header, std::string_view column, const std::string& entryName) {
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == column) return i;
+    }
+    throw Utils::InvalidOperationError(MissingColumn(column, entryName));
+}
+
+const std::string& CellOrFail(const Utils::CsvRow& record, std::size_t index) {
+    if (index >= record.size()) {
+        throw Utils::ArgumentOutOfRangeError(
+            fmt::format("The record has {} cells, column {} is missing", record.size(), index + 1));
+    }
+    return record[index];
+}
+
+void WriteEngineError(const std::string& line) { Platform::LogWrite(Platform::LogLevel::error, "", line); }
+
+}  // namespace
+
+Lang NLS::currentLang() { return state().currentLang; }
+
+void NLS::currentLang(Lang lang) { state().currentLang = lang; }
+
+const CultureInfo& NLS::culture() { return state().culture; }
+
+void NLS::SetLang(Lang lang) {
+    State& s = state();
+    s.currentLang = lang;
+    s.log.info(fmt::format("Language changed to: {}", ToString(lang)));
+    auto loaded = std::make_unique<TextMap>(LoadDataCsv(lang));
+    s.data = std::move(loaded);
+    s.pluralFormsCache.clear();
+    s.culture = LangUtils::CultureInfoFromLang(lang);
+}
+
+std::string NLS::Lookup(std::string_view key, bool warnOnly) {
+    EnsureLoaded();
+    const TextMap& data = *state().data;
+    if (auto found = data.find(key); found != data.end()) return found->second;
+    const std::string line = fmt::format("No localization for key: {}", key);
+    if (warnOnly) {
+        state().log.warn(line);
+    } else {
+        state().log.error(line);
+    }
+    return std::string(undefinedText);
+}
+
+std::string NLS::GetText(std::string_view key) { return Lookup(key, false); }
+
+std::string NLS::GetTextOrWarn(std::string_view key) { return Lookup(key, true); }
+
+std::string NLS::GetTextPlural(std::string_view key, int64_t n) {
+    State& s = state();
+    auto cached = s.pluralFormsCache.find(key);
+    if (cached == s.pluralFormsCache.end()) {
+        std::vector<std::string> forms = ValuesPlural(GetText(key));
+        cached = s.pluralFormsCache.emplace(std::string(key), std::move(forms)).first;
+    }
+    const std::vector<std::string>& forms = cached->second;
+    const PluralFormInfo info = LangUtils::GetPluralFormInfo(s.currentLang, n);
+    if (static_cast<std::size_t>(info.nplurals) != forms.size()) {
+        s.log.error(fmt::format("Mismatch nplurals Key: {}, {} ({} != {})", key, ToString(s.currentLang), info.nplurals,
+                                forms.size()));
+    }
+    const auto index = static_cast<std::size_t>(info.plural);
+    return index < forms.size() ? forms[index] : forms.front();
+}
+
+bool NLS::HasText(const TextId& textId) {
+    EnsureLoaded();
+    return state().data->contains(textId.key);
+}
+
+std::optional<std::string> NLS::GetTextFromHashtable(const nlohmann::json& textInLanguages) {
+    if (!textInLanguages.is_object()) return std::nullopt;
+    for (std::string_view code : {ToString(state().currentLang), std::string_view("en")}) {
+        auto found = textInLanguages.find(code);
+        if (found != textInLanguages.end() && found->is_string()) return found->get<std::string>();
+    }
+    return std::nullopt;
+}
+
+const TextMap& NLS::GetDataOrFail() {
+    if (!state().data) throw Utils::NullReferenceError("data is not initialized");
+    return *state().data;
+}
+
+TextMap NLS::LoadDataCsv(Lang lang) { return LoadDataCsv(std::string(csvFilePath), lang); }
+
+TextMap NLS::LoadDataCsv(const std::string& csvFilePath, Lang lang) {
+    auto parsed = Utils::CsvParser::ParseHeadAndTail(state().reader(csvFilePath), ',', '"');
+    if (!parsed.head) throw Utils::InvalidOperationError("No header record in nls file " + csvFilePath);
+    const Utils::CsvRow& header = *parsed.head;
+    const std::size_t keyIndex = ColumnOrFail(header, textIdColumn, csvFilePath);
+    const std::size_t langIndex = ColumnOrFail(header, ToString(lang), csvFilePath);
+    const std::size_t enIndex = ColumnOrFail(header, "en", csvFilePath);
+
+    TextMap texts;
+    int line = 1;
+    while (parsed.tail.MoveNext()) {
+        ++line;
+        const Utils::CsvRow& record = parsed.tail.Current();
+        try {
+            const std::string& key = CellOrFail(record, keyIndex);
+            if (key.empty()) {
+                WriteEngineError(fmt::format("{}: Empty textId for line {}", csvFilePath, line));
+                continue;
+            }
+            const std::string* text = langIndex < record.size() ? &record[langIndex] : nullptr;
+            if (text == nullptr || text->empty()) text = &CellOrFail(record, enIndex);
+            if (text->empty()) {
+                WriteEngineError(csvFilePath + ": No nls for : " + key);
+                continue;
+            }
+            texts.insert_or_assign(key, PrepareValue(*text));
+        } catch (const std::exception& e) {
+            WriteEngineError(fmt::format("{}: Error on line {}: {}", csvFilePath, line, Utils::ExceptionText(e)));
+        }
+    }
+    return texts;
+}
+
+std::string NLS::PrepareValue(std::string_view text) {
+    std::string prepared;
+    prepared.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            prepared += '\n';
+            ++i;
+        } else if (text[i] == '|') {
+            prepared += '\n';
+        } else {
+            prepared += text[i];
+        }
+    }
+    return prepared;
+}
+
+std::vector<std::string> NLS::ValuesPlural(std::string_view value) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = value.find('\n', start);
+        pieces.emplace_back(value.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return pieces;
+}
+
+void NLS::SetReader(Reader reader) { state().reader = reader ? std::move(reader) : Reader(ReadFromBundle); }
+
+void NLS::Reset() {
+    State& s = state();
+    s.currentLang = LangUtils::GetSystemLanguage();
+    s.data.reset();
+    s.pluralFormsCache.clear();
+    s.culture = LangUtils::CultureInfoFromLang(Lang::en);
+    s.reader = ReadFromBundle;
+}
+
+}  // namespace Core::Nls
