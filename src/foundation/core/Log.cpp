@@ -15,9 +15,9 @@ std::string WithException(std::string_view message, const std::exception* except
 
 }  // namespace
 
-void Log::info(std::string_view message) const { Platform::LogWrite(Platform::LogLevel::info, facility, message); }
-void Log::warn(std::string_view message) const { Platform::LogWrite(Platform::LogLevel::warning, facility, message); }
-void Log::error(std::string_view message) const { Platform::LogWrite(Platform::LogLevel::error, facility, message); }
+void Log::info(std::string_view message) const { ::Platform::LogWrite(::Platform::LogLevel::info, facility, message); }
+void Log::warn(std::string_view message) const { ::Platform::LogWrite(::Platform::LogLevel::warning, facility, message); }
+void Log::error(std::string_view message) const { ::Platform::LogWrite(::Platform::LogLevel::error, facility, message); }
 
 void Log::info(std::string_view message, const std::exception* exception) const {
     info(WithException(message, exception));

@@ -32,7 +32,7 @@ Enumerator<int32_t> RandomUtils::SelectRandomItems(Random& random, int32_t total
     });
 }
 
-Platform::Vector2 RandomUtils::GetPointInCircle(Random& random, float radius) {
+::Platform::Vector2 RandomUtils::GetPointInCircle(Random& random, float radius) {
     double u1 = random.NextDouble();
     double u2 = random.NextDouble();
     double angle = 2 * std::numbers::pi * u1;

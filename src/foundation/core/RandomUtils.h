@@ -17,7 +17,7 @@ public:
     static Enumerator<int32_t> SelectRandomItems(Random& random, int32_t totalItems, int32_t selectItems);
 
     // A point drawn uniformly in the disc of that radius around the origin.
-    static Platform::Vector2 GetPointInCircle(Random& random, float radius);
+    static ::Platform::Vector2 GetPointInCircle(Random& random, float radius);
 };
 
 }  // namespace Core::Utils
