@@ -1,0 +1,146 @@
+#pragma once
+// Maps the component type names of scene files to C++ component classes and
+// their field binders, so that loading a file builds real components:
+//
+//   registry.Add<RoomObj>("RoomObj")
+//       .Field("upgradeId", &RoomObj::upgradeId, ReadUpgradeId)
+//       .WalkPoint("guestPoint", &RoomObj::guestPoint);
+//   registry.AddAbstract<HotelObj>("HotelObj").Field("rooms", &HotelObj::rooms);
+//   registry.Add<Hotel_01_Zorod>("Hotel_01_Zorod").Extends<HotelObj>();
+//
+// A field is read with SceneFileField<M> of its C++ type M unless a reader of
+// its own is given. A walk point is a reference whose objects must stand on the
+// scene's walkable area; the validator checks it.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/scene/SceneFileField.h"
+
+namespace Platform {
+
+class Component;
+class GameObject;
+
+struct SceneFieldInfo {
+    std::string name;
+    SceneFieldKind kind = SceneFieldKind::value;
+    std::type_index wanted = typeid(void);  // a reference's component type; void for any object
+    bool walkPoint = false;
+};
+
+using SceneFieldBinder = std::function<void(Component&, const SceneFileValue&, SceneFileBindContext&)>;
+
+struct ComponentTypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<std::type_index> kinds;             // the type and the registered types it extends
+    std::function<Component&(GameObject&)> create;  // empty for an abstract type
+    std::vector<SceneFieldInfo> fields;
+    std::vector<SceneFieldBinder> binders;  // one per field
+
+    const SceneFieldInfo* FindField(std::string_view fieldName) const;
+    const SceneFieldBinder* FindBinder(std::string_view fieldName) const;
+    bool Is(std::type_index kind) const;
+};
+
+class ComponentRegistry;
+
+template <typename T>
+class ComponentRegistration {
+public:
+    ComponentRegistration(ComponentRegistry& registry, ComponentTypeInfo& info) : registry(registry), info(info) {}
+
+    template <typename M, typename C>
+    ComponentRegistration& Field(std::string name, M C::*member) {
+        return Add<M>(std::move(name), member, &SceneFileField<M>::Read, false);
+    }
+    // reader: M (const SceneFileValue&, SceneFileBindContext&)
+    template <typename M, typename C, typename Reader>
+    ComponentRegistration& Field(std::string name, M C::*member, Reader reader) {
+        return Add<M>(std::move(name), member, std::move(reader), false, SceneFieldKind::value);
+    }
+    template <typename M, typename C>
+    ComponentRegistration& WalkPoint(std::string name, M C::*member) {
+        static_assert(SceneFileField<M>::kind == SceneFieldKind::reference, "a walk point is a reference");
+        return Add<M>(std::move(name), member, &SceneFileField<M>::Read, true);
+    }
+    // The most general form: the binder sets the component from the value.
+    ComponentRegistration& Bind(SceneFieldInfo field, SceneFieldBinder binder) {
+        info.fields.push_back(std::move(field));
+        info.binders.push_back(std::move(binder));
+        return *this;
+    }
+    // Takes over the fields of a registered base type; references that want the
+    // base accept this type.
+    template <typename Base>
+    ComponentRegistration& Extends();
+
+private:
+    template <typename M, typename C, typename Reader>
+    ComponentRegistration& Add(std::string name, M C::*member, Reader reader, bool walkPoint,
+                               SceneFieldKind kind = SceneFileField<M>::kind) {
+        static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
+        SceneFieldInfo field{std::move(name), kind, typeid(void), walkPoint};
+        if constexpr (requires { SceneFileField<M>::Wanted(); })
+            if (kind == SceneFieldKind::reference) field.wanted = SceneFileField<M>::Wanted();
+        return Bind(std::move(field),
+                    [member, reader = std::move(reader)](Component& c, const SceneFileValue& v,
+                                                         SceneFileBindContext& context) {
+                        dynamic_cast<T&>(c).*member = reader(v, context);
+                    });
+    }
+
+    ComponentRegistry& registry;
+    ComponentTypeInfo& info;
+};
+
+class ComponentRegistry {
+public:
+    // Throws std::logic_error when the name or the type is registered already.
+    template <typename T>
+    ComponentRegistration<T> Add(std::string name) {
+        auto& info = NewType(std::move(name), typeid(T));
+        info.create = [](GameObject& object) -> Component& { return AddTo<T>(object); };
+        return {*this, info};
+    }
+    template <typename T>
+    ComponentRegistration<T> AddAbstract(std::string name) {
+        return {*this, NewType(std::move(name), typeid(T))};
+    }
+
+    const ComponentTypeInfo* Find(std::string_view name) const;
+    const ComponentTypeInfo* Find(std::type_index type) const;
+    // The registered name of a type, or its C++ name when it is not registered.
+    std::string NameOf(std::type_index type) const;
+
+private:
+    template <typename T>
+    static Component& AddTo(GameObject& object);
+
+    ComponentTypeInfo& NewType(std::string name, std::type_index type);
+
+    std::vector<std::unique_ptr<ComponentTypeInfo>> types;
+    std::map<std::string, ComponentTypeInfo*, std::less<>> byName;
+};
+
+template <typename T>
+template <typename Base>
+ComponentRegistration<T>& ComponentRegistration<T>::Extends() {
+    static_assert(std::is_base_of_v<Base, T>, "a type extends its base classes only");
+    const ComponentTypeInfo* base = registry.Find(typeid(Base));
+    if (!base) throw std::logic_error("register the base of " + info.name + " first");
+    info.fields.insert(info.fields.end(), base->fields.begin(), base->fields.end());
+    info.binders.insert(info.binders.end(), base->binders.begin(), base->binders.end());
+    info.kinds.insert(info.kinds.end(), base->kinds.begin(), base->kinds.end());
+    return *this;
+}
+
+}  // namespace Platform

@@ -1,0 +1,66 @@
+#pragma once
+// The data format shared by hotel scenes and UI templates, as read from a file: a
+// tree of named objects, each with a transform and its components, whose fields
+// are values or references to objects of the tree by path. A hotel scene also
+// carries the walkable area its navigation mesh is built from.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector.h"
+#include "platform/navigation/WalkableArea.h"
+#include "platform/scene/SceneFileValue.h"
+
+namespace Platform {
+
+struct SceneFileTransform {
+    Vector3 position;
+    float rotation = 0;  // degrees about z, counter-clockwise
+    Vector3 scale{1, 1, 1};
+};
+
+struct SceneFileComponent {
+    std::string type;
+    SceneFileValue::Record fields;
+};
+
+struct SceneFileObject {
+    std::string name;
+    bool active = true;
+    SceneFileTransform transform;
+    std::vector<SceneFileComponent> components;
+    std::vector<SceneFileObject> children;
+};
+
+// A scene file that cannot be read: the file, the object path where it went
+// wrong (empty for the file as a whole) and what is wrong.
+class SceneFileError : public std::runtime_error {
+public:
+    SceneFileError(std::string file, std::string objectPath, std::string problem);
+    const std::string file, objectPath, problem;
+};
+
+struct SceneFile {
+    std::string fileName;                 // as messages name the file
+    std::vector<SceneFileObject> objects;  // the top-level objects, in file order
+    std::optional<WalkableArea> walkableArea;
+
+    // Throws SceneFileError for text that is not the format.
+    static SceneFile Parse(std::string_view text, std::string fileName);
+    // Also throws SceneFileError when the file cannot be read.
+    static SceneFile Load(const std::filesystem::path& path);
+
+    // The object at a path of names joined by "/", starting with a top-level
+    // object; the first of equally named siblings. Null when there is none.
+    const SceneFileObject* Find(std::string_view path) const;
+
+    // Where the object at the path lies in the scene, through its parents'
+    // transforms. Null when there is no such object.
+    std::optional<Vector3> WorldPosition(std::string_view path) const;
+};
+
+}  // namespace Platform
