@@ -1,0 +1,79 @@
+#pragma once
+// A behaviour attached to a scene object. Its life is told through a few calls, in this
+// order: Awake (once, when the object is first active), OnEnable (each time it becomes
+// active and enabled), Start (once, before its first Update), Update and LateUpdate
+// (each frame while active and enabled), OnDisable (each time it stops being active and
+// enabled, also before destruction), OnDestroy (once, if Awake ran). An error thrown by
+// one of these calls is logged and does not stop the others.
+
+#include <string>
+
+#include "platform/scene/Object.h"
+#include "platform/scene/Ref.h"
+
+namespace Platform {
+
+class GameObject;
+class Transform;
+class CancellationToken;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    // The enabled flag of the behaviour itself; the object must also be active in the
+    // hierarchy for it to run.
+    bool enabled() const { return enabledSelf; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Stops every routine started with StartRoutine; later routines run again. Routines
+    // also stop when the object is deactivated or destroyed.
+    void StopAllRoutines();
+    // The token that routines of this component wait with: cancelled by StopAllRoutines
+    // and when the object is deactivated or destroyed.
+    CancellationToken RoutineToken();
+
+    // Components of the same object and of its hierarchy.
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend struct SceneRuntime;
+
+    GameObject* owner = nullptr;
+    bool enabledSelf = true;
+    bool awoken = false;
+    bool started = false;
+    bool running = false;          // OnEnable ran and OnDisable has not
+    bool destroyed = false;        // OnDestroy ran or is about to
+    bool wantsUpdate = false;      // the class overrides Update
+    bool wantsLateUpdate = false;  // the class overrides LateUpdate
+    int updateSlot = -1;
+    int lateUpdateSlot = -1;
+    struct RoutineScope* routines = nullptr;
+};
+
+}  // namespace Platform
+
+// The template members above are defined with GameObject.
+#include "platform/scene/GameObject.h"

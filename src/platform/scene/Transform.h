@@ -1,0 +1,81 @@
+#pragma once
+// Placement of a scene object: position, rotation and scale relative to its parent,
+// the parent itself and the ordered children.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/Vector.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Quaternion.h"
+
+namespace Platform {
+
+class Transform : public Component {
+public:
+    ~Transform() override;
+
+    // Local placement (relative to the parent).
+    virtual Vector3 localPosition() const { return localPos; }
+    virtual void SetLocalPosition(Vector3 value) { localPos = value; }
+    Quaternion localRotation() const { return localRot; }
+    void SetLocalRotation(Quaternion value) { localRot = value; }
+    Vector3 localScale() const { return localScl; }
+    void SetLocalScale(Vector3 value) { localScl = value; }
+    // The local rotation about z, in degrees.
+    float localRotationZ() const { return localRot.ZDegrees(); }
+    void SetLocalRotationZ(float degrees) { localRot = Quaternion::AngleAxis(degrees, {0, 0, 1}); }
+
+    // World placement (through every parent).
+    Vector3 position() const;
+    void SetPosition(Vector3 value);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion value);
+    // The product of the scales up the hierarchy (exact without rotated parents).
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Hierarchy. Reparenting keeps the world placement unless asked otherwise; a null
+    // parent makes the object a root of its scene.
+    Transform* parent() const { return parentTransform; }
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return childList; }
+    int childCount() const { return int(childList.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    Transform& root();
+    bool IsChildOf(const Transform& other) const;  // also true for other itself
+    // A descendant by a path of names joined by "/"; null when there is none.
+    Transform* Find(std::string_view path) const;
+
+protected:
+    Transform() = default;
+
+private:
+    friend class GameObject;
+    friend struct SceneRuntime;
+
+    // Maps local points of this transform to its parent's space.
+    struct Affine {
+        float m[3][3];
+        Vector3 t;
+        Vector3 Apply(Vector3 p) const;
+        Affine Then(const Affine& outer) const;  // outer after this
+        Affine Inverse() const;
+    };
+    Affine LocalToParent() const;
+    Affine LocalToWorld() const;
+
+    Vector3 localPos;
+    Quaternion localRot;
+    Vector3 localScl{1, 1, 1};
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> childList;
+};
+
+}  // namespace Platform
