@@ -1,0 +1,29 @@
+#include "data/tables/Avatars.h"
+
+#include "foundation/core/Errors.h"
+#include "foundation/core/Singletons.h"
+
+namespace Model::GameData::Avatars {
+
+Avatars::Avatars() {
+    for (auto& avatar : AvatarMeta::ReadFromCsv()) {
+        if (avatars.contains(avatar.id)) {
+            throw Core::Utils::ArgumentError("An item with the same key has already been added. Key: " + avatar.id);
+        }
+        ids.push_back(avatar.id);
+        avatars.emplace(avatar.id, std::move(avatar));
+    }
+}
+
+std::shared_ptr<Avatars> Avatars::instance() {
+    return Core::Utils::Singletons::GetOrCreate<Avatars>([] { return std::make_shared<Avatars>(); });
+}
+
+bool Avatars::TryGet(const std::string& avatarId, AvatarMeta& meta) const {
+    auto at = avatars.find(avatarId);
+    if (at == avatars.end()) return false;
+    meta = at->second;
+    return true;
+}
+
+}  // namespace Model::GameData::Avatars

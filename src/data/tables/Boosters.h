@@ -1,0 +1,25 @@
+#pragma once
+// The five boosters, a table built in code.
+
+#include <map>
+#include <vector>
+
+#include "data/tables/BoosterInfo.h"
+
+namespace Model::GameData {
+
+class Boosters {
+public:
+    static const std::vector<BoosterInfo>& boostersList();
+    static const std::map<Model::Players::PlayerItemId, BoosterInfo>& boosters();
+
+    static bool IsItemBooster(Model::Players::PlayerItemId itemId);
+    // Logs "{0} is not a booster!" and answers null for any other item.
+    static const BoosterInfo* GetBoosterInfoById(Model::Players::PlayerItemId boosterId);
+    // Whether the booster is available at that level of that hotel.
+    static bool IsBoosterAvailable(Model::Players::PlayerItemId boosterId, int32_t hotelId, int32_t levelNum);
+    // A booster drawn with the shared random generator; never the money booster.
+    static const BoosterInfo& GetRandomBoosterInfo();
+};
+
+}  // namespace Model::GameData

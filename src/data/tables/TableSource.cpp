@@ -1,0 +1,47 @@
+#include "data/tables/TableSource.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "foundation/core/Errors.h"
+#if __has_include("foundation/core/SecureBundle.h")
+#include "foundation/core/SecureBundle.h"
+#define HOTEL_HAS_SECURE_BUNDLE 1
+#endif
+
+namespace Model::GameData {
+namespace {
+
+TableSource::Reader& CurrentReader() {
+    static TableSource::Reader reader;
+    return reader;
+}
+
+}  // namespace
+
+std::string TableSource::Read(const std::string& fileName) {
+    auto& reader = CurrentReader();
+    if (reader) return reader(fileName);
+#ifdef HOTEL_HAS_SECURE_BUNDLE
+    return Core::Utils::Secure::SecureBundle::ReadString(fileName);
+#else
+    throw Core::Utils::InvalidOperationError("Cannot read bundle Bundle");
+#endif
+}
+
+void TableSource::SetReader(Reader reader) { CurrentReader() = std::move(reader); }
+
+void TableSource::ResetReader() { CurrentReader() = nullptr; }
+
+TableSource::Reader TableSource::FromDirectory(std::string directory) {
+    return [directory = std::move(directory)](const std::string& fileName) {
+        const std::string path = directory + "/" + fileName;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw Core::Utils::FileNotFoundError("Cannot read " + path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+}
+
+}  // namespace Model::GameData
