@@ -22,12 +22,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileField.h"
+#include "platform/scene/SceneFileRefField.h"
 
 namespace Platform {
-
-class Component;
-class GameObject;
 
 struct SceneFieldInfo {
     std::string name;
@@ -123,7 +122,9 @@ public:
 
 private:
     template <typename T>
-    static Component& AddTo(GameObject& object);
+    static Component& AddTo(GameObject& object) {
+        return *object.AddComponent<T>();
+    }
 
     ComponentTypeInfo& NewType(std::string name, std::type_index type);
 

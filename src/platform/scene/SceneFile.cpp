@@ -80,6 +80,8 @@ public:
                 object.transform.rotation = value.get<float>();
             } else if (key == "scale") {
                 object.transform.scale = Vector(value, path, "scale", 1);
+            } else if (key == "rect") {
+                object.rect = Rect(value, path);
             } else if (key == "components") {
                 if (!value.is_array()) Fail(path, "\"components\" must be a list");
                 for (auto& component : value) object.components.push_back(Component(component, path));
@@ -90,7 +92,28 @@ public:
                 Fail(path, "unknown key \"" + key + "\"");
             }
         }
+        if (object.rect && json.contains("position"))
+            Fail(path, "a UI object is placed by \"rect\", not by \"position\"");
+        if (object.rect) object.transform.position = object.rect->anchoredPosition;
         return object;
+    }
+
+    SceneFileRect Rect(const Json& json, const std::string& path) const {
+        if (!json.is_object()) Fail(path, "\"rect\" must be a record");
+        SceneFileRect rect;
+        for (auto& [key, value] : json.items()) {
+            Vector2* target = key == "anchorMin"          ? &rect.anchorMin
+                              : key == "anchorMax"        ? &rect.anchorMax
+                              : key == "pivot"            ? &rect.pivot
+                              : key == "sizeDelta"        ? &rect.sizeDelta
+                              : key == "anchoredPosition" ? &rect.anchoredPosition
+                                                          : nullptr;
+            if (!target) Fail(path, "unknown key \"rect." + key + "\"");
+            if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+                Fail(path, "\"rect." + key + "\" must be a list of 2 numbers");
+            *target = {value[0].get<float>(), value[1].get<float>()};
+        }
+        return rect;
     }
 
     SceneFileComponent Component(const Json& json, const std::string& path) const {

@@ -23,6 +23,15 @@ struct SceneFileTransform {
     Vector3 scale{1, 1, 1};
 };
 
+// The placement of a UI object in its parent's rectangle (see RectTransform).
+struct SceneFileRect {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100, 100};
+    Vector2 anchoredPosition;
+};
+
 struct SceneFileComponent {
     std::string type;
     SceneFileValue::Record fields;
@@ -32,6 +41,9 @@ struct SceneFileObject {
     std::string name;
     bool active = true;
     SceneFileTransform transform;
+    // A UI object is placed by its rectangle; its transform's position is then the
+    // rectangle's anchored position.
+    std::optional<SceneFileRect> rect;
     std::vector<SceneFileComponent> components;
     std::vector<SceneFileObject> children;
 };
@@ -59,7 +71,8 @@ struct SceneFile {
     const SceneFileObject* Find(std::string_view path) const;
 
     // Where the object at the path lies in the scene, through its parents'
-    // transforms. Null when there is no such object.
+    // transforms (a UI object counts at its anchored position: the file alone does
+    // not give its parents' rectangles). Null when there is no such object.
     std::optional<Vector3> WorldPosition(std::string_view path) const;
 };
 

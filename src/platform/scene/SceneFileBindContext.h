@@ -3,6 +3,7 @@
 // reference names, among the objects the file has built.
 
 #include <string>
+#include <typeindex>
 
 namespace Platform {
 
@@ -14,6 +15,8 @@ public:
     // The built object at the path; throws std::invalid_argument naming the path
     // when the file has no object there.
     virtual GameObject& Resolve(const std::string& path) = 0;
+    // The registered name of a component type, for messages.
+    virtual std::string TypeName(std::type_index type) const = 0;
 };
 
 }  // namespace Platform
