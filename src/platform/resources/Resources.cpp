@@ -1,0 +1,81 @@
+#include "platform/resources/Resources.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> DefaultSearchPath() {
+    return {fs::path(HOTEL_RESOURCES_DIR), fs::path(HOTEL_CONTENT_DIR) / "resources"};
+}
+
+std::vector<fs::path>& Current() {
+    static std::vector<fs::path> folders = DefaultSearchPath();
+    return folders;
+}
+
+bool IsSafeRelative(const fs::path& path) {
+    if (path.empty() || path.is_absolute() || path.has_root_name()) return false;
+    for (auto& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+template <typename Container>
+std::optional<Container> ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return content;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Resources::Extensions() {
+    static const std::vector<std::string> extensions{".bytes", ".txt", ".json", ".csv"};
+    return extensions;
+}
+
+std::optional<fs::path> Resources::Find(std::string_view path) {
+    const fs::path relative(path);
+    if (!IsSafeRelative(relative)) return std::nullopt;
+    for (auto& folder : Current()) {
+        fs::path exact = folder / relative;
+        if (IsFile(exact)) return exact;
+        for (auto& extension : Extensions()) {
+            fs::path withExtension = exact;
+            withExtension += extension;
+            if (IsFile(withExtension)) return withExtension;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
+    auto found = Find(path);
+    if (!found) return std::nullopt;
+    return ReadWhole<std::vector<uint8_t>>(*found);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto found = Find(path);
+    if (!found) return std::nullopt;
+    return ReadWhole<std::string>(*found);
+}
+
+const std::vector<fs::path>& Resources::SearchPath() { return Current(); }
+
+void Resources::SetSearchPath(std::vector<fs::path> folders) { Current() = std::move(folders); }
+
+void Resources::ResetSearchPath() { Current() = DefaultSearchPath(); }
+
+}  // namespace Platform

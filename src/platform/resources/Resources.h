@@ -1,0 +1,34 @@
+#pragma once
+// Resources loaded by path, such as "Bundle" or "settings/keys".
+//
+// A path names a file under one of the search folders, given without or with its
+// extension: "Bundle" finds "Bundle.bytes". The folders are searched in order and
+// the first hit wins; by default the build's resources folder (where the packed
+// bundle lands) comes before content/resources, so a built file overrides an
+// authored one. Paths are relative and may not climb out of their folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+class Resources {
+public:
+    // Extensions tried, in this order, when the path names no file as it is.
+    static const std::vector<std::string>& Extensions();
+
+    static std::optional<std::filesystem::path> Find(std::string_view path);
+    static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    static const std::vector<std::filesystem::path>& SearchPath();
+    static void SetSearchPath(std::vector<std::filesystem::path> folders);
+    // Back to the build's resources folder, then content/resources.
+    static void ResetSearchPath();
+};
+
+}  // namespace Platform

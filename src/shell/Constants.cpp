@@ -1,0 +1,20 @@
+#include "shell/Constants.h"
+
+#include "foundation/core/KeySettings.h"
+#include "platform/device/DataFolder.h"
+
+namespace Core {
+
+using Utils::Crypto::KeySettings;
+
+void Constants::Initialize() { KeySettings::Current(); }
+
+std::string Constants::playerPath() { return Platform::DataFolder::PathOf(playerFileName); }
+
+const std::string& Constants::alienMessage() { return KeySettings::Current().alienMessage; }
+
+uint32_t Constants::signatureSeed() { return KeySettings::Current().signatureSeed; }
+
+uint32_t Constants::signatureMultiplier() { return KeySettings::Current().signatureMultiplier; }
+
+}  // namespace Core

@@ -1,0 +1,31 @@
+#pragma once
+// The game's constants and settings, in one place. Grouped by what reads them;
+// more groups join as the game grows.
+
+#include <cstdint>
+#include <string>
+
+namespace Core {
+
+class Constants {
+public:
+    // Reads the settings that can fail (the keys), so a bad setting stops the
+    // start at once rather than at the first save.
+    static void Initialize();
+
+    // --- The player file
+    static constexpr const char* playerFileName = "Player.json";
+    // The data folder + "/Player.json".
+    static std::string playerPath();
+    // The player file is written enciphered (and read enciphered or plain).
+    static inline bool encryptPlayerFile = true;
+
+    // --- Keys (settings of foundation/core/KeySettings; never logged)
+    // The key of the player-file and bundle cipher.
+    static const std::string& alienMessage();
+    // The progress signature's seed and multiplier, shared with the game server.
+    static uint32_t signatureSeed();
+    static uint32_t signatureMultiplier();
+};
+
+}  // namespace Core
