@@ -56,6 +56,11 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::Finish() {
     Deactivate();
     RunOnce(onKill);
+    // What the callbacks hold (awaiters of the completion among them) is let go now,
+    // not when the last handle of the tween goes.
+    onStart.clear();
+    onComplete.clear();
+    onUpdate = nullptr;
 }
 
 }  // namespace Platform::Detail
