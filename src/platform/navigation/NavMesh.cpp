@@ -198,8 +198,8 @@ NavMesh::NavMesh(const WalkableArea& area, NavMeshSettings settings) : settings(
         Check(false, "mesh");
     }
     detour->query = dtAllocNavMeshQuery();
-    Check(detour->query && dtStatusSucceed(detour->query->init(detour->mesh, std::clamp(polys->npolys + 1, 64, 65535))),
-          "query");
+    int searchNodes = std::clamp(2 * polys->npolys + 64, 64, 65535);
+    Check(detour->query && dtStatusSucceed(detour->query->init(detour->mesh, searchNodes)), "query");
     detour->polygonCount = polys->npolys;
 }
 
