@@ -33,6 +33,9 @@ struct SceneFieldInfo {
     SceneFieldKind kind = SceneFieldKind::value;
     std::type_index wanted = typeid(void);  // a reference's component type; void for any object
     bool walkPoint = false;
+    // Reads a value field's value without a component, so the validator can tell
+    // whether loading will take it; throws as the binder would.
+    std::function<void(const SceneFileValue&)> check;
 };
 
 using SceneFieldBinder = std::function<void(Component&, const SceneFileValue&, SceneFileBindContext&)>;
@@ -52,6 +55,16 @@ struct ComponentTypeInfo {
 
 class ComponentRegistry;
 
+namespace Detail {
+// The context of a value field's check: values hold no references.
+struct NoReferences final : SceneFileBindContext {
+    GameObject& Resolve(const std::string& path) override {
+        throw std::invalid_argument("expected a value, found a reference to \"" + path + "\"");
+    }
+    std::string TypeName(std::type_index type) const override { return type.name(); }
+};
+}  // namespace Detail
+
 template <typename T>
 class ComponentRegistration {
 public:
@@ -59,17 +72,17 @@ public:
 
     template <typename M, typename C>
     ComponentRegistration& Field(std::string name, M C::*member) {
-        return Add<M>(std::move(name), member, &SceneFileField<M>::Read, false);
+        return Add<SceneFileField<M>::kind>(std::move(name), member, &SceneFileField<M>::Read, false);
     }
-    // reader: M (const SceneFileValue&, SceneFileBindContext&)
+    // reader: M (const SceneFileValue&, SceneFileBindContext&), for a value field
     template <typename M, typename C, typename Reader>
     ComponentRegistration& Field(std::string name, M C::*member, Reader reader) {
-        return Add<M>(std::move(name), member, std::move(reader), false, SceneFieldKind::value);
+        return Add<SceneFieldKind::value>(std::move(name), member, std::move(reader), false);
     }
     template <typename M, typename C>
     ComponentRegistration& WalkPoint(std::string name, M C::*member) {
         static_assert(SceneFileField<M>::kind == SceneFieldKind::reference, "a walk point is a reference");
-        return Add<M>(std::move(name), member, &SceneFileField<M>::Read, true);
+        return Add<SceneFieldKind::reference>(std::move(name), member, &SceneFileField<M>::Read, true);
     }
     // The most general form: the binder sets the component from the value.
     ComponentRegistration& Bind(SceneFieldInfo field, SceneFieldBinder binder) {
@@ -83,13 +96,18 @@ public:
     ComponentRegistration& Extends();
 
 private:
-    template <typename M, typename C, typename Reader>
-    ComponentRegistration& Add(std::string name, M C::*member, Reader reader, bool walkPoint,
-                               SceneFieldKind kind = SceneFileField<M>::kind) {
+    template <SceneFieldKind kind, typename M, typename C, typename Reader>
+    ComponentRegistration& Add(std::string name, M C::*member, Reader reader, bool walkPoint) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
-        SceneFieldInfo field{std::move(name), kind, typeid(void), walkPoint};
-        if constexpr (requires { SceneFileField<M>::Wanted(); })
-            if (kind == SceneFieldKind::reference) field.wanted = SceneFileField<M>::Wanted();
+        SceneFieldInfo field{std::move(name), kind, typeid(void), walkPoint, {}};
+        if constexpr (kind == SceneFieldKind::reference) {
+            field.wanted = SceneFileField<M>::Wanted();
+        } else {
+            field.check = [reader](const SceneFileValue& v) {
+                Detail::NoReferences context;
+                (void)reader(v, context);
+            };
+        }
         return Bind(std::move(field),
                     [member, reader = std::move(reader)](Component& c, const SceneFileValue& v,
                                                          SceneFileBindContext& context) {

@@ -5,7 +5,6 @@
 // or GameObject for any object). Other field types add a specialisation or give
 // the registry a reader of their own.
 
-#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +29,7 @@ struct SceneValueField {
     static std::type_index Wanted() { return typeid(void); }
 };
 float SceneNumber(const SceneFileValue& value, size_t index);  // item of a list of numbers
+int SceneWholeNumber(const SceneFileValue& value);
 }  // namespace Detail
 
 template <>
@@ -39,12 +39,7 @@ struct SceneFileField<bool> : Detail::SceneValueField {
 
 template <>
 struct SceneFileField<int> : Detail::SceneValueField {
-    static int Read(const SceneFileValue& v, SceneFileBindContext&) {
-        double n = v.AsNumber();
-        if (n != std::floor(n) || n < -2147483648.0 || n > 2147483647.0)
-            throw std::invalid_argument("expected a whole number, found " + std::to_string(n));
-        return int(n);
-    }
+    static int Read(const SceneFileValue& v, SceneFileBindContext&) { return Detail::SceneWholeNumber(v); }
 };
 
 template <>

@@ -32,14 +32,21 @@ private:
     void Component(const SceneFileComponent& component, const std::string& path) {
         auto* type = registry.Find(component.type);
         if (!type) return Report(path, "unknown component type \"" + component.type + "\"");
+        if (!type->create) Report(path, "component type " + type->name + " is abstract");
         for (auto& [name, value] : component.fields) {
             auto* field = type->FindField(name);
+            std::string where = type->name + "." + name;
             if (!field) {
                 Report(path, type->name + " has no field \"" + name + "\"");
             } else if (field->kind == SceneFieldKind::reference) {
-                std::string where = type->name + "." + name;
                 if (!References(value, [&](const std::string& target) { Reference(*field, where, target, path); }))
                     Report(path, where + " must be a reference, a list of references or null");
+            } else if (field->check) {
+                try {
+                    field->check(value);
+                } catch (const std::exception& e) {
+                    Report(path, where + ": " + e.what());
+                }
             }
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Checks a scene file against the component registry and the scene's walkable
-// area: every component type known, every field known, every reference naming
-// an object of the tree that has the component the field wants, every walk
-// point on the walkable area.
+// area: every component type known and not abstract, every field known with a
+// value it can take, every reference naming an object of the tree that has the
+// component the field wants, every walk point on the walkable area.
 
 #include <string>
 #include <vector>
