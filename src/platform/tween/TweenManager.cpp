@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "platform/time/FrameLoop.h"
+#include "platform/time/Time.h"
+
 namespace Platform {
 
 TweenManager::~TweenManager() { Clear(); }
 
 TweenManager& TweenManager::Main() {
     static TweenManager manager;
+    // Joins the frame loop when the first tween is made through it. The hooks capture
+    // nothing, so running them each frame allocates nothing.
+    static const bool hooked = [] {
+        FrameLoop::AddHook(FramePhase::tweens, [] { Main().Update(Time::deltaTime()); });
+        FrameLoop::AddResetHook([] { Main().Clear(); });
+        return true;
+    }();
+    (void)hooked;
     return manager;
 }
 

@@ -22,7 +22,8 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
     ~TweenManager();
 
-    // The manager the game's frame loop advances.
+    // The manager the game's frame loop advances in its tweens phase, by the frame's
+    // scaled time; resetting the frame loop forgets its tweens.
     static TweenManager& Main();
 
     // A hint of how many tweens and sequences run at once, so that starting them does not
