@@ -49,8 +49,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that does not override these is taken off the frame's lists after the
+    // first call; overrides must not call them.
+    virtual void Update() { wantsUpdate = false; }
+    virtual void LateUpdate() { wantsLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -64,10 +66,12 @@ private:
     bool enabledSelf = true;
     bool awoken = false;
     bool started = false;
-    bool running = false;          // OnEnable ran and OnDisable has not
-    bool destroyed = false;        // OnDestroy ran or is about to
-    bool wantsUpdate = false;      // the class overrides Update
-    bool wantsLateUpdate = false;  // the class overrides LateUpdate
+    bool running = false;         // OnEnable ran and OnDisable has not
+    bool startQueued = false;
+    bool pendingDestroy = false;  // Destroy was asked for
+    bool destroyed = false;       // OnDestroy ran or is running
+    bool wantsUpdate = true;
+    bool wantsLateUpdate = true;
     int updateSlot = -1;
     int lateUpdateSlot = -1;
     struct RoutineScope* routines = nullptr;

@@ -54,7 +54,7 @@ public:
 private:
     T& Checked() const {
         T* object = Get();
-        if (!object) ThrowDestroyedObject(index == 0 ? "empty handle" : "destroyed object");
+        if (!object) ThrowDestroyedObject(index == 0 ? "The handle is empty" : "The object behind the handle was destroyed");
         return *object;
     }
 

@@ -1,0 +1,43 @@
+#include "platform/scene/Component.h"
+
+#include "platform/async/CancellationToken.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneRuntime.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+Component::~Component() { delete routines; }
+
+Transform& Component::transform() const { return owner->transform(); }
+const std::string& Component::name() const { return owner->name(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabledSelf == value) return;
+    enabledSelf = value;
+    if (value) SceneRuntime::Enable(*this);
+    else SceneRuntime::Disable(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return running; }
+
+void Component::StopAllRoutines() {
+    if (!routines) return;
+    RoutineScope* stopping = routines;
+    routines = nullptr;  // routines started from a cancellation callback get a new scope
+    stopping->source.Cancel();
+    delete stopping;
+}
+
+CancellationToken Component::RoutineToken() {
+    if (!routines) routines = new RoutineScope();
+    if (!owner->activeInHierarchy() || destroyed) {
+        // An inactive object runs no routines: hand out a token that is cancelled.
+        CancellationSource stopped;
+        stopped.Cancel();
+        return stopped.Token();
+    }
+    return routines->source.Token();
+}
+
+}  // namespace Platform

@@ -1,0 +1,116 @@
+#include "platform/scene/GameObject.h"
+
+#include "platform/async/CancellationToken.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneRuntime.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+GameObject::GameObject(std::string name, TransformKind kind) : objectName(std::move(name)) {
+    std::unique_ptr<Transform> t(kind == TransformKind::rect ? new RectTransform() : new Transform());
+    t->owner = this;
+    t->awoken = true;
+    t->started = true;
+    t->wantsUpdate = false;
+    t->wantsLateUpdate = false;
+    objectTransform = t.get();
+    components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go first (the transform last), while the object is still whole.
+    while (components.size() > 1) components.pop_back();
+    components.clear();
+    delete destroyNotice;
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, TransformKind kind) {
+    auto* object = new GameObject(std::move(name), kind);
+    if (parent && !parent->gameObject().destroying) {
+        object->objectTransform->SetParent(parent, false);
+    } else {
+        SceneRuntime::AddRoot(SceneRuntime::Active(), *object);
+        SceneRuntime::RefreshActive(*object);
+    }
+    return object;
+}
+
+void GameObject::Destroy(GameObject* object) {
+    if (object) SceneRuntime::QueueDestroy(*object);
+}
+
+void GameObject::Destroy(Component* component) {
+    if (!component) return;
+    if (component == &component->gameObject().transform()) {
+        Destroy(&component->gameObject());  // a transform goes with its object
+        return;
+    }
+    SceneRuntime::QueueDestroy(*component);
+}
+
+void GameObject::DestroyImmediate(GameObject* object) {
+    if (object) SceneRuntime::DestroyNow(*object);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject& root = object->transform().root().gameObject();
+    if (root.rootScene == &SceneRuntime::Kept()) return;
+    SceneRuntime::RemoveRoot(root);
+    SceneRuntime::AddRoot(SceneRuntime::Kept(), root);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeFlag == value) return;
+    activeFlag = value;
+    SceneRuntime::RefreshActive(*this);
+}
+
+Scene* GameObject::scene() const { return objectTransform->root().gameObject().rootScene; }
+
+CancellationToken GameObject::DestroyToken() {
+    if (!destroyNotice) destroyNotice = new DestroyNotice();
+    return destroyNotice->source.Token();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner = this;
+    components.push_back(std::move(component));
+    if (destroying) return;
+    if (activeInTree) {
+        Ref<Component> alive = &c;
+        SceneRuntime::Awaken(c);
+        if (alive && activeInTree) SceneRuntime::Enable(c);
+    }
+}
+
+const GameObject* GameObject::Parent() const {
+    Transform* p = objectTransform->parent();
+    return p ? &p->gameObject() : nullptr;
+}
+
+bool GameObject::IsGone(const Component& c) { return c.destroyed; }
+
+void GameObject::VisitTree(bool includeInactive, TreeVisitor visit, void* context) const {
+    if (!includeInactive && !activeInTree) return;
+    struct Walker {
+        bool includeInactive;
+        TreeVisitor visit;
+        void* context;
+        bool Walk(const GameObject& o) const {
+            if (!visit(o, context)) return false;
+            for (Transform* child : o.transform().children()) {
+                const GameObject& c = child->gameObject();
+                if (!includeInactive && !c.activeInHierarchy()) continue;
+                if (!Walk(c)) return false;
+            }
+            return true;
+        }
+    };
+    Walker{includeInactive, visit, context}.Walk(*this);
+}
+
+}  // namespace Platform

@@ -1,0 +1,335 @@
+#include "platform/scene/SceneRuntime.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "platform/Log.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/reactive/Signal.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
+
+namespace Platform {
+
+
+namespace {
+
+// A list of components called each frame. Leaving it leaves a hole, filled when the
+// list is compacted between walks, so a walk never sees indices move.
+struct FrameList {
+    std::vector<Component*> items;
+    std::size_t holes = 0;
+    int walking = 0;
+};
+
+struct State {
+    std::unique_ptr<Scene> active = std::make_unique<Scene>("");
+    std::unique_ptr<Scene> kept = std::make_unique<Scene>("DontDestroyOnLoad");
+    FrameList updates;
+    FrameList lateUpdates;
+    std::vector<Ref<Component>> starts;
+    std::vector<Ref<GameObject>> objectDestroys;
+    std::vector<Ref<Component>> componentDestroys;
+    std::optional<std::string> sceneToLoad;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+template <class F>
+void Guarded(Component& c, const char* call, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogWrite(LogLevel::error, "Exception", std::string(call) + ": " + e.what(), &c.gameObject());
+    } catch (...) {
+        LogWrite(LogLevel::error, "Exception", std::string(call) + ": unknown error", &c.gameObject());
+    }
+}
+
+void Join(FrameList& list, Component& c, int& slot) {
+    slot = int(list.items.size());
+    list.items.push_back(&c);
+}
+void Leave(FrameList& list, int& slot) {
+    if (slot < 0) return;
+    list.items[std::size_t(slot)] = nullptr;
+    ++list.holes;
+    slot = -1;
+}
+template <class SlotOf>
+void Compact(FrameList& list, SlotOf slotOf) {
+    if (list.walking > 0 || list.holes == 0) return;
+    std::size_t out = 0;
+    for (Component* c : list.items)
+        if (c) {
+            slotOf(*c) = int(out);
+            list.items[out++] = c;
+        }
+    list.items.resize(out);
+    list.holes = 0;
+}
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+}  // namespace
+
+void SceneRuntime::Awaken(Component& c) {
+    if (c.awoken || c.destroyed) return;
+    c.awoken = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+}
+
+void SceneRuntime::Enable(Component& c) {
+    if (c.running || !c.enabledSelf || c.destroyed || !c.owner->activeInTree || !c.awoken) return;
+    c.running = true;
+    if (c.wantsUpdate) Join(S().updates, c, c.updateSlot);
+    if (c.wantsLateUpdate) Join(S().lateUpdates, c, c.lateUpdateSlot);
+    if (!c.started && !c.startQueued) {
+        c.startQueued = true;
+        S().starts.emplace_back(&c);
+    }
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void SceneRuntime::Disable(Component& c) {
+    if (!c.running) return;
+    c.running = false;
+    Leave(S().updates, c.updateSlot);
+    Leave(S().lateUpdates, c.lateUpdateSlot);
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void SceneRuntime::RefreshActive(GameObject& object) {
+    Transform* parent = object.transform().parent();
+    bool parentActive = parent ? parent->gameObject().activeInTree : true;
+    bool now = parentActive && object.activeFlag && !object.destroying;
+    if (now == object.activeInTree) return;
+    object.activeInTree = now;
+    Ref<GameObject> self = &object;
+    // Components added by these calls are brought up by AddComponent itself; the walk
+    // goes by index because the list may grow.
+    for (std::size_t i = 0; i < object.components.size() && self; ++i) {
+        Component& c = *object.components[i];
+        if (now) {
+            Awaken(c);
+            if (object.activeInTree) Enable(c);
+        } else {
+            c.StopAllRoutines();
+            Disable(c);
+        }
+        if (object.activeInTree != now) return;  // a call turned the object back
+    }
+    if (!self) return;
+    std::vector<Ref<GameObject>> children;
+    children.reserve(object.transform().children().size());
+    for (Transform* child : object.transform().children()) children.emplace_back(&child->gameObject());
+    for (auto& child : children)
+        if (GameObject* c = child.Get(); c && c->transform().parent() == &object.transform()) RefreshActive(*c);
+}
+
+void SceneRuntime::DestroyComponentNow(Component& c) {
+    if (c.destroyed) return;
+    c.StopAllRoutines();
+    Disable(c);
+    c.destroyed = true;
+    if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    auto& list = c.owner->components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);  // frees the component
+}
+
+void SceneRuntime::DestroyNow(GameObject& object) {
+    if (object.destroying) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+    for (GameObject* o : subtree) o->destroying = true;
+
+    // Disable first: every running component hears OnDisable before any OnDestroy.
+    RefreshActive(object);
+    for (auto& r : refs)
+        if (GameObject* o = r.Get())
+            for (std::size_t i = 0; i < o->components.size(); ++i) {
+                Component& c = *o->components[i];
+                c.StopAllRoutines();
+                Disable(c);
+            }
+    for (auto& r : refs)
+        if (GameObject* o = r.Get())
+            for (std::size_t i = 0; i < o->components.size(); ++i) {
+                Component& c = *o->components[i];
+                if (c.destroyed) continue;
+                c.destroyed = true;
+                if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+            }
+    for (auto& r : refs)
+        if (GameObject* o = r.Get(); o && o->destroyNotice) o->destroyNotice->source.Cancel();
+
+    // Children go before their parents, each taken out of wherever it hangs now.
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        GameObject* o = it->Get();
+        if (!o) continue;
+        Transform& t = o->transform();
+        if (Transform* p = t.parentTransform) {
+            auto& siblings = p->childList;
+            siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+            t.parentTransform = nullptr;
+        } else {
+            RemoveRoot(*o);
+        }
+        for (Transform* child : t.childList) child->parentTransform = nullptr;  // already gone or going
+        t.childList.clear();
+        delete o;
+    }
+}
+
+void SceneRuntime::RunStarts() {
+    auto starts = std::move(S().starts);
+    S().starts.clear();
+    for (auto& ref : starts) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->startQueued = false;
+        if (c->started || c->destroyed) continue;
+        if (!c->running) continue;  // waits for its next enable
+        c->started = true;
+        Guarded(*c, "Start", [&] { c->Start(); });
+    }
+}
+
+namespace {
+// `call` returns whether the component still wants the call; components entering
+// the list during the walk wait for the next one.
+template <class Call, class SlotOf>
+void Walk(FrameList& list, Call call, SlotOf slotOf) {
+    ++list.walking;
+    const std::size_t count = list.items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i];
+        if (!c) continue;
+        bool wants = call(*c);
+        if (list.items[i] == c && !wants) Leave(list, slotOf(*c));
+    }
+    --list.walking;
+    Compact(list, slotOf);
+}
+}  // namespace
+
+void SceneRuntime::RunUpdates() {
+    Walk(
+        S().updates,
+        [](Component& c) {
+            if (c.started) Guarded(c, "Update", [&] { c.Update(); });
+            return c.wantsUpdate;
+        },
+        [](Component& c) -> int& { return c.updateSlot; });
+}
+
+void SceneRuntime::RunLateUpdates() {
+    Walk(
+        S().lateUpdates,
+        [](Component& c) {
+            if (c.started) Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+            return c.wantsLateUpdate;
+        },
+        [](Component& c) -> int& { return c.lateUpdateSlot; });
+}
+
+void SceneRuntime::RunDestroys() {
+    // Destroys asked for by these destructions go in the same pass.
+    while (!S().componentDestroys.empty() || !S().objectDestroys.empty()) {
+        auto components = std::move(S().componentDestroys);
+        S().componentDestroys.clear();
+        for (auto& ref : components)
+            if (Component* c = ref.Get()) DestroyComponentNow(*c);
+        auto objects = std::move(S().objectDestroys);
+        S().objectDestroys.clear();
+        for (auto& ref : objects)
+            if (GameObject* o = ref.Get()) DestroyNow(*o);
+    }
+    if (S().sceneToLoad) {
+        std::string name = std::move(*S().sceneToLoad);
+        S().sceneToLoad.reset();
+        SceneManager::LoadScene(name);
+    }
+}
+
+void SceneRuntime::QueueDestroy(GameObject& object) {
+    if (object.pendingDestroy || object.destroying) return;
+    object.pendingDestroy = true;
+    S().objectDestroys.emplace_back(&object);
+}
+
+void SceneRuntime::QueueDestroy(Component& component) {
+    if (component.pendingDestroy || component.destroyed) return;
+    component.pendingDestroy = true;
+    S().componentDestroys.emplace_back(&component);
+}
+
+void SceneRuntime::RequestSceneLoad(std::string name) { S().sceneToLoad = std::move(name); }
+
+namespace {
+template <class F>
+void ForEachRunning(F&& f) {
+    std::vector<Ref<Component>> running;
+    for (Scene* scene : {S().active.get(), S().kept.get()})
+        for (GameObject* root : scene->RootObjects())
+            for (Component* c : root->GetComponentsInChildren<Component>()) running.emplace_back(c);
+    for (auto& ref : running)
+        if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) f(*c);
+}
+}  // namespace
+
+void SceneRuntime::DispatchFocus(bool hasFocus) {
+    ForEachRunning([&](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(hasFocus); }); });
+}
+
+void SceneRuntime::DispatchPause(bool paused) {
+    ForEachRunning([&](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
+void SceneRuntime::ReplaceActive(std::string name) {
+    Scene& old = *S().active;
+    while (!old.roots.empty()) DestroyNow(*old.roots.front());
+    S().active = std::make_unique<Scene>(std::move(name));
+}
+
+Scene& SceneRuntime::Active() { return *S().active; }
+Scene& SceneRuntime::Kept() { return *S().kept; }
+
+void SceneRuntime::AddRoot(Scene& scene, GameObject& object) {
+    scene.roots.push_back(&object);
+    object.rootScene = &scene;
+}
+
+void SceneRuntime::RemoveRoot(GameObject& object) {
+    if (!object.rootScene) return;
+    auto& roots = object.rootScene->roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    object.rootScene = nullptr;
+}
+
+void SceneRuntime::Reset() {
+    for (Scene* scene : {S().kept.get(), S().active.get()}) {
+        while (!scene->roots.empty()) DestroyNow(*scene->roots.front());
+    }
+    S().active = std::make_unique<Scene>("");
+    S().updates = {};
+    S().lateUpdates = {};
+    S().starts.clear();
+    S().objectDestroys.clear();
+    S().componentDestroys.clear();
+    S().sceneToLoad.reset();
+}
+
+}  // namespace Platform

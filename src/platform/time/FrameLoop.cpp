@@ -1,0 +1,160 @@
+#include "platform/time/FrameLoop.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/async/WaitScheduler.h"
+#include "platform/scene/SceneRuntime.h"
+#include "platform/time/Time.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr std::size_t phaseCount = std::size_t(FramePhase::destroy) + 1;
+
+struct HookEntry {
+    int id;
+    FrameLoop::Hook hook;
+};
+
+struct State {
+    std::array<std::vector<HookEntry>, phaseCount> hooks;
+    std::vector<HookEntry> resetHooks;
+    int nextId = 1;
+    bool inFrame = false;
+    FramePhase phase = FramePhase::async;
+    bool focused = true;
+    bool paused = false;
+    Signal<bool> focus;
+    Signal<bool> pause;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void RunGuarded(const FrameLoop::Hook& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        LogWrite(LogLevel::error, "Exception", std::string("Frame hook: ") + e.what());
+    } catch (...) {
+        LogWrite(LogLevel::error, "Exception", "Frame hook: unknown error");
+    }
+}
+
+// Hooks added during the walk run from the next frame; removed ones stop at once.
+void RunHooks(std::vector<HookEntry>& hooks) {
+    const std::size_t count = hooks.size();
+    for (std::size_t i = 0; i < count && i < hooks.size(); ++i)
+        if (hooks[i].hook) {
+            FrameLoop::Hook hook = hooks[i].hook;  // the hook may remove itself
+            RunGuarded(hook);
+        }
+    std::erase_if(hooks, [](const HookEntry& e) { return !e.hook; });
+}
+
+void Phase(FramePhase phase) {
+    S().phase = phase;
+    switch (phase) {
+        case FramePhase::async: Detail::RunFrameWaits(); break;
+        case FramePhase::update:
+            SceneRuntime::RunStarts();
+            SceneRuntime::RunUpdates();
+            break;
+        case FramePhase::lateUpdate: SceneRuntime::RunLateUpdates(); break;
+        case FramePhase::endOfFrame: Detail::RunEndOfFrameWaits(); break;
+        case FramePhase::destroy: SceneRuntime::RunDestroys(); break;
+        case FramePhase::tweens:
+        case FramePhase::render: break;
+    }
+    RunHooks(S().hooks[std::size_t(phase)]);
+}
+
+}  // namespace
+
+void FrameLoop::RunFrame(float unscaledDelta) {
+    if (S().inFrame) throw std::logic_error("FrameLoop::RunFrame called inside a frame");
+    if (unscaledDelta < 0) unscaledDelta = 0;
+    auto& t = Detail::timeState;
+    ++t.frameCount;
+    t.unscaledDeltaTime = unscaledDelta;
+    t.deltaTime = unscaledDelta * t.timeScale;
+    t.unscaledTime += unscaledDelta;
+    t.time += t.deltaTime;
+
+    S().inFrame = true;
+    struct Leave {
+        ~Leave() { S().inFrame = false; }
+    } leave;
+    for (std::size_t p = 0; p < phaseCount; ++p) Phase(FramePhase(p));
+}
+
+int FrameLoop::AddHook(FramePhase phase, Hook hook) {
+    int id = S().nextId++;
+    S().hooks[std::size_t(phase)].push_back({id, std::move(hook)});
+    return id;
+}
+
+void FrameLoop::RemoveHook(int id) {
+    for (auto& list : S().hooks)
+        for (auto& e : list)
+            if (e.id == id) e.hook = nullptr;  // dropped after the phase's walk
+    for (auto& list : S().hooks)
+        if (!(S().inFrame && &list == &S().hooks[std::size_t(S().phase)]))
+            std::erase_if(list, [](const HookEntry& e) { return !e.hook; });
+}
+
+bool FrameLoop::InFrame() { return S().inFrame; }
+FramePhase FrameLoop::CurrentPhase() { return S().phase; }
+
+void FrameLoop::SetApplicationFocus(bool hasFocus) {
+    if (S().focused == hasFocus) return;
+    S().focused = hasFocus;
+    SceneRuntime::DispatchFocus(hasFocus);
+    S().focus.Invoke(hasFocus);
+}
+
+void FrameLoop::SetApplicationPaused(bool paused) {
+    if (S().paused == paused) return;
+    S().paused = paused;
+    SceneRuntime::DispatchPause(paused);
+    S().pause.Invoke(paused);
+}
+
+bool FrameLoop::HasFocus() { return S().focused; }
+bool FrameLoop::IsPaused() { return S().paused; }
+const Signal<bool>& FrameLoop::applicationFocus() { return S().focus; }
+const Signal<bool>& FrameLoop::applicationPause() { return S().pause; }
+
+void FrameLoop::Reset() {
+    Detail::BeginWaitReset();
+    SceneRuntime::Reset();
+    Detail::BeginWaitReset();  // waits the destructions started
+    Detail::timeState = {};
+    S().focused = true;
+    S().paused = false;
+    auto resetHooks = S().resetHooks;
+    for (auto& e : resetHooks)
+        if (e.hook) RunGuarded(e.hook);
+    Detail::EndWaitReset();
+}
+
+int FrameLoop::AddResetHook(Hook hook) {
+    int id = S().nextId++;
+    S().resetHooks.push_back({id, std::move(hook)});
+    return id;
+}
+
+void FrameLoop::RemoveResetHook(int id) {
+    std::erase_if(S().resetHooks, [id](const HookEntry& e) { return e.id == id; });
+}
+
+}  // namespace Platform

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "RuntimeFixture.h"
+#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneErrors.h"
+#include "platform/scene/Transform.h"
+
+using namespace Platform;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+class LifecycleTest : public RuntimeTest {
+protected:
+    Journal journal;
+    Journal Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(LifecycleTest, AddingToAnActiveObjectWakesAtOnceAndStartsBeforeTheFirstUpdate) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Recorder>(journal);
+    EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable"}));
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a.Start", "a.Update", "a.LateUpdate"}));
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AnInactiveHierarchyWakesWhenItBecomesActiveParentsFirst) {
+    GameObject* root = GameObject::Create("root");
+    root->SetActive(false);
+    GameObject* child = GameObject::Create("child", &root->transform());
+    root->AddComponent<Recorder>(journal);
+    child->AddComponent<Recorder>(journal);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    pump.Frames(1);
+    EXPECT_TRUE(Take().empty());
+
+    root->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_EQ(Take(), (Journal{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithoutWakingAgain) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    root->AddComponent<Recorder>(journal);
+    child->AddComponent<Recorder>(journal);
+    pump.Frames(1);
+    Take();
+
+    root->SetActive(false);
+    EXPECT_EQ(Take(), (Journal{"root.OnDisable", "child.OnDisable"}));
+    pump.Frames(1);
+    EXPECT_TRUE(Take().empty());
+
+    root->SetActive(true);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"root.OnEnable", "child.OnEnable", "root.Update", "child.Update", "root.LateUpdate",
+                               "child.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AChildTurnedOffStaysOffWhenItsParentComesBack) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    child->AddComponent<Recorder>(journal);
+    child->SetActive(false);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(Take(), (Journal{"child.Awake", "child.OnEnable", "child.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheFrameEndAndDisablesEverythingBeforeAnyOnDestroy) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    root->AddComponent<Recorder>(journal);
+    child->AddComponent<Recorder>(journal);
+    Ref<GameObject> rootRef = root, childRef = child;
+    pump.Frames(1);
+    Take();
+
+    GameObject::Destroy(root);
+    GameObject::Destroy(root);  // twice is harmless
+    EXPECT_TRUE(rootRef != nullptr);
+    EXPECT_TRUE(root->IsPendingDestroy());
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate", "root.OnDisable",
+                               "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
+    EXPECT_TRUE(rootRef == nullptr);
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_TRUE(SceneManager::activeScene().RootObjects().empty());
+}
+
+TEST_F(LifecycleTest, AnObjectThatWasNeverActiveIsDestroyedWithoutCalls) {
+    GameObject* a = GameObject::Create("a");
+    a->SetActive(false);
+    a->AddComponent<Recorder>(journal);
+    GameObject::DestroyImmediate(a);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(LifecycleTest, AComponentDisabledBeforeItsFirstFrameStartsOnlyOnceEnabled) {
+    GameObject* a = GameObject::Create("a");
+    auto* r = a->AddComponent<Recorder>(journal);
+    r->SetEnabled(false);
+    pump.Frames(2);
+    EXPECT_EQ(Take(), (Journal{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    r->SetEnabled(true);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    r->SetEnabled(false);
+    r->SetEnabled(true);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObject) {
+    GameObject* a = GameObject::Create("a");
+    auto* first = a->AddComponent<Recorder>(journal, "first");
+    a->AddComponent<Recorder>(journal, "second");
+    Take();
+    Ref<Recorder> firstRef = first;
+    GameObject::Destroy(first);
+    EXPECT_EQ(a->GetComponent<Recorder>(), first);  // still there until the frame ends
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"first.Start", "second.Start", "first.Update", "second.Update", "first.LateUpdate",
+                               "second.LateUpdate", "first.OnDisable", "first.OnDestroy"}));
+    EXPECT_TRUE(firstRef == nullptr);
+    ASSERT_NE(a->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(a->GetComponents<Recorder>().size(), 1u);
+}
+
+class Spawner : public Component {
+public:
+    explicit Spawner(Journal& journal) : journal(journal) {}
+
+protected:
+    void Update() override {
+        if (!spawned) {
+            spawned = true;
+            gameObject().AddComponent<Recorder>(journal, "late");
+        }
+    }
+
+private:
+    Journal& journal;
+    bool spawned = false;
+};
+
+TEST_F(LifecycleTest, AComponentAddedDuringUpdateStartsOnTheNextFrame) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Spawner>(journal);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"late.Awake", "late.OnEnable"}));
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+class Thrower : public Component {
+protected:
+    void Update() override { throw std::runtime_error("broken update"); }
+};
+
+TEST_F(LifecycleTest, AnErrorInOneUpdateIsLoggedAndTheOthersStillRun) {
+    LogCapture log;
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Thrower>();
+    a->AddComponent<Recorder>(journal);
+    Take();
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a.Start", "a.Update", "a.LateUpdate"}));
+    ASSERT_EQ(log.Lines(LogLevel::error).size(), 1u);
+    EXPECT_TRUE(log.Contains("broken update"));
+    EXPECT_EQ(log.Entries()[0].context, a);
+}
+
+class SelfDestroyer : public Component {
+protected:
+    void Start() override { GameObject::Destroy(&gameObject()); }
+    void OnDestroy() override { GameObject::Create("made in OnDestroy"); }
+};
+
+TEST_F(LifecycleTest, DestroysAskedForWhileDestroyingGoInTheSameFrame) {
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<SelfDestroyer>();
+    GameObject* b = GameObject::Create("b");
+    struct DestroyOther : Component {
+        Ref<GameObject> other;
+        void OnDestroy() override { GameObject::Destroy(other.Get()); }
+    };
+    a->AddComponent<DestroyOther>()->other = b;
+    Ref<GameObject> bRef = b;
+    pump.Frames(1);
+    EXPECT_TRUE(bRef == nullptr);
+    ASSERT_EQ(SceneManager::activeScene().RootObjects().size(), 1u);
+    EXPECT_EQ(SceneManager::activeScene().RootObjects()[0]->name(), "made in OnDestroy");
+}
+
+TEST_F(LifecycleTest, HandlesTellWhenTheirObjectIsGone) {
+    GameObject* a = GameObject::Create("a");
+    Ref<GameObject> ref = a;
+    Ref<Transform> transform = &a->transform();
+    Ref<Component> asComponent = transform;  // handles convert to a base
+    EXPECT_TRUE(ref == a);
+    EXPECT_TRUE(asComponent == transform);
+    EXPECT_EQ(ref->name(), "a");
+    GameObject::DestroyImmediate(a);
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(transform == nullptr);
+    EXPECT_THROW((void)ref->name(), DestroyedObjectError);
+    // A new object in the freed slot is not the old one.
+    GameObject* b = GameObject::Create("b");
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_FALSE(Ref<GameObject>(b) == nullptr);
+    EXPECT_THROW((void)Ref<GameObject>()->name(), DestroyedObjectError);
+}
+
+TEST_F(LifecycleTest, ComponentsAreFoundInChildrenAndParents) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* off = GameObject::Create("off", &mid->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    off->SetActive(false);
+    auto* offRecorder = off->AddComponent<Recorder>(journal);
+    auto* leafRecorder = leaf->AddComponent<Recorder>(journal);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), leafRecorder);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), offRecorder);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 2u);
+    EXPECT_EQ(leafRecorder->GetComponentInParent<Transform>(), &leaf->transform());
+    EXPECT_EQ(mid->GetComponentInParent<Recorder>(), nullptr);
+    EXPECT_EQ(SceneManager::FindObjectsOfType<Recorder>(), std::vector<Recorder*>{leafRecorder});
+    EXPECT_EQ(SceneManager::FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+}  // namespace
