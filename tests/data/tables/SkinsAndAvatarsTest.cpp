@@ -1,4 +1,5 @@
 #include "TablesFixture.h"
+#include "data/tables/AvatarPic.h"
 #include "data/tables/Avatars.h"
 #include "data/tables/HotelSkins.h"
 #include "platform/Log.h"
@@ -52,6 +53,17 @@ TEST_F(SkinsAndAvatarsTest, AvatarsAreReadOnceInFileOrderAndAnEmptyIdIsAnEntry) 
     ASSERT_TRUE(avatars->TryGet("", meta));
     EXPECT_EQ(meta.priceGems, 0);
     EXPECT_FALSE(avatars->TryGet("avatar03", meta));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AvatarPicTest, AnAddressTextIsAnAlreadyCompletedTask) {
+    Avatars::AvatarPicUrl pic(std::string("https://pictures.example/a.png"), true);
+    ASSERT_TRUE(pic.url.IsCompletedSuccessfully());
+    EXPECT_EQ(pic.url.GetResult(), "https://pictures.example/a.png");
+    EXPECT_TRUE(pic.logRequest);
 }
 
 }  // namespace
