@@ -102,17 +102,19 @@ void ReplaceAtomically(const std::string& path, std::span<const uint8_t> content
     const std::string partial = path + std::string(partialSuffix);
     const std::string temporary = path + std::string(temporarySuffix);
     const fs::path folder = fs::path(path).parent_path();
+    bool temporaryIsOurs = false;
     try {
         CreateFolders(folder);
         WriteAndFlush(partial, content);
         Rename(partial, temporary);
+        temporaryIsOurs = true;
         Rename(temporary, path);
     } catch (...) {
         std::error_code ignored;
         fs::remove(partial, ignored);
-        // A complete temporary file of an earlier, interrupted write stays: it may
-        // be the only copy of the content when the target is missing.
-        if (IsFile(path)) fs::remove(temporary, ignored);
+        // A temporary file of an earlier, interrupted write stays: it may be the
+        // only copy of that content.
+        if (temporaryIsOurs) fs::remove(temporary, ignored);
         throw;
     }
     FlushFolder(folder);
