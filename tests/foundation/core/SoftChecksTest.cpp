@@ -6,6 +6,8 @@
 
 #include "foundation/core/Requirements.h"
 #include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 
 using namespace Core::Utils;
 
@@ -46,4 +48,31 @@ TEST(SoftChecks, CollectionsWarnOncePerNullElement) {
                                         "Element places[3] is null, path: <null>",
                                         "Collection queues is null, path: <null>",
                                         "Element rooms[0] is null, path: <null>"}));
+}
+
+namespace {
+class Hotel : public ::Platform::Component {};
+}  // namespace
+
+TEST(SoftChecks, SceneContextsGiveTheirPathAndDestroyedObjectsCountAsNull) {
+    using ::Platform::GameObject;
+    GameObject* root = GameObject::Create("Level");
+    GameObject* middle = GameObject::Create("Hotel", &root->transform());
+    GameObject* leaf = GameObject::Create("Reception", &middle->transform());
+    Hotel* hotel = middle->AddComponent<Hotel>();
+    EXPECT_EQ(Requirements::GetObjectPath(leaf), "Level > Hotel > Reception");
+    EXPECT_EQ(Requirements::GetObjectPath(hotel), "Level > Hotel");
+    EXPECT_EQ(Requirements::GetObjectPath(::Platform::Ref<GameObject>(root)), "Level");
+
+    ::Platform::LogCapture capture;
+    ::Platform::Ref<GameObject> gone = leaf;
+    GameObject::DestroyImmediate(leaf);
+    EXPECT_THROW(Requirements::RequireNotNull(gone, "Reception is gone"), NullReferenceError);
+    EXPECT_EQ(Requirements::GetObjectPath(gone), "<null>");
+    Requirements::SoftRequireNotNull(gone, "No reception.", hotel);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].Line(), "No reception. Path: Level > Hotel");
+    EXPECT_EQ(capture.Entries()[0].context, middle);
+    EXPECT_EQ(capture.Entries()[0].level, ::Platform::LogLevel::warning);
+    GameObject::DestroyImmediate(root);
 }
