@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/container/ComponentOnNewObject.h"
 #include "platform/container/LifetimeScope.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/FrameLoop.h"
 
 using Platform::ContainerBuilder;
 using Platform::ContainerError;
@@ -162,4 +165,40 @@ TEST(Container, InjectsAnExistingObjectAndReportsCyclesAndMissingKeys) {
     } catch (const ContainerError& e) {
         EXPECT_NE(std::string(e.what()).find("No registration for std::"), std::string::npos) << e.what();
     }
+}
+
+namespace {
+
+struct MainController : Platform::Component, Platform::Disposable {
+    void Inject(LifetimeScope& scope) { clock = scope.Resolve<Clock>(); }
+    void Dispose() override { disposals.push_back("main"); }
+    std::shared_ptr<Clock> clock;
+};
+
+}  // namespace
+
+TEST(Container, ComponentRegistrationMakesItsSceneObjectOnFirstResolutionAndEndsItWithTheScope) {
+    Platform::FrameLoop::Reset();
+    disposals.clear();
+    auto scope = LifetimeScope::CreateRoot([](ContainerBuilder& b) {
+        InstallApp(b);
+        Platform::RegisterComponentOnNewObject<MainController>(b, Lifetime::scoped, "Main");
+    });
+    EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<MainController>().empty());
+    auto main = scope->Resolve<MainController>();
+    EXPECT_EQ(scope->Resolve<MainController>(), main);
+    EXPECT_EQ(main->gameObject().name(), "Main");
+    EXPECT_EQ(main->clock->Now(), 42);
+    Platform::Ref<Platform::GameObject> object(&main->gameObject());
+    Platform::SceneManager::RegisterScene("Other", [](Platform::Scene&) {});
+    Platform::SceneManager::LoadScene("Other");
+    Platform::FrameLoop::RunFrame(0.1f);
+    EXPECT_NE(object, nullptr);  // kept across scene loads
+
+    main.reset();
+    scope->Dispose();
+    EXPECT_EQ(disposals, std::vector<std::string>{"main"});
+    Platform::FrameLoop::RunFrame(0.1f);
+    EXPECT_EQ(object, nullptr);
+    Platform::FrameLoop::Reset();
 }
