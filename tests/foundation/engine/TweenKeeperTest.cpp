@@ -86,6 +86,14 @@ TEST_F(TweenKeeperTest, TimeScaleZeroOnTheKeptTweensPausesTheObjectsAnimationsOn
     for (Tween& tween : TweenKeeper::GetFor(*hotel).GetActiveTweens()) tween.SetTimeScale(1);
     pump.Frames(1);
     EXPECT_GT(hotelValue, frozen);
+
+    // Held by time scale, a tween still counts as playing and goes with its object.
+    std::vector<Tween> kept = TweenKeeper::GetFor(*hotel).GetActiveTweens();
+    ASSERT_EQ(kept.size(), 1u);
+    kept[0].SetTimeScale(0);
+    GameObject::Destroy(hotel);
+    pump.Frames(1);
+    EXPECT_FALSE(kept[0].IsActive());
 }
 
 TEST_F(TweenKeeperTest, EngineTimeScaleZeroStopsEveryTween) {
