@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "SceneFileTestComponents.h"
+#include "platform/scene/SceneValidator.h"
+
+using Platform::SceneFile;
+using Platform::SceneValidator;
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<Platform::SceneIssue>& issues) {
+    std::vector<std::string> texts;
+    for (auto& issue : issues) texts.push_back(issue.Text());
+    return texts;
+}
+
+}  // namespace
+
+TEST(SceneFileValidator, AWellFormedHotelHasNoIssues) {
+    auto registry = SceneFileTest::Registry();
+    EXPECT_EQ(Texts(SceneValidator(registry).Validate(SceneFile::Load(SceneFileTest::Fixture("l_hotel.json")))),
+              std::vector<std::string>{});
+}
+
+TEST(SceneFileValidator, ReportsEachProblemWithTheFileAndTheObjectPath) {
+    auto registry = SceneFileTest::Registry();
+    std::string file = SceneFileTest::Fixture("broken_hotel.json");
+    EXPECT_EQ(Texts(SceneValidator(registry).Validate(SceneFile::Load(file))),
+              (std::vector<std::string>{
+                  file + ": Hotel: TestHotel.standPoint refers to \"Hotel/Points/Nowhere\", which does not exist",
+                  file + ": Hotel: TestHotel.rooms refers to \"Hotel/Points\", which has no TestRoom",
+                  file + ": Hotel/Points: unknown component type \"Fountain\"",
+                  file + ": Hotel/Rooms/Room1: TestRoom.guestPoint: \"Hotel/Rooms/Room1/Guest\" at (3.00, 3.00, 0.00) "
+                         "is off the walkable area",
+              }));
+}
+
+TEST(SceneFileValidator, FieldsMustBeKnownAndTakeTheirValuesAsLoadingWould) {
+    auto registry = SceneFileTest::Registry();
+    auto scene = SceneFile::Parse(R"({"walkableArea": [[[0, 0], [2, 0], [2, 2], [0, 2]]], "objects": [
+        {"name": "Hotel", "components": [{"type": "TestHotel", "colour": 1, "standPoint": "Hotel/Stand",
+                                          "rooms": [{"ref": "Hotel/Room"}, null], "speed": 2},
+                                         {"type": "TestHotelBase"}],
+         "children": [{"name": "Room", "position": [1, 1], "components": [
+             {"type": "TestRoom", "upgrade": "two"}, {"type": "TestRoom", "upgrade": {"ref": "Hotel"}}]}]}]})",
+                                  "fields.json");
+    EXPECT_EQ(Texts(SceneValidator(registry).Validate(scene)),
+              (std::vector<std::string>{
+                  "fields.json: Hotel: TestHotel has no field \"colour\"",
+                  "fields.json: Hotel: TestHotel.standPoint must be a reference, a list of references or null",
+                  "fields.json: Hotel: component type TestHotelBase is abstract",
+                  "fields.json: Hotel/Room: TestRoom.upgrade: expected a number, found a text",
+                  "fields.json: Hotel/Room: TestRoom.upgrade: expected a number, found a reference",
+              }));
+}
+
+TEST(SceneFileValidator, WalkPointsOfASceneWithoutWalkableAreaAreOffIt) {
+    auto registry = SceneFileTest::Registry();
+    auto scene = SceneFile::Parse(R"({"objects": [{"name": "R", "components": [
+        {"type": "TestRoom", "guestPoint": {"ref": "R"}}]}]})",
+                                  "bare.json");
+    EXPECT_EQ(Texts(SceneValidator(registry).Validate(scene)),
+              std::vector<std::string>{"bare.json: R: TestRoom.guestPoint: \"R\" at (0.00, 0.00, 0.00) is off the "
+                                       "walkable area"});
+}
