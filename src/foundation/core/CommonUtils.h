@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "foundation/core/Errors.h"
 #include "foundation/core/ValueText.h"
