@@ -2,7 +2,6 @@
 // Everything countable a player owns, and the special ids of skin and avatar rewards.
 // Stored and reported by name.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -43,7 +42,7 @@ enum class PlayerItemId : int32_t {
     seasonPassTokens = 29
 };
 
-inline constexpr Core::Utils::EnumNameTable playerItemIdNames{std::array<Core::Utils::EnumNameEntry<PlayerItemId>, 30>{{
+inline constexpr auto playerItemIdNames = Core::Utils::MakeEnumNames<PlayerItemId>({
     {PlayerItemId::coin1, "coin1"},
     {PlayerItemId::coin2, "coin2"},
     {PlayerItemId::coinB1, "coinB1"},
@@ -74,7 +73,7 @@ inline constexpr Core::Utils::EnumNameTable playerItemIdNames{std::array<Core::U
     {PlayerItemId::wardrobePack, "wardrobePack"},
     {PlayerItemId::seasonPassOfferPack, "seasonPassOfferPack"},
     {PlayerItemId::seasonPassTokens, "seasonPassTokens"}
-}}};
+});
 
 constexpr const auto& EnumNamesOf(PlayerItemId) { return playerItemIdNames; }
 inline std::string ToString(PlayerItemId value) { return Core::Utils::EnumToString(value); }

@@ -6,8 +6,8 @@
 // and a lookup function that argument-dependent lookup finds:
 //
 //     enum class Fruit : int32_t { apple = 0, pear = 1 };
-//     inline constexpr Core::Utils::EnumNameTable fruitNames{std::array<Core::Utils::EnumNameEntry<Fruit>, 2>{{
-//         {Fruit::apple, "apple"}, {Fruit::pear, "pear"}}}};
+//     inline constexpr auto fruitNames = Core::Utils::MakeEnumNames<Fruit>({
+//         {Fruit::apple, "apple"}, {Fruit::pear, "pear"}});
 //     constexpr const auto& EnumNamesOf(Fruit) { return fruitNames; }
 //     inline std::string ToString(Fruit value) { return Core::Utils::EnumToString(value); }
 //
@@ -75,6 +75,13 @@ private:
 
 template <typename E, std::size_t N>
 EnumNameTable(std::array<EnumNameEntry<E>, N>) -> EnumNameTable<E, N>;
+
+template <typename E, std::size_t N>
+constexpr EnumNameTable<E, N> MakeEnumNames(const EnumNameEntry<E> (&entries)[N]) {
+    std::array<EnumNameEntry<E>, N> table{};
+    for (std::size_t i = 0; i < N; ++i) table[i] = entries[i];
+    return EnumNameTable<E, N>(table);
+}
 
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) { EnumNamesOf(value).NameOf(value); };

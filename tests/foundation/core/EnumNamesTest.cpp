@@ -6,13 +6,13 @@
 
 namespace Sample {
 enum class Dense : int32_t { zero = 0, one = 1, two = 2 };
-inline constexpr Core::Utils::EnumNameTable denseNames{std::array<Core::Utils::EnumNameEntry<Dense>, 3>{
-    {{Dense::zero, "zero"}, {Dense::one, "one"}, {Dense::two, "two"}}}};
+inline constexpr auto denseNames =
+    Core::Utils::MakeEnumNames<Dense>({{Dense::zero, "zero"}, {Dense::one, "one"}, {Dense::two, "two"}});
 constexpr const auto& EnumNamesOf(Dense) { return denseNames; }
 
 enum class Sparse : int32_t { low = 0, high = 1000, negative = -5 };
-inline constexpr Core::Utils::EnumNameTable sparseNames{std::array<Core::Utils::EnumNameEntry<Sparse>, 3>{
-    {{Sparse::low, "low"}, {Sparse::high, "high"}, {Sparse::negative, "negative"}}}};
+inline constexpr auto sparseNames = Core::Utils::MakeEnumNames<Sparse>(
+    {{Sparse::low, "low"}, {Sparse::high, "high"}, {Sparse::negative, "negative"}});
 constexpr const auto& EnumNamesOf(Sparse) { return sparseNames; }
 }  // namespace Sample
 

@@ -1,7 +1,6 @@
 #pragma once
 // The stations and machines of the hotels.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -72,7 +71,7 @@ enum class EntityId : int32_t {
     trCamera = 59
 };
 
-inline constexpr Core::Utils::EnumNameTable entityIdNames{std::array<Core::Utils::EnumNameEntry<EntityId>, 60>{{
+inline constexpr auto entityIdNames = Core::Utils::MakeEnumNames<EntityId>({
     {EntityId::esLaundry, "esLaundry"},
     {EntityId::esCoffeeMaker, "esCoffeeMaker"},
     {EntityId::esSandwichMaker, "esSandwichMaker"},
@@ -133,7 +132,7 @@ inline constexpr Core::Utils::EnumNameTable entityIdNames{std::array<Core::Utils
     {EntityId::trMustardBlackBurger, "trMustardBlackBurger"},
     {EntityId::trMarshmallowCocktail, "trMarshmallowCocktail"},
     {EntityId::trCamera, "trCamera"}
-}}};
+});
 
 constexpr const auto& EnumNamesOf(EntityId) { return entityIdNames; }
 inline std::string ToString(EntityId value) { return Core::Utils::EnumToString(value); }

@@ -2,7 +2,6 @@
 // What heroes carry and guests order. The values are fixed and not consecutive:
 // 46 to 49 and 55 to 999 are no items.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -70,7 +69,7 @@ enum class ItemId : int32_t {
     guestBagSportGirl = 1005
 };
 
-inline constexpr Core::Utils::EnumNameTable itemIdNames{std::array<Core::Utils::EnumNameEntry<ItemId>, 57>{{
+inline constexpr auto itemIdNames = Core::Utils::MakeEnumNames<ItemId>({
     {ItemId::esCleaner, "esCleaner"},
     {ItemId::esCoffee, "esCoffee"},
     {ItemId::esSandwich, "esSandwich"},
@@ -128,7 +127,7 @@ inline constexpr Core::Utils::EnumNameTable itemIdNames{std::array<Core::Utils::
     {ItemId::guestBagGeekHigh, "guestBagGeekHigh"},
     {ItemId::guestBagAsiaAdventurer, "guestBagAsiaAdventurer"},
     {ItemId::guestBagSportGirl, "guestBagSportGirl"}
-}}};
+});
 
 constexpr const auto& EnumNamesOf(ItemId) { return itemIdNames; }
 inline std::string ToString(ItemId value) { return Core::Utils::EnumToString(value); }

@@ -1,7 +1,6 @@
 #pragma once
 // The queues in which guests wait for a service.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,7 +18,7 @@ enum class QueueOrderType : int32_t {
     trCamera = 6
 };
 
-inline constexpr Core::Utils::EnumNameTable queueOrderTypeNames{std::array<Core::Utils::EnumNameEntry<QueueOrderType>, 7>{{
+inline constexpr auto queueOrderTypeNames = Core::Utils::MakeEnumNames<QueueOrderType>({
     {QueueOrderType::checkIn, "checkIn"},
     {QueueOrderType::checkOut, "checkOut"},
     {QueueOrderType::llTaxi, "llTaxi"},
@@ -27,7 +26,7 @@ inline constexpr Core::Utils::EnumNameTable queueOrderTypeNames{std::array<Core:
     {QueueOrderType::rpParking, "rpParking"},
     {QueueOrderType::riSouvenirRack, "riSouvenirRack"},
     {QueueOrderType::trCamera, "trCamera"}
-}}};
+});
 
 constexpr const auto& EnumNamesOf(QueueOrderType) { return queueOrderTypeNames; }
 inline std::string ToString(QueueOrderType value) { return Core::Utils::EnumToString(value); }

@@ -2,7 +2,6 @@
 // The purchasable improvements of the hotels, two-letter hotel prefix first.
 // Stored and read by name; the number matters only where ids are sorted.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -117,7 +116,7 @@ enum class UpgradeId : int32_t {
     trMustard = 103
 };
 
-inline constexpr Core::Utils::EnumNameTable upgradeIdNames{std::array<Core::Utils::EnumNameEntry<UpgradeId>, 104>{{
+inline constexpr auto upgradeIdNames = Core::Utils::MakeEnumNames<UpgradeId>({
     {UpgradeId::esCleaner, "esCleaner"},
     {UpgradeId::esRoom, "esRoom"},
     {UpgradeId::esReception, "esReception"},
@@ -222,7 +221,7 @@ inline constexpr Core::Utils::EnumNameTable upgradeIdNames{std::array<Core::Util
     {UpgradeId::trCamera, "trCamera"},
     {UpgradeId::trMarshmallow, "trMarshmallow"},
     {UpgradeId::trMustard, "trMustard"}
-}}};
+});
 
 constexpr const auto& EnumNamesOf(UpgradeId) { return upgradeIdNames; }
 inline std::string ToString(UpgradeId value) { return Core::Utils::EnumToString(value); }
