@@ -1,0 +1,27 @@
+#pragma once
+// The state of one station at one tick of one planned timeline; an immutable
+// value replaced by every change.
+
+#include <cstdint>
+#include <optional>
+
+#include "level/planning/model/ItemId.h"
+#include "level/planning/model/PlanningTypes.h"
+
+namespace Model::Director::Entities {
+
+class EntityState {
+public:
+    virtual ~EntityState() = default;
+
+    // The state after the tick that has just begun.
+    virtual EntityStatePtr NextTickUpdate(const Context& ctx) const = 0;
+    // The hero's use of the station; no sequence when the use is instant.
+    virtual StepSequence InteractAction(MutableContext& ctx, EntityInteractContext& r) const = 0;
+    virtual EntityStatePtr UpdateAfterInteraction(const Context& ctx) const = 0;
+    // Ticks until the station can hand out its item; none when it never will.
+    virtual std::optional<int32_t> WaitForItemGenerated(const Context& ctx) const = 0;
+    virtual bool HasReadyOrInProductionItem(const Context& ctx, ItemId itemId) const = 0;
+};
+
+}  // namespace Model::Director::Entities
