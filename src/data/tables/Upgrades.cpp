@@ -58,6 +58,8 @@ void Upgrades::Init() {
 
 bool Upgrades::initialized() { return State().initialized; }
 
+const std::map<UpgradeId, UpgradeList>& Upgrades::upgrades() { return State().upgrades; }
+
 void Upgrades::Reset() { State() = UpgradesState{}; }
 
 const UpgradeList& Upgrades::Get(UpgradeId upgradeId) {

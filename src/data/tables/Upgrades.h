@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/tables/UpgradeList.h"
+#include "foundation/core/Errors.h"
 
 namespace Model::GameData {
 
@@ -16,6 +17,8 @@ public:
     // Forgets the table (tests).
     static void Reset();
 
+    // Every upgrade of the table by id.
+    static const std::map<UpgradeId, UpgradeList>& upgrades();
     static const UpgradeList& Get(UpgradeId upgradeId);
     static const Upgrade& GetOrFail(UpgradeId upgradeId, int32_t tier) { return Get(upgradeId).Get(tier); }
     // The recommended tier of every upgrade of the hotel at that level, in the
@@ -40,7 +43,12 @@ private:
     static std::vector<UpgradeId> FilterByHidden(const PlayerHotel& playerHotel, bool hidden) {
         std::vector<UpgradeId> ids;
         for (UpgradeId id : HotelUpgradeIds(playerHotel.id)) {
-            if (GetOrFail(id, playerHotel.upgrades.at(id).tier).hidden == hidden) ids.push_back(id);
+            auto held = playerHotel.upgrades.find(id);
+            if (held == playerHotel.upgrades.end()) {
+                throw Core::Utils::KeyNotFoundError("The given key '" + ToString(id) +
+                                                    "' was not present in the dictionary.");
+            }
+            if (GetOrFail(id, held->second.tier).hidden == hidden) ids.push_back(id);
         }
         return ids;
     }

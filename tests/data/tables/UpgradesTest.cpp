@@ -161,6 +161,8 @@ TEST_F(UpgradesTableTest, VisibleAndHiddenUpgradesLookAtThePlayersTier) {
     EXPECT_EQ(visible.size(), 6u);
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden[0], UpgradeId::esCoffee);
+    hotel.upgrades.erase(UpgradeId::esRoom);
+    EXPECT_THROW(Upgrades::GetVisibleUpgrades(hotel), Core::Utils::KeyNotFoundError);
 }
 
 TEST(UpgradeTest, DeliveryIsImmediateWithTheGoldenTicket) {
