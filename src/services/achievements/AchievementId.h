@@ -1,7 +1,6 @@
 #pragma once
 // The achievements of the achievement book, stored and read by name.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -114,7 +113,7 @@ enum class AchievementId : int32_t {
     portalTR = 101
 };
 
-inline constexpr Core::Utils::EnumNameTable achievementIdNames{std::array<Core::Utils::EnumNameEntry<AchievementId>, 102>{{
+inline constexpr auto achievementIdNames = Core::Utils::MakeEnumNames<AchievementId>({
     {AchievementId::cleanWork, "cleanWork"},
     {AchievementId::thrifty, "thrifty"},
     {AchievementId::bestService, "bestService"},
@@ -217,7 +216,7 @@ inline constexpr Core::Utils::EnumNameTable achievementIdNames{std::array<Core::
     {AchievementId::monsterTR, "monsterTR"},
     {AchievementId::terriblyCleanTR, "terriblyCleanTR"},
     {AchievementId::portalTR, "portalTR"}
-}}};
+});
 
 constexpr const auto& EnumNamesOf(AchievementId) { return achievementIdNames; }
 inline std::string ToString(AchievementId value) { return Core::Utils::EnumToString(value); }

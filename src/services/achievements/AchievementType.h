@@ -1,7 +1,6 @@
 #pragma once
 // The kinds of action an achievement counts, read by name from "achievements.csv".
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -110,7 +109,7 @@ enum class AchievementType : int32_t {
     trEarnCoinsByMarshmallowCocktail = 97
 };
 
-inline constexpr Core::Utils::EnumNameTable achievementTypeNames{std::array<Core::Utils::EnumNameEntry<AchievementType>, 98>{{
+inline constexpr auto achievementTypeNames = Core::Utils::MakeEnumNames<AchievementType>({
     {AchievementType::wins, "wins"},
     {AchievementType::likesCount, "likesCount"},
     {AchievementType::useConfetti, "useConfetti"},
@@ -209,7 +208,7 @@ inline constexpr Core::Utils::EnumNameTable achievementTypeNames{std::array<Core
     {AchievementType::trEarnLikesByPhoto, "trEarnLikesByPhoto"},
     {AchievementType::trEarnLikesByBurger, "trEarnLikesByBurger"},
     {AchievementType::trEarnCoinsByMarshmallowCocktail, "trEarnCoinsByMarshmallowCocktail"}
-}}};
+});
 
 constexpr const auto& EnumNamesOf(AchievementType) { return achievementTypeNames; }
 inline std::string ToString(AchievementType value) { return Core::Utils::EnumToString(value); }
