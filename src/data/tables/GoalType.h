@@ -11,13 +11,13 @@ namespace Model::Level {
 
 enum class GoalType : int32_t { guests = 0, coins = 1, likes = 2, smiles = 3, rooms = 4 };
 
-inline constexpr Core::Utils::EnumNameTable goalTypeNames{std::array<Core::Utils::EnumNameEntry<GoalType>, 5>{{
+inline constexpr auto goalTypeNames = Core::Utils::MakeEnumNames<GoalType>({
     {GoalType::guests, "guests"},
     {GoalType::coins, "coins"},
     {GoalType::likes, "likes"},
     {GoalType::smiles, "smiles"},
-    {GoalType::rooms, "rooms"},
-}}};
+    {GoalType::rooms, "rooms"}
+});
 
 constexpr const auto& EnumNamesOf(GoalType) { return goalTypeNames; }
 inline std::string ToString(GoalType value) { return Core::Utils::EnumToString(value); }
