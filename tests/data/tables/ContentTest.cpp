@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "data/tables/Achievements.h"
 #include "data/tables/Avatars.h"
 #include "data/tables/Chapters.h"
@@ -10,10 +13,14 @@
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
+#include "level/planning/upgrades/ItemToUpgrade.h"
 #include "level/planning/upgrades/UpgradeLists.h"
 #include "platform/Log.h"
 
 using namespace Model::GameData;
+using Model::Director::ItemId;
+using Model::Director::Upgrades::ItemToUpgrade;
+using Model::Director::Upgrades::UpgradeId;
 using Model::Director::Upgrades::UpgradeLists;
 using Model::Level::GoalType;
 using Model::Level::LevelMetas;
@@ -114,6 +121,130 @@ TEST_F(ContentTest, EveryLevelOfEveryHotelAndFiftyPastItsTableReadThroughTheTabl
             EXPECT_FALSE(opening->isVirtualChapter) << "hotel " << hotelId;
         }
         EXPECT_FALSE(hotel.HotelCompletedReward().empty());
+    }
+}
+
+// What guests of each hotel may order, with the upgrades that must be enabled for it
+// (the hotels' stations make an item only then).
+struct Orderable {
+    int hotelId;
+    ItemId item;
+    std::vector<UpgradeId> needs;
+    bool food;
+};
+
+const std::vector<Orderable>& OrderableItems() {
+    using I = ItemId;
+    using U = UpgradeId;
+    static const std::vector<Orderable> items = {
+        {1, I::esCoffee, {U::esCoffeeMaker}, false},
+        {1, I::esSandwich, {U::esSandwichMaker}, true},
+        {2, I::llSangria, {U::llSangriaPot}, false},
+        {2, I::llPaella, {U::llKitchen}, true},
+        {2, I::llBathrobe, {U::llBathrobe}, false},
+        {3, I::bcMulledWine, {U::bcMulledWinePot}, false},
+        {3, I::bcMulledWineFruits, {U::bcMulledWinePot, U::bcIngredientsWine, U::bcFruits}, false},
+        {3, I::bcMulledWineCupcake, {U::bcMulledWinePot, U::bcIngredientsWine, U::bcCupcake}, false},
+        {3, I::bcMulledWineCake, {U::bcMulledWinePot, U::bcIngredientsWine, U::bcCake}, false},
+        {3, I::bcCordonBlue, {U::bcKitchen, U::bcCordonBlue}, true},
+        {3, I::bcRaclette, {U::bcKitchen, U::bcRaclette}, true},
+        {4, I::rpChicken, {U::rpTandoor}, true},
+        {4, I::rpChickenRice, {U::rpTandoor, U::rpAdditionals, U::rpRice}, true},
+        {4, I::rpChickenSalad, {U::rpTandoor, U::rpAdditionals, U::rpSalad}, true},
+        {4, I::rpMasalaTea, {U::rpTeaMaker, U::rpMasalaTea}, false},
+        {4, I::rpGingerTea, {U::rpTeaMaker, U::rpGingerTea}, false},
+        {5, I::riSmoothie, {U::riBlender}, false},
+        {5, I::riCoconutSmoothie, {U::riBlender, U::riIngredientsDrinks, U::riCoconutSmoothie}, false},
+        {5, I::riWatermelonSmoothie, {U::riBlender, U::riIngredientsDrinks, U::riWatermelonSmoothie}, false},
+        {5, I::riGrilledTuna, {U::riGrill}, true},
+        {6, I::nlCoffee, {U::nlCoffeeMachine}, false},
+        {6, I::nlCoffeeWaffles, {U::nlCoffeeMachine, U::nlWaffles}, false},
+        {6, I::nlCoffeeBuns, {U::nlCoffeeMachine, U::nlBuns}, false},
+        {6, I::nlTomatoMeatballs, {U::nlOven, U::nlKitchen, U::nlTomatoMeatballs}, true},
+        {6, I::nlCreamyMeatballs, {U::nlOven, U::nlKitchen, U::nlCreamyMeatballs}, true},
+        {7, I::mbRumbaba, {U::mbKneadingMachine, U::mbRumbaba}, true},
+        {7, I::mbBatido, {U::mbMilkshakeMaker, U::mbBatido}, false},
+        {7, I::mbBakedLobster, {U::mbOven, U::mbBakedLobster, U::mbAquarium}, true},
+        {7, I::mbArepa, {U::mbSnackRack, U::mbArepa}, true},
+        {8, I::trBlackBurger, {U::trOven, U::trBlackBurger}, true},
+        {8, I::trCocktail, {U::trBeverageMachine, U::trCocktail}, false},
+        {8, I::trMustardBlackBurger, {U::trOven, U::trBlackBurger, U::trMustard}, true},
+        {8, I::trMarshmallowCocktail, {U::trBeverageMachine, U::trCocktail, U::trMarshmallow}, false},
+    };
+    return items;
+}
+
+// A level's count of a hotel feature that needs an upgrade to be in play.
+struct Feature {
+    int hotelId;
+    const char* count;
+    std::vector<UpgradeId> needs;
+};
+
+TEST_F(ContentTest, LevelsAskOnlyForWhatTheirRecommendedUpgradesOffer) {
+    const std::vector<Feature> features = {
+        {2, "certainOrders", {UpgradeId::llBathrobe}},
+        {3, "specialGuests", {UpgradeId::bcFireplace}},
+        {4, "specialGuests", {UpgradeId::rpParking}},
+        {4, "specialNumber", {UpgradeId::rpShow}},
+        {5, "certainOrders", {UpgradeId::riSouvenirRack}},
+        {6, "specialGuests", {UpgradeId::nlSleepCapsules}},
+        {6, "specialNumber", {UpgradeId::nlSleepCapsules, UpgradeId::nlLuggageRack}},
+        {7, "specialNumber", {UpgradeId::mbLuggageRack}},
+        {8, "specialNumber", {UpgradeId::trLuggageRack}},
+        {8, "specialGuests", {UpgradeId::trCamera}},
+    };
+    for (int hotelId = 1; hotelId <= 8; ++hotelId) {
+        const int levels = LevelsToWalk(hotelId);
+        for (int levelNum = 1; levelNum <= levels; ++levelNum) {
+            SCOPED_TRACE("hotel " + std::to_string(hotelId) + " level " + std::to_string(levelNum));
+            auto level = LevelMetas::Get(hotelId, levelNum);
+            std::map<UpgradeId, bool> enabled;
+            for (const auto& row : Upgrades::GetRecommendUpgrades(hotelId, levelNum)) enabled[row.id] = row.enabled;
+            auto offered = [&](const std::vector<UpgradeId>& needs) {
+                return std::all_of(needs.begin(), needs.end(), [&](UpgradeId id) { return enabled.at(id); });
+            };
+            bool anyItem = false;
+            bool anyFood = false;
+            for (const auto& item : OrderableItems()) {
+                if (item.hotelId != hotelId || !offered(item.needs)) continue;
+                anyItem = true;
+                anyFood = anyFood || item.food;
+            }
+            if (level->orders() > 0 && levelNum > 1) {
+                EXPECT_TRUE(anyItem) << "orders without anything to order";
+            }
+            if (level->foodOrders().max > 0) {
+                EXPECT_TRUE(anyFood) << "food orders without food";
+            }
+            for (const auto& feature : features) {
+                if (feature.hotelId != hotelId || offered(feature.needs)) continue;
+                const std::string count = feature.count;
+                const auto& range = count == "certainOrders"   ? level->certainOrders()
+                                    : count == "specialGuests" ? level->specialGuests()
+                                                               : level->specialNumber();
+                EXPECT_EQ(range.max, 0) << count << " before its upgrade is in play";
+            }
+        }
+    }
+}
+
+TEST_F(ContentTest, EverythingAGuestPaysForHasAPrice) {
+    std::vector<UpgradeId> priced = {UpgradeId::llTaxi,   UpgradeId::rpParking,     UpgradeId::rpShow,
+                                     UpgradeId::riSouvenirRack, UpgradeId::trCamera, UpgradeId::nlLuggageRack,
+                                     UpgradeId::mbLuggageRack,  UpgradeId::trLuggageRack, UpgradeId::nlSleepCapsules};
+    for (const auto& item : OrderableItems()) {
+        const auto& policy = ItemToUpgrade::dict().at(item.item);
+        priced.push_back(policy->upgradeId());
+        if (auto second = policy->upgradeId2()) priced.push_back(*second);
+    }
+    for (UpgradeId id : priced) EXPECT_GT(Upgrades::Get(id).GetLast().itemPrice, 0) << ToString(id);
+    for (int hotelId = 1; hotelId <= 8; ++hotelId) {
+        for (UpgradeId id : UpgradeLists::HotelUpgradeIds(hotelId)) {
+            const auto name = ToString(id);
+            if (name.find("Room") == std::string::npos) continue;
+            for (const auto& row : Upgrades::Get(id).upgrades) EXPECT_GT(row.itemPrice, 4) << name;
+        }
     }
 }
 
