@@ -44,9 +44,11 @@ const DevCommand::Registrar registrar({
     "usage: hotel-dev scene check FILE...\n"
     "\n"
     "Reads each scene file (a hotel scene or a UI template) and prints one line per problem,\n"
-    "as FILE: OBJECT PATH: PROBLEM: an unknown component type or field, a reference to an\n"
-    "object that does not exist or lacks the component the field wants, a walk point off\n"
-    "the scene's walkable area. Prints FILE: ok for a file without problems.\n"
+    "as FILE: OBJECT PATH: PROBLEM: an unknown or abstract component type, an unknown field\n"
+    "or a value the field cannot take, a reference to an object that does not exist or\n"
+    "lacks the component the field wants, a walk point off the scene's walkable area.\n"
+    "A file that is not the format gets one line saying where. Prints FILE: ok for a file\n"
+    "without problems.\n"
     "Exit code: 0 when every file is fine, 1 when one has problems, 2 for wrong arguments.",
     Run,
 });
