@@ -211,7 +211,7 @@ TEST_F(ContentTest, LevelsAskOnlyForWhatTheirRecommendedUpgradesOffer) {
                 anyItem = true;
                 anyFood = anyFood || item.food;
             }
-            if (level->orders() > 0 && levelNum > 1) {
+            if (level->orders() > 0) {
                 EXPECT_TRUE(anyItem) << "orders without anything to order";
             }
             if (level->foodOrders().max > 0) {
