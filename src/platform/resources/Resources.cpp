@@ -1,7 +1,6 @@
 #include "platform/resources/Resources.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace Platform {
 namespace {
@@ -32,9 +31,13 @@ bool IsFile(const fs::path& path) {
 
 template <typename Container>
 std::optional<Container> ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    Container content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    Container content(static_cast<size_t>(size), 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(content.data()), size)) return std::nullopt;
     return content;
 }
 
