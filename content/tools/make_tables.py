@@ -159,32 +159,53 @@ def loop_start(hotel):
 # Upgrade tiers
 # ---------------------------------------------------------------------------
 
+PURCHASES_PER_LEVEL = 2
+
+
 def upgrade_plans(hotel):
-    """For every upgrade: its kind and the recommend level of each tier."""
-    last = loop_start(hotel) - 2  # every tier is in play before the loop starts
+    """For every upgrade: its kind and the recommend level of each tier.
+
+    A new station arrives at its own level. The other tiers are spread evenly
+    between the start and the loop, at most PURCHASES_PER_LEVEL new tiers a
+    level, each after the tier below it."""
+    last = loop_start(hotel) - 2
     arrival = {}
     for entry in hotel["upgrades"]:
         name, kind = entry[0], entry[1]
         if not KINDS[kind]["always"]:
             arrival[name] = entry[2]
     plans = []
+    wanted = []  # (desired level, order, plan index, tier)
+    taken = {}
     for index, entry in enumerate(hotel["upgrades"]):
         name, kind = entry[0], entry[1]
         spec = KINDS[kind]
         tiers = spec["tiers"]
         stagger = index % 3
+        levels = [0] * tiers
         if spec["always"]:
             start = arrival.get(entry[2], 1) if kind == "price" else 1
             first = start + 3 + stagger
             steps = tiers - 1
             gap = max(4, (last - first) // max(1, steps - 1)) if steps > 1 else 0
-            levels = [0] + [min(last, first + gap * (t - 1)) for t in range(1, tiers)]
+            for t in range(1, tiers):
+                wanted.append((first + gap * (t - 1), index, len(plans), t))
         else:
             unlock = entry[2]
+            levels[1] = unlock
+            taken[unlock] = taken.get(unlock, 0) + 1
             steps = tiers - 1
             gap = max(5, (last - unlock - stagger) // max(1, steps)) if steps > 1 else 0
-            levels = [0, unlock] + [min(last, unlock + stagger + gap * t) for t in range(1, steps)]
+            for t in range(2, tiers):
+                wanted.append((unlock + stagger + gap * (t - 1), index, len(plans), t))
         plans.append(dict(name=name, kind=kind, levels=levels))
+    for desired, _, plan_index, tier in sorted(wanted):
+        levels = plans[plan_index]["levels"]
+        level = max(desired, levels[tier - 1] + 1)
+        while taken.get(level, 0) >= PURCHASES_PER_LEVEL:
+            level += 1
+        taken[level] = taken.get(level, 0) + 1
+        levels[tier] = level
     return plans
 
 
