@@ -1,8 +1,8 @@
 #pragma once
 // A task completed by hand: with a result, an error or a cancellation. The first
 // completion wins; later ones do nothing and return false. Awaiters resume inside the
-// completing call. A source whose task is still pending when the last reference to it
-// goes away cancels its awaiters.
+// completing call. When the last copy of a source goes while its task is pending, the
+// task is cancelled.
 
 #include <exception>
 #include <utility>
@@ -14,14 +14,19 @@ namespace Platform {
 template <class T = void>
 class CompletionSource {
 public:
-    CompletionSource() : core(new Detail::SourceCore<T>()) { core->AddRef(); }
-    CompletionSource(const CompletionSource& o) : core(o.core) { core->AddRef(); }
+    CompletionSource() : core(new Detail::SourceCore<T>()) { Hold(); }
+    CompletionSource(const CompletionSource& o) : core(o.core) { Hold(); }
+    CompletionSource(CompletionSource&& o) noexcept : core(std::exchange(o.core, nullptr)) {}
     CompletionSource& operator=(CompletionSource o) noexcept {
         std::swap(core, o.core);
         return *this;
     }
     ~CompletionSource() {
-        if (core) core->Release();
+        if (!core) return;
+        core->AddRef();  // the cancellation below may drop the last task
+        core->ReleaseSource();
+        core->Release();
+        core->Release();
     }
 
     Task<T> task() const { return Task<T>(core); }
@@ -56,6 +61,10 @@ public:
     }
 
 private:
+    void Hold() {
+        core->AddRef();
+        core->AddSource();
+    }
     Detail::SourceCore<T>* core;
 };
 

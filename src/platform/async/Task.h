@@ -247,24 +247,29 @@ template <class T>
 Task<T> TaskPromise<T>::get_return_object() { return Task<T>(this); }
 inline Task<void> TaskPromise<void>::get_return_object() { return Task<void>(this); }
 
-// A core completed from outside (completion sources, ready-made tasks). A pending
-// source core that loses its last reference cancels its awaiters.
+// A core completed from outside (completion sources, ready-made tasks).
 template <class T>
 class SourceCore final : public TaskCore<T> {
 public:
     SourceCore() = default;
 
-protected:
-    void DestroySelf() override {
-        if (!this->IsDone() && !this->continuations.empty()) {
+    // Completion sources count themselves apart from tasks: when the last source goes
+    // while the task is pending, nothing can complete it any more, so its awaiters are
+    // cancelled instead of waiting for ever.
+    void AddSource() { ++sources; }
+    void ReleaseSource() {
+        if (--sources == 0 && !this->IsDone()) {
             this->Cancel();
-            this->observed = true;
-            this->refs = 1;
+            if (this->continuations.empty()) this->observed = true;  // nobody to tell
             this->RunContinuations();
-            this->refs = 0;
         }
-        delete this;
     }
+
+protected:
+    void DestroySelf() override { delete this; }
+
+private:
+    int sources = 0;
 };
 
 template <class F>

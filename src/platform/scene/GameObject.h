@@ -144,3 +144,6 @@ template <class T> T* Component::GetComponentInChildren(bool includeInactive) co
 }
 template <class T> T* Component::GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
 }  // namespace Platform
+
+// Every object has a transform; its users get it with the object.
+#include "platform/scene/Transform.h"
