@@ -48,6 +48,9 @@ TEST_F(SingletonsTest, CreatesOnceAndAgainAfterRemove) {
     auto second = Singletons::GetOrCreate<Holder>(factory, destructor);
     EXPECT_EQ(second->id, 2);
     EXPECT_EQ(destroyed, std::vector<int>{1});
+    // The destructor refers to this test's locals: run it before they go.
+    EXPECT_TRUE(Singletons::Remove<Holder>());
+    EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));
 }
 
 TEST_F(SingletonsTest, ResetRunsTheDestructorsThereAreAndEmptiesTheRegistry) {
