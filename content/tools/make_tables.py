@@ -317,10 +317,10 @@ def level_rows(hotel, plans):
     for num in range(1, count + 1):
         p = (num - 1) / (count - 1)
         hard = num >= 7 and num % 8 == 7
-        guests = 5 + hotel_id // 2 + int(round(9 * p)) + (1 if num % 3 == 0 else 0) + (2 if hard else 0)
+        guests = 5 + hotel_id // 2 + int(round(7 * p)) + (1 if num % 3 == 0 else 0) + (2 if hard else 0)
         if hotel_id == 1 and num <= 4:
             guests = 2 + num
-        ratio = 0.6 + 0.9 * p
+        ratio = 0.6 + 0.8 * p
         orders = int(round(guests * ratio))
         if hotel_id == 1:
             orders = 0 if num == 1 else min(orders, 2 * (num - 1)) if num <= 5 else orders
@@ -368,11 +368,10 @@ def level_rows(hotel, plans):
         if not hard and num >= 10 and num % 5 == 0:
             restriction = RESTRICTIONS[(num // 5 + hotel_id) % 3]
 
+        # Zev serves the orders and cleans the rooms one after the other; the limit
+        # leaves him room for a run and a cleaning per guest and a run per order.
         extra_guests = special_guests[1] + special_number[1] + certain[1]
-        time_limit = 45 + guests * 9 + orders * 5 + extra_guests * 6
-        if hard:
-            time_limit = int(time_limit * 0.92)
-        time_limit = nice(time_limit)
+        time_limit = nice(45 + guests * 8 + orders * 8 + extra_guests * 6)
 
         coins = estimated_coins(hotel, plans, num, guests, orders)
         if goal_type == "guests":
