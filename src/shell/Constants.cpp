@@ -9,6 +9,11 @@ using Utils::Crypto::KeySettings;
 
 void Constants::Initialize() { KeySettings::Current(); }
 
+const Model::Players::Version& Constants::clientVersion() {
+    static const Model::Players::Version version = Model::Players::Version::Parse(clientVersionText);
+    return version;
+}
+
 std::string Constants::playerPath() { return Platform::DataFolder::PathOf(playerFileName); }
 
 const std::string& Constants::alienMessage() { return KeySettings::Current().alienMessage; }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/player/Version.h"
+
 namespace Core {
 
 class Constants {
@@ -12,6 +14,19 @@ public:
     // Reads the settings that can fail (the keys), so a bad setting stops the
     // start at once rather than at the first save.
     static void Initialize();
+
+    // --- The running application
+    // The build's version text.
+    static constexpr const char* clientVersionText = "1.0.0";
+    static const Model::Players::Version& clientVersion();
+
+    // --- The player record
+    static constexpr int32_t playerStartCoins = 100;
+    static constexpr int32_t playerStartCoins2 = 500;
+    static constexpr int32_t playerStartGems = 1;
+    static constexpr int32_t maxLives = 5;
+    static constexpr int32_t maxLivesWithGoldenTicket = 8;
+    static constexpr int32_t secondsForRefillOneLife = 1800;
 
     // --- The player file
     static constexpr const char* playerFileName = "Player.json";
