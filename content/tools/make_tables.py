@@ -271,6 +271,8 @@ def upgrade_rows(hotel, plans, level_rows):
                 income = coins_at[max(1, rec)]
                 cost = nice(income * (0.6 + 0.5 * tier))
                 delivery = nice([0, 5, 30, 120, 240][tier] * (1 + 0.1 * (hotel["id"] - 1)))
+                if tier == 1 and rec == 1:
+                    delivery = 2  # what the first level of a hotel needs arrives at once, nearly
             gems = 0
             if tier == spec["tiers"] - 1 and kind in ("room", "reception"):
                 gems = 5 + 2 * hotel["id"]
