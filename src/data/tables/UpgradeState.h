@@ -11,7 +11,7 @@ namespace Model::GameData {
 
 class UpgradeState {
 public:
-    using DateTime = std::chrono::system_clock::time_point;
+    using DateTime = std::chrono::sys_seconds;
 
     UpgradeId upgradeId{};
     int32_t tier = 0;
@@ -24,6 +24,12 @@ public:
     // From the player's state of the upgrade in the current hotel: its tier,
     // its delivery time and the hotel's level counter.
     UpgradeState(UpgradeId upgradeId, int32_t playerTier, std::optional<DateTime> deliveryTime, int32_t hotelLevel);
+    // From the player's current hotel (its `level` and its state of the upgrade,
+    // with `tier` and `deliveryTime`); a hotel without the upgrade fails.
+    template <typename PlayerHotel>
+    UpgradeState(const PlayerHotel& playerHotel, UpgradeId upgradeId)
+        : UpgradeState(upgradeId, playerHotel.upgrades.at(upgradeId).tier,
+                       playerHotel.upgrades.at(upgradeId).deliveryTime, playerHotel.level) {}
 
     bool isMaxTier() const { return tier >= maxTier; }
     bool isLocked() const { return unlockAtLevel != 0; }

@@ -193,6 +193,20 @@ TEST_F(UpgradesTableTest, AnUpgradeIsLockedUntilTheHotelReachesItsUnlockLevel) {
         EXPECT_EQ(state.isMaxTier(), c.tier == 2);
     }
     EXPECT_FALSE(UpgradeState(UpgradeId::llTaxi, 0, std::nullopt, 12).isTutorialFreeSpeedup());
+
+    struct TaxiState {
+        int tier = 0;
+        std::optional<UpgradeState::DateTime> deliveryTime;
+    };
+    struct Hotel {
+        int level = 11;
+        std::map<UpgradeId, TaxiState> upgrades;
+    } hotel;
+    const UpgradeState::DateTime arrives{std::chrono::seconds(1'800'000'000)};
+    hotel.upgrades[UpgradeId::llTaxi] = {0, arrives};
+    UpgradeState fromHotel(hotel, UpgradeId::llTaxi);
+    EXPECT_EQ(fromHotel.unlockAtLevel, 12);
+    EXPECT_EQ(fromHotel.deliveryTime, arrives);
 }
 
 }  // namespace
