@@ -42,8 +42,7 @@ const BoosterInfo* Boosters::GetBoosterInfoById(PlayerItemId boosterId) {
 bool Boosters::IsBoosterAvailable(PlayerItemId boosterId, int32_t hotelId, int32_t levelNum) {
     const BoosterInfo* info = GetBoosterInfoById(boosterId);
     if (!info) return false;
-    if (hotelId != info->boosterAvailableHotel) return hotelId > info->boosterAvailableHotel;
-    return levelNum >= info->boosterAvailableLevel;
+    return LevelCond(hotelId, levelNum) >= LevelCond(info->boosterAvailableHotel, info->boosterAvailableLevel);
 }
 
 const BoosterInfo& Boosters::GetRandomBoosterInfo() {

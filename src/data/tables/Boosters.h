@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/tables/BoosterInfo.h"
+#include "data/tables/LevelCond.h"
 
 namespace Model::GameData {
 
@@ -18,6 +19,10 @@ public:
     static const BoosterInfo* GetBoosterInfoById(Model::Players::PlayerItemId boosterId);
     // Whether the booster is available at that level of that hotel.
     static bool IsBoosterAvailable(Model::Players::PlayerItemId boosterId, int32_t hotelId, int32_t levelNum);
+    // The same at the player's furthest available hotel and its level counter.
+    static bool IsBoosterAvailable(Model::Players::PlayerItemId boosterId, const LevelCond& furthest) {
+        return IsBoosterAvailable(boosterId, furthest.hotelId, furthest.levelId);
+    }
     // A booster drawn with the shared random generator; never the money booster.
     static const BoosterInfo& GetRandomBoosterInfo();
 };

@@ -26,6 +26,7 @@ TEST(BoostersTest, AvailabilityFollowsHotelThenLevel) {
     for (const auto& c : cases) {
         EXPECT_EQ(Boosters::IsBoosterAvailable(c.booster, c.hotel, c.level), c.available)
             << ToString(c.booster) << " at " << c.hotel << "/" << c.level;
+        EXPECT_EQ(Boosters::IsBoosterAvailable(c.booster, LevelCond(c.hotel, c.level)), c.available);
     }
 }
 
