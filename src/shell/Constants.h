@@ -2,9 +2,11 @@
 // The game's constants and settings, in one place. Grouped by what reads them;
 // more groups join as the game grows.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "data/player/AdsCounterConfig.h"
 #include "data/player/Version.h"
 
 namespace Core {
@@ -27,6 +29,16 @@ public:
     static constexpr int32_t maxLives = 5;
     static constexpr int32_t maxLivesWithGoldenTicket = 8;
     static constexpr int32_t secondsForRefillOneLife = 1800;
+    // Watches per period of each kind of rewarded advert.
+    static constexpr Model::Players::SubStates::AdsCounterConfig adsCinemaCounterConfig{2, 21600};
+    static constexpr Model::Players::SubStates::AdsCounterConfig adsUpgradesCounterConfig{6, 86400};
+    static constexpr Model::Players::SubStates::AdsCounterConfig adsDoubleRewardCounterConfig{1, 14400};
+    static constexpr Model::Players::SubStates::AdsCounterConfig adsNoLivesCounterConfig{3, 43200};
+    // A joined marathon is kept for 14 days.
+    static constexpr int64_t timestampToDeleteActiveMarathon = 1209600;
+    // The daily bonus by day 1 to 5.
+    static constexpr std::array<int32_t, 5> dailyBonusCoinsRewards{200, 0, 300, 0, 600};
+    static constexpr std::array<int32_t, 5> dailyBonusGemsRewards{0, 1, 1, 2, 2};
 
     // --- The player file
     static constexpr const char* playerFileName = "Player.json";
