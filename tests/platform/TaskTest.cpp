@@ -62,6 +62,9 @@ TEST_F(TaskTest, ATaskWithoutWaitsIsDoneWhenItReturns) {
     Task<int> t = Twice(Immediate(21));
     ASSERT_TRUE(t.IsCompletedSuccessfully());
     EXPECT_EQ(t.GetResult(), 42);
+    CompletionSource<int> pending;
+    EXPECT_THROW((void)pending.task().GetResult(), std::logic_error);
+    EXPECT_THROW((void)Task<int>().GetResult(), std::logic_error);
 }
 
 Task<float> TimeAfterDelay(float seconds) {

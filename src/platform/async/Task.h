@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -197,8 +198,10 @@ public:
         return core->error;
     }
 
-    // The result of a completed task; throws its error, or OperationCanceledError.
+    // The result of a completed task; throws its error, or OperationCanceledError, and
+    // std::logic_error for a task that has not completed.
     decltype(auto) GetResult() const {
+        if (!IsCompleted()) throw std::logic_error("The result of a task that has not completed was asked for");
         core->ThrowIfFailed();
         if constexpr (!std::is_void_v<T>) return static_cast<const T&>(*core->value);
     }
@@ -309,6 +312,7 @@ Task<T> Task<T>::Canceled() {
 template <class T>
 template <class F>
 void Task<T>::OnCompleted(F callback) const {
+    if (!core) return;  // an empty task never completes
     if (core->IsDone()) {
         callback();
         return;
