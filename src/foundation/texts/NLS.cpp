@@ -9,10 +9,7 @@
 #include "foundation/core/CsvParser.h"
 #include "foundation/core/Errors.h"
 #include "foundation/core/Log.h"
-#if __has_include("foundation/core/SecureBundle.h")
 #include "foundation/core/SecureBundle.h"
-#define HOTEL_HAS_SECURE_BUNDLE 1
-#endif
 #include "foundation/texts/LangUtils.h"
 #include "foundation/texts/TextId.h"
 #include "platform/Log.h"
@@ -20,13 +17,7 @@
 namespace Core::Nls {
 namespace {
 
-std::string ReadFromBundle(const std::string& entryName) {
-#ifdef HOTEL_HAS_SECURE_BUNDLE
-    return Utils::Secure::SecureBundle::ReadString(entryName);
-#else
-    throw Utils::InvalidOperationError("Cannot read bundle entry " + entryName);
-#endif
-}
+std::string ReadFromBundle(const std::string& entryName) { return Utils::Secure::SecureBundle::ReadString(entryName); }
 
 struct State {
     Utils::Log log{"NLS"};
