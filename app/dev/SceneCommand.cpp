@@ -5,13 +5,18 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneValidator.h"
+#include "scene/HotelComponents.h"
 
 namespace Dev {
 namespace {
 
 // Every component type the game's scene files may use. The game's scene folders
 // add their registration calls here as they come.
-Platform::ComponentRegistry GameComponents() { return {}; }
+Platform::ComponentRegistry GameComponents() {
+    Platform::ComponentRegistry registry;
+    World::Hotel::RegisterHotelComponents(registry);
+    return registry;
+}
 
 int CheckFiles(const Args& files) {
     Platform::ComponentRegistry registry = GameComponents();

@@ -1,0 +1,75 @@
+#include "scene/HotelComponents.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "scene/SceneEnumField.h"
+#include "scene/entities/CommonEntityObj.h"
+#include "scene/entities/FactoryObj.h"
+#include "scene/hotels/Hotel_01_Zorod.h"
+#include "scene/queue/GuestAdvancedQueueInfo.h"
+#include "scene/queue/GuestSimpleQueueInfo.h"
+
+namespace World::Hotel {
+
+void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
+    using namespace Rooms;
+    using namespace Queue;
+    using namespace Entities;
+    using namespace Hotels;
+
+    registry.Add<RoomObj>("RoomObj")
+        .Field("upgradeId", &RoomObj::upgradeId)
+        .WalkPoint("guestPoint", &RoomObj::guestPoint)
+        .WalkPoint("cleaningPoint", &RoomObj::cleaningPoint)
+        .WalkPoint("leftDeliveryPoint", &RoomObj::leftDeliveryPoint)
+        .WalkPoint("rightDeliveryPoint", &RoomObj::rightDeliveryPoint)
+        .Field("guestDirInside", &RoomObj::guestDirInside);
+    registry.Add<SleepCapsuleObj>("SleepCapsuleObj")
+        .Field("upgradeId", &SleepCapsuleObj::upgradeId)
+        .WalkPoint("guestPoint", &SleepCapsuleObj::guestPoint)
+        .WalkPoint("cleaningPoint", &SleepCapsuleObj::cleaningPoint)
+        .Field("guestDirInside", &SleepCapsuleObj::guestDirInside);
+    registry.Add<OrderPlaceObj>("OrderPlaceObj")
+        .WalkPoint("guestPoint", &OrderPlaceObj::guestPoint)
+        .WalkPoint("leftDeliveryPoint", &OrderPlaceObj::leftDeliveryPoint)
+        .WalkPoint("rightDeliveryPoint", &OrderPlaceObj::rightDeliveryPoint);
+    registry.Add<ReceptionDeskObj>("ReceptionDeskObj")
+        .WalkPoint("zidudiCheckInPoint", &ReceptionDeskObj::zidudiCheckInPoint)
+        .Field("zidudiCheckInDir", &ReceptionDeskObj::zidudiCheckInDir)
+        .WalkPoint("zidudiCheckOutPoint", &ReceptionDeskObj::zidudiCheckOutPoint);
+
+    registry.AddAbstract<GuestQueueInfo>("GuestQueueInfo").Field("orderTypes", &GuestQueueInfo::orderTypes);
+    registry.Add<GuestSimpleQueueInfo>("GuestSimpleQueueInfo")
+        .Extends<GuestQueueInfo>()
+        .WalkPoint("headPos", &GuestSimpleQueueInfo::headPos)
+        .Field("dir", &GuestSimpleQueueInfo::dir)
+        .Field("maxPhysicalLength", &GuestSimpleQueueInfo::maxPhysicalLength);
+    registry.Add<GuestQueueStepInfo>("GuestQueueStepInfo")
+        .Field("dir", &GuestQueueStepInfo::dir)
+        .Field("pose", &GuestQueueStepInfo::pose);
+    registry.Add<GuestAdvancedQueueInfo>("GuestAdvancedQueueInfo")
+        .Extends<GuestQueueInfo>()
+        .WalkPoint("steps", &GuestAdvancedQueueInfo::steps)
+        .Field("isStaticQueue", &GuestAdvancedQueueInfo::isStaticQueue);
+
+    registry.Add<CommonEntityObj>("CommonEntityObj")
+        .WalkPoint("standPoint", &CommonEntityObj::standPoint)
+        .Field("checkPosition", &CommonEntityObj::checkPosition);
+    registry.Add<FactoryObj>("FactoryObj").Extends<CommonEntityObj>();
+
+    registry.AddAbstract<HotelObj>("HotelObj")
+        .WalkPoint("guestSpawnPoint", &HotelObj::guestSpawnPoint)
+        .WalkPoint("guestLeavePoints", &HotelObj::guestLeavePoints)
+        .WalkPoint("zevStandPoint", &HotelObj::zevStandPoint)
+        .Field("rooms", &HotelObj::rooms)
+        .Field("orderPlaces", &HotelObj::orderPlaces)
+        .Field("sleepCapsules", &HotelObj::sleepCapsules)
+        .Field("guestQueueInfos", &HotelObj::guestQueueInfos)
+        .Field("receptionDesk", &HotelObj::receptionDesk);
+    registry.Add<Hotel_01_Zorod>("Hotel_01_Zorod")
+        .Extends<HotelObj>()
+        .Field("laundry", &Hotel_01_Zorod::laundry)
+        .Field("coffeeMaker", &Hotel_01_Zorod::coffeeMaker)
+        .Field("sandwichMaker", &Hotel_01_Zorod::sandwichMaker);
+}
+
+}  // namespace World::Hotel

@@ -1,0 +1,117 @@
+#include "scene/hotels/HotelObj.h"
+
+#include <fmt/format.h>
+
+#include "data/tables/Upgrades.h"
+#include "foundation/core/Requirements.h"
+#include "level/planning/upgrades/UpgradeLists.h"
+#include "platform/scene/SceneManager.h"
+
+namespace World::Hotel::Hotels {
+
+using Platform::Vector3;
+
+const std::shared_ptr<::Core::Utils::Log> HotelObj::log = ::Core::Utils::Log::create("HotelObj");
+
+HotelObj& HotelObj::GetHotel() {
+    return *::Core::Utils::Requirements::RequireNotNull(Platform::SceneManager::FindObjectOfType<HotelObj>(),
+                                                         "No HotelObj present");
+}
+
+void HotelObj::NumberPlaces() {
+    int32_t next = 0;
+    for (auto& room : rooms) room->SetId(next++);
+    for (auto& place : orderPlaces) place->SetId(next++);
+    for (auto& capsule : sleepCapsules) capsule->SetId(next++);
+}
+
+std::vector<int32_t> HotelObj::checkinablePlaceOnlyIds() const {
+    std::vector<int32_t> ids;
+    ids.reserve(sleepCapsules.size());
+    for (auto& capsule : sleepCapsules) ids.push_back(capsule->id());
+    return ids;
+}
+
+std::map<int32_t, Vector3> HotelObj::GetPlaceGuestPositions() const {
+    std::map<int32_t, Vector3> positions;
+    for (auto& room : rooms) positions[room->id()] = room->guestPos();
+    for (auto& place : orderPlaces) positions[place->id()] = place->guestPos();
+    for (auto& capsule : sleepCapsules) positions[capsule->id()] = capsule->guestPos();
+    return positions;
+}
+
+std::map<int32_t, std::pair<Vector3, Vector3>> HotelObj::GetPlaceDeliveryPositions() const {
+    std::map<int32_t, std::pair<Vector3, Vector3>> positions;
+    for (auto& room : rooms) positions[room->id()] = {room->leftDeliveryPos(), room->rightDeliveryPos()};
+    for (auto& place : orderPlaces) positions[place->id()] = {place->leftDeliveryPos(), place->rightDeliveryPos()};
+    return positions;
+}
+
+const Queue::GuestQueueInfo* HotelObj::GetQueueInfo(Model::Director::QueueOrderType orderType) const {
+    for (auto& info : guestQueueInfos)
+        if (info->HasOrderType(orderType)) return info.Get();
+    return nullptr;
+}
+
+std::map<Model::Director::QueueOrderType, Vector3> HotelObj::GetQueuePositions() const {
+    std::map<Model::Director::QueueOrderType, Vector3> positions;
+    for (auto& info : guestQueueInfos)
+        for (auto orderType : info->GetOrderTypes()) positions[orderType] = info->GetHeadPos();
+    return positions;
+}
+
+std::optional<UpgradeId> HotelObj::RoomToUpgrade(int32_t placeId) const {
+    for (auto& room : rooms)
+        if (room->id() == placeId) return room->upgradeId;
+    return std::nullopt;
+}
+
+std::vector<UpgradeId> HotelObj::UpgradeIdsForItemPrice() const {
+    std::vector<UpgradeId> ids;
+    for (UpgradeId upgradeId : Model::Director::Upgrades::UpgradeLists::HotelUpgradeIds(id())) {
+        if (Model::GameData::Upgrades::Get(upgradeId).GetLast().itemPrice != 0) ids.push_back(upgradeId);
+    }
+    return ids;
+}
+
+void HotelObj::ValidateAllPaths(const Model::Director::DistanceCalculator& calculator) const {
+    const Vector3 origin = zevStandPoint->position();
+    const PathValidator validator = [&](Vector3 position, const PointName& name) {
+        try {
+            calculator.Calc(origin, position);
+        } catch (const std::exception& e) {
+            log->error("Invalid path position for " + name(), e);
+        }
+    };
+    validator(origin, [] { return std::string("zevStandPoint"); });
+    validator(guestSpawnPoint->position(), [] { return std::string("guestSpawnPoint"); });
+    for (size_t i = 0; i < guestLeavePoints.size(); ++i)
+        validator(guestLeavePoints[i]->position(), [i] { return fmt::format("guestLeavePoints[{0}]", i); });
+    validator(receptionDesk->zidudiCheckInPoint->position(),
+              [] { return std::string("receptionDesk.zidudiCheckInPoint"); });
+    validator(receptionDesk->zidudiCheckOutPoint->position(),
+              [] { return std::string("receptionDesk.zidudiCheckOutPoint"); });
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        const Rooms::RoomObj& room = *rooms[i];
+        validator(room.guestPos(), [i] { return fmt::format("rooms[{0}].guestPos", i); });
+        validator(room.cleaningPos(), [i] { return fmt::format("rooms[{0}].cleaningPos", i); });
+        validator(room.leftDeliveryPos(), [i] { return fmt::format("rooms[{0}].leftDeliveryPos", i); });
+        validator(room.rightDeliveryPos(), [i] { return fmt::format("rooms[{0}].rightDeliveryPos", i); });
+    }
+    for (size_t i = 0; i < orderPlaces.size(); ++i) {
+        const OrderPlaceObj& place = *orderPlaces[i];
+        validator(place.guestPos(), [i] { return fmt::format("orderPlaces[{0}].guestPos", i); });
+        validator(place.leftDeliveryPos(), [i] { return fmt::format("orderPlaces[{0}].leftDeliveryPos", i); });
+        validator(place.rightDeliveryPos(), [i] { return fmt::format("orderPlaces[{0}].rightDeliveryPos", i); });
+    }
+    for (size_t i = 0; i < sleepCapsules.size(); ++i) {
+        const Rooms::SleepCapsuleObj& capsule = *sleepCapsules[i];
+        validator(capsule.guestPos(), [i] { return fmt::format("sleepCapsules[{0}].guestPos", i); });
+        validator(capsule.cleaningPos(), [i] { return fmt::format("sleepCapsules[{0}].cleaningPos", i); });
+    }
+    for (size_t i = 0; i < guestQueueInfos.size(); ++i)
+        guestQueueInfos[i]->ValidateHotelPaths(fmt::format("guestQueueInfos[{0}]", i), validator);
+    ValidateHotelPaths(validator);
+}
+
+}  // namespace World::Hotel::Hotels

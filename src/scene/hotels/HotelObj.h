@@ -1,0 +1,107 @@
+#pragma once
+// The root of a hotel scene. It holds the authored points, rooms, order places,
+// sleep capsules, queue layouts and reception desk, numbers the places, and
+// answers in code what the level model of its hotel is made of. Each hotel is a
+// subclass.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "data/tables/LevelMeta.h"
+#include "foundation/core/IntRange.h"
+#include "foundation/core/Log.h"
+#include "level/planning/model/CleanStrategy.h"
+#include "level/planning/model/DistanceCalculator.h"
+#include "level/planning/model/HotelEntityInfo.h"
+#include "level/planning/model/ItemId.h"
+#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/QueueOrderType.h"
+#include "level/planning/model/SpecialOrderProvider.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "level/planning/upgrades/UpgradeId.h"
+#include "level/runtime/ActiveBoosters.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+#include "scene/OrderPlaceObj.h"
+#include "scene/PathValidator.h"
+#include "scene/ReceptionDeskObj.h"
+#include "scene/queue/GuestQueueInfo.h"
+#include "scene/rooms/RoomObj.h"
+#include "scene/rooms/SleepCapsuleObj.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::ItemId;
+using Model::Director::Upgrades::ActiveUpgrades;
+using Model::Director::Upgrades::UpgradeId;
+
+class HotelObj : public Platform::Component {
+public:
+    static const std::shared_ptr<::Core::Utils::Log> log;
+
+    Platform::Ref<Platform::Transform> guestSpawnPoint;
+    std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
+    // Zev's start point, and the origin of every path check.
+    Platform::Ref<Platform::Transform> zevStandPoint;
+    std::vector<Platform::Ref<Rooms::RoomObj>> rooms;
+    std::vector<Platform::Ref<OrderPlaceObj>> orderPlaces;
+    std::vector<Platform::Ref<Rooms::SleepCapsuleObj>> sleepCapsules;
+    std::vector<Platform::Ref<Queue::GuestQueueInfo>> guestQueueInfos;
+    Platform::Ref<ReceptionDeskObj> receptionDesk;
+
+    // The one root of the loaded scenes; fails with "No HotelObj present".
+    static HotelObj& GetHotel();
+
+    // Gives the places their ids, counting from 0: the rooms, then the order
+    // places, then the sleep capsules, each in list order. The first step of
+    // preparing a loaded scene.
+    void NumberPlaces();
+
+    // --- What the level model of the hotel is made of
+    virtual int32_t id() const = 0;
+    // The places used only for check-in: the sleep capsules.
+    virtual std::vector<int32_t> checkinablePlaceOnlyIds() const;
+    // The stations of a level, at their views' stand points.
+    virtual std::vector<Model::Director::EntityPtr> CreateEntities(const ActiveUpgrades& upgrades,
+                                                                   const Model::Game::ActiveBoosters& boosters) const = 0;
+    virtual Model::Director::CleanStrategy GetCleanStrategy() const { return Model::Director::CleanStrategy::common; }
+    virtual ItemId CleanerItemId() const = 0;
+    virtual std::vector<ItemId> GuestOrderItems(const ActiveUpgrades& upgrades) const = 0;
+    virtual std::vector<ItemId> FoodOrderItems() const = 0;
+    virtual std::vector<ItemId> CertainOrderItems() const = 0;
+    virtual UpgradeId CleanerUpgradeId() const = 0;
+    virtual UpgradeId ReceptionUpgradeId() const = 0;
+    // The room kinds and sleep capsules; the index of an id is the colour of the
+    // places carrying it.
+    virtual std::vector<UpgradeId> CheckinableUpgradeIds() const = 0;
+    virtual int32_t SideGuestNum(const Model::Level::LevelMeta&) const { return 0; }
+    virtual ::Core::Utils::IntRange SideGuestOrderNum(const Model::Level::LevelMeta&) const { return {0, 0}; }
+    virtual Model::Director::HotelEntityInfo GetEntityInfo() const = 0;
+    virtual Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
+                                                                       const Model::Level::LevelMeta& levelMeta) const = 0;
+    // Hands the hotel's own named points (its stations' stand points) to the validator.
+    virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
+
+    // --- Positions and ids for the level model
+    // Every room, order place and sleep capsule.
+    std::map<int32_t, Platform::Vector3> GetPlaceGuestPositions() const;
+    // Every room and order place; sleep capsules are not served.
+    std::map<int32_t, std::pair<Platform::Vector3, Platform::Vector3>> GetPlaceDeliveryPositions() const;
+    // The first layout serving the queue kind, or null.
+    const Queue::GuestQueueInfo* GetQueueInfo(Model::Director::QueueOrderType orderType) const;
+    // Queue kind to the head of its layout; of two layouts serving one kind, the later wins.
+    std::map<Model::Director::QueueOrderType, Platform::Vector3> GetQueuePositions() const;
+    std::optional<UpgradeId> RoomToUpgrade(int32_t placeId) const;
+    // The hotel's upgrades, in table order, whose last tier gives an item a price.
+    std::vector<UpgradeId> UpgradeIdsForItemPrice() const;
+
+    // Measures the walking distance from Zev's stand point to every named point of
+    // the scene and logs "Invalid path position for NAME" for each that fails.
+    void ValidateAllPaths(const Model::Director::DistanceCalculator& calculator) const;
+};
+
+}  // namespace World::Hotel::Hotels

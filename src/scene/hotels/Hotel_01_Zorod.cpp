@@ -1,0 +1,53 @@
+#include "scene/hotels/Hotel_01_Zorod.h"
+
+#include <memory>
+
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/ManualProviderEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/NoSpecialOrders.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::EntityId;
+using Model::Director::EntityPtr;
+using Model::GameData::Upgrade;
+namespace PlanEntities = Model::Director::Entities;
+
+std::vector<EntityPtr> Hotel_01_Zorod::CreateEntities(const ActiveUpgrades& upgrades,
+                                                      const Model::Game::ActiveBoosters& boosters) const {
+    std::vector<EntityPtr> entities;
+    entities.push_back(std::make_shared<PlanEntities::UnlimitedProviderEntity>(
+        EntityId::esLaundry, laundry->standPos(), laundry->GetCheckPosition(), ItemId::esCleaner));
+    upgrades.DoIfEnabled(UpgradeId::esCoffeeMaker, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(EntityId::esCoffeeMaker, coffeeMaker->standPos(),
+                                                                         coffeeMaker->GetCheckPosition(),
+                                                                         ItemId::esCoffee, row, boosters));
+    });
+    upgrades.DoIfEnabled(UpgradeId::esSandwichMaker, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::ManualProviderEntity>(
+            EntityId::esSandwichMaker, sandwichMaker->standPos(), sandwichMaker->GetCheckPosition(),
+            ItemId::esSandwich, row, boosters));
+    });
+    return entities;
+}
+
+std::vector<ItemId> Hotel_01_Zorod::GuestOrderItems(const ActiveUpgrades& upgrades) const {
+    std::vector<ItemId> items;
+    upgrades.DoIfEnabled(UpgradeId::esCoffeeMaker, [&](const Upgrade&) { items.push_back(ItemId::esCoffee); });
+    upgrades.DoIfEnabled(UpgradeId::esSandwichMaker, [&](const Upgrade&) { items.push_back(ItemId::esSandwich); });
+    return items;
+}
+
+Model::Director::SpecialOrderProviderPtr Hotel_01_Zorod::GuestSpecialOrders(const ActiveUpgrades&,
+                                                                            const Model::Level::LevelMeta&) const {
+    return std::make_shared<Model::Director::NoSpecialOrders>();
+}
+
+void Hotel_01_Zorod::ValidateHotelPaths(const PathValidator& validator) const {
+    validator(laundry->standPos(), [] { return std::string("laundry"); });
+    validator(coffeeMaker->standPos(), [] { return std::string("coffeeMaker"); });
+    validator(sandwichMaker->standPos(), [] { return std::string("sandwichMaker"); });
+}
+
+}  // namespace World::Hotel::Hotels
