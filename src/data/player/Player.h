@@ -1,0 +1,97 @@
+#pragma once
+// The root of one player's persistent state: the user id, the version the record
+// was last migrated to and the sub-states. One record per run; commands change
+// it and save it after every command.
+//
+// The record holds the player's user id, advertising id and social ids: neither
+// it nor its stored form is ever written to the log.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/player/PlayerAbTests.h"
+#include "data/player/PlayerAdvReel.h"
+#include "data/player/PlayerAdvWatch.h"
+#include "data/player/PlayerDailyBonus.h"
+#include "data/player/PlayerDto.h"
+#include "data/player/PlayerFacebook.h"
+#include "data/player/PlayerInAppProducts.h"
+#include "data/player/PlayerItems.h"
+#include "data/player/PlayerLives.h"
+#include "data/player/PlayerProgress.h"
+#include "data/player/PlayerProgressSync.h"
+#include "data/player/PlayerRateUs.h"
+#include "data/player/PlayerServerCommands.h"
+#include "data/player/PlayerSettings.h"
+#include "data/player/PlayerSkins.h"
+#include "data/player/PlayerSocial.h"
+#include "data/player/PlayerTracking.h"
+#include "data/player/PlayerTutorial.h"
+#include "data/player/PlayerWardrobeOffer.h"
+#include "data/player/Version.h"
+
+namespace Core::Utils {
+class Log;
+}
+
+namespace Model::Players {
+
+class Player {
+public:
+    static const Core::Utils::Log& log();
+
+    std::optional<std::string> userId;
+    Version version;
+    SubStates::PlayerItems items;
+    SubStates::PlayerLives lives;
+    SubStates::PlayerProgress progress;
+    SubStates::PlayerSettings settings;
+    SubStates::PlayerFacebook facebook;
+    SubStates::PlayerTracking tracking;
+    SubStates::PlayerRateUs rateUs;
+    SubStates::PlayerInAppProducts inAppProducts;
+    SubStates::PlayerServerCommands serverCommands;
+    SubStates::PlayerAbTests abTests;
+    SubStates::PlayerSocial social;
+    SubStates::PlayerDailyBonus dailyBonus;
+    SubStates::PlayerAdvWatch advWatch;
+    SubStates::PlayerTutorial tutorial;
+    SubStates::PlayerSkins skins;
+    SubStates::PlayerAdvReel advReel;
+    SubStates::PlayerWardrobeOffer wardrobeOffer;
+    // While true, saving and syncing are suspended. Not stored.
+    bool holdSync = false;
+
+    // A new player with the starting coins and gems. The design tables must be loaded.
+    explicit Player(std::string_view newUserId);
+    // From a stored record; a version that does not parse fails.
+    explicit Player(const PlayerDto& dto);
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // The stored record of a new player with that id.
+    static PlayerDto NewPlayerDto(std::string_view newUserId);
+
+    // A new stored record; the record itself does not change.
+    PlayerDto ToDto() const;
+    static PlayerDto DeserializeToDto(std::string_view text);
+    static std::unique_ptr<Player> Deserialize(std::string_view text);
+    // Replaces the local members the server sent, each whole.
+    static void ApplySynchronized(const SynchronizedPlayerDto& sync, PlayerDto& player);
+
+    // The sync the saved record is handed to; none saves the file only.
+    void SetProgressSync(std::shared_ptr<PlayerProgressSync> sync) { progressSync = std::move(sync); }
+    // Writes the player file (Core::Constants::playerPath, enciphered as
+    // Core::Constants::encryptPlayerFile says) and, when asked, hands the record to
+    // the sync first. Nothing while holdSync or the zero-player switch is on. A
+    // failed write throws; the record keeps its state.
+    void SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceProgress);
+    void SetHoldSyncFlag(bool flag);
+
+private:
+    std::shared_ptr<PlayerProgressSync> progressSync;
+};
+
+}  // namespace Model::Players

@@ -1,0 +1,24 @@
+#include "data/player/PlayerDto.h"
+
+#include "data/player/StoredJson.h"
+
+namespace Model::Players {
+
+#define HOTEL_SYNCHRONIZED_MEMBERS_ progress, itemSets, tutorial, abTests
+#define HOTEL_PLAYER_MEMBERS_                                                                                     \
+    userId, version, items, lives, dailyBonus, settings, facebook, tracking, rateUs, inAppProducts, serverCommands, \
+        social, advWatch, skins, advReel, wardrobeOffer
+
+HOTEL_STORED_JSON_RECORD(SynchronizedPlayerDto, HOTEL_SYNCHRONIZED_MEMBERS_)
+
+void to_json(nlohmann::json& json, const PlayerDto& record) {
+    to_json(json, static_cast<const SynchronizedPlayerDto&>(record));
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_JSON_WRITE_MEMBER_, HOTEL_PLAYER_MEMBERS_))
+}
+
+void from_json(const nlohmann::json& json, PlayerDto& record) {
+    from_json(json, static_cast<SynchronizedPlayerDto&>(record));
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_STORED_JSON_READ_MEMBER_, HOTEL_PLAYER_MEMBERS_))
+}
+
+}  // namespace Model::Players

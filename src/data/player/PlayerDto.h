@@ -1,0 +1,71 @@
+#pragma once
+// The player's whole progress as one stored record: the content of the player
+// file and the payload of the sync with the game server. The game server holds
+// the part in SynchronizedPlayerDto authoritatively.
+//
+// The record carries the player's user id, device advertising id and social
+// ids: it is never written to the log or to crash-report breadcrumbs.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/AbTestsDto.h"
+#include "data/player/AdvReelDto.h"
+#include "data/player/AdvWatchDto.h"
+#include "data/player/DailyBonusDto.h"
+#include "data/player/FacebookDto.h"
+#include "data/player/InAppProductsDto.h"
+#include "data/player/ItemDto.h"
+#include "data/player/LivesDto.h"
+#include "data/player/ProgressDto.h"
+#include "data/player/RateUsDto.h"
+#include "data/player/ServerCommandsDto.h"
+#include "data/player/SettingsDto.h"
+#include "data/player/SkinsDto.h"
+#include "data/player/SocialDto.h"
+#include "data/player/TrackingDto.h"
+#include "data/player/TutorialDto.h"
+#include "data/player/WardrobeOfferDto.h"
+#include "events/seasonpass/PlayerHappeningSeasonPassStateDto.h"
+#include "foundation/core/JsonRecord.h"
+
+namespace Model::Players {
+
+// The members the game server holds; a member it leaves out keeps the local value.
+struct SynchronizedPlayerDto {
+    std::optional<ProgressDto> progress;  // always written
+    std::optional<ItemSetsDto> itemSets;
+    std::optional<TutorialDto> tutorial;
+    std::optional<AbTestsDto> abTests;
+
+    bool operator==(const SynchronizedPlayerDto&) const = default;
+};
+
+struct PlayerDto : SynchronizedPlayerDto {
+    std::optional<std::string> userId;
+    std::optional<std::string> version;  // always written, as "1.23.4"
+    std::optional<std::vector<ItemDto>> items;
+    std::optional<LivesDto> lives;
+    std::optional<DailyBonusDto> dailyBonus;
+    std::optional<SettingsDto> settings;  // always written
+    std::optional<FacebookDto> facebook;
+    std::optional<TrackingDto> tracking;  // always written
+    std::optional<RateUsDto> rateUs;
+    std::optional<InAppProductsDto> inAppProducts;
+    std::optional<ServerCommandsDto> serverCommands;
+    std::optional<SocialDto> social;
+    std::optional<AdvWatchDto> advWatch;
+    std::optional<SkinsDto> skins;
+    // Declared by the record but never written nor read.
+    std::optional<PlayerHappeningSeasonPassStateDto> playerHappeningSeasonPassState;
+    std::optional<AdvReelDto> advReel;
+    std::optional<WardrobeOfferDto> wardrobeOffer;  // always written
+
+    bool operator==(const PlayerDto&) const = default;
+};
+
+HOTEL_JSON_DECLARE(SynchronizedPlayerDto)
+HOTEL_JSON_DECLARE(PlayerDto)
+
+}  // namespace Model::Players

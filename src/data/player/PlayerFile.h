@@ -1,0 +1,35 @@
+#pragma once
+// The player file: the stored record as compact JSON text, enciphered with its
+// tag byte or plain, replaced whole on every write.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/player/PlayerDto.h"
+
+namespace Model::Players {
+
+class PlayerFile {
+public:
+    // The compact JSON text of the record.
+    static std::string ToJsonText(const PlayerDto& dto);
+    // The record from JSON text. A text that is no JSON fails with an argument
+    // error, one that is no object or holds a member of the wrong JSON type with
+    // an invalid-cast error naming the member.
+    static PlayerDto FromJsonText(std::string_view text);
+
+    // The file's bytes: the text, enciphered when asked.
+    static std::vector<uint8_t> Encode(const PlayerDto& dto, bool encrypt);
+    // Replaces the file through the safe write: a reader finds the old file or
+    // the new one, never a partial one.
+    static void Write(const std::string& path, const PlayerDto& dto, bool encrypt);
+
+    // The file's JSON text, deciphered unless it is plain JSON; a file that does
+    // not decipher fails with a game error. The file is only read.
+    static std::string ReadText(const std::string& path);
+    static PlayerDto Read(const std::string& path) { return FromJsonText(ReadText(path)); }
+};
+
+}  // namespace Model::Players
