@@ -1,0 +1,58 @@
+#pragma once
+// A hotel scene file built into the active scene with the hotel components, its
+// places numbered, and the design tables loaded; all of it gone at the end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/DesignTables.h"
+#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "platform/Log.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneFileLoader.h"
+#include "scene/HotelComponents.h"
+#include "scene/Scenes.h"
+#include "scene/hotels/HotelObj.h"
+
+class HotelSceneTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Model::GameData::DesignTables::Reset();
+        Platform::LogCapture quiet;
+        Model::GameData::DesignTables::Init();
+    }
+    static void TearDownTestSuite() { Model::GameData::DesignTables::Reset(); }
+
+    void TearDown() override {
+        for (Platform::GameObject* root : built) Platform::GameObject::DestroyImmediate(root);
+    }
+
+    static std::filesystem::path HotelFile(int hotelId) {
+        auto file = Platform::Resources::Find(World::Hotel::Scenes::ScenePath(hotelId));
+        if (!file) throw std::runtime_error("no scene file for hotel " + std::to_string(hotelId));
+        return *file;
+    }
+
+    // Builds the hotel's scene and numbers its places.
+    World::Hotel::Hotels::HotelObj& LoadHotel(int hotelId) {
+        const Platform::SceneFile file = Platform::SceneFile::Load(HotelFile(hotelId));
+        Platform::ComponentRegistry registry;
+        World::Hotel::RegisterHotelComponents(registry);
+        built = Platform::SceneFileLoader(registry).Build(file);
+        mesh = std::make_shared<const Platform::NavMesh>(*file.walkableArea);
+        distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);
+        auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
+        hotel.NumberPlaces();
+        return hotel;
+    }
+
+    std::vector<Platform::GameObject*> built;
+    std::shared_ptr<const Platform::NavMesh> mesh;
+    std::shared_ptr<const Model::Director::NavigationDistanceCalculator> distances;
+};
