@@ -139,18 +139,23 @@ TEST_F(FrameLoopTest, ThePumpRunsWholeSteps) {
     EXPECT_TRUE(tenth.RunUntil([&] { return ++frames > 3; }));
     EXPECT_EQ(Time::frameCount(), 13);
     EXPECT_FALSE(tenth.RunUntil([] { return false; }, 5));
-    EXPECT_THROW(
-        {
-            int id = FrameLoop::AddHook(FramePhase::update, [] { FrameLoop::RunFrame(0.1f); });
-            struct Remove {
-                int id;
-                ~Remove() { FrameLoop::RemoveHook(id); }
-            } remove{id};
-            LogCapture log;
-            tenth.Frames(1);
-            if (log.Contains("inside a frame")) throw std::logic_error("nested frame refused");
-        },
-        std::logic_error);
+}
+
+TEST_F(FrameLoopTest, AFrameCannotBeRunOrResetFromInsideAFrame) {
+    LogCapture log;
+    int id = FrameLoop::AddHook(FramePhase::update, [] {
+        EXPECT_TRUE(FrameLoop::InFrame());
+        EXPECT_EQ(FrameLoop::CurrentPhase(), FramePhase::update);
+        FrameLoop::RunFrame(0.1f);
+    });
+    int reset = FrameLoop::AddHook(FramePhase::lateUpdate, [] { FrameLoop::Reset(); });
+    pump.Frames(1);
+    FrameLoop::RemoveHook(id);
+    FrameLoop::RemoveHook(reset);
+    EXPECT_FALSE(FrameLoop::InFrame());
+    EXPECT_EQ(Time::frameCount(), 1);
+    EXPECT_TRUE(log.Contains("RunFrame called inside a frame"));
+    EXPECT_TRUE(log.Contains("Reset called inside a frame"));
 }
 
 }  // namespace

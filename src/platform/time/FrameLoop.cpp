@@ -135,6 +135,8 @@ const Signal<bool>& FrameLoop::applicationFocus() { return S().focus; }
 const Signal<bool>& FrameLoop::applicationPause() { return S().pause; }
 
 void FrameLoop::Reset() {
+    // The frame's walks would go on over what the reset frees.
+    if (S().inFrame) throw std::logic_error("FrameLoop::Reset called inside a frame");
     Detail::BeginWaitReset();
     SceneRuntime::Reset();
     Detail::BeginWaitReset();  // waits the destructions started
