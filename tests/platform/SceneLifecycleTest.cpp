@@ -240,3 +240,27 @@ TEST_F(LifecycleTest, ComponentsAreFoundInChildrenAndParents) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AdoptOnDestroy : Platform::Component {
+    Platform::Ref<Platform::GameObject> stray;
+    void OnDestroy() override {
+        if (auto* s = stray.Get()) s->transform().SetParent(&transform());
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectMovedUnderADyingOneGoesWithIt) {
+    GameObject* dying = GameObject::Create("dying");
+    GameObject* stray = GameObject::Create("stray");
+    stray->AddComponent<Recorder>(journal);
+    dying->AddComponent<AdoptOnDestroy>()->stray = stray;
+    Ref<GameObject> strayRef = stray;
+    Take();
+    GameObject::DestroyImmediate(dying);
+    EXPECT_TRUE(strayRef == nullptr);
+    EXPECT_EQ(Take(), (Journal{"stray.OnDisable", "stray.OnDestroy"}));
+    EXPECT_TRUE(SceneManager::activeScene().RootObjects().empty());
+}
+
+}  // namespace

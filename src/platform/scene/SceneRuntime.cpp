@@ -187,7 +187,13 @@ void SceneRuntime::DestroyNow(GameObject& object) {
         } else {
             RemoveRoot(*o);
         }
-        for (Transform* child : t.childList) child->parentTransform = nullptr;  // already gone or going
+        // Children still here were moved in by the calls above: ones of this destruction
+        // go later in this loop, others that joined meanwhile go with their new parent.
+        auto joined = t.childList;
+        for (Transform* child : joined) {
+            if (child->gameObject().destroying) child->parentTransform = nullptr;
+            else DestroyNow(child->gameObject());
+        }
         t.childList.clear();
         delete o;
     }
