@@ -39,6 +39,7 @@ Player::Player(const PlayerDto& dto)
       dailyBonus(dto.dailyBonus),
       advWatch(dto.advWatch),
       tutorial(dto.tutorial),
+      achievements(dto.achievements),
       skins(dto.skins),
       advReel(dto.advReel),
       wardrobeOffer(dto.wardrobeOffer) {}
@@ -71,6 +72,7 @@ PlayerDto Player::ToDto() const {
     dto.dailyBonus = dailyBonus.ToDto();
     dto.advWatch = advWatch.ToDto();
     dto.tutorial = tutorial.ToDto();
+    dto.achievements = achievements.ToDtoList();
     dto.skins = skins.ToDto();
     dto.advReel = advReel.ToDto();
     dto.wardrobeOffer = wardrobeOffer.ToDto();
@@ -87,6 +89,7 @@ void Player::ApplySynchronized(const SynchronizedPlayerDto& sync, PlayerDto& pla
     if (sync.progress) player.progress = sync.progress;
     if (sync.itemSets) player.itemSets = sync.itemSets;
     if (sync.tutorial) player.tutorial = sync.tutorial;
+    if (sync.achievements) player.achievements = sync.achievements;
     if (sync.abTests) player.abTests = sync.abTests;
 }
 

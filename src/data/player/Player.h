@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "data/player/PlayerAbTests.h"
+#include "data/player/PlayerAchievements.h"
 #include "data/player/PlayerAdvReel.h"
 #include "data/player/PlayerAdvWatch.h"
 #include "data/player/PlayerDailyBonus.h"
@@ -58,6 +59,7 @@ public:
     SubStates::PlayerDailyBonus dailyBonus;
     SubStates::PlayerAdvWatch advWatch;
     SubStates::PlayerTutorial tutorial;
+    SubStates::PlayerAchievements achievements;
     SubStates::PlayerSkins skins;
     SubStates::PlayerAdvReel advReel;
     SubStates::PlayerWardrobeOffer wardrobeOffer;

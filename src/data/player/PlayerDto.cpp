@@ -4,7 +4,7 @@
 
 namespace Model::Players {
 
-#define HOTEL_SYNCHRONIZED_MEMBERS_ progress, itemSets, tutorial, abTests
+#define HOTEL_SYNCHRONIZED_MEMBERS_ progress, itemSets, tutorial, achievements, abTests
 #define HOTEL_PLAYER_MEMBERS_                                                                                     \
     userId, version, items, lives, dailyBonus, settings, facebook, tracking, rateUs, inAppProducts, serverCommands, \
         social, advWatch, skins, advReel, wardrobeOffer
@@ -17,6 +17,7 @@ void to_json(nlohmann::json& json, const PlayerDto& record) {
 }
 
 void from_json(const nlohmann::json& json, PlayerDto& record) {
+    Core::Utils::JsonHelper::ExpectObject(json, "PlayerDto");
     from_json(json, static_cast<SynchronizedPlayerDto&>(record));
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_STORED_JSON_READ_MEMBER_, HOTEL_PLAYER_MEMBERS_))
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/player/AbTestsDto.h"
+#include "data/player/AchievementDto.h"
 #include "data/player/AdvReelDto.h"
 #include "data/player/AdvWatchDto.h"
 #include "data/player/DailyBonusDto.h"
@@ -37,6 +38,7 @@ struct SynchronizedPlayerDto {
     std::optional<ProgressDto> progress;  // always written
     std::optional<ItemSetsDto> itemSets;
     std::optional<TutorialDto> tutorial;
+    std::optional<std::vector<AchievementDto>> achievements;
     std::optional<AbTestsDto> abTests;
 
     bool operator==(const SynchronizedPlayerDto&) const = default;
