@@ -36,6 +36,11 @@ public:
     // An item without an entry gets one with count 0.
     ItemState& GetItemState(PlayerItemId itemId);
     int32_t GetAmount(PlayerItemId itemId) { return GetItemState(itemId).prop.Value(); }
+    // Reads without making an entry.
+    int32_t GetAmount(PlayerItemId itemId) const {
+        auto found = items.find(itemId);
+        return found == items.end() ? 0 : found->second.prop.Value();
+    }
     // A negative amount becomes 0, with a warning.
     void SetAmount(PlayerItemId itemId, int32_t amount);
     // Nothing at all when delta is 0.

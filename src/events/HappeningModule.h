@@ -1,0 +1,21 @@
+#pragma once
+// The live-event module as the player's rules reach it.
+
+#include <cstdint>
+#include <optional>
+
+#include "events/ActiveHappening.h"
+#include "events/HappeningType.h"
+
+namespace Core::AppModule::Happenings {
+
+class HappeningModule {
+public:
+    virtual ~HappeningModule() = default;
+
+    // The first running event of that kind at now (Unix s), or none.
+    virtual std::optional<Model::Happenings::ActiveHappening> GetFirstActiveEventMetaByType(
+        Model::Happenings::HappeningType type, int64_t now) = 0;
+};
+
+}  // namespace Core::AppModule::Happenings
