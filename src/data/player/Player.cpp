@@ -34,6 +34,8 @@ Player::Player(const PlayerDto& dto)
       rateUs(dto.rateUs),
       inAppProducts(dto.inAppProducts),
       serverCommands(dto.serverCommands),
+      happenings(dto.happenings),
+      marathons(dto.marathons),
       abTests(dto.abTests),
       social(dto.social),
       dailyBonus(dto.dailyBonus),
@@ -67,6 +69,8 @@ PlayerDto Player::ToDto() const {
     dto.rateUs = rateUs.ToDto();
     dto.inAppProducts = inAppProducts.ToDto();
     dto.serverCommands = serverCommands.ToDto();
+    dto.happenings = happenings.ToDto();
+    dto.marathons = marathons.ToDto();
     dto.abTests = abTests.ToDto();
     dto.social = social.ToDto();
     dto.dailyBonus = dailyBonus.ToDto();

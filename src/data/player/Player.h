@@ -18,9 +18,11 @@
 #include "data/player/PlayerDailyBonus.h"
 #include "data/player/PlayerDto.h"
 #include "data/player/PlayerFacebook.h"
+#include "data/player/PlayerHappenings.h"
 #include "data/player/PlayerInAppProducts.h"
 #include "data/player/PlayerItems.h"
 #include "data/player/PlayerLives.h"
+#include "data/player/PlayerMarathons.h"
 #include "data/player/PlayerProgress.h"
 #include "data/player/PlayerProgressSync.h"
 #include "data/player/PlayerRateUs.h"
@@ -54,6 +56,8 @@ public:
     SubStates::PlayerRateUs rateUs;
     SubStates::PlayerInAppProducts inAppProducts;
     SubStates::PlayerServerCommands serverCommands;
+    SubStates::PlayerHappenings happenings;
+    SubStates::PlayerMarathons marathons;
     SubStates::PlayerAbTests abTests;
     SubStates::PlayerSocial social;
     SubStates::PlayerDailyBonus dailyBonus;

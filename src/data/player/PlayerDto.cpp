@@ -7,7 +7,7 @@ namespace Model::Players {
 #define HOTEL_SYNCHRONIZED_MEMBERS_ progress, itemSets, tutorial, achievements, abTests
 #define HOTEL_PLAYER_MEMBERS_                                                                                     \
     userId, version, items, lives, dailyBonus, settings, facebook, tracking, rateUs, inAppProducts, serverCommands, \
-        social, advWatch, skins, advReel, wardrobeOffer
+        happenings, marathons, social, advWatch, skins, advReel, wardrobeOffer
 
 HOTEL_STORED_JSON_RECORD(SynchronizedPlayerDto, HOTEL_SYNCHRONIZED_MEMBERS_)
 

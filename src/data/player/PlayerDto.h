@@ -16,9 +16,11 @@
 #include "data/player/AdvWatchDto.h"
 #include "data/player/DailyBonusDto.h"
 #include "data/player/FacebookDto.h"
+#include "data/player/HappeningDto.h"
 #include "data/player/InAppProductsDto.h"
 #include "data/player/ItemDto.h"
 #include "data/player/LivesDto.h"
+#include "data/player/MarathonsDto.h"
 #include "data/player/ProgressDto.h"
 #include "data/player/RateUsDto.h"
 #include "data/player/ServerCommandsDto.h"
@@ -56,6 +58,8 @@ struct PlayerDto : SynchronizedPlayerDto {
     std::optional<RateUsDto> rateUs;
     std::optional<InAppProductsDto> inAppProducts;
     std::optional<ServerCommandsDto> serverCommands;
+    std::optional<HappeningsDto> happenings;  // always written
+    std::optional<MarathonsDto> marathons;    // always written
     std::optional<SocialDto> social;
     std::optional<AdvWatchDto> advWatch;
     std::optional<SkinsDto> skins;

@@ -87,13 +87,13 @@ TEST_F(PlayerTest, NewPlayerIsStoredExactlyAsTheGoldenFile) {
 TEST_F(PlayerTest, ReadingAndWritingAreInverseOnARecordThatFillsEverySubState) {
     const std::string text = ReadFile(fixtures + "rich-player.json");
     const json stored = json::parse(text);
-    EXPECT_EQ(Normalized(WrittenBack(text)), Normalized(stored));
+    EXPECT_EQ(json::diff(Normalized(stored), Normalized(WrittenBack(text))), json::array());
 
     // Every member of the stored record is filled, so none is silently dropped.
     const json written = WrittenBack(text);
     for (const char* member : {"userId", "version", "items", "itemSets", "lives", "progress", "settings",
                                "facebook", "tracking", "rateUs", "inAppProducts", "serverCommands", "abTests",
-                               "social", "dailyBonus", "advWatch", "tutorial", "achievements", "skins", "advReel",
+                               "happenings", "marathons", "social", "dailyBonus", "advWatch", "tutorial", "achievements", "skins", "advReel",
                                "wardrobeOffer"}) {
         EXPECT_TRUE(written.contains(member)) << member;
     }
@@ -106,7 +106,7 @@ TEST_F(PlayerTest, UnknownMembersAreIgnoredAtEveryDepth) {
     extended["tracking"]["someNewCounter"] = 7;
     extended["progress"]["hotels"][0]["decor"] = json::array({1, 2});
     extended["rateUs"]["lastDelayTime"] = 5;
-    EXPECT_EQ(Normalized(WrittenBack(extended.dump())), Normalized(stored));
+    EXPECT_EQ(json::diff(Normalized(stored), Normalized(WrittenBack(extended.dump()))), json::array());
 }
 
 TEST_F(PlayerTest, AMemberOfTheWrongJsonTypeIsAnErrorNamingTheMember) {
