@@ -5,6 +5,7 @@
 #include "foundation/core/Errors.h"
 #include "foundation/texts/LangUtils.h"
 #include "foundation/texts/NLS.h"
+#include "foundation/texts/TextId.h"
 #include "platform/Log.h"
 
 using Core::Nls::Lang;
@@ -95,6 +96,8 @@ TEST_F(TextsTableTest, LooksUpTextsOfTheCurrentLanguage) {
     EXPECT_EQ(NLS::GetText("Menu.slash"), "Две\nстроки");
     EXPECT_EQ(NLS::GetText("Menu.twice"), "Второй") << "the later record wins";
     EXPECT_EQ(NLS::culture().decimalSeparator, ',');
+    EXPECT_TRUE(NLS::HasText(Core::Nls::TextId0("Menu.exit")));
+    EXPECT_FALSE(NLS::HasText(Core::Nls::TextId0("Menu.exit ")));
 
     NLS::SetLang(Lang::en);
     EXPECT_EQ(NLS::GetText("Menu.play"), "Play");
