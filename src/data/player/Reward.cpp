@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "data/player/Player.h"
+#include "data/player/RewardDto.h"
+#include "data/tables/Avatars.h"
 #include "foundation/core/Log.h"
 
 namespace Model::Rewards {
@@ -10,6 +13,41 @@ std::string Reward::ToString() const {
     if (itemId == PlayerItemId::avatar) return "Reward avatar:" + avatar.value_or("");
     if (itemId == PlayerItemId::skin) return "Reward skin:" + skin.value_or("");
     return fmt::format("Reward {0}:{1}", Model::Players::ToString(itemId), count);
+}
+
+void Reward::Apply(Model::Players::Player& player) const {
+    auto& items = player.items;
+    if (avatar) {
+        if (items.avatars.Add(*avatar)) items.newAvatars.Add(*avatar);
+    } else if (skin) {
+        if (items.skins.Add(*skin)) items.newSkins.Add(*skin);
+    } else {
+        items.AddAmount(itemId, count);
+    }
+}
+
+bool Reward::TryAvatarMeta(Model::GameData::Avatars::AvatarMeta& meta) const {
+    if (!avatar) return false;
+    return Model::GameData::Avatars::Avatars::instance()->TryGet(*avatar, meta);
+}
+
+std::vector<Reward> Reward::FromDtos(std::span<const RewardDto> list) {
+    std::vector<Reward> rewards;
+    rewards.reserve(list.size());
+    for (const RewardDto& dto : list) {
+        if (auto reward = TryCreateRewardFromDto(dto)) rewards.push_back(std::move(*reward));
+    }
+    return rewards;
+}
+
+std::optional<Reward> Reward::TryCreateRewardFromDto(const RewardDto& dto) {
+    if (dto.skin) return Skin(*dto.skin);
+    if (dto.avatar) return Avatar(*dto.avatar);
+    if (dto.itemId) {
+        if (auto item = Core::Utils::TryParse<PlayerItemId>(*dto.itemId)) return Reward(*item, dto.count);
+    }
+    log()->warn(fmt::format("Unknown PlayerItemId: {0}, count: {1}", dto.itemId.value_or(""), dto.count));
+    return std::nullopt;
 }
 
 const std::shared_ptr<Core::Utils::Log>& Reward::log() {

@@ -8,16 +8,25 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/player/PlayerItemId.h"
 
 namespace Core::Utils {
 class Log;
 }
+namespace Model::Players {
+class Player;
+}
+namespace Model::GameData::Avatars {
+struct AvatarMeta;
+}
 
 namespace Model::Rewards {
 
 using Model::Players::PlayerItemId;
+
+struct RewardDto;
 
 class Reward {
 public:
@@ -33,6 +42,18 @@ public:
 
     static Reward Skin(std::string name) { return Reward(PlayerItemId::skin, 1, std::move(name)); }
     static Reward Avatar(std::string id) { return Reward(PlayerItemId::avatar, 1, std::nullopt, std::move(id)); }
+
+    // An avatar or a skin joins the owned set, and the new set when it was not owned;
+    // any other reward adds its count to the item.
+    void Apply(Model::Players::Player& player) const;
+    // The avatars table's entry of an avatar reward.
+    bool TryAvatarMeta(Model::GameData::Avatars::AvatarMeta& meta) const;
+
+    // One reward per exchanged reward that reads as one, in order.
+    static std::vector<Reward> FromDtos(std::span<const RewardDto> list);
+    // A skin first, then an avatar, then a known item name; an unknown name gives
+    // none, with a warning.
+    static std::optional<Reward> TryCreateRewardFromDto(const RewardDto& dto);
 
     std::string ToString() const;
     std::string StatisticsKey() const { return Model::Players::ToString(itemId); }

@@ -1,0 +1,12 @@
+#include "progress/commands/SetABTest10CurrencyConvertedFlagCommand.h"
+
+#include "data/player/Player.h"
+#include "shell/App.h"
+
+namespace Core::Commands::Main {
+
+void SetABTest10CurrencyConvertedFlagCommand::Execute(Core::App& app) {
+    app.player->tracking.aBTest10CurrencyConverted = converted;
+}
+
+}  // namespace Core::Commands::Main
