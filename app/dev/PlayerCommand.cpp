@@ -1,4 +1,5 @@
 // hotel-dev player new|show|check: writes, prints and checks player files.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -63,13 +64,24 @@ int Show(const Options& options) {
     return 0;
 }
 
+// The lists the record keeps in no particular order, sorted, so that order alone
+// is no difference.
+nlohmann::json Normalized(nlohmann::json stored) {
+    if (auto sets = stored.find("itemSets"); sets != stored.end() && sets->is_object()) {
+        for (auto& [name, list] : sets->items()) {
+            if (list.is_array()) std::sort(list.begin(), list.end());
+        }
+    }
+    return stored;
+}
+
 int Check(const Options& options) {
     if (options.positional.size() != 2) return UsageError("player check: expected FILE");
     const std::string text = PlayerFile::ReadText(options.positional[1]);
-    const nlohmann::json stored = Core::Utils::JsonHelper::Parse(text);
+    const nlohmann::json stored = Normalized(Core::Utils::JsonHelper::Parse(text));
     LoadTables(options);
     const Player player(PlayerFile::FromJsonText(text));
-    const nlohmann::json written = Core::Utils::JsonHelper::Parse(PlayerFile::ToJsonText(player.ToDto()));
+    const nlohmann::json written = Normalized(Core::Utils::JsonHelper::Parse(PlayerFile::ToJsonText(player.ToDto())));
     const nlohmann::json difference = nlohmann::json::diff(stored, written);
     if (difference.empty()) {
         std::printf("same: the record writes back as it was read\n");
@@ -105,7 +117,8 @@ const DevCommand::Registrar registrar({
     "check  reads the file into the player record as the game does, writes the record\n"
     "       back (in memory; the file is not changed) and lists every member that\n"
     "       differs, as \"add\", \"remove\" or \"replace\" with its JSON pointer. Members that\n"
-    "       are not part of the record, unknown names and expired entries drop out.\n"
+    "       are not part of the record, unknown names and expired entries drop out; the\n"
+    "       order of the skin and avatar sets is no difference.\n"
     "--source FOLDER reads the plain design tables of a folder (such as content/secure)\n"
     "instead of the packed bundle.\n"
     "The record holds the player's ids: show prints them, check prints member paths only.\n"
