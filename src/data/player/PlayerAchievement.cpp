@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "data/player/Player.h"
 #include "data/player/StoredJson.h"
 #include "data/tables/Achievements.h"
 #include "foundation/core/CommonUtils.h"
 #include "foundation/core/ServerTime.h"
 #include "services/achievements/AchievementsHandlers.h"
+#include "shell/App.h"
 
 namespace Model::Players {
 
@@ -67,6 +69,16 @@ bool PlayerAchievement::IsVisuallyAvailable(int32_t furthestHotelId, int32_t fur
     if (!row.restricted) return true;
     if (furthestHotelId > row.hotels.min) return true;
     return furthestHotelId == row.hotels.min && furthestHotelLevel >= row.levels.min;
+}
+
+bool PlayerAchievement::IsCurrentHotelAvailable(Core::App& app) const {
+    const auto& hotel = app.player->progress.hotels.GetCurrentPlayerHotel();
+    return IsCurrentHotelAvailable(hotel.id, hotel.level);
+}
+
+bool PlayerAchievement::IsVisuallyAvailable(Core::App& app) const {
+    const auto& hotel = app.player->progress.hotels.GetMaxAvailableHotel();
+    return IsVisuallyAvailable(hotel.id, hotel.level);
 }
 
 void PlayerAchievement::AdmResetFull() {

@@ -11,6 +11,10 @@
 #include "data/tables/AchievementMeta.h"
 #include "services/achievements/AchievementTypeHandler.h"
 
+namespace Core {
+class App;
+}
+
 namespace Model::Players::SubStates {
 
 using Model::AchievementsModel::AchievementId;
@@ -56,6 +60,9 @@ public:
     // Shown in the book once the furthest hotel has reached a restricted stage's
     // first hotel and level.
     bool IsVisuallyAvailable(int32_t furthestHotelId, int32_t furthestHotelLevel) const;
+    // With the player's current and furthest hotels.
+    bool IsCurrentHotelAvailable(Core::App& app) const;
+    bool IsVisuallyAvailable(Core::App& app) const;
 
     void AdmResetFull();
     void AdmResetStage();

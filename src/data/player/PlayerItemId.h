@@ -7,6 +7,10 @@
 
 #include "foundation/core/EnumNames.h"
 
+namespace Core {
+class App;
+}
+
 namespace Model::Players {
 
 enum class PlayerItemId : int32_t {
@@ -82,6 +86,8 @@ struct PlayerItemIdExtensions {
     static constexpr bool IsCoin(PlayerItemId itemId) {
         return itemId == PlayerItemId::coin1 || itemId == PlayerItemId::coin2 || itemId == PlayerItemId::rewardCoin;
     }
+    // The count of the item in the application's player.
+    static int32_t GetAmount(PlayerItemId itemId, Core::App& app);
 };
 
 }  // namespace Model::Players

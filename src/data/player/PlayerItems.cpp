@@ -2,16 +2,22 @@
 
 #include <fmt/format.h>
 
+#include "data/player/Player.h"
 #include "data/player/StoredJson.h"
 #include "foundation/core/Log.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"
+#include "shell/App.h"
 
 namespace Model::Players {
 
 HOTEL_STORED_JSON_RECORD(ItemDto, id, amount)
 HOTEL_STORED_JSON_RECORD(ItemSetsDto, skins, newSkins, avatars, newAvatars)
+
+int32_t PlayerItemIdExtensions::GetAmount(PlayerItemId itemId, Core::App& app) {
+    return app.player->items.GetAmount(itemId);
+}
 
 }  // namespace Model::Players
 
