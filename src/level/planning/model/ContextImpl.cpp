@@ -239,14 +239,19 @@ void ContextImpl::NextTick() {
     }
 
     for (std::size_t index : placeLayout->tickOrder) {
-        const PlacePtr place = CheckedPlace(index);
-        if (place->isCheckinable()) {
-            if (const auto checkOutTime = place->checkOutTime(); checkOutTime && time_ >= *checkOutTime) {
-                places_[index] = place->WithDirty();
-                if (logEnabled_) log(fmt::format("CheckOut room: {0}", place->id()));
-            }
+        const PlacePtr& current = CheckedPlace(index);
+        const auto checkOutTime = current->isCheckinable() ? current->checkOutTime() : std::nullopt;
+        const bool leaves = checkOutTime && time_ >= *checkOutTime;
+        const bool fails = current->isGuestOrder() && time_ >= current->order()->timer().failTime;
+        if (!leaves && !fails) continue;
+
+        // Both rules look at the place as it was read.
+        const PlacePtr place = current;
+        if (leaves) {
+            places_[index] = place->WithDirty();
+            if (logEnabled_) log(fmt::format("CheckOut room: {0}", place->id()));
         }
-        if (place->isGuestOrder() && time_ >= place->order()->timer().failTime) {
+        if (fails) {
             // No coins, likes or smiles for a failed order.
             places_[index] = place->WithOccupiedAfterOrder();
             if (logEnabled_) log(fmt::format("Order failed in place: {0}", place->id()));
