@@ -1,11 +1,20 @@
 // hotel-dev scene check FILE...: validates scene files and UI templates.
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "dev/DevCommand.h"
+#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "platform/Log.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/SceneValidator.h"
 #include "scene/HotelComponents.h"
+#include "scene/hotels/HotelObj.h"
 
 namespace Dev {
 namespace {
@@ -18,15 +27,47 @@ Platform::ComponentRegistry GameComponents() {
     return registry;
 }
 
+// A hotel scene that validates is built once to walk from Zev's stand point to
+// every named point of it: a point on an island of the floor is reported too.
+std::vector<std::string> UnreachablePoints(const Platform::SceneFile& scene,
+                                           const Platform::ComponentRegistry& registry) {
+    std::vector<std::string> problems;
+    if (!scene.walkableArea) return problems;
+    const auto roots = Platform::SceneFileLoader(registry).Build(scene);
+    for (Platform::GameObject* root : roots) {
+        auto* hotel = root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
+        if (!hotel) continue;
+        hotel->NumberPlaces();
+        const Model::Director::NavigationDistanceCalculator distances(
+            std::make_shared<const Platform::NavMesh>(*scene.walkableArea));
+        const bool console = Platform::IsConsoleLogEnabled();
+        Platform::SetConsoleLogEnabled(false);
+        {
+            Platform::LogCapture log;
+            hotel->ValidateAllPaths(distances);
+            for (auto& entry : log.Entries()) {
+                if (entry.level == Platform::LogLevel::error)
+                    problems.push_back(scene.fileName + ": " + hotel->gameObject().name() + ": " + entry.message);
+            }
+        }
+        Platform::SetConsoleLogEnabled(console);
+    }
+    for (Platform::GameObject* root : roots) Platform::GameObject::DestroyImmediate(root);
+    return problems;
+}
+
 int CheckFiles(const Args& files) {
     Platform::ComponentRegistry registry = GameComponents();
     Platform::SceneValidator validator(registry);
     int failed = 0;
     for (auto& file : files) {
         try {
-            auto issues = validator.Validate(Platform::SceneFile::Load(file));
-            for (auto& issue : issues) std::printf("%s\n", issue.Text().c_str());
-            if (issues.empty()) std::printf("%s: ok\n", file.c_str());
+            const Platform::SceneFile scene = Platform::SceneFile::Load(file);
+            std::vector<std::string> problems;
+            for (auto& issue : validator.Validate(scene)) problems.push_back(issue.Text());
+            if (problems.empty()) problems = UnreachablePoints(scene, registry);
+            for (auto& problem : problems) std::printf("%s\n", problem.c_str());
+            if (problems.empty()) std::printf("%s: ok\n", file.c_str());
             else ++failed;
         } catch (const Platform::SceneFileError& e) {
             std::printf("%s\n", e.what());
@@ -52,6 +93,8 @@ const DevCommand::Registrar registrar({
     "as FILE: OBJECT PATH: PROBLEM: an unknown or abstract component type, an unknown field\n"
     "or a value the field cannot take, a reference to an object that does not exist or\n"
     "lacks the component the field wants, a walk point off the scene's walkable area.\n"
+    "A hotel scene without such problems is then built, and every named point of it that\n"
+    "Zev cannot walk to from his stand point is reported as \"Invalid path position for NAME\".\n"
     "A file that is not the format gets one line saying where. Prints FILE: ok for a file\n"
     "without problems.\n"
     "Exit code: 0 when every file is fine, 1 when one has problems, 2 for wrong arguments.",
