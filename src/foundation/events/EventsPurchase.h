@@ -1,0 +1,63 @@
+#pragma once
+// Events of a purchase: exactly one of the five "before" events, by the kind of
+// product, before its rewards are credited, and BuyInAppEvent once it is credited.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/InAppProductsDto.h"
+#include "data/player/Reward.h"
+#include "data/tables/Products/InAppProduct.h"
+#include "foundation/events/EventRecordTypes.h"
+#include "foundation/events/GameEvent.h"
+
+namespace Model::GameEvents::Events {
+
+// A shop product; its slot plays the buy animation or closes the shop.
+class BeforeBuyShopEvent : public GameEvent {
+public:
+    explicit BeforeBuyShopEvent(Model::GameData::InAppProduct iap) : iap(iap) {}
+
+    Model::GameData::InAppProduct iap;
+};
+
+class BuyInAppEvent : public GameEvent {
+public:
+    BuyInAppEvent(std::string inAppProductId, std::vector<Model::Rewards::Reward> rewards,
+                  std::shared_ptr<const Core::AppModule::Purchasing::SimpleProduct> product,
+                  std::optional<Model::Players::InAppDelayedDto> delayedDto)
+        : inAppProductId(std::move(inAppProductId)),
+          rewards(std::move(rewards)),
+          product(std::move(product)),
+          delayedDto(std::move(delayedDto)) {}
+
+    std::string inAppProductId;
+    std::vector<Model::Rewards::Reward> rewards;
+    // A copy of the store's product.
+    std::shared_ptr<const Core::AppModule::Purchasing::SimpleProduct> product;
+    std::optional<Model::Players::InAppDelayedDto> delayedDto;
+};
+
+}  // namespace Model::GameEvents::Events
+
+namespace Core::Commands::Happenings {
+
+// A gold kitty: its collected score is paid out as that many gems.
+class BeforeBuyGoldKittyEvent : public Model::GameEvents::GameEvent {
+public:
+    explicit BeforeBuyGoldKittyEvent(int32_t gemReward) : gemReward(gemReward) {}
+
+    int32_t gemReward;
+};
+
+// The golden ticket of the season pass.
+class BeforeBuySeasonPassEvent : public Model::GameEvents::GameEvent {};
+
+class BeforeBuySeasonPassOfferEvent : public Model::GameEvents::GameEvent {};
+
+class BeforeBuyWardrobeOfferEvent : public Model::GameEvents::GameEvent {};
+
+}  // namespace Core::Commands::Happenings
