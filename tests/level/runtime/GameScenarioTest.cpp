@@ -184,3 +184,11 @@ TEST_F(GameScenarioTest, AFaultyHotelStopsTheBuild) {
     EXPECT_THROW(GameScenario({nullptr, LevelMetas::Get(1, 1), distances, {}, {}, Recommended(1)}),
                  Core::Utils::NullReferenceError);
 }
+
+TEST_F(GameScenarioTest, ARoomOfAKindTheHotelDoesNotListHasNoColour) {
+    hotel->rooms[2]->upgradeId = UpgradeId::llRoomRed;
+    const auto cs = ScenarioOf(6).CreateScenarioContextStatic(5);
+    EXPECT_EQ(cs->GetRoomColor(1), 0);
+    EXPECT_EQ(cs->GetRoomColor(2), -1);
+    EXPECT_EQ(cs->roomColorNum(), 1);
+}
