@@ -4,7 +4,15 @@
 #include "scene/SceneEnumField.h"
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
+#include "scene/entities/LuggageRackObj.h"
 #include "scene/hotels/Hotel_01_Zorod.h"
+#include "scene/hotels/Hotel_02_RoZaze.h"
+#include "scene/hotels/Hotel_03_DododudCastle.h"
+#include "scene/hotels/Hotel_04_RovOvaraz.h"
+#include "scene/hotels/Hotel_05_ZudevIdadid.h"
+#include "scene/hotels/Hotel_06_RazavozaRuzada.h"
+#include "scene/hotels/Hotel_07_ZirarEzorev.h"
+#include "scene/hotels/Hotel_08_Zadivirerevu.h"
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
 
@@ -55,6 +63,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .WalkPoint("standPoint", &CommonEntityObj::standPoint)
         .Field("checkPosition", &CommonEntityObj::checkPosition);
     registry.Add<FactoryObj>("FactoryObj").Extends<CommonEntityObj>();
+    registry.Add<LuggageRackObj>("LuggageRackObj").Extends<CommonEntityObj>();
 
     registry.AddAbstract<HotelObj>("HotelObj")
         .WalkPoint("guestSpawnPoint", &HotelObj::guestSpawnPoint)
@@ -70,6 +79,13 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("laundry", &Hotel_01_Zorod::laundry)
         .Field("coffeeMaker", &Hotel_01_Zorod::coffeeMaker)
         .Field("sandwichMaker", &Hotel_01_Zorod::sandwichMaker);
+    Hotel_02_RoZaze::Register(registry);
+    Hotel_03_DododudCastle::Register(registry);
+    Hotel_04_RovOvaraz::Register(registry);
+    Hotel_05_ZudevIdadid::Register(registry);
+    Hotel_06_RazavozaRuzada::Register(registry);
+    Hotel_07_ZirarEzorev::Register(registry);
+    Hotel_08_Zadivirerevu::Register(registry);
 }
 
 }  // namespace World::Hotel

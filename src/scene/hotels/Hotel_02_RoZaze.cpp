@@ -1,0 +1,95 @@
+#include "scene/hotels/Hotel_02_RoZaze.h"
+
+#include <memory>
+
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/ManualProviderEntity.h"
+#include "level/planning/entities/SimpleEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/AllSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::EntityId;
+using Model::Director::EntityPtr;
+using Model::Director::QueueOrderType;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::GameData::Upgrade;
+namespace PlanEntities = Model::Director::Entities;
+
+void Hotel_02_RoZaze::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<Hotel_02_RoZaze>("Hotel_02_RoZaze")
+        .Extends<HotelObj>()
+        .Field("laundry", &Hotel_02_RoZaze::laundry)
+        .Field("sangriaPot", &Hotel_02_RoZaze::sangriaPot)
+        .Field("kitchen", &Hotel_02_RoZaze::kitchen)
+        .Field("bathrobeCupboard", &Hotel_02_RoZaze::bathrobeCupboard)
+        .Field("taxiStand", &Hotel_02_RoZaze::taxiStand)
+        .WalkPoint("guestTransportLeavePoint", &Hotel_02_RoZaze::guestTransportLeavePoint)
+        .Field("taxiCarStartPoint", &Hotel_02_RoZaze::taxiCarStartPoint)
+        .Field("taxiCarEndPoint", &Hotel_02_RoZaze::taxiCarEndPoint);
+}
+
+std::vector<EntityPtr> Hotel_02_RoZaze::CreateEntities(const ActiveUpgrades& upgrades,
+                                                       const Model::Game::ActiveBoosters& boosters) const {
+    std::vector<EntityPtr> entities;
+    entities.push_back(std::make_shared<PlanEntities::UnlimitedProviderEntity>(
+        EntityId::llCleaner, laundry->standPos(), laundry->GetCheckPosition(), ItemId::llCleaner));
+    upgrades.DoIfEnabled(UpgradeId::llSangriaPot, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(EntityId::llSangriaPot, sangriaPot->standPos(),
+                                                                         sangriaPot->GetCheckPosition(),
+                                                                         ItemId::llSangria, row, boosters));
+    });
+    upgrades.DoIfEnabled(UpgradeId::llKitchen, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::ManualProviderEntity>(
+            EntityId::llKitchen, kitchen->standPos(), kitchen->GetCheckPosition(), ItemId::llPaella, row, boosters));
+    });
+    upgrades.DoIfEnabled(UpgradeId::llBathrobe, [&](const Upgrade&) {
+        entities.push_back(std::make_shared<PlanEntities::UnlimitedProviderEntity>(
+            EntityId::llBathrobeCupboard, bathrobeCupboard->standPos(), bathrobeCupboard->GetCheckPosition(),
+            ItemId::llBathrobe));
+    });
+    upgrades.DoIfEnabled(UpgradeId::llTaxi, [&](const Upgrade&) {
+        entities.push_back(std::make_shared<PlanEntities::SimpleEntity>(EntityId::llTaxiStand, taxiStand->standPos(),
+                                                                        taxiStand->GetCheckPosition()));
+    });
+    return entities;
+}
+
+std::vector<ItemId> Hotel_02_RoZaze::GuestOrderItems(const ActiveUpgrades& upgrades) const {
+    std::vector<ItemId> items;
+    upgrades.DoIfEnabled(UpgradeId::llSangriaPot, [&](const Upgrade&) { items.push_back(ItemId::llSangria); });
+    upgrades.DoIfEnabled(UpgradeId::llKitchen, [&](const Upgrade&) { items.push_back(ItemId::llPaella); });
+    upgrades.DoIfEnabled(UpgradeId::llBathrobe, [&](const Upgrade&) { items.push_back(ItemId::llBathrobe); });
+    return items;
+}
+
+Model::Director::HotelEntityInfo Hotel_02_RoZaze::GetEntityInfo() const {
+    Model::Director::HotelEntityInfo info;
+    info.taxiQueueOrderType = QueueOrderType::llTaxi;
+    info.taxiUpgradeId = UpgradeId::llTaxi;
+    return info;
+}
+
+Model::Director::SpecialOrderProviderPtr Hotel_02_RoZaze::GuestSpecialOrders(const ActiveUpgrades& upgrades,
+                                                                             const Model::Level::LevelMeta&) const {
+    Model::Director::SpecialOrderProviderPtr provider;
+    upgrades.DoIfEnabled(UpgradeId::llTaxi, [&](const Upgrade&) {
+        provider = std::make_shared<Model::Director::AllSpecialOrders>(GuestSpecialOrder::taxi, true);
+    });
+    if (!provider) provider = std::make_shared<Model::Director::NoSpecialOrders>();
+    return provider;
+}
+
+void Hotel_02_RoZaze::ValidateHotelPaths(const PathValidator& validator) const {
+    validator(laundry->standPos(), [] { return std::string("laundry"); });
+    validator(sangriaPot->standPos(), [] { return std::string("sangriaPot"); });
+    validator(kitchen->standPos(), [] { return std::string("kitchen"); });
+    validator(bathrobeCupboard->standPos(), [] { return std::string("bathrobeCupboard"); });
+    validator(taxiStand->standPos(), [] { return std::string("taxiStand"); });
+    validator(guestTransportLeavePoint->position(), [] { return std::string("guestTransportLeavePoint"); });
+}
+
+}  // namespace World::Hotel::Hotels

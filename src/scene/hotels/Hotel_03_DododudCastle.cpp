@@ -1,0 +1,136 @@
+#include "scene/hotels/Hotel_03_DododudCastle.h"
+
+#include <memory>
+#include <utility>
+
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/FireplaceEntity.h"
+#include "level/planning/entities/StockpileEntity.h"
+#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/MinMaxSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::EntityId;
+using Model::Director::EntityPtr;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::GameData::Upgrade;
+namespace PlanEntities = Model::Director::Entities;
+
+void Hotel_03_DododudCastle::Register(Platform::ComponentRegistry& registry) {
+    using namespace Entities;
+    registry.Add<StockpileEntityObj>("StockpileEntityObj").Extends<CommonEntityObj>();
+    registry.Add<FireplaceObj>("FireplaceObj").Extends<CommonEntityObj>();
+    registry.Add<Hotel_03_DododudCastle>("Hotel_03_DododudCastle")
+        .Extends<HotelObj>()
+        .Field("laundry", &Hotel_03_DododudCastle::laundry)
+        .Field("mulledWinePot", &Hotel_03_DododudCastle::mulledWinePot)
+        .Field("mulledWineFruits", &Hotel_03_DododudCastle::mulledWineFruits)
+        .Field("mulledWineCupcake", &Hotel_03_DododudCastle::mulledWineCupcake)
+        .Field("mulledWineCake", &Hotel_03_DododudCastle::mulledWineCake)
+        .Field("chickenFreezer", &Hotel_03_DododudCastle::chickenFreezer)
+        .Field("cheeseStorage", &Hotel_03_DododudCastle::cheeseStorage)
+        .Field("kitchen", &Hotel_03_DododudCastle::kitchen)
+        .Field("woodpile", &Hotel_03_DododudCastle::woodpile)
+        .Field("firebox", &Hotel_03_DododudCastle::firebox)
+        .Field("fireplace", &Hotel_03_DododudCastle::fireplace);
+}
+
+std::vector<EntityPtr> Hotel_03_DododudCastle::CreateEntities(const ActiveUpgrades& upgrades,
+                                                              const Model::Game::ActiveBoosters& boosters) const {
+    std::vector<EntityPtr> entities;
+    const auto provider = [&](EntityId id, const Entities::CommonEntityObj& view, ItemId item) {
+        entities.push_back(
+            std::make_shared<PlanEntities::UnlimitedProviderEntity>(id, view.standPos(), view.GetCheckPosition(), item));
+    };
+    // A side station adding an ingredient to a mulled wine; the ingredients'
+    // upgrade gives the work time.
+    const auto wineSide = [&](EntityId id, const Entities::CommonEntityObj& view, UpgradeId gate, ItemId output) {
+        upgrades.DoIfEnabled(UpgradeId::bcIngredientsWine, gate, [&](const Upgrade& ingredients, const Upgrade&) {
+            entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+                id, view.standPos(), view.GetCheckPosition(),
+                PlanEntities::TransformPairs({{ItemId::bcMulledWine, output}}), ingredients, boosters));
+        });
+    };
+
+    provider(EntityId::bcCleaner, *laundry, ItemId::bcCleaner);
+    upgrades.DoIfEnabled(UpgradeId::bcMulledWinePot, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(
+            EntityId::bcMulledWinePot, mulledWinePot->standPos(), mulledWinePot->GetCheckPosition(),
+            ItemId::bcMulledWine, row, boosters));
+    });
+    wineSide(EntityId::bcMulledWineCupcake, *mulledWineCupcake, UpgradeId::bcCupcake, ItemId::bcMulledWineCupcake);
+    wineSide(EntityId::bcMulledWineCake, *mulledWineCake, UpgradeId::bcCake, ItemId::bcMulledWineCake);
+    wineSide(EntityId::bcMulledWineFruits, *mulledWineFruits, UpgradeId::bcFruits, ItemId::bcMulledWineFruits);
+
+    upgrades.DoIfEnabled(UpgradeId::bcKitchen, [&](const Upgrade& kitchenRow) {
+        std::vector<std::pair<ItemId, ItemId>> pairs;
+        upgrades.DoIfEnabled(UpgradeId::bcCordonBlue, [&](const Upgrade&) {
+            provider(EntityId::bcChickenFreezer, *chickenFreezer, ItemId::bcChicken);
+            pairs.emplace_back(ItemId::bcChicken, ItemId::bcCordonBlue);
+        });
+        upgrades.DoIfEnabled(UpgradeId::bcRaclette, [&](const Upgrade&) {
+            provider(EntityId::bcCheeseStorage, *cheeseStorage, ItemId::bcCheese);
+            pairs.emplace_back(ItemId::bcCheese, ItemId::bcRaclette);
+        });
+        entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+            EntityId::bcKitchen, kitchen->standPos(), kitchen->GetCheckPosition(),
+            PlanEntities::TransformPairs(std::move(pairs)), kitchenRow, boosters));
+    });
+
+    upgrades.DoIfEnabled(UpgradeId::bcFireplace, [&](const Upgrade& row) {
+        provider(EntityId::bcWoodpile, *woodpile, ItemId::bcFirewood);
+        entities.push_back(std::make_shared<PlanEntities::StockpileEntity>(
+            EntityId::bcFirebox, firebox->standPos(), firebox->GetCheckPosition(), ItemId::bcFirewood, fireboxCapacity));
+        entities.push_back(std::make_shared<PlanEntities::FireplaceEntity>(
+            EntityId::bcFireplace, fireplace->standPos(), fireplace->GetCheckPosition(), EntityId::bcFirebox, row));
+    });
+    return entities;
+}
+
+std::vector<ItemId> Hotel_03_DododudCastle::GuestOrderItems(const ActiveUpgrades& upgrades) const {
+    std::vector<ItemId> items;
+    const auto wineWith = [&](UpgradeId gate, ItemId item) {
+        upgrades.DoIfEnabled(UpgradeId::bcMulledWinePot, UpgradeId::bcIngredientsWine, gate,
+                             [&](const Upgrade&, const Upgrade&, const Upgrade&) { items.push_back(item); });
+    };
+    upgrades.DoIfEnabled(UpgradeId::bcMulledWinePot, [&](const Upgrade&) { items.push_back(ItemId::bcMulledWine); });
+    wineWith(UpgradeId::bcFruits, ItemId::bcMulledWineFruits);
+    wineWith(UpgradeId::bcCupcake, ItemId::bcMulledWineCupcake);
+    wineWith(UpgradeId::bcCake, ItemId::bcMulledWineCake);
+    upgrades.DoIfEnabled(UpgradeId::bcKitchen, UpgradeId::bcCordonBlue,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::bcCordonBlue); });
+    upgrades.DoIfEnabled(UpgradeId::bcKitchen, UpgradeId::bcRaclette,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::bcRaclette); });
+    return items;
+}
+
+Model::Director::SpecialOrderProviderPtr Hotel_03_DododudCastle::GuestSpecialOrders(
+    const ActiveUpgrades& upgrades, const Model::Level::LevelMeta& levelMeta) const {
+    Model::Director::SpecialOrderProviderPtr provider;
+    upgrades.DoIfEnabled(UpgradeId::bcFireplace, [&](const Upgrade&) {
+        provider = std::make_shared<Model::Director::MinMaxSpecialOrders>(GuestSpecialOrder::frozen,
+                                                                          levelMeta.specialGuests(), true);
+    });
+    if (!provider) provider = std::make_shared<Model::Director::NoSpecialOrders>();
+    return provider;
+}
+
+void Hotel_03_DododudCastle::ValidateHotelPaths(const PathValidator& validator) const {
+    validator(laundry->standPos(), [] { return std::string("laundry"); });
+    validator(mulledWinePot->standPos(), [] { return std::string("mulledWinePot"); });
+    validator(mulledWineFruits->standPos(), [] { return std::string("mulledWineFruits"); });
+    validator(mulledWineCupcake->standPos(), [] { return std::string("mulledWineCupcake"); });
+    validator(mulledWineCake->standPos(), [] { return std::string("mulledWineCake"); });
+    validator(chickenFreezer->standPos(), [] { return std::string("chickenFreezer"); });
+    validator(cheeseStorage->standPos(), [] { return std::string("cheeseStorage"); });
+    validator(kitchen->standPos(), [] { return std::string("kitchen"); });
+    validator(woodpile->standPos(), [] { return std::string("woodpile"); });
+    validator(firebox->standPos(), [] { return std::string("firebox"); });
+    validator(fireplace->standPos(), [] { return std::string("fireplace"); });
+}
+
+}  // namespace World::Hotel::Hotels

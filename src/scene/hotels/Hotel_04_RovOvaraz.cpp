@@ -1,0 +1,165 @@
+#include "scene/hotels/Hotel_04_RovOvaraz.h"
+
+#include <memory>
+#include <utility>
+
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/SimpleEntity.h"
+#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/MinMaxSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::EntityId;
+using Model::Director::EntityPtr;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::GameData::Upgrade;
+using Platform::Vector3;
+namespace PlanEntities = Model::Director::Entities;
+
+namespace {
+
+std::vector<Vector3> PositionsOf(const std::vector<Platform::Ref<Platform::Transform>>& points) {
+    std::vector<Vector3> positions;
+    positions.reserve(points.size());
+    for (auto& point : points) positions.push_back(point->position());
+    return positions;
+}
+
+}  // namespace
+
+void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
+    using namespace Entities;
+    registry.Add<ValetParkingObj>("ValetParkingObj")
+        .Extends<CommonEntityObj>()
+        .WalkPoint("guestAwaitPoint", &ValetParkingObj::guestAwaitPoint)
+        .WalkPoint("zevExitParkingPoint", &ValetParkingObj::zevExitParkingPoint)
+        .WalkPoint("guestLeaveParkingPoint", &ValetParkingObj::guestLeaveParkingPoint)
+        .WalkPoint("carSpawnPath", &ValetParkingObj::carSpawnPath)
+        .WalkPoint("carDriveInPath", &ValetParkingObj::carDriveInPath)
+        .WalkPoint("carDriveOutPath", &ValetParkingObj::carDriveOutPath)
+        .WalkPoint("carLeaveValetPointPath", &ValetParkingObj::carLeaveValetPointPath);
+    registry.Add<ShowObj>("ShowObj").Extends<CommonEntityObj>().WalkPoint("stepOutPoint", &ShowObj::stepOutPoint);
+    registry.Add<Hotel_04_RovOvaraz>("Hotel_04_RovOvaraz")
+        .Extends<HotelObj>()
+        .Field("laundry", &Hotel_04_RovOvaraz::laundry)
+        .Field("tandoor", &Hotel_04_RovOvaraz::tandoor)
+        .Field("chickenRice", &Hotel_04_RovOvaraz::chickenRice)
+        .Field("chickenSalad", &Hotel_04_RovOvaraz::chickenSalad)
+        .Field("masalaSource", &Hotel_04_RovOvaraz::masalaSource)
+        .Field("gingerSource", &Hotel_04_RovOvaraz::gingerSource)
+        .Field("teaMaker", &Hotel_04_RovOvaraz::teaMaker)
+        .Field("parking", &Hotel_04_RovOvaraz::parking)
+        .Field("show", &Hotel_04_RovOvaraz::show);
+}
+
+std::vector<EntityPtr> Hotel_04_RovOvaraz::CreateEntities(const ActiveUpgrades& upgrades,
+                                                          const Model::Game::ActiveBoosters& boosters) const {
+    std::vector<EntityPtr> entities;
+    const auto provider = [&](EntityId id, const Entities::CommonEntityObj& view, ItemId item) {
+        entities.push_back(
+            std::make_shared<PlanEntities::UnlimitedProviderEntity>(id, view.standPos(), view.GetCheckPosition(), item));
+    };
+    // A side station serving the chicken with something; it cooks for a fixed
+    // time, which only the timer booster shortens.
+    const auto chickenSide = [&](EntityId id, const Entities::CommonEntityObj& view, UpgradeId gate, ItemId output) {
+        upgrades.DoIfEnabled(UpgradeId::rpAdditionals, gate, [&](const Upgrade&, const Upgrade&) {
+            entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+                id, view.standPos(), view.GetCheckPosition(), PlanEntities::TransformPairs({{ItemId::rpChicken, output}}),
+                boosters.ApplyTimeBooster(additionalsCookTime)));
+        });
+    };
+    const auto simple = [&](EntityId id, const Entities::CommonEntityObj& view) {
+        entities.push_back(std::make_shared<PlanEntities::SimpleEntity>(id, view.standPos(), view.GetCheckPosition()));
+    };
+
+    provider(EntityId::rpCleaner, *laundry, ItemId::rpCleaner);
+    upgrades.DoIfEnabled(UpgradeId::rpTandoor, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(
+            EntityId::rpTandoor, tandoor->standPos(), tandoor->GetCheckPosition(), ItemId::rpChicken, row, boosters));
+    });
+    chickenSide(EntityId::rpChickenRice, *chickenRice, UpgradeId::rpRice, ItemId::rpChickenRice);
+    chickenSide(EntityId::rpChickenSalad, *chickenSalad, UpgradeId::rpSalad, ItemId::rpChickenSalad);
+
+    upgrades.DoIfEnabled(UpgradeId::rpTeaMaker, [&](const Upgrade& teaRow) {
+        std::vector<std::pair<ItemId, ItemId>> pairs;
+        upgrades.DoIfEnabled(UpgradeId::rpMasalaTea, [&](const Upgrade&) {
+            provider(EntityId::rpMasalaSource, *masalaSource, ItemId::rpMasala);
+            pairs.emplace_back(ItemId::rpMasala, ItemId::rpMasalaTea);
+        });
+        upgrades.DoIfEnabled(UpgradeId::rpGingerTea, [&](const Upgrade&) {
+            provider(EntityId::rpGingerSource, *gingerSource, ItemId::rpGinger);
+            pairs.emplace_back(ItemId::rpGinger, ItemId::rpGingerTea);
+        });
+        entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+            EntityId::rpTeaMaker, teaMaker->standPos(), teaMaker->GetCheckPosition(),
+            PlanEntities::TransformPairs(std::move(pairs)), teaRow, boosters));
+    });
+
+    upgrades.DoIfEnabled(UpgradeId::rpParking, [&](const Upgrade&) { simple(EntityId::rpParking, *parking); });
+    upgrades.DoIfEnabled(UpgradeId::rpShow, [&](const Upgrade&) { simple(EntityId::rpShow, *show); });
+    return entities;
+}
+
+std::vector<ItemId> Hotel_04_RovOvaraz::GuestOrderItems(const ActiveUpgrades& upgrades) const {
+    std::vector<ItemId> items;
+    upgrades.DoIfEnabled(UpgradeId::rpTandoor, [&](const Upgrade&) { items.push_back(ItemId::rpChicken); });
+    upgrades.DoIfEnabled(UpgradeId::rpTandoor, UpgradeId::rpAdditionals, UpgradeId::rpRice,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) { items.push_back(ItemId::rpChickenRice); });
+    upgrades.DoIfEnabled(UpgradeId::rpTandoor, UpgradeId::rpAdditionals, UpgradeId::rpSalad,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) { items.push_back(ItemId::rpChickenSalad); });
+    upgrades.DoIfEnabled(UpgradeId::rpTeaMaker, UpgradeId::rpMasalaTea,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::rpMasalaTea); });
+    upgrades.DoIfEnabled(UpgradeId::rpTeaMaker, UpgradeId::rpGingerTea,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::rpGingerTea); });
+    return items;
+}
+
+Model::Director::HotelEntityInfo Hotel_04_RovOvaraz::GetEntityInfo() const {
+    Model::Director::HotelEntityInfo info;
+    const Entities::ValetParkingObj& p = *parking;
+    info.valetParkingPositions = Model::Director::ValetParkingPositions(
+        p.guestAwaitPoint->position(), p.standPos(), p.zevExitParkingPoint->position(),
+        p.guestLeaveParkingPoint->position(), PositionsOf(p.carSpawnPath), PositionsOf(p.carDriveInPath),
+        PositionsOf(p.carDriveOutPath), PositionsOf(p.carLeaveValetPointPath));
+    return info;
+}
+
+Model::Director::SpecialOrderProviderPtr Hotel_04_RovOvaraz::GuestSpecialOrders(
+    const ActiveUpgrades& upgrades, const Model::Level::LevelMeta& levelMeta) const {
+    Model::Director::SpecialOrderProviderPtr provider;
+    upgrades.DoIfEnabled(UpgradeId::rpParking, [&](const Upgrade&) {
+        provider = std::make_shared<Model::Director::MinMaxSpecialOrders>(GuestSpecialOrder::valetParking,
+                                                                          levelMeta.specialGuests(), false);
+    });
+    if (!provider) provider = std::make_shared<Model::Director::NoSpecialOrders>();
+    return provider;
+}
+
+void Hotel_04_RovOvaraz::ValidateHotelPaths(const PathValidator& validator) const {
+    validator(laundry->standPos(), [] { return std::string("laundry"); });
+    validator(tandoor->standPos(), [] { return std::string("tandoor"); });
+    validator(chickenRice->standPos(), [] { return std::string("chickenRice"); });
+    validator(chickenSalad->standPos(), [] { return std::string("chickenSalad"); });
+    validator(masalaSource->standPos(), [] { return std::string("masalaSource"); });
+    validator(gingerSource->standPos(), [] { return std::string("gingerSource"); });
+    validator(teaMaker->standPos(), [] { return std::string("teaMaker"); });
+    validator(show->standPos(), [] { return std::string("show.standPoint"); });
+    validator(show->stepOutPoint->position(), [] { return std::string("show.stepOutPoint"); });
+    const Entities::ValetParkingObj& p = *parking;
+    validator(p.standPos(), [] { return std::string("parking.standPoint"); });
+    validator(p.guestAwaitPoint->position(), [] { return std::string("parking.guestAwaitPoint"); });
+    validator(p.zevExitParkingPoint->position(), [] { return std::string("parking.zevExitParkingPoint"); });
+    validator(p.guestLeaveParkingPoint->position(), [] { return std::string("parking.guestLeaveParkingPoint"); });
+    const auto paths = {std::pair{&p.carSpawnPath, "parking.carSpawnPath"},
+                        std::pair{&p.carDriveInPath, "parking.carDriveInPath"},
+                        std::pair{&p.carDriveOutPath, "parking.carDriveOutPath"},
+                        std::pair{&p.carLeaveValetPointPath, "parking.carLeaveValetPointPath"}};
+    for (const auto& [path, name] : paths)
+        for (auto& point : *path) validator(point->position(), [name] { return std::string(name); });
+}
+
+}  // namespace World::Hotel::Hotels
