@@ -25,6 +25,9 @@ function(hotel_module name dir)
     add_library(hotel_${name} STATIC ${sources})
     target_include_directories(hotel_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(hotel_${name} PUBLIC ${ARG_DEPS})
+    # The game's folders call each other in a ring (tables read ids, ids read
+    # tables); the linker must go round it often enough to resolve every symbol.
+    set_property(TARGET hotel_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 8)
   else()
     add_library(hotel_${name} INTERFACE)
     target_include_directories(hotel_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
