@@ -1,0 +1,117 @@
+#include "scene/hotels/Hotel_05_ZudevIdadid.h"
+
+#include <memory>
+
+#include "level/planning/entities/ConsumerEntity.h"
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/SimpleEntity.h"
+#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/MinMaxSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::EntityId;
+using Model::Director::EntityPtr;
+using Model::Director::QueueOrderType;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::GameData::Upgrade;
+namespace PlanEntities = Model::Director::Entities;
+
+void Hotel_05_ZudevIdadid::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<Hotel_05_ZudevIdadid>("Hotel_05_ZudevIdadid")
+        .Extends<HotelObj>()
+        .Field("souvenirRack", &Hotel_05_ZudevIdadid::souvenirRack)
+        .Field("tunaBasket", &Hotel_05_ZudevIdadid::tunaBasket)
+        .Field("grill", &Hotel_05_ZudevIdadid::grill)
+        .Field("blender", &Hotel_05_ZudevIdadid::blender)
+        .Field("coconutBasket", &Hotel_05_ZudevIdadid::coconutBasket)
+        .Field("watermelonBasket", &Hotel_05_ZudevIdadid::watermelonBasket)
+        .Field("garbageRecycling", &Hotel_05_ZudevIdadid::garbageRecycling);
+}
+
+std::vector<EntityPtr> Hotel_05_ZudevIdadid::CreateEntities(const ActiveUpgrades& upgrades,
+                                                            const Model::Game::ActiveBoosters& boosters) const {
+    std::vector<EntityPtr> entities;
+    // A fruit basket turning the blender's smoothie into its own; all baskets
+    // work for the time of the drinks' ingredients.
+    const auto fruitBasket = [&](EntityId id, const Entities::CommonEntityObj& view, UpgradeId fruit, ItemId output) {
+        upgrades.DoIfEnabled(UpgradeId::riIngredientsDrinks, fruit, [&](const Upgrade& ingredientsRow, const Upgrade&) {
+            entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+                id, view.standPos(), view.GetCheckPosition(),
+                PlanEntities::TransformPairs({{ItemId::riSmoothie, output}}), ingredientsRow, boosters));
+        });
+    };
+
+    upgrades.DoIfEnabled(UpgradeId::riGarbageRecycling, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::ConsumerEntity>(
+            EntityId::riGarbageRecycling, garbageRecycling->standPos(), garbageRecycling->GetCheckPosition(),
+            ItemId::riGarbageBag, row, boosters));
+    });
+    upgrades.DoIfEnabled(UpgradeId::riBlender, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(
+            EntityId::riBlender, blender->standPos(), blender->GetCheckPosition(), ItemId::riSmoothie, row, boosters));
+    });
+    fruitBasket(EntityId::riCoconutBasket, *coconutBasket, UpgradeId::riCoconutSmoothie, ItemId::riCoconutSmoothie);
+    fruitBasket(EntityId::riWatermelonBasket, *watermelonBasket, UpgradeId::riWatermelonSmoothie,
+                ItemId::riWatermelonSmoothie);
+    upgrades.DoIfEnabled(UpgradeId::riGrill, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::UnlimitedProviderEntity>(
+            EntityId::riTunaBasket, tunaBasket->standPos(), tunaBasket->GetCheckPosition(), ItemId::riTuna));
+        entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+            EntityId::riGrill, grill->standPos(), grill->GetCheckPosition(),
+            PlanEntities::TransformPairs({{ItemId::riTuna, ItemId::riGrilledTuna}}), row, boosters));
+    });
+    upgrades.DoIfEnabled(UpgradeId::riSouvenirRack, [&](const Upgrade&) {
+        entities.push_back(std::make_shared<PlanEntities::SimpleEntity>(
+            EntityId::riSouvenirRack, souvenirRack->standPos(), souvenirRack->GetCheckPosition()));
+    });
+    return entities;
+}
+
+std::vector<ItemId> Hotel_05_ZudevIdadid::GuestOrderItems(const ActiveUpgrades& upgrades) const {
+    std::vector<ItemId> items;
+    upgrades.DoIfEnabled(UpgradeId::riBlender, [&](const Upgrade&) { items.push_back(ItemId::riSmoothie); });
+    upgrades.DoIfEnabled(UpgradeId::riBlender, UpgradeId::riIngredientsDrinks, UpgradeId::riCoconutSmoothie,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) {
+                             items.push_back(ItemId::riCoconutSmoothie);
+                         });
+    upgrades.DoIfEnabled(UpgradeId::riBlender, UpgradeId::riIngredientsDrinks, UpgradeId::riWatermelonSmoothie,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) {
+                             items.push_back(ItemId::riWatermelonSmoothie);
+                         });
+    upgrades.DoIfEnabled(UpgradeId::riGrill, [&](const Upgrade&) { items.push_back(ItemId::riGrilledTuna); });
+    return items;
+}
+
+Model::Director::HotelEntityInfo Hotel_05_ZudevIdadid::GetEntityInfo() const {
+    Model::Director::HotelEntityInfo info;
+    info.souvenirQueueOrderType = QueueOrderType::riSouvenirRack;
+    info.souvenirRackUpgradeId = UpgradeId::riSouvenirRack;
+    return info;
+}
+
+Model::Director::SpecialOrderProviderPtr Hotel_05_ZudevIdadid::GuestSpecialOrders(
+    const ActiveUpgrades& upgrades, const Model::Level::LevelMeta& levelMeta) const {
+    Model::Director::SpecialOrderProviderPtr provider;
+    upgrades.DoIfEnabled(UpgradeId::riSouvenirRack, [&](const Upgrade&) {
+        provider = std::make_shared<Model::Director::MinMaxSpecialOrders>(GuestSpecialOrder::souvenirCheckIn,
+                                                                          levelMeta.certainOrders(), false);
+    });
+    if (!provider) provider = std::make_shared<Model::Director::NoSpecialOrders>();
+    return provider;
+}
+
+void Hotel_05_ZudevIdadid::ValidateHotelPaths(const PathValidator& validator) const {
+    validator(souvenirRack->standPos(), [] { return std::string("souvenirRack"); });
+    validator(tunaBasket->standPos(), [] { return std::string("tunaBasket"); });
+    validator(grill->standPos(), [] { return std::string("grill"); });
+    validator(blender->standPos(), [] { return std::string("blender"); });
+    validator(coconutBasket->standPos(), [] { return std::string("coconutBasket"); });
+    validator(watermelonBasket->standPos(), [] { return std::string("watermelonBasket"); });
+    validator(garbageRecycling->standPos(), [] { return std::string("garbageRecycling"); });
+}
+
+}  // namespace World::Hotel::Hotels

@@ -1,0 +1,139 @@
+#include "scene/hotels/Hotel_06_RazavozaRuzada.h"
+
+#include <memory>
+
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/LuggageRackEntity.h"
+#include "level/planning/entities/SleepCapsuleButtonEntity.h"
+#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/MinMaxSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::EntityId;
+using Model::Director::EntityPtr;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::GameData::Upgrade;
+namespace PlanEntities = Model::Director::Entities;
+
+void Hotel_06_RazavozaRuzada::Register(Platform::ComponentRegistry& registry) {
+    using namespace Entities;
+    registry.Add<SleepCapsuleButtonObj>("SleepCapsuleButtonObj").Extends<CommonEntityObj>();
+    registry.Add<Hotel_06_RazavozaRuzada>("Hotel_06_RazavozaRuzada")
+        .Extends<HotelObj>()
+        .Field("luggageRack", &Hotel_06_RazavozaRuzada::luggageRack)
+        .Field("oven", &Hotel_06_RazavozaRuzada::oven)
+        .Field("kitchen", &Hotel_06_RazavozaRuzada::kitchen)
+        .Field("tomatoKitchen", &Hotel_06_RazavozaRuzada::tomatoKitchen)
+        .Field("creamKitchen", &Hotel_06_RazavozaRuzada::creamKitchen)
+        .Field("sleepCapsuleButton", &Hotel_06_RazavozaRuzada::sleepCapsuleButton)
+        .Field("coffeeMachine", &Hotel_06_RazavozaRuzada::coffeeMachine)
+        .Field("laundry", &Hotel_06_RazavozaRuzada::laundry)
+        .Field("wafflesTable", &Hotel_06_RazavozaRuzada::wafflesTable)
+        .Field("bunsTable", &Hotel_06_RazavozaRuzada::bunsTable);
+}
+
+std::vector<EntityPtr> Hotel_06_RazavozaRuzada::CreateEntities(const ActiveUpgrades& upgrades,
+                                                               const Model::Game::ActiveBoosters& boosters) const {
+    std::vector<EntityPtr> entities;
+    // A table finishing the coffee at once, with no upgrade time or booster.
+    const auto coffeeTable = [&](EntityId id, const Entities::CommonEntityObj& view, UpgradeId gate, ItemId output) {
+        upgrades.DoIfEnabled(gate, [&](const Upgrade&) {
+            entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+                id, view.standPos(), view.GetCheckPosition(), PlanEntities::TransformPairs({{ItemId::nlCoffee, output}}),
+                0));
+        });
+    };
+    // A kitchen station finishing the meatballs in the kitchen's time.
+    const auto meatballsKitchen = [&](EntityId id, const Entities::CommonEntityObj& view, UpgradeId sauce,
+                                      ItemId output) {
+        upgrades.DoIfEnabled(UpgradeId::nlKitchen, sauce, [&](const Upgrade& kitchenRow, const Upgrade&) {
+            entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+                id, view.standPos(), view.GetCheckPosition(),
+                PlanEntities::TransformPairs({{ItemId::nlMeatballs, output}}), kitchenRow, boosters));
+        });
+    };
+
+    entities.push_back(std::make_shared<PlanEntities::UnlimitedProviderEntity>(
+        EntityId::nlLaundry, laundry->standPos(), laundry->GetCheckPosition(), ItemId::nlCleaner));
+    upgrades.DoIfEnabled(UpgradeId::nlCoffeeMachine, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(EntityId::nlCoffeeMachine,
+                                                                         coffeeMachine->standPos(),
+                                                                         coffeeMachine->GetCheckPosition(),
+                                                                         ItemId::nlCoffee, row, boosters));
+    });
+    coffeeTable(EntityId::nlWafflesTable, *wafflesTable, UpgradeId::nlWaffles, ItemId::nlCoffeeWaffles);
+    coffeeTable(EntityId::nlBunsTable, *bunsTable, UpgradeId::nlBuns, ItemId::nlCoffeeBuns);
+    upgrades.DoIfEnabled(UpgradeId::nlOven, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(
+            EntityId::nlOven, oven->standPos(), oven->GetCheckPosition(), ItemId::nlMeatballs, row, boosters));
+    });
+    meatballsKitchen(EntityId::nlTomatoKitchen, *tomatoKitchen, UpgradeId::nlTomatoMeatballs, ItemId::nlTomatoMeatballs);
+    meatballsKitchen(EntityId::nlCreamKitchen, *creamKitchen, UpgradeId::nlCreamyMeatballs, ItemId::nlCreamyMeatballs);
+    upgrades.DoIfEnabled(UpgradeId::nlSleepCapsules, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::SleepCapsuleButtonEntity>(
+            EntityId::nlSleepCapsuleButton, sleepCapsuleButton->standPos(), sleepCapsuleButton->GetCheckPosition(),
+            row));
+    });
+    upgrades.DoIfEnabled(UpgradeId::nlLuggageRack, [&](const Upgrade&) {
+        entities.push_back(std::make_shared<PlanEntities::LuggageRackEntity>(
+            EntityId::nlLuggageRack, luggageRack->standPos(), luggageRack->GetCheckPosition()));
+    });
+    return entities;
+}
+
+std::vector<ItemId> Hotel_06_RazavozaRuzada::GuestOrderItems(const ActiveUpgrades& upgrades) const {
+    std::vector<ItemId> items;
+    upgrades.DoIfEnabled(UpgradeId::nlCoffeeMachine, [&](const Upgrade&) { items.push_back(ItemId::nlCoffee); });
+    upgrades.DoIfEnabled(UpgradeId::nlCoffeeMachine, UpgradeId::nlWaffles,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::nlCoffeeWaffles); });
+    upgrades.DoIfEnabled(UpgradeId::nlCoffeeMachine, UpgradeId::nlBuns,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::nlCoffeeBuns); });
+    upgrades.DoIfEnabled(UpgradeId::nlOven, UpgradeId::nlKitchen, UpgradeId::nlTomatoMeatballs,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) {
+                             items.push_back(ItemId::nlTomatoMeatballs);
+                         });
+    upgrades.DoIfEnabled(UpgradeId::nlOven, UpgradeId::nlKitchen, UpgradeId::nlCreamyMeatballs,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) {
+                             items.push_back(ItemId::nlCreamyMeatballs);
+                         });
+    return items;
+}
+
+Model::Director::HotelEntityInfo Hotel_06_RazavozaRuzada::GetEntityInfo() const {
+    Model::Director::HotelEntityInfo info;
+    info.luggageRackEntityId = EntityId::nlLuggageRack;
+    info.luggageUpgradeId = UpgradeId::nlLuggageRack;
+    return info;
+}
+
+Model::Director::SpecialOrderProviderPtr Hotel_06_RazavozaRuzada::GuestSpecialOrders(
+    const ActiveUpgrades& upgrades, const Model::Level::LevelMeta& levelMeta) const {
+    Model::Director::SpecialOrderProviderPtr provider;
+    // Luggage orders come only together with the capsules.
+    upgrades.DoIfEnabled(UpgradeId::nlSleepCapsules, [&](const Upgrade&) {
+        provider = std::make_shared<Model::Director::MinMaxSpecialOrders>(
+            std::vector<Model::Director::MinMaxSpecialOrders::OrderRange>{
+                {GuestSpecialOrder::sleepCapsule, levelMeta.specialGuests()},
+                {GuestSpecialOrder::luggage, levelMeta.specialNumber()}},
+            false);
+    });
+    if (!provider) provider = std::make_shared<Model::Director::NoSpecialOrders>();
+    return provider;
+}
+
+void Hotel_06_RazavozaRuzada::ValidateHotelPaths(const PathValidator& validator) const {
+    validator(luggageRack->standPos(), [] { return std::string("luggageRack"); });
+    validator(oven->standPos(), [] { return std::string("oven"); });
+    validator(tomatoKitchen->standPos(), [] { return std::string("tomatoKitchen"); });
+    validator(creamKitchen->standPos(), [] { return std::string("creamKitchen"); });
+    validator(coffeeMachine->standPos(), [] { return std::string("coffeeMachine"); });
+    validator(laundry->standPos(), [] { return std::string("laundry"); });
+    validator(wafflesTable->standPos(), [] { return std::string("wafflesTable"); });
+    validator(bunsTable->standPos(), [] { return std::string("bunsTable"); });
+}
+
+}  // namespace World::Hotel::Hotels

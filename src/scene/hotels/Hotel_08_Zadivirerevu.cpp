@@ -1,0 +1,125 @@
+#include "scene/hotels/Hotel_08_Zadivirerevu.h"
+
+#include <memory>
+
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/LuggageRackEntity.h"
+#include "level/planning/entities/ManualProviderEntity.h"
+#include "level/planning/entities/SimpleEntity.h"
+#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/MinMaxSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace World::Hotel::Hotels {
+
+using Model::Director::EntityId;
+using Model::Director::EntityPtr;
+using Model::Director::MinMaxSpecialOrders;
+using Model::Director::QueueOrderType;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::GameData::Upgrade;
+namespace PlanEntities = Model::Director::Entities;
+
+void Hotel_08_Zadivirerevu::Register(Platform::ComponentRegistry& registry) {
+    using namespace Entities;
+    registry.Add<CameraEntityObj>("CameraEntityObj").Extends<CommonEntityObj>();
+    registry.Add<Hotel_08_Zadivirerevu>("Hotel_08_Zadivirerevu")
+        .Extends<HotelObj>()
+        .Field("luggageRack", &Hotel_08_Zadivirerevu::luggageRack)
+        .Field("photoCamera", &Hotel_08_Zadivirerevu::photoCamera)
+        .Field("laundry", &Hotel_08_Zadivirerevu::laundry)
+        .Field("beverageMachine", &Hotel_08_Zadivirerevu::beverageMachine)
+        .Field("oven", &Hotel_08_Zadivirerevu::oven)
+        .Field("marshmallowSource", &Hotel_08_Zadivirerevu::marshmallowSource)
+        .Field("mustardSource", &Hotel_08_Zadivirerevu::mustardSource);
+}
+
+std::vector<EntityPtr> Hotel_08_Zadivirerevu::CreateEntities(const ActiveUpgrades& upgrades,
+                                                             const Model::Game::ActiveBoosters& boosters) const {
+    std::vector<EntityPtr> entities;
+    // A source finishing an item at once, with no upgrade time or booster.
+    const auto source = [&](EntityId id, const Entities::CommonEntityObj& view, UpgradeId gate, ItemId input,
+                            ItemId output) {
+        upgrades.DoIfEnabled(gate, [&](const Upgrade&) {
+            entities.push_back(std::make_shared<PlanEntities::TransformEntity>(
+                id, view.standPos(), view.GetCheckPosition(), PlanEntities::TransformPairs({{input, output}}), 0));
+        });
+    };
+
+    entities.push_back(std::make_shared<PlanEntities::UnlimitedProviderEntity>(
+        EntityId::trCleaner, laundry->standPos(), laundry->GetCheckPosition(), ItemId::trCleaner));
+    upgrades.DoIfEnabled(UpgradeId::trOven, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::ManualProviderEntity>(
+            EntityId::trOven, oven->standPos(), oven->GetCheckPosition(), ItemId::trBlackBurger, row, boosters));
+    });
+    source(EntityId::trMustardBlackBurger, *mustardSource, UpgradeId::trMustard, ItemId::trBlackBurger,
+           ItemId::trMustardBlackBurger);
+    source(EntityId::trMarshmallowCocktail, *marshmallowSource, UpgradeId::trMarshmallow, ItemId::trCocktail,
+           ItemId::trMarshmallowCocktail);
+    upgrades.DoIfEnabled(UpgradeId::trBeverageMachine, [&](const Upgrade& row) {
+        entities.push_back(std::make_shared<PlanEntities::FactoryEntity>(EntityId::trBeverageMachine,
+                                                                         beverageMachine->standPos(),
+                                                                         beverageMachine->GetCheckPosition(),
+                                                                         ItemId::trCocktail, row, boosters));
+    });
+    upgrades.DoIfEnabled(UpgradeId::trLuggageRack, [&](const Upgrade&) {
+        entities.push_back(std::make_shared<PlanEntities::LuggageRackEntity>(
+            EntityId::trLuggageRack, luggageRack->standPos(), luggageRack->GetCheckPosition()));
+    });
+    upgrades.DoIfEnabled(UpgradeId::trCamera, [&](const Upgrade&) {
+        entities.push_back(std::make_shared<PlanEntities::SimpleEntity>(EntityId::trCamera, photoCamera->standPos(),
+                                                                        photoCamera->GetCheckPosition()));
+    });
+    return entities;
+}
+
+std::vector<ItemId> Hotel_08_Zadivirerevu::GuestOrderItems(const ActiveUpgrades& upgrades) const {
+    std::vector<ItemId> items;
+    upgrades.DoIfEnabled(UpgradeId::trOven, UpgradeId::trBlackBurger,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::trBlackBurger); });
+    upgrades.DoIfEnabled(UpgradeId::trBeverageMachine, UpgradeId::trCocktail,
+                         [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::trCocktail); });
+    upgrades.DoIfEnabled(UpgradeId::trOven, UpgradeId::trBlackBurger, UpgradeId::trMustard,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) {
+                             items.push_back(ItemId::trMustardBlackBurger);
+                         });
+    upgrades.DoIfEnabled(UpgradeId::trBeverageMachine, UpgradeId::trCocktail, UpgradeId::trMarshmallow,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) {
+                             items.push_back(ItemId::trMarshmallowCocktail);
+                         });
+    return items;
+}
+
+Model::Director::HotelEntityInfo Hotel_08_Zadivirerevu::GetEntityInfo() const {
+    Model::Director::HotelEntityInfo info;
+    info.luggageRackEntityId = EntityId::trLuggageRack;
+    info.luggageUpgradeId = UpgradeId::trLuggageRack;
+    info.photoAreaQueueOrderType = QueueOrderType::trCamera;
+    info.photoAreaUpgradeId = UpgradeId::trCamera;
+    return info;
+}
+
+Model::Director::SpecialOrderProviderPtr Hotel_08_Zadivirerevu::GuestSpecialOrders(
+    const ActiveUpgrades& upgrades, const Model::Level::LevelMeta& levelMeta) const {
+    std::vector<MinMaxSpecialOrders::OrderRange> ranges;
+    upgrades.DoIfEnabled(UpgradeId::trLuggageRack,
+                         [&](const Upgrade&) { ranges.push_back({GuestSpecialOrder::luggage, levelMeta.specialNumber()}); });
+    upgrades.DoIfEnabled(UpgradeId::trCamera,
+                         [&](const Upgrade&) { ranges.push_back({GuestSpecialOrder::photo, levelMeta.specialGuests()}); });
+    if (ranges.empty()) return std::make_shared<Model::Director::NoSpecialOrders>();
+    return std::make_shared<MinMaxSpecialOrders>(std::move(ranges), false);
+}
+
+void Hotel_08_Zadivirerevu::ValidateHotelPaths(const PathValidator& validator) const {
+    validator(luggageRack->standPos(), [] { return std::string("luggageRack"); });
+    validator(beverageMachine->standPos(), [] { return std::string("beverageMachine"); });
+    validator(marshmallowSource->standPos(), [] { return std::string("marshmallowSource"); });
+    validator(oven->standPos(), [] { return std::string("oven"); });
+    validator(mustardSource->standPos(), [] { return std::string("mustardSource"); });
+    validator(laundry->standPos(), [] { return std::string("laundry"); });
+    validator(photoCamera->standPos(), [] { return std::string("camera"); });
+}
+
+}  // namespace World::Hotel::Hotels
