@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "HotelSceneFixture.h"
+#include "HotelDesignCases.h"
+#include "data/tables/LevelMetas.h"
+#include "foundation/core/Random.h"
+#include "level/planning/entities/ConsumerEntity.h"
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/MinMaxSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/SceneValidator.h"
+#include "scene/hotels/Hotel_05_ZudevIdadid.h"
+
+using HotelDesignCases::IdsOf;
+using Model::Director::CleanStrategy;
+using Model::Director::EntityId;
+using Model::Director::ItemId;
+using Model::Director::MinMaxSpecialOrders;
+using Model::Director::QueueOrderType;
+using Model::Director::Entities::ConsumerEntity;
+using Model::Director::Entities::FactoryEntity;
+using Model::Director::Entities::TransformEntity;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::Director::Upgrades::ActiveUpgrades;
+using Model::Director::Upgrades::UpgradeId;
+using Model::Game::ActiveBoosters;
+using World::Hotel::Hotels::Hotel_05_ZudevIdadid;
+
+namespace {
+
+class Hotel05ZudevIdadidTest : public HotelSceneTest {
+protected:
+    void SetUp() override { hotel = &dynamic_cast<Hotel_05_ZudevIdadid&>(LoadHotel(5)); }
+
+    static ActiveUpgrades Upgrades(int levelNum, std::initializer_list<std::pair<UpgradeId, int>> tiers = {}) {
+        return HotelDesignCases::WithTiers(5, levelNum, tiers);
+    }
+
+    Hotel_05_ZudevIdadid* hotel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Hotel05ZudevIdadidTest, SceneValidatesAndEveryPointIsReachableFromZev) {
+    Platform::ComponentRegistry registry;
+    World::Hotel::RegisterHotelComponents(registry);
+    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(5))))
+        ADD_FAILURE() << issue.Text();
+
+    EXPECT_EQ(hotel->id(), 5);
+    ASSERT_EQ(hotel->rooms.size(), 6u);
+    ASSERT_EQ(hotel->orderPlaces.size(), 1u);  // the pool, for the side guest
+    EXPECT_EQ(hotel->orderPlaces[0]->id(), 6);
+    EXPECT_TRUE(hotel->sleepCapsules.empty());
+    const auto queues = hotel->GetQueuePositions();
+    EXPECT_EQ(queues.size(), 3u);
+    EXPECT_TRUE(queues.contains(QueueOrderType::riSouvenirRack));
+    // Every room colour is in the scene.
+    for (UpgradeId colour : hotel->CheckinableUpgradeIds()) {
+        bool found = false;
+        for (auto& room : hotel->rooms) found = found || room->upgradeId == colour;
+        EXPECT_TRUE(found) << Model::Director::Upgrades::ToString(colour);
+    }
+
+    Platform::LogCapture log;
+    hotel->ValidateAllPaths(*distances);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+TEST_F(Hotel05ZudevIdadidTest, PathCheckNamesAnUnreachableStation) {
+    hotel->coconutBasket->standPoint->SetPosition({60, 60, 0});
+    Platform::LogCapture log;
+    hotel->ValidateAllPaths(*distances);
+    ASSERT_EQ(log.Lines(Platform::LogLevel::error).size(), 1u);
+    EXPECT_TRUE(log.Contains("Invalid path position for coconutBasket"));
+}
+
+TEST_F(Hotel05ZudevIdadidTest, StationsAndOrdersByUpgrades) {
+    struct Case {
+        const char* name;
+        ActiveUpgrades upgrades;
+        std::vector<EntityId> entities;
+        std::vector<ItemId> orders;
+    } cases[] = {
+        {"level 1", Upgrades(1), {EntityId::riGarbageRecycling, EntityId::riBlender}, {ItemId::riSmoothie}},
+        {"level 5: the grill",
+         Upgrades(5),
+         {EntityId::riGarbageRecycling, EntityId::riBlender, EntityId::riTunaBasket, EntityId::riGrill},
+         {ItemId::riSmoothie, ItemId::riGrilledTuna}},
+        {"level 13: coconut and the souvenir rack",
+         Upgrades(13),
+         {EntityId::riGarbageRecycling, EntityId::riBlender, EntityId::riCoconutBasket, EntityId::riTunaBasket,
+          EntityId::riGrill, EntityId::riSouvenirRack},
+         {ItemId::riSmoothie, ItemId::riCoconutSmoothie, ItemId::riGrilledTuna}},
+        {"level 22: every station",
+         Upgrades(22),
+         {EntityId::riGarbageRecycling, EntityId::riBlender, EntityId::riCoconutBasket, EntityId::riWatermelonBasket,
+          EntityId::riTunaBasket, EntityId::riGrill, EntityId::riSouvenirRack},
+         {ItemId::riSmoothie, ItemId::riCoconutSmoothie, ItemId::riWatermelonSmoothie, ItemId::riGrilledTuna}},
+        {"no blender: the baskets stand, no smoothie is ordered",
+         Upgrades(22, {{UpgradeId::riBlender, 0}}),
+         {EntityId::riGarbageRecycling, EntityId::riCoconutBasket, EntityId::riWatermelonBasket,
+          EntityId::riTunaBasket, EntityId::riGrill, EntityId::riSouvenirRack},
+         {ItemId::riGrilledTuna}},
+        {"only the grill",
+         Upgrades(22, {{UpgradeId::riBlender, 0}, {UpgradeId::riIngredientsDrinks, 0}, {UpgradeId::riSouvenirRack, 0}}),
+         {EntityId::riGarbageRecycling, EntityId::riTunaBasket, EntityId::riGrill},
+         {ItemId::riGrilledTuna}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IdsOf(hotel->CreateEntities(c.upgrades, ActiveBoosters{})), c.entities);
+        EXPECT_EQ(hotel->GuestOrderItems(c.upgrades), c.orders);
+    }
+}
+
+TEST_F(Hotel05ZudevIdadidTest, StationsStandAtTheirViewsWithTheirUpgradeRowsThroughTheBoosters) {
+    const ActiveUpgrades upgrades = Upgrades(40);
+    const auto& recycling = upgrades.Get(UpgradeId::riGarbageRecycling);
+    const auto& blenderRow = upgrades.Get(UpgradeId::riBlender);
+    const auto& ingredients = upgrades.Get(UpgradeId::riIngredientsDrinks);
+    const auto& grillRow = upgrades.Get(UpgradeId::riGrill);
+    ASSERT_NE(ingredients.time, grillRow.time);
+    for (bool timer : {false, true}) {
+        SCOPED_TRACE(timer ? "timer booster" : "no booster");
+        const auto half = [timer](int time) { return timer ? time / 2 : time; };
+        const auto entities = hotel->CreateEntities(upgrades, ActiveBoosters{false, timer, false});
+        ASSERT_EQ(entities.size(), 7u);
+
+        const auto& consumer = dynamic_cast<const ConsumerEntity&>(*entities[0]);
+        EXPECT_EQ(consumer.pos(), hotel->garbageRecycling->standPos());
+        EXPECT_EQ(consumer.itemId(), ItemId::riGarbageBag);
+        EXPECT_EQ(consumer.time(), half(recycling.time));
+
+        const auto& blender = dynamic_cast<const FactoryEntity&>(*entities[1]);
+        EXPECT_EQ(blender.pos(), hotel->blender->standPos());
+        EXPECT_EQ(blender.checkPos(), hotel->blender->checkPosition->position());
+        EXPECT_EQ(blender.itemId(), ItemId::riSmoothie);
+        EXPECT_EQ(blender.slots(), blenderRow.slots);
+        EXPECT_EQ(blender.time(), half(blenderRow.time));
+
+        // Both baskets work for the time of the drinks' ingredients.
+        for (auto [index, view, output] : {std::tuple{2, hotel->coconutBasket.Get(), ItemId::riCoconutSmoothie},
+                                           std::tuple{3, hotel->watermelonBasket.Get(), ItemId::riWatermelonSmoothie}}) {
+            const auto& basket = dynamic_cast<const TransformEntity&>(*entities[size_t(index)]);
+            EXPECT_EQ(basket.pos(), view->standPos());
+            EXPECT_FALSE(basket.checkPos());
+            EXPECT_EQ(basket.transformPairs().pairs(), (std::vector<std::pair<ItemId, ItemId>>{{ItemId::riSmoothie, output}}));
+            EXPECT_EQ(basket.time(), half(ingredients.time));
+        }
+
+        EXPECT_EQ(entities[4]->ProducesItems(), std::vector{ItemId::riTuna});
+        EXPECT_EQ(entities[4]->pos(), hotel->tunaBasket->standPos());
+        const auto& grill = dynamic_cast<const TransformEntity&>(*entities[5]);
+        EXPECT_EQ(grill.pos(), hotel->grill->standPos());
+        EXPECT_EQ(grill.transformPairs().OutputOf(ItemId::riTuna), ItemId::riGrilledTuna);
+        EXPECT_EQ(grill.time(), half(grillRow.time));
+        EXPECT_EQ(entities[6]->pos(), hotel->souvenirRack->standPos());
+    }
+}
+
+TEST_F(Hotel05ZudevIdadidTest, SouvenirOrdersComeWithTheRackOverTheLevelsCertainOrders) {
+    struct Case {
+        const char* name;
+        int level;
+        ActiveUpgrades upgrades;
+        bool souvenirs;
+    } cases[] = {{"level 5", 5, Upgrades(5), false},
+                 {"level 12", 12, Upgrades(12), false},
+                 {"level 13", 13, Upgrades(13), true},
+                 {"level 50", 50, Upgrades(50), true},
+                 {"level 50 without the rack", 50, Upgrades(50, {{UpgradeId::riSouvenirRack, 0}}), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto meta = Model::Level::LevelMetas::Get(5, c.level);
+        const auto provider = hotel->GuestSpecialOrders(c.upgrades, *meta);
+        const auto* minMax = dynamic_cast<const MinMaxSpecialOrders*>(provider.get());
+        if (!c.souvenirs) {
+            EXPECT_NE(dynamic_cast<const Model::Director::NoSpecialOrders*>(provider.get()), nullptr);
+            continue;
+        }
+        ASSERT_NE(minMax, nullptr);
+        ASSERT_EQ(minMax->orderRanges.size(), 1u);
+        EXPECT_EQ(minMax->orderRanges[0].order, GuestSpecialOrder::souvenirCheckIn);
+        EXPECT_EQ(minMax->orderRanges[0].range, meta->certainOrders());
+        EXPECT_FALSE(minMax->ignoreStartGuests);
+
+        Core::Utils::Random random(3);
+        const auto orders = provider->PrepareSpecialOrders(random, meta->guests(), false, meta->guestSpawnPlan().startGuests);
+        EXPECT_TRUE(meta->certainOrders().Contains(int32_t(orders.size())));
+    }
+}
+
+TEST_F(Hotel05ZudevIdadidTest, OnePoolGuestWhenTheLevelGivesPoolOrders) {
+    struct Case {
+        int level;
+        int sideGuests;
+    } cases[] = {{9, 0}, {12, 1}, {50, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const auto meta = Model::Level::LevelMetas::Get(5, c.level);
+        EXPECT_EQ(hotel->SideGuestNum(*meta), c.sideGuests);
+        EXPECT_EQ(hotel->SideGuestOrderNum(*meta), meta->specialNumber());
+    }
+}
+
+TEST_F(Hotel05ZudevIdadidTest, DesignAnswers) {
+    EXPECT_EQ(hotel->GetCleanStrategy(), CleanStrategy::garbageRecycling);
+    EXPECT_EQ(hotel->CleanerItemId(), ItemId::riGarbageBag);
+    EXPECT_EQ(hotel->CleanerUpgradeId(), UpgradeId::riGarbageRecycling);
+    EXPECT_EQ(hotel->ReceptionUpgradeId(), UpgradeId::riReception);
+    EXPECT_EQ(hotel->CheckinableUpgradeIds(),
+              (std::vector{UpgradeId::riRoomBlue, UpgradeId::riRoomPink, UpgradeId::riRoomGreen}));
+    EXPECT_EQ(hotel->FoodOrderItems(), std::vector{ItemId::riGrilledTuna});
+    EXPECT_TRUE(hotel->CertainOrderItems().empty());
+    EXPECT_TRUE(hotel->checkinablePlaceOnlyIds().empty());
+
+    const auto info = hotel->GetEntityInfo();
+    EXPECT_EQ(info.souvenirQueueOrderType, QueueOrderType::riSouvenirRack);
+    EXPECT_EQ(info.souvenirRackUpgradeId, UpgradeId::riSouvenirRack);
+    EXPECT_FALSE(info.taxiQueueOrderType || info.taxiUpgradeId || info.photoAreaQueueOrderType ||
+                 info.photoAreaUpgradeId || info.luggageRackEntityId || info.luggageUpgradeId || info.conveyorEntityId);
+    EXPECT_TRUE(info.conveyorConsumeItems.empty() && info.conveyorProduceItems.empty());
+    EXPECT_TRUE(info.valetParkingPositions.carSpawnPath.empty());
+}

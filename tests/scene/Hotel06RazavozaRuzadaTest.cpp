@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HotelSceneFixture.h"
+#include "HotelDesignCases.h"
+#include "data/tables/LevelMetas.h"
+#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/LuggageRackEntity.h"
+#include "level/planning/entities/SleepCapsuleButtonEntity.h"
+#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/model/MinMaxSpecialOrders.h"
+#include "level/planning/model/NoSpecialOrders.h"
+#include "platform/scene/SceneValidator.h"
+#include "scene/hotels/Hotel_06_RazavozaRuzada.h"
+
+using HotelDesignCases::IdsOf;
+using Model::Director::CleanStrategy;
+using Model::Director::EntityId;
+using Model::Director::ItemId;
+using Model::Director::MinMaxSpecialOrders;
+using Model::Director::Entities::FactoryEntity;
+using Model::Director::Entities::LuggageRackEntity;
+using Model::Director::Entities::SleepCapsuleButtonEntity;
+using Model::Director::Entities::TransformEntity;
+using Model::Director::Scenario::GuestSpecialOrder;
+using Model::Director::Upgrades::ActiveUpgrades;
+using Model::Director::Upgrades::UpgradeId;
+using Model::Game::ActiveBoosters;
+using World::Hotel::Hotels::Hotel_06_RazavozaRuzada;
+
+namespace {
+
+class Hotel06RazavozaRuzadaTest : public HotelSceneTest {
+protected:
+    void SetUp() override { hotel = &dynamic_cast<Hotel_06_RazavozaRuzada&>(LoadHotel(6)); }
+
+    static ActiveUpgrades Upgrades(int levelNum, std::initializer_list<std::pair<UpgradeId, int>> tiers = {}) {
+        return HotelDesignCases::WithTiers(6, levelNum, tiers);
+    }
+
+    Hotel_06_RazavozaRuzada* hotel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Hotel06RazavozaRuzadaTest, SceneValidatesAndEveryPointIsReachableFromZev) {
+    Platform::ComponentRegistry registry;
+    World::Hotel::RegisterHotelComponents(registry);
+    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(6))))
+        ADD_FAILURE() << issue.Text();
+
+    EXPECT_EQ(hotel->id(), 6);
+    ASSERT_EQ(hotel->rooms.size(), 6u);
+    EXPECT_TRUE(hotel->orderPlaces.empty());
+    ASSERT_EQ(hotel->sleepCapsules.size(), 4u);
+    // The capsules follow the rooms, check-in places only, not served.
+    EXPECT_EQ(hotel->checkinablePlaceOnlyIds(), (std::vector<int32_t>{6, 7, 8, 9}));
+    for (auto& capsule : hotel->sleepCapsules) EXPECT_EQ(capsule->upgradeId, UpgradeId::nlSleepCapsules);
+    EXPECT_EQ(hotel->GetPlaceGuestPositions().size(), 10u);
+    EXPECT_EQ(hotel->GetPlaceDeliveryPositions().size(), 6u);
+    EXPECT_EQ(hotel->GetQueuePositions().size(), 2u);
+
+    Platform::LogCapture log;
+    hotel->ValidateAllPaths(*distances);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+TEST_F(Hotel06RazavozaRuzadaTest, PathCheckNamesAnUnreachableCapsule) {
+    hotel->sleepCapsules[2]->guestPoint->SetPosition({60, 60, 0});
+    Platform::LogCapture log;
+    hotel->ValidateAllPaths(*distances);
+    ASSERT_EQ(log.Lines(Platform::LogLevel::error).size(), 1u);
+    EXPECT_TRUE(log.Contains("Invalid path position for sleepCapsules[2].guestPos"));
+}
+
+TEST_F(Hotel06RazavozaRuzadaTest, StationsAndOrdersByUpgrades) {
+    struct Case {
+        const char* name;
+        ActiveUpgrades upgrades;
+        std::vector<EntityId> entities;
+        std::vector<ItemId> orders;
+    } cases[] = {
+        {"level 1", Upgrades(1), {EntityId::nlLaundry, EntityId::nlCoffeeMachine}, {ItemId::nlCoffee}},
+        {"level 4: the oven and the tomato kitchen",
+         Upgrades(4),
+         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlOven, EntityId::nlTomatoKitchen},
+         {ItemId::nlCoffee, ItemId::nlTomatoMeatballs}},
+        {"level 11: capsules and waffles",
+         Upgrades(11),
+         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlWafflesTable, EntityId::nlOven,
+          EntityId::nlTomatoKitchen, EntityId::nlSleepCapsuleButton},
+         {ItemId::nlCoffee, ItemId::nlCoffeeWaffles, ItemId::nlTomatoMeatballs}},
+        {"level 27: every station",
+         Upgrades(27),
+         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlWafflesTable, EntityId::nlBunsTable,
+          EntityId::nlOven, EntityId::nlTomatoKitchen, EntityId::nlCreamKitchen, EntityId::nlSleepCapsuleButton,
+          EntityId::nlLuggageRack},
+         {ItemId::nlCoffee, ItemId::nlCoffeeWaffles, ItemId::nlCoffeeBuns, ItemId::nlTomatoMeatballs,
+          ItemId::nlCreamyMeatballs}},
+        {"no coffee machine: the tables stand, no coffee is ordered",
+         Upgrades(27, {{UpgradeId::nlCoffeeMachine, 0}}),
+         {EntityId::nlLaundry, EntityId::nlWafflesTable, EntityId::nlBunsTable, EntityId::nlOven,
+          EntityId::nlTomatoKitchen, EntityId::nlCreamKitchen, EntityId::nlSleepCapsuleButton, EntityId::nlLuggageRack},
+         {ItemId::nlTomatoMeatballs, ItemId::nlCreamyMeatballs}},
+        {"no kitchen: meatballs are made but not served",
+         Upgrades(27, {{UpgradeId::nlKitchen, 0}}),
+         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlWafflesTable, EntityId::nlBunsTable,
+          EntityId::nlOven, EntityId::nlSleepCapsuleButton, EntityId::nlLuggageRack},
+         {ItemId::nlCoffee, ItemId::nlCoffeeWaffles, ItemId::nlCoffeeBuns}},
+        {"no oven: the kitchens stand, no meatballs are ordered",
+         Upgrades(27, {{UpgradeId::nlOven, 0}}),
+         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlWafflesTable, EntityId::nlBunsTable,
+          EntityId::nlTomatoKitchen, EntityId::nlCreamKitchen, EntityId::nlSleepCapsuleButton, EntityId::nlLuggageRack},
+         {ItemId::nlCoffee, ItemId::nlCoffeeWaffles, ItemId::nlCoffeeBuns}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IdsOf(hotel->CreateEntities(c.upgrades, ActiveBoosters{})), c.entities);
+        EXPECT_EQ(hotel->GuestOrderItems(c.upgrades), c.orders);
+    }
+}
+
+TEST_F(Hotel06RazavozaRuzadaTest, StationsStandAtTheirViewsWithTheirUpgradeRowsThroughTheBoosters) {
+    const ActiveUpgrades upgrades = Upgrades(40);
+    const auto& coffeeRow = upgrades.Get(UpgradeId::nlCoffeeMachine);
+    const auto& ovenRow = upgrades.Get(UpgradeId::nlOven);
+    const auto& kitchenRow = upgrades.Get(UpgradeId::nlKitchen);
+    const auto& capsulesRow = upgrades.Get(UpgradeId::nlSleepCapsules);
+    for (bool timer : {false, true}) {
+        SCOPED_TRACE(timer ? "timer booster" : "no booster");
+        const auto half = [timer](int time) { return timer ? time / 2 : time; };
+        const auto entities = hotel->CreateEntities(upgrades, ActiveBoosters{false, timer, false});
+        ASSERT_EQ(entities.size(), 9u);
+        EXPECT_EQ(entities[0]->pos(), hotel->laundry->standPos());
+        EXPECT_EQ(entities[0]->ProducesItems(), std::vector{ItemId::nlCleaner});
+
+        const auto& coffee = dynamic_cast<const FactoryEntity&>(*entities[1]);
+        EXPECT_EQ(coffee.pos(), hotel->coffeeMachine->standPos());
+        EXPECT_EQ(coffee.checkPos(), hotel->coffeeMachine->checkPosition->position());
+        EXPECT_EQ(coffee.itemId(), ItemId::nlCoffee);
+        EXPECT_EQ(coffee.slots(), coffeeRow.slots);
+        EXPECT_EQ(coffee.time(), half(coffeeRow.time));
+
+        // The coffee tables finish at once, whatever the boosters and their own tiers' times.
+        const auto& waffles = dynamic_cast<const TransformEntity&>(*entities[2]);
+        const auto& buns = dynamic_cast<const TransformEntity&>(*entities[3]);
+        EXPECT_EQ(waffles.pos(), hotel->wafflesTable->standPos());
+        EXPECT_EQ(buns.pos(), hotel->bunsTable->standPos());
+        EXPECT_EQ(waffles.transformPairs().OutputOf(ItemId::nlCoffee), ItemId::nlCoffeeWaffles);
+        EXPECT_EQ(buns.transformPairs().OutputOf(ItemId::nlCoffee), ItemId::nlCoffeeBuns);
+        EXPECT_EQ(waffles.time(), 0);
+        EXPECT_EQ(buns.time(), 0);
+
+        const auto& oven = dynamic_cast<const FactoryEntity&>(*entities[4]);
+        EXPECT_EQ(oven.pos(), hotel->oven->standPos());
+        EXPECT_EQ(oven.itemId(), ItemId::nlMeatballs);
+        EXPECT_EQ(oven.time(), half(ovenRow.time));
+
+        const auto& tomato = dynamic_cast<const TransformEntity&>(*entities[5]);
+        const auto& cream = dynamic_cast<const TransformEntity&>(*entities[6]);
+        EXPECT_EQ(tomato.pos(), hotel->tomatoKitchen->standPos());
+        EXPECT_EQ(cream.pos(), hotel->creamKitchen->standPos());
+        EXPECT_EQ(tomato.transformPairs().OutputOf(ItemId::nlMeatballs), ItemId::nlTomatoMeatballs);
+        EXPECT_EQ(cream.transformPairs().OutputOf(ItemId::nlMeatballs), ItemId::nlCreamyMeatballs);
+        EXPECT_EQ(tomato.time(), half(kitchenRow.time));
+        EXPECT_EQ(cream.time(), half(kitchenRow.time));
+
+        // The capsules stay powered for their tier's time; no booster shortens it.
+        const auto& button = dynamic_cast<const SleepCapsuleButtonEntity&>(*entities[7]);
+        EXPECT_EQ(button.pos(), hotel->sleepCapsuleButton->standPos());
+        EXPECT_EQ(button.time(), capsulesRow.time);
+
+        EXPECT_NE(dynamic_cast<const LuggageRackEntity*>(entities[8].get()), nullptr);
+        EXPECT_EQ(entities[8]->pos(), hotel->luggageRack->standPos());
+    }
+}
+
+TEST_F(Hotel06RazavozaRuzadaTest, CapsuleGuestsThenLuggageOnlyWithTheCapsules) {
+    struct Case {
+        const char* name;
+        int level;
+        ActiveUpgrades upgrades;
+        bool capsules;
+    } cases[] = {
+        {"level 8", 8, Upgrades(8), false},
+        {"level 9: capsules, no luggage yet", 9, Upgrades(9), true},
+        {"level 50", 50, Upgrades(50), true},
+        {"level 50 without capsules: no luggage either", 50, Upgrades(50, {{UpgradeId::nlSleepCapsules, 0}}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto meta = Model::Level::LevelMetas::Get(6, c.level);
+        const auto provider = hotel->GuestSpecialOrders(c.upgrades, *meta);
+        if (!c.capsules) {
+            EXPECT_NE(dynamic_cast<const Model::Director::NoSpecialOrders*>(provider.get()), nullptr);
+            continue;
+        }
+        const auto* minMax = dynamic_cast<const MinMaxSpecialOrders*>(provider.get());
+        ASSERT_NE(minMax, nullptr);
+        ASSERT_EQ(minMax->orderRanges.size(), 2u);
+        EXPECT_EQ(minMax->orderRanges[0].order, GuestSpecialOrder::sleepCapsule);
+        EXPECT_EQ(minMax->orderRanges[0].range, meta->specialGuests());
+        EXPECT_EQ(minMax->orderRanges[1].order, GuestSpecialOrder::luggage);
+        EXPECT_EQ(minMax->orderRanges[1].range, meta->specialNumber());
+        EXPECT_FALSE(minMax->ignoreStartGuests);
+    }
+}
+
+TEST_F(Hotel06RazavozaRuzadaTest, DesignAnswers) {
+    EXPECT_EQ(hotel->GetCleanStrategy(), CleanStrategy::common);
+    EXPECT_EQ(hotel->CleanerItemId(), ItemId::nlCleaner);
+    EXPECT_EQ(hotel->CleanerUpgradeId(), UpgradeId::nlCleaner);
+    EXPECT_EQ(hotel->ReceptionUpgradeId(), UpgradeId::nlReception);
+    EXPECT_EQ(hotel->CheckinableUpgradeIds(), (std::vector{UpgradeId::nlRoomBlue, UpgradeId::nlRoomRed,
+                                                           UpgradeId::nlRoomGreen, UpgradeId::nlSleepCapsules}));
+    EXPECT_EQ(hotel->FoodOrderItems(), (std::vector{ItemId::nlTomatoMeatballs, ItemId::nlCreamyMeatballs}));
+    EXPECT_TRUE(hotel->CertainOrderItems().empty());
+    const auto meta = Model::Level::LevelMetas::Get(6, 50);
+    EXPECT_EQ(hotel->SideGuestNum(*meta), 0);
+    EXPECT_EQ(hotel->SideGuestOrderNum(*meta), Core::Utils::IntRange(0, 0));
+
+    const auto info = hotel->GetEntityInfo();
+    EXPECT_EQ(info.luggageRackEntityId, EntityId::nlLuggageRack);
+    EXPECT_EQ(info.luggageUpgradeId, UpgradeId::nlLuggageRack);
+    EXPECT_FALSE(info.taxiQueueOrderType || info.taxiUpgradeId || info.photoAreaQueueOrderType ||
+                 info.photoAreaUpgradeId || info.souvenirQueueOrderType || info.souvenirRackUpgradeId ||
+                 info.conveyorEntityId);
+    EXPECT_TRUE(info.conveyorConsumeItems.empty() && info.conveyorProduceItems.empty());
+}
