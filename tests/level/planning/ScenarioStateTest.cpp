@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/core/Errors.h"
+#include "foundation/core/IntRange.h"
 #include "foundation/core/Random.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/GuestUnwantedOrderBgAct.h"
@@ -122,4 +123,27 @@ TEST(ScenarioStateTest, OrdersGoToThePlanOfTheGuestLastCheckedInThere) {
     EXPECT_EQ((*plans[1]->orders)[0].itemId, ItemId::esSandwich);
     // Room 1 has colour 0 and colours are on.
     EXPECT_EQ(plans[0]->roomColor, 0);
+}
+
+TEST(ScenarioStateTest, NonColouredGuestsWantAColourThatWasTakenAtTheirCheckIn) {
+    ContextStaticImpl::Values v = ActionFixtures::ActionLevel();
+    v.nonColoredGuests = Core::Utils::IntRange(1, 1);
+    v.maxGuests = 3;
+    Play play(v, {MakeGuest(1, {ItemId::esCoffee}), MakeGuest(2, {ItemId::esCoffee}), MakeGuest(3, {ItemId::esCoffee})});
+    Random random(12);
+    ScenarioState state(play.ctx, random);
+    // Room 2 is the only room of colour 1: taken by the first guest itself.
+    ASSERT_TRUE(state.ExecuteAction(std::make_shared<CheckInAction>(2, false)).IsRight());
+    ASSERT_TRUE(state.ExecuteAction(std::make_shared<CheckInAction>(1, false)).IsRight());
+    const auto plans = state.CreateGuestPlans();
+    ASSERT_EQ(plans.size(), 2u);
+    // Both guests saw colours 1 and 2 (the capsule's, which no room has) taken;
+    // one of them wants one of those instead of its room's.
+    const int changed = (plans[0]->roomColor != 1 ? 1 : 0) + (plans[1]->roomColor != 0 ? 1 : 0);
+    EXPECT_LE(changed, 1);
+    for (const auto& plan : plans) EXPECT_TRUE(plan->roomColor == 0 || plan->roomColor == 1 || plan->roomColor == 2);
+    // The count, then a position and a colour: three draws (difficulty 0 draws no spawn ticks).
+    Random twin(12);
+    for (int i = 0; i < 3; ++i) twin.Next(1000);
+    EXPECT_EQ(random.Next(1000000), twin.Next(1000000));
 }
