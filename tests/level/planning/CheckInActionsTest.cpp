@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
 #include "level/planning/entities/LuggageRackEntity.h"
@@ -169,4 +170,55 @@ TEST(CheckInActionsTest, ALuggageGuestLeavesItsBagOnTheRackOnTheWay) {
     EXPECT_TRUE(rack->IsNextBagForGuest(1));
     EXPECT_EQ(rack->GetNextBagSpawnTime(), 70);
     EXPECT_EQ(play.ctx->coins(), 4 + play.cs->GetCheckInPlusCheckOutCoins(3, GuestTimerState::green, true));
+}
+
+namespace {
+
+// Cars stop at x -20 and park at x -25; the valet point is at x -10, Zev takes
+// the keys at x -5 and comes back by x -2.
+ContextStaticImpl::Values ValetLevel() {
+    ContextStaticImpl::Values v = ActionFixtures::ActionLevel();
+    v.entityInfo.valetParkingPositions = ValetParkingPositions(At(-10), At(-5), At(-2), At(-12), {At(-30), At(-20)},
+                                                               {At(-20), At(-25)}, {}, {});
+    return v;
+}
+
+}  // namespace
+
+TEST(CheckInActionsTest, AValetGuestIsCheckedInOnceZevHasItsKeysAndZevParksTheCar) {
+    Play play(ValetLevel(), Guests(GuestSpecialOrder::valetParking));
+    auto player = play.Player();
+    CheckInAction action(1, false);
+    ASSERT_TRUE(action.Execute(player).IsRight());
+    const Timings& t = play.cs->timings();
+    // 7 ticks to x -5; the guest then walks 34 ticks from x -10 to the desk.
+    EXPECT_EQ(action.actions->valetStart, 0);
+    EXPECT_EQ(action.checkInStart, 7 + 34);
+    EXPECT_EQ(play.ctx->GetPlace(1)->occupiedTime(), 7 + 34 + 4);
+    // To the car at x -20 (19 ticks), parking, then from the garage at x -25 to x -2 (29).
+    EXPECT_EQ(play.ctx->time(), 7 + 19 + t.valetParkingTime() + 29);
+    EXPECT_EQ(play.ctx->zevPos(), At(-2));
+
+    Play two(ValetLevel(), Guests(GuestSpecialOrder::valetParking));
+    auto twoPlayer = two.Player();
+    DoubleCheckInAction both(1, 2);
+    const auto outcome = both.Execute(twoPlayer);
+    ASSERT_TRUE(outcome.IsRight());
+    // No spawn cooldown after a valet guest.
+    EXPECT_EQ(outcome.right.zevIdleTime, 0);
+}
+
+TEST(CheckInActionsTest, TheWalkToTheReceptionDependsOnTheGuestsKind) {
+    ContextStaticImpl::Values v = ValetLevel();
+    v.queuePositions[QueueOrderType::bcFireplace] = At(-6);
+    Play play(v);
+    const Timings& t = play.cs->timings();
+    EXPECT_EQ(ActionUtils::GetWalkToCheckInTime(*play.cs, std::nullopt), 50);
+    EXPECT_EQ(ActionUtils::GetWalkToCheckInTime(*play.cs, GuestSpecialOrder::taxi), 50);
+    // x -15 to the fireplace at x -6 (30 ticks), on to the desk (20), thawing and the pause after.
+    EXPECT_EQ(ActionUtils::GetWalkToCheckInTime(*play.cs, GuestSpecialOrder::frozen),
+              30 + 20 + t.thawing() + t.avgPauseAfterThawing());
+    const std::vector<Platform::Vector3> path{At(-30), At(-20)};
+    EXPECT_EQ(ActionUtils::GetWalkToCheckInTime(*play.cs, GuestSpecialOrder::valetParking),
+              t.GuestDriveTime(path) + 34 + 34);
 }
