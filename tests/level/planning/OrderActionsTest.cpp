@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "level/planning/actions/DoubleOrderAction.h"
 #include "level/planning/actions/GuestUnwantedOrderBgAct.h"
 #include "level/planning/actions/OrderAction.h"
+#include "level/planning/entities/LuggageRackEntity.h"
+#include "level/planning/entities/LuggageRackState.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/Order.h"
 #include "level/planning/model/Timings.h"
@@ -142,4 +145,34 @@ TEST(OrderActionsTest, AnUnwantedOrderOpensAtItsTickAndIsThenDone) {
     EXPECT_TRUE(order->unwanted());
     EXPECT_EQ(order->itemId(), ItemId::esCoffee);
     EXPECT_EQ(order->timer().startTime, 300);
+}
+
+TEST(OrderActionsTest, BagsAreCarriedInTheOrderTheyReachedTheRack) {
+    ContextStaticImpl::Values v = ActionFixtures::ActionLevel();
+    v.entities.push_back(std::make_shared<Entities::LuggageRackEntity>(EntityId::nlLuggageRack, At(-6), std::nullopt));
+    v.entityInfo.luggageRackEntityId = EntityId::nlLuggageRack;
+    v.entityInfo.luggageUpgradeId = Model::Director::Upgrades::UpgradeId::nlLuggageRack;
+    Play play(v);
+    for (const auto& [placeId, guestId, dropTime] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{{1, 1, 40}, {2, 2, 30}}) {
+        play.ctx->UpdatePlace(placeId, [&](const PlacePtr& place) {
+            return place->WithCheckingInAndOccupied(MakeGuest(guestId, {ItemId::guestBagGeneric}), 60, dropTime);
+        });
+    }
+    play.ctx->UpdateEntity(EntityId::nlLuggageRack, [](const EntityStatePtr& state) -> EntityStatePtr {
+        return std::dynamic_pointer_cast<const Entities::LuggageRackState>(state)->AddBag(2, 30)->AddBag(1, 40);
+    });
+    play.TickTo(50);
+    auto player = play.Player();
+    OrderAction first(ItemId::guestBagGeneric, 1);
+    EXPECT_EQ(FailureOf(first.Execute(player)), "Next bag is for another guest");
+
+    // Guest 2's bag has been on the rack since 30: no tick is waited, yet the
+    // 20 ticks count, negatively.
+    OrderAction second(ItemId::guestBagGeneric, 2);
+    const auto outcome = second.Execute(player);
+    ASSERT_TRUE(outcome.IsRight()) << FailureOf(outcome);
+    EXPECT_EQ(outcome.right.zevIdleTime, -20);
+    EXPECT_EQ(second.guestOrderStart, -20);
+    const auto rack = play.ctx->GetEntityState<Entities::LuggageRackState>(EntityId::nlLuggageRack);
+    EXPECT_TRUE(rack->IsNextBagForGuest(1));
 }
