@@ -182,29 +182,33 @@ TEST_F(Hotel06RazavozaRuzadaTest, CapsuleGuestsThenLuggageOnlyWithTheCapsules) {
         const char* name;
         int level;
         ActiveUpgrades upgrades;
-        bool capsules;
+        std::vector<GuestSpecialOrder> orders;
     } cases[] = {
-        {"level 8", 8, Upgrades(8), false},
-        {"level 9: capsules, no luggage yet", 9, Upgrades(9), true},
-        {"level 50", 50, Upgrades(50), true},
-        {"level 50 without capsules: no luggage either", 50, Upgrades(50, {{UpgradeId::nlSleepCapsules, 0}}), false},
+        {"level 8", 8, Upgrades(8), {}},
+        {"level 9: capsules, no rack yet", 9, Upgrades(9), {GuestSpecialOrder::sleepCapsule}},
+        {"level 16: capsules and luggage", 16, Upgrades(16), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
+        {"level 50", 50, Upgrades(50), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
+        {"level 50 without capsules: no luggage either", 50, Upgrades(50, {{UpgradeId::nlSleepCapsules, 0}}), {}},
+        // No luggage guest where no rack could take the bag.
+        {"level 50 without the rack", 50, Upgrades(50, {{UpgradeId::nlLuggageRack, 0}}), {GuestSpecialOrder::sleepCapsule}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto meta = Model::Level::LevelMetas::Get(6, c.level);
         const auto provider = hotel->GuestSpecialOrders(c.upgrades, *meta);
-        if (!c.capsules) {
+        if (c.orders.empty()) {
             EXPECT_NE(dynamic_cast<const Model::Director::NoSpecialOrders*>(provider.get()), nullptr);
             continue;
         }
         const auto* minMax = dynamic_cast<const MinMaxSpecialOrders*>(provider.get());
         ASSERT_NE(minMax, nullptr);
-        ASSERT_EQ(minMax->orderRanges.size(), 2u);
-        EXPECT_EQ(minMax->orderRanges[0].order, GuestSpecialOrder::sleepCapsule);
-        EXPECT_EQ(minMax->orderRanges[0].range, meta->specialGuests());
-        EXPECT_EQ(minMax->orderRanges[1].order, GuestSpecialOrder::luggage);
-        EXPECT_EQ(minMax->orderRanges[1].range, meta->specialNumber());
         EXPECT_FALSE(minMax->ignoreStartGuests);
+        ASSERT_EQ(minMax->orderRanges.size(), c.orders.size());
+        for (size_t i = 0; i < c.orders.size(); ++i) {
+            EXPECT_EQ(minMax->orderRanges[i].order, c.orders[i]);
+            EXPECT_EQ(minMax->orderRanges[i].range,
+                      c.orders[i] == GuestSpecialOrder::luggage ? meta->specialNumber() : meta->specialGuests());
+        }
     }
 }
 

@@ -112,17 +112,17 @@ Model::Director::HotelEntityInfo Hotel_06_RazavozaRuzada::GetEntityInfo() const 
 
 Model::Director::SpecialOrderProviderPtr Hotel_06_RazavozaRuzada::GuestSpecialOrders(
     const ActiveUpgrades& upgrades, const Model::Level::LevelMeta& levelMeta) const {
-    Model::Director::SpecialOrderProviderPtr provider;
-    // Luggage orders come only together with the capsules.
+    // Special guests come only with the capsules; luggage guests besides need the
+    // rack, which a level without it could not serve.
+    std::vector<Model::Director::MinMaxSpecialOrders::OrderRange> ranges;
     upgrades.DoIfEnabled(UpgradeId::nlSleepCapsules, [&](const Upgrade&) {
-        provider = std::make_shared<Model::Director::MinMaxSpecialOrders>(
-            std::vector<Model::Director::MinMaxSpecialOrders::OrderRange>{
-                {GuestSpecialOrder::sleepCapsule, levelMeta.specialGuests()},
-                {GuestSpecialOrder::luggage, levelMeta.specialNumber()}},
-            false);
+        ranges.push_back({GuestSpecialOrder::sleepCapsule, levelMeta.specialGuests()});
+        upgrades.DoIfEnabled(UpgradeId::nlLuggageRack, [&](const Upgrade&) {
+            ranges.push_back({GuestSpecialOrder::luggage, levelMeta.specialNumber()});
+        });
     });
-    if (!provider) provider = std::make_shared<Model::Director::NoSpecialOrders>();
-    return provider;
+    if (ranges.empty()) return std::make_shared<Model::Director::NoSpecialOrders>();
+    return std::make_shared<Model::Director::MinMaxSpecialOrders>(std::move(ranges), false);
 }
 
 void Hotel_06_RazavozaRuzada::ValidateHotelPaths(const PathValidator& validator) const {
