@@ -196,3 +196,21 @@ TEST(ActionUtilsTest, AChainBuiltWrongIsAnError) {
               "Cannot interact with esLaundry to put esCleaner to consume");
     EXPECT_EQ(messageOf({Take(EntityId::esLaundry, ItemId::esCoffee)}), "Cannot interact with esLaundry to get esCoffee");
 }
+
+TEST(ActionUtilsTest, TwoTakesAtAKitchenFollowTheHandItWorksOnFirst) {
+    ContextStaticImpl::Values v = ActionFixtures::ActionLevel();
+    v.entities.push_back(std::make_shared<Entities::TransformEntity>(
+        EntityId::llSangriaPot, At(20), std::nullopt,
+        Entities::TransformPairs({{ItemId::esCoffee, ItemId::llSangria}, {ItemId::esSandwich, ItemId::llPaella}}), 3));
+    Play play(v);
+    play.Hold(ItemId::esCoffee);    // left
+    play.Hold(ItemId::esSandwich);  // right
+    Scenario::LocalContextPlayer player = play.Player();
+    // The kitchen turns the left hand's coffee first, so the paella (from the
+    // right hand's sandwich) is taken second.
+    const RunToEntityAndInteractChain chain(
+        player, {Take(EntityId::llSangriaPot, ItemId::llPaella), Take(EntityId::llSangriaPot, ItemId::llSangria)}, 0);
+    EXPECT_FALSE(chain.failed());
+    EXPECT_TRUE(play.ctx->hands()->HasBoth(ItemId::llSangria, ItemId::llPaella));
+    EXPECT_EQ(chain.zevActions.size(), 2u);
+}
