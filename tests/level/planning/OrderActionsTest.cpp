@@ -44,7 +44,7 @@ void PutMeatballsInTheOven(Play& play) {
 
 }  // namespace
 
-TEST(OrderActionsTest, ZevWaitsForTheGuestToMayOrderThenMakesAndDeliversTheItem) {
+TEST(OrderActionsTest, ZevWaitsUntilTheGuestMayOrderThenMakesAndDeliversTheItem) {
     Play play;
     // In the room from 110, the guest may order from 115.
     play.Seat(1, MakeGuest(1, {ItemId::esCoffee}), 110);
