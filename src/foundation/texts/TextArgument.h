@@ -29,7 +29,11 @@ std::string TextArgument(T value) {
 
 template <std::floating_point T>
 std::string TextArgument(T value) {
-    return CurrentCulture().FormatNumber(static_cast<double>(value));
+    if constexpr (std::same_as<T, float>) {
+        return CurrentCulture().FormatSingle(value);
+    } else {
+        return CurrentCulture().FormatNumber(static_cast<double>(value));
+    }
 }
 
 // Replaces every occurrence of the placeholder, left to right, not looking again

@@ -51,10 +51,12 @@ TEST_F(TextIdTest, ParametersAreReplacedInOrder) {
     EXPECT_EQ(TextId3("T.three$3").GetText(1, std::string("2"), 3), "1-2-3-1");
     EXPECT_EQ(TextId0("T.zero").GetText(), "{0} stays");
     EXPECT_EQ(TextId1("T.one$1").GetText(2.5), "Got 2.5!\nTwice: 2.5");
+    EXPECT_EQ(TextId1("T.one$1").GetText(0.1f), "Got 0.1!\nTwice: 0.1") << "a float is written with its own digits";
     EXPECT_THROW(TextId1("T.one$1").GetText(static_cast<const char*>(nullptr)), Core::Utils::NullReferenceError);
 
     NLS::SetLang(Lang::de);
     EXPECT_EQ(TextId1("T.one$1").GetText(2.5), "Got 2,5!\nTwice: 2,5") << "German decimal comma, English fallback";
+    EXPECT_EQ(TextId1("T.one$1").GetText(1.3f), "Got 1,3!\nTwice: 1,3");
     NLS::SetLang(Lang::ru);
     EXPECT_EQ(TextId1("T.one$1").GetText(1000000), "Есть 1000000!") << "no group separators";
 }
