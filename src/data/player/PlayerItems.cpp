@@ -1,5 +1,8 @@
 #include "data/player/PlayerItems.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "data/player/Player.h"
@@ -61,17 +64,20 @@ void PlayerItems::SetAmount(PlayerItemId itemId, int32_t amount) { SetAmount0(it
 void PlayerItems::AddAmount(PlayerItemId itemId, int32_t delta) {
     if (delta == 0) return;
     ItemState& state = GetItemState(itemId);
-    SetAmount0(itemId, state, state.prop.Value() + delta);
+    SetAmount0(itemId, state, int64_t{state.prop.Value()} + delta);
 }
 
-void PlayerItems::SetAmount0(PlayerItemId itemId, ItemState& state, int32_t amount) {
+void PlayerItems::SetAmount0(PlayerItemId itemId, ItemState& state, int64_t newAmount) {
     const int32_t oldAmount = state.prop.Value();
-    if (amount < 0) {
+    if (newAmount < 0) {
         Platform::LogWrite(Platform::LogLevel::warning, "",
                            fmt::format("Item count < 0: {0}, delta: {1}, value: {2}", ToString(itemId),
-                                       amount - oldAmount, amount));
-        amount = 0;
+                                       newAmount - oldAmount, newAmount));
+        newAmount = 0;
     }
+    // A grant beyond the largest count keeps the largest count rather than wrapping
+    // round to a negative one, which would then be cleared to 0.
+    const int32_t amount = static_cast<int32_t>(std::min<int64_t>(newAmount, std::numeric_limits<int32_t>::max()));
     state.prop.SetValue(amount);
     Model::GameEvents::GameEvents<Model::GameEvents::Events::ItemChangedEvent>::Fire(
         Model::GameEvents::Events::ItemChangedEvent(itemId, oldAmount, amount));

@@ -66,7 +66,8 @@ public:
     PlayerItemSet<std::string> newAvatars;
 
 private:
-    void SetAmount0(PlayerItemId itemId, ItemState& state, int32_t amount);
+    // Wide enough for any count plus any delta.
+    void SetAmount0(PlayerItemId itemId, ItemState& state, int64_t newAmount);
 };
 
 }  // namespace Model::Players::SubStates

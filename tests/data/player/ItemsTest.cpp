@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -82,6 +83,25 @@ TEST(PlayerItems, ACountBelowZeroIsStoredAsZeroWithAWarning) {
 
     items.SetAmount(PlayerItemId::coin2, -1);
     EXPECT_EQ(items.GetAmount(PlayerItemId::coin2), 0);
+}
+
+TEST(PlayerItems, CountsStayWithinRangeAtTheExtremes) {
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    constexpr int32_t least = std::numeric_limits<int32_t>::min();
+    PlayerItems items({{{"coin1", 100}, {"gem", 5}}}, std::nullopt);
+    ItemEvents events;
+    Platform::LogCapture log;
+
+    items.AddAmount(PlayerItemId::coin1, most);  // a grant past the largest count keeps the largest
+    EXPECT_EQ(items.GetAmount(PlayerItemId::coin1), most);
+    items.AddAmount(PlayerItemId::coin1, 1);
+    EXPECT_EQ(items.GetAmount(PlayerItemId::coin1), most);
+
+    items.SetAmount(PlayerItemId::gem, least);
+    EXPECT_EQ(items.GetAmount(PlayerItemId::gem), 0);
+    EXPECT_EQ(events.heard.back(), (Heard{PlayerItemId::gem, 5, 0}));
+    EXPECT_EQ(log.Lines(Platform::LogLevel::warning),
+              std::vector<std::string>{"Item count < 0: gem, delta: -2147483653, value: -2147483648"});
 }
 
 TEST(PlayerItems, BuildingSkipsUnknownNamesKeepsTheLaterDuplicateAndFiresNothing) {
