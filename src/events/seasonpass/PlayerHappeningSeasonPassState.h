@@ -30,11 +30,9 @@ public:
     PlayerHappeningSeasonPassStateDto values;
 
     bool IsEmpty() const { return values.IsEmpty(); }
-    // None when empty, unless forceObj.
-    std::optional<PlayerHappeningSeasonPassStateDto> ToDto(bool forceObj) const {
-        if (!forceObj && IsEmpty()) return std::nullopt;
-        return values;
-    }
+    // None when empty, unless forceObj. Zero counts, empty level lists and false
+    // flags are left out, whatever the module left in `values`.
+    std::optional<PlayerHappeningSeasonPassStateDto> ToDto(bool forceObj) const;
 
     // Adds won tokens through the season-pass module's rule; fails with a
     // not-implemented error while no rule is installed.

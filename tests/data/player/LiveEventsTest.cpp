@@ -139,4 +139,14 @@ TEST(PlayerHappenings, StoredFormAlwaysCarriesTheCascadeAndTheSeasonPassOnlyWhen
     PlayerHappenings emptyPass = Read(R"({"happenings":[{"id":1,"activated":0,"seasonPass":{"tokens":0}}]})");
     EXPECT_EQ(JsonHelper::ToJson(emptyPass.ToDto()),
               R"({"happenings":[{"activated":0,"cascade":{"currentSlotId":0,"lastSavedTargetCount":0,"notAppliedRewards":[]},"id":1}]})");
+
+    // A running season pass whose counts went back to 0 or whose flags were
+    // cleared writes only what it holds; the paying status is written as held.
+    PlayerHappenings zeros = Read(
+        R"({"happenings":[{"id":1,"activated":0,"seasonPass":{"tokens":0,"level":2,"collectedLevels":[],)"
+        R"("collectedLevels2":[],"hasGoldenTicket":false,"goldenSafeCollected":false,"discountShownCount":0,)"
+        R"("savedPlayerPayingStatus":false}}]})");
+    const auto pass = zeros.ToDto().happenings.at(0).seasonPass;
+    ASSERT_TRUE(pass);
+    EXPECT_EQ(JsonHelper::ToJson(*pass), R"({"level":2,"savedPlayerPayingStatus":false})");
 }
