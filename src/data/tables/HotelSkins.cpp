@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/core/Errors.h"
-#include "foundation/core/Log.h"
+#include "platform/Log.h"
 
 namespace Model::GameData {
 namespace {
@@ -21,7 +21,6 @@ SkinsState& State() {
 }  // namespace
 
 void HotelSkins::Init() {
-    static const Core::Utils::Log log("HotelSkins");
     const std::vector<SkinsInfo> skins = SkinsInfo::ReadFromCsv();
     SkinsState loaded;
     for (const auto& skin : skins) {
@@ -30,9 +29,11 @@ void HotelSkins::Init() {
                                              skin.serializedName);
         }
     }
+    // One line per entry, straight to the engine log.
     for (const auto& skin : skins) {
-        log.info(fmt::format("key: {0} value: {1} {2} {3}", skin.serializedName, skin.serializedName, skin.type,
-                             skin.startHotelToShow));
+        Platform::LogWrite(Platform::LogLevel::info, "",
+                           fmt::format("key: {0} value: {1} {2} {3}", skin.serializedName, skin.serializedName,
+                                       skin.type, skin.startHotelToShow));
     }
     loaded.initialized = true;
     State() = std::move(loaded);

@@ -24,8 +24,8 @@ TEST_F(SkinsAndAvatarsTest, SkinsSkipRowsWithoutIdAndAnswerOnlyAfterInit) {
     EXPECT_THROW_MESSAGE(HotelSkins::GetOrFail("zev/suits/flamenco"), Core::Utils::ArgumentError,
                          "Unknown skin: zev/suits/flamenco");
     EXPECT_EQ(log.Lines(Platform::LogLevel::info),
-              (std::vector<std::string>{"HotelSkins: key: Zev/Suits/Flamenco value: Zev/Suits/Flamenco 1 2",
-                                        "HotelSkins: key: Zidudi/Suits/Classic value: Zidudi/Suits/Classic 0 1"}));
+              (std::vector<std::string>{"key: Zev/Suits/Flamenco value: Zev/Suits/Flamenco 1 2",
+                                        "key: Zidudi/Suits/Classic value: Zidudi/Suits/Classic 0 1"}));
 }
 
 TEST_F(SkinsAndAvatarsTest, TableFailures) {
