@@ -58,6 +58,8 @@ public:
         return entries.back().second;
     }
 
+    // Room for that many keys: adding up to them keeps references to the values valid.
+    void reserve(size_t count) { entries.reserve(count); }
     void erase(iterator at) { entries.erase(at); }
     template <typename Predicate>
     void EraseIf(Predicate&& predicate) {

@@ -9,6 +9,9 @@ namespace Model::Players::SubStates {
 using Model::GameData::Hotels;
 
 PlayerHotels::PlayerHotels(const std::vector<HotelDto>* dto) {
+    // Every hotel of the table fits (no other can be opened), so a hotel held by
+    // a caller stays where it is when the next one opens.
+    hotels.reserve(std::max<size_t>(Hotels::hotelMap().size(), 1));
     if (dto) {
         for (const HotelDto& stored : *dto) hotels.Put(stored.id, PlayerHotel(stored));
     }

@@ -225,8 +225,12 @@ TEST_F(PlayerHotelTest, NextHotelOpensAfterItsChapterAndNeverPastTheLastHotel) {
     EXPECT_TRUE(progress.hotels.CanUnlockNextHotel());
     EXPECT_TRUE(progress.hotels.IsAvailableNextRegion());
 
+    // A command holding the hotel it won in keeps using it after opening the next.
+    const PlayerHotel& won = progress.hotels.GetCurrentPlayerHotel();
     progress.hotels.CreateNewHotelIfNotExist(2);
     EXPECT_EQ(progress.hotels.maxHotelId, 2);
+    EXPECT_EQ(&won, &progress.hotels.Get(1));
+    EXPECT_EQ(won.level, 9);
     progress.hotels.Get(2).level = 500;
     EXPECT_FALSE(progress.hotels.CanUnlockNextHotel());
 
