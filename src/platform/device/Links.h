@@ -1,7 +1,8 @@
 #pragma once
 // Opening links with the system (a store page, a mail) and the system clipboard.
-// Without a backend the links are only recorded and the clipboard lives in
-// memory, so headless runs and tests can see what the game asked for.
+// Without a backend the links are only recorded and the clipboard is that of
+// Platform::Clipboard (in memory unless a window installed the system's), so
+// headless runs and tests can see what the game asked for.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/core/IOUtils.h"
 #include "foundation/core/platform/AndroidSignatures.h"
 #include "foundation/core/platform/MobileMarketUtils.h"
 #include "foundation/core/platform/Platform.h"
@@ -8,6 +9,7 @@
 #include "foundation/core/platform/PlatformSettings.h"
 #include "foundation/core/platform/PlatformSupportUtils.h"
 #include "platform/Log.h"
+#include "platform/device/Clipboard.h"
 #include "platform/device/Links.h"
 #include "platform/device/StoreReview.h"
 #include "platform/render/ShaderKeywords.h"
@@ -156,5 +158,10 @@ TEST(PlatformHelpers, NamesSwitchesAndSignatures) {
     EXPECT_EQ(::Platform::Device::GetClipboardText(), "before");
     EXPECT_EQ(AndroidSignatures::GetAppSignatureHashKeys(true), "ab12cd==");
     EXPECT_EQ(::Platform::Device::GetClipboardText(), "ab12cd==");
+    // One clipboard: what the hashes put there is what the game's copy hook
+    // replaces, whichever side reads it.
+    EXPECT_EQ(::Platform::Clipboard::Text(), "ab12cd==");
+    Core::Utils::IOUtils::CopyToClipboard("player id 42");
+    EXPECT_EQ(::Platform::Device::GetClipboardText(), "player id 42");
     PlatformSettings::appSignatureHashKeys.clear();
 }
