@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "RuntimeFixture.h"
@@ -260,6 +261,78 @@ TEST_F(LifecycleTest, AnObjectMovedUnderADyingOneGoesWithIt) {
     GameObject::DestroyImmediate(dying);
     EXPECT_TRUE(strayRef == nullptr);
     EXPECT_EQ(Take(), (Journal{"stray.OnDisable", "stray.OnDestroy"}));
+    EXPECT_TRUE(SceneManager::activeScene().RootObjects().empty());
+}
+
+// A life call that destroys its own object at once, in each of the calls where that
+// can happen; the frame goes on with the other objects.
+class ImmediateSelfDestroyer : public Component {
+public:
+    enum class When { onEnable, update, lateUpdate };
+    explicit ImmediateSelfDestroyer(When when) : when(when) {}
+
+protected:
+    void OnEnable() override { Maybe(When::onEnable); }
+    void Update() override { Maybe(When::update); }
+    void LateUpdate() override { Maybe(When::lateUpdate); }
+
+private:
+    void Maybe(When now) {
+        if (armed && now == when) GameObject::DestroyImmediate(&gameObject());
+    }
+
+public:
+    When when;
+    bool armed = false;
+};
+
+TEST_F(LifecycleTest, AnObjectDestroyingItselfAtOnceInsideItsOwnLifeCallIsSafe) {
+    using When = ImmediateSelfDestroyer::When;
+    for (When when : {When::onEnable, When::update, When::lateUpdate}) {
+        SCOPED_TRACE(int(when));
+        GameObject* self = GameObject::Create("self");
+        GameObject* child = GameObject::Create("child", &self->transform());
+        child->AddComponent<Recorder>(journal);
+        self->AddComponent<ImmediateSelfDestroyer>(when)->armed = true;
+        self->AddComponent<Recorder>(journal);
+        GameObject* other = GameObject::Create("other");
+        other->AddComponent<Recorder>(journal);
+        Ref<GameObject> selfRef = self;
+        if (when == When::onEnable) {
+            self->SetActive(false);
+            Take();
+            self->SetActive(true);
+        }
+        pump.Frames(2);
+        EXPECT_TRUE(selfRef == nullptr);
+        Journal calls = Take();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "other.Update"), 2);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "child.OnDestroy"), 1);
+        GameObject::DestroyImmediate(other);
+        Take();
+    }
+}
+
+// A grandchild's OnDestroy that destroys the root at once, while the destruction of
+// its own subtree, which the root holds, is under way.
+class DestroyRootOnDestroy : public Component {
+protected:
+    void OnDestroy() override { GameObject::DestroyImmediate(&transform().root().gameObject()); }
+};
+
+TEST_F(LifecycleTest, ADyingObjectDestroyingItsRootAtOnceIsSafe) {
+    GameObject* top = GameObject::Create("top");
+    top->AddComponent<Recorder>(journal);
+    GameObject* middle = GameObject::Create("middle", &top->transform());
+    GameObject* bottom = GameObject::Create("bottom", &middle->transform());
+    bottom->AddComponent<DestroyRootOnDestroy>();
+    bottom->AddComponent<Recorder>(journal);
+    Ref<GameObject> topRef = top, middleRef = middle;
+    Take();
+    GameObject::DestroyImmediate(middle);
+    EXPECT_TRUE(topRef == nullptr);
+    EXPECT_TRUE(middleRef == nullptr);
+    EXPECT_EQ(Take(), (Journal{"bottom.OnDisable", "top.OnDisable", "top.OnDestroy", "bottom.OnDestroy"}));
     EXPECT_TRUE(SceneManager::activeScene().RootObjects().empty());
 }
 

@@ -44,12 +44,14 @@ State& S() {
 
 template <class F>
 void Guarded(Component& c, const char* call, F&& f) {
+    // The call may destroy its own object before it throws.
+    Ref<GameObject> context = &c.gameObject();
     try {
         f();
     } catch (const std::exception& e) {
-        LogWrite(LogLevel::error, "Exception", std::string(call) + ": " + e.what(), &c.gameObject());
+        LogWrite(LogLevel::error, "Exception", std::string(call) + ": " + e.what(), context.Get());
     } catch (...) {
-        LogWrite(LogLevel::error, "Exception", std::string(call) + ": unknown error", &c.gameObject());
+        LogWrite(LogLevel::error, "Exception", std::string(call) + ": unknown error", context.Get());
     }
 }
 
@@ -118,16 +120,16 @@ void SceneRuntime::RefreshActive(GameObject& object) {
     Ref<GameObject> self = &object;
     // Components added by these calls are brought up by AddComponent itself; the walk
     // goes by index because the list may grow.
-    for (std::size_t i = 0; i < object.components.size() && self; ++i) {
+    for (std::size_t i = 0; self && i < object.components.size(); ++i) {
         Component& c = *object.components[i];
         if (now) {
             Awaken(c);
-            if (object.activeInTree) Enable(c);
+            if (self && object.activeInTree) Enable(c);
         } else {
             c.StopAllRoutines();
             Disable(c);
         }
-        if (object.activeInTree != now) return;  // a call turned the object back
+        if (!self || object.activeInTree != now) return;  // a call destroyed the object or turned it back
     }
     if (!self) return;
     std::vector<Ref<GameObject>> children;
@@ -156,22 +158,22 @@ void SceneRuntime::DestroyNow(GameObject& object) {
     for (GameObject* o : subtree) o->destroying = true;
 
     // Disable first: every running component hears OnDisable before any OnDestroy.
+    // A call below may destroy an ancestor at once, and this subtree with it: each
+    // object is looked up again before each of its components.
     RefreshActive(object);
     for (auto& r : refs)
-        if (GameObject* o = r.Get())
-            for (std::size_t i = 0; i < o->components.size(); ++i) {
-                Component& c = *o->components[i];
-                c.StopAllRoutines();
-                Disable(c);
-            }
+        for (std::size_t i = 0; r && i < r.Get()->components.size(); ++i) {
+            Component& c = *r.Get()->components[i];
+            c.StopAllRoutines();
+            Disable(c);
+        }
     for (auto& r : refs)
-        if (GameObject* o = r.Get())
-            for (std::size_t i = 0; i < o->components.size(); ++i) {
-                Component& c = *o->components[i];
-                if (c.destroyed) continue;
-                c.destroyed = true;
-                if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
-            }
+        for (std::size_t i = 0; r && i < r.Get()->components.size(); ++i) {
+            Component& c = *r.Get()->components[i];
+            if (c.destroyed) continue;
+            c.destroyed = true;
+            if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+        }
     for (auto& r : refs)
         if (GameObject* o = r.Get(); o && o->destroyNotice) o->destroyNotice->source.Cancel();
 
@@ -235,8 +237,10 @@ void SceneRuntime::RunUpdates() {
     Walk(
         S().updates,
         [](Component& c) {
-            if (c.started) Guarded(c, "Update", [&] { c.Update(); });
-            return c.wantsUpdate;
+            if (!c.started) return c.wantsUpdate;
+            Ref<Component> alive = &c;  // the call may destroy the object at once
+            Guarded(c, "Update", [&] { c.Update(); });
+            return alive && c.wantsUpdate;
         },
         [](Component& c) -> int& { return c.updateSlot; });
 }
@@ -245,8 +249,10 @@ void SceneRuntime::RunLateUpdates() {
     Walk(
         S().lateUpdates,
         [](Component& c) {
-            if (c.started) Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
-            return c.wantsLateUpdate;
+            if (!c.started) return c.wantsLateUpdate;
+            Ref<Component> alive = &c;
+            Guarded(c, "LateUpdate", [&] { c.LateUpdate(); });
+            return alive && c.wantsLateUpdate;
         },
         [](Component& c) -> int& { return c.lateUpdateSlot; });
 }
