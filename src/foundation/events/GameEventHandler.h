@@ -26,7 +26,14 @@ public:
         ~HandlerImpl() override {
             while (!ids.empty()) UnSubscribe();
         }
-        void Subscribe() override { ids.push_back(GameEvents<A>::Add(handler)); }
+        // A delivery under way keeps calling the callbacks it took when it started; one
+        // whose subscription (and so its object) is gone meanwhile is skipped, as what
+        // it would reach is freed.
+        void Subscribe() override {
+            ids.push_back(GameEvents<A>::Add([alive = std::weak_ptr<const bool>(lifeToken), h = handler](const A& ev) {
+                if (!alive.expired()) h(ev);
+            }));
+        }
         void UnSubscribe() override {
             if (ids.empty()) return;
             GameEvents<A>::Remove(ids.back());
@@ -37,6 +44,7 @@ public:
 
     private:
         std::vector<typename GameEvents<A>::HandlerId> ids;
+        std::shared_ptr<const bool> lifeToken = std::make_shared<const bool>(true);
     };
 
     template <class A>

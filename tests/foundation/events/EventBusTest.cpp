@@ -204,4 +204,16 @@ TEST_F(EventBusTest, EventsWithHandlerGoToTheRunningLevelAfterEarlierSubscribers
     EXPECT_EQ(GameEvents<TapEvent>::HandlerCount(), 0u);
 }
 
+TEST_F(EventBusTest, ALevelDestroyedByAnEarlierSubscriberDuringADeliveryIsNotHandedThatEvent) {
+    GameObject* levelObject = GameObject::Create("Game");
+    auto* game = levelObject->AddComponent<Model::Game::Game>();
+    Platform::Ref<GameObject> level = levelObject;
+    auto early = GameEvents<TapEvent>::Add([&](const TapEvent&) { GameObject::DestroyImmediate(level.Get()); });
+    GameEventHandler::AddToGame<TapEvent>(*game);  // reaches the level through its component
+    GameEvents<TapEvent>::Fire(TapEvent{1});
+    EXPECT_TRUE(level == nullptr);
+    GameEvents<TapEvent>::Remove(early);
+    EXPECT_EQ(GameEvents<TapEvent>::HandlerCount(), 0u);
+}
+
 }  // namespace
