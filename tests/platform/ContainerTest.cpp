@@ -139,6 +139,29 @@ TEST(Container, DisposingAScopeDisposesChildrenFirstThenObjectsInReverseOrderOfM
     EXPECT_EQ(disposals.size(), 3u);  // nothing disposed twice
 }
 
+struct First : Platform::Disposable {
+    void Dispose() override { disposals.push_back("first"); }
+};
+struct Second : Platform::Disposable {
+    void Dispose() override { disposals.push_back("second"); }
+};
+struct Both {
+    using Dependencies = Platform::Dependencies<First, Second>;
+    Both(std::shared_ptr<First>, std::shared_ptr<Second>) {}
+};
+
+TEST(Container, DependenciesAreMadeInTheOrderTheyAreListed) {
+    disposals.clear();
+    auto scope = LifetimeScope::CreateRoot([](ContainerBuilder& b) {
+        b.Register<First>(Lifetime::scoped);
+        b.Register<Second>(Lifetime::scoped);
+        b.Register<Both>(Lifetime::scoped);
+    });
+    scope->Resolve<Both>();
+    scope->Dispose();
+    EXPECT_EQ(disposals, (std::vector<std::string>{"second", "first"}));
+}
+
 TEST(Container, InjectsAnExistingObjectAndReportsCyclesAndMissingKeys) {
     auto scope = LifetimeScope::CreateRoot([](ContainerBuilder& b) {
         InstallApp(b);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -91,7 +92,10 @@ namespace Detail {
 
 template <class Impl, class... Deps>
 std::shared_ptr<Impl> ConstructWith(LifetimeScope& scope, Dependencies<Deps...>*) {
-    return std::make_shared<Impl>(scope.Resolve<Deps>()...);
+    // A braced list resolves in the order listed (function arguments have no order),
+    // and the order of making is the reverse order of disposal.
+    std::tuple<std::shared_ptr<Deps>...> deps{scope.Resolve<Deps>()...};
+    return std::apply([](auto&&... d) { return std::make_shared<Impl>(std::move(d)...); }, std::move(deps));
 }
 
 std::string TypeName(std::type_index type);
