@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,16 @@ TEST(Tween, KillWithoutCompletionRunsNoCompletionCallbackButCompleteDoes) {
     completed.Kill(true);  // already ended: nothing more
     Tween().Kill(true);    // an empty handle is no tween at all
     EXPECT_EQ(log, (std::vector<std::string>{"a kill", "b complete", "b kill"}));
+}
+
+TEST(Tween, WhatTheCallbacksOfAKilledTweenHoldIsLetGoAtOnce) {
+    TweenManager manager;
+    auto held = std::make_shared<int>(0);
+    Tween t = manager.FromTo(0.0f, 1.0f, 1.0f, [](float) {});
+    t.OnUpdate([&t, held] { t.Kill(); }).OnComplete([held] {});
+    manager.Update(0.25f);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(held.use_count(), 1);  // the handle still keeps the tween's record
 }
 
 TEST(Tween, TimeScaleZeroAndPauseHoldATweenWhereItIs) {

@@ -34,8 +34,8 @@ void TweenCore::GotoPosition(float newPosition) {
     if (onUpdate) {
         Callback update = std::move(onUpdate);
         update();
+        if (!active) return;  // killed: what the handler holds goes with it
         if (!onUpdate) onUpdate = std::move(update);
-        if (!active) return;
     }
     if (newPosition >= full && !completed) {
         completed = true;
