@@ -265,16 +265,18 @@ TEST_F(LifecycleTest, AnObjectMovedUnderADyingOneGoesWithIt) {
 }
 
 // A life call that destroys its own object at once, in each of the calls where that
-// can happen; the frame goes on with the other objects.
+// can happen (OnDestroy of a component destroyed alone); the frame goes on with the
+// other objects.
 class ImmediateSelfDestroyer : public Component {
 public:
-    enum class When { onEnable, update, lateUpdate };
+    enum class When { onEnable, update, lateUpdate, onDestroy };
     explicit ImmediateSelfDestroyer(When when) : when(when) {}
 
 protected:
     void OnEnable() override { Maybe(When::onEnable); }
     void Update() override { Maybe(When::update); }
     void LateUpdate() override { Maybe(When::lateUpdate); }
+    void OnDestroy() override { Maybe(When::onDestroy); }
 
 private:
     void Maybe(When now) {
@@ -288,12 +290,13 @@ public:
 
 TEST_F(LifecycleTest, AnObjectDestroyingItselfAtOnceInsideItsOwnLifeCallIsSafe) {
     using When = ImmediateSelfDestroyer::When;
-    for (When when : {When::onEnable, When::update, When::lateUpdate}) {
+    for (When when : {When::onEnable, When::update, When::lateUpdate, When::onDestroy}) {
         SCOPED_TRACE(int(when));
         GameObject* self = GameObject::Create("self");
         GameObject* child = GameObject::Create("child", &self->transform());
         child->AddComponent<Recorder>(journal);
-        self->AddComponent<ImmediateSelfDestroyer>(when)->armed = true;
+        auto* destroyer = self->AddComponent<ImmediateSelfDestroyer>(when);
+        destroyer->armed = true;
         self->AddComponent<Recorder>(journal);
         GameObject* other = GameObject::Create("other");
         other->AddComponent<Recorder>(journal);
@@ -303,6 +306,7 @@ TEST_F(LifecycleTest, AnObjectDestroyingItselfAtOnceInsideItsOwnLifeCallIsSafe) 
             Take();
             self->SetActive(true);
         }
+        if (when == When::onDestroy) GameObject::Destroy(destroyer);  // only the component, at the frame's end
         pump.Frames(2);
         EXPECT_TRUE(selfRef == nullptr);
         Journal calls = Take();

@@ -144,7 +144,9 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
     c.StopAllRoutines();
     Disable(c);
     c.destroyed = true;
+    Ref<GameObject> owner = c.owner;
     if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (!owner) return;  // OnDestroy destroyed the whole object at once, this component with it
     auto& list = c.owner->components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // frees the component
