@@ -206,6 +206,23 @@ TEST(CheckInActionsTest, AValetGuestIsCheckedInOnceZevHasItsKeysAndZevParksTheCa
     ASSERT_TRUE(outcome.IsRight());
     // No spawn cooldown after a valet guest.
     EXPECT_EQ(outcome.right.zevIdleTime, 0);
+
+    // A valet guest second is known only from the action's previous execution:
+    // the estimate still waits the cooldown, the real run that follows does not.
+    const std::vector<GuestPtr> valetSecond{MakeGuest(1, oneCoffee),
+                                            MakeGuest(2, oneCoffee, GuestSpecialOrder::valetParking)};
+    Play estimate(ValetLevel(), valetSecond);
+    Play real(ValetLevel(), valetSecond);
+    auto estimatePlayer = estimate.Player();
+    auto realPlayer = real.Player();
+    DoubleCheckInAction second(1, 2);
+    const auto estimated = second.Execute(estimatePlayer);
+    ASSERT_TRUE(estimated.IsRight());
+    EXPECT_EQ(estimated.right.zevIdleTime, t.guestSpawnCooldownMin());
+    EXPECT_EQ(second.specialOrder2, GuestSpecialOrder::valetParking);
+    const auto executed = second.Execute(realPlayer);
+    ASSERT_TRUE(executed.IsRight());
+    EXPECT_EQ(executed.right.zevIdleTime, 0);
 }
 
 TEST(CheckInActionsTest, TheWalkToTheReceptionDependsOnTheGuestsKind) {
