@@ -66,4 +66,38 @@ TEST_F(SceneManagerTest, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     EXPECT_NE(SceneManager::FindRoot("HotelRoot"), nullptr);
 }
 
+struct LoadsOnDestroy : Component {
+    void OnDestroy() override { SceneManager::LoadScene("Hotel"); }
+};
+
+TEST_F(SceneManagerTest, ALoadAskedForByAnObjectBeingDestroyedHappensOnceItIsGone) {
+    for (bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate ? "destroyed at once, outside a frame" : "destroyed at the frame's end");
+        SceneManager::LoadScene("Start");
+        GameObject* leaving = GameObject::Create("leaving");
+        leaving->AddComponent<LoadsOnDestroy>();
+        built.clear();
+        if (immediate) {
+            GameObject::DestroyImmediate(leaving);
+        } else {
+            GameObject::Destroy(leaving);
+            pump.Frames(1);
+        }
+        EXPECT_EQ(built, std::vector<std::string>{"Hotel"});
+        EXPECT_EQ(SceneManager::activeScene().name(), "Hotel");
+        EXPECT_EQ(SceneManager::FindRoot("leaving"), nullptr);
+        EXPECT_NE(SceneManager::FindRoot("HotelRoot"), nullptr);
+    }
+}
+
+// The scene being replaced holds the object whose OnDestroy asks for the next load.
+TEST_F(SceneManagerTest, ALoadAskedForWhileAnotherReplacesTheSceneFollowsIt) {
+    SceneManager::RegisterScene("Level", [](Scene&) { GameObject::Create("LevelRoot")->AddComponent<LoadsOnDestroy>(); });
+    SceneManager::LoadScene("Level");
+    built.clear();
+    SceneManager::LoadScene("Start");
+    EXPECT_EQ(built, (std::vector<std::string>{"Start", "Hotel"}));
+    EXPECT_EQ(SceneManager::activeScene().name(), "Hotel");
+}
+
 }  // namespace

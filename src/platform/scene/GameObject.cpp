@@ -3,8 +3,10 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneRuntime.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/FrameLoop.h"
 
 namespace Platform {
 
@@ -51,7 +53,11 @@ void GameObject::Destroy(Component* component) {
 }
 
 void GameObject::DestroyImmediate(GameObject* object) {
-    if (object) SceneRuntime::DestroyNow(*object);
+    if (!object) return;
+    SceneRuntime::DestroyNow(*object);
+    // A scene load asked for by the destruction; inside a frame the frame's end makes it.
+    if (!SceneRuntime::Destroying() && !FrameLoop::InFrame())
+        if (auto next = SceneRuntime::TakeSceneLoad()) SceneManager::LoadScene(*next);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {

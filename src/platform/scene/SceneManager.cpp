@@ -30,8 +30,10 @@ void SceneManager::LoadScene(std::string_view name) {
     auto it = Builders().find(name);
     if (it == Builders().end())
         throw SceneNotFoundError("Scene '" + std::string(name) + "' is not registered");
-    if (FrameLoop::InFrame() && FrameLoop::CurrentPhase() != FramePhase::destroy) {
+    if ((FrameLoop::InFrame() && FrameLoop::CurrentPhase() != FramePhase::destroy) || SceneRuntime::Destroying()) {
         // The caller may belong to the scene going away: swap scenes at the frame's end.
+        // Asked for while an object is being destroyed (its OnDestroy, say), the swap
+        // waits until that object is gone: the scene's roots still hold it meanwhile.
         SceneRuntime::RequestSceneLoad(std::string(name));
         return;
     }
@@ -40,6 +42,8 @@ void SceneManager::LoadScene(std::string_view name) {
     Scene& scene = activeScene();
     builder(scene);
     LoadedSignal().Invoke(scene);
+    // A load asked for by an object of the scene just replaced follows it.
+    if (auto next = SceneRuntime::TakeSceneLoad()) LoadScene(*next);
 }
 
 Scene& SceneManager::activeScene() { return SceneRuntime::Active(); }

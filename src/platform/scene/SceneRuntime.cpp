@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/async/CancellationToken.h"
@@ -35,6 +36,7 @@ struct State {
     std::vector<Ref<GameObject>> objectDestroys;
     std::vector<Ref<Component>> componentDestroys;
     std::optional<std::string> sceneToLoad;
+    int destroyDepth = 0;  // DestroyNow calls under way
 };
 
 State& S() {
@@ -154,6 +156,10 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
 
 void SceneRuntime::DestroyNow(GameObject& object) {
     if (object.destroying) return;
+    ++S().destroyDepth;
+    struct Leave {
+        ~Leave() { --S().destroyDepth; }
+    } leave;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
@@ -291,6 +297,10 @@ void SceneRuntime::QueueDestroy(Component& component) {
 }
 
 void SceneRuntime::RequestSceneLoad(std::string name) { S().sceneToLoad = std::move(name); }
+
+std::optional<std::string> SceneRuntime::TakeSceneLoad() { return std::exchange(S().sceneToLoad, std::nullopt); }
+
+bool SceneRuntime::Destroying() { return S().destroyDepth > 0; }
 
 namespace {
 template <class F>

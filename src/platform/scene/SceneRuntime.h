@@ -3,6 +3,7 @@
 // calls of components, the frame's lists, the destroy queue and the loaded scenes.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct SceneRuntime {
     static void QueueDestroy(GameObject& object);
     static void QueueDestroy(Component& component);
     static void RequestSceneLoad(std::string name);
+    // The scene load asked for and not yet made, taken out of the queue.
+    static std::optional<std::string> TakeSceneLoad();
+    // Inside the destruction of an object (OnDisable and OnDestroy calls among it).
+    static bool Destroying();
 
     static void DispatchFocus(bool hasFocus);
     static void DispatchPause(bool paused);
