@@ -171,6 +171,17 @@ Task<std::string> Outcome(Task<T> t) {
     }
 }
 
+TEST_F(TaskTest, ACompletionCallbackThatThrowsIsReportedAndTheLaterAwaitersStillResume) {
+    CompletionSource<int> source;
+    source.task().OnCompleted([] { throw std::runtime_error("callback failed"); });
+    int got = 0;
+    auto later = [](Task<int> t, int& into) -> Task<void> { into = co_await t; }(source.task(), got);
+    EXPECT_TRUE(source.TrySetResult(3));
+    EXPECT_EQ(got, 3);
+    EXPECT_TRUE(later.IsCompletedSuccessfully());
+    EXPECT_EQ(unobserved, std::vector<std::string>{"callback failed"});
+}
+
 TEST_F(TaskTest, AwaitingAFailedOrCancelledSourceThrowsItsError) {
     CompletionSource<> failing, canceling;
     auto f = Outcome(failing.task());

@@ -7,6 +7,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -75,7 +76,15 @@ public:
         AddRef();  // an awaiter may drop the last task handle while we walk
         auto pending = std::move(continuations);
         continuations.clear();
-        for (const TaskContinuation& c : pending) c.Run();
+        for (const TaskContinuation& c : pending) {
+            // A completion callback that throws must not leave the awaiters after it
+            // waiting for ever; its error is reported like one nobody saw.
+            try {
+                c.Run();
+            } catch (...) {
+                ReportUnobservedError(std::current_exception());
+            }
+        }
         Release();
     }
     void ThrowIfFailed() {
@@ -279,9 +288,8 @@ template <class F>
 struct CallbackBox {
     F f;
     static void Run(void* self) {
-        auto* box = static_cast<CallbackBox*>(self);
+        std::unique_ptr<CallbackBox> box(static_cast<CallbackBox*>(self));
         box->f();
-        delete box;
     }
 };
 
