@@ -321,6 +321,8 @@ TEST_F(TaskTest, AGeneratorYieldsItsStepsOnDemand) {
     EXPECT_EQ(seen, (std::vector<int>{10, 20, 30}));
     auto none = Steps(0);
     EXPECT_TRUE(none.begin() == none.end());
+    // Asking a finished generator again gives nothing more.
+    EXPECT_TRUE(none.begin() == none.end());
 }
 
 }  // namespace

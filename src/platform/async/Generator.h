@@ -65,8 +65,9 @@ public:
         if (handle) handle.destroy();
     }
 
+    // A finished generator is not resumed again (that would be undefined).
     iterator begin() {
-        if (handle) Advance(handle);
+        if (handle && !handle.done()) Advance(handle);
         return iterator(handle);
     }
     std::default_sentinel_t end() const { return {}; }
