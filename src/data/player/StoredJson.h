@@ -53,13 +53,7 @@ private:
 
 #define HOTEL_STORED_JSON_READ_MEMBER_(member) ::Model::Players::StoredJson::Read(json, #member, record.member);
 
-// Defines the conversions declared by HOTEL_JSON_DECLARE, member by member.
-#define HOTEL_STORED_JSON_RECORD(Type, ...)                                                    \
-    void to_json(nlohmann::json& json, const Type& record) {                                   \
-        json = nlohmann::json::object();                                                       \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_JSON_WRITE_MEMBER_, __VA_ARGS__))       \
-    }                                                                                          \
-    void from_json(const nlohmann::json& json, Type& record) {                                 \
-        ::Core::Utils::JsonHelper::ExpectObject(json, #Type);                                   \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_STORED_JSON_READ_MEMBER_, __VA_ARGS__))  \
-    }
+// Defines the conversions declared by HOTEL_JSON_DECLARE, member by member; a
+// member of the wrong type is an error that names it.
+#define HOTEL_STORED_JSON_RECORD(Type, ...) \
+    HOTEL_JSON_RECORD_READ_WITH(HOTEL_STORED_JSON_READ_MEMBER_, Type, __VA_ARGS__)

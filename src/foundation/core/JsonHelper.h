@@ -84,13 +84,17 @@ private:
 #define HOTEL_JSON_WRITE_MEMBER_(member) json[#member] = record.member;
 #define HOTEL_JSON_READ_MEMBER_(member) ::Core::Utils::JsonHelper::Read(json, #member, record.member);
 
-// Defines the conversions declared by HOTEL_JSON_DECLARE, member by member.
-#define HOTEL_JSON_RECORD(Type, ...)                                                    \
+// Defines the conversions declared by HOTEL_JSON_DECLARE, member by member, each
+// member read with READ_MEMBER.
+#define HOTEL_JSON_RECORD_READ_WITH(READ_MEMBER, Type, ...)                             \
     void to_json(nlohmann::json& json, const Type& record) {                            \
         json = nlohmann::json::object();                                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_JSON_WRITE_MEMBER_, __VA_ARGS__)) \
     }                                                                                   \
     void from_json(const nlohmann::json& json, Type& record) {                          \
         ::Core::Utils::JsonHelper::ExpectObject(json, #Type);                            \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_JSON_READ_MEMBER_, __VA_ARGS__))  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(READ_MEMBER, __VA_ARGS__))              \
     }
+
+// Defines the conversions declared by HOTEL_JSON_DECLARE, member by member.
+#define HOTEL_JSON_RECORD(Type, ...) HOTEL_JSON_RECORD_READ_WITH(HOTEL_JSON_READ_MEMBER_, Type, __VA_ARGS__)
