@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,4 +76,14 @@ TEST(ReactiveCollection, TellsAdditionsRemovalsReplacementsResetsAndCounts) {
     EXPECT_EQ(log, (std::vector<std::string>{"add 1 b", "count 2", "add 0 c", "count 3", "remove 1 a", "count 2",
                                              "replace 1 b>d", "reset", "count 0", "reset"}));
     EXPECT_THROW(skins.RemoveAt(0), std::out_of_range);
+}
+
+TEST(ReactiveCollection, AHandlerThatDestroysTheCollectionEndsItsNotifications) {
+    auto skins = std::make_unique<ReactiveCollection<std::string>>();
+    int counts = 0;
+    Subscription add = skins->ObserveAdd([&](const auto&) { skins.reset(); });
+    Subscription count = skins->ObserveCountChanged([&](std::size_t) { ++counts; });
+    skins->Add("a");
+    EXPECT_EQ(skins, nullptr);
+    EXPECT_EQ(counts, 0);
 }

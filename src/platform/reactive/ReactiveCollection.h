@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -90,8 +91,9 @@ public:
     void Insert(std::size_t index, T value) {
         if (index > this->items.size()) throw std::out_of_range("ReactiveCollection::Insert index");
         this->items.insert(this->items.begin() + static_cast<std::ptrdiff_t>(index), value);
+        std::weak_ptr<const int> alive = life;
         this->onAdd.Invoke(CollectionAddEvent<T>{index, value});
-        this->onCountChanged.Invoke(this->items.size());
+        if (!alive.expired()) this->onCountChanged.Invoke(this->items.size());
     }
 
     // False when the value is not in the collection.
@@ -106,8 +108,9 @@ public:
         if (index >= this->items.size()) throw std::out_of_range("ReactiveCollection::RemoveAt index");
         T removed = std::move(this->items[index]);
         this->items.erase(this->items.begin() + static_cast<std::ptrdiff_t>(index));
+        std::weak_ptr<const int> alive = life;
         this->onRemove.Invoke(CollectionRemoveEvent<T>{index, removed});
-        this->onCountChanged.Invoke(this->items.size());
+        if (!alive.expired()) this->onCountChanged.Invoke(this->items.size());
     }
 
     void Set(std::size_t index, T value) {
@@ -119,11 +122,17 @@ public:
     void Clear() {
         std::size_t before = this->items.size();
         this->items.clear();
+        std::weak_ptr<const int> alive = life;
         this->onReset.Invoke();
-        if (before != 0) this->onCountChanged.Invoke(0);
+        if (before != 0 && !alive.expired()) this->onCountChanged.Invoke(0);
     }
 
     const ReadOnlyReactiveCollection<T>& AsReadOnly() const { return *this; }
+
+private:
+    // Gone with the collection: a handler of the first of two notifications may
+    // destroy the collection, and then the second is not raised.
+    std::shared_ptr<const int> life = std::make_shared<const int>(0);
 };
 
 }  // namespace Platform
