@@ -43,10 +43,7 @@ std::vector<EntityId> IdsOf(const std::vector<Model::Director::EntityPtr>& entit
 }  // namespace
 
 TEST_F(Hotel01ZorodTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(1))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(1);
 
     EXPECT_EQ(hotel->id(), 1);
     ASSERT_EQ(hotel->rooms.size(), 5u);

@@ -35,10 +35,7 @@ protected:
 }  // namespace
 
 TEST_F(Hotel02RoZazeTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(2))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(2);
 
     EXPECT_EQ(hotel->id(), 2);
     ASSERT_EQ(hotel->rooms.size(), 6u);

@@ -40,10 +40,7 @@ protected:
 }  // namespace
 
 TEST_F(Hotel03DododudCastleTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(3))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(3);
 
     EXPECT_EQ(hotel->id(), 3);
     EXPECT_EQ(hotel->rooms.size(), 6u);

@@ -45,10 +45,7 @@ std::vector<Vector3> PositionsOf(const std::vector<Platform::Ref<Platform::Trans
 }  // namespace
 
 TEST_F(Hotel04RovOvarazTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(4))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(4);
 
     EXPECT_EQ(hotel->id(), 4);
     EXPECT_EQ(hotel->rooms.size(), 6u);

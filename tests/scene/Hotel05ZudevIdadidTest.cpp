@@ -48,10 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(Hotel05ZudevIdadidTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(5))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(5);
 
     EXPECT_EQ(hotel->id(), 5);
     ASSERT_EQ(hotel->rooms.size(), 6u);

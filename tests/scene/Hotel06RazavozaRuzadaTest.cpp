@@ -46,10 +46,7 @@ protected:
 }  // namespace
 
 TEST_F(Hotel06RazavozaRuzadaTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(6))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(6);
 
     EXPECT_EQ(hotel->id(), 6);
     ASSERT_EQ(hotel->rooms.size(), 6u);

@@ -52,10 +52,7 @@ protected:
 }  // namespace
 
 TEST_F(Hotel07ZirarEzorevTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(7))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(7);
 
     EXPECT_EQ(hotel->id(), 7);
     EXPECT_EQ(hotel->rooms.size(), 6u);

@@ -49,10 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(Hotel08ZadivirerevuTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(8))))
-        ADD_FAILURE() << issue.Text();
+    ExpectSceneValid(8);
 
     EXPECT_EQ(hotel->id(), 8);
     EXPECT_EQ(hotel->rooms.size(), 6u);

@@ -16,6 +16,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/scene/SceneValidator.h"
 #include "scene/HotelComponents.h"
 #include "scene/Scenes.h"
 #include "scene/hotels/HotelObj.h"
@@ -37,6 +38,14 @@ protected:
         auto file = Platform::Resources::Find(World::Hotel::Scenes::ScenePath(hotelId));
         if (!file) throw std::runtime_error("no scene file for hotel " + std::to_string(hotelId));
         return *file;
+    }
+
+    // Every problem the validator finds in the hotel's scene file fails the test.
+    static void ExpectSceneValid(int hotelId) {
+        Platform::ComponentRegistry registry;
+        World::Hotel::RegisterHotelComponents(registry);
+        for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(hotelId))))
+            ADD_FAILURE() << issue.Text();
     }
 
     // Builds the hotel's scene and numbers its places.
