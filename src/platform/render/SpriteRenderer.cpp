@@ -1,0 +1,54 @@
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "platform/render/SpriteSheet.h"
+#include "platform/scene/ScenePath.h"
+
+namespace Platform {
+
+const Sprite* SpriteRenderer::FindSprite() const { return sprite.empty() ? nullptr : SpriteSheet::Main().Find(sprite); }
+
+Material& SpriteRenderer::SetMaterial(const Material& value) {
+    materialInstance = std::make_unique<Material>(value);
+    return *materialInstance;
+}
+
+std::array<Vector2, 4> SpriteRenderer::Corners(const Sprite* found) const {
+    // A key the sheet lacks still draws, as a unit square, so the gap shows.
+    Rect local = found ? found->localBounds() : Rect{-0.5f, -0.5f, 1, 1};
+    float left = local.xMin(), right = local.xMax(), bottom = local.yMin(), top = local.yMax();
+    if (flipX) std::swap(left, right);
+    if (flipY) std::swap(bottom, top);
+    const Transform& t = transform();
+    return {t.TransformPoint({left, bottom, 0}).xy(), t.TransformPoint({right, bottom, 0}).xy(),
+            t.TransformPoint({right, top, 0}).xy(), t.TransformPoint({left, top, 0}).xy()};
+}
+
+Bounds SpriteRenderer::bounds() const {
+    const Sprite* found = FindSprite();
+    float z = transform().position().z;
+    if (!found) return {transform().position(), {}};
+    auto corners = Corners(found);
+    Vector2 lo = corners[0], hi = corners[0];
+    for (auto& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return Bounds::FromMinMax({lo.x, lo.y, z}, {hi.x, hi.y, z});
+}
+
+void SpriteRenderer::CollectDraws(std::vector<DrawItem>& out) const {
+    if (sprite.empty()) return;
+    DrawItem& item = out.emplace_back();
+    item.sprite = sprite;
+    item.corners = Corners(FindSprite());
+    item.color = color;
+    item.sortingLayer = sortingLayer;
+    item.sortingOrder = sortingOrder;
+    item.z = transform().position().z;
+    item.material = materialInstance.get();
+    item.path = ScenePath(gameObject());
+}
+
+}  // namespace Platform
