@@ -70,26 +70,39 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
 
 std::vector<TextRun> ParseTextMarkup(std::string_view text, const TextStyleSheet& styles) {
     std::vector<TextRun> runs;
-    std::vector<TextLook> stack{TextLook{}};
-    std::vector<char> opened;  // 'b', 'i', 'c', 's': what each pushed look was opened by
-
+    // The open tags, each with what it turns on; the look is all of them in order, so
+    // closing one that is not the innermost takes away only its own part.
+    struct Open {
+        char by;  // 'b', 'i', 'c' (colour), 's' (style)
+        TextLook look;
+    };
+    std::vector<Open> opened;
+    TextLook current;
+    auto refresh = [&] {
+        current = {};
+        for (auto& o : opened) {
+            current.bold = current.bold || o.look.bold;
+            current.italic = current.italic || o.look.italic;
+            if (o.look.color) current.color = o.look.color;
+        }
+    };
     auto append = [&](std::string_view characters) {
         if (characters.empty()) return;
-        if (!runs.empty() && runs.back().kind == TextRun::Kind::text && runs.back().look == stack.back())
+        if (!runs.empty() && runs.back().kind == TextRun::Kind::text && runs.back().look == current)
             runs.back().text += characters;
         else
-            runs.push_back({TextRun::Kind::text, std::string(characters), {}, stack.back()});
+            runs.push_back({TextRun::Kind::text, std::string(characters), {}, current});
     };
     auto push = [&](char by, TextLook look) {
-        stack.push_back(look);
-        opened.push_back(by);
+        opened.push_back({by, look});
+        refresh();
     };
     auto pop = [&](char by) {
         // Closing a tag that is not open leaves the tag as written.
         for (std::size_t k = opened.size(); k-- > 0;)
-            if (opened[k] == by) {
+            if (opened[k].by == by) {
                 opened.erase(opened.begin() + std::ptrdiff_t(k));
-                stack.erase(stack.begin() + std::ptrdiff_t(k) + 1);
+                refresh();
                 return true;
             }
         return false;
@@ -99,7 +112,7 @@ std::vector<TextRun> ParseTextMarkup(std::string_view text, const TextStyleSheet
     while (i < text.size()) {
         char c = text[i];
         if (c == '\n') {
-            runs.push_back({TextRun::Kind::lineBreak, {}, {}, stack.back()});
+            runs.push_back({TextRun::Kind::lineBreak, {}, {}, current});
             ++i;
             continue;
         }
@@ -112,9 +125,8 @@ std::vector<TextRun> ParseTextMarkup(std::string_view text, const TextStyleSheet
         }
         std::string_view tag = text.substr(i + 1, close - i - 1);
         bool handled = true;
-        TextLook look = stack.back();
-        if (tag == "b") { look.bold = true; push('b', look); }
-        else if (tag == "i") { look.italic = true; push('i', look); }
+        if (tag == "b") push('b', {true, false, {}});
+        else if (tag == "i") push('i', {false, true, {}});
         else if (tag == "/b") handled = pop('b');
         else if (tag == "/i") handled = pop('i');
         else if (tag == "/color") handled = pop('c');
@@ -122,17 +134,13 @@ std::vector<TextRun> ParseTextMarkup(std::string_view text, const TextStyleSheet
         else if (auto color = TagValue(tag, "color")) {
             auto parsed = ParseHtmlColor(*color);
             handled = parsed.has_value();
-            if (handled) { look.color = parsed; push('c', look); }
+            if (handled) push('c', {false, false, parsed});
         } else if (auto style = TagValue(tag, "style")) {
+            // An unknown style changes nothing but still pairs with its close.
             const TextLook* named = styles.Find(*style);
-            if (named) {
-                look.bold = look.bold || named->bold;
-                look.italic = look.italic || named->italic;
-                if (named->color) look.color = named->color;
-            }
-            push('s', look);  // an unknown style changes nothing but still pairs with its close
+            push('s', named ? *named : TextLook{});
         } else if (auto sprite = TagValue(tag, "sprite")) {
-            runs.push_back({TextRun::Kind::sprite, {}, std::string(*sprite), stack.back()});
+            runs.push_back({TextRun::Kind::sprite, {}, std::string(*sprite), current});
         } else {
             handled = false;
         }
