@@ -1,0 +1,63 @@
+#include "platform/render/RenderComponents.h"
+
+#include "platform/camera/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/text/TextRenderer.h"
+
+namespace Platform {
+namespace {
+
+TextAlignment ReadAlignment(const SceneFileValue& value, SceneFileBindContext&) {
+    const std::string& text = value.AsText();
+    if (text == "left") return TextAlignment::left;
+    if (text == "center") return TextAlignment::center;
+    if (text == "right") return TextAlignment::right;
+    throw std::invalid_argument("an alignment is \"left\", \"center\" or \"right\", not \"" + text + "\"");
+}
+
+Material ReadMaterial(const SceneFileValue& value) {
+    const SceneFileValue* shader = value.Find("shader");
+    if (!shader) throw std::invalid_argument("a material needs its \"shader\"");
+    Material material = Material::FromShaderName(shader->AsText());
+    if (const SceneFileValue* floats = value.Find("floats"))
+        for (auto& [name, v] : floats->AsRecord()) material.SetFloat(name, float(v.AsNumber()));
+    if (const SceneFileValue* colors = value.Find("colors"))
+        for (auto& [name, v] : colors->AsRecord()) {
+            Detail::NoReferences context;
+            material.SetColor(name, SceneFileField<Color>::Read(v, context));
+        }
+    if (const SceneFileValue* sprites = value.Find("sprites"))
+        for (auto& [name, v] : sprites->AsRecord()) material.SetSprite(name, &SpriteSheet::Main().Get(v.AsText()));
+    return material;
+}
+
+}  // namespace
+
+void RegisterRenderComponents(ComponentRegistry& registry) {
+    SceneFieldInfo materialField{"material", SceneFieldKind::value, typeid(void), false, {}};
+    materialField.check = [](const SceneFileValue& v) { (void)ReadMaterial(v); };
+    registry.Add<SpriteRenderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("sortingLayer", &SpriteRenderer::sortingLayer)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Bind(std::move(materialField), [](Component& c, const SceneFileValue& v, SceneFileBindContext&) {
+            dynamic_cast<SpriteRenderer&>(c).SetMaterial(ReadMaterial(v));
+        });
+    registry.Add<TextRenderer>("TextRenderer")
+        .Field("text", &TextRenderer::text)
+        .Field("fontSize", &TextRenderer::fontSize)
+        .Field("color", &TextRenderer::color)
+        .Field("alignment", &TextRenderer::alignment, ReadAlignment)
+        .Field("sortingLayer", &TextRenderer::sortingLayer)
+        .Field("sortingOrder", &TextRenderer::sortingOrder);
+    registry.Add<Camera>("Camera")
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("backgroundColor", &Camera::backgroundColor);
+}
+
+}  // namespace Platform
