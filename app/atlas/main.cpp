@@ -3,7 +3,8 @@
 //
 //   hotel-atlas MANIFEST PNG_DIR OUT_DIR
 //
-// MANIFEST (content/art/sheet.json) lists every sprite key with its pivot; PNG_DIR
+// MANIFEST (content/art/sheet.json) lists every sprite key with its pivot (and
+// "aliases": other keys of the same picture); PNG_DIR
 // holds KEY.png for each (made from content/art/sprites/KEY.svg). Writes
 // OUT_DIR/atlas-N.png and OUT_DIR/sheet.json. A key without its picture, or a
 // picture without its key, is an error, so the sheet always lists what the art holds.
@@ -127,6 +128,14 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
         sheet["sprites"][e.key] = {{"page", e.page},
                                    {"rect", {e.x, e.y, e.picture.width(), e.picture.height()}},
                                    {"pivot", {e.pivotX, e.pivotY}}};
+    // Other keys for the same picture (an icon the code asks for by another name).
+    const auto aliases = manifest.value("aliases", nlohmann::json::object());
+    for (auto& [alias, key] : aliases.items()) {
+        std::string target = key.get<std::string>();
+        if (!keys.contains(target)) throw std::runtime_error("alias \"" + alias + "\" names no sprite \"" + target + "\"");
+        if (keys.contains(alias)) throw std::runtime_error("alias \"" + alias + "\" is also a sprite");
+        sheet["sprites"][alias] = sheet["sprites"][target];
+    }
     std::ofstream out(outDir / "sheet.json");
     out << sheet.dump(1) << "\n";
     if (!out) throw std::runtime_error((outDir / "sheet.json").string() + ": cannot write the sheet");
