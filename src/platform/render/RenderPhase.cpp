@@ -1,6 +1,8 @@
 #include "platform/render/RenderPhase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "platform/camera/Camera.h"
 #include "platform/render/Renderer.h"
@@ -19,7 +21,15 @@ void RenderPhase::Collect(std::vector<DrawItem>& out) {
     out.clear();
     for (Renderer* renderer : SceneManager::FindObjectsOfType<Renderer>())
         if (renderer->isActiveAndEnabled()) renderer->CollectDraws(out);
-    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); });
+    // Sort the small keys, then move each quad once.
+    static std::vector<std::pair<DrawOrder, std::uint32_t>> keys;
+    static std::vector<DrawItem> sorted;
+    keys.clear();
+    for (std::uint32_t i = 0; i < out.size(); ++i) keys.emplace_back(DrawOrder::Of(out[i]), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return DrawsBefore(a.first, b.first); });
+    sorted.resize(out.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = std::move(out[keys[i].second]);
+    out.swap(sorted);
 }
 
 std::vector<DrawItem> RenderPhase::Collect() {

@@ -20,9 +20,12 @@ std::array<Vector2, 4> SpriteRenderer::Corners(const Sprite* found) const {
     float left = local.xMin(), right = local.xMax(), bottom = local.yMin(), top = local.yMax();
     if (flipX) std::swap(left, right);
     if (flipY) std::swap(bottom, top);
+    // Three walks up the hierarchy (origin and the two axes) instead of one per corner.
     const Transform& t = transform();
-    return {t.TransformPoint({left, bottom, 0}).xy(), t.TransformPoint({right, bottom, 0}).xy(),
-            t.TransformPoint({right, top, 0}).xy(), t.TransformPoint({left, top, 0}).xy()};
+    const Vector2 origin = t.TransformPoint({0, 0, 0}).xy();
+    const Vector2 ax = t.TransformPoint({1, 0, 0}).xy() - origin, ay = t.TransformPoint({0, 1, 0}).xy() - origin;
+    auto at = [&](float x, float y) { return origin + ax * x + ay * y; };
+    return {at(left, bottom), at(right, bottom), at(right, top), at(left, top)};
 }
 
 Bounds SpriteRenderer::bounds() const {

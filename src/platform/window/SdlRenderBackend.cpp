@@ -37,6 +37,8 @@ void WarnOnce(const std::string& what) {
 }  // namespace
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
 }
 
@@ -44,6 +46,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : pages) SDL_DestroyTexture(t);
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : scaled) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts) TTF_CloseFont(f);
 }
 
@@ -59,7 +62,10 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
         SDL_Texture* loaded = nullptr;
         if (auto path = Resources::Find(texture.file())) loaded = IMG_LoadTexture(renderer, path->string().c_str());
         if (!loaded) WarnOnce("cannot load the atlas page " + texture.file());
-        else SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
+        else {
+            SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(loaded, SDL_ScaleModeLinear);
+        }
         pages[texture.file()] = loaded;
         return loaded;
     }
@@ -149,7 +155,93 @@ SDL_Texture* SdlRenderBackend::TextOf(const DrawItem& item, int pixelHeight) {
     return up.texture;
 }
 
+bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint) {
+    // A quad that is a (turned, mirrored) rectangle is a texture copy, which every
+    // renderer does faster than triangles, the software one by far.
+    if (!source.texture || source.uv.w <= 0 || source.uv.h <= 0) return false;
+    SDL_FPoint p0 = ToScreen(item.corners[0]), p1 = ToScreen(item.corners[1]), p2 = ToScreen(item.corners[2]),
+               p3 = ToScreen(item.corners[3]);
+    SDL_FPoint u{p1.x - p0.x, p1.y - p0.y}, v{p3.x - p0.x, p3.y - p0.y};
+    float w = std::hypot(u.x, u.y), h = std::hypot(v.x, v.y);
+    if (w < 0.01f || h < 0.01f) return true;  // nothing to see
+    if (std::abs(u.x * v.x + u.y * v.y) > 0.01f * w * h) return false;  // sheared
+    if (std::abs(p2.x - (p1.x + v.x)) > 0.5f || std::abs(p2.y - (p1.y + v.y)) > 0.5f) return false;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH);
+    SDL_Rect src{int(std::lround(source.uv.x * float(texW))), int(std::lround(source.uv.y * float(texH))),
+                 int(std::lround(source.uv.w * float(texW))), int(std::lround(source.uv.h * float(texH)))};
+    // Screen y runs down: an unmirrored quad turns from u to v anticlockwise on screen.
+    bool mirrored = u.x * v.y - u.y * v.x > 0;
+    float angle = mirrored ? std::atan2(-u.y, -u.x) : std::atan2(u.y, u.x);
+    double degrees = double(angle) * 180.0 / M_PI;
+    SDL_FRect dst{(p0.x + p2.x - w) / 2, (p0.y + p2.y - h) / 2, w, h};
+    SDL_Texture* texture = source.texture;
+    bool turned = mirrored || std::abs(degrees) >= 0.01;
+    if (software && turned) {
+        // Turned: scaled once to its size, then only turned.
+        int iw = int(std::lround(w)), ih = int(std::lround(h));
+        if (iw != src.w || ih != src.h) {
+            if (SDL_Texture* ready = ScaledCopy(texture, src, iw, ih)) {
+                texture = ready;
+                src = {0, 0, iw, ih};
+            }
+        }
+    } else if (software) {
+        // Whole pixels, so an unscaled copy can serve.
+        SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(dst.w)), int(std::lround(dst.h))};
+        if (whole.w != src.w || whole.h != src.h) {
+            if (SDL_Texture* ready = ScaledCopy(texture, src, whole.w, whole.h)) {
+                texture = ready;
+                src = {0, 0, whole.w, whole.h};
+            }
+        }
+        dst = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (!turned)
+        SDL_RenderCopyF(renderer, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+SDL_Texture* SdlRenderBackend::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
+    Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, width, height}];
+    if (entry.texture) {
+        entry.lastUsed = frame;
+        return entry.texture;
+    }
+    // A size seen in one frame only (a zoom under way) is drawn scaled each time.
+    if (entry.firstAsked == 0 || entry.firstAsked == frame) {
+        if (entry.firstAsked == 0) entry.firstAsked = frame;
+        entry.lastUsed = frame;
+        return nullptr;
+    }
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode previousBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &previousBlend);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture, &src, nullptr);
+    SDL_SetTextureBlendMode(texture, previousBlend);
+    SDL_SetRenderTarget(renderer, previousTarget);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    entry.texture = copy;
+    entry.lastUsed = frame;
+    return copy;
+}
+
 void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU) {
+    if (!flipU && CopyRectangle(item, source, tint)) return;
     const SDL_FRect& uv = source.uv;
     float u0 = uv.x, u1 = uv.x + uv.w, vTop = uv.y, vBottom = uv.y + uv.h;
     if (flipU) std::swap(u0, u1);
@@ -270,6 +362,14 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
 
 void SdlRenderBackend::DropUnused() {
     if (frame % 60 != 0) return;
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        if (frame - it->second.lastUsed > keepUnusedFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textures.begin(); it != textures.end();) {
         if (frame - it->second.lastUsed > keepUnusedFrames) {
             SDL_DestroyTexture(it->second.texture);

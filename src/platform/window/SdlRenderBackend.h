@@ -46,11 +46,27 @@ private:
 
     SDL_FPoint ToScreen(Vector2 world) const;
     void DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU = false);
+    bool CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint);
     void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress);
     void DrawMissing(const DrawItem& item);
     void DropUnused();
 
+    // The software renderer blends unscaled copies many times faster than scaled
+    // ones, so it keeps each sprite that stays at one size on screen scaled once.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    struct ScaledKey {
+        SDL_Texture* texture;
+        int x, y, w, h, width, height;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
+        std::uint64_t firstAsked = 0, lastUsed = 0;
+    };
+
     SDL_Renderer* renderer;
+    bool software = false;
+    std::map<ScaledKey, Scaled> scaled;
     RenderView view;
     int screenWidth = 0, screenHeight = 0;
     std::uint64_t frame = 0;

@@ -31,6 +31,9 @@ struct Window::State {
 };
 
 Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
+    // The software renderer draws into the window's own memory; without this SDL may
+    // show that memory through an emulated graphics device, which costs more than the drawing.
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot start video: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
