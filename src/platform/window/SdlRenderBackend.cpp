@@ -316,9 +316,9 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
             case ShaderKind::blendTimer: {
                 bool flip = material->GetFloat("_FlipXAxis") >= 0.5f;
                 float blend = std::clamp(material->GetFloat("_Blend"), 0.0f, 1.0f);
+                // The second picture over the first: a cross-fade over whatever lies beneath.
                 SDL_Color first = tint, second = tint;
-                first.a = std::uint8_t(float(tint.a) * (1 - blend));
-                second.a = std::uint8_t(float(tint.a) * blend);
+                second.a = std::uint8_t(std::lround(float(tint.a) * blend));
                 DrawQuad(item, source, first, flip);
                 if (const Sprite* other = material->GetSprite("_MainTex2"))
                     DrawQuad(item, SourceOfSprite(*other), second, flip);
@@ -336,7 +336,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
             case ShaderKind::halftoneFade: {
                 // Fade out through a coarse screen: rows of dots that shrink as the fade grows.
                 float fade = std::clamp(material->GetFloat("_HalftoneFade"), 0.0f, 1.0f);
-                constexpr int cells = 12;
+                constexpr int cells = 8;
                 float dot = (1 - fade);
                 vertices.clear();
                 indices.clear();
