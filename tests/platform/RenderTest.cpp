@@ -125,6 +125,19 @@ TEST_F(RenderTest, MaterialInstanceIsTheRenderersOwn) {
     EXPECT_THROW(Material::FromShaderName("Hotel/Nope"), ShaderNotFoundError);
 }
 
+TEST_F(RenderTest, AnOwnSpriteDrawsItsTexturesPart) {
+    Texture picture(200, 100);
+    auto* r = Sprite("Photo", "box", {});
+    r->SetOwnSprite(std::make_shared<Platform::Sprite>(Platform::Sprite{"photo", &picture, {50, 0, 100, 100}, {0, 0}}));
+    auto items = RenderPhase::Collect();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].texture, &picture);
+    EXPECT_EQ(items[0].uv, (Rect{0.25f, 0, 0.5f, 1}));
+    EXPECT_EQ(items[0].corners[2], (Vector2{1, 1}));
+    r->SetOwnSprite(nullptr);
+    EXPECT_EQ(RenderPhase::Collect()[0].texture, nullptr);
+}
+
 TEST_F(RenderTest, BoundsCoverTheSprite) {
     auto* post = Sprite("Post", "post", {2, 1, 4});
     Bounds box = post->bounds();

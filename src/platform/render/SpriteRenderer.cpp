@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "platform/render/SpriteSheet.h"
+#include "platform/render/Texture.h"
 #include "platform/scene/ScenePath.h"
 
 namespace Platform {
 
-const Sprite* SpriteRenderer::FindSprite() const { return sprite.empty() ? nullptr : SpriteSheet::Main().Find(sprite); }
+const Sprite* SpriteRenderer::FindSprite() const {
+    if (ownSprite) return ownSprite.get();
+    return sprite.empty() ? nullptr : SpriteSheet::Main().Find(sprite);
+}
 
 Material& SpriteRenderer::SetMaterial(const Material& value) {
     materialInstance = std::make_unique<Material>(value);
@@ -42,9 +46,17 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::CollectDraws(std::vector<DrawItem>& out) const {
-    if (sprite.empty()) return;
+    if (sprite.empty() && !ownSprite) return;
     DrawItem& item = out.emplace_back();
-    item.sprite = sprite;
+    if (ownSprite) {
+        item.sprite = ownSprite->name;
+        item.texture = ownSprite->texture;
+        if (const Texture* t = ownSprite->texture)
+            item.uv = Rect{ownSprite->rect.x / float(t->width()), ownSprite->rect.y / float(t->height()),
+                           ownSprite->rect.width / float(t->width()), ownSprite->rect.height / float(t->height())};
+    } else {
+        item.sprite = sprite;
+    }
     item.corners = Corners(FindSprite());
     item.color = color;
     item.sortingLayer = sortingLayer;

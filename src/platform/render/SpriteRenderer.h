@@ -22,7 +22,12 @@ public:
     bool flipX = false;
     bool flipY = false;
 
-    // The sprite of the key in the main sheet, or null.
+    // A sprite of its own (a texture made or loaded at run time) in place of the
+    // sheet's; null goes back to `sprite`.
+    void SetOwnSprite(std::shared_ptr<const Sprite> value) { ownSprite = std::move(value); }
+    const std::shared_ptr<const Sprite>& GetOwnSprite() const { return ownSprite; }
+
+    // The sprite drawn: its own, else the key's in the main sheet; null for none.
     const Sprite* FindSprite() const;
 
     // The renderer's own material instance; null draws the plain sprite.
@@ -40,6 +45,7 @@ private:
     std::array<Vector2, 4> Corners(const Sprite* found) const;
 
     std::unique_ptr<Material> materialInstance;
+    std::shared_ptr<const Sprite> ownSprite;
 };
 
 }  // namespace Platform
