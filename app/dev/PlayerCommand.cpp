@@ -10,8 +10,8 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
 #include "dev/DevCommand.h"
-#include "foundation/core/JsonHelper.h"
-#include "shell/Constants.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "common/Constants.h"
 
 namespace Dev {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFileTestComponents.h"
-#include "platform/navigation/SceneNavMesh.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneFileLoader.h"

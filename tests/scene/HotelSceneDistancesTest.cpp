@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "scene/HotelSceneDistances.h"
 #include "scene/Scenes.h"
 #include "platform/resources/Resources.h"

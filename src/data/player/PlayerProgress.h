@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "data/player/PlayerHotels.h"
+#include "data/player/hotels/PlayerHotels.h"
 #include "data/player/ProgressDto.h"
 
 namespace Model::Players::SubStates {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 
 namespace Core::Utils::Engine {

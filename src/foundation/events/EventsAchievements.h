@@ -8,7 +8,7 @@
 #include "foundation/events/EventRecordTypes.h"
 #include "foundation/events/GameEvent.h"
 #include "foundation/events/GameEvents.h"
-#include "services/achievements/AchievementId.h"
+#include "common/AchievementId.h"
 
 namespace Model::GameEvents::Events {
 

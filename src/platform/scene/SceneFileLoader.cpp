@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "platform/navigation/SceneNavMesh.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"

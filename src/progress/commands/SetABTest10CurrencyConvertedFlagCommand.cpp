@@ -1,7 +1,7 @@
 #include "progress/commands/SetABTest10CurrencyConvertedFlagCommand.h"
 
 #include "data/player/Player.h"
-#include "shell/App.h"
+#include "common/App.h"
 
 namespace Core::Commands::Main {
 

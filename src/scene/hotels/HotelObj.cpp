@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "data/tables/Upgrades.h"
-#include "foundation/core/Requirements.h"
-#include "level/planning/upgrades/UpgradeLists.h"
+#include "foundation/core/log/Requirements.h"
+#include "common/UpgradeLists.h"
 #include "platform/scene/SceneManager.h"
 
 namespace World::Hotel::Hotels {

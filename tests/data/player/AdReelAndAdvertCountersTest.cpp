@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerAdvReel.h"
-#include "data/player/PlayerAdvWatch.h"
-#include "foundation/core/JsonHelper.h"
+#include "data/player/bonuses/PlayerAdvReel.h"
+#include "data/player/bonuses/PlayerAdvWatch.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/time/Clock.h"
 

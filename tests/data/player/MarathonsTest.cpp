@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/player/PlayerMarathons.h"
-#include "foundation/core/JsonHelper.h"
+#include "data/player/happenings/PlayerMarathons.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/time/Clock.h"
 

@@ -7,7 +7,7 @@
 
 #include "DesignTablesFixture.h"
 #include "data/player/PlayerProgress.h"
-#include "level/planning/upgrades/UpgradeLists.h"
+#include "common/UpgradeLists.h"
 #include "platform/Log.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerLives.h"
-#include "foundation/core/Errors.h"
+#include "data/player/lives/PlayerLives.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"

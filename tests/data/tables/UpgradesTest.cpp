@@ -3,7 +3,7 @@
 #include "TablesFixture.h"
 #include "data/tables/UpgradeState.h"
 #include "data/tables/Upgrades.h"
-#include "level/planning/upgrades/UpgradeLists.h"
+#include "common/UpgradeLists.h"
 #include "platform/Log.h"
 
 using namespace Model::GameData;

@@ -3,7 +3,7 @@
 #include <climits>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 
 using Core::Utils::Random;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/OneOrderSubAction.h"
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
-#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
 #include "ActionFixtures.h"
 
 using namespace Model::Director;

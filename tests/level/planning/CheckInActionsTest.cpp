@@ -7,11 +7,11 @@
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
-#include "level/planning/entities/LuggageRackEntity.h"
-#include "level/planning/entities/LuggageRackState.h"
+#include "level/planning/entities/special/LuggageRackEntity.h"
+#include "level/planning/entities/special/LuggageRackState.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/Guest.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/guests/Guest.h"
+#include "level/planning/model/timings/Timings.h"
 #include "ActionFixtures.h"
 
 using namespace Model::Director;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
-#include "level/planning/entities/ConveyorOutputEntity.h"
-#include "level/planning/entities/ConveyorState.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/entities/transform/ConveyorOutputEntity.h"
+#include "level/planning/entities/transform/ConveyorState.h"
 #include "EntityTestLevel.h"
 
 using namespace EntityTests;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "level/planning/entities/LuggageRackState.h"
+#include "level/planning/entities/special/LuggageRackState.h"
 #include "EntityTestLevel.h"
 
 using namespace EntityTests;

@@ -8,11 +8,11 @@
 #include "level/planning/actions/DoubleOrderAction.h"
 #include "level/planning/actions/GuestUnwantedOrderBgAct.h"
 #include "level/planning/actions/OrderAction.h"
-#include "level/planning/entities/LuggageRackEntity.h"
-#include "level/planning/entities/LuggageRackState.h"
+#include "level/planning/entities/special/LuggageRackEntity.h"
+#include "level/planning/entities/special/LuggageRackState.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/Order.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/guests/Order.h"
+#include "level/planning/model/timings/Timings.h"
 #include "ActionFixtures.h"
 
 using namespace Model::Director;

@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "level/planning/entities/CookingTableEntity.h"
-#include "level/planning/entities/FireplaceState.h"
-#include "level/planning/entities/SleepCapsuleButtonState.h"
-#include "level/planning/entities/StockpileState.h"
+#include "level/planning/entities/transform/CookingTableEntity.h"
+#include "level/planning/entities/special/FireplaceState.h"
+#include "level/planning/entities/special/SleepCapsuleButtonState.h"
+#include "level/planning/entities/storage/StockpileState.h"
 #include "EntityTestLevel.h"
 
 using namespace EntityTests;

@@ -11,7 +11,7 @@
 #include "level/planning/actions/OneOrderSubAction.h"
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
 #include "level/planning/model/Act.h"
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 
 namespace Model::Director::Actions {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "level/planning/model/MutableContext.h"
+#include "level/planning/model/context/MutableContext.h"
 #include "level/planning/model/Place.h"
 
 namespace Model::Director::Actions {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "level/planning/model/BackgroundAct.h"
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 
 namespace Model::Director::Actions {
 

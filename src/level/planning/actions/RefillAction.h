@@ -9,8 +9,8 @@
 
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
 #include "level/planning/model/Act.h"
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/ItemId.h"
+#include "common/EntityId.h"
+#include "common/ItemId.h"
 
 namespace Model::Director::Actions {
 

@@ -8,7 +8,7 @@
 
 #include "level/planning/entities/ItemRecipe.h"
 #include "level/planning/model/Entity.h"
-#include "level/planning/model/EntityId.h"
+#include "common/EntityId.h"
 
 namespace Model::Director::Entities {
 

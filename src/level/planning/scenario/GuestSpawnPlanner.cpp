@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 #include "level/planning/model/CleanStrategy.h"
-#include "level/planning/model/Context.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/Guest.h"
+#include "level/planning/model/context/Context.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/Hands.h"
 #include "level/planning/model/Place.h"
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "foundation/core/Enumerator.h"
-#include "level/planning/model/PlanningTypes.h"
-#include "level/planning/scenario/GuestSpawnPlan.h"
+#include "level/planning/model/context/PlanningTypes.h"
+#include "common/GuestSpawnPlan.h"
 
 namespace Core::Utils {
 class Random;

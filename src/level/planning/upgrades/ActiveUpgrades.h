@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/tables/Upgrade.h"
-#include "level/planning/upgrades/UpgradeId.h"
+#include "common/UpgradeId.h"
 
 namespace Model::Director::Upgrades {
 

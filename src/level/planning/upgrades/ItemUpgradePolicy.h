@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/planning/upgrades/UpgradeId.h"
+#include "common/UpgradeId.h"
 
 namespace Model::Director::Upgrades {
 
