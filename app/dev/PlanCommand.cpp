@@ -12,8 +12,8 @@
 
 #include "data/tables/DesignTables.h"
 #include "dev/DevCommand.h"
-#include "foundation/core/text/ParseUtils.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/text/ParseUtils.h"
 #include "level/planning/model/timings/Timings.h"
 #include "level/runtime/LevelPlanningSession.h"
 #include "level/runtime/ScenarioPlanning.h"

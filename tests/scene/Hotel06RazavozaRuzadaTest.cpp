@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "HotelSceneFixture.h"
 #include "HotelDesignCases.h"
+#include "HotelSceneFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/special/LuggageRackEntity.h"

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "foundation/core/bundle/RawDeflate.h"
 #include "foundation/core/crypto/EncryptHelper.h"
 #include "foundation/core/log/Errors.h"
-#include "foundation/core/bundle/RawDeflate.h"
 #include "platform/resources/Resources.h"
 
 namespace Core::Utils::Secure {
