@@ -16,6 +16,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/text/TextComponents.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/window/Window.h"
 #include "scene/HotelComponents.h"
@@ -66,6 +67,7 @@ int Render(const Options& options) {
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
     Platform::RegisterRenderComponents(registry);
+    Platform::RegisterTextComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);

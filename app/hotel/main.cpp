@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Constants.h"
 #include "data/player/PlayerFile.h"
 #include "data/player/PlayerProgress.h"
 #include "data/tables/DesignTables.h"
@@ -24,12 +25,12 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/text/TextComponents.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "scene/HotelComponents.h"
 #include "scene/Scenes.h"
-#include "shell/Constants.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int Run(const Options& options) {
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
     Platform::RegisterRenderComponents(registry);
+    Platform::RegisterTextComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     HotelApp::SketchHotelScene(scene, roots);
 

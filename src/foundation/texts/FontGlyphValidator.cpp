@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 #include "platform/text/FontAsset.h"
 
 namespace Core::Nls {

@@ -1,6 +1,6 @@
 #include "foundation/texts/FontHelper.h"
 
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 #include "platform/async/Waits.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 
 class TextSprites {
 public:

@@ -4,18 +4,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/text/TextRenderer.h"
 
 namespace Platform {
 namespace {
-
-TextAlignment ReadAlignment(const SceneFileValue& value, SceneFileBindContext&) {
-    const std::string& text = value.AsText();
-    if (text == "left") return TextAlignment::left;
-    if (text == "center") return TextAlignment::center;
-    if (text == "right") return TextAlignment::right;
-    throw std::invalid_argument("an alignment is \"left\", \"center\" or \"right\", not \"" + text + "\"");
-}
 
 Material ReadMaterial(const SceneFileValue& value) {
     const SceneFileValue* shader = value.Find("shader");
@@ -48,13 +39,6 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Bind(std::move(materialField), [](Component& c, const SceneFileValue& v, SceneFileBindContext&) {
             dynamic_cast<SpriteRenderer&>(c).SetMaterial(ReadMaterial(v));
         });
-    registry.Add<TextRenderer>("TextRenderer")
-        .Field("text", &TextRenderer::text)
-        .Field("fontSize", &TextRenderer::fontSize)
-        .Field("color", &TextRenderer::color)
-        .Field("alignment", &TextRenderer::alignment, ReadAlignment)
-        .Field("sortingLayer", &TextRenderer::sortingLayer)
-        .Field("sortingOrder", &TextRenderer::sortingOrder);
     registry.Add<Camera>("Camera")
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("backgroundColor", &Camera::backgroundColor);

@@ -5,6 +5,7 @@
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ScenePath.h"
+#include "platform/scene/Transform.h"
 
 namespace Platform {
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/SpriteSheet.h"
 #include "platform/scene/ScenePath.h"
+#include "platform/scene/Transform.h"
 #include "platform/text/TextMarkup.h"
 
 namespace Platform {

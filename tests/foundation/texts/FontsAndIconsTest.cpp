@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/texts/FontGlyphValidator.h"
 #include "foundation/texts/TextSprites.h"
-#include "foundation/texts/TextureIdFn.h"
+#include "data/tables/TextureIdFn.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/resources/Resources.h"
