@@ -195,7 +195,13 @@ void Animator::Update() {
     if (!data || current < 0) return;
     auto keep = data;  // a behaviour may swap the controller
     if (!entered) Enter(current);
+    if (data != keep) return;
     stateTime += Time::deltaTime() * playbackSpeed * data->states[size_t(current)].speed;
+    // The state hears its time before it may be left, so the update that reaches the
+    // end of a play is told even when an exit time leaves the state at that end.
+    auto info = GetCurrentAnimatorStateInfo();
+    ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info); });
+    if (data != keep) return;
     if (int t = FindTransition(); t >= 0) {
         auto& transition = data->transitions[size_t(t)];
         for (auto& c : transition.conditions) {
@@ -208,9 +214,7 @@ void Animator::Update() {
         Enter(next);
         if (data != keep) return;
     }
-    auto info = GetCurrentAnimatorStateInfo();
-    ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info); });
-    if (data == keep) ApplyClip();
+    ApplyClip();
 }
 
 }  // namespace Platform

@@ -1,9 +1,11 @@
 #pragma once
 // Plays an animator state machine (AnimatorController) on a scene object. Each frame it
 // advances the current state by the scaled frame time times `speed` and the state's
-// speed, takes at most one transition whose conditions hold (transitions from "any"
-// first, then the current state's, in authored order), tells the state behaviours, and
+// speed, tells the state's behaviours (OnStateUpdate), takes at most one transition
+// whose conditions hold (transitions from "any" first, then the current state's, in
+// authored order; OnStateExit, then OnStateEnter of the next state at time 0), and
 // shows the state's clip on the object's clip targets (a skeleton animation).
+// Transitions are immediate: states do not blend.
 //
 // A trigger stays set until a transition that tests it runs, or until ResetTrigger; so
 // a trigger set while no transition wants it fires the first transition that does.
