@@ -119,7 +119,8 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
         for (auto& k : doc.value("skins", json::array())) {
             SkinData skin;
             skin.name = k.at("name").get<std::string>();
-            for (auto& [slotName, byName] : k.value("attachments", json::object()).items()) {
+            const json attachments = k.value("attachments", json::object());
+            for (auto& [slotName, byName] : attachments.items()) {
                 int slot = d.FindSlot(slotName);
                 if (slot < 0) throw SkeletonDataError(fmt::format("skin \"{}\" names an unknown slot \"{}\"", skin.name, slotName));
                 for (auto& [attachmentName, a] : byName.items()) {
@@ -144,7 +145,9 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
             SkeletonAnimationData animation;
             animation.name = a.at("name").get<std::string>();
             float last = 0;
-            for (auto& [boneName, keys] : a.value("bones", json::object()).items()) {
+            const json boneKeys = a.value("bones", json::object());
+            const json slotKeys = a.value("slots", json::object());
+            for (auto& [boneName, keys] : boneKeys.items()) {
                 BoneTimeline t;
                 t.bone = d.FindBone(boneName);
                 if (t.bone < 0)
@@ -159,7 +162,7 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
                 last = std::max({last, LastTime(t.rotate), LastTime(t.translate), LastTime(t.scale)});
                 animation.bones.push_back(std::move(t));
             }
-            for (auto& [slotName, keys] : a.value("slots", json::object()).items()) {
+            for (auto& [slotName, keys] : slotKeys.items()) {
                 SlotTimeline t;
                 t.slot = d.FindSlot(slotName);
                 if (t.slot < 0)
