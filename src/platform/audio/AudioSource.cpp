@@ -11,6 +11,11 @@
 
 namespace Platform {
 
+namespace {
+// Frame times summed in single precision land a hair short of round seconds.
+constexpr float timeSlack = 1e-5f;
+}  // namespace
+
 void AudioSource::SetVolume(float value) {
     sourceVolume = std::clamp(value, 0.f, 1.f);
     ApplyVolumes();
@@ -115,8 +120,8 @@ void AudioSource::Update() {
     float dt = Time::unscaledDeltaTime();
     if (fade) {
         fade->elapsed += dt;
-        float f = std::min(1.f, fade->elapsed / fade->seconds);
-        bool done = f >= 1;
+        bool done = fade->elapsed + timeSlack >= fade->seconds;
+        float f = done ? 1.f : fade->elapsed / fade->seconds;
         Fade current = *fade;
         if (done) fade.reset();
         SetVolume(current.from + (current.to - current.from) * f);
@@ -125,14 +130,14 @@ void AudioSource::Update() {
     if (paused) return;
     if (delayLeft) {
         *delayLeft -= dt;
-        if (*delayLeft <= 0) {
+        if (*delayLeft <= timeSlack) {
             delayLeft.reset();
             if (clip) StartVoice(clip, loop, 1, true);
         }
     }
     for (auto& v : voices) {
         v.elapsed += dt;
-        if (!v.loop && v.elapsed >= v.clip->length()) {
+        if (!v.loop && v.elapsed + timeSlack >= v.clip->length()) {
             Audio::Output().Stop(v.id);
             v.id = -1;
         }
