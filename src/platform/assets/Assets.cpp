@@ -9,6 +9,7 @@
 #include "platform/async/CompletionSource.h"
 #include "platform/async/UnobservedErrors.h"
 #include "platform/async/Waits.h"
+#include "platform/time/FrameLoop.h"
 
 namespace Platform {
 
@@ -35,6 +36,8 @@ struct Store {
 
 Store& S() {
     static Store store;
+    static int resetHook = FrameLoop::AddResetHook([] { store.cache.clear(); });
+    (void)resetHook;
     return store;
 }
 

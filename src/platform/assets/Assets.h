@@ -3,7 +3,7 @@
 // relative path below the root, such as "Characters/Skins/Zev/Red/head.png". A load is
 // asynchronous: it answers a handle at once and completes on the next frame with the
 // assets found. Loaded bytes are shared between handles of the same key and kept until
-// the last handle that loaded them is released.
+// the last handle that loaded them is released (FrameLoop::Reset forgets them all).
 //
 // A key that is empty, absolute, or climbs out of the root ("..", or a link leading
 // outside) is refused with AssetKeyError naming it.
