@@ -17,7 +17,7 @@ using namespace Platform;
 namespace {
 
 std::shared_ptr<const SkeletonData> Waver() {
-    std::ifstream in(std::string(HOTEL_TEST_DIR) + "/skeletons/Waver.json");
+    std::ifstream in(std::string(HOTEL_TEST_DIR) + "/motion/Waver.json");
     std::stringstream text;
     text << in.rdbuf();
     return std::make_shared<const SkeletonData>(SkeletonData::Parse(text.str(), "Waver.json"));

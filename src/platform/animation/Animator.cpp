@@ -191,6 +191,10 @@ void Animator::ApplyClip() {
         target->ApplyAnimatorClip(s.animation, stateTime, s.loop);
 }
 
+void Animator::Awake() {
+    if (!data && !controllerAsset.empty()) SetController(AnimatorController::Load(controllerAsset));
+}
+
 void Animator::Update() {
     if (!data || current < 0) return;
     auto keep = data;  // a behaviour may swap the controller

@@ -61,6 +61,10 @@ public:
     bool HasParameter(std::string_view name) const;
     const std::vector<AnimatorParameter>& parameters() const;
 
+    // Authored in scene files: the controller by resource path, taken at Awake when
+    // none is set.
+    std::string controllerAsset;
+
     float speed() const { return playbackSpeed; }
     void SetSpeed(float value) { playbackSpeed = value; }
 
@@ -79,6 +83,7 @@ public:
     }
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

@@ -12,7 +12,11 @@ SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data, s
 }
 
 void SkeletonAnimation::Awake() {
-    if (player.skeletonData) player.Prepare();
+    if (!player.skeletonData && !skeletonDataAsset.empty()) player.skeletonData = SkeletonData::Load(skeletonDataAsset);
+    if (!initialSkinName.empty()) player.initialSkinName = initialSkinName;
+    if (!player.skeletonData) return;
+    player.Prepare();
+    if (!animationName.empty()) player.SetAnimation(0, animationName, loop);
 }
 
 void SkeletonAnimation::Update() { player.Advance(Time::deltaTime()); }

@@ -22,6 +22,12 @@ public:
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data, std::string initialSkin = {});
 
     SkeletonPlayer player;
+    // Authored in scene files: the skeleton by resource path (used when no data is
+    // given), the skin, and the animation started on track 0 at Awake.
+    std::string skeletonDataAsset;
+    std::string initialSkinName;
+    std::string animationName;
+    bool loop = true;
     // Drawn with this material instead of the plain sprite (null: none).
     const Material* customMaterialOverride = nullptr;
 

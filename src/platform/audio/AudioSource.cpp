@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/scene/GameObject.h"
@@ -113,6 +114,10 @@ float AudioSource::time() const {
 }
 
 void AudioSource::Awake() {
+    if (!clip && !clipAsset.empty()) {
+        clip = AudioClip::Load(clipAsset);
+        if (!clip) LogWrite(LogLevel::warning, "Audio", "clip \"" + clipAsset + "\" not found or not a PCM WAV");
+    }
     if (playOnAwake) Play();
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -21,6 +22,9 @@ class AudioClip;
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
+    // Authored in scene files: the clip by resource path, loaded at Awake when no clip
+    // is set.
+    std::string clipAsset;
     bool loop = false;
     bool playOnAwake = false;
 
@@ -57,6 +61,9 @@ private:
     struct Voice {
         int id = -1;
         std::shared_ptr<AudioClip> clip;
+    // Authored in scene files: the clip by resource path, loaded at Awake when no clip
+    // is set.
+    std::string clipAsset;
         bool loop = false;
         float scale = 1;
         float elapsed = 0;
