@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorClipTarget.h"
+#include "platform/animation/ObjectClipPlayer.h"
 #include "platform/scene/GameObject.h"
 
 using namespace Platform;
@@ -217,6 +218,38 @@ TEST_F(AnimatorTest, FaultyControllersAreRefusedWithTheFault) {
             EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, PlainObjectsFollowTheStateClipThroughAnObjectClipPlayer) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "opening", "curves": [
+            {"path": "Leaf", "property": "rotation", "keys": [[0, 0], [0.5, 90]]},
+            {"path": "Leaf/Lamp", "property": "active", "keys": [[0, 0], [0.2, 1]]},
+            {"path": "Nowhere", "property": "x", "keys": [[0, 5]]}]},
+        {"name": "closed", "curves": [{"path": "Leaf", "property": "scaleX", "keys": [[0, 1], [1, 3]]}]}]})"));
+    Animator& door = MakeDoor();
+    auto* leaf = GameObject::Create("Leaf", &door.transform());
+    auto* lamp = GameObject::Create("Lamp", &leaf->transform());
+    door.gameObject().AddComponent<ObjectClipPlayer>(clips);
+
+    pump.Frames(15);  // "closed" loops over its 1 s
+    EXPECT_NEAR(leaf->transform().localScale().x, 2, 1e-4);
+    door.SetTrigger("Open");
+    pump.Frames(1);
+    EXPECT_FALSE(lamp->activeSelf());
+    pump.Frames(2);
+    EXPECT_NEAR(leaf->transform().localRotationZ(), 36, 1e-3);
+    EXPECT_TRUE(lamp->activeSelf());
+    pump.Frames(3);  // the last update of "opening" shows its end, then the door is open
+    EXPECT_NEAR(leaf->transform().localRotationZ(), 90, 1e-3);
+    EXPECT_EQ(State(door), "Open");
+
+    EXPECT_THROW(ObjectClips::Parse(R"({"clips": [{"name": "a", "curves": [{"property": "colour", "keys": [[0, 1]]}]}]})"),
+                 AnimatorControllerError);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationComponents.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/ObjectClipPlayer.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/scene/ComponentSetter.h"
 
@@ -19,6 +20,7 @@ void RegisterAnimationComponents(ComponentRegistry& registry) {
         .Field("sortingLayer", &SkeletonAnimation::sortingLayer)
         .Field("sortingOrder", &SkeletonAnimation::sortingOrder)
         .Bind(scaleInfo, scaleBinder);
+    registry.Add<ObjectClipPlayer>("ObjectClipPlayer").Field("clipsAsset", &ObjectClipPlayer::clipsAsset);
 }
 
 }  // namespace Platform

@@ -1,7 +1,7 @@
 #pragma once
 // Scene-file names of the animation components: "Animator" (controllerAsset, speed),
 // "SkeletonAnimation" (skeletonDataAsset, initialSkinName, animationName, loop,
-// timeScale, sortingLayer, sortingOrder).
+// timeScale, sortingLayer, sortingOrder), "ObjectClipPlayer" (clipsAsset).
 
 namespace Platform {
 

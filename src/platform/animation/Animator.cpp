@@ -206,6 +206,7 @@ void Animator::Update() {
     auto info = GetCurrentAnimatorStateInfo();
     ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info); });
     if (data != keep) return;
+    ApplyClip();  // also the last pose of a state that is left now
     if (int t = FindTransition(); t >= 0) {
         auto& transition = data->transitions[size_t(t)];
         for (auto& c : transition.conditions) {
@@ -217,8 +218,8 @@ void Animator::Update() {
         if (data != keep) return;
         Enter(next);
         if (data != keep) return;
+        ApplyClip();
     }
-    ApplyClip();
 }
 
 }  // namespace Platform
