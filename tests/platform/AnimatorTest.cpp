@@ -145,7 +145,9 @@ TEST_F(AnimatorTest, ParametersAreKnownByNameAndHashAndWrongOnesOnlyWarn) {
     door.SetBool("damage", true);  // an int, not a bool
     door.SetTrigger("Explode");
     EXPECT_EQ(door.GetInteger("damage"), 5);
-    EXPECT_EQ(log.Lines(LogLevel::warning).size(), 2u);
+    ASSERT_EQ(log.Lines(LogLevel::warning).size(), 2u);
+    EXPECT_TRUE(log.Contains("SetBool: parameter \"damage\" has another type"));
+    EXPECT_TRUE(log.Contains("SetTrigger: parameter \"Explode\" does not exist on \"Door\""));
 }
 
 TEST_F(AnimatorTest, BehavioursHearEnterUpdateAndExitWithNormalizedTime) {

@@ -52,44 +52,74 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     stateTime = 0;
 }
 
-int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation) const {
+int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
+                             std::string_view parameterName) const {
     auto it = parameterIds.find(id);
+    std::string shown = parameterName.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameterName);
     if (it == parameterIds.end()) {
         LogWrite(LogLevel::warning, "Animator",
-                 fmt::format("{}: parameter with hash {} does not exist on \"{}\"", operation, id, name()));
+                 fmt::format("{}: parameter {} does not exist on \"{}\"", operation, shown, name()));
         return -1;
     }
-    auto actual = data->parameters[it->second].type;
-    if (actual != type) {
+    if (data->parameters[size_t(it->second)].type != type) {
         LogWrite(LogLevel::warning, "Animator",
-                 fmt::format("{}: parameter \"{}\" has another type", operation, data->parameters[it->second].name));
+                 fmt::format("{}: parameter \"{}\" has another type", operation, data->parameters[size_t(it->second)].name));
         return -1;
     }
     return it->second;
 }
 
+void Animator::SetTrigger(std::string_view n) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "SetTrigger", n); i >= 0) values[size_t(i)] = 1;
+}
 void Animator::SetTrigger(int32_t id) {
     if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "SetTrigger"); i >= 0) values[size_t(i)] = 1;
+}
+void Animator::ResetTrigger(std::string_view n) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "ResetTrigger", n); i >= 0) values[size_t(i)] = 0;
 }
 void Animator::ResetTrigger(int32_t id) {
     if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "ResetTrigger"); i >= 0) values[size_t(i)] = 0;
 }
+void Animator::SetBool(std::string_view n, bool value) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::boolean, "SetBool", n); i >= 0)
+        values[size_t(i)] = value ? 1.f : 0.f;
+}
 void Animator::SetBool(int32_t id, bool value) {
     if (int i = ParameterIndex(id, AnimatorParameterType::boolean, "SetBool"); i >= 0) values[size_t(i)] = value ? 1.f : 0.f;
+}
+bool Animator::GetBool(std::string_view n) const {
+    int i = ParameterIndex(StringToHash(n), AnimatorParameterType::boolean, "GetBool", n);
+    return i >= 0 && values[size_t(i)] != 0;
 }
 bool Animator::GetBool(int32_t id) const {
     int i = ParameterIndex(id, AnimatorParameterType::boolean, "GetBool");
     return i >= 0 && values[size_t(i)] != 0;
 }
+void Animator::SetInteger(std::string_view n, int value) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::integer, "SetInteger", n); i >= 0)
+        values[size_t(i)] = float(value);
+}
 void Animator::SetInteger(int32_t id, int value) {
     if (int i = ParameterIndex(id, AnimatorParameterType::integer, "SetInteger"); i >= 0) values[size_t(i)] = float(value);
+}
+int Animator::GetInteger(std::string_view n) const {
+    int i = ParameterIndex(StringToHash(n), AnimatorParameterType::integer, "GetInteger", n);
+    return i >= 0 ? int(values[size_t(i)]) : 0;
 }
 int Animator::GetInteger(int32_t id) const {
     int i = ParameterIndex(id, AnimatorParameterType::integer, "GetInteger");
     return i >= 0 ? int(values[size_t(i)]) : 0;
 }
+void Animator::SetFloat(std::string_view n, float value) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::number, "SetFloat", n); i >= 0) values[size_t(i)] = value;
+}
 void Animator::SetFloat(int32_t id, float value) {
     if (int i = ParameterIndex(id, AnimatorParameterType::number, "SetFloat"); i >= 0) values[size_t(i)] = value;
+}
+float Animator::GetFloat(std::string_view n) const {
+    int i = ParameterIndex(StringToHash(n), AnimatorParameterType::number, "GetFloat", n);
+    return i >= 0 ? values[size_t(i)] : 0.f;
 }
 float Animator::GetFloat(int32_t id) const {
     int i = ParameterIndex(id, AnimatorParameterType::number, "GetFloat");

@@ -39,21 +39,22 @@ public:
 
     static int32_t StringToHash(std::string_view name);
 
-    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    // By name or by the name's hash (StringToHash, computed once by callers).
+    void SetTrigger(std::string_view name);
     void SetTrigger(int32_t id);
-    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(std::string_view name);
     void ResetTrigger(int32_t id);
-    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(std::string_view name, bool value);
     void SetBool(int32_t id, bool value);
-    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(std::string_view name) const;
     bool GetBool(int32_t id) const;
-    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(std::string_view name, int value);
     void SetInteger(int32_t id, int value);
-    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(std::string_view name) const;
     int GetInteger(int32_t id) const;
-    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(std::string_view name, float value);
     void SetFloat(int32_t id, float value);
-    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(std::string_view name) const;
     float GetFloat(int32_t id) const;
     // Whether a trigger is set and not consumed yet.
     bool IsTriggerSet(std::string_view name) const;
@@ -87,7 +88,9 @@ protected:
     void Update() override;
 
 private:
-    int ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation) const;
+    // The parameter's index, or -1 after a warning naming it (or its hash).
+    int ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
+                       std::string_view name = {}) const;
     bool ConditionsHold(const AnimatorTransitionData& t) const;
     int FindTransition() const;
     void Enter(int state);

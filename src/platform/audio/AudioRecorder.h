@@ -27,7 +27,7 @@ public:
 
     const std::vector<std::string>& lines() const { return log; }
     void Clear() { log.clear(); }
-    // Voices started and not stopped (a one-shot that ended on its own still counts).
+    // Voices started and not stopped yet (sources stop their voices when the clip ends).
     int liveVoices() const { return int(voices.size()); }
 
 private:
