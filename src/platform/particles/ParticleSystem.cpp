@@ -139,9 +139,9 @@ void ParticleSystem::Step(float dt) {
         if (!loop && cycleTime + dt >= duration) emitTime = std::max(0.f, duration - cycleTime);
         if (emissionEnabled && rateOverTime > 0) {
             emitDebt += rateOverTime * emitTime;
-            int count = int(std::floor(emitDebt + emitSlack));
-            emitDebt = std::max(0.f, emitDebt - float(count));
-            Emit(count);
+            float whole = std::floor(emitDebt + emitSlack);
+            emitDebt = std::max(0.f, emitDebt - whole);
+            Emit(whole >= float(maxParticles) ? maxParticles : int(whole));
         }
         cycleTime += dt;
         if (loop) {
