@@ -152,13 +152,13 @@ TEST_F(PointerInputTest, DragsStartBeyondTheThresholdAndAClickNeedsTheSameObject
 
 TEST_F(PointerInputTest, TouchesAreCountedWithoutTheMouse) {
     PointerInput::PointerDown(PointerInput::mouseId, {1, 1});
-    PointerInput::PointerDown(0, {10, 10});
-    PointerInput::PointerDown(1, {20, 20});
+    PointerInput::PointerDown(1, {10, 10});
+    PointerInput::PointerDown(2, {20, 20});
     EXPECT_EQ(PointerInput::touchCount(), 2);
     EXPECT_TRUE(PointerInput::mousePressed());
-    PointerInput::PointerUp(0, {10, 10});
+    PointerInput::PointerUp(1, {10, 10});
     ASSERT_EQ(PointerInput::touchCount(), 1);
-    EXPECT_EQ(PointerInput::touches()[0].fingerId, 1);
+    EXPECT_EQ(PointerInput::touches()[0].fingerId, 2);
     FrameLoop::Reset();
     EXPECT_EQ(PointerInput::touchCount(), 0);
     EXPECT_FALSE(PointerInput::mousePressed());

@@ -10,7 +10,7 @@ namespace Platform {
 class GameObject;
 
 struct PointerEventData {
-    int pointerId = 0;        // -1 for the mouse, else the finger
+    int pointerId = 0;        // 0 for the mouse, else the finger
     Vector2 position;         // screen pixels, y up
     Vector2 pressPosition;    // where the pointer went down
     Vector2 delta;            // since the last event of this pointer

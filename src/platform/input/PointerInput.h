@@ -29,7 +29,8 @@ struct Touch {
 
 class PointerInput {
 public:
-    static constexpr int mouseId = -1;
+    // The mouse is pointer 0, fingers are 1 and on (as the window numbers them).
+    static constexpr int mouseId = 0;
 
     static void PointerDown(int pointerId, Vector2 screen);
     static void PointerMove(int pointerId, Vector2 screen);

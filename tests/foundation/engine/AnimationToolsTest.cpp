@@ -233,8 +233,8 @@ TEST_F(AnimationToolsTest, ADisabledInteractionContextGatesTapsOnTheScene) {
     auto* door = object->AddComponent<Door>();
     Engine::InteractsInputGate::Install();
     auto tap = [] {
-        Platform::PointerInput::PointerDown(0, {0, 0});
-        Platform::PointerInput::PointerUp(0, {0, 0});
+        Platform::PointerInput::PointerDown(1, {0, 0});
+        Platform::PointerInput::PointerUp(1, {0, 0});
     };
     tap();
     EXPECT_EQ(door->clicks, 1);
