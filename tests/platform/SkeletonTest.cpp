@@ -124,7 +124,7 @@ TEST_F(SkeletonTest, ASkinChangesWhatTheSlotsShowAndATextureOverrideDrawsItsRegi
     EXPECT_EQ(draws[1].texture, page);
     EXPECT_TRUE(draws[1].sprite.empty());
     ASSERT_TRUE(draws[1].uv);
-    EXPECT_EQ(*draws[1].uv, (Rect{0.5f, 0, 0.25f, 0.5f}));  // pixels 32,16 16x16 of 64x32, y up
+    EXPECT_EQ(*draws[1].uv, (Rect{0.5f, 0.5f, 0.25f, 0.5f}));  // pixels 32,16 16x16 of 64x32
 
     graphic->skeleton().SetSkin("default");
     EXPECT_EQ(graphic->skeleton().FindSlot("hand")->attachment->region, "hand");

@@ -76,7 +76,7 @@ std::string SkeletonData::RegionSpriteKey(std::string_view regionName) const {
 std::optional<Rect> SkeletonData::RegionUv(const SkeletonRegion& r) const {
     if (atlasWidth <= 0 || atlasHeight <= 0) return std::nullopt;
     float w = float(atlasWidth), h = float(atlasHeight);
-    return Rect{float(r.x) / w, 1.f - float(r.y + r.height) / h, float(r.width) / w, float(r.height) / h};
+    return Rect{float(r.x) / w, float(r.y) / h, float(r.width) / w, float(r.height) / h};
 }
 
 SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceName) {

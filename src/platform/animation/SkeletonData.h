@@ -16,7 +16,8 @@
 //      "bones": {"head": {"rotate": [[0, 0], [0.5, 8], [1, 0]], "translate": [[0, 0, 0]], "scale": [[0, 1, 1]]}},
 //      "slots": {"head": {"attachment": [[0.5, "blink"], [0.6, "head"]], "color": [[0, 1, 1, 1, 1]]}}}]}
 //
-// Region rectangles are pixels of the atlas page, from its top-left corner; a region is
+// Region rectangles are pixels of the atlas page with y up from its bottom row (as
+// textures and the sprite sheet count them); a region is
 // drawn as the sprite "atlasPage/region" of the sprite sheet, or, with a texture
 // override of the page's size, as that rectangle of the texture. Slots are
 // listed in draw order (first drawn first). Bones come after their parents. Keys are
