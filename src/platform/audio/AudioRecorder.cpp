@@ -12,6 +12,7 @@ std::string VolumeText(float v) { return fmt::format("{:.2f}", v); }
 }  // namespace
 
 void AudioRecorder::Write(const Voice& v, const std::string& what) {
+    if (log.size() >= maxLines) log.erase(log.begin(), log.begin() + maxLines / 2);
     log.push_back(fmt::format("{:.2f} {} {}", Time::unscaledTime(), v.source, what));
 }
 

@@ -7,8 +7,10 @@
 //   "1.00 Sounds/Music stop theme"
 //
 // Volumes are written with two decimals; a volume call that does not change the
-// written value is not written again.
+// written value is not written again. It keeps the last `maxLines` lines, so a long
+// headless run does not grow without end.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ namespace Platform {
 
 class AudioRecorder : public AudioOutput {
 public:
+    static constexpr size_t maxLines = 10000;
+
     int Start(AudioClip& clip, bool loop, float volume, std::string_view source) override;
     void Stop(int voice) override;
     void Pause(int voice) override;
