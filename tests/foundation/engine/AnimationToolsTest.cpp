@@ -103,6 +103,14 @@ TEST_F(AnimationToolsTest, AnExitTriggerCompletesWhenTheStateIsLeft) {
     pump.Frames(1);
     reward.SetTrigger("Show");
     pump.Frames(1);
+    reward.SetTrigger("Hide");
+    pump.Frames(1);
+    EXPECT_EQ(reward.gameObject().GetComponent<AnimatorSidecar>(), nullptr) << "no one asked: no sidecar";
+
+    reward.SetTrigger("Show");
+    pump.Frames(1);
+    reward.SetTrigger("Show");
+    pump.Frames(1);
     ASSERT_EQ(reward.GetCurrentAnimatorStateInfo().name, "Shown");
     auto left = Outcome(AnimatorExtensions::GetTaskTrigger(reward, "shown").task());
     pump.Frames(5);

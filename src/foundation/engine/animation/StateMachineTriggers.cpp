@@ -5,12 +5,20 @@
 
 namespace Core::Utils::Engine::AnimationTools {
 
+namespace {
+// Without a sidecar no one asked for a trigger, so there is nothing to complete; the
+// sidecar is not added from inside the animator's update.
+void Complete(Platform::Animator& animator, std::string_view tag) {
+    if (auto* sidecar = animator.GetComponent<AnimatorSidecar>()) sidecar->SetTaskTriggerResult(tag);
+}
+}  // namespace
+
 void StateMachineExitTrigger::OnStateExit(Platform::Animator& animator, const Platform::AnimatorStateInfo&) {
-    AnimatorSidecar::Get(animator).SetTaskTriggerResult(tag);
+    Complete(animator, tag);
 }
 
 void StateMachineFinishTrigger::OnStateUpdate(Platform::Animator& animator, const Platform::AnimatorStateInfo& state) {
-    if (!state.loop && state.normalizedTime >= 1) AnimatorSidecar::Get(animator).SetTaskTriggerResult(tag);
+    if (!state.loop && state.normalizedTime >= 1) Complete(animator, tag);
 }
 
 void RegisterStateMachineTriggers() {
