@@ -2,6 +2,7 @@
 
 #include "foundation/engine/animation/AnimatorSidecar.h"
 #include "platform/animation/Animator.h"
+#include "platform/scene/GameObject.h"
 
 namespace Core::Utils::Engine::AnimationTools {
 
