@@ -191,6 +191,8 @@ SceneFile SceneFile::Parse(std::string_view text, std::string fileName) {
         json = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
         reader.Fail("", std::string("not valid JSON (") + e.what() + ")");
+    } catch (const Json::exception&) {
+        reader.Fail("", "not valid JSON (a number beyond the range of a double)");
     }
     if (!json.is_object()) reader.Fail("", "a scene file must be a record");
     for (auto& [key, value] : json.items()) {

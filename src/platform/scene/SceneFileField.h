@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -98,6 +99,11 @@ struct SceneFileField<std::vector<T>> {
         return items;
     }
 };
+
+template <typename T>
+struct IsSceneFileList : std::false_type {};
+template <typename T>
+struct IsSceneFileList<std::vector<T>> : std::true_type {};
 
 // null for no value
 template <typename T>
