@@ -40,7 +40,7 @@ TEST(SceneFileValidator, FieldsMustBeKnownAndTakeTheirValuesAsLoadingWould) {
     auto registry = SceneFileTest::Registry();
     auto scene = SceneFile::Parse(R"({"walkableArea": [[[0, 0], [2, 0], [2, 2], [0, 2]]], "objects": [
         {"name": "Hotel", "components": [{"type": "TestHotel", "colour": 1, "standPoint": "Hotel/Stand",
-                                          "rooms": [{"ref": "Hotel/Room"}, null], "speed": 2},
+                                          "rooms": [{"ref": "Hotel/Room"}, null], "speed": 1e300},
                                          {"type": "TestHotelBase"}],
          "children": [{"name": "Room", "position": [1, 1], "components": [
              {"type": "TestRoom", "upgrade": "two"}, {"type": "TestRoom", "upgrade": {"ref": "Hotel"}}]}]}]})",
@@ -49,6 +49,7 @@ TEST(SceneFileValidator, FieldsMustBeKnownAndTakeTheirValuesAsLoadingWould) {
               (std::vector<std::string>{
                   "fields.json: Hotel: TestHotel has no field \"colour\"",
                   "fields.json: Hotel: TestHotel.standPoint must be a reference or null",
+                  "fields.json: Hotel: TestHotel.speed: the number 1e+300 is out of range",
                   "fields.json: Hotel: component type TestHotelBase is abstract",
                   "fields.json: Hotel/Room: TestRoom.upgrade: expected a number, found a text",
                   "fields.json: Hotel/Room: TestRoom.guestPoint is missing",
