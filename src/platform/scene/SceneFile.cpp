@@ -198,7 +198,8 @@ SceneFile SceneFile::Parse(std::string_view text, std::string fileName) {
     try {
         json = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
-        reader.Fail("", std::string("not valid JSON (") + e.what() + ")");
+        // Only the place: the library's message quotes the text read last.
+        reader.Fail("", "not valid JSON (at byte " + std::to_string(e.byte) + ")");
     } catch (const Json::exception&) {
         reader.Fail("", "not valid JSON (a number beyond the range of a double)");
     }
