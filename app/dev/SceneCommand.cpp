@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
-#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/navigation/SceneNavMesh.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"

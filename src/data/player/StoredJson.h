@@ -7,7 +7,7 @@
 // A record gets them with HOTEL_JSON_DECLARE in its header and
 // HOTEL_STORED_JSON_RECORD(Type, member, ...) in its .cpp.
 
-#include "foundation/core/JsonHelper.h"
+#include "foundation/core/json/JsonHelper.h"
 
 namespace Model::Players {
 

@@ -6,14 +6,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "common/ActiveBoosters.h"
 #include "foundation/events/EventRecordTypes.h"
 
 namespace Core {
 class App;
-}
-namespace Model::Game {
-struct ActiveBoosters;
 }
 namespace Model::Level {
 struct CustomLevelStart;
@@ -26,7 +25,7 @@ public:
     // The context of a trigger alone: no boosters, no admin set-up, no custom
     // level start, no follow-up action.
     explicit LessonStartContext(LessonStartTriggerEvent startTriggerEvent,
-                                std::shared_ptr<const Model::Game::ActiveBoosters> activeBoosters = nullptr,
+                                std::optional<Model::Game::ActiveBoosters> activeBoosters = std::nullopt,
                                 bool useAdmSetup = false,
                                 std::shared_ptr<const Model::Level::CustomLevelStart> customLevelStart = nullptr,
                                 std::function<void(Core::App&)> onPostAction = {})
@@ -37,7 +36,7 @@ public:
           onPostAction(std::move(onPostAction)) {}
 
     LessonStartTriggerEvent startTriggerEvent;
-    std::shared_ptr<const Model::Game::ActiveBoosters> activeBoosters;      // none: no boosters chosen
+    std::optional<Model::Game::ActiveBoosters> activeBoosters;              // none: no boosters chosen
     bool useAdmSetup;
     std::shared_ptr<const Model::Level::CustomLevelStart> customLevelStart;  // only on an admin custom-level start
     std::function<void(Core::App&)> onPostAction;                           // may be empty

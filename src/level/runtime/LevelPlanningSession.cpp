@@ -2,10 +2,10 @@
 
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
-#include "foundation/core/Errors.h"
-#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/navigation/SceneNavMesh.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"

@@ -5,9 +5,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/Log.h"
-#include "level/planning/model/MutableContext.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Log.h"
+#include "level/planning/model/context/MutableContext.h"
 
 namespace Model::Game {
 

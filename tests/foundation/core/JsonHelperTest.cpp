@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/JsonHelper.h"
-#include "foundation/core/JsonRecord.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/json/JsonRecord.h"
+#include "foundation/core/log/Errors.h"
 
 namespace JsonHelperTestRecords {
 

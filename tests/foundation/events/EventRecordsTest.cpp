@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsPlayer.h"
@@ -128,8 +128,8 @@ TEST_F(EventRecordsTest, AStartTriggerWithoutAContextCarriesAContextOfJustThatTr
     EXPECT_FALSE(made->onPostAction);
 
     // A given context is handed on as it is.
-    const auto given = std::make_shared<const LessonStartContext>(static_cast<LessonStartTriggerEvent>(6), nullptr,
-                                                                  true);
+    const auto given = std::make_shared<const LessonStartContext>(static_cast<LessonStartTriggerEvent>(6),
+                                                                  Model::Game::ActiveBoosters{}, true);
     TutorialStartTriggerEvent::Fire(trigger, given);
     ASSERT_EQ(heard.events.size(), 2u);
     EXPECT_EQ(heard.events[1].triggerId, trigger);

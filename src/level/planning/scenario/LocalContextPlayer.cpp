@@ -4,12 +4,12 @@
 #include <variant>
 
 #include "foundation/core/Enumerator.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/EnumeratorExtensions.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/BackgroundAct.h"
-#include "level/planning/model/MutableContext.h"
-#include "level/planning/model/WaitState.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/WaitState.h"
 
 namespace Model::Director::Scenario {
 
