@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ItemId.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
@@ -25,7 +26,6 @@
 #include "level/planning/actions/OrderAction.h"
 #include "level/planning/model/context/Context.h"
 #include "level/planning/model/context/ContextStatic.h"
-#include "common/ItemId.h"
 #include "level/planning/model/context/MutableContext.h"
 #include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/GuestSpecialOrder.h"
