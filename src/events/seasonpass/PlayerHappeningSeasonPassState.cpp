@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "foundation/core/Errors.h"
+#include "foundation/events/EventsHappenings.h"
+#include "foundation/events/GameEvents.h"
 
 namespace Model::Players::SubStates {
 namespace {
@@ -37,6 +39,19 @@ void PlayerHappeningSeasonPassState::ApplyTokensReward(Core::App& app, const Mod
                                                        int32_t count) {
     if (!tokensRewardRule) throw Core::Utils::NotImplementedError("Season-pass tokens have no rule installed");
     tokensRewardRule(app, meta, *this, count);
+}
+
+void PlayerHappeningSeasonPassState::ApplyTokensReward(Core::App& app, const Model::Happenings::HappeningMeta& meta,
+                                                       bool isHardLevel, int32_t attemptNum) {
+    if (!levelWinTokensRule) throw Core::Utils::NotImplementedError("Season-pass level wins have no rule installed");
+    levelWinTokensRule(app, meta, *this, isHardLevel, attemptNum);
+}
+
+void PlayerHappeningSeasonPassState::SetGoldenTicket(Core::App& app, bool hasGoldenTicket) {
+    (void)app;
+    values.hasGoldenTicket = hasGoldenTicket;
+    Model::GameEvents::GameEvents<Model::GameEvents::Events::SeasonPassStateChangeEvent>::Fire(
+        Model::GameEvents::Events::SeasonPassStateChangeEvent(*this));
 }
 
 }  // namespace Model::Players::SubStates

@@ -1,4 +1,4 @@
-#include "data/player/RewardUtils.h"
+#include "progress/rewards/RewardUtils.h"
 
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
