@@ -117,9 +117,6 @@ public:
     // A joined marathon is kept for 14 days.
     static constexpr int64_t timestampToDeleteActiveMarathon = 1209600;
     static constexpr std::chrono::minutes segmentRefreshPeriodMinutes{15};
-    // Executed server orders are remembered this long, so an order sent again
-    // within it never runs twice (30 days).
-    static constexpr int64_t executedServerCommandsKeepSeconds = 30LL * 24 * 3600;
 
     // --- Service addresses (hosts are settings of shell/ServiceSettings)
     static std::string gameServerBaseUrl();

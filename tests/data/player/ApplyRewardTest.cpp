@@ -9,7 +9,7 @@
 #include "DesignTablesFixture.h"
 #include "data/player/Player.h"
 #include "data/player/RewardDto.h"
-#include "data/player/RewardUtils.h"
+#include "progress/rewards/RewardUtils.h"
 #include "events/HappeningModule.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/Log.h"
