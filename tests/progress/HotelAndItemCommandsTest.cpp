@@ -149,3 +149,21 @@ TEST_F(HotelAndItemCommandsTest, HotelsEarningsUnlockAndSwitch) {
     EXPECT_EQ(Core::Commands::ShortcutsOf(app).hotelId(), 2);
     EXPECT_EQ(Core::Commands::ShortcutsOf(app).levelCond(), (Model::GameData::LevelCond{2, 1}));
 }
+
+TEST_F(HotelAndItemCommandsTest, ShortcutsReadTheRecordAtEachCall) {
+    auto& shortcuts = Core::Commands::ShortcutsOf(app);
+    EXPECT_EQ(shortcuts.maxLives(), 5);
+    bool ticket = false;
+    shortcuts.SetGoldenTicketSource([&] { return ticket; });
+    ticket = true;
+    EXPECT_EQ(shortcuts.maxLives(), 8);
+    EXPECT_EQ(shortcuts.LivesContextNow().GetCurrentLives(), 8);
+    EXPECT_TRUE(player->lives.IsEmpty());  // the stored lives did not change
+
+    player->progress.hotels.CreateNewHotelIfNotExist(2);
+    player->progress.hotels.Get(2).level = 7;
+    player->progress.hotels.currentHotelId = 1;
+    EXPECT_EQ(shortcuts.levelCond(), (Model::GameData::LevelCond{2, 7}));
+    EXPECT_FALSE(shortcuts.isInMaxAvailableHotel());
+    EXPECT_EQ(shortcuts.playerHotel().id, 1);
+}
