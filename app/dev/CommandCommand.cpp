@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
@@ -18,10 +19,10 @@
 #include "data/tables/Upgrades.h"
 #include "dev/DevCommand.h"
 #include "foundation/core/EnumNames.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/JsonHelper.h"
-#include "foundation/core/ParseUtils.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ParseUtils.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
 #include "progress/commands/CommandsModule.h"
@@ -42,7 +43,6 @@
 #include "progress/commands/main/UpgradeCommands.h"
 #include "progress/commands/main/WardrobeOfferCommands.h"
 #include "services/achievements/AchievementsModule.h"
-#include "shell/App.h"
 
 namespace Dev {
 namespace {

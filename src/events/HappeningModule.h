@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "events/ActiveHappening.h"
-#include "events/HappeningType.h"
+#include "common/HappeningType.h"
+#include "data/player/happenings/ActiveHappening.h"
 
 namespace Core::AppModule::Happenings {
 

@@ -15,14 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
+#include "data/player/happenings/PlayerHappeningCascadeState.h"
+#include "data/player/happenings/PlayerHappeningSeasonPassState.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
 #include "events/HappeningModule.h"
-#include "events/cascade/PlayerHappeningCascadeState.h"
-#include "events/seasonpass/PlayerHappeningSeasonPassState.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
@@ -33,8 +35,6 @@
 #include "services/analytics/Attribution.h"
 #include "services/analytics/StatsModule.h"
 #include "services/purchasing/SimpleProduct.h"
-#include "shell/App.h"
-#include "shell/Constants.h"
 #include "support/TempFolder.h"
 
 namespace ProgressTest {

@@ -3,7 +3,7 @@
 
 #include "CommandsFixture.h"
 #include "data/tables/Products/InAppProducts.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "progress/commands/main/InAppPurchaseCommand.h"
 #include "progress/commands/main/ItemCommands.h"
 #include "progress/commands/main/RewardCommand.h"

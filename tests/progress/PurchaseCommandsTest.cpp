@@ -3,7 +3,7 @@
 #include "CommandsFixture.h"
 #include "data/tables/BankSlots/ShopInApps.h"
 #include "data/tables/Products/InAppProducts.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsPurchase.h"
 #include "foundation/events/GameEvents.h"
 #include "progress/commands/main/InAppPurchaseCommand.h"

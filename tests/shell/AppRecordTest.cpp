@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/Constants.h"
 #include "common/MainProxy.h"
-#include "foundation/core/Errors.h"
-#include "shell/App.h"
+#include "common/ServiceSettings.h"
+#include "foundation/core/log/Errors.h"
 #include "shell/AppFlags.h"
-#include "shell/Constants.h"
-#include "shell/ServiceSettings.h"
 
 TEST(AppRecordTest, HoldersAreEmptyUntilSetAndMainReadyIsRaisedOnStore) {
     Core::App app;

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/LevelMeta.h"
-#include "level/planning/model/ContextStaticImpl.h"
-#include "level/planning/model/DistanceCalculator.h"
-#include "level/planning/model/TimingsImpl.h"
+#include "level/planning/model/context/ContextStaticImpl.h"
+#include "level/planning/model/timings/DistanceCalculator.h"
+#include "level/planning/model/timings/TimingsImpl.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/runtime/ActiveBoosters.h"
 #include "level/runtime/GameAdmTweaks.h"
 #include "platform/scene/Ref.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "common/App.h"
 #include "common/AppProxy.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
-#include "shell/App.h"
 
 namespace Core::Commands {
 

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
-#include "foundation/core/Errors.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/Log.h"
 #include "progress/commands/PlayerRollback.h"
-#include "shell/App.h"
 
 namespace Core::Commands {
 namespace {

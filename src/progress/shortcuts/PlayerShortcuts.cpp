@@ -1,12 +1,12 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 
 #include "common/AppProxy.h"
+#include "common/Constants.h"
 #include "common/PlayerProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
-#include "foundation/core/Errors.h"
 #include "foundation/core/ServerTime.h"
-#include "shell/Constants.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::AppModule {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "data/player/PlayerItemId.h"
-#include "data/player/PlayerLives.h"
-#include "data/tables/LevelCond.h"
+#include "common/LevelCond.h"
+#include "common/PlayerItemId.h"
+#include "data/player/lives/PlayerLives.h"
 
 namespace Core::AppLifetime {
 class AppProxy;

@@ -1,9 +1,9 @@
 #include "services/achievements/AchievementsModule.h"
 
+#include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/AchievementMeta.h"
-#include "shell/App.h"
 
 namespace Core::AppModule::AchievementModule {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "services/achievements/AchievementType.h"
+#include "common/AchievementType.h"
 
 namespace Core::AppLifetime {
 class AppProxy;

@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "DesignTablesFixture.h"
-#include "data/player/Player.h"
-#include "data/player/RewardDto.h"
-#include "progress/rewards/RewardUtils.h"
+#include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/RewardDto.h"
+#include "common/RewardDto.h"
+#include "data/player/Player.h"
 #include "events/HappeningModule.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
-#include "support/TempFolder.h"
 #include "platform/time/Clock.h"
+#include "progress/RewardUtils.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/CommandsModule.h"
 #include "services/analytics/StatsModule.h"
-#include "shell/App.h"
+#include "support/TempFolder.h"
 
 using Core::Commands::Main::RewardType;
 using Model::Happenings::HappeningType;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "events/ActiveHappening.h"
+#include "data/player/happenings/ActiveHappening.h"
 #include "progress/commands/Command.h"
 
 namespace Core::Commands::Happenings {

@@ -1,13 +1,21 @@
-#include "data/player/PlayerHappening.h"
+#include "common/App.h"
+#include "data/player/happenings/PlayerHappening.h"
+#include "events/EventsHappenings.h"
 #include "events/HappeningModule.h"
-#include "foundation/core/Errors.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/events/GameEvents.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/happenings/CascadeCommands.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
-#include "shell/App.h"
 
 namespace Core::Commands::Happenings {
+
+void GiveGoldenTicket(Core::App& app, Model::Players::SubStates::PlayerHappeningSeasonPassState& state) {
+    state.SetGoldenTicket(app, true);
+    Model::GameEvents::GameEvents<Model::GameEvents::Events::SeasonPassStateChangeEvent>::Fire(
+        Model::GameEvents::Events::SeasonPassStateChangeEvent(state));
+}
 
 void SetLastBoughtSeasonPassOfferProductIdCommand::Execute(Core::App& app) {
     if (!app.happeningModule) return;

@@ -5,7 +5,14 @@
 
 #include "progress/commands/Command.h"
 
+namespace Model::Players::SubStates {
+class PlayerHappeningSeasonPassState;
+}
+
 namespace Core::Commands::Happenings {
+
+// Gives the season pass's golden ticket and tells the season-pass screens.
+void GiveGoldenTicket(Core::App& app, Model::Players::SubStates::PlayerHappeningSeasonPassState& state);
 
 // Stores the product of a bought offer pack in the running season pass; without
 // one, nothing (the pack itself is still credited).

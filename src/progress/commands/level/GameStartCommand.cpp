@@ -1,5 +1,6 @@
 #include "progress/commands/level/GameStartCommand.h"
 
+#include "common/App.h"
 #include "data/player/Player.h"
 #include "data/tables/LevelMeta.h"
 #include "foundation/core/ServerTime.h"
@@ -7,7 +8,6 @@
 #include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementsModule.h"
-#include "shell/App.h"
 
 namespace Core::Commands::GameLevel {
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "common/App.h"
+#include "common/RewardType.h"
 #include "data/player/Player.h"
 #include "events/HappeningModule.h"
-#include "foundation/core/Errors.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
-#include "progress/commands/RewardType.h"
 #include "progress/commands/happenings/CascadeCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/analytics/Attribution.h"
 #include "services/analytics/StatsModule.h"
-#include "shell/App.h"
 
 namespace Core::Commands::GameLevel {
 namespace {

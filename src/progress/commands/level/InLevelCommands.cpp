@@ -1,9 +1,11 @@
 // The commands of a level's end and of what is bought or used in it.
+#include "common/App.h"
+#include "common/Constants.h"
+#include "common/RewardType.h"
 #include "data/player/Player.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
-#include "progress/commands/RewardType.h"
 #include "progress/commands/level/BuySecondChanceCommand.h"
 #include "progress/commands/level/DoubleRewardForVideoAdsCommand.h"
 #include "progress/commands/level/GameLoseCommand.h"
@@ -11,8 +13,6 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/analytics/StatsModule.h"
-#include "shell/App.h"
-#include "shell/Constants.h"
 
 namespace Core::Commands::GameLevel {
 namespace {

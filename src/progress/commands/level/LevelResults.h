@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "events/HappeningMeta.h"
+#include "data/player/happenings/HappeningMeta.h"
 
 namespace Core::Commands::GameLevel {
 

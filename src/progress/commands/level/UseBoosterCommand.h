@@ -1,7 +1,7 @@
 #pragma once
 // One booster used in the level.
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 #include "progress/commands/Command.h"
 
 namespace Core::Commands::GameLevel {

@@ -1,8 +1,8 @@
 #include "progress/commands/main/AchievementCommands.h"
 
 #include "data/player/Player.h"
-#include "foundation/core/Errors.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsAchievements.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "common/AchievementId.h"
 #include "foundation/core/EnumNames.h"
 #include "progress/commands/Command.h"
-#include "services/achievements/AchievementId.h"
 
 namespace Core::Commands::Main {
 

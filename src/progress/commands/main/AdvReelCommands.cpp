@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "common/Constants.h"
+#include "common/RewardType.h"
 #include "data/player/Player.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
-#include "progress/commands/RewardType.h"
-#include "progress/rewards/RewardUtils.h"
-#include "shell/Constants.h"
 
 namespace Core::Commands::Main {
 namespace {

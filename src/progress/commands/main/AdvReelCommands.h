@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/player/AdvReelBoosterInfo.h"
-#include "data/player/Reward.h"
+#include "common/Reward.h"
+#include "data/player/bonuses/AdvReelBoosterInfo.h"
 #include "foundation/core/ServerTime.h"
 #include "progress/commands/Command.h"
 

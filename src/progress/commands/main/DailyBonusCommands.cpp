@@ -1,11 +1,11 @@
 #include "progress/commands/main/DailyBonusCommands.h"
 
+#include "common/Constants.h"
+#include "common/RewardType.h"
 #include "data/player/Player.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/AppAccess.h"
-#include "progress/commands/RewardType.h"
-#include "progress/rewards/RewardUtils.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
-#include "shell/Constants.h"
 
 namespace Core::Commands::Main {
 

@@ -1,11 +1,11 @@
 #include "progress/commands/main/HotelCommands.h"
 
+#include "common/RewardType.h"
 #include "data/player/Player.h"
 #include "foundation/core/ServerTime.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
-#include "progress/commands/RewardType.h"
-#include "progress/rewards/RewardUtils.h"
 
 namespace Core::Commands::Main {
 namespace {

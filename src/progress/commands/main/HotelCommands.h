@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/player/Reward.h"
+#include "common/Reward.h"
 #include "progress/commands/Command.h"
 
 namespace Core::Commands::Main {

@@ -8,21 +8,21 @@
 #include "data/tables/BankSlots/ShopInApps.h"
 #include "data/tables/Products/InAppProducts.h"
 #include "events/HappeningModule.h"
-#include "foundation/core/Errors.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
 #include <cctype>
+#include "common/App.h"
+#include "common/RewardType.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/events/EventsPurchase.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
-#include "progress/commands/RewardType.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
-#include "progress/rewards/RewardUtils.h"
 #include "services/analytics/StatsModule.h"
-#include "shell/App.h"
 
 namespace Core::Commands::Main {
 namespace {
@@ -143,7 +143,7 @@ std::vector<Reward> InAppPurchaseCommand::Unpack(Core::App& app, const InAppProd
                 "There is no active SeasonPass happening for purchased golden ticket! productId: " +
                 std::string(product.productId));
         }
-        seasonPass->state->seasonPass.SetGoldenTicket(app, true);
+        Happenings::GiveGoldenTicket(app, seasonPass->state->seasonPass);
         Fire(HappeningEvents::BeforeBuySeasonPassEvent());
         return {};
     }

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/player/InAppProductsDto.h"
-#include "data/player/Reward.h"
+#include "common/InAppProductsDto.h"
+#include "common/Reward.h"
 #include "progress/commands/Command.h"
 #include "services/purchasing/SimpleProduct.h"
 

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "common/App.h"
 #include "data/player/Player.h"
 #include "foundation/core/ServerTime.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/analytics/StatsModule.h"
-#include "shell/App.h"
 
 namespace Core::Commands::Main {
 namespace {

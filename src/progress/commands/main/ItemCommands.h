@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 #include "data/tables/BoosterInfo.h"
 #include "foundation/core/EnumNames.h"
 #include "progress/commands/Command.h"

@@ -1,8 +1,8 @@
 #include "progress/commands/main/RewardCommand.h"
 
+#include "progress/RewardUtils.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
-#include "progress/rewards/RewardUtils.h"
 
 namespace Core::Commands::Main {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/Reward.h"
+#include "common/Reward.h"
+#include "common/RewardType.h"
 #include "progress/commands/Command.h"
-#include "progress/commands/RewardType.h"
 
 namespace Core::Commands::Main {
 

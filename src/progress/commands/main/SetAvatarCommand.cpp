@@ -1,12 +1,12 @@
 #include "progress/commands/main/SetAvatarCommand.h"
 
+#include "common/App.h"
 #include "data/player/Player.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
-#include "shell/App.h"
 
 namespace Core::Commands::Main {
 

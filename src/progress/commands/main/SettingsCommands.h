@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/Version.h"
+#include "common/Version.h"
 #include "foundation/texts/Lang.h"
 #include "progress/commands/Command.h"
 

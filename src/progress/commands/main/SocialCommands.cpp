@@ -1,17 +1,17 @@
 #include "progress/commands/main/SocialCommands.h"
 
+#include "common/App.h"
+#include "common/Constants.h"
+#include "common/RewardType.h"
 #include "data/player/Player.h"
 #include "foundation/events/EventsShell.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
-#include "progress/commands/RewardType.h"
-#include "progress/rewards/RewardUtils.h"
 #include "services/analytics/StatsModule.h"
-#include "shell/App.h"
-#include "shell/Constants.h"
 
 namespace Core::Commands::Main {
 namespace {

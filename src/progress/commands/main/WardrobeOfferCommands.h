@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 #include "progress/commands/Command.h"
 
 namespace Core::Commands::Main {

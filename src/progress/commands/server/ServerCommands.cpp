@@ -5,16 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/RewardDto.h"
 #include "data/player/Player.h"
-#include "data/player/RewardDto.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/Log.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/core/text/ParseUtils.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/InAppPurchaseCommand.h"
 #include "progress/commands/server/ServerOrderCommands.h"
-#include "shell/App.h"
 
 namespace Core::Commands {
 namespace {

@@ -1,14 +1,15 @@
 #include "progress/commands/server/ServerOrderCommands.h"
 
+#include "common/RewardType.h"
 #include "data/player/Player.h"
+#include "events/EventsHappenings.h"
 #include "foundation/core/ServerTime.h"
-#include "foundation/events/EventsHappenings.h"
 #include "foundation/events/GameEvents.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
-#include "progress/commands/RewardType.h"
-#include "progress/rewards/RewardUtils.h"
+#include "progress/commands/happenings/SeasonPassCommands.h"
 
 namespace Core::Commands::Server {
 
@@ -31,7 +32,7 @@ std::vector<Command::Arg> ServerAssignCompetitionGroupCommand::Args() const {
 }
 
 void ServerGiveGoldenTicketCommand::Execute(Core::App& app) {
-    PlayerOf(app).happenings.Get(happeningId).seasonPass.SetGoldenTicket(app, true);
+    Happenings::GiveGoldenTicket(app, PlayerOf(app).happenings.Get(happeningId).seasonPass);
 }
 
 std::vector<Command::Arg> ServerGiveGoldenTicketCommand::Args() const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/Reward.h"
+#include "common/Reward.h"
 #include "progress/commands/Command.h"
 
 namespace Core::Commands::Server {
