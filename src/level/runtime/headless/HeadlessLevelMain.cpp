@@ -74,8 +74,14 @@ Platform::Task<void> HeadlessLevelMain::LoseFlow() {
     // The popup is up for a frame.
     co_await Platform::NextFrame(level->RoutineToken());
     if (secondChance == SecondChance::accept && level->secondChance.continuesCount < maxSecondChances) {
-        flow.push_back("SecondChance");
+        const float timeBefore = level->time.levelTimeLeft;
+        const ScenarioPlayer& player = *level->scenario.player;
+        const size_t waitingBefore = player.waitingPlans();
         level->secondChance.ApplySecondChance();
+        flow.push_back(fmt::format("SecondChance {0} at tick {1}: time left {2:.1f} s -> {3:.1f} s, guests waiting "
+                                   "{4} -> {5}, fail counters cleared",
+                                   level->secondChance.continuesCount, level->ticks(), timeBefore,
+                                   level->time.levelTimeLeft, waitingBefore, player.waitingPlans()));
         co_return;
     }
     flow.push_back("LevelLose");
