@@ -1,13 +1,13 @@
 #include "level/runtime/GameInit.h"
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEventHandler.h"
-#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
-#include "platform/navigation/SceneNavMesh.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
 #include "scene/hotels/HotelObj.h"
 
