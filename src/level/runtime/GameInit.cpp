@@ -7,6 +7,8 @@
 #include "level/planning/model/NavigationDistanceCalculator.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
+#include "level/runtime/LevelTapHandlers.h"
+#include "platform/scene/GameObject.h"
 #include "platform/navigation/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
 #include "scene/hotels/HotelObj.h"
@@ -38,13 +40,47 @@ void GameInit::Init2() {
 }
 
 void GameInit::InitGuestQueues() {
-    // The guest queues, the reception's taps, the rooms and capsules, the order
-    // places, the station controllers and the heroes join here with their
-    // controllers.
+    World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
+    game.guests.queues.clear();
+    for (const auto& info : hotel.guestQueueInfos) game.guests.queues.push_back(std::make_unique<GuestQueue>(*info));
+    game.checkinables.clear();
+    game.rooms.clear();
+    for (const auto& room : hotel.rooms) {
+        auto ctl = std::make_unique<Rooms::RoomCtl>(game, room->id(), *room);
+        game.rooms[room->id()] = ctl.get();
+        game.checkinables[room->id()] = std::move(ctl);
+    }
+    for (const auto& capsule : hotel.sleepCapsules) {
+        game.checkinables[capsule->id()] = std::make_unique<Rooms::SleepCapsuleCtl>(game, capsule->id(), *capsule);
+    }
+    game.orderPlaces.clear();
+    for (const auto& place : hotel.orderPlaces) {
+        game.orderPlaces[place->id()] = std::make_unique<OrderPlaceCtl>(game, place->id(), *place);
+    }
+    InitHeroes();
+}
+
+// The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
+void GameInit::InitHeroes() {
+    World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
+    auto* zevObject = Platform::GameObject::Create("Zev", &hotel.transform());
+    zevObject->transform().SetPosition(hotel.zevStandPoint->position());
+    game.zev = std::make_unique<ZevCtl>(game, *zevObject->AddComponent<World::Hotel::Characters::ZevObj>());
+    auto* zidudiObject = Platform::GameObject::Create("Zidudi", &hotel.transform());
+    const Platform::Vector3 desk = hotel.receptionDesk && hotel.receptionDesk->zidudiCheckInPoint
+                                       ? hotel.receptionDesk->zidudiCheckInPoint->position()
+                                       : hotel.zevStandPoint->position();
+    zidudiObject->transform().SetPosition(desk);
+    game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudiObject->AddComponent<World::Hotel::Characters::ZidudiObj>());
+    game.zevQueue = game.gameObject().AddComponent<Queue::CharQueue>();
+    game.zevQueue->Init(game, Queue::CharQueue::zevOverlayTemplate);
+    game.zidudiQueue = game.gameObject().AddComponent<Queue::CharQueue>();
+    game.zidudiQueue->Init(game, Queue::CharQueue::zidudiOverlayTemplate);
 }
 
 void GameInit::RegisterLevelHandlers() {
     LevelEventHandlers::Install();
+    LevelTapHandlers::Install();
     GameEventHandler::AddToGame<GuestOrderClickedEvent>(game);
     GameEventHandler::AddToGame<CheckinableClickedEvent>(game);
     GameEventHandler::AddToGame<OrderPlaceClickedEvent>(game);
@@ -63,12 +99,13 @@ void GameInit::RegisterLevelHandlers() {
 }
 
 void GameInit::ResetHotel() {
-    // Resets the check-in places, the order places and the stations, in that order,
-    // once the level has their controllers.
+    for (const auto& [id, place] : game.checkinables) place->Reset();
+    for (const auto& [id, place] : game.orderPlaces) place->Reset();
+    for (const auto& [id, entity] : game.entities) entity->Reset();
 }
 
 void GameInit::StartEntities() {
-    // Starts every station controller, in map order, once the level has them.
+    for (const auto& [id, entity] : game.entities) entity->Start();
 }
 
 }  // namespace Model::Game

@@ -17,6 +17,7 @@ public:
 
 private:
     void InitGuestQueues();
+    void InitHeroes();
     void RegisterLevelHandlers();
 };
 
