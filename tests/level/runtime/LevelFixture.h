@@ -30,6 +30,7 @@ public:
     std::optional<int32_t> guestsValue;
     std::optional<int32_t> timeLimitValue;
     std::optional<bool> hardValue, noBanishValue, noTrashValue, noExpireValue;
+    std::optional<bool> likesValue, smilesValue, roomColorsValue;
 
     int32_t num() const override { return base->num(); }
     int32_t version() const override { return base->version(); }
@@ -44,9 +45,9 @@ public:
     bool noBanish() const override { return noBanishValue.value_or(base->noBanish()); }
     bool noTrash() const override { return noTrashValue.value_or(base->noTrash()); }
     bool noExpire() const override { return noExpireValue.value_or(base->noExpire()); }
-    bool likesEnabled() const override { return base->likesEnabled(); }
-    bool smilesEnabled() const override { return base->smilesEnabled(); }
-    bool roomColorsEnabled() const override { return base->roomColorsEnabled(); }
+    bool likesEnabled() const override { return likesValue.value_or(base->likesEnabled()); }
+    bool smilesEnabled() const override { return smilesValue.value_or(base->smilesEnabled()); }
+    bool roomColorsEnabled() const override { return roomColorsValue.value_or(base->roomColorsEnabled()); }
     const Model::Director::Scenario::GuestSpawnPlan& guestSpawnPlan() const override { return base->guestSpawnPlan(); }
     int32_t sleepTime() const override { return base->sleepTime(); }
     const Core::Utils::IntRange& sleepers() const override { return base->sleepers(); }
