@@ -7,7 +7,11 @@
 #include "level/planning/model/NavigationDistanceCalculator.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
+#include "level/planning/entities/ManualProviderEntity.h"
+#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/model/Timings.h"
 #include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/stations/ProviderCtl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/navigation/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
@@ -58,6 +62,27 @@ void GameInit::InitGuestQueues() {
         game.orderPlaces[place->id()] = std::make_unique<OrderPlaceCtl>(game, place->id(), *place);
     }
     InitHeroes();
+    InitEntities();
+}
+
+// The stations that only hand items out; the other kinds join with their own controllers.
+void GameInit::InitEntities() {
+    game.entities.clear();
+    game.ownEntities.clear();
+    const Model::Director::Timings& timings = game.cs->timings();
+    for (const Model::Director::EntityPtr& entity : game.cs->entities()) {
+        std::unique_ptr<Entities::EntityCtl> controller;
+        if (const auto* provider = dynamic_cast<const Model::Director::Entities::UnlimitedProviderEntity*>(entity.get())) {
+            controller = std::make_unique<Entities::UnlimitedProviderCtl>(game, entity->id(), provider->itemId());
+        } else if (const auto* manual =
+                       dynamic_cast<const Model::Director::Entities::ManualProviderEntity*>(entity.get())) {
+            controller = std::make_unique<Entities::ManualProviderCtl>(game, entity->id(), manual->itemId(),
+                                                                       timings.TicksToSeconds(manual->time()));
+        }
+        if (!controller) continue;
+        game.entities[entity->id()] = controller.get();
+        game.ownEntities.push_back(std::move(controller));
+    }
 }
 
 // The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
