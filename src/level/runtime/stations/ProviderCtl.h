@@ -3,7 +3,7 @@
 // baskets), at once; and a place where he makes the item himself, for the
 // station's work time.
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "level/runtime/stations/ZevEntityCtl.h"
 
 namespace Model::Game::Entities {
