@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/core/log/Errors.h"
+#include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/planning/model/timings/Timings.h"
@@ -270,6 +271,13 @@ void GuestCtl::MaybeRoomColorMatchedFlyIndicator(bool matched) {
 }
 void GuestCtl::MaybeFoodServedFlyIndicator(bool foodServed) {
     game.indicators.MaybeFoodServedFlyIndicator(&obj->transform(), foodServed);
+}
+
+void GuestCtl::FireAchievementTrigger(Model::AchievementsModel::AchievementTriggerId triggerId,
+                                      Model::AchievementsModel::AchievementTriggerContext context) const {
+    if (plan_->specialOrder) context.guestSpecialOrder = static_cast<int32_t>(*plan_->specialOrder);
+    Model::GameEvents::Events::AchievementTriggerEvent::Fire(
+        triggerId, std::make_shared<const Model::AchievementsModel::AchievementTriggerContext>(std::move(context)));
 }
 
 void GuestCtl::SetGuestAsLoseReason() {

@@ -19,6 +19,11 @@
 #include "platform/async/Task.h"
 #include "platform/scene/Object.h"
 #include "scene/characters/GuestObj.h"
+#include "services/achievements/AchievementTriggerContext.h"
+
+namespace Model::AchievementsModel {
+enum class AchievementTriggerId : int32_t;
+}
 
 namespace Model::Game {
 class Game;
@@ -149,6 +154,11 @@ public:
     void MaybeThankYouFlyIndicator(Model::Director::Upgrades::UpgradeId roomUpgradeId, bool giveThanks);
     void MaybeRoomColorMatchedFlyIndicator(bool matched);
     void MaybeFoodServedFlyIndicator(bool foodServed);
+
+    // Fires the achievement trigger with the facts the caller filled in, and the
+    // guest's special order.
+    void FireAchievementTrigger(Model::AchievementsModel::AchievementTriggerId triggerId,
+                                Model::AchievementsModel::AchievementTriggerContext context) const;
 
     void SetGuestAsLoseReason();
     void SetSpeaksAnim();
