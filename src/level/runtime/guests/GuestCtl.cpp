@@ -9,6 +9,7 @@
 #include "level/planning/model/timings/Timings.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/GuestQueue.h"
+#include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "scene/hotels/HotelObj.h"
@@ -148,6 +149,16 @@ void GuestCtl::MoveToQueue(GuestQueue& queue, std::optional<GuestMoveMood> mood)
     MoveTo(std::move(path));
 }
 
+void GuestCtl::MoveByScenario(GuestMoveScenario& scenario, GuestPath path) {
+    if (obj) main.nextActionTime = scenario.PlayWithGame(game, *obj, std::move(path));
+}
+
+std::shared_ptr<GuestMoveScenario> GuestCtl::LeaveScenario() const {
+    if (!HasSpecialOrder(GuestSpecialOrder::sideGuest) || Guest::Is<MoveToHangoutPlaceState>(state_.get())) return nullptr;
+    const SideGuestInfo info = SideGuestInfo::ForHotel(game.hotel ? game.hotel->id() : 0);
+    return info.leavePlaceScenarioProvider ? info.leavePlaceScenarioProvider() : nullptr;
+}
+
 void GuestCtl::MoveInQueue(Platform::Vector3 position, World::Core::Direction2D dirAfterMove,
                            World::Hotel::Characters::GuestPose poseAfterMove) {
     if (!state_->isQueueState()) return;
@@ -237,7 +248,7 @@ void GuestCtl::FinishWanderingGuest() { SetState(std::make_shared<WanderingState
 void GuestCtl::DestroyAndMakeWanderingGuest() {
     if (!state_->isGameState()) return;
     const std::shared_ptr<WanderingGuestCtl> wanderer = PrepareWanderingGuest();
-    wanderer->LeaveHotel(GuestMoveMood::neutral, HasSpecialOrder(GuestSpecialOrder::valetParking));
+    wanderer->LeaveHotel(GuestMoveMood::neutral, HasSpecialOrder(GuestSpecialOrder::valetParking), LeaveScenario());
     FinishWanderingGuest();
 }
 

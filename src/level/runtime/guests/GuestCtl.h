@@ -33,6 +33,8 @@ class WanderingGuestCtl;
 
 namespace Model::Game::Guest {
 
+class GuestMoveScenario;
+
 enum class GuestLeaveMode : int32_t { common = 0, onFootOnly = 1 };
 
 using World::Hotel::Characters::GuestMoveMood;
@@ -135,6 +137,11 @@ public:
     bool Arrived() const;
     void MoveTo(GuestPath path);
     void MoveToQueue(GuestQueue& queue, std::optional<GuestMoveMood> mood);
+    // The walk's arrival is the scenario's.
+    void MoveByScenario(GuestMoveScenario& scenario, GuestPath path);
+    // How a side guest leaves its seat; none for the others and for a side guest
+    // still on its way to the seat (they walk straight out).
+    std::shared_ptr<GuestMoveScenario> LeaveScenario() const;
     void MoveInQueue(Platform::Vector3 position, World::Core::Direction2D dirAfterMove,
                      World::Hotel::Characters::GuestPose poseAfterMove);
     void SubscribeGuestQueueTailUpdateEvent();
