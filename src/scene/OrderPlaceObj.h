@@ -14,6 +14,8 @@ public:
     Platform::Ref<Platform::Transform> guestPoint;
     Platform::Ref<Platform::Transform> leftDeliveryPoint;
     Platform::Ref<Platform::Transform> rightDeliveryPoint;
+    // Attention circles played, for what is shown.
+    int attentionCircles = 0;
 
     int32_t id() const { return placeId; }
     void SetId(int32_t value) { placeId = value; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,4 +96,55 @@ TEST_F(GuestQueueInfoTest, PathCheckNamesEveryPlace) {
         });
         EXPECT_EQ(names, c.names);
     }
+}
+
+// A walker of the line: records where the layout sends it.
+struct RecordingGuest {
+    std::vector<GuestQueuePlace> moves;
+    void MoveInQueue(Vector3 position, Direction2D dir, GuestPose pose) { moves.push_back({position, dir, pose}); }
+};
+
+TEST_F(GuestQueueInfoTest, GuestsBehindALeaverMoveUpWithinTheLayoutsPlaces) {
+    struct Case {
+        size_t queue;
+        int lineLength;
+        int fromIndex;
+        std::vector<int> moved;  // the indices that walk
+    } cases[] = {
+        {0, 5, 0, {0, 1, 2}},  // maxPhysicalLength 3: the guests at 3 and 4 already share the last place
+        {0, 5, 1, {1, 2}},
+        {1, 4, 1, {1, 2, 3}},  // no limit
+        {2, 5, 0, {0}},        // the guests on the last step are not moved
+        {2, 1, 0, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("queue " + std::to_string(c.queue) + ", from " + std::to_string(c.fromIndex));
+        std::vector<std::unique_ptr<RecordingGuest>> line;
+        for (int i = 0; i < c.lineLength; ++i) line.push_back(std::make_unique<RecordingGuest>());
+        Queue(c.queue).MoveGuestsInQueue(line, c.fromIndex);
+        std::vector<int> moved;
+        for (int i = 0; i < c.lineLength; ++i) {
+            if (line[size_t(i)]->moves.empty()) continue;
+            moved.push_back(i);
+            ASSERT_EQ(line[size_t(i)]->moves.size(), 1u);
+            const GuestQueuePlace expected = Queue(c.queue).GetPos(i);
+            EXPECT_EQ(line[size_t(i)]->moves[0].position, expected.position);
+            EXPECT_EQ(line[size_t(i)]->moves[0].dir, expected.dir);
+            EXPECT_EQ(line[size_t(i)]->moves[0].pose, expected.pose);
+        }
+        EXPECT_EQ(moved, c.moved);
+    }
+}
+
+TEST_F(GuestQueueInfoTest, OneStepLayoutMovesNobody) {
+    auto* object = Platform::GameObject::Create("Single");
+    built.push_back(object);
+    auto* step = Platform::GameObject::Create("Step", &object->transform())->AddComponent<GuestQueueStepInfo>();
+    auto* info = object->AddComponent<GuestAdvancedQueueInfo>();
+    info->steps = {step};
+    std::vector<std::unique_ptr<RecordingGuest>> line;
+    for (int i = 0; i < 3; ++i) line.push_back(std::make_unique<RecordingGuest>());
+    info->MoveGuestsInQueue(line, 0);
+    for (const auto& guest : line) EXPECT_TRUE(guest->moves.empty());
+    EXPECT_EQ(info->GetPos(2).position, info->GetHeadPos());
 }

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/LevelPopup.h"
-#include "level/runtime/headless/UnattendedGuest.h"
+#include "level/runtime/guests/GuestCtl.h"
 #include "platform/scene/GameObject.h"
 
 namespace Model::Game {
@@ -20,9 +21,55 @@ Game* Game::Create() {
     Platform::GameObject::DontDestroyOnLoad(object);
     Game* game = object->AddComponent<Game>();
     game->guestFactory = [](Game& level, Model::Director::Scenario::GuestPlanPtr plan) -> LevelGuestPtr {
-        return std::make_shared<UnattendedGuest>(level, std::move(plan));
+        auto guest = std::make_shared<Guest::GuestCtl>(level, std::move(plan));
+        level.guests.all.push_back(guest);
+        return guest;
     };
     return game;
+}
+
+namespace {
+template <class Map>
+[[noreturn]] void NotFound(const std::string& key, const char* what) {
+    throw Core::Utils::KeyNotFoundError(fmt::format("Key {0} not found in {1}", key, what));
+}
+}  // namespace
+
+Rooms::CheckinableCtl* Game::FindCheckinable(int32_t placeId) const {
+    const auto it = checkinables.find(placeId);
+    return it == checkinables.end() ? nullptr : it->second.get();
+}
+
+Rooms::RoomCtl* Game::FindRoom(int32_t placeId) const {
+    const auto it = rooms.find(placeId);
+    return it == rooms.end() ? nullptr : it->second;
+}
+
+OrderPlaceCtl* Game::FindOrderPlace(int32_t placeId) const {
+    const auto it = orderPlaces.find(placeId);
+    return it == orderPlaces.end() ? nullptr : it->second.get();
+}
+
+Entities::EntityCtl* Game::FindEntity(Model::Director::EntityId entityId) const {
+    const auto it = entities.find(entityId);
+    return it == entities.end() ? nullptr : it->second;
+}
+
+Rooms::CheckinableCtl& Game::GetCheckinable(int32_t placeId) const {
+    if (auto* place = FindCheckinable(placeId)) return *place;
+    NotFound<int>(std::to_string(placeId), "checkinables");
+}
+
+Entities::EntityCtl& Game::GetEntity(Model::Director::EntityId entityId) const {
+    if (auto* entity = FindEntity(entityId)) return *entity;
+    NotFound<int>(Core::Utils::EnumToString(entityId), "entities");
+}
+
+bool Game::HasCleanRoomFor(const Guest::GuestCtl& guest) const {
+    for (const auto& [id, place] : checkinables) {
+        if (place->isClean() && place->CanCheckinGuest(guest)) return true;
+    }
+    return false;
 }
 
 void Game::SetState(GameState value) {

@@ -6,9 +6,11 @@
 // destroys it when the player leaves the level.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "data/tables/LevelMeta.h"
@@ -23,6 +25,7 @@
 #include "level/runtime/GameBoosters.h"
 #include "level/runtime/GameGuests.h"
 #include "level/runtime/GameIndicators.h"
+#include "level/runtime/GameInteract.h"
 #include "level/runtime/GameInit.h"
 #include "level/runtime/GameLevel.h"
 #include "level/runtime/GameOver.h"
@@ -34,6 +37,13 @@
 #include "level/runtime/GameTime.h"
 #include "level/runtime/GameValues.h"
 #include "level/runtime/LevelGuest.h"
+#include "level/runtime/OrderPlaceCtl.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/rooms/SleepCapsuleCtl.h"
+#include "level/runtime/stations/EntityCtl.h"
 #include "platform/scene/Component.h"
 
 namespace Model::Game {
@@ -58,6 +68,29 @@ public:
     GameSecondChance secondChance{*this};
     GameIndicators indicators{*this};
     GameGuests guests{*this};
+    GameInteract interact{*this};
+
+    // The live places and heroes, built from the hotel scene when the level is prepared.
+    std::map<int32_t, std::unique_ptr<Rooms::CheckinableCtl>> checkinables;
+    std::map<int32_t, Rooms::RoomCtl*> rooms;
+    std::map<int32_t, std::unique_ptr<OrderPlaceCtl>> orderPlaces;
+    // The station controllers by their ids, and the ones the level made itself.
+    std::map<Model::Director::EntityId, Entities::EntityCtl*> entities;
+    std::vector<std::unique_ptr<Entities::EntityCtl>> ownEntities;
+    std::unique_ptr<ZevCtl> zev;
+    std::unique_ptr<ZidudiCtl> zidudi;
+    Queue::CharQueue* zevQueue = nullptr;
+    Queue::CharQueue* zidudiQueue = nullptr;
+
+    // Fail with "Key {0} not found in {1}".
+    Rooms::CheckinableCtl& GetCheckinable(int32_t placeId) const;
+    Entities::EntityCtl& GetEntity(Model::Director::EntityId entityId) const;
+    Rooms::CheckinableCtl* FindCheckinable(int32_t placeId) const;
+    Rooms::RoomCtl* FindRoom(int32_t placeId) const;
+    OrderPlaceCtl* FindOrderPlace(int32_t placeId) const;
+    Entities::EntityCtl* FindEntity(Model::Director::EntityId entityId) const;
+    // Some clean place takes the guest.
+    bool HasCleanRoomFor(const Guest::GuestCtl& guest) const;
 
     LevelMain* main = nullptr;
     Model::Director::Upgrades::ActiveUpgrades activeUpgrades;

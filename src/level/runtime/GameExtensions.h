@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
 namespace Model::Game {
@@ -15,11 +16,13 @@ class GameExtensions {
 public:
     // Until the unpaused frame time (scaled by the engine time scale) covers the
     // seconds; 0 or less ends at once.
-    static Platform::Task<void> WaitForSecondsTask(Game& game, float seconds);
+    // The token, when given, also ends the wait (a hero queue's end).
+    static Platform::Task<void> WaitForSecondsTask(Game& game, float seconds, Platform::CancellationToken also = {});
     // The same, or until the predicate, asked after each seconds test, answers false.
-    static Platform::Task<void> WaitForSecondsWhile(Game& game, float seconds, std::function<bool()> predicate);
+    static Platform::Task<void> WaitForSecondsWhile(Game& game, float seconds, std::function<bool()> predicate,
+                                                    Platform::CancellationToken also = {});
     // Until the level's tick count has grown by the count; 0 ends at once.
-    static Platform::Task<void> WaitForTicksTask(Game& game, int32_t ticks);
+    static Platform::Task<void> WaitForTicksTask(Game& game, int32_t ticks, Platform::CancellationToken also = {});
 };
 
 }  // namespace Model::Game

@@ -7,6 +7,12 @@
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/model/timings/Timings.h"
+#include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/stations/ProviderCtl.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
 #include "scene/hotels/HotelObj.h"
@@ -38,13 +44,68 @@ void GameInit::Init2() {
 }
 
 void GameInit::InitGuestQueues() {
-    // The guest queues, the reception's taps, the rooms and capsules, the order
-    // places, the station controllers and the heroes join here with their
-    // controllers.
+    World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
+    game.guests.queues.clear();
+    for (const auto& info : hotel.guestQueueInfos) game.guests.queues.push_back(std::make_unique<GuestQueue>(*info));
+    game.checkinables.clear();
+    game.rooms.clear();
+    for (const auto& room : hotel.rooms) {
+        auto ctl = std::make_unique<Rooms::RoomCtl>(game, room->id(), *room);
+        game.rooms[room->id()] = ctl.get();
+        game.checkinables[room->id()] = std::move(ctl);
+    }
+    for (const auto& capsule : hotel.sleepCapsules) {
+        game.checkinables[capsule->id()] = std::make_unique<Rooms::SleepCapsuleCtl>(game, capsule->id(), *capsule);
+    }
+    game.orderPlaces.clear();
+    for (const auto& place : hotel.orderPlaces) {
+        game.orderPlaces[place->id()] = std::make_unique<OrderPlaceCtl>(game, place->id(), *place);
+    }
+    InitHeroes();
+    InitEntities();
+}
+
+// The stations that only hand items out; the other kinds join with their own controllers.
+void GameInit::InitEntities() {
+    game.entities.clear();
+    game.ownEntities.clear();
+    const Model::Director::Timings& timings = game.cs->timings();
+    for (const Model::Director::EntityPtr& entity : game.cs->entities()) {
+        std::unique_ptr<Entities::EntityCtl> controller;
+        if (const auto* provider = dynamic_cast<const Model::Director::Entities::UnlimitedProviderEntity*>(entity.get())) {
+            controller = std::make_unique<Entities::UnlimitedProviderCtl>(game, entity->id(), provider->itemId());
+        } else if (const auto* manual =
+                       dynamic_cast<const Model::Director::Entities::ManualProviderEntity*>(entity.get())) {
+            controller = std::make_unique<Entities::ManualProviderCtl>(game, entity->id(), manual->itemId(),
+                                                                       timings.TicksToSeconds(manual->time()));
+        }
+        if (!controller) continue;
+        game.entities[entity->id()] = controller.get();
+        game.ownEntities.push_back(std::move(controller));
+    }
+}
+
+// The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
+void GameInit::InitHeroes() {
+    World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
+    auto* zevObject = Platform::GameObject::Create("Zev", &hotel.transform());
+    zevObject->transform().SetPosition(hotel.zevStandPoint->position());
+    game.zev = std::make_unique<ZevCtl>(game, *zevObject->AddComponent<World::Hotel::Characters::ZevObj>());
+    auto* zidudiObject = Platform::GameObject::Create("Zidudi", &hotel.transform());
+    const Platform::Vector3 desk = hotel.receptionDesk && hotel.receptionDesk->zidudiCheckInPoint
+                                       ? hotel.receptionDesk->zidudiCheckInPoint->position()
+                                       : hotel.zevStandPoint->position();
+    zidudiObject->transform().SetPosition(desk);
+    game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudiObject->AddComponent<World::Hotel::Characters::ZidudiObj>());
+    game.zevQueue = game.gameObject().AddComponent<Queue::CharQueue>();
+    game.zevQueue->Init(game, Queue::CharQueue::zevOverlayTemplate);
+    game.zidudiQueue = game.gameObject().AddComponent<Queue::CharQueue>();
+    game.zidudiQueue->Init(game, Queue::CharQueue::zidudiOverlayTemplate);
 }
 
 void GameInit::RegisterLevelHandlers() {
     LevelEventHandlers::Install();
+    LevelTapHandlers::Install();
     GameEventHandler::AddToGame<GuestOrderClickedEvent>(game);
     GameEventHandler::AddToGame<CheckinableClickedEvent>(game);
     GameEventHandler::AddToGame<OrderPlaceClickedEvent>(game);
@@ -63,12 +124,13 @@ void GameInit::RegisterLevelHandlers() {
 }
 
 void GameInit::ResetHotel() {
-    // Resets the check-in places, the order places and the stations, in that order,
-    // once the level has their controllers.
+    for (const auto& [id, place] : game.checkinables) place->Reset();
+    for (const auto& [id, place] : game.orderPlaces) place->Reset();
+    for (const auto& [id, entity] : game.entities) entity->Reset();
 }
 
 void GameInit::StartEntities() {
-    // Starts every station controller, in map order, once the level has them.
+    for (const auto& [id, entity] : game.entities) entity->Start();
 }
 
 }  // namespace Model::Game

@@ -17,6 +17,8 @@ public:
 
 private:
     void InitGuestQueues();
+    void InitHeroes();
+    void InitEntities();
     void RegisterLevelHandlers();
 };
 

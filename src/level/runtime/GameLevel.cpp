@@ -61,7 +61,8 @@ void GameLevel::DestroyLevel() {
         game.time.SetTutorialPause(false);
         CharactersEndGame();
     }
-    // The hero queues end with the heroes, once they exist.
+    if (game.zevQueue) game.zevQueue->GameOver();
+    if (game.zidudiQueue) game.zidudiQueue->GameOver();
     if (game.scenario.player) game.scenario.player->GameOver();
     if (game.hotel) {
         game.init.ResetHotel();
@@ -71,7 +72,8 @@ void GameLevel::DestroyLevel() {
 }
 
 void GameLevel::CharactersEndGame() {
-    // Zev and Zidudi end their game here once the level has them.
+    if (game.zev) game.zev->EndGame();
+    if (game.zidudi) game.zidudi->EndGame();
 }
 
 GameGoalsStatus GameLevel::GetGameGoalsStatus() const {

@@ -38,7 +38,8 @@ void GameOver::CheckGameOver(const Callback& loseCallback, const Callback& winCa
 }
 
 void GameOver::SetPreGameOverState() {
-    // Both hero queues end, once the level has its heroes.
+    if (game.zevQueue) game.zevQueue->GameOver();
+    if (game.zidudiQueue) game.zidudiQueue->GameOver();
 }
 
 void GameOver::SetGameOverState() {

@@ -9,12 +9,26 @@ namespace Model::Game::LevelTriggerIds {
 using Core::AppModule::Tutorial::TutorialTriggerId;
 using Model::AchievementsModel::AchievementTriggerId;
 
+inline constexpr TutorialTriggerId guestWaitForCheckIn = static_cast<TutorialTriggerId>(2);
+inline constexpr TutorialTriggerId guestCheckingIn = static_cast<TutorialTriggerId>(5);
+inline constexpr TutorialTriggerId guestOccupyPlace = static_cast<TutorialTriggerId>(7);
+inline constexpr TutorialTriggerId guestMoveToCheckOut = static_cast<TutorialTriggerId>(8);
+inline constexpr TutorialTriggerId guestWaitForCheckOut = static_cast<TutorialTriggerId>(9);
+inline constexpr TutorialTriggerId zevTookItem = static_cast<TutorialTriggerId>(11);
+inline constexpr TutorialTriggerId roomCleaned = static_cast<TutorialTriggerId>(12);
 inline constexpr TutorialTriggerId admFinishLevel = static_cast<TutorialTriggerId>(16);
 inline constexpr TutorialTriggerId guestSpawned = static_cast<TutorialTriggerId>(17);
+inline constexpr TutorialTriggerId guestMadeOrder = static_cast<TutorialTriggerId>(18);
+inline constexpr TutorialTriggerId guestReceiveOrder = static_cast<TutorialTriggerId>(19);
+inline constexpr TutorialTriggerId guestStartCapsuleSleep = static_cast<TutorialTriggerId>(41);
 
 inline constexpr AchievementTriggerId levelWin = static_cast<AchievementTriggerId>(1);
 inline constexpr AchievementTriggerId confettiUsed = static_cast<AchievementTriggerId>(2);
 inline constexpr AchievementTriggerId levelLose = static_cast<AchievementTriggerId>(6);
 inline constexpr AchievementTriggerId superBloomUsed = static_cast<AchievementTriggerId>(10);
+inline constexpr AchievementTriggerId guestReceivedOrder = static_cast<AchievementTriggerId>(12);
+inline constexpr AchievementTriggerId guestCheckedIn = static_cast<AchievementTriggerId>(17);
+inline constexpr AchievementTriggerId guestCheckedOut = static_cast<AchievementTriggerId>(18);
+inline constexpr AchievementTriggerId dropItem = static_cast<AchievementTriggerId>(21);
 
 }  // namespace Model::Game::LevelTriggerIds

@@ -15,6 +15,7 @@ public:
     GuestQueuePlace GetPos(int index) const override;
     void ValidateHotelPaths(const std::string& namePrefix, const PathValidator& validator) const override;
     bool IsStaticQueue() const override { return isStaticQueue; }
+    std::vector<std::pair<int, GuestQueuePlace>> MovesInQueue(int lineLength, int fromIndex) const override;
 };
 
 }  // namespace World::Hotel::Queue

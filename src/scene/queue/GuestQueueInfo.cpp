@@ -29,11 +29,26 @@ void GuestSimpleQueueInfo::ValidateHotelPaths(const std::string& namePrefix, con
     }
 }
 
+// Guests beyond the last place already stand on it.
+std::vector<std::pair<int, GuestQueuePlace>> GuestSimpleQueueInfo::MovesInQueue(int lineLength, int fromIndex) const {
+    const int count = maxPhysicalLength != 0 ? std::min(lineLength, maxPhysicalLength) : lineLength;
+    std::vector<std::pair<int, GuestQueuePlace>> moves;
+    for (int i = std::max(fromIndex, 0); i < count; ++i) moves.emplace_back(i, GuestQueuePlace{StepPos(i), guestDir(), Characters::GuestPose::standing});
+    return moves;
+}
+
 Platform::Vector3 GuestAdvancedQueueInfo::GetHeadPos() const { return steps.at(0)->transform().position(); }
 
 GuestQueuePlace GuestAdvancedQueueInfo::GetPos(int index) const {
     const GuestQueueStepInfo& step = *steps.at(std::min<size_t>(size_t(std::max(index, 0)), steps.size() - 1));
     return {step.transform().position(), step.dir, step.pose};
+}
+
+std::vector<std::pair<int, GuestQueuePlace>> GuestAdvancedQueueInfo::MovesInQueue(int lineLength, int fromIndex) const {
+    const int count = std::min(int(steps.size()) - 1, lineLength);
+    std::vector<std::pair<int, GuestQueuePlace>> moves;
+    for (int i = std::max(fromIndex, 0); i < count; ++i) moves.emplace_back(i, GetPos(i));
+    return moves;
 }
 
 void GuestAdvancedQueueInfo::ValidateHotelPaths(const std::string& namePrefix, const PathValidator& validator) const {

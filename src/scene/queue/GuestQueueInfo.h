@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/planning/model/guests/QueueOrderType.h"
@@ -41,6 +42,19 @@ public:
     virtual void ValidateHotelPaths(const std::string& namePrefix, const PathValidator& validator) const = 0;
     // Guests keep their places when someone ahead leaves.
     virtual bool IsStaticQueue() const = 0;
+
+    // Where the guests of a line of that length walk, from the index on, after a
+    // guest at the index left it: (index in the line, its new place).
+    virtual std::vector<std::pair<int, GuestQueuePlace>> MovesInQueue(int lineLength, int fromIndex) const = 0;
+
+    // Walks the guests of the line from the index on to their places (each guest's
+    // MoveInQueue(position, facing, pose)); empty slots are skipped.
+    template <class Line>
+    void MoveGuestsInQueue(const Line& physicalQueue, int fromIndex) const {
+        for (const auto& [index, place] : MovesInQueue(int(physicalQueue.size()), fromIndex)) {
+            if (auto& guest = physicalQueue[size_t(index)]) guest->MoveInQueue(place.position, place.dir, place.pose);
+        }
+    }
 };
 
 }  // namespace World::Hotel::Queue

@@ -29,6 +29,7 @@ public:
     // a limit).
     void ValidateHotelPaths(const std::string& namePrefix, const PathValidator& validator) const override;
     bool IsStaticQueue() const override { return false; }
+    std::vector<std::pair<int, GuestQueuePlace>> MovesInQueue(int lineLength, int fromIndex) const override;
 };
 
 }  // namespace World::Hotel::Queue

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 #include "scene/core/Direction2D.h"
+#include "scene/rooms/CheckinableLook.h"
 
 namespace World::Hotel::Rooms {
 
@@ -21,6 +22,8 @@ public:
     Platform::Ref<Platform::Transform> rightDeliveryPoint;
     // The facing of a guest inside the room.
     std::optional<World::Core::Direction2D> guestDirInside;
+    // What the place shows now.
+    CheckinableLook look;
 
     // The place id the hotel gives the room.
     int32_t id() const { return placeId; }

@@ -9,6 +9,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 #include "scene/core/Direction2D.h"
+#include "scene/rooms/CheckinableLook.h"
 
 namespace World::Hotel::Rooms {
 
@@ -18,6 +19,8 @@ public:
     Platform::Ref<Platform::Transform> guestPoint;
     Platform::Ref<Platform::Transform> cleaningPoint;  // may be empty
     std::optional<World::Core::Direction2D> guestDirInside;
+    // What the place shows now.
+    CheckinableLook look;
 
     int32_t id() const { return placeId; }
     void SetId(int32_t value) { placeId = value; }

@@ -39,8 +39,9 @@ TEST_F(GameLevelTest, PrepareStartAndDestroyWithACustomScenario) {
     ASSERT_TRUE(CrashReportLevelData::Current());
     EXPECT_EQ(CrashReportLevelData::Current()->boosters, "speed,money");
     EXPECT_EQ(CrashReportLevelData::Current()->levelNum, levelNum);
-    // The fifteen level handlers, and the player's own for wandering guests.
-    EXPECT_EQ(HandlerCount(*game), 16u);
+    // The fifteen level handlers, the player's own for wandering guests, and each
+    // hero queue's for guests failing an order.
+    EXPECT_EQ(HandlerCount(*game), 18u);
 
     pump.Frames(3);  // nothing runs before the start
     EXPECT_EQ(game->ticks(), 0);

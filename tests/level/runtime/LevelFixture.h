@@ -30,6 +30,7 @@ public:
     std::optional<int32_t> guestsValue;
     std::optional<int32_t> timeLimitValue;
     std::optional<bool> hardValue, noBanishValue, noTrashValue, noExpireValue;
+    std::optional<bool> likesValue, smilesValue, roomColorsValue;
 
     int32_t num() const override { return base->num(); }
     int32_t version() const override { return base->version(); }
@@ -44,9 +45,9 @@ public:
     bool noBanish() const override { return noBanishValue.value_or(base->noBanish()); }
     bool noTrash() const override { return noTrashValue.value_or(base->noTrash()); }
     bool noExpire() const override { return noExpireValue.value_or(base->noExpire()); }
-    bool likesEnabled() const override { return base->likesEnabled(); }
-    bool smilesEnabled() const override { return base->smilesEnabled(); }
-    bool roomColorsEnabled() const override { return base->roomColorsEnabled(); }
+    bool likesEnabled() const override { return likesValue.value_or(base->likesEnabled()); }
+    bool smilesEnabled() const override { return smilesValue.value_or(base->smilesEnabled()); }
+    bool roomColorsEnabled() const override { return roomColorsValue.value_or(base->roomColorsEnabled()); }
     const Model::Director::Scenario::GuestSpawnPlan& guestSpawnPlan() const override { return base->guestSpawnPlan(); }
     int32_t sleepTime() const override { return base->sleepTime(); }
     const Core::Utils::IntRange& sleepers() const override { return base->sleepers(); }
@@ -97,8 +98,8 @@ protected:
     using GuestPlanPtr = Model::Director::Scenario::GuestPlanPtr;
 
     void SetUp() override {
-        LoadHotel(1);
-        meta = std::make_shared<TestLevelMeta>(Model::Level::LevelMetas::Get(1, levelNum));
+        LoadHotel(hotelId);
+        meta = std::make_shared<TestLevelMeta>(Model::Level::LevelMetas::Get(hotelId, levelNum));
     }
 
     void TearDown() override {
@@ -138,7 +139,7 @@ protected:
         Model::Game::GameLevel::PrepareArgs args;
         args.main = &main;
         const Model::Director::Upgrades::ActiveUpgrades upgrades(
-            Model::GameData::Upgrades::GetRecommendUpgrades(1, levelNum));
+            Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, levelNum));
         args.activeUpgrades = upgrades;
         args.recommendUpgrades = upgrades;
         args.levelMeta = meta;
@@ -157,6 +158,7 @@ protected:
 
     Model::Game::ScenarioPlayer& player() { return *game->scenario.player; }
 
+    int hotelId = 1;  // a test may choose another hotel in its constructor
     int levelNum = 3;
     std::shared_ptr<TestLevelMeta> meta;
     Model::Game::ActiveBoosters boosters;

@@ -1,0 +1,161 @@
+#include "level/runtime/heroes/CharQueue.h"
+
+#include <algorithm>
+
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEventHandler.h"
+#include "level/runtime/LevelConstants.h"
+#include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/Game.h"
+
+namespace Model::Game::Queue {
+
+using Model::GameEvents::Events::GuestFailedToOrderingEvent;
+
+namespace {
+// One world unit above the target.
+constexpr Platform::Vector3 queueStepMarkerShift{0, 1, 0};
+}  // namespace
+
+void CharQueueStepOverlay::Dequeue() {
+    for (int& digit : digits) --digit;
+    std::erase_if(digits, [](int digit) { return digit <= 0; });
+}
+
+std::string CharQueueStepOverlay::text() const {
+    std::string out;
+    for (int digit : digits) out += (out.empty() ? "" : "+") + std::to_string(digit);
+    return out;
+}
+
+bool CharQueue::SamePoint(Platform::Vector3 a, Platform::Vector3 b) {
+    const Platform::Vector3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z < 9.9999994e-11f;
+}
+
+void CharQueue::Init(Game& level, std::string overlayTemplate) {
+    game = &level;
+    template_ = std::move(overlayTemplate);
+    Model::GameEvents::GameEventHandler::AddTo<GuestFailedToOrderingEvent>(
+        gameObject(), [this](const GuestFailedToOrderingEvent& ev) { OnGuestFailedToOrderingEvent(ev); });
+}
+
+void CharQueue::OnDestroy() { stop.Cancel(); }
+
+bool CharQueue::Enqueue(CharQueueStepPtr step) {
+    if (over || queueLength_ > LevelConstants::maxActionQueueLength - 1) return false;
+    queue.push_back(step);
+    ++queueLength_;
+    AddOverlay(*step, queueLength_);
+    if (!executingActionNow_) {
+        executingActionNow_ = true;
+        Execution().Forget(Platform::CancelReport::ignore);
+    }
+    return true;
+}
+
+// Without a camera a mark's screen point is its world point in x and y.
+void CharQueue::AddOverlay(const CharQueueStep& step, int number) {
+    const std::optional<Platform::Vector3> check = step.CheckPos(*game);
+    const Platform::Vector3 point = check ? *check : step.TargetPos(*game) + queueStepMarkerShift;
+    const std::pair<float, float> key{point.x, point.y};
+    auto it = overlays.find(key);
+    if (it == overlays.end()) it = overlays.emplace(key, CharQueueStepOverlay({point.x, point.y, 0})).first;
+    it->second.AddDigit(number);
+}
+
+void CharQueue::DequeueOverlays() {
+    for (auto it = overlays.begin(); it != overlays.end();) {
+        it->second.Dequeue();
+        it = it->second.empty() ? overlays.erase(it) : std::next(it);
+    }
+}
+
+std::map<std::pair<float, float>, std::string> CharQueue::MarkTexts() const {
+    std::map<std::pair<float, float>, std::string> texts;
+    for (const auto& [key, overlay] : overlays) texts[key] = overlay.text();
+    return texts;
+}
+
+Platform::Task<void> CharQueue::Execution() {
+    const Platform::CancellationToken token = stop.Token();
+    while (!queue.empty()) {
+        executingStep_ = queue.front();
+        queue.pop_front();
+        executingStepRemoved = false;
+        CharQueueStepContext context{[this] { RemoveThisStep(); }, [this] { SkipNextSameSteps(); },
+                                     [this] { SkipAllSameSteps(); }, token};
+        const CharQueueStepPtr step = executingStep_;
+        co_await step->PreExecute(*game);
+        token.ThrowIfCancellationRequested();
+        co_await step->Execute(*game, context);
+        token.ThrowIfCancellationRequested();
+        executingStep_.reset();
+    }
+    executingActionNow_ = false;
+}
+
+void CharQueue::RemoveThisStep() {
+    queueLength_ = std::max(0, queueLength_ - 1);
+    executingStepRemoved = true;
+    DequeueOverlays();
+}
+
+void CharQueue::SkipNextSameSteps() {
+    const Platform::Vector3 target = executingStep_->TargetPos(*game);
+    while (!queue.empty() && SamePoint(queue.front()->TargetPos(*game), target)) {
+        queue.pop_front();
+        --queueLength_;
+        DequeueOverlays();
+    }
+}
+
+void CharQueue::SkipAllSameSteps() {
+    const Platform::Vector3 target = executingStep_->TargetPos(*game);
+    FilterQueue([&](const CharQueueStep& step) { return !SamePoint(step.TargetPos(*game), target); });
+}
+
+void CharQueue::FilterQueue(const std::function<bool(const CharQueueStep&)>& predicate) {
+    std::deque<CharQueueStepPtr> kept;
+    for (const CharQueueStepPtr& step : queue) {
+        if (predicate(*step)) kept.push_back(step);
+    }
+    if (kept.size() != queue.size()) ReplaceQueue(kept);
+}
+
+void CharQueue::ReplaceQueue(const std::deque<CharQueueStepPtr>& steps) {
+    ClearOnlyQueue();
+    for (const CharQueueStepPtr& step : steps) {
+        if (!Enqueue(step)) break;
+    }
+}
+
+void CharQueue::ClearOnlyQueue() {
+    if (!executingStep_) return;
+    queueLength_ = executingStepRemoved ? 0 : 1;
+    queue.clear();
+    overlays.clear();
+    if (!executingStepRemoved) AddOverlay(*executingStep_, 1);
+}
+
+bool CharQueue::HasStep(const std::function<bool(const CharQueueStep*)>& predicate) const {
+    if (predicate(executingStep_.get())) return true;
+    return std::any_of(queue.begin(), queue.end(), [&](const CharQueueStepPtr& step) { return predicate(step.get()); });
+}
+
+void CharQueue::GameOver() {
+    over = true;
+    queueLength_ = 0;
+    queue.clear();
+    overlays.clear();
+    stop.Cancel();
+}
+
+void CharQueue::OnGuestFailedToOrderingEvent(const GuestFailedToOrderingEvent& ev) {
+    const Guest::GuestCtl* guest = ev.guest.Get();
+    if (!guest || !guest->placeId() || !game) return;
+    const Platform::Vector3 target = game->cs->GetPlaceGuestPos(*guest->placeId());
+    FilterQueue([&](const CharQueueStep& step) { return !SamePoint(step.TargetPos(*game), target); });
+}
+
+}  // namespace Model::Game::Queue

@@ -1,0 +1,26 @@
+#include "level/runtime/heroes/CharQueueStep.h"
+
+#include "level/runtime/Game.h"
+#include "level/runtime/GameExtensions.h"
+#include "level/runtime/heroes/HeroCtl.h"
+
+namespace Model::Game::Queue {
+
+Platform::Task<void> BaseZevQueueStep::PreExecute(Game&) { co_return; }
+
+Platform::Task<void> BaseZevQueueStep::PlayCantDo(Game& game, Platform::CancellationToken token) {
+    game.zev->PlayCantDoAnim();
+    co_await GameExtensions::WaitForSecondsTask(game, HeroCtl::cantDoSeconds, token);
+}
+
+Platform::Task<void> BaseZidudiQueueStep::PreExecute(Game& game) {
+    game.interact.StopCheckInMode();
+    co_return;
+}
+
+Platform::Task<void> BaseZidudiQueueStep::PlayCantDo(Game& game, Platform::CancellationToken token) {
+    game.zidudi->PlayCantDoAnim();
+    co_await GameExtensions::WaitForSecondsTask(game, HeroCtl::cantDoSeconds, token);
+}
+
+}  // namespace Model::Game::Queue

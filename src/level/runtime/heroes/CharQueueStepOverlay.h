@@ -1,0 +1,26 @@
+#pragma once
+// The numbered mark over the target of pending hero steps: the numbers of the
+// steps that aim there, joined by plus signs ("1+3").
+
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector.h"
+
+namespace Model::Game::Queue {
+
+class CharQueueStepOverlay {
+public:
+    explicit CharQueueStepOverlay(Platform::Vector3 screenPoint) : screenPoint(screenPoint) {}
+
+    Platform::Vector3 screenPoint;
+    std::vector<int> digits;
+
+    void AddDigit(int digit) { digits.push_back(digit); }
+    // Every number one less; the ones that reach 0 go.
+    void Dequeue();
+    bool empty() const { return digits.empty(); }
+    std::string text() const;
+};
+
+}  // namespace Model::Game::Queue

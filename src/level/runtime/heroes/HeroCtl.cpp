@@ -1,0 +1,48 @@
+#include "level/runtime/heroes/HeroCtl.h"
+
+#include "level/runtime/Game.h"
+#include "level/runtime/GameExtensions.h"
+#include "platform/async/Waits.h"
+#include "platform/scene/GameObject.h"
+
+namespace Model::Game {
+
+HeroCtl::HeroCtl(Game& level, World::Hotel::Characters::HeroObj& heroView) : game(level), view(heroView) {
+    Platform::Ref<Game> ref(&level);
+    view->Init([ref] { return ref && ref->pause(); }, level.zevZidudiSpeed());
+}
+
+float HeroCtl::SetPath(const std::vector<Platform::Vector3>& path, std::optional<World::Core::Direction2D> dirAfterMove) {
+    const Model::Director::DistanceCalculator& distances = *game.distanceCalculator;
+    float distance = 0;
+    Platform::Vector3 from = position();
+    for (const Platform::Vector3& point : path) {
+        distance += distances.Calc(from, point);
+        from = point;
+    }
+    view->SetPath(path, dirAfterMove);
+    return distance / game.zevZidudiSpeed();
+}
+
+void HeroCtl::ResetSpeed() { view->SetSpeed(game.zevZidudiSpeed()); }
+
+void HeroCtl::PlayCantDoAnim() {
+    view->SetCantDoAnim(true);
+    CantDoRoutine().Forget(Platform::CancelReport::ignore);
+}
+
+Platform::Task<void> HeroCtl::CantDoRoutine() {
+    Platform::Ref<World::Hotel::Characters::HeroObj> hero = view;
+    co_await GameExtensions::WaitForSecondsTask(game, cantDoSeconds);
+    if (hero) hero->SetCantDoAnim(false);
+}
+
+Platform::Task<void> HeroCtl::PlayEndAnim(const char* anim, float seconds) {
+    Platform::Ref<World::Hotel::Characters::HeroObj> hero = view;
+    hero->ResetState();
+    hero->SetEndAnim(anim);
+    co_await Platform::Delay(seconds, hero->gameObject().DestroyToken());
+    if (hero) hero->SetEndAnim("");
+}
+
+}  // namespace Model::Game

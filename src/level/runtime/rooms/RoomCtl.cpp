@@ -1,0 +1,96 @@
+#include "level/runtime/rooms/RoomCtl.h"
+
+#include <fmt/format.h>
+
+#include "level/runtime/Game.h"
+#include "level/runtime/guests/GuestCtl.h"
+
+namespace Model::Game::Rooms {
+
+namespace {
+const std::shared_ptr<Core::Utils::Log> log = Core::Utils::Log::create("RoomCtl");
+
+void CheckLuggageState(RoomLuggageState actual, RoomLuggageState wanted) {
+    if (actual != wanted) {
+        log->error(fmt::format("Invalid luggageState {0}, must be {1}", Core::Utils::EnumToString(actual),
+                               Core::Utils::EnumToString(wanted)));
+    }
+}
+}  // namespace
+
+void RoomCtl::Reset() {
+    obj->look.Reset();
+    CheckInMode(false);
+    SetClean(false, false);
+    SetSleep(false);
+    obj->look.doorClosed = false;
+    luggageState_ = RoomLuggageState::none;
+}
+
+bool RoomCtl::CanCheckinGuest(const Guest::GuestCtl& guest) const { return !guest.IsSleepCapsuleGuest(); }
+
+void RoomCtl::CheckInMode(bool enabled) {
+    checkInMode = enabled;
+    ApplyHighlight();
+}
+
+void RoomCtl::ApplyHighlight() {
+    if (!checkInMode) obj->look.SetCheckIn(false, false);
+    else obj->look.SetCheckIn(isClean(), !isClean());
+}
+
+void RoomCtl::SetReserved(Guest::GuestCtl* guest) {
+    state_ = RoomState::reserved;
+    guest_ = guest;
+}
+
+void RoomCtl::CloseDoor(bool checkingIn) {
+    obj->look.doorClosed = true;
+    if (checkingIn) obj->look.Play("plate");
+}
+
+void RoomCtl::SetGuestOrder() {
+    state_ = RoomState::guestOrder;
+    obj->look.doorClosed = false;
+}
+
+void RoomCtl::SetDirty() {
+    state_ = RoomState::dirty;
+    guest_ = nullptr;
+    obj->look.doorClosed = false;
+    obj->look.dirty = true;
+    obj->look.sleep = false;
+    luggageState_ = RoomLuggageState::none;
+    obj->look.luggageIcon.reset();
+    obj->look.luggageDelivered = false;
+}
+
+void RoomCtl::SetClean(bool playCleanAnim, bool cleanByBooster) {
+    state_ = RoomState::clean;
+    obj->look.dirty = false;
+    ApplyHighlight();
+    if (playCleanAnim) obj->look.Play(cleanByBooster ? "superBloom" : "roomClean");
+}
+
+void RoomCtl::MaybePlayCleanedFlyIndicator() { game.indicators.MaybeRoomCleanedFlyIndicator(&obj->transform()); }
+
+void RoomCtl::SetLuggageVacant(Model::Director::ItemId itemId) {
+    CheckLuggageState(luggageState_, RoomLuggageState::none);
+    luggageState_ = RoomLuggageState::vacant;
+    obj->look.luggageIcon = itemId;
+}
+
+void RoomCtl::SetLuggageDelivered() {
+    CheckLuggageState(luggageState_, RoomLuggageState::vacant);
+    luggageState_ = RoomLuggageState::delivered;
+    obj->look.luggageDelivered = true;
+}
+
+void RoomCtl::SetLuggageFinished() {
+    CheckLuggageState(luggageState_, RoomLuggageState::delivered);
+    luggageState_ = RoomLuggageState::finished;
+    obj->look.luggageIcon.reset();
+    obj->look.luggageDelivered = false;
+}
+
+}  // namespace Model::Game::Rooms

@@ -1,0 +1,147 @@
+#pragma once
+// The view of one guest, without drawing: where it walks (its walking agent), what
+// it shows (pose, the last animation trigger, the order bubbles for Zev and Zidudi,
+// the manual timer, the item in its hand, the lose-reason highlight) and the
+// animations the level waits for. The guest's controller and states drive it; the
+// drawn view will have the same operations.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "level/planning/model/guests/GuestTimer.h"
+#include "common/ItemId.h"
+#include "level/planning/model/guests/QueueOrderType.h"
+#include "common/UpgradeId.h"
+#include "platform/async/Task.h"
+#include "platform/reactive/Subscription.h"
+#include "platform/scene/Component.h"
+#include "scene/characters/GuestPath.h"
+#include "scene/characters/MoveAgent2D.h"
+#include "scene/ui/SimpleTimer.h"
+
+namespace World::Hotel::Characters {
+
+// The icon of Zidudi's bubble: the wished room kind at check-in, the queue's kind
+// otherwise, or none.
+using ZidudiOrderIcon = std::variant<std::monostate, Model::Director::Upgrades::UpgradeId, Model::Director::QueueOrderType>;
+
+struct GuestZevOrder {
+    Model::Director::GuestTimer timer;
+    Model::Director::ItemId itemId{};
+};
+
+struct GuestZidudiOrder {
+    Model::Director::GuestTimer timer;
+    ZidudiOrderIcon icon;
+    bool showSmileIcon = false;
+    bool active = false;
+};
+
+class GuestObj : public Platform::Component {
+public:
+    // How long the awaited animations play, in unpaused seconds.
+    static constexpr float takeDuration = 1.3f;
+    static constexpr float happyDuration = 1.0f;
+    static constexpr float waitGreyDuration = 1.0f;
+    static constexpr float leavePlaceDuration = 1.6f;
+
+    // --- Set in the template
+    World::Core::MoveAgent2D* agent = nullptr;
+    World::Core::Direction2D orderDir = World::Core::Direction2D::right;
+    bool hasHat = false;
+    bool canUseSleepCapsule = false;
+    bool hasLuggage = false;
+    Model::Director::ItemId luggageItemId = Model::Director::ItemId::guestBagGeneric;
+    std::string templatePath;
+
+    // --- Shown now
+    bool visible = true;
+    std::string lastTrigger;             // the pending animation trigger
+    std::vector<std::string> triggers;   // every trigger set, in order
+    GuestPose pose = GuestPose::standing;
+    bool frozen = false;
+    bool waitInCapsule = false;
+    bool sleepInCapsule = false;
+    bool loseReasonHighlight = false;
+    std::optional<Model::Director::ItemId> handItem;
+    std::optional<GuestZevOrder> zevOrder;
+    std::optional<GuestZidudiOrder> zidudiOrder;
+    std::optional<UI::SimpleTimer> simpleTimer;
+    std::optional<GuestPath> path;  // the walk whose arrival actions are still due
+
+    // Binds the pause and the walking speed; hides the hand and the highlight.
+    void Init(std::function<bool()> isPaused, float speed);
+    void ResetState();
+    void Show(bool value) { visible = value; }
+
+    std::optional<Model::Director::ItemId> luggageItem() const {
+        return hasLuggage ? std::optional(luggageItemId) : std::nullopt;
+    }
+    Platform::Vector3 position() const { return transform().position(); }
+
+    // --- Walking
+    void SetSpeed(float speed) { agent->SetSpeed(speed); }
+    // Walk errors of the agent reach the caller.
+    void SetPath(GuestPath value, bool playMoveAnim);
+    void PlayMove(std::optional<GuestMoveMood> mood);
+    void SetDir(World::Core::Direction2D dir) { agent->SetDir(dir); }
+
+    // --- Animations
+    void SetWait(Model::Director::GuestTimerState timerState);
+    void SetMakeAnOrder(bool happy);
+    void SetWaitForLuggage(bool happy);
+    void SetSpeaks();
+    void SetDrive() { SetTrigger("Drive"); }
+    void SetFrozen(bool value) { frozen = value; }
+    void SetPose(GuestPose value) { pose = value; }
+    void SetWaitInCapsule(bool value);
+    void SetSleepInCapsule(bool value, bool fireTrigger);
+    void PlayEnterPlace();
+    void PlayIdlePlace();
+    void PlayDropLuggage();
+    Platform::Task<void> PlayTake(Model::Director::ItemId itemId);
+    Platform::Task<void> PlayHappy();
+    Platform::Task<void> PlayWaitGrey();
+    Platform::Task<void> PlayLeavePlace();
+
+    // --- Order bubbles
+    void CreateZevOrder(const Model::Director::GuestTimer& timer, Model::Director::ItemId itemId);
+    void ResetZevTimer(const Model::Director::GuestTimer& timer);
+    void MaybeSetZevOrderItemId(Model::Director::ItemId itemId);
+    void ClearZevOrder() { zevOrder.reset(); }
+    bool hasZevOrder() const { return zevOrder.has_value(); }
+    void CreateZidudiOrder(const Model::Director::GuestTimer& timer, ZidudiOrderIcon icon, bool showSmileIcon, bool active);
+    void ActivateZidudiOrder();
+    void ResetZidudiTimer(const Model::Director::GuestTimer& timer);
+    void ClearZidudiOrder() { zidudiOrder.reset(); }
+    bool hasZidudiOrder() const { return zidudiOrder.has_value(); }
+    // The tap target shows only with an active Zidudi bubble.
+    bool clickableOrderShown() const { return zidudiOrder && zidudiOrder->active; }
+
+    // --- Manual timer
+    void CreatePausedColdTimer(float duration) { simpleTimer.emplace(duration); }
+    void CreatePausedSleepCapsuleTimer(float duration) { simpleTimer.emplace(duration); }
+    // True while the timer is below its duration; at the end it goes; false without one.
+    bool SimpleTimerIncreaseTime(float delta);
+    void SimpleTimerSetActive(bool active);
+    void DestroySimpleTimerIfAny() { simpleTimer.reset(); }
+
+    void SetLoseReasonHighlightElementActive(bool active) { loseReasonHighlight = active; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::function<bool()> isPaused;
+    Platform::Subscription agentStop;
+
+    void SetTrigger(std::string name);
+    void StopWalk() { agent->Stop(); }
+    void OnAgentStop();
+    Platform::Task<void> WaitUnpaused(float seconds);
+};
+
+}  // namespace World::Hotel::Characters
