@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/App.h"
+#include "data/player/Player.h"
 #include "foundation/core/log/Errors.h"
 
 namespace Core::Commands {
@@ -10,6 +12,8 @@ bool CommandsModule::CheckAndExecute(Command& command) {
     Core::App& app = appProxy();
     if (!command.Validate(app)) return false;
     command.Execute(app);
+    // The save hands the record to the sync, which uploads it.
+    if (app.player) app.player->SavePlayerProgress(true, true, false);
     return true;
 }
 

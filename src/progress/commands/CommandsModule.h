@@ -1,6 +1,6 @@
 #pragma once
 // The one place that runs commands: each is checked against the current state
-// before it runs.
+// before it runs, and the player is saved after it (the save submits the upload).
 
 #include <functional>
 
