@@ -75,16 +75,19 @@ WebResponse Exchange(const WebRequestData& request) {
         response.error = WebErrorText::resolve;
         return response;
     }
-    if (address.scheme != "http") {
-        response.error = WebErrorText::tls;
+    if (address.scheme != "http" && address.scheme != "https") {
+        response.error = WebErrorText::connect;
         return response;
     }
-    httplib::Client client(address.host, address.port);
+    httplib::Client client(address.scheme + "://" + address.host + ":" + std::to_string(address.port));
     const int timeout = request.timeoutSeconds > 0 ? request.timeoutSeconds : 1;
     client.set_connection_timeout(timeout, 0);
     client.set_read_timeout(timeout, 0);
     client.set_write_timeout(timeout, 0);
     client.set_keep_alive(false);
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+    client.enable_server_certificate_verification(true);
+#endif
     httplib::Headers headers;
     std::string contentType = "application/octet-stream";
     for (const auto& [name, value] : request.headers) {

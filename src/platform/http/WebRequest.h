@@ -1,7 +1,7 @@
 #pragma once
 // The engine's web request: one HTTP exchange run on a worker thread, whose task
 // completes on the main thread in the frame loop's async phase. Any number may run
-// at once. Only plain http is served; an https address fails as a TLS failure.
+// at once. Addresses are http or https (the system's certificates are checked).
 
 #include <string>
 #include <utility>
