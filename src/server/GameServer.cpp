@@ -8,6 +8,7 @@
 #include "foundation/core/log/Log.h"
 #include "platform/time/Clock.h"
 #include "progress/sync/HttpJson.h"
+#include "progress/sync/LogRedaction.h"
 #include "progress/sync/SyncRecords.h"
 #include "server/PlayerStore.h"
 #include "server/Sha256.h"
@@ -31,7 +32,7 @@ struct Refusal {
 };
 
 Reply Refuse(const std::string& path, const Refusal& refusal) {
-    log().warn("POST " + path + " refused: " + refusal.reason);
+    log().warn("POST " + LogRedaction::Url(path) + " refused: " + refusal.reason);
     return Reply{refusal.status, nlohmann::json{{"error", refusal.reason}}.dump()};
 }
 
@@ -117,7 +118,7 @@ Reply GameServer::Handle(const std::string& path, const std::string& body) {
     } catch (const Refusal& refusal) {
         return Refuse(path, refusal);
     } catch (const std::exception& e) {
-        log().error("POST " + path + " failed: " + e.what());
+        log().error("POST " + LogRedaction::Url(path) + " failed: " + e.what());
         return Reply{500, nlohmann::json{{"error", "server error"}}.dump()};
     }
 }
@@ -131,7 +132,7 @@ Reply GameServer::GetOrCreate(const std::string& path, const std::string& body) 
         const std::string secret = NewSecret();
         if (!store.Create(playerId, Sha256Hex(secret), std::nullopt, clock())) throw Refusal{409, "player id taken"};
         resp.secret = secret;
-        log().info("POST " + path + ": created a player");
+        log().info("POST " + LogRedaction::Url(path) + ": created a player");
     } else {
         CheckSecret(*player, req);
         if (player->record) resp.player = SignedDataDto<PlayerDto>::FromString(*player->record);
@@ -155,7 +156,7 @@ Reply GameServer::Apply(const std::string& path, const std::string& body) {
         if (!store.Create(playerId, Sha256Hex(secret), Model::Players::PlayerFile::ToJsonText(local), clock()))
             throw Refusal{409, "player id taken"};
         resp.secret = secret;
-        log().info("POST " + path + ": created a player from a local record");
+        log().info("POST " + LogRedaction::Url(path) + ": created a player from a local record");
     } else {
         CheckSecret(*player, req);
         // The server's five sections win; the device's others stay.

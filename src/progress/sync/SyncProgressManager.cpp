@@ -192,7 +192,9 @@ SyncInfo SyncProgressManager::SyncFakeLocalUser() {
 }
 
 ::Platform::Task<SyncInfo> SyncProgressManager::SyncCommonUser(std::optional<InitUserTaskResult> overrideServerResult) {
-    InitUserTaskResult r = overrideServerResult ? std::move(*overrideServerResult) : co_await InitUserFromServer();
+    InitUserTaskResult r;
+    if (overrideServerResult) r = std::move(*overrideServerResult);
+    else r = co_await InitUserFromServer();
     socialUserId_ = r.data.socialUserId;
     SyncInfo info;
     info.data = r.data;
@@ -411,8 +413,9 @@ void SyncProgressManager::SyncPlayerProgress(SyncProgress syncProgress) {
     try {
         Network::UpdateReq req;
         req.data = SignedDataDto<PlayerDto>::FromString(syncProgress.progress);
-        const Network::UpdateResp resp = syncProgress.replaceProgress ? co_await syncService->DoReplace(std::move(req))
-                                                                      : co_await syncService->DoUpdate(std::move(req));
+        Network::UpdateResp resp;
+        if (syncProgress.replaceProgress) resp = co_await syncService->DoReplace(std::move(req));
+        else resp = co_await syncService->DoUpdate(std::move(req));
         log().info("Player progress saved to server");
         SetServerTime(resp.time);
         ProcessResponsePayload(Network::OpenPayload(resp.payload));
