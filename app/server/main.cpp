@@ -8,7 +8,6 @@
 //       queues an order for the player (KIND: inAppPurchase, rewardItems,
 //       assignCompetitionGroup, giveGoldenTicket; JSON: its data object, {} by
 //       default); the next replies carry it until the player has executed it.
-#include <httplib.h>
 #include <signal.h>
 
 #include <array>
@@ -22,8 +21,8 @@
 
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
-#include "progress/sync/SyncRecords.h"
 #include "server/GameServer.h"
+#include "server/HttpListener.h"
 #include "server/PlayerStore.h"
 
 namespace {
@@ -101,23 +100,8 @@ int Serve(const Options& options) {
 
     Server::PlayerStore store(options.db);
     Server::GameServer game(store);
-    httplib::Server http;
-    http.set_payload_max_length(8 * 1024 * 1024);
-    http.Post(R"(/api/v1/.*)", [&game](const httplib::Request& request, httplib::Response& response) {
-        std::string path = request.path;
-        if (path == "/api/v1/player/apply" && request.get_param_value("version") == "2")
-            path = Core::Managers::Network::SyncPaths::apply;
-        const Server::Reply reply = game.Handle(path, request.body);
-        response.status = reply.status;
-        response.set_content(reply.body, "application/json");
-    });
-
-    int port = options.port;
-    if (port == 0) {
-        port = http.bind_to_any_port(options.host);
-    } else if (!http.bind_to_port(options.host, port)) {
-        port = -1;
-    }
+    Server::HttpListener http(game);
+    const int port = http.Bind(options.host, options.port);
     if (port < 0) {
         std::cerr << "hotel-server: cannot listen on " << options.host << ":" << options.port << "\n";
         return 1;
@@ -125,10 +109,10 @@ int Serve(const Options& options) {
     std::thread stopper([&http, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
-        http.stop();
+        http.Stop();
     });
     std::cout << "listening on " << options.host << ":" << port << std::endl;
-    const bool listened = http.listen_after_bind();
+    const bool listened = http.Run();
     // Wakes the stopper when the listener ended on its own.
     if (stopper.joinable()) {
         pthread_kill(stopper.native_handle(), SIGTERM);
