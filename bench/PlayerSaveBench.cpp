@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "data/tables/DesignTables.h"
@@ -16,7 +17,6 @@
 #include "foundation/core/files/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
-#include "common/Constants.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "common/Constants.h"
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/bundle/SecureBundleLib.h"
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
-#include "common/Constants.h"
 
 int main() {
     using Core::Utils::Secure::SecureBundle;

@@ -1,14 +1,14 @@
 #include "progress/RewardUtils.h"
 
+#include "common/App.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "events/HappeningModule.h"
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/SetABTest10CurrencyConvertedFlagCommand.h"
 #include "services/analytics/StatsModule.h"
-#include "common/App.h"
 
 namespace Model::Rewards {
 namespace {

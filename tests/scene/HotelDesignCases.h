@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/EntityId.h"
 #include "data/tables/Upgrades.h"
 #include "level/planning/model/Entity.h"
-#include "common/EntityId.h"
 #include "level/planning/model/context/PlanningTypes.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 

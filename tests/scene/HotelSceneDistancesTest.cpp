@@ -4,9 +4,9 @@
 #include <string>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/resources/Resources.h"
 #include "scene/HotelSceneDistances.h"
 #include "scene/Scenes.h"
-#include "platform/resources/Resources.h"
 
 using World::Hotel::HotelSceneDistances;
 

@@ -1,8 +1,8 @@
 #include "data/player/Player.h"
 
+#include "common/Constants.h"
 #include "data/player/PlayerFile.h"
 #include "foundation/core/log/Log.h"
-#include "common/Constants.h"
 
 namespace Model::Players {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "data/tables/CsvTable.h"
 #include "data/tables/CsvReward.h"
+#include "data/tables/CsvTable.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/text/ParseUtils.h"
 

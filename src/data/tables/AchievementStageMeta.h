@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/Reward.h"
-#include "foundation/core/IntRange.h"
 #include "common/AchievementId.h"
 #include "common/AchievementType.h"
+#include "common/Reward.h"
+#include "foundation/core/IntRange.h"
 
 namespace Model::GameData::AchievementData {
 

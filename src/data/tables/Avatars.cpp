@@ -1,7 +1,7 @@
 #include "data/tables/Avatars.h"
 
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/Singletons.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::GameData::Avatars {
 

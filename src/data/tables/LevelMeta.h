@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "common/GuestSpawnPlan.h"
 #include "common/LevelGoal.h"
 #include "foundation/core/IntRange.h"
-#include "common/GuestSpawnPlan.h"
 
 namespace Model::Level {
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/bundle/SecureBundle.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::GameData {
 namespace {

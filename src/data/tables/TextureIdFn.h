@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/PlayerItemId.h"
 #include "common/AchievementId.h"
+#include "common/PlayerItemId.h"
 
 class TextureIdFn {
 public:

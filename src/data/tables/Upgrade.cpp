@@ -4,9 +4,9 @@
 
 #include "data/tables/CsvTable.h"
 #include "foundation/core/log/Log.h"
-#include "foundation/core/text/ParseUtils.h"
-#include "foundation/core/platform/Platform.h"
 #include "foundation/core/log/Requirements.h"
+#include "foundation/core/platform/Platform.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Model::GameData {
 

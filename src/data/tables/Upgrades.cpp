@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "common/UpgradeLists.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
-#include "common/UpgradeLists.h"
 
 namespace Model::GameData {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/InAppProduct.h"
 #include "common/InAppProductsDto.h"
 #include "common/Reward.h"
-#include "common/InAppProduct.h"
 #include "foundation/events/EventRecordTypes.h"
 #include "foundation/events/GameEvent.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "common/PlayerItemId.h"
+#include "common/AchievementId.h"
 #include "common/GoalType.h"
 #include "common/LevelGoal.h"
-#include "foundation/texts/TextId.h"
+#include "common/PlayerItemId.h"
 #include "common/UpgradeId.h"
-#include "common/AchievementId.h"
+#include "foundation/texts/TextId.h"
 
 class TextIdFn {
 public:

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/LevelMeta.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "common/ActiveBoosters.h"
 #include "level/runtime/GameAdmTweaks.h"
 
 namespace Core::AppModule::Tutorial {

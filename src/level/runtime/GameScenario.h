@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/LevelMeta.h"
 #include "level/planning/model/context/ContextStaticImpl.h"
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/model/timings/TimingsImpl.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "common/ActiveBoosters.h"
 #include "level/runtime/GameAdmTweaks.h"
 #include "platform/scene/Ref.h"
 

@@ -13,6 +13,8 @@ namespace Platform {
 class SceneNavMesh : public Component {
 public:
     const NavMesh& mesh() const { return *navMesh; }
+    // The same mesh, for whoever keeps using it after the scene is gone.
+    const std::shared_ptr<const NavMesh>& sharedMesh() const { return navMesh; }
     void SetMesh(std::shared_ptr<const NavMesh> value) { navMesh = std::move(value); }
 
 private:

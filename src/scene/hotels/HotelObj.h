@@ -11,19 +11,19 @@
 #include <utility>
 #include <vector>
 
+#include "common/ActiveBoosters.h"
+#include "common/ItemId.h"
+#include "common/UpgradeId.h"
 #include "data/tables/LevelMeta.h"
 #include "foundation/core/IntRange.h"
 #include "foundation/core/log/Log.h"
 #include "level/planning/model/CleanStrategy.h"
-#include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/model/HotelEntityInfo.h"
-#include "common/ItemId.h"
 #include "level/planning/model/context/PlanningTypes.h"
 #include "level/planning/model/guests/QueueOrderType.h"
 #include "level/planning/model/special/SpecialOrderProvider.h"
+#include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "common/UpgradeId.h"
-#include "common/ActiveBoosters.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 #include "scene/OrderPlaceObj.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "level/planning/entities/SimpleEntity.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
-#include "level/planning/entities/SimpleEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/model/special/AllSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"

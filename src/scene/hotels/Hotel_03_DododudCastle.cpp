@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/entities/special/FireplaceEntity.h"
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
-#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
 #include "platform/scene/ComponentRegistry.h"

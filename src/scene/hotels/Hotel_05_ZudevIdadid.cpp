@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "level/planning/entities/SimpleEntity.h"
 #include "level/planning/entities/consumer/ConsumerEntity.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
-#include "level/planning/entities/SimpleEntity.h"
-#include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
 #include "platform/scene/ComponentRegistry.h"

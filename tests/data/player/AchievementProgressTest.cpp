@@ -8,8 +8,8 @@
 #include "data/tables/Achievements.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
-#include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
 

@@ -6,8 +6,8 @@
 
 #include "data/player/bonuses/PlayerAdvReel.h"
 #include "data/player/bonuses/PlayerAdvWatch.h"
-#include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "platform/time/Clock.h"
 
 using Core::AppModule::Routines::Modules::AdvReelBoosterInfo;

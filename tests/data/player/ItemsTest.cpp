@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/player/items/PlayerItems.h"
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/player/happenings/PlayerHappenings.h"
 #include "data/player/happenings/HappeningMeta.h"
-#include "foundation/core/log/Errors.h"
+#include "data/player/happenings/PlayerHappenings.h"
 #include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/Log.h"
 
 using Core::Utils::DateTimeOffset;

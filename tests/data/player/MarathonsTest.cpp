@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/player/happenings/PlayerMarathons.h"
-#include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "platform/time/Clock.h"
 
 using Core::Utils::JsonHelper;

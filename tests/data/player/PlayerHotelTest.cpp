@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DesignTablesFixture.h"
-#include "data/player/PlayerProgress.h"
 #include "common/UpgradeLists.h"
+#include "data/player/PlayerProgress.h"
 #include "platform/Log.h"
 
 namespace {

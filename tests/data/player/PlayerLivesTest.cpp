@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/player/lives/PlayerLives.h"
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/time/Clock.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "common/UpgradeLists.h"
 #include "data/tables/Achievements.h"
 #include "data/tables/Avatars.h"
 #include "data/tables/Chapters.h"
@@ -14,7 +15,6 @@
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "level/planning/upgrades/ItemToUpgrade.h"
-#include "common/UpgradeLists.h"
 #include "platform/Log.h"
 
 using namespace Model::GameData;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/IntRange.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/text/ParseUtils.h"
 
 using namespace Core::Utils;

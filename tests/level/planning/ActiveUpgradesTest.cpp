@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/Upgrades.h"
 #include "data/tables/TableSource.h"
+#include "data/tables/Upgrades.h"
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/HotelEntityInfo.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ActionFixtures.h"
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
@@ -12,7 +13,6 @@
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/timings/Timings.h"
-#include "ActionFixtures.h"
 
 using namespace Model::Director;
 using namespace Model::Director::Actions;

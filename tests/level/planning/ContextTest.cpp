@@ -11,8 +11,8 @@
 #include "level/planning/actions/OrderPlaceImpl.h"
 #include "level/planning/actions/RoomImpl.h"
 #include "level/planning/actions/SleepCapsuleImpl.h"
-#include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/HandsImpl.h"
+#include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/guests/Order.h"
 #include "platform/Log.h"
 

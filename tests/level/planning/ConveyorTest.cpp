@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "EntityTestLevel.h"
 #include "foundation/core/log/Errors.h"
 #include "level/planning/entities/transform/ConveyorOutputEntity.h"
 #include "level/planning/entities/transform/ConveyorState.h"
-#include "EntityTestLevel.h"
 
 using namespace EntityTests;
 

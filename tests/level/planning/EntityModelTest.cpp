@@ -3,23 +3,23 @@
 #include <functional>
 #include <string>
 
+#include "EntityTestLevel.h"
 #include "foundation/core/log/Errors.h"
+#include "level/planning/entities/SimpleEntity.h"
 #include "level/planning/entities/consumer/ConsumerEntity.h"
-#include "level/planning/entities/transform/ConveyorEntity.h"
-#include "level/planning/entities/transform/ConveyorOutputEntity.h"
-#include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/entities/special/FireplaceEntity.h"
 #include "level/planning/entities/special/LuggageRackEntity.h"
-#include "level/planning/entities/providers/ManualProviderEntity.h"
-#include "level/planning/entities/SimpleEntity.h"
 #include "level/planning/entities/special/SleepCapsuleButtonEntity.h"
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/storage/StorageEntity.h"
+#include "level/planning/entities/transform/ConveyorEntity.h"
+#include "level/planning/entities/transform/ConveyorOutputEntity.h"
+#include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
-#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/model/ItemLists.h"
-#include "EntityTestLevel.h"
 
 using namespace EntityTests;
 

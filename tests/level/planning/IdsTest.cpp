@@ -6,10 +6,10 @@
 
 #include "common/EntityId.h"
 #include "common/ItemId.h"
-#include "level/planning/model/ItemLists.h"
-#include "level/planning/model/guests/QueueOrderType.h"
 #include "common/UpgradeId.h"
 #include "common/UpgradeLists.h"
+#include "level/planning/model/ItemLists.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 
 using namespace Model::Director;
 using Upgrades::UpgradeId;

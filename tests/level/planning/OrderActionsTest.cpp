@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ActionFixtures.h"
 #include "level/planning/actions/DoubleOrderAction.h"
 #include "level/planning/actions/GuestUnwantedOrderBgAct.h"
 #include "level/planning/actions/OrderAction.h"
@@ -13,7 +14,6 @@
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/guests/Order.h"
 #include "level/planning/model/timings/Timings.h"
-#include "ActionFixtures.h"
 
 using namespace Model::Director;
 using namespace Model::Director::Actions;

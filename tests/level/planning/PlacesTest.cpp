@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "PlanningFixtures.h"
 #include "foundation/core/log/Errors.h"
 #include "level/planning/actions/OrderPlaceImpl.h"
 #include "level/planning/actions/RoomImpl.h"
 #include "level/planning/actions/SleepCapsuleImpl.h"
 #include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/guests/Order.h"
-#include "PlanningFixtures.h"
 
 using namespace Model::Director;
 using PlanningFixtures::MakeGuest;

@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/RandomUtils.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/model/special/AllSpecialOrders.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "EntityTestLevel.h"
 #include "level/planning/entities/factory/FactoryState.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
-#include "level/planning/entities/storage/StorageState.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/storage/StorageState.h"
 #include "level/planning/model/ZevState.h"
 #include "level/planning/scenario/WaitForZevState.h"
-#include "EntityTestLevel.h"
 
 using namespace EntityTests;
 

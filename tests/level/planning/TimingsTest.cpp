@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "PlanningFixtures.h"
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/guests/GuestTimer.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
@@ -13,7 +14,6 @@
 #include "level/planning/model/timings/TimingUtils.h"
 #include "level/planning/model/timings/TimingsImpl.h"
 #include "platform/navigation/NavMesh.h"
-#include "PlanningFixtures.h"
 
 using namespace Model::Director;
 using PlanningFixtures::At;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "common/App.h"
 #include "data/player/Player.h"
 #include "data/player/StoredJson.h"
+#include "data/player/achievements/AchievementsHandlers.h"
 #include "data/tables/Achievements.h"
 #include "foundation/core/CommonUtils.h"
 #include "foundation/core/ServerTime.h"
-#include "data/player/achievements/AchievementsHandlers.h"
-#include "common/App.h"
 
 namespace Model::Players {
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "data/player/achievements/AchievementDto.h"
-#include "data/tables/AchievementMeta.h"
 #include "data/player/achievements/AchievementTypeHandler.h"
+#include "data/tables/AchievementMeta.h"
 
 namespace Core {
 class App;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/player/happenings/HappeningDto.h"
 #include "data/player/OrderedMap.h"
+#include "data/player/happenings/HappeningDto.h"
 #include "data/player/happenings/PlayerHappening.h"
 
 namespace Model::Players::SubStates {

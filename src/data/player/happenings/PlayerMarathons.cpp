@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/Constants.h"
 #include "data/player/StoredJson.h"
 #include "foundation/core/CommonUtils.h"
 #include "foundation/core/ServerTime.h"
-#include "common/Constants.h"
 
 namespace Model::Players {
 

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "common/UpgradeLists.h"
 #include "data/tables/Chapters.h"
 #include "data/tables/Hotels.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Log.h"
-#include "common/UpgradeLists.h"
 
 namespace Model::Players::SubStates {
 namespace {

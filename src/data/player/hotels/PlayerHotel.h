@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/player/OrderedMap.h"
-#include "data/player/hotels/PlayerUpgrade.h"
 #include "data/player/ProgressDto.h"
+#include "data/player/hotels/PlayerUpgrade.h"
 #include "data/tables/HotelInfo.h"
 #include "data/tables/LevelCond.h"
 #include "foundation/core/Enumerator.h"

@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "common/App.h"
 #include "data/player/Player.h"
 #include "data/player/StoredJson.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"
-#include "common/App.h"
 
 namespace Model::Players {
 

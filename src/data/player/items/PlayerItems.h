@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/items/ItemDto.h"
 #include "common/PlayerItemId.h"
 #include "common/Reward.h"
+#include "data/player/items/ItemDto.h"
 #include "data/player/items/PlayerItemSet.h"
 #include "platform/reactive/ReactiveProperty.h"
 

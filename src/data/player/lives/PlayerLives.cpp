@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "common/Constants.h"
 #include "data/player/StoredJson.h"
 #include "foundation/core/CommonUtils.h"
 #include "foundation/core/log/Requirements.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"
-#include "common/Constants.h"
 
 namespace Model::Players {
 

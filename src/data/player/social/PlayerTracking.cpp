@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "common/Constants.h"
 #include "data/player/StoredJson.h"
 #include "foundation/core/CommonUtils.h"
-#include "common/Constants.h"
 
 namespace Model::Players {
 namespace {

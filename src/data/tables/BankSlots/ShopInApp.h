@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/Reward.h"
 #include "common/InAppProduct.h"
+#include "common/Reward.h"
 
 namespace Core::Nls {
 class TextId0;

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <limits>
 
-#include "foundation/core/crypto/EncryptHelper.h"
-#include "foundation/core/log/Errors.h"
-#include "foundation/core/files/FileUtils.h"
-#include "foundation/core/crypto/KeySettings.h"
 #include "foundation/core/bundle/RawDeflate.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/crypto/KeySettings.h"
+#include "foundation/core/files/FileUtils.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Utils::Secure {
 namespace {

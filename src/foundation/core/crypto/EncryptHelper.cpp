@@ -1,8 +1,8 @@
 #include "foundation/core/crypto/EncryptHelper.h"
 
 #include "foundation/core/crypto/Crypto1.h"
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/crypto/KeySettings.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Utils::Crypto {
 

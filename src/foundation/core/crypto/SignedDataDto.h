@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/crypto/ProgressSignature.h"
+#include "foundation/core/json/JsonHelper.h"
 
 namespace Core::Utils::Crypto {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <type_traits>
 
-#include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/crypto/SignedDataDto.h"
+#include "foundation/core/json/JsonHelper.h"
 
 namespace Core::Utils::Crypto {
 

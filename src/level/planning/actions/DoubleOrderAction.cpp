@@ -8,17 +8,17 @@
 
 #include "foundation/core/Either.h"
 #include "level/planning/actions/ActionUtils.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/transform/ConveyorEntity.h"
 #include "level/planning/entities/transform/ConveyorOutputEntity.h"
 #include "level/planning/entities/transform/ConveyorState.h"
-#include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/CleanStrategy.h"
+#include "level/planning/model/Hands.h"
+#include "level/planning/model/Place.h"
 #include "level/planning/model/context/ContextPlayer.h"
 #include "level/planning/model/context/ContextStatic.h"
-#include "level/planning/model/Hands.h"
 #include "level/planning/model/context/MutableContext.h"
-#include "level/planning/model/Place.h"
 #include "level/planning/scenario/WaitForTime.h"
 
 namespace Model::Director::Actions {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "level/planning/model/BackgroundAct.h"
 #include "common/ItemId.h"
+#include "level/planning/model/BackgroundAct.h"
 
 namespace Model::Director::Actions {
 

@@ -4,13 +4,13 @@
 
 #include "foundation/core/log/Errors.h"
 #include "level/planning/actions/ActionUtils.h"
+#include "level/planning/model/Hands.h"
+#include "level/planning/model/Place.h"
 #include "level/planning/model/context/ContextPlayer.h"
 #include "level/planning/model/context/ContextStatic.h"
-#include "level/planning/model/guests/GuestTimer.h"
-#include "level/planning/model/Hands.h"
 #include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/GuestTimer.h"
 #include "level/planning/model/guests/Order.h"
-#include "level/planning/model/Place.h"
 #include "level/planning/scenario/WaitForZevState.h"
 
 namespace Model::Director::Actions {

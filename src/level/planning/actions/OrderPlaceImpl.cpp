@@ -7,8 +7,8 @@
 #include "foundation/core/log/Errors.h"
 #include "level/planning/actions/PlaceRules.h"
 #include "level/planning/model/context/ContextStatic.h"
-#include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/guests/OrderImpl.h"
 #include "level/planning/model/timings/Timings.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "level/planning/actions/RunToEntityAndInteractChain.h"
-#include "level/planning/model/Act.h"
 #include "common/EntityId.h"
 #include "common/ItemId.h"
+#include "level/planning/actions/RunToEntityAndInteractChain.h"
+#include "level/planning/model/Act.h"
 
 namespace Model::Director::Actions {
 

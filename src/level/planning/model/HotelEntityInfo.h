@@ -8,9 +8,9 @@
 
 #include "common/EntityId.h"
 #include "common/ItemId.h"
+#include "common/UpgradeId.h"
 #include "level/planning/model/guests/QueueOrderType.h"
 #include "level/planning/model/special/ValetParkingPositions.h"
-#include "common/UpgradeId.h"
 
 namespace Model::Director {
 

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/IntRange.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Requirements.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
@@ -21,13 +21,13 @@
 #include "level/planning/entities/transform/ConveyorState.h"
 #include "level/planning/model/Act.h"
 #include "level/planning/model/CleanStrategy.h"
+#include "level/planning/model/Hands.h"
+#include "level/planning/model/HotelEntityInfo.h"
+#include "level/planning/model/Place.h"
 #include "level/planning/model/context/ContextImpl.h"
 #include "level/planning/model/context/ContextStatic.h"
 #include "level/planning/model/guests/GuestImpl.h"
-#include "level/planning/model/Hands.h"
-#include "level/planning/model/HotelEntityInfo.h"
 #include "level/planning/model/guests/Order.h"
-#include "level/planning/model/Place.h"
 #include "level/planning/model/special/SpecialOrderProvider.h"
 #include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/Scenario.h"

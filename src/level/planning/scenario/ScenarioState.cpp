@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/RandomUtils.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/Upgrade.h"
 #include "common/UpgradeId.h"
+#include "data/tables/Upgrade.h"
 
 namespace Model::Director::Upgrades {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "level/planning/upgrades/ActiveUpgrades.h"
 #include "common/UpgradeId.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
 
 namespace Model::Director::Upgrades {
 

@@ -1,12 +1,12 @@
 #include "level/planning/entities/consumer/ConsumerEntity.h"
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/Upgrade.h"
 #include "foundation/core/Enumerator.h"
 #include "foundation/core/EnumeratorExtensions.h"
 #include "level/planning/entities/HeroHands.h"
 #include "level/planning/entities/NotSupported.h"
 #include "level/planning/entities/WorkSteps.h"
-#include "common/ActiveBoosters.h"
 
 namespace Model::Director::Entities {
 

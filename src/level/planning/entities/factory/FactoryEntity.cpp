@@ -1,8 +1,8 @@
 #include "level/planning/entities/factory/FactoryEntity.h"
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/Upgrade.h"
 #include "level/planning/entities/factory/FactoryState.h"
-#include "common/ActiveBoosters.h"
 
 namespace Model::Director::Entities {
 

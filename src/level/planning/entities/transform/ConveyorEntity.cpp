@@ -1,8 +1,8 @@
 #include "level/planning/entities/transform/ConveyorEntity.h"
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/Upgrade.h"
 #include "level/planning/entities/transform/ConveyorState.h"
-#include "common/ActiveBoosters.h"
 
 namespace Model::Director::Entities {
 

@@ -4,9 +4,9 @@
 
 #include "foundation/core/Enumerator.h"
 #include "foundation/core/EnumeratorExtensions.h"
-#include "level/planning/entities/transform/ConveyorState.h"
 #include "level/planning/entities/EntityInteractContext.h"
 #include "level/planning/entities/HeroHands.h"
+#include "level/planning/entities/transform/ConveyorState.h"
 
 namespace Model::Director::Entities {
 

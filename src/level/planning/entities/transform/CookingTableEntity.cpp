@@ -1,10 +1,10 @@
 #include "level/planning/entities/transform/CookingTableEntity.h"
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/Upgrade.h"
 #include "foundation/core/Enumerator.h"
 #include "foundation/core/EnumeratorExtensions.h"
 #include "level/planning/entities/NotSupported.h"
-#include "common/ActiveBoosters.h"
 
 namespace Model::Director::Entities {
 

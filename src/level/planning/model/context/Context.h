@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/EntityId.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/TypeName.h"
-#include "common/EntityId.h"
 #include "level/planning/model/context/PlanningTypes.h"
 #include "platform/math/Vector.h"
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/EntityId.h"
-#include "level/planning/model/guests/InitialGuestLists.h"
-#include "level/planning/model/context/MutableContext.h"
 #include "level/planning/model/ZevState.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/InitialGuestLists.h"
 
 namespace Model::Director {
 

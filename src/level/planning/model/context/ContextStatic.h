@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/IntRange.h"
 #include "common/EntityId.h"
 #include "common/ItemId.h"
+#include "common/UpgradeId.h"
+#include "foundation/core/IntRange.h"
 #include "level/planning/model/context/PlanningTypes.h"
 #include "level/planning/model/guests/QueueOrderType.h"
 #include "level/planning/scenario/GuestSpecialOrder.h"
-#include "common/UpgradeId.h"
 #include "platform/math/Vector.h"
 
 namespace Model::Director {

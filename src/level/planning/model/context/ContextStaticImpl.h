@@ -10,9 +10,9 @@
 
 #include "common/LevelGoal.h"
 #include "level/planning/model/CleanStrategy.h"
+#include "level/planning/model/HotelEntityInfo.h"
 #include "level/planning/model/context/ContextStatic.h"
 #include "level/planning/model/guests/GuestTimer.h"
-#include "level/planning/model/HotelEntityInfo.h"
 #include "level/planning/model/special/SpecialOrderProvider.h"
 #include "level/planning/model/timings/Timings.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "level/planning/model/guests/GuestTimer.h"
 #include "common/ItemId.h"
+#include "level/planning/model/guests/GuestTimer.h"
 
 namespace Model::Director {
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "foundation/core/IntRange.h"
-#include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/model/guests/GuestTimer.h"
+#include "level/planning/model/timings/DistanceCalculator.h"
 #include "platform/math/Vector.h"
 
 namespace Model::Director {

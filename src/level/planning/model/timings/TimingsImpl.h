@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "common/UpgradeId.h"
 #include "data/tables/LevelMeta.h"
 #include "level/planning/model/timings/Timings.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "common/UpgradeId.h"
 
 namespace Model::Director {
 
