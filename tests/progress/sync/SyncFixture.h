@@ -79,6 +79,8 @@ protected:
     }
 
     void TearDown() override {
+        // The player holds the manager, which holds the runner of the orders.
+        if (orders) orders->player.reset();
         manager.reset();
         ::Platform::FrameLoop::Reset();
         ::Platform::Time::SetTimeScale(1);
@@ -89,6 +91,7 @@ protected:
 
     // A new client, service and manager, as a new run of the game makes them.
     void MakeClient() {
+        if (orders) orders->player.reset();
         http = std::make_shared<Core::Managers::Network::HttpClient>(3);
         http->timeoutSeconds = 2;
         service = std::make_shared<Core::Managers::Network::SyncService>(http);
