@@ -107,8 +107,9 @@ void PlayerPrefs::Save() {
     auto& store = Current();
     if (!store.dirty) return;
     nlohmann::json json = nlohmann::json::object();
-    for (auto& [key, value] : store.values) {
-        std::visit([&json, &key](auto& v) { json[key] = v; }, value);
+    for (auto& entry : store.values) {
+        const auto& key = entry.first;
+        std::visit([&json, &key](auto& v) { json[key] = v; }, entry.second);
     }
     const std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     Files::ReplaceAtomically(DataFolder::PathOf(fileName),

@@ -1,0 +1,139 @@
+// hotel-server: the reference game server.
+//
+//   hotel-server --db FILE --port P [--host 127.0.0.1]
+//       serves the game-server protocol over HTTP, players kept in the SQLite file.
+//       Port 0 takes a free port; the line "listening on HOST:PORT" tells which.
+//       Stops cleanly on SIGTERM or SIGINT.
+//   hotel-server order --db FILE PLAYER_ID KIND [JSON]
+//       queues an order for the player (KIND: inAppPurchase, rewardItems,
+//       assignCompetitionGroup, giveGoldenTicket; JSON: its data object, {} by
+//       default); the next replies carry it until the player has executed it.
+#include <signal.h>
+
+#include <array>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/time/Clock.h"
+#include "server/GameServer.h"
+#include "server/HttpListener.h"
+#include "server/PlayerStore.h"
+
+namespace {
+
+constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", "assignCompetitionGroup",
+                                                "giveGoldenTicket"};
+
+int Usage(const std::string& message) {
+    std::cerr << "hotel-server: " << message << "\n"
+              << "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
+              << "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+    return 2;
+}
+
+struct Options {
+    std::string db;
+    std::string host = "127.0.0.1";
+    int port = -1;
+    std::vector<std::string> positional;
+};
+
+bool Read(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--db" || arg == "--port" || arg == "--host") {
+            if (i + 1 == argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--db") options.db = value;
+            else if (arg == "--host") options.host = value;
+            else {
+                try {
+                    options.port = std::stoi(value);
+                } catch (const std::exception&) {
+                    error = "--port needs a number";
+                    return false;
+                }
+            }
+        } else {
+            options.positional.push_back(arg);
+        }
+    }
+    return true;
+}
+
+int QueueOrder(const Options& options) {
+    if (options.db.empty() || options.positional.size() < 3 || options.positional.size() > 4)
+        return Usage("order: expected --db FILE PLAYER_ID KIND [JSON]");
+    const std::string& playerId = options.positional[1];
+    const std::string& kind = options.positional[2];
+    if (std::find(orderKinds.begin(), orderKinds.end(), kind) == orderKinds.end())
+        return Usage("order: unknown kind " + kind);
+    const std::string dataText = options.positional.size() == 4 ? options.positional[3] : "{}";
+    const auto data = nlohmann::ordered_json::parse(dataText, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) return Usage("order: the data must be a JSON object");
+    Server::PlayerStore store(options.db);
+    if (!store.Find(playerId)) {
+        std::cerr << "hotel-server: order: no player " << playerId << "\n";
+        return 1;
+    }
+    std::cout << store.QueueOrder(playerId, kind, data.dump(), Platform::Clock::UtcNowMillis()) << "\n";
+    return 0;
+}
+
+int Serve(const Options& options) {
+    if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
+    // The signals are taken by one thread, which stops the listener.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    Server::PlayerStore store(options.db);
+    Server::GameServer game(store);
+    Server::HttpListener http(game);
+    const int port = http.Bind(options.host, options.port);
+    if (port < 0) {
+        std::cerr << "hotel-server: cannot listen on " << options.host << ":" << options.port << "\n";
+        return 1;
+    }
+    std::thread stopper([&http, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        http.Stop();
+    });
+    std::cout << "listening on " << options.host << ":" << port << std::endl;
+    const bool listened = http.Run();
+    // Wakes the stopper when the listener ended on its own.
+    if (stopper.joinable()) {
+        pthread_kill(stopper.native_handle(), SIGTERM);
+        stopper.join();
+    }
+    Platform::LogWrite(Platform::LogLevel::info, "GameServer", "stopped");
+    return listened ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!Read(argc, argv, options, error)) return Usage(error);
+    try {
+        if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);
+        if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
+        return Serve(options);
+    } catch (const std::exception& e) {
+        std::cerr << "hotel-server: " << e.what() << "\n";
+        return 1;
+    }
+}

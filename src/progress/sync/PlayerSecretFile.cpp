@@ -1,0 +1,45 @@
+#include "progress/sync/PlayerSecretFile.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "common/Constants.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/files/FileUtils.h"
+
+namespace Core::Managers {
+
+std::string PlayerSecretFile::Path() {
+    return (std::filesystem::path(Core::Constants::playerPath()).parent_path() / "Player.secret").string();
+}
+
+std::optional<std::string> PlayerSecretFile::Load(const std::string& userId) {
+    using Core::Utils::FileUtils;
+    if (!FileUtils::Exists(Path())) return std::nullopt;
+    try {
+        const auto bytes = Core::Utils::Crypto::EncryptHelper::DecryptJson(FileUtils::ReadAllBytes(Path()));
+        const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+        if (json.value("userId", std::string()) != userId) return std::nullopt;
+        std::string secret = json.value("secret", std::string());
+        if (secret.empty()) return std::nullopt;
+        return secret;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void PlayerSecretFile::Save(const std::string& userId, const std::string& secret) {
+    const std::string text = nlohmann::json{{"userId", userId}, {"secret", secret}}.dump();
+    const std::string path = Path();
+    if (Core::Constants::encryptPlayerFile) {
+        Core::Utils::FileUtils::WriteAllBytes(path, Core::Utils::Crypto::EncryptHelper::Encrypt(text));
+    } else {
+        Core::Utils::FileUtils::WriteAllText(path, text);
+    }
+    std::error_code ignored;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ignored);
+}
+
+}  // namespace Core::Managers

@@ -1,0 +1,225 @@
+#include "server/PlayerStore.h"
+
+#include <sqlite3.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace Server {
+
+// One prepared statement, its parameters bound by position; finalised with it.
+class PlayerStore::Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("prepare");
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, const std::string& text) {
+        if (sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail("bind");
+        return *this;
+    }
+    Statement& Bind(int index, int64_t value) {
+        if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) Fail("bind");
+        return *this;
+    }
+    Statement& BindNull(int index) {
+        sqlite3_bind_null(statement, index);
+        return *this;
+    }
+    // True while there is a row.
+    bool Step() {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        Fail("step");
+        return false;
+    }
+    std::optional<std::string> Text(int column) const {
+        if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return std::string(text, size_t(sqlite3_column_bytes(statement, column)));
+    }
+    int64_t Int(int column) const { return sqlite3_column_int64(statement, column); }
+
+private:
+    [[noreturn]] void Fail(const char* what) const {
+        throw std::runtime_error(std::string("SQLite ") + what + ": " + sqlite3_errmsg(db));
+    }
+    sqlite3* db;
+    sqlite3_stmt* statement = nullptr;
+};
+
+namespace {
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db) : db(db) { Run("BEGIN IMMEDIATE"); }
+    ~Transaction() {
+        if (!committed) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    void Commit() {
+        Run("COMMIT");
+        committed = true;
+    }
+
+private:
+    void Run(const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("SQLite ") + sql + ": " + sqlite3_errmsg(db));
+    }
+    sqlite3* db;
+    bool committed = false;
+};
+
+std::string RandomHex(int bytes) {
+    std::random_device device;
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (int i = 0; i < bytes; i += 4) {
+        uint32_t word = device();
+        for (int b = 0; b < 4 && i + b < bytes; ++b, word >>= 8) {
+            hex += digits[(word >> 4) & 15];
+            hex += digits[word & 15];
+        }
+    }
+    return hex;
+}
+
+}  // namespace
+
+std::string NewSecret() { return RandomHex(32); }
+
+std::string NewId() {
+    std::string hex = RandomHex(16);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+           hex.substr(20, 12);
+}
+
+PlayerStore::PlayerStore(const std::string& path) : path(path) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error("Cannot open the database " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    // A write-ahead log: a process killed at any point leaves the last committed
+    // state; the operating system keeps what was committed.
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA foreign_keys=ON");
+    Exec("CREATE TABLE IF NOT EXISTS players ("
+         " id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL, record TEXT,"
+         " version INTEGER NOT NULL DEFAULT 0, updated_at INTEGER NOT NULL, created_at INTEGER NOT NULL)");
+    Exec("CREATE TABLE IF NOT EXISTS executed_orders ("
+         " player_id TEXT NOT NULL REFERENCES players(id), order_id TEXT NOT NULL,"
+         " PRIMARY KEY (player_id, order_id))");
+    Exec("CREATE TABLE IF NOT EXISTS orders ("
+         " seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, player_id TEXT NOT NULL,"
+         " name TEXT NOT NULL, data TEXT NOT NULL, created_at INTEGER NOT NULL)");
+    Exec("CREATE INDEX IF NOT EXISTS orders_of_player ON orders (player_id, seq)");
+}
+
+PlayerStore::~PlayerStore() { sqlite3_close(db); }
+
+void PlayerStore::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown";
+        sqlite3_free(error);
+        throw std::runtime_error("SQLite on " + path + ": " + message);
+    }
+}
+
+std::optional<StoredPlayer> PlayerStore::Find(const std::string& id) {
+    std::lock_guard lock(mutex);
+    Statement s(db, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
+    s.Bind(1, id);
+    if (!s.Step()) return std::nullopt;
+    return StoredPlayer{*s.Text(0), *s.Text(1), s.Text(2), s.Int(3), s.Int(4)};
+}
+
+bool PlayerStore::Create(const std::string& id, const std::string& secretHash, const std::optional<std::string>& record,
+                         int64_t now) {
+    std::lock_guard lock(mutex);
+    Transaction transaction(db);
+    {
+        Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
+        exists.Bind(1, id);
+        if (exists.Step()) return false;
+    }
+    Statement s(db, "INSERT INTO players (id, secret_hash, record, version, updated_at, created_at) VALUES (?, ?, ?, ?, ?, ?)");
+    s.Bind(1, id).Bind(2, secretHash);
+    if (record) s.Bind(3, *record);
+    else s.BindNull(3);
+    s.Bind(4, int64_t{record ? 1 : 0}).Bind(5, now).Bind(6, now);
+    s.Step();
+    transaction.Commit();
+    return true;
+}
+
+bool PlayerStore::StoreRecord(const std::string& id, const std::string& record,
+                              const std::vector<std::string>& executedOrders, int64_t now) {
+    std::lock_guard lock(mutex);
+    Transaction transaction(db);
+    {
+        Statement s(db, "UPDATE players SET record = ?, version = version + 1, updated_at = ? WHERE id = ?");
+        s.Bind(1, record).Bind(2, now).Bind(3, id);
+        s.Step();
+        if (sqlite3_changes(db) == 0) return false;
+    }
+    for (const std::string& order : executedOrders) {
+        Statement mark(db, "INSERT OR IGNORE INTO executed_orders (player_id, order_id) VALUES (?, ?)");
+        mark.Bind(1, id).Bind(2, order);
+        mark.Step();
+        Statement drop(db, "DELETE FROM orders WHERE player_id = ? AND id = ?");
+        drop.Bind(1, id).Bind(2, order);
+        drop.Step();
+    }
+    transaction.Commit();
+    return true;
+}
+
+std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {
+    std::lock_guard lock(mutex);
+    Statement s(db, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
+    s.Bind(1, id);
+    std::vector<QueuedOrder> orders;
+    while (s.Step()) orders.push_back({*s.Text(0), *s.Text(1), *s.Text(2)});
+    return orders;
+}
+
+std::string PlayerStore::QueueOrder(const std::string& playerId, const std::string& name, const std::string& data,
+                                    int64_t now) {
+    std::lock_guard lock(mutex);
+    const std::string id = NewId();
+    Statement s(db, "INSERT INTO orders (id, player_id, name, data, created_at) VALUES (?, ?, ?, ?, ?)");
+    s.Bind(1, id).Bind(2, playerId).Bind(3, name).Bind(4, data).Bind(5, now);
+    s.Step();
+    return id;
+}
+
+std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
+    std::lock_guard lock(mutex);
+    Statement s(db, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
+    s.Bind(1, id);
+    std::vector<std::string> ids;
+    while (s.Step()) ids.push_back(*s.Text(0));
+    return ids;
+}
+
+std::vector<std::string> PlayerStore::RecordsOfSocialUser(const std::string& facebookUserId) {
+    std::lock_guard lock(mutex);
+    Statement s(db, "SELECT record FROM players WHERE record IS NOT NULL AND json_valid(record)"
+                    " AND json_extract(record, '$.facebook.user.id') = ?");
+    s.Bind(1, facebookUserId);
+    std::vector<std::string> records;
+    while (s.Step()) records.push_back(*s.Text(0));
+    return records;
+}
+
+}  // namespace Server

@@ -1,0 +1,70 @@
+#pragma once
+// The reference server's store, one SQLite file: each player (the stored record
+// as its JSON text, a version counted up by every write, the time of the last
+// write, the hash of its secret), the order ids it has executed, and the orders
+// queued for it. Every change is one transaction, so none is half-written; the
+// store may be used from several threads (one connection, taken in turn).
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Server {
+
+struct StoredPlayer {
+    std::string id;
+    std::string secretHash;
+    std::optional<std::string> record;  // none until the first record arrives
+    int64_t version = 0;
+    int64_t updatedAt = 0;  // Unix ms
+};
+
+struct QueuedOrder {
+    std::string id;
+    std::string name;
+    std::string data;  // a JSON object's text
+};
+
+class PlayerStore {
+public:
+    // Opens or creates the file (":memory:" for a store that lives in memory);
+    // fails with a runtime error naming the file.
+    explicit PlayerStore(const std::string& path);
+    ~PlayerStore();
+    PlayerStore(const PlayerStore&) = delete;
+    PlayerStore& operator=(const PlayerStore&) = delete;
+
+    std::optional<StoredPlayer> Find(const std::string& id);
+    // False when the id is taken.
+    bool Create(const std::string& id, const std::string& secretHash, const std::optional<std::string>& record,
+                int64_t now);
+    // Writes the record, counts the version up, notes the executed order ids and
+    // drops those orders from the queue, all at once. False for an unknown player.
+    bool StoreRecord(const std::string& id, const std::string& record, const std::vector<std::string>& executedOrders,
+                     int64_t now);
+    // The player's orders not executed yet, oldest first.
+    std::vector<QueuedOrder> PendingOrders(const std::string& id);
+    // Queues an order and answers its new id.
+    std::string QueueOrder(const std::string& playerId, const std::string& name, const std::string& data, int64_t now);
+    std::vector<std::string> ExecutedOrders(const std::string& id);
+    // The records of the players whose stored social-login user id is that one.
+    std::vector<std::string> RecordsOfSocialUser(const std::string& facebookUserId);
+
+private:
+    class Statement;
+    void Exec(const char* sql);
+
+    std::mutex mutex;
+    sqlite3* db = nullptr;
+    std::string path;
+};
+
+// 32 random bytes as hexadecimal digits, and a random order or player id.
+std::string NewSecret();
+std::string NewId();
+
+}  // namespace Server

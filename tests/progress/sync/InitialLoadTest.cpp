@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "SyncFixture.h"
+#include "TestServers.h"
+#include "progress/sync/PlayerSecretFile.h"
+#include "platform/Log.h"
+#include "platform/time/Clock.h"
+#include "server/PlayerStore.h"
+
+namespace SyncTests {
+namespace {
+
+using Model::Players::Player;
+using Model::Players::PlayerDto;
+using Model::Players::PlayerFile;
+
+class InitialLoadTest : public SyncTest {
+protected:
+    void SetUp() override {
+        SyncTest::SetUp();
+        server.Start(DbPath());
+        service->Init(server.url());
+    }
+
+    // A local player file as an earlier run left it.
+    PlayerDto WriteLocalPlayer(const std::string& userId) {
+        PlayerDto dto = Player(userId).ToDto();
+        PlayerFile::Write(PlayerFilePath(), dto, Core::Constants::encryptPlayerFile);
+        return dto;
+    }
+
+    ServerProcess server;
+};
+
+TEST_F(InitialLoadTest, AFirstStartCreatesThePlayerOnTheServerAndKeepsItsSecret) {
+    auto outcome = Load();
+    ASSERT_FALSE(outcome.isLeft) << outcome.left.message;
+    EXPECT_TRUE(outcome.right.firstStart);
+    const std::string id = *outcome.right.player->userId;
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_TRUE(manager->initialized());
+    EXPECT_TRUE(Core::Managers::PlayerSecretFile::Load(id).has_value());
+    EXPECT_FALSE(std::filesystem::exists(PlayerFilePath())) << "a fresh player is written by its first command";
+    Server::PlayerStore store(DbPath());
+    EXPECT_TRUE(store.Find(id).has_value());
+}
+
+TEST_F(InitialLoadTest, ApplyTakesOnlyTheFiveServerSectionsAndKeepsTheRestOfTheLocalFile) {
+    auto player = LoadPlayer();
+    player->SavePlayerProgress(true, true, false);  // the server now holds the record
+    ASSERT_TRUE(UploadsSettle());
+
+    // Meanwhile the server's copy moved on in a synchronised section and another one.
+    Server::PlayerStore store(DbPath());
+    PlayerDto onServer = PlayerFile::FromJsonText(*store.Find(*player->userId)->record);
+    onServer.progress->hotels.at(0).level = 7;
+    onServer.items = std::vector<Model::Players::ItemDto>{{"gem", 999}};
+    store.StoreRecord(*player->userId, PlayerFile::ToJsonText(onServer), {}, 1);
+
+    PlayerDto local = player->ToDto();
+    local.items = std::vector<Model::Players::ItemDto>{{"gem", 3}};
+    PlayerFile::Write(PlayerFilePath(), local, Core::Constants::encryptPlayerFile);
+    MakeClient();
+    service->Init(server.url());
+    auto merged = LoadPlayer();
+    EXPECT_EQ(merged->ToDto().progress->hotels.at(0).level, 7) << "progress is the server's";
+    EXPECT_EQ(merged->items.GetAmount(Model::Players::PlayerItemId::gem), 3) << "items are the device's";
+}
+
+TEST_F(InitialLoadTest, OfflineAStartWithALocalFileGoesOnAndOneWithoutFails) {
+    const PlayerDto local = WriteLocalPlayer("local-player-1");
+    server.Stop();
+    auto withFile = Load();
+    ASSERT_FALSE(withFile.isLeft) << withFile.left.message;
+    EXPECT_EQ(withFile.right.player->userId, "local-player-1");
+    EXPECT_EQ(withFile.right.player->ToDto(), local);
+
+    std::filesystem::remove(PlayerFilePath());
+    MakeClient();
+    service->Init(server.url());
+    auto without = Load();
+    ASSERT_TRUE(without.isLeft);
+    EXPECT_TRUE(without.left.isNetworkError);
+    EXPECT_FALSE(manager->initialized());
+}
+
+TEST_F(InitialLoadTest, AReplyWithoutTimeLeavesTheServerClock) {
+    Core::Utils::ServerTime::SetTime(::Platform::Clock::UtcNowMillis() + 3'600'000);
+    const int64_t offset = Core::Utils::ServerTime::GetOffset();
+    ScriptedServer scripted;
+    scripted.Push(200, R"({"userId":"p-1","showFbConnect":true})");
+    service->Init(scripted.url());
+    auto outcome = Load();
+    ASSERT_FALSE(outcome.isLeft) << outcome.left.message;
+    EXPECT_NEAR(double(Core::Utils::ServerTime::GetOffset()), double(offset), 50.0);
+}
+
+TEST_F(InitialLoadTest, ACallWithAnotherPlayersIdButWithoutItsSecretIsRefused) {
+    const std::string victim = *LoadPlayer()->userId;
+    // Another device that knows only the id: its local file names the victim.
+    std::filesystem::remove(Core::Managers::PlayerSecretFile::Path());
+    WriteLocalPlayer(victim);
+    MakeClient();
+    service->Init(server.url());
+    auto outcome = Load();
+    ASSERT_TRUE(outcome.isLeft);
+    EXPECT_NE(outcome.left.message.find("code 403"), std::string::npos) << outcome.left.message;
+}
+
+TEST_F(InitialLoadTest, AnUnreadableLocalFileIsKeptAsideAndANewPlayerIsMade) {
+    std::ofstream(PlayerFilePath(), std::ios::binary) << "\x01garbage that does not decipher";
+    ::Platform::LogCapture capture;
+    auto outcome = Load();
+    ASSERT_FALSE(outcome.isLeft) << outcome.left.message;
+    EXPECT_TRUE(outcome.right.firstStart);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("Player.json.unreadable-", 0) == 0) ++kept;
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(capture.Contains("Kept the unreadable local player file"));
+}
+
+TEST_F(InitialLoadTest, ALocalFileWhoseIdIsNullIsAppliedUnderANewId) {
+    WriteLocalPlayer("null");
+    auto player = LoadPlayer();
+    ASSERT_TRUE(player);
+    EXPECT_NE(*player->userId, "null");
+    EXPECT_EQ(player->userId->size(), 36u);
+    Server::PlayerStore store(DbPath());
+    EXPECT_TRUE(store.Find(*player->userId).has_value());
+}
+
+TEST_F(InitialLoadTest, DeveloperSwitchesStartWithoutTheServer) {
+    WriteFlag("use-zero-player");
+    auto zero = LoadPlayer();
+    EXPECT_EQ(zero->userId, "zeroPlayer");
+    zero->SavePlayerProgress(true, true, false);
+    EXPECT_FALSE(std::filesystem::exists(PlayerFilePath())) << "the zero player is never saved";
+    EXPECT_FALSE(manager->uploadBusy()) << "nor uploaded";
+    std::filesystem::remove(folder / "use-zero-player");
+
+    WriteFlag("no-server-sync");
+    server.Stop();
+    MakeClient();
+    auto outcome = Load();
+    ASSERT_FALSE(outcome.isLeft);
+    EXPECT_EQ(outcome.right.player->userId, "fakeLocalUserId");
+    EXPECT_FALSE(outcome.right.firstStart);
+}
+
+TEST_F(InitialLoadTest, TheServerStopsCleanlyOnSigterm) { EXPECT_EQ(server.Stop(), 0); }
+
+}  // namespace
+}  // namespace SyncTests

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "SyncFixture.h"
+#include "TestServers.h"
+#include "platform/Log.h"
+#include "progress/sync/HttpJson.h"
+#include "server/PlayerStore.h"
+
+namespace SyncTests {
+namespace {
+
+using Model::Players::PlayerFile;
+using Model::Players::PlayerItemId;
+
+class UploadTest : public SyncTest {
+protected:
+    void SetUp() override {
+        SyncTest::SetUp();
+        server.Start(DbPath());
+        service->Init(server.url());
+    }
+
+    Server::StoredPlayer Stored(const std::string& id) {
+        Server::PlayerStore store(DbPath());
+        return *store.Find(id);
+    }
+
+    ServerProcess server;
+};
+
+TEST_F(UploadTest, ThreeSavesAHundredMillisecondsApartSendOneUpdateWithTheLastRecord) {
+    auto player = LoadPlayer();
+    for (int i = 1; i <= 3; ++i) {
+        player->items.AddAmount(PlayerItemId::gem, 1);
+        player->SavePlayerProgress(true, true, false);
+        PumpFor(0.1);
+    }
+    ASSERT_TRUE(UploadsSettle());
+    const auto stored = Stored(*player->userId);
+    EXPECT_EQ(stored.version, 1) << "one update";
+    EXPECT_EQ(*stored.record, PlayerFile::ToJsonText(player->ToDto()));
+}
+
+TEST_F(UploadTest, AQueuedOrderRunsOnceAlthoughTheReplyCarryingItIsLostAndSentAgain) {
+    ScriptedServer proxy(server.url());
+    service->Init(proxy.url());
+    auto player = LoadPlayer();
+    const int gems = player->items.GetAmount(PlayerItemId::gem);
+    std::string orderId;
+    {
+        Server::PlayerStore store(DbPath());
+        orderId = store.QueueOrder(*player->userId, "rewardItems", R"({"gem":5})", 1);
+    }
+    // The server takes the update and its reply, with the order, is lost; the next
+    // try gets the order again.
+    proxy.Push(ScriptStep{ScriptStep::forwardAndDrop, 200, ""});
+    player->SavePlayerProgress(true, true, false);
+    ASSERT_TRUE(UploadsSettle());
+    EXPECT_EQ(orders->executed, 1);
+    EXPECT_EQ(player->items.GetAmount(PlayerItemId::gem), gems + 5);
+
+    // A reply that carries the order once more (sent again by the server) runs nothing.
+    Core::Managers::Network::ResponsePayloadDto payload;
+    payload.commands = std::vector<std::string>{
+        nlohmann::ordered_json{{"id", orderId}, {"name", "rewardItems"}, {"data", {{"gem", 5}}}}.dump()};
+    Core::Managers::Network::CheckResp again;
+    again.time = 1;
+    again.payload = Core::Utils::Crypto::SignedDataDto<Core::Managers::Network::ResponsePayloadDto>::FromString(
+        payload.ToJsonText());
+    proxy.ForwardTo("");
+    proxy.Push(200, Core::Managers::Network::WriteJson(again));
+    EXPECT_TRUE(Await(manager->Check()));
+    EXPECT_EQ(orders->executed, 1);
+    EXPECT_EQ(player->items.GetAmount(PlayerItemId::gem), gems + 5);
+
+    const auto stored = Stored(*player->userId);
+    const auto record = PlayerFile::FromJsonText(*stored.record);
+    EXPECT_EQ(record.serverCommands->executed, std::vector<std::string>{orderId});
+    Server::PlayerStore store(DbPath());
+    EXPECT_TRUE(store.PendingOrders(*player->userId).empty()) << "the server saw the order executed";
+}
+
+TEST_F(UploadTest, ARecordWithoutAUserIdIsNotUploaded) {
+    auto player = LoadPlayer();
+    const std::string id = *player->userId;
+    ::Platform::LogCapture capture;
+    for (const char* bad : {"null", ""}) {
+        player->userId = bad;
+        player->SavePlayerProgress(true, true, false);
+        EXPECT_FALSE(manager->uploadBusy()) << bad;
+    }
+    EXPECT_TRUE(capture.Contains("UserId is null: the progress is not uploaded"));
+    EXPECT_EQ(Stored(id).version, 0);
+}
+
+TEST_F(UploadTest, AWrongSecretIsRefusedAndStoresNothing) {
+    auto player = LoadPlayer();
+    service->SetSecret("not-the-secret");
+    player->SavePlayerProgress(true, true, false);
+    ASSERT_TRUE(UploadsSettle());
+    EXPECT_EQ(Stored(*player->userId).version, 0);
+    EXPECT_FALSE(Await(manager->Check()));
+}
+
+}  // namespace
+}  // namespace SyncTests
