@@ -16,6 +16,9 @@ class HappeningModule;
 namespace Core::Commands {
 class CommandsModule;
 }
+namespace World::Hotel::Skins {
+class ActiveSkins;
+}
 
 namespace Core {
 
@@ -25,6 +28,7 @@ public:
     std::shared_ptr<Managers::Analytics::StatsModule> stats;
     std::shared_ptr<AppModule::Happenings::HappeningModule> happeningModule;
     std::shared_ptr<Commands::CommandsModule> commands;
+    std::shared_ptr<World::Hotel::Skins::ActiveSkins> activeSkins;
 };
 
 }  // namespace Core
