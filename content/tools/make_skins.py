@@ -99,7 +99,7 @@ def skeleton(char):
             "leg_l": {"rotate": [[0, 18], [0.4, -18], [0.8, 18]]}, "leg_r": {"rotate": [[0, -18], [0.4, 18], [0.8, -18]]},
             "arm_l": {"rotate": [[0, -14], [0.4, 14], [0.8, -14]]}, "arm_r": {"rotate": [[0, 14], [0.4, -14], [0.8, 14]]}}},
     ]
-    return {"name": char, "atlasPage": "Characters/" + char, "atlasWidth": PAGE, "atlasHeight": PAGE,
+    return {"name": char, "atlasPage": "characters/" + char.lower(), "atlasWidth": PAGE, "atlasHeight": PAGE,
             "regions": [{"name": n, "x": x, "y": y, "width": w, "height": h} for n, (x, y, w, h) in sorted(page.items())],
             "bones": bones, "slots": slots, "skins": [{"name": "default", "attachments": attachments}],
             "animations": animations}
@@ -400,6 +400,20 @@ def write_preview(svg_path, png_path, text):
     rasterise(svg_path, png_path, 256, 256)
 
 
+def write_base_page(char, style, sheet):
+    """The character's own atlas page, as sprites "characters/<char>/<region>": the base
+    skins, and empty pictures for the regions that only clothes paint."""
+    folder = os.path.join(CONTENT, "art", "sprites", "characters", char.lower())
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    based = {r for g in BASE_GROUPS for r in GROUP_REGIONS[g]}
+    for region, (w, h, _, _) in REGIONS.items():
+        body = DRAW[region](w, h, style) if region in based else ""
+        with open(os.path.join(folder, region + ".svg"), "w") as f:
+            f.write(svg(w, h, body))
+        sheet["sprites"][f"characters/{char.lower()}/{region}"] = {}
+
+
 def main():
     outfits = {}
     with open(os.path.join(CONTENT, "secure", "skins.csv")) as f:
@@ -409,12 +423,16 @@ def main():
     for folder in (SVG_DIR, os.path.join(ASSETS, SKIN_ROOT)):
         shutil.rmtree(folder, ignore_errors=True)
     catalogue = {"chars": []}
-    os.makedirs(os.path.join(CONTENT, "resources", "Characters"), exist_ok=True)
+    os.makedirs(os.path.join(CONTENT, "resources", "Skeletons"), exist_ok=True)
+    sheet_path = os.path.join(CONTENT, "art", "sheet.json")
+    with open(sheet_path) as f:
+        sheet = json.load(f)
     for char, suits in outfits.items():
         base_style = CHARS[char]
-        with open(os.path.join(CONTENT, "resources", "Characters", char + ".json"), "w") as f:
+        with open(os.path.join(CONTENT, "resources", "Skeletons", char + ".json"), "w") as f:
             json.dump(skeleton(char), f, indent=1)
             f.write("\n")
+        write_base_page(char, base_style, sheet)
         groups = {}
         for group in BASE_GROUPS:
             groups.setdefault(group, []).append(write_piece(char, group, "Base", base_style, GROUP_REGIONS[group]))
@@ -438,6 +456,9 @@ def main():
                           os.path.join(ASSETS, suit_dir, "_preview.png"), figure_svg(char, look))
         catalogue["chars"].append({"name": char, "suits": suit_names,
                                    "groups": [{"name": g, "skins": s} for g, s in groups.items()]})
+    with open(sheet_path, "w") as f:
+        json.dump(sheet, f, indent=2)
+        f.write("\n")
     with open(os.path.join(CONTENT, "resources", "skins.json"), "w") as f:
         json.dump(catalogue, f, indent=1)
         f.write("\n")

@@ -179,7 +179,7 @@ SkinPtr SkinChar::FindSkin(SkinGroupName group, std::string_view skinName) const
 SkinsTemplate SkinsTemplate::Default() {
     SkinsTemplate result;
     for (const char* name : {"Zev", "Zidudi"})
-        result.chars.push_back({name, Platform::SkeletonData::Load(std::string("Characters/") + name)});
+        result.chars.push_back({name, Platform::SkeletonData::Load(std::string("Skeletons/") + name)});
     return result;
 }
 

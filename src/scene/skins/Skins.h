@@ -110,7 +110,7 @@ struct SkinsTemplate {
     };
     std::vector<Char> chars;
 
-    // Zev and Zidudi with their skeletons "Characters/Zev" and "Characters/Zidudi".
+    // Zev and Zidudi with their skeletons "Skeletons/Zev" and "Skeletons/Zidudi".
     static SkinsTemplate Default();
 };
 
