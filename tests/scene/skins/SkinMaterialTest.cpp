@@ -93,13 +93,15 @@ TEST_F(SkinMaterialTest, OverlappingBuildsEndWithTheNewestLook) {
     EXPECT_EQ(At("face"), red) << "base skins are painted in every build";
     EXPECT_FALSE(log.Contains("isn't loaded yet"));
 
-    // A slow load of an older build does not overwrite a newer, quicker one.
-    auto slow = material->BuildSkin({Find(SkinGroupName::Skin, "Tan")});
+    // An older build still loading (Odd was never loaded) does not overwrite a newer
+    // one that has everything at hand.
+    auto slow = material->BuildSkin({Find(SkinGroupName::Hats, "Odd")});
     auto quick = material->BuildSkin({});
     pump.Frames(4);
+    ASSERT_TRUE(slow.IsCompletedSuccessfully());
     ASSERT_TRUE(quick.IsCompletedSuccessfully());
-    EXPECT_EQ(At("face"), red);
     EXPECT_EQ(At("hat"), clear);
+    EXPECT_EQ(At("shirt"), white);
 }
 
 TEST_F(SkinMaterialTest, AFailedLoadFailsTheBuildAndKeepsTheLastLook) {
