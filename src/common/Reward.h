@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/PlayerItemId.h"
+#include "common/SkinNames.h"
 
 namespace Core::Utils {
 class Log;
@@ -42,6 +43,12 @@ public:
     // A skin first, then an avatar, then a known item name; an unknown name gives
     // none, with a warning.
     static std::optional<Reward> TryCreateRewardFromDto(const RewardDto& dto);
+
+    // None when the reward has no skin text or the text names no skin.
+    std::optional<World::Hotel::Skins::SerializedSkinName> TrySerializedSkinName() const {
+        if (!skin) return std::nullopt;
+        return World::Hotel::Skins::SerializedSkinName::TryParse(*skin);
+    }
 
     std::string ToString() const;
     std::string StatisticsKey() const { return Model::Players::ToString(itemId); }

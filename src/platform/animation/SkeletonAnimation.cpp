@@ -1,5 +1,7 @@
 #include "platform/animation/SkeletonAnimation.h"
 
+#include "platform/render/Material.h"
+
 #include "platform/animation/SkeletonDraws.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
@@ -32,7 +34,10 @@ void SkeletonAnimation::CollectDraws(std::vector<DrawItem>& out) const {
     base.sortingLayer = sortingLayer;
     base.sortingOrder = sortingOrder;
     base.material = customMaterialOverride;
-    AppendSkeletonDraws(*posed, transform(), base, nullptr, out);
+    // A material whose texture replaces the atlas page (a composited look) draws the
+    // regions' rectangles of that texture.
+    const Texture* page = customMaterialOverride ? customMaterialOverride->mainTexture() : nullptr;
+    AppendSkeletonDraws(*posed, transform(), base, page, out);
 }
 
 }  // namespace Platform

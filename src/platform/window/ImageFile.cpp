@@ -12,13 +12,11 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-}  // namespace
 
-Texture LoadImageFile(const std::filesystem::path& file) {
-    SurfacePtr loaded(IMG_Load(file.string().c_str()));
-    if (!loaded) throw ImageFileError(file.string() + ": cannot read the picture: " + IMG_GetError());
+Texture FromSurface(SurfacePtr loaded, const std::string& name) {
+    if (!loaded) throw ImageFileError(name + ": cannot read the picture: " + IMG_GetError());
     SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));  // bytes R, G, B, A
-    if (!rgba) throw ImageFileError(file.string() + ": cannot convert the picture: " + SDL_GetError());
+    if (!rgba) throw ImageFileError(name + ": cannot convert the picture: " + SDL_GetError());
     Texture texture(rgba->w, rgba->h);
     auto pixels = texture.GetRawTextureData();
     for (int row = 0; row < rgba->h; ++row) {
@@ -26,7 +24,21 @@ Texture LoadImageFile(const std::filesystem::path& file) {
         const auto* in = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * std::size_t(rgba->pitch);
         std::memcpy(&pixels[std::size_t(rgba->h - 1 - row) * std::size_t(rgba->w)], in, std::size_t(rgba->w) * 4);
     }
+    return texture;
+}
+
+}  // namespace
+
+Texture LoadImageFile(const std::filesystem::path& file) {
+    Texture texture = FromSurface(SurfacePtr(IMG_Load(file.string().c_str())), file.string());
     texture.name = file.stem().string();
+    return texture;
+}
+
+Texture DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Texture texture = FromSurface(SurfacePtr(IMG_Load_RW(stream, 1)), std::string(name));
+    texture.name = std::filesystem::path(name).stem().string();
     return texture;
 }
 

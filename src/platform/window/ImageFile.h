@@ -2,7 +2,10 @@
 // Pictures on disk (PNG, and SVG for the art pipeline) to and from textures.
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <stdexcept>
 
 #include "platform/render/Texture.h"
@@ -16,6 +19,8 @@ public:
 
 // Throws ImageFileError naming the file when it cannot be read.
 Texture LoadImageFile(const std::filesystem::path& file);
+// A picture file's bytes (such as a loaded asset); throws ImageFileError naming it.
+Texture DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name);
 // Throws ImageFileError naming the file when it cannot be written.
 void SavePng(const Texture& texture, const std::filesystem::path& file);
 

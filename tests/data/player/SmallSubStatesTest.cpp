@@ -205,3 +205,46 @@ TEST(WardrobeOfferTest, APlayerWhoNeverHadTheOfferHoldsTheEarliestTime) {
 }
 
 }  // namespace
+
+namespace {
+class FixedSuits : public View::Screen::Wardrobe::WardrobeSuits {
+public:
+    bool HasSuit(World::Hotel::Skins::SkinCharName charName, std::string_view suitName) const override {
+        return suitName == "Alpine" || (suitName == "Phantom" && charName == World::Hotel::Skins::SkinCharName::Zev);
+    }
+};
+}  // namespace
+
+TEST(WardrobeOfferTest, PacksGetTheSuitsBothCharactersHaveAndTheirBoosters) {
+    Platform::LogCapture log;
+    PlayerWardrobeOffer offer(std::nullopt);
+    offer.lastOfferSkinsName = {"Alpine", "Phantom", "Alpine"};
+    offer.lastOfferBoostersId = {static_cast<int32_t>(Model::Players::PlayerItemId::timeBooster),
+                                 static_cast<int32_t>(Model::Players::PlayerItemId::speedBooster),
+                                 static_cast<int32_t>(Model::Players::PlayerItemId::coin1)};
+    offer.lastOfferGemsCount = 40;
+    auto packs = offer.GetPacksFromDto(FixedSuits());
+    ASSERT_EQ(packs.size(), 3u);
+    EXPECT_EQ(packs[0].wardrobePackSkinSet, (View::Screen::Wardrobe::WardrobePackSkinSet{"Alpine", "Alpine"}));
+    EXPECT_EQ(packs[0].booster->boosterId, Model::Players::PlayerItemId::timeBooster);
+    EXPECT_EQ(packs[0].gemsCount, 40);
+    EXPECT_FALSE(packs[1].wardrobePackSkinSet) << "Zidudi has no such suit";
+    EXPECT_EQ(packs[2].booster, nullptr) << "coins are no booster";
+    EXPECT_TRUE(log.Contains("coin1 is not a booster!"));
+
+    EXPECT_THROW(offer.PacksToDto(packs), std::invalid_argument) << "every pack needs a skin set and a booster";
+    packs.erase(packs.begin() + 1, packs.end());
+    packs[0].gemsCount = 25;
+    offer.PacksToDto(packs);
+    EXPECT_EQ(offer.lastOfferSkinsName, (std::vector<std::string>{"Alpine"}));
+    EXPECT_EQ(offer.lastOfferBoostersId,
+              (std::vector<int32_t>{static_cast<int32_t>(Model::Players::PlayerItemId::timeBooster)}));
+    EXPECT_EQ(offer.lastOfferGemsCount, 25);
+    offer.PacksToDto({});
+    EXPECT_EQ(offer.lastOfferGemsCount, 0);
+
+    offer.lastOfferSkinsName = {"Alpine", "Alpine"};
+    log.Clear();
+    EXPECT_EQ(offer.GetPacksFromDto(FixedSuits()).size(), 0u) << "no boosters stored";
+    EXPECT_TRUE(log.Contains("The wardrobe offer has 2 suits but 0 boosters"));
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/player/wardrobe/WardrobeOfferDto.h"
+#include "data/player/wardrobe/WardrobePack.h"
 
 namespace Model::Players::SubStates {
 
@@ -28,6 +29,14 @@ public:
     explicit PlayerWardrobeOffer(const std::optional<WardrobeOfferDto>& dto);
 
     WardrobeOfferDto ToDto() const;
+
+    // The stored packs: a suit both characters have gives the pack its skin set, a
+    // booster id that is no booster leaves it without booster. Lists of different
+    // lengths give the packs of the shorter, with an error logged.
+    std::vector<View::Screen::Wardrobe::WardrobePack> GetPacksFromDto(
+        const View::Screen::Wardrobe::WardrobeSuits& suits) const;
+    // Stores the packs; every pack needs a skin set and a booster (std::invalid_argument).
+    void PacksToDto(const std::vector<View::Screen::Wardrobe::WardrobePack>& packs);
 };
 
 }  // namespace Model::Players::SubStates
