@@ -137,6 +137,34 @@ void Image::BuildFilled(std::vector<DrawItem>& out, const Sprite* found, const R
     }
     Rect area = r;
     Rect part = found ? found->rect : Rect{0, 0, 1, 1};
+    const bool bordered = std::any_of(border.begin(), border.end(), [](float b) { return b > 0; });
+    if (found && bordered) {
+        // A framed bar: the sliced picture, cut at the filled part.
+        Rect kept = r;
+        if (fillMethod == FillMethod::horizontal) {
+            kept.width *= amount;
+            if (fillOrigin == 1) kept.x = r.xMax() - kept.width;
+        } else {
+            kept.height *= amount;
+            if (fillOrigin == 1) kept.y = r.yMax() - kept.height;
+        }
+        std::vector<DrawItem> pieces;
+        BuildSliced(pieces, *found, r);
+        for (DrawItem& piece : pieces) {
+            const float x0 = piece.corners[0].x, x1 = piece.corners[2].x, y0 = piece.corners[0].y, y1 = piece.corners[2].y;
+            const float cx0 = std::max(x0, kept.xMin()), cx1 = std::min(x1, kept.xMax());
+            const float cy0 = std::max(y0, kept.yMin()), cy1 = std::min(y1, kept.yMax());
+            if (cx1 <= cx0 || cy1 <= cy0) continue;
+            if (piece.uv) {
+                Rect uv = *piece.uv;
+                piece.uv = Rect{uv.x + uv.width * (cx0 - x0) / (x1 - x0), uv.y + uv.height * (cy0 - y0) / (y1 - y0),
+                                uv.width * (cx1 - cx0) / (x1 - x0), uv.height * (cy1 - cy0) / (y1 - y0)};
+            }
+            piece.corners = {Vector2{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy1}};
+            out.push_back(std::move(piece));
+        }
+        return;
+    }
     if (fillMethod == FillMethod::horizontal) {
         area.width *= amount;
         part.width *= amount;

@@ -100,7 +100,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Add<Image>("Image")
         .Extends<Graphic>()
         .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type, ByName<ImageType>(std::array{"simple", "sliced", "filled"}))
+        .Field("imageType", &Image::type, ByName<ImageType>(std::array{"simple", "sliced", "filled"}))
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("border", &Image::border)
         .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)

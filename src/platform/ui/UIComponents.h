@@ -4,7 +4,8 @@
 // ToggleGroup, Slider, ScrollRect, LayoutElement, HorizontalLayoutGroup,
 // VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter; the abstract bases
 // Graphic, Selectable, LayoutGroup and HorizontalOrVerticalLayoutGroup, whose fields
-// the kinds share. Enumerations are written by name ("sliced", "upperCenter").
+// the kinds share. Enumerations are written by name ("sliced", "upperCenter"); an
+// image's kind is its "imageType" (a component's "type" is its class).
 
 namespace Platform {
 
