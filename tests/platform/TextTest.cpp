@@ -51,6 +51,7 @@ TEST(FontAssetTest, FallbacksDrawWhatTheMainFontLacks) {
     EXPECT_EQ(&main->AssetFor(U'Ж'), main.get());
     EXPECT_EQ(&main->AssetFor(U'漢'), main.get());  // nobody has it: the main font's box
     EXPECT_FALSE(main->HasCharacter(U'漢'));
+    extra->fallbackFontAssetTable.clear();  // the loop would keep both alive
 }
 
 TEST(FontAssetTest, MainFontResourceLoadsOnce) {

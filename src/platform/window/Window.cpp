@@ -19,6 +19,9 @@ struct Window::State {
     std::unique_ptr<SdlRenderBackend> backend;
     bool closed = false;
     bool minimised = false;
+    // With vsync asked for, the loop also keeps to 60 Hz itself: a renderer may not wait
+    // for the display (the software one, a virtual display), and the game needs no more.
+    bool paceFrames = false;
 
     ~State() {
         backend.reset();
@@ -44,6 +47,7 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (!state->renderer) throw WindowError(std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
+    state->paceFrames = options.vsync;
     state->backend = std::make_unique<SdlRenderBackend>(state->renderer);
 
     int w = 0, h = 0;
@@ -146,7 +150,12 @@ void Window::Run(int frames, const std::function<void(int)>& afterFrame) {
         FrameLoop::RunFrame(dt);
         if (afterFrame) afterFrame(n);
         Present();
-        if (state->minimised) SDL_Delay(50);
+        if (state->minimised) {
+            SDL_Delay(50);
+        } else if (state->paceFrames) {
+            double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+        }
     }
 }
 
