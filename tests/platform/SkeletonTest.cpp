@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RuntimeFixture.h"
+#include "platform/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonData.h"
@@ -135,8 +136,10 @@ TEST_F(SkeletonTest, AnAnimatorDrivesTheSkeletonAtItsStateTime) {
     auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(R"({
         "parameters": [{"name": "Wave", "type": "trigger"}],
         "states": [{"name": "Rest", "animation": "rest", "loop": true},
-                   {"name": "Waving", "animation": "wave", "duration": 2}],
-        "transitions": [{"from": "Rest", "to": "Waving", "conditions": [{"parameter": "Wave"}]}]})"));
+                   {"name": "Waving", "animation": "wave", "duration": 2},
+                   {"name": "Bow", "animation": "bow-of-the-door", "duration": 1}],
+        "transitions": [{"from": "Rest", "to": "Waving", "conditions": [{"parameter": "Wave"}]},
+                        {"from": "Waving", "to": "Bow", "exitTime": 1}]})"));
     auto* object = GameObject::Create("Waver");
     auto* waver = object->AddComponent<SkeletonAnimation>(Waver());
     auto* animator = object->AddComponent<Animator>(controller);
@@ -149,6 +152,13 @@ TEST_F(SkeletonTest, AnAnimatorDrivesTheSkeletonAtItsStateTime) {
     animator->SetSpeed(0);
     pump.Frames(5);
     EXPECT_NEAR(waver->skeleton().FindBone("arm")->rotation, 45, 1e-3);
+
+    LogCapture log;
+    animator->SetSpeed(1);
+    pump.Frames(16);  // into Bow, whose clip the skeleton lacks: the last pose stays
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Bow");
+    EXPECT_NEAR(waver->skeleton().FindBone("arm")->rotation, 90, 1e-3);
+    EXPECT_TRUE(log.Lines(LogLevel::error).empty());
 }
 
 TEST_F(SkeletonTest, FaultySkeletonDataIsRefusedWithTheFault) {

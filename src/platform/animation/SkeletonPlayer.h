@@ -33,7 +33,7 @@ public:
 
     // Advances the tracks by `seconds` times the time scale and poses the skeleton. Once
     // an animator drives the pose (DriveByAnimator), the animator's time is the tracks'
-    // time and Advance only poses.
+    // time and Advance only poses; a clip the skeleton lacks leaves the pose as it is.
     void Advance(float seconds);
     void DriveByAnimator(const std::string& clip, float time, bool loop);
 

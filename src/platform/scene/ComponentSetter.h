@@ -11,7 +11,8 @@ namespace Platform {
 
 template <typename T, typename V, typename Setter>
 std::pair<SceneFieldInfo, SceneFieldBinder> SetterField(std::string name, Setter setter) {
-    SceneFieldInfo info{std::move(name), SceneFieldKind::value, typeid(void), false, {}};
+    SceneFieldInfo info;
+    info.name = std::move(name);
     info.check = [](const SceneFileValue& v) {
         Detail::NoReferences context;
         (void)SceneFileField<V>::Read(v, context);
