@@ -11,10 +11,10 @@
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/RectTransform.h"
 
 namespace Platform {
 
-class RectTransform;
 
 class ScrollRect : public Component,
                    public PointerDownHandler,

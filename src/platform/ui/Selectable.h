@@ -8,10 +8,10 @@
 #include "platform/math/Color.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Graphic.h"
 
 namespace Platform {
 
-class Graphic;
 
 enum class SelectionState { normal, highlighted, pressed, disabled };
 

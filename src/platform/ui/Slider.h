@@ -6,10 +6,10 @@
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Selectable.h"
+#include "platform/scene/RectTransform.h"
 
 namespace Platform {
 
-class RectTransform;
 
 class Slider : public Selectable, public DragHandler {
 public:

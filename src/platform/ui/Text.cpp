@@ -192,7 +192,8 @@ bool Text::Fits(float size, const Rect& r) const {
 const std::vector<Text::Line>& Text::Lines(const Rect& r) const {
     const std::string shown = DisplayedText();
     if (cache.text == shown && cache.width == r.width && cache.height == r.height && cache.size == fontSize &&
-        cache.color == color && atomsOf == shown + '\x1f' + font)
+        cache.color == color && cache.wrap == wrap && cache.bestFit == bestFit && cache.minSize == minFontSize &&
+        cache.maxSize == maxFontSize && cache.lineSpacing == lineSpacing && atomsOf == shown + '\x1f' + font)
         return cache.lines;
     float size = fontSize;
     if (bestFit) {
@@ -215,6 +216,11 @@ const std::vector<Text::Line>& Text::Lines(const Rect& r) const {
     cache.height = r.height;
     cache.size = fontSize;
     cache.color = color;
+    cache.wrap = wrap;
+    cache.bestFit = bestFit;
+    cache.minSize = minFontSize;
+    cache.maxSize = maxFontSize;
+    cache.lineSpacing = lineSpacing;
     cache.drawnSize = size;
     return cache.lines;
 }

@@ -89,6 +89,8 @@ private:
     struct Cache {
         std::string text;
         float width = -1, height = -1, size = -1;
+        bool wrap = true, bestFit = false;
+        float minSize = 0, maxSize = 0, lineSpacing = 1;
         Color color;
         float drawnSize = 0;
         std::vector<Line> lines;

@@ -6,10 +6,10 @@
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace Platform {
 
-class ToggleGroup;
 
 class Toggle : public Selectable, public PointerClickHandler {
 public:
