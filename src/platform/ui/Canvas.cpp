@@ -4,7 +4,6 @@
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -25,6 +24,11 @@ void RegisterUpdates() {
     static CanvasUpdates system;
     static const bool registered = (FrameLoop::AddSystem(system, 20), true);
     (void)registered;
+}
+
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> enabled;
+    return enabled;
 }
 
 Canvas* ParentCanvas(const Canvas& canvas) {
@@ -58,14 +62,14 @@ int Canvas::renderOrder() const {
     return c->sortingOrder;
 }
 
-void Canvas::OnEnable() { RegisterUpdates(); }
-
-std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> out;
-    for (Canvas* c : SceneManager::FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled()) out.push_back(c);
-    return out;
+void Canvas::OnEnable() {
+    RegisterUpdates();
+    Enabled().push_back(this);
 }
+
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+std::vector<Canvas*> Canvas::All() { return Enabled(); }
 
 Vector2 Canvas::ScreenToWorld(Vector2 screen) {
     Rect world = RenderPhase::MainView().world;
@@ -98,8 +102,7 @@ void Canvas::ForceUpdateCanvases() {
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Apply();
         if (c->renderMode == CanvasRenderMode::screenSpace) c->PlaceOnScreen();
     }
-    for (SafeArea* area : SceneManager::FindObjectsOfType<SafeArea>())
-        if (area->isActiveAndEnabled()) area->Apply();
+    for (SafeArea* area : SafeArea::All()) area->Apply();
     LayoutRebuilder::RebuildPending();
 }
 

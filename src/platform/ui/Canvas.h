@@ -45,7 +45,7 @@ public:
     // Places the screen-space root canvases over the screen, runs the pending layout
     // rebuilds and the scalers of every canvas. Done every frame before drawing.
     static void ForceUpdateCanvases();
-    // The enabled canvases of active objects, in scene order.
+    // The enabled canvases of active objects, in the order they were enabled.
     static std::vector<Canvas*> All();
 
     // A screen point (pixels, y up) in the world, as the interface sees it.
@@ -53,6 +53,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void PlaceOnScreen();

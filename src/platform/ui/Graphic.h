@@ -5,7 +5,9 @@
 // the rect masks above and the greyscale effect on the object or its parents; within
 // a canvas they draw in hierarchy order.
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -44,6 +46,20 @@ protected:
     // Appends quads with corners in the rectangle's local space (the pivot at 0, 0);
     // the base turns them into world quads with the canvas's sorting.
     virtual void BuildQuads(std::vector<DrawItem>& out) const = 0;
+
+private:
+    struct Ancestor {
+        const Component* component;
+        const RectTransform* rect;  // of its object
+        bool own;                   // on this graphic's object
+        enum class Kind { canvas, group, mask, greyscale } kind;
+    };
+    void RefreshAncestry() const;
+
+    mutable std::vector<Ancestor> ancestry;
+    mutable std::size_t ancestryKey = 0;
+    mutable bool ancestryKnown = false;
+    mutable std::string cachedPath;
 };
 
 // The world box of four corners.

@@ -6,6 +6,16 @@
 #include "platform/ui/LayoutUtility.h"
 
 namespace Platform {
+namespace {
+
+std::vector<LayoutGroup*>& Enabled() {
+    static std::vector<LayoutGroup*> enabled;
+    return enabled;
+}
+
+}  // namespace
+
+const std::vector<LayoutGroup*>& LayoutGroup::All() { return Enabled(); }
 
 RectTransform& LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform&>(transform()); }
 
@@ -24,8 +34,15 @@ void LayoutGroup::SetDirty() {
     if (auto* rect = dynamic_cast<RectTransform*>(&transform())) LayoutRebuilder::MarkLayoutForRebuild(*rect);
 }
 
-void LayoutGroup::OnEnable() { SetDirty(); }
-void LayoutGroup::OnDisable() { SetDirty(); }
+void LayoutGroup::OnEnable() {
+    Enabled().push_back(this);
+    SetDirty();
+}
+
+void LayoutGroup::OnDisable() {
+    std::erase(Enabled(), this);
+    SetDirty();
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
     totalMin[axis] = min;

@@ -43,6 +43,8 @@ public:
 
     // Asks for this group's layout to be rebuilt before the next frame is drawn.
     void SetDirty();
+    // The enabled groups of active objects.
+    static const std::vector<LayoutGroup*>& All();
 
 protected:
     LayoutGroup() = default;

@@ -5,7 +5,6 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
@@ -67,8 +66,8 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
 
 void LayoutRebuilder::RebuildPending() {
     // Groups that gained or lost children since they last placed them.
-    for (LayoutGroup* group : SceneManager::FindObjectsOfType<LayoutGroup>())
-        if (group->enabled() && group->placedChildren != int(group->rectChildren().size())) group->SetDirty();
+    for (LayoutGroup* group : std::vector<LayoutGroup*>(LayoutGroup::All()))
+        if (group->placedChildren != int(group->rectChildren().size())) group->SetDirty();
     auto pending = std::move(Pending());
     Pending().clear();
     // Roots first: a rebuild of an outer layout covers the inner ones it holds.

@@ -12,7 +12,21 @@ std::function<Rect()>& Provider() {
     return provider;
 }
 
+std::vector<SafeArea*>& Enabled() {
+    static std::vector<SafeArea*> enabled;
+    return enabled;
+}
+
 }  // namespace
+
+const std::vector<SafeArea*>& SafeArea::All() { return Enabled(); }
+
+void SafeArea::OnEnable() {
+    Enabled().push_back(this);
+    Apply();
+}
+
+void SafeArea::OnDisable() { std::erase(Enabled(), this); }
 
 Rect SafeArea::Current() { return Provider() ? Provider()() : Screen::safeArea(); }
 

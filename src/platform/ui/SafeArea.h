@@ -5,6 +5,7 @@
 // a provider is installed (the game's own safe-area settings).
 
 #include <functional>
+#include <vector>
 
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
@@ -18,10 +19,12 @@ public:
     static void SetProvider(std::function<Rect()> provider);
 
     void Apply();
+    // The enabled safe areas of active objects.
+    static const std::vector<SafeArea*>& All();
 
 protected:
-    void OnEnable() override { Apply(); }
-    void LateUpdate() override { Apply(); }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Platform

@@ -44,9 +44,10 @@ const FontAsset* Text::fontAsset() const {
 
 const std::vector<Text::Atom>& Text::Atoms() const {
     std::string shown = DisplayedText();
-    std::string of = shown + '\x1f' + font;
-    if (of == atomsOf) return atoms;
-    atomsOf = std::move(of);
+    if (atomsBuilt && shown == atomsText && font == atomsFont) return atoms;
+    atomsBuilt = true;
+    atomsText = shown;
+    atomsFont = font;
     atoms.clear();
     const FontAsset* asset = fontAsset();
     if (!asset) return atoms;
@@ -190,10 +191,12 @@ bool Text::Fits(float size, const Rect& r) const {
 }
 
 const std::vector<Text::Line>& Text::Lines(const Rect& r) const {
-    const std::string shown = DisplayedText();
-    if (cache.text == shown && cache.width == r.width && cache.height == r.height && cache.size == fontSize &&
+    std::string localized;
+    if (!key.empty()) localized = DisplayedText();
+    const std::string& shown = key.empty() ? text : localized;
+    if (cache.valid && cache.text == shown && cache.font == font && cache.width == r.width && cache.height == r.height && cache.size == fontSize &&
         cache.color == color && cache.wrap == wrap && cache.bestFit == bestFit && cache.minSize == minFontSize &&
-        cache.maxSize == maxFontSize && cache.lineSpacing == lineSpacing && atomsOf == shown + '\x1f' + font)
+        cache.maxSize == maxFontSize && cache.lineSpacing == lineSpacing)
         return cache.lines;
     float size = fontSize;
     if (bestFit) {
@@ -211,7 +214,9 @@ const std::vector<Text::Line>& Text::Lines(const Rect& r) const {
         }
     }
     cache.lines = LayOut(size, r.width, wrap, nullptr);
+    cache.valid = true;
     cache.text = shown;
+    cache.font = font;
     cache.width = r.width;
     cache.height = r.height;
     cache.size = fontSize;

@@ -84,10 +84,13 @@ private:
     float LineHeight(float size) const;
     bool Fits(float size, const Rect& r) const;
 
-    mutable std::string atomsOf;  // the text and font the atoms were made from
+    // The text and font the atoms were made from.
+    mutable bool atomsBuilt = false;
+    mutable std::string atomsText, atomsFont;
     mutable std::vector<Atom> atoms;
     struct Cache {
-        std::string text;
+        bool valid = false;
+        std::string text, font;
         float width = -1, height = -1, size = -1;
         bool wrap = true, bestFit = false;
         float minSize = 0, maxSize = 0, lineSpacing = 1;
