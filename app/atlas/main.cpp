@@ -75,9 +75,12 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
         keys.insert(key);
         entries.push_back(std::move(entry));
     }
-    for (auto& file : fs::directory_iterator(pngDir))
-        if (file.path().extension() == ".png" && !keys.contains(file.path().stem().string()))
+    for (auto& file : fs::recursive_directory_iterator(pngDir)) {
+        if (file.path().extension() != ".png") continue;
+        std::string key = fs::relative(file.path(), pngDir).replace_extension().generic_string();
+        if (!keys.contains(key))
             throw std::runtime_error("picture " + file.path().string() + " is not listed in " + manifestFile.string());
+    }
 
     // Shelves, tallest sprites first, filled from the page's top row down.
     std::vector<Entry*> order;

@@ -8,8 +8,10 @@
 
 #include "dev/DevCommand.h"
 #include "hotel/SceneSketch.h"
+#include "platform/animation/AnimationComponents.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/particles/ParticleComponents.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderPhase.h"
@@ -68,6 +70,8 @@ int Render(const Options& options) {
     World::Hotel::RegisterHotelComponents(registry);
     Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
+    Platform::RegisterAnimationComponents(registry);
+    Platform::RegisterParticleComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);

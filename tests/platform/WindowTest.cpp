@@ -10,6 +10,9 @@
 #include "RuntimeFixture.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/PointerHandlers.h"
+#include "platform/input/PointerInput.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
@@ -91,6 +94,31 @@ TEST_F(WindowTest, PointerEventsComeInScreenPixelsFromTheBottom) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, WindowPointerEvent::Kind::down);
     EXPECT_EQ(events[0].position, (Vector2{100, 150}));
+}
+
+TEST_F(WindowTest, ATapReachesTheColliderUnderItInTheWorld) {
+    struct Tappable : Component, PointerClickHandler {
+        std::vector<Vector2> taps;
+        void OnPointerClick(const PointerEventData& e) override { taps.push_back(e.worldPosition); }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;  // 20 pixels a unit
+    auto* target = GameObject::Create("Door");
+    target->transform().SetPosition({2, 7, 0});
+    target->AddComponent<BoxCollider2D>();
+    auto* tappable = target->AddComponent<Tappable>();
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.x = 40;  // world x 2
+        e.button.y = 40;  // 140 pixels from the bottom: world y 7
+        SDL_PushEvent(&e);
+    }
+    window->PollEvents();
+    ASSERT_EQ(tappable->taps.size(), 1u);
+    EXPECT_NEAR(tappable->taps[0].x, 2, 1e-4);
+    EXPECT_NEAR(tappable->taps[0].y, 7, 1e-4);
 }
 
 TEST_F(WindowTest, DrawsTheFrameWhereTheCameraLooks) {

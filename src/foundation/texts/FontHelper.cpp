@@ -1,8 +1,7 @@
 #include "foundation/texts/FontHelper.h"
 
 #include "foundation/core/log/Log.h"
-#include "platform/async/Waits.h"
-#include "platform/resources/Resources.h"
+#include "platform/assets/Assets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/TextRenderer.h"
 
@@ -14,15 +13,23 @@ const Log& Logger() {
     return *log;
 }
 
-Platform::Task<std::shared_ptr<const Platform::FontFile>> LoadFromResources(std::string key) {
-    co_await Platform::NextFrame();
-    auto file = Platform::Resources::Find(key);
-    if (!file) co_return nullptr;
-    co_return Platform::FontFile::Load(*file);
+// Through the asset service; the face is then read from the asset's file, which the
+// window's text drawing opens too.
+Platform::Task<std::shared_ptr<const Platform::FontFile>> LoadFromAssets(std::string key) {
+    Platform::AssetHandle handle = Platform::Assets::LoadAsync(key);
+    try {
+        co_await handle.task();
+    } catch (...) {
+        Platform::Assets::Release(handle);
+        throw;
+    }
+    auto face = Platform::FontFile::Load(Platform::Assets::Resolve(key));
+    Platform::Assets::Release(handle);
+    co_return face;
 }
 
 FontHelper::FontLoader& Loader() {
-    static FontHelper::FontLoader loader = LoadFromResources;
+    static FontHelper::FontLoader loader = LoadFromAssets;
     return loader;
 }
 
@@ -55,6 +62,6 @@ void FontHelper::RebuildTextObjects() {
 }
 
 void FontHelper::SetFontLoader(FontLoader loader) { Loader() = std::move(loader); }
-void FontHelper::ResetFontLoader() { Loader() = LoadFromResources; }
+void FontHelper::ResetFontLoader() { Loader() = LoadFromAssets; }
 
 }  // namespace Core::Utils

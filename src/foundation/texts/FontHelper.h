@@ -25,8 +25,8 @@ public:
     // Marks every text of the loaded scenes for layout on the next frame.
     static void RebuildTextObjects();
 
-    // The asset service installs its loader; until then keys are files among the
-    // resources (a key that climbs out of them does not load).
+    // Fonts load through the asset service by default (a key outside the asset root
+    // does not load); tests install their own loader.
     static void SetFontLoader(FontLoader loader);
     static void ResetFontLoader();
 };

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/input/PointerInput.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/window/SdlRenderBackend.h"
 
@@ -49,6 +51,11 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
     state->paceFrames = options.vsync;
     state->backend = std::make_unique<SdlRenderBackend>(state->renderer);
+    // Taps land in the world the main camera shows.
+    PointerInput::SetScreenToWorld([](Vector2 screen) {
+        Camera* camera = Camera::main();
+        return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy() : screen;
+    });
 
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state->renderer, &w, &h);
@@ -71,7 +78,15 @@ bool Window::PollEvents() {
     SDL_Event event;
     int h = Screen::height();
     auto pointer = [&](WindowPointerEvent::Kind kind, float x, float y, int id, float scroll = 0) {
-        if (onPointer) onPointer({kind, {x, float(h) - y}, id, scroll});
+        WindowPointerEvent e{kind, {x, float(h) - y}, id, scroll};
+        if (onPointer) onPointer(e);
+        if (!routeToInput) return;
+        switch (kind) {
+            case WindowPointerEvent::Kind::down: PointerInput::PointerDown(id, e.position); break;
+            case WindowPointerEvent::Kind::move: PointerInput::PointerMove(id, e.position); break;
+            case WindowPointerEvent::Kind::up: PointerInput::PointerUp(id, e.position); break;
+            case WindowPointerEvent::Kind::scroll: PointerInput::Scroll(e.position, {0, scroll}); break;
+        }
     };
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

@@ -66,7 +66,9 @@ public:
     // Saves what the last frame drew; throws WindowError naming the file on failure.
     void SaveScreenshot(const std::filesystem::path& file);
 
+    // Pointer events go to the input system (PointerInput) and, when set, to onPointer.
     std::function<void(const WindowPointerEvent&)> onPointer;
+    bool routeToInput = true;
 
 private:
     struct State;

@@ -4,6 +4,7 @@
 
 #include "foundation/texts/FontHelper.h"
 #include "platform/RuntimeFixture.h"
+#include "platform/assets/Assets.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +20,7 @@ class FontHelperTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        Platform::Assets::SetRoot(HOTEL_RESOURCES_DIR);  // the built fonts are assets here
         main = std::make_shared<FontAsset>("MainFontSDF", Face("Fonts/DejaVuSans.ttf"));
         old = std::make_shared<FontAsset>("Old", Face("Fonts/DejaVuSans.ttf"));
         main->fallbackFontAssetTable.push_back(old);
@@ -26,6 +28,7 @@ protected:
     }
     void TearDown() override {
         FontHelper::ResetFontLoader();
+        Platform::Assets::ResetRoot();
         RuntimeTest::TearDown();
     }
     static std::shared_ptr<const FontFile> Face(const char* key) { return FontFile::Load(*Platform::Resources::Find(key)); }
