@@ -36,22 +36,30 @@ void AddUnique(std::map<int32_t, V>& map, int32_t placeId, V value, const char* 
 
 }  // namespace
 
-GameScenario::GameScenario(Level value) : level(std::move(value)) {
-    Requirements::RequireNotNull(level.hotel, "hotel is null");
-    Requirements::RequireNotNull(level.levelMeta, "levelMeta is null");
-    Requirements::RequireNotNull(level.distanceCalculator, "distanceCalculator is null");
+GameScenario::GameScenario(Level value) { SetLevel(std::move(value)); }
+
+void GameScenario::SetLevel(Level value) {
+    Requirements::RequireNotNull(value.hotel, "hotel is null");
+    Requirements::RequireNotNull(value.levelMeta, "levelMeta is null");
+    Requirements::RequireNotNull(value.distanceCalculator, "distanceCalculator is null");
+    level = std::move(value);
+}
+
+const GameScenario::Level& GameScenario::Lent() const {
+    if (!level) throw Core::Utils::InvalidOperationError("The scenario has no level yet");
+    return *level;
 }
 
 std::shared_ptr<const Model::Director::TimingsImpl> GameScenario::CreateTimings(const ActiveUpgrades& upgrades) const {
     return std::make_shared<const Model::Director::TimingsImpl>(Model::Director::TimingsImpl::Create(
-        level.distanceCalculator, *level.hotel, upgrades, level.boosters, *level.levelMeta, level.admTweaks));
+        Lent().distanceCalculator, *Lent().hotel, upgrades, Lent().boosters, *Lent().levelMeta, Lent().admTweaks));
 }
 
 std::shared_ptr<const ContextStaticImpl> GameScenario::CreateContextStatic(const ActiveUpgrades& upgrades,
                                                                           const ActiveBoosters& boosters,
                                                                           int32_t maxGuests) const {
-    const World::Hotel::Hotels::HotelObj& hotel = *level.hotel;
-    const Model::Level::LevelMeta& meta = *level.levelMeta;
+    const World::Hotel::Hotels::HotelObj& hotel = *Lent().hotel;
+    const Model::Level::LevelMeta& meta = *Lent().levelMeta;
     const std::vector<UpgradeId> checkinableUpgradeIds = hotel.CheckinableUpgradeIds();
     const auto colorOf = [&](UpgradeId upgradeId) {
         auto found = std::find(checkinableUpgradeIds.begin(), checkinableUpgradeIds.end(), upgradeId);

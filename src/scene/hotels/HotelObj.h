@@ -24,6 +24,7 @@
 #include "level/planning/model/special/SpecialOrderProvider.h"
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
+#include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 #include "scene/OrderPlaceObj.h"
@@ -32,6 +33,10 @@
 #include "scene/queue/GuestQueueInfo.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/rooms/SleepCapsuleObj.h"
+
+namespace Model::Game {
+class Game;
+}
 
 namespace World::Hotel::Hotels {
 
@@ -52,6 +57,14 @@ public:
     std::vector<Platform::Ref<Rooms::SleepCapsuleObj>> sleepCapsules;
     std::vector<Platform::Ref<Queue::GuestQueueInfo>> guestQueueInfos;
     Platform::Ref<ReceptionDeskObj> receptionDesk;
+
+    // The running level, while one runs in this hotel.
+    Model::Game::Game* game = nullptr;
+    // The hotel drops its level.
+    void FinishGame() { game = nullptr; }
+    // The hotel's confetti effect plays for each (its view listens).
+    Platform::Signal<> onConfettiAnim;
+    void PlayConfettiAnim() { onConfettiAnim.Invoke(); }
 
     // The one root of the loaded scenes; fails with "No HotelObj present".
     static HotelObj& GetHotel();

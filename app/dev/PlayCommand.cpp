@@ -1,0 +1,367 @@
+// hotel-dev play --hotel H --level L (--seed S | --seeds A-B) [...]: plays a level headless.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "data/tables/DesignTables.h"
+#include "data/tables/LevelMetas.h"
+#include "data/tables/Upgrades.h"
+#include "dev/DevCommand.h"
+#include "foundation/core/text/ParseUtils.h"
+#include "foundation/core/Random.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/LevelConstants.h"
+#include "level/runtime/LevelPlanningSession.h"
+#include "level/runtime/ScenarioPlayer.h"
+#include "level/runtime/headless/HeadlessLevelMain.h"
+#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/HeadlessPump.h"
+
+namespace Dev {
+namespace {
+
+using Model::Game::ActiveBoosters;
+using Model::Game::Game;
+using Model::Game::HeadlessLevelMain;
+using Model::GameEvents::Events::GuestFailedToOrderingEvent;
+namespace LevelConstants = Model::Game::LevelConstants;
+
+enum class Input { none, autoplay, taps };
+
+struct Tap {
+    float time = 0;  // level seconds from the start
+    std::string target;
+};
+
+struct Options {
+    int hotelId = 0;
+    int levelNum = 0;
+    std::optional<int32_t> seed;
+    std::optional<std::pair<int32_t, int32_t>> seeds;
+    Input input = Input::none;
+    std::string tapsFile;
+    std::vector<Tap> taps;
+    HeadlessLevelMain::SecondChance secondChance = HeadlessLevelMain::SecondChance::never;
+    ActiveBoosters boosters;
+    bool log = false;
+};
+
+// What one play came to.
+struct Played {
+    bool prepared = false;
+    bool finished = false;  // reached its end within the frame budget
+    std::optional<HeadlessLevelMain::Outcome> outcome;
+    std::string reason;
+    Model::Game::GameValues values;
+    int32_t ticks = 0;
+    float timeLeft = 0;
+    int32_t guestsSpawned = 0;
+    int32_t guestsFailed = 0;
+    int32_t secondChances = 0;
+    int32_t seed = 0;
+    int32_t coinsRewarded = 0;
+    std::vector<std::string> flow;
+    std::vector<std::string> journal;
+    double millis = 0;
+};
+
+std::optional<int32_t> ParseSeed(const std::string& text) {
+    const int32_t value = Core::Utils::ParseUtils::ParseIntSafe(text, 0);
+    if (value == 0) return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int32_t, int32_t>> ParseSeedRange(const std::string& text) {
+    const auto dash = text.find('-', 1);
+    if (dash == std::string::npos) return std::nullopt;
+    const auto from = ParseSeed(text.substr(0, dash));
+    const auto to = ParseSeed(text.substr(dash + 1));
+    if (!from || !to || *to < *from) return std::nullopt;
+    return std::make_pair(*from, *to);
+}
+
+std::optional<ActiveBoosters> ParseBoosters(const std::string& text) {
+    ActiveBoosters boosters;
+    std::stringstream list(text);
+    std::string name;
+    while (std::getline(list, name, ',')) {
+        if (name == "speed") boosters.speedBooster = true;
+        else if (name == "timer") boosters.timerBooster = true;
+        else if (name == "money") boosters.moneyBooster = true;
+        else return std::nullopt;
+    }
+    return boosters;
+}
+
+// Lines "TIME TARGET": seconds from the level start and what is tapped; blank lines
+// and lines from "#" are skipped. Times must not go back.
+std::optional<std::string> ReadTaps(const std::string& path, std::vector<Tap>& taps) {
+    std::ifstream in(path);
+    if (!in) return "cannot read " + path;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::stringstream fields(line);
+        std::string time;
+        Tap tap;
+        if (!(fields >> time)) continue;
+        if (!(fields >> tap.target)) return fmt::format("{0}:{1}: a tap is TIME TARGET", path, number);
+        try {
+            tap.time = Core::Utils::ParseUtils::ParseFloat(time);
+        } catch (const std::exception&) {
+            return fmt::format("{0}:{1}: {2} is not a time in seconds", path, number, time);
+        }
+        if (tap.time < 0 || (!taps.empty() && tap.time < taps.back().time))
+            return fmt::format("{0}:{1}: times start at 0 and do not go back", path, number);
+        taps.push_back(tap);
+    }
+    return std::nullopt;
+}
+
+std::string WhyEnded(const Played& played, const Model::Level::LevelMeta& meta) {
+    if (!played.outcome) return "no end reached";
+    const auto& status = played.outcome->status;
+    const std::string goal = fmt::format("goal {0} {1} of {2}", Model::Level::ToString(meta.goal().type),
+                                         status.goalProgress, meta.goal().value);
+    if (played.outcome->won) return goal + " reached";
+    std::vector<std::string> failed;
+    if (status.noBanishRestrictionFailed) failed.push_back("noBanish");
+    if (status.noTrashRestrictionFailed) failed.push_back("noTrash");
+    if (status.noExpireRestrictionFailed) failed.push_back("noExpire");
+    if (!failed.empty()) {
+        std::string names;
+        for (const auto& name : failed) names += (names.empty() ? "" : ", ") + name;
+        return "restriction " + names + " failed";
+    }
+    if (played.outcome->timeLeft <= 0) return "time ran out, " + goal;
+    const std::string guests = played.guestsFailed == played.guestsSpawned
+                                   ? "every guest failed"
+                                   : fmt::format("{0} of {1} guests failed", played.guestsFailed, played.guestsSpawned);
+    return "no guest left to come, " + guests + ", " + goal;
+}
+
+Played PlayOne(const Options& options, int32_t seed) {
+    Played played;
+    played.seed = seed;
+    const auto meta = Model::Level::LevelMetas::Get(options.hotelId, options.levelNum);
+    const Model::Director::Upgrades::ActiveUpgrades recommended(
+        Model::GameData::Upgrades::GetRecommendUpgrades(options.hotelId, options.levelNum));
+
+    HeadlessLevelMain main;
+    main.hotelId = options.hotelId;
+    main.secondChance = options.secondChance;
+    Game* game = Game::Create();
+    main.game = game;
+    auto retries = std::make_shared<Core::Utils::Random>(seed);
+    game->scenario.seedSource = [retries]() { return retries->Next(INT32_MIN, INT32_MAX); };
+
+    int32_t failed = 0;
+    const auto failures = Model::GameEvents::GameEvents<GuestFailedToOrderingEvent>::Add(
+        [&failed](const GuestFailedToOrderingEvent&) { ++failed; });
+    const auto started = std::chrono::steady_clock::now();
+
+    Model::Game::GameLevel::PrepareArgs args;
+    args.main = &main;
+    args.activeUpgrades = recommended;
+    args.recommendUpgrades = recommended;
+    args.levelMeta = meta;
+    args.levelNum = options.levelNum;
+    args.randomSeed = seed;
+    args.autoPlay = options.input == Input::autoplay;
+    args.boosters = options.boosters;
+    played.prepared = game->level.PrepareLevel(args);
+    Platform::HeadlessPump pump(LevelConstants::tickDuration);
+    if (played.prepared) {
+        game->level.StartLevel();
+        // The level's time, each second chance's, and a minute for the end animations.
+        const int maxFrames = (meta->timeLimitSeconds() + 60 * (main.maxSecondChances + 1)) * LevelConstants::ticksPerSecond;
+        played.finished = pump.RunUntil([&] { return main.ended; }, maxFrames);
+        played.outcome = main.outcome;
+        played.values = game->values;
+        played.ticks = game->ticks();
+        played.timeLeft = game->time.levelTimeLeft;
+        played.guestsSpawned = game->scenario.player->guestsSpawned();
+        played.secondChances = game->secondChance.continuesCount;
+        played.coinsRewarded = game->results.BaseRewardCoins();
+        played.seed = game->scenario.randomSeed;
+        game->level.DestroyLevel();
+    }
+    Platform::GameObject::Destroy(&game->gameObject());
+    pump.Frames(1);
+    Model::GameEvents::GameEvents<GuestFailedToOrderingEvent>::Remove(failures);
+    played.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    played.guestsFailed = failed;
+    played.flow = main.flow;
+    played.journal = main.journal;
+    played.reason = WhyEnded(played, *meta);
+    return played;
+}
+
+const char* Verdict(const Played& played) {
+    if (!played.prepared) return "not prepared";
+    if (!played.outcome) return "unfinished";
+    return played.outcome->won ? "won" : "lost";
+}
+
+int PrintOne(const Options& options, const Played& played) {
+    std::printf("hotel %d level %d seed %d: %s (%s)\n", options.hotelId, options.levelNum, played.seed,
+                Verdict(played), played.reason.c_str());
+    if (!played.prepared) return 1;
+    const auto& v = played.values;
+    std::printf("coins %d, likes %d, smiles %d, guests checked in %d, rooms colour-matched %d\n", v.coins, v.likes,
+                v.smiles, v.guestsChecked, v.roomColorMatched);
+    std::printf("fails: banish %d, trash %d, expire %d\n", v.noBanishFails, v.noTrashFails, v.noExpireFails);
+    std::printf("time left %.1f s, ticks %d, guests spawned %d, guests failed %d\n", played.timeLeft, played.ticks,
+                played.guestsSpawned, played.guestsFailed);
+    if (played.outcome) {
+        std::printf("decided at tick %d with %.1f s left\n", played.outcome->ticks, played.outcome->timeLeft);
+    }
+    for (const std::string& step : played.flow) {
+        if (step.rfind("SecondChance", 0) == 0) std::printf("%s\n", step.c_str());
+    }
+    std::printf("reward %d coins\n", played.coinsRewarded);
+    std::printf("commands (%zu):\n", played.journal.size());
+    for (const std::string& line : played.journal) std::printf("%s\n", line.c_str());
+    return played.finished ? 0 : 1;
+}
+
+int PlayRange(const Options& options) {
+    std::map<std::string, int> reasons;
+    int won = 0;
+    int total = 0;
+    std::vector<double> millis;
+    for (int64_t s = options.seeds->first; s <= options.seeds->second; ++s) {
+        const Played played = PlayOne(options, static_cast<int32_t>(s));
+        ++total;
+        millis.push_back(played.millis);
+        if (played.outcome && played.outcome->won) ++won;
+        ++reasons[std::string(Verdict(played)) + ": " + played.reason.substr(0, played.reason.find(','))];
+        std::printf("seed %lld: %s (%s), coins %d, likes %d, smiles %d, fails %d/%d/%d, %.1f s left, %d ticks, "
+                    "%d second chances, %.1f ms\n",
+                    static_cast<long long>(s), Verdict(played), played.reason.c_str(), played.values.coins,
+                    played.values.likes, played.values.smiles, played.values.noBanishFails,
+                    played.values.noTrashFails, played.values.noExpireFails, played.timeLeft, played.ticks,
+                    played.secondChances, played.millis);
+    }
+    std::sort(millis.begin(), millis.end());
+    std::string reasonText;
+    for (const auto& [reason, count] : reasons) reasonText += fmt::format("; {0}x {1}", count, reason);
+    std::printf("summary: %d of %d won%s; median %.1f ms per play\n", won, total, reasonText.c_str(),
+                millis[millis.size() / 2]);
+    return 0;
+}
+
+int Run(const Args& args) {
+    Options options;
+    int inputs = 0;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--log") {
+            options.log = true;
+            continue;
+        }
+        if (arg == "--autoplay" || arg == "--no-input") {
+            options.input = arg == "--autoplay" ? Input::autoplay : Input::none;
+            ++inputs;
+            continue;
+        }
+        if (i + 1 == args.size()) return UsageError("play: " + arg + " needs a value");
+        const std::string& value = args[++i];
+        if (arg == "--hotel") {
+            options.hotelId = Core::Utils::ParseUtils::ParseIntSafe(value, 0);
+        } else if (arg == "--level") {
+            options.levelNum = Core::Utils::ParseUtils::ParseIntSafe(value, 0);
+        } else if (arg == "--seed") {
+            options.seed = ParseSeed(value);
+            if (!options.seed) return UsageError("play: --seed is a non-zero 32-bit number");
+        } else if (arg == "--seeds") {
+            options.seeds = ParseSeedRange(value);
+            if (!options.seeds) return UsageError("play: --seeds is A-B, two non-zero seeds with A <= B");
+        } else if (arg == "--taps") {
+            options.input = Input::taps;
+            options.tapsFile = value;
+            ++inputs;
+        } else if (arg == "--second-chance") {
+            if (value == "auto") options.secondChance = HeadlessLevelMain::SecondChance::accept;
+            else if (value == "never") options.secondChance = HeadlessLevelMain::SecondChance::never;
+            else return UsageError("play: --second-chance is auto or never");
+        } else if (arg == "--boosters") {
+            const auto boosters = ParseBoosters(value);
+            if (!boosters) return UsageError("play: --boosters is a list of speed, timer, money joined by ','");
+            options.boosters = *boosters;
+        } else {
+            return UsageError("play: unknown option " + arg);
+        }
+    }
+    if (options.hotelId < 1) return UsageError("play: --hotel is a hotel id from 1");
+    if (options.levelNum < 1) return UsageError("play: --level is a level number from 1");
+    if (options.seed.has_value() == options.seeds.has_value()) return UsageError("play: give --seed or --seeds");
+    if (inputs > 1) return UsageError("play: give one of --autoplay, --taps FILE, --no-input");
+    if (options.input == Input::taps) {
+        if (auto problem = ReadTaps(options.tapsFile, options.taps)) return UsageError("play: --taps: " + *problem);
+    }
+
+    Platform::SetConsoleLogEnabled(options.log);
+    try {
+        Model::GameData::DesignTables::Init();
+        const Model::Game::LevelPlanningSession session(options.hotelId);
+        if (options.input == Input::autoplay) {
+            std::printf("note: autoplay is not part of the level yet; the level plays without input\n");
+        } else if (options.input == Input::taps) {
+            std::printf("note: %zu taps read; the level has no tap handling yet, so none is delivered\n",
+                        options.taps.size());
+        }
+        if (options.seed) return PrintOne(options, PlayOne(options, *options.seed));
+        return PlayRange(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hotel-dev: play: %s\n", e.what());
+        return 1;
+    }
+}
+
+const DevCommand::Registrar registrar({
+    "play",
+    "play a level headless and print how it ended",
+    "usage: hotel-dev play --hotel H --level L (--seed S | --seeds A-B)\n"
+    "                      [--autoplay | --taps FILE | --no-input] [--second-chance auto|never]\n"
+    "                      [--boosters speed,timer,money] [--log]\n"
+    "\n"
+    "Plays level L of hotel H as the game runs it, without a window, at a fixed step of\n"
+    "0.1 s per frame: the hotel's scene, the level's recommended upgrades, the plan made\n"
+    "from the seed (further attempts take their seeds from S), the tick driver, the end\n"
+    "of the level with its animations, commands and statistics.\n"
+    "\n"
+    "--seed S            prints the outcome: won or lost and why, coins, likes, smiles,\n"
+    "                    fails by kind, time left, ticks, the second chances taken, the\n"
+    "                    reward and the commands journalled.\n"
+    "--seeds A-B         one line per seed and a summary.\n"
+    "--no-input          nobody serves the guests (the default).\n"
+    "--autoplay          the level plays itself, replaying its plan's actions.\n"
+    "--taps FILE         taps at level times: lines 'TIME TARGET', seconds from the start\n"
+    "                    and what is tapped; '#' starts a comment.\n"
+    "--second-chance     auto takes each second chance offered (at most 3 per level),\n"
+    "                    never (the default) takes none.\n"
+    "--boosters LIST     the boosters taken into the level.\n"
+    "--log               shows the game's log on stderr.\n"
+    "Exit code: 0 when the level was played to its end, 1 when it could not be prepared or\n"
+    "did not end, 2 for wrong arguments.",
+    Run,
+});
+
+}  // namespace
+}  // namespace Dev

@@ -1,0 +1,110 @@
+#pragma once
+// The root of one running level: a component on a scene object of its own, "Game",
+// that survives scene loads. It holds the level's parts (each reaching the others
+// through it), the level's inputs, the live objects built from the hotel scene and
+// the level state. The main controller creates it when a level is prepared and
+// destroys it when the player leaves the level.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/tables/LevelMeta.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/events/ClickableObjHandler.h"
+#include "foundation/events/EventHandlerCollection.h"
+#include "level/planning/model/context/ContextStaticImpl.h"
+#include "level/planning/model/timings/DistanceCalculator.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "level/runtime/GameAdmTweaks.h"
+#include "level/runtime/GameAutoplay.h"
+#include "level/runtime/GameBoosters.h"
+#include "level/runtime/GameGuests.h"
+#include "level/runtime/GameIndicators.h"
+#include "level/runtime/GameInit.h"
+#include "level/runtime/GameLevel.h"
+#include "level/runtime/GameOver.h"
+#include "level/runtime/GameResults.h"
+#include "level/runtime/GameScenario.h"
+#include "level/runtime/GameSecondChance.h"
+#include "level/runtime/GameStat.h"
+#include "level/runtime/GameState.h"
+#include "level/runtime/GameTime.h"
+#include "level/runtime/GameValues.h"
+#include "level/runtime/LevelGuest.h"
+#include "platform/scene/Component.h"
+
+namespace Model::Game {
+
+class LevelMain;
+class LevelPopup;
+
+class Game : public Platform::Component {
+public:
+    static const Core::Utils::Log& log();
+
+    GameInit init{*this};
+    GameLevel level{*this};
+    GameOver over{*this};
+    GameValues values;
+    GameResults results;
+    GameStat stat{*this};
+    GameTime time{*this};
+    GameAutoplay autoplay{*this};
+    GameScenario scenario{*this};
+    GameBoosters boosters{*this};
+    GameSecondChance secondChance{*this};
+    GameIndicators indicators{*this};
+    GameGuests guests{*this};
+
+    LevelMain* main = nullptr;
+    Model::Director::Upgrades::ActiveUpgrades activeUpgrades;
+    Model::Director::Upgrades::ActiveUpgrades recommendUpgrades;
+    std::shared_ptr<const Model::Level::LevelMeta> levelMeta;
+    int32_t levelNum = 0;
+    bool customLevel = false;
+    std::optional<std::string> runningTutorId;  // the lesson id's name
+    GameAdmTweaks admTweaks;
+    Platform::Ref<World::Hotel::Hotels::HotelObj> hotel;
+    std::shared_ptr<Model::Director::ContextStaticImpl> cs;
+    Model::Director::DistanceCalculatorPtr distanceCalculator;
+    Model::GameEvents::EventHandlerCollection* eventHandlerCollection = nullptr;
+    // Makes the live guest of a plan; a level without the guests' controller plays
+    // its guests unattended.
+    LevelGuestFactory guestFactory;
+
+    // A new object "Game" that survives scene loads, with the Game on it.
+    static Game* Create();
+
+    GameState state() const { return state_; }
+    // Always fires GameStateChangedEvent, also for the same value.
+    void SetState(GameState value);
+    int32_t ticks() const { return time.ticks; }
+    bool pause() const { return time.pause(); }
+    bool isStarting() const { return state_ == GameState::starting; }
+    bool isPlaying() const { return state_ == GameState::playing; }
+    bool isGameOver() const { return state_ == GameState::gameOver; }
+    float zevZidudiSpeed() const { return boosters.zevZidudiSpeed(); }
+
+    void AddHandler(std::shared_ptr<Model::GameEvents::EventHandler> handler);
+    template <class Clickable>
+    void AddHandler(Clickable& clickableObj, std::function<void()> action) {
+        AddHandler(std::make_shared<Model::GameEvents::ClickableObjHandler>(clickableObj, std::move(action)));
+    }
+    // Pauses the level until the popup leaves its queue, then starts it.
+    void ShowPopup(const std::shared_ptr<LevelPopup>& popup);
+
+    // "{tick}: {message}".
+    void Log(std::string_view message) const;
+    void LogWarn(std::string_view message) const;
+    void LogError(std::string_view message) const;
+    void LogError(std::string_view message, const std::exception& error) const;
+    void LogRaw(std::string_view message) const;
+
+private:
+    GameState state_ = GameState::starting;
+};
+
+}  // namespace Model::Game

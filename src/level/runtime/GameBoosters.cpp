@@ -1,0 +1,63 @@
+#include "level/runtime/GameBoosters.h"
+
+#include "foundation/events/EventsAchievements.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/LevelCommandRunner.h"
+#include "level/runtime/LevelConstants.h"
+#include "level/runtime/LevelMain.h"
+#include "level/runtime/LevelPopup.h"
+#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/ScenarioPlayer.h"
+#include "scene/hotels/HotelObj.h"
+
+namespace Model::Game {
+
+using Model::Players::PlayerItemId;
+
+float GameBoosters::zevZidudiSpeed() const {
+    return boosters.speedBooster ? LevelConstants::zevZidudiBoosterSpeed : LevelConstants::zevZidudiDefaultSpeed;
+}
+
+void GameBoosters::ActivateSpeedBooster() {
+    boosters = boosters.WithSpeedBooster(true);
+    game.scenario.UpdateTimings();
+    // Zev's and Zidudi's views take the new speed once the level has its heroes.
+}
+
+void GameBoosters::UseConfettiItem() { UsePlayerItem(PlayerItemId::confetti, &GameBoosters::ConfettiWithAnimation); }
+
+void GameBoosters::UseSuperBloomItem() { UsePlayerItem(PlayerItemId::superBloom, &GameBoosters::SuperBloomAction); }
+
+void GameBoosters::UsePlayerItem(PlayerItemId item, void (GameBoosters::*action)()) {
+    LevelMain& main = *game.main;
+    if (main.PlayerItemAmount(item) < 1) {
+        Platform::Ref<Game> level(&game);
+        game.ShowPopup(main.CreateBuyBoosterPopup(item, "Game", [level, item, action]() {
+            if (Game* g = level.Get()) g->boosters.UsePlayerItem(item, action);
+        }));
+        return;
+    }
+    main.commands().UseBooster(item);
+    game.stat.StatSpendItem(GameStat::inLevelBooster, item, 1);
+    (this->*action)();
+    using Model::GameEvents::Events::AchievementTriggerEvent;
+    AchievementTriggerEvent::Fire(item == PlayerItemId::confetti ? LevelTriggerIds::confettiUsed
+                                                                 : LevelTriggerIds::superBloomUsed);
+}
+
+void GameBoosters::ConfettiAction(bool withAnimation) {
+    if (withAnimation && game.hotel) game.hotel->PlayConfettiAnim();
+    if (ScenarioPlayer* player = game.scenario.player.Get()) {
+        const std::vector<LevelGuestPtr> guests = player->Guests();
+        for (const LevelGuestPtr& guest : guests) guest->ConfettiAction();
+    }
+    // Then every station runs its confetti action, once the level has its stations.
+}
+
+void GameBoosters::SuperBloomAction() {
+    // Every dirty room and capsule is cleaned, every station refilled and Zev's
+    // waiting cleaning steps dropped, once the level has its places, stations and
+    // heroes.
+}
+
+}  // namespace Model::Game

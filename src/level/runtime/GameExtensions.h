@@ -1,0 +1,25 @@
+#pragma once
+// Waits of level code that count level time or ticks: they stand still while the
+// level is paused, and end with a cancellation when the level's routines stop.
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/async/Task.h"
+
+namespace Model::Game {
+
+class Game;
+
+class GameExtensions {
+public:
+    // Until the unpaused frame time (scaled by the engine time scale) covers the
+    // seconds; 0 or less ends at once.
+    static Platform::Task<void> WaitForSecondsTask(Game& game, float seconds);
+    // The same, or until the predicate, asked after each seconds test, answers false.
+    static Platform::Task<void> WaitForSecondsWhile(Game& game, float seconds, std::function<bool()> predicate);
+    // Until the level's tick count has grown by the count; 0 ends at once.
+    static Platform::Task<void> WaitForTicksTask(Game& game, int32_t ticks);
+};
+
+}  // namespace Model::Game

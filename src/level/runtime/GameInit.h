@@ -1,0 +1,23 @@
+#pragma once
+// Builds the live level from the loaded hotel scene, and puts the hotel back.
+
+namespace Model::Game {
+
+class Game;
+
+class GameInit {
+public:
+    explicit GameInit(Game& game) : game(game) {}
+
+    Game& game;
+
+    void Init2();
+    void ResetHotel();
+    void StartEntities();
+
+private:
+    void InitGuestQueues();
+    void RegisterLevelHandlers();
+};
+
+}  // namespace Model::Game

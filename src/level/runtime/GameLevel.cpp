@@ -1,0 +1,104 @@
+#include "level/runtime/GameLevel.h"
+
+#include <exception>
+
+#include "level/runtime/Game.h"
+#include "level/runtime/LevelMain.h"
+#include "level/runtime/ScenarioPlayer.h"
+#include "scene/hotels/HotelObj.h"
+#include "services/crash/CrashReportLevelData.h"
+
+namespace Model::Game {
+
+using Core::Managers::Crash::CrashReportLevelData;
+
+bool GameLevel::PrepareLevel(PrepareArgs args) {
+    game.main = args.main;
+    game.activeUpgrades = args.activeUpgrades;
+    game.recommendUpgrades = args.recommendUpgrades;
+    game.levelMeta = args.levelMeta;
+    game.levelNum = args.levelNum;
+    game.scenario.randomSeed = args.randomSeed.value_or(0);
+    game.autoplay.enabled = args.autoPlay;
+    game.customLevel = args.customLevel;
+    game.boosters.boosters = args.boosters;
+    game.runningTutorId = args.runningTutorId;
+    game.admTweaks = args.admTweaks;
+    try {
+        CrashReportLevelData::Install({args.levelNum, args.levelMeta->version(), game.scenario.randomSeed,
+                                       args.boosters.ToString(), args.runningTutorId,
+                                       args.activeUpgrades.ToListOfString()});
+        game.init.Init2();
+        auto scenario = args.customScenario;
+        if (!scenario) {
+            const auto context = game.scenario.CreateScenarioContextStatic(args.levelMeta->guests());
+            scenario = game.scenario.CreateScenario(context, nullptr);
+            if (!scenario) return false;
+        }
+        game.scenario.scenario = scenario;
+        game.time.ticks = 0;
+        game.stat.StatOnPrepare();
+        return true;
+    } catch (const std::exception& e) {
+        game.LogError("Error in PrepareLevel", e);
+        return false;
+    }
+}
+
+void GameLevel::StartLevel() {
+    game.SetState(GameState::playing);
+    game.scenario.player->Run(game.cs, game.scenario.scenario, game.autoplay.enabled, GameAutoplay::loop);
+    game.init.StartEntities();
+    game.stat.StatOnLevelStart();
+    if (game.main) game.main->ClearUseCinematicCameraForNextLevel();
+}
+
+void GameLevel::DestroyLevel() {
+    game.StopAllRoutines();
+    game.over.SetGameOverState();
+    if (game.hotel) {
+        game.time.SetPause(false);
+        game.time.SetTutorialPause(false);
+        CharactersEndGame();
+    }
+    // The hero queues end with the heroes, once they exist.
+    if (game.scenario.player) game.scenario.player->GameOver();
+    if (game.hotel) {
+        game.init.ResetHotel();
+        game.hotel->FinishGame();
+    }
+    CrashReportLevelData::Clear();
+}
+
+void GameLevel::CharactersEndGame() {
+    // Zev and Zidudi end their game here once the level has them.
+}
+
+GameGoalsStatus GameLevel::GetGameGoalsStatus() const {
+    GameGoalsStatus status;
+    const Model::Level::LevelMeta& meta = *game.levelMeta;
+    status.goalProgress = game.values.GetValue(game.cs->goal().type);
+    status.goalAchieved = game.over.admGameWin || status.goalProgress >= game.cs->goal().value;
+    if (game.main) {
+        if (const auto target = game.main->MarathonTarget()) status.marathonScore = game.values.GetMarathonScore(*target);
+        if (const auto target = game.main->CascadeTarget()) status.cascadeScore = game.values.GetCascadeScore(*target);
+    }
+    status.noBanishRestrictionFailed = meta.noBanish() && game.values.noBanishFails > 0;
+    status.noTrashRestrictionFailed = meta.noTrash() && game.values.noTrashFails > 0;
+    status.noExpireRestrictionFailed = meta.noExpire() && game.values.noExpireFails > 0;
+
+    const ScenarioPlayer* player = game.scenario.player.Get();
+    bool playOver = game.over.admGameWin || game.over.admGameLose ||
+                    (player && player->IsLastGuestCheckedOutAndNoMoreOrders());
+    if (!playOver && !status.goalAchieved) {
+        const auto type = game.cs->goal().type;
+        if (type == Model::Level::GoalType::smiles || type == Model::Level::GoalType::rooms)
+            playOver = player && player->IsLastRoomGuestCheckedOut();
+    }
+    status.gameOver = status.IsAnyRestrictionFailed() || playOver || game.time.levelTimeLeft <= 0;
+    return status;
+}
+
+void GameLevel::AdmReplaceActiveUpgrades(const ActiveUpgrades& activeUpgrades) { game.activeUpgrades = activeUpgrades; }
+
+}  // namespace Model::Game

@@ -1,0 +1,56 @@
+#pragma once
+// The life cycle of a running level as the main controller drives it: prepare,
+// start, destroy; and the goals snapshot the end rules read.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/tables/LevelMeta.h"
+#include "level/planning/scenario/Scenario.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "common/ActiveBoosters.h"
+#include "level/runtime/GameAdmTweaks.h"
+#include "level/runtime/GameGoalsStatus.h"
+
+namespace Model::Game {
+
+class Game;
+class LevelMain;
+
+class GameLevel {
+public:
+    using ActiveUpgrades = Model::Director::Upgrades::ActiveUpgrades;
+
+    explicit GameLevel(Game& game) : game(game) {}
+
+    Game& game;
+
+    struct PrepareArgs {
+        LevelMain* main = nullptr;
+        ActiveUpgrades activeUpgrades;
+        ActiveUpgrades recommendUpgrades;
+        std::shared_ptr<const Model::Level::LevelMeta> levelMeta;
+        int32_t levelNum = 0;
+        std::optional<int32_t> randomSeed;
+        bool autoPlay = false;
+        bool customLevel = false;
+        ActiveBoosters boosters;
+        std::shared_ptr<const Model::Director::Scenario::Scenario> customScenario;
+        std::optional<std::string> runningTutorId;  // the lesson id's name
+        GameAdmTweaks admTweaks;
+    };
+
+    // True when the level is ready to start; any error is logged as "Error in
+    // PrepareLevel" and answered false, without clean-up (the caller destroys the Game).
+    bool PrepareLevel(PrepareArgs args);
+    void StartLevel();
+    // Also after the hotel scene has gone; the caller then destroys the Game's object.
+    void DestroyLevel();
+    void CharactersEndGame();
+    GameGoalsStatus GetGameGoalsStatus() const;
+    void AdmReplaceActiveUpgrades(const ActiveUpgrades& activeUpgrades);
+};
+
+}  // namespace Model::Game

@@ -1,0 +1,128 @@
+#pragma once
+// The application around a running level when there is none: the level flow played
+// without screens (win and lose animations, commands and statistics, the second
+// chance by a policy), a player of item amounts and coins, and a record of every
+// command, analytics event, indicator and popup. Tests and the developer tool play
+// levels with it.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/runtime/FlyIndicators.h"
+#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/LevelAnalytics.h"
+#include "level/runtime/LevelCommandRunner.h"
+#include "level/runtime/LevelMain.h"
+#include "level/runtime/LevelPopup.h"
+#include "level/runtime/LevelTutorialSwitches.h"
+
+namespace Model::Game {
+
+class Game;
+
+class HeadlessLevelMain final : public LevelMain,
+                                public LevelCommandRunner,
+                                public LevelAnalytics,
+                                public FlyIndicators {
+public:
+    // How the offered second chance is answered.
+    enum class SecondChance { never, accept };
+
+    // What ended the level, taken when it was decided.
+    struct Outcome {
+        bool won = false;
+        GameGoalsStatus status;
+        int32_t ticks = 0;
+        float timeLeft = 0;
+        int32_t guestsLeftToSpawn = 0;
+    };
+
+    Game* game = nullptr;
+
+    // --- The player
+    std::map<Model::Players::PlayerItemId, int32_t> items;
+    std::map<Model::Players::PlayerItemId, int32_t> spendStats;
+    int32_t hotelId = 1;
+    int32_t levelAttempt = 1;
+    int32_t firstHotelLevel = 1;
+    bool isInMaxAvailableHotel = true;
+    std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> marathonTarget;
+    std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> cascadeTarget;
+    LevelTutorialSwitches tutorialSwitches;
+
+    // --- The flow
+    SecondChance secondChance = SecondChance::never;
+    int32_t maxSecondChances = 3;
+    std::optional<Outcome> outcome;  // the last decision
+    // Each step of the flow, in order: "LevelWin", "LevelLoseButMayRecover",
+    // "SecondChance", "LevelLose", "ScenarioCreationFailed", "ErrorPopup", ...
+    std::vector<std::string> flow;
+    bool ended = false;  // the level reached its final state (or was destroyed)
+
+    // --- The records
+    std::vector<std::string> journal;  // "| Command: Name(arg: value, ...)"
+    std::vector<std::pair<std::string, LevelStatData>> analytics;
+    std::vector<FlyIndicator> shownIndicators;
+    std::vector<std::string> popups;
+    // Runs when a buy-booster popup opens: true buys the item (one more of it).
+    std::function<bool(Model::Players::PlayerItemId)> buyInPopup;
+
+    // LevelMain
+    void LevelWin() override;
+    void LevelLoseButMayRecover() override;
+    void ScenarioCreationFailed() override;
+    Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override;
+    void OpenAdmStartLevel() override { flow.push_back("OpenAdmStartLevel"); }
+    Platform::GameObject* sceneObject() override { return nullptr; }
+    LevelCommandRunner& commands() override { return *this; }
+    LevelAnalytics& stats() override { return *this; }
+    FlyIndicators& indicators() override { return *this; }
+    std::shared_ptr<LevelPopup> CreateBuyBoosterPopup(Model::Players::PlayerItemId item, const char* source,
+                                                      std::function<void()> onBought) override;
+    void ClearUseCinematicCameraForNextLevel() override {}
+    int32_t PlayerItemAmount(Model::Players::PlayerItemId item) const override;
+    std::map<Model::Players::PlayerItemId, int32_t> PlayerSpendStats() const override { return spendStats; }
+    int32_t CurrentLevelAttempt() const override { return levelAttempt; }
+    int32_t CurrentHotelId() const override { return hotelId; }
+    int32_t FirstHotelLevel() const override { return firstHotelLevel; }
+    bool IsInMaxAvailableHotel() const override { return isInMaxAvailableHotel; }
+    void SetHoldSyncFlag(bool) override {}
+    std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> MarathonTarget() const override {
+        return marathonTarget;
+    }
+    std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> CascadeTarget() const override {
+        return cascadeTarget;
+    }
+    const LevelTutorialSwitches& TutorialSwitches() const override { return tutorialSwitches; }
+
+    // LevelCommandRunner
+    void UseBooster(Model::Players::PlayerItemId item) override;
+    void GameWin(Game& level) override;
+    void GameLose(Game& level) override;
+    void DoubleRewardForVideoAds(Game& level) override;
+
+    // LevelAnalytics
+    void OnLevelStart(const LevelStatData& data) override { analytics.emplace_back("levelStart", data); }
+    void OnLevelWin(const LevelStatData& data) override { analytics.emplace_back("levelWin", data); }
+    void OnLevelLoss(const LevelStatData& data) override { analytics.emplace_back("levelLoss", data); }
+    void OnLevelItemSpend(const LevelStatData& data) override { analytics.emplace_back("levelItemSpend", data); }
+
+    // FlyIndicators
+    void AppearAndFly(const FlyIndicator& indicator) override { shownIndicators.push_back(indicator); }
+
+    // The item the level's coin rewards go to (the current hotel's coins).
+    Model::Players::PlayerItemId coinItem = Model::Players::PlayerItemId::coin1;
+
+private:
+    void TakeOutcome(bool won);
+    Platform::Task<void> WinFlow();
+    Platform::Task<void> LoseFlow();
+    void Journal(const std::string& name, const std::string& args);
+};
+
+}  // namespace Model::Game

@@ -1,0 +1,23 @@
+#pragma once
+// Facts sent with an achievement trigger; each trigger fills the ones it knows.
+
+#include <cstdint>
+#include <optional>
+
+namespace Model::AchievementsModel {
+
+class AchievementTriggerContext {
+public:
+    std::optional<int32_t> loosedGuestsCount;
+    std::optional<bool> areCheckinablesClean;
+    std::optional<bool> isItemDropped;
+    std::optional<int32_t> earnedCoins;
+    std::optional<int32_t> likesCount;
+    std::optional<int32_t> smilesCount;
+    std::optional<int32_t> roomColorMatched;
+    std::optional<int64_t> currTime;  // Unix seconds
+    std::optional<bool> hasHat;
+    std::optional<int32_t> fireplaceFiredSeconds;
+};
+
+}  // namespace Model::AchievementsModel

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "level/runtime/LevelFixture.h"
+
+using Model::Game::ActiveBoosters;
+using Model::Players::PlayerItemId;
+
+namespace {
+
+class GameBoostersTest : public LevelTest {};
+
+}  // namespace
+
+TEST(ActiveBoostersTest, Arithmetic) {
+    const ActiveBoosters none;
+    const ActiveBoosters all{true, true, true};
+    EXPECT_EQ(all.ApplyTimeBooster(7), 3);
+    EXPECT_EQ(all.ApplyTimeBooster(-3), -1);
+    EXPECT_EQ(none.ApplyTimeBooster(7), 7);
+    EXPECT_EQ(all.ApplyMoneyBooster(-4), -8);
+    EXPECT_EQ(none.ApplyMoneyBooster(5), 5);
+    EXPECT_EQ((ActiveBoosters{true, false, true}).ToString(), "speed,money");
+    EXPECT_EQ(none.ToString(), "");
+    EXPECT_TRUE(none.StatDictionary().empty());
+    EXPECT_EQ((ActiveBoosters{false, true, false}).StatDictionary(), (std::map<std::string, int>{{"timerBooster", 1}}));
+    const ActiveBoosters speed = none.WithSpeedBooster(true);
+    EXPECT_TRUE(speed.speedBooster);
+    EXPECT_FALSE(none.speedBooster);  // a copy
+}
+
+TEST_F(GameBoostersTest, SpendingAnItemRunsTheCommandTheActionAndTheStatistics) {
+    main.items[PlayerItemId::confetti] = 2;
+    Start(Plans({Plan(1, 0)}));
+    int plays = 0;
+    const auto subscription = game->hotel->onConfettiAnim.Subscribe([&] { ++plays; });
+    game->boosters.UseConfettiItem();
+    game->boosters.UseConfettiItem();
+    EXPECT_EQ(main.items[PlayerItemId::confetti], 0);
+    EXPECT_EQ(main.journal, (std::vector<std::string>{"| Command: UseBoosterCommand(item: confetti)",
+                                                      "| Command: UseBoosterCommand(item: confetti)"}));
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(made[0]->confetti, 2);
+    EXPECT_EQ(game->stat.spentOnLevelCounts.at(PlayerItemId::confetti), 2);
+    ASSERT_EQ(main.analytics.size(), 3u);
+    EXPECT_EQ(main.analytics[1].first, "levelItemSpend");
+    EXPECT_EQ(main.analytics[1].second.spentOnLevelCounts.at(PlayerItemId::confetti), 1);
+    EXPECT_EQ(main.analytics[2].second.spentOnLevelCounts.at(PlayerItemId::confetti), 2);
+    EXPECT_EQ(main.analytics[2].second.spendType, "inLevelBooster");
+    // The player's own spend statistics are the command's: the level reports what it was told.
+    EXPECT_EQ(main.analytics[2].second.playerSpendStats.at(PlayerItemId::confetti), 2);
+}
+
+TEST_F(GameBoostersTest, WithoutTheItemThePurchasePopupComesFirst) {
+    Start(Plans({Plan(1, 0)}));
+    bool buy = false;
+    main.buyInPopup = [&](PlayerItemId) { return buy; };
+    game->boosters.UseSuperBloomItem();
+    EXPECT_EQ(main.popups, (std::vector<std::string>{"BuyBoosterPopup(superBloom, Game)"}));
+    EXPECT_TRUE(main.journal.empty());  // closed without buying: nothing happens
+    EXPECT_FALSE(game->pause());         // the popup has left its queue
+    buy = true;
+    game->boosters.UseSuperBloomItem();
+    EXPECT_EQ(main.journal, (std::vector<std::string>{"| Command: BuyBoosterCommand(item: superBloom)",
+                                                      "| Command: UseBoosterCommand(item: superBloom)"}));
+    EXPECT_EQ(main.items[PlayerItemId::superBloom], 0);
+}
+
+TEST_F(GameBoostersTest, TheSpeedBoosterDuringTheLevelChangesTheLiveTimings) {
+    Start(Plans({Plan(1, 0)}));
+    EXPECT_EQ(game->zevZidudiSpeed(), 8.0f);
+    game->boosters.ActivateSpeedBooster();
+    EXPECT_EQ(game->zevZidudiSpeed(), 16.0f);
+    EXPECT_EQ(game->cs->timings().zevSpeed(), 16.0f);
+}
