@@ -8,6 +8,7 @@
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
@@ -15,6 +16,8 @@
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/ScenePath.h"
 #include "platform/scene/SceneValidator.h"
+#include "platform/text/TextComponents.h"
+#include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
 #include "scene/hotels/HotelObj.h"
 
@@ -26,6 +29,9 @@ namespace {
 Platform::ComponentRegistry GameComponents() {
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
+    Platform::RegisterRenderComponents(registry);
+    Platform::RegisterTextComponents(registry);
+    Platform::RegisterUIComponents(registry);
     return registry;
 }
 

@@ -42,6 +42,10 @@ struct DrawItem {
     std::string text;
     const FontFile* font = nullptr;
     bool italic = false;
+    // Only the part of the quad inside this world rectangle shows (interface masks).
+    std::optional<Rect> clip;
+    // 0 draws the colours as they are, 1 in shades of grey, between them a blend.
+    float greyscale = 0;
     // The names from the root down to the object that drew it, joined by "/".
     std::string path;
 };

@@ -29,6 +29,10 @@ std::string DrawListLine(const DrawItem& item) {
     line += fmt::format(" color={},{},{},{}", Number(item.color.r), Number(item.color.g), Number(item.color.b),
                         Number(item.color.a));
     if (item.material) line += " material=" + item.material->shader().name;
+    if (item.greyscale > 0) line += " greyscale=" + Number(item.greyscale);
+    if (item.clip)
+        line += fmt::format(" clip={},{},{},{}", Number(item.clip->x), Number(item.clip->y), Number(item.clip->width),
+                            Number(item.clip->height));
     line += " corners=";
     for (std::size_t i = 0; i < item.corners.size(); ++i)
         line += fmt::format("{}{},{}", i ? " " : "", Number(item.corners[i].x), Number(item.corners[i].y));

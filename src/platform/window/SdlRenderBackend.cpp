@@ -48,6 +48,59 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : scaled) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts) TTF_CloseFont(f);
+    for (auto& [key, t] : greys) SDL_DestroyTexture(t);
+}
+
+void SdlRenderBackend::ApplyClip(const DrawItem& item) {
+    if (!item.clip) {
+        if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+        clipping = false;
+        return;
+    }
+    SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
+    SDL_Rect area{int(std::lround(a.x)), int(std::lround(a.y)), 0, 0};
+    area.w = std::max(0, int(std::lround(b.x)) - area.x);
+    area.h = std::max(0, int(std::lround(b.y)) - area.y);
+    SDL_RenderSetClipRect(renderer, &area);
+    clipping = true;
+}
+
+SdlRenderBackend::Source SdlRenderBackend::GreyOf(const Source& source) {
+    int texW = 0, texH = 0;
+    if (!source.texture || SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH) != 0) return {};
+    SDL_Rect src{int(std::lround(source.uv.x * float(texW))), int(std::lround(source.uv.y * float(texH))),
+                 int(std::lround(source.uv.w * float(texW))), int(std::lround(source.uv.h * float(texH)))};
+    if (src.w <= 0 || src.h <= 0 || src.w > 2048 || src.h > 2048) return {};
+    SDL_Texture*& grey = greys[{source.texture, src.x, src.y, src.w, src.h}];
+    if (!grey) {
+        SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, src.w, src.h);
+        if (!target) return {};
+        SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+        SDL_BlendMode previousBlend = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(source.texture, &previousBlend);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderTarget(renderer, target);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, source.texture, &src, nullptr);
+        std::vector<std::uint32_t> pixels(std::size_t(src.w) * std::size_t(src.h));
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), src.w * 4);
+        SDL_SetTextureBlendMode(source.texture, previousBlend);
+        SDL_SetRenderTarget(renderer, previousTarget);
+        SDL_DestroyTexture(target);
+        clipping = true;  // the clip is set again by the next item
+        for (auto& p : pixels) {
+            std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            std::uint32_t l = (r * 77 + g * 150 + b * 29) >> 8;
+            p = (p & 0xff000000u) | (l << 16) | (l << 8) | l;
+        }
+        grey = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, src.w, src.h);
+        if (!grey) return {};
+        SDL_UpdateTexture(grey, nullptr, pixels.data(), src.w * 4);
+        SDL_SetTextureBlendMode(grey, SDL_BLENDMODE_BLEND);
+    }
+    return {grey, {0, 0, 1, 1}};
 }
 
 SDL_FPoint SdlRenderBackend::ToScreen(Vector2 world) const {
@@ -291,6 +344,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     SDL_RenderClear(renderer);
 
     for (const DrawItem& item : items) {
+        ApplyClip(item);
         SDL_Color tint = ToSdl(item.color);
         if (!item.text.empty() && item.font) {
             float height = ToScreen(item.corners[0]).y - ToScreen(item.corners[3]).y;
@@ -308,7 +362,22 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         const Material* material = item.material;
         ShaderKind kind = material ? material->shader().kind : ShaderKind::sprite;
         switch (kind) {
-            case ShaderKind::sprite: DrawQuad(item, source, tint); break;
+            case ShaderKind::sprite:
+                if (item.greyscale > 0) {
+                    // The grey picture over the coloured one, as strong as the factor.
+                    Source grey = GreyOf(source);
+                    ApplyClip(item);
+                    float factor = std::min(item.greyscale, 1.0f);
+                    if (factor < 1 || !grey.texture) DrawQuad(item, source, tint);
+                    if (grey.texture) {
+                        SDL_Color greyTint = tint;
+                        greyTint.a = std::uint8_t(std::lround(float(tint.a) * factor));
+                        DrawQuad(item, grey, greyTint);
+                    }
+                    break;
+                }
+                DrawQuad(item, source, tint);
+                break;
             case ShaderKind::radialTimer:
                 DrawQuad(item, source, ToSdl(material->GetColor("_BackColor")));
                 DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"));
@@ -357,6 +426,8 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
             }
         }
     }
+    if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+    clipping = false;
     DropUnused();
 }
 

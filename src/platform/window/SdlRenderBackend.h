@@ -50,6 +50,9 @@ private:
     void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress);
     void DrawMissing(const DrawItem& item);
     void DropUnused();
+    void ApplyClip(const DrawItem& item);
+    // The source's picture in shades of grey (alpha kept), made once per source.
+    Source GreyOf(const Source& source);
 
     // The software renderer blends unscaled copies many times faster than scaled
     // ones, so it keeps each sprite that stays at one size on screen scaled once.
@@ -74,6 +77,8 @@ private:
     std::map<std::string, SDL_Texture*> pages;  // atlas page files
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;
+    bool clipping = false;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };

@@ -1,0 +1,147 @@
+// hotel-dev ui render TEMPLATE: draws one interface template offscreen.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dev/DevCommand.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/texts/Lang.h"
+#include "foundation/texts/NLS.h"
+#include "platform/camera/Screen.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderPhase.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UITemplates.h"
+#include "platform/window/Window.h"
+
+namespace Dev {
+namespace {
+
+constexpr float frameStep = 1.0f / 30;
+
+struct Options {
+    std::string path;  // a template's resource path, or a template file
+    std::string out;
+    std::string drawList;
+    Core::Nls::Lang lang = Core::Nls::Lang::en;
+    int width = 1280, height = 720;
+    int frames = 2;
+};
+
+class RecordingBackend : public Platform::RenderBackend {
+public:
+    explicit RecordingBackend(Platform::RenderBackend* window) : window(window) {}
+    void DrawFrame(const std::vector<Platform::DrawItem>& items, const Platform::RenderView& view) override {
+        last = items;
+        if (window) window->DrawFrame(items, view);
+    }
+    std::vector<Platform::DrawItem> last;
+
+private:
+    Platform::RenderBackend* window;
+};
+
+int Render(const Options& options) {
+    Core::Nls::NLS::SetLang(options.lang);
+    Platform::Text::SetLocalizer([](std::string_view key) -> std::optional<std::string> {
+        const auto& texts = Core::Nls::NLS::GetDataOrFail();
+        auto found = texts.find(key);
+        if (found == texts.end()) return std::nullopt;
+        return found->second;
+    });
+    Platform::Screen::SetSize(options.width, options.height);
+    std::unique_ptr<Platform::Window> window;
+    if (!options.out.empty()) {
+        Platform::WindowOptions windowOptions;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        windowOptions.vsync = false;
+        windowOptions.software = true;
+        window = std::make_unique<Platform::Window>(windowOptions);
+    }
+    RecordingBackend backend(window ? &window->backend() : nullptr);
+    Platform::RenderPhase::SetBackend(&backend);
+
+    const bool isFile = options.path.ends_with(".json");
+    if (isFile) Platform::UITemplates::Instantiate(Platform::SceneFile::Load(options.path), nullptr);
+    else Platform::UITemplates::Instantiate(options.path, nullptr);
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        if (window) window->PollEvents();
+        Platform::FrameLoop::RunFrame(frameStep);
+    }
+    if (window) window->SaveScreenshot(options.out);
+    Platform::RenderPhase::SetBackend(nullptr);
+
+    const std::string text = Platform::DrawListText(backend.last);
+    if (!options.drawList.empty() && options.drawList != "-") {
+        std::ofstream out(options.drawList, std::ios::binary);
+        out << text;
+        if (!out) {
+            std::fprintf(stderr, "hotel-dev: cannot write %s\n", options.drawList.c_str());
+            return 1;
+        }
+    } else if (options.drawList == "-" || options.out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    if (!options.out.empty())
+        std::fprintf(stderr, "hotel-dev: %zu quads saved to %s\n", backend.last.size(), options.out.c_str());
+    Platform::FrameLoop::Reset();
+    Platform::Text::SetLocalizer(nullptr);
+    return 0;
+}
+
+int Run(const Args& args) {
+    if (args.empty() || args[0] != "render") return UsageError("ui: expected 'render TEMPLATE'");
+    Options options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--out" || arg == "--draw-list" || arg == "--size" || arg == "--lang") {
+            if (i + 1 >= args.size()) return UsageError("ui render: missing the value of " + arg);
+            const std::string& v = args[++i];
+            if (arg == "--out") options.out = v;
+            else if (arg == "--draw-list") options.drawList = v;
+            else if (arg == "--lang") {
+                auto lang = Core::Nls::ParseLang(v);
+                if (!lang) return UsageError("ui render: unknown language '" + v + "' (en, ru, de, fr, es, pt, it, pl)");
+                options.lang = *lang;
+            } else if (std::sscanf(v.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 1 ||
+                       options.height < 1) {
+                return UsageError("ui render: --size takes WIDTHxHEIGHT");
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return UsageError("ui render: unknown option " + arg);
+        } else if (options.path.empty()) {
+            options.path = arg;
+        } else {
+            return UsageError("ui render: one template at a time");
+        }
+    }
+    if (options.path.empty()) return UsageError("ui render: expected a template");
+    try {
+        return Render(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hotel-dev: ui render: %s\n", Core::Utils::ExceptionText(e).c_str());
+        return 1;
+    }
+}
+
+const DevCommand::Registrar registrar{{
+    "ui",
+    "draws an interface template; writes its picture and draw list",
+    "usage: hotel-dev ui render TEMPLATE [--out FILE.png] [--lang L] [--size WxH] [--draw-list FILE|-]\n"
+    "  TEMPLATE is a template's resource path (\"Components/UiShowcase\") or a template file\n"
+    "  (.json). Builds it as a screen-space interface, runs two frames and writes the draw\n"
+    "  list of the last one (to the console unless --draw-list names a file). --out draws it\n"
+    "  with the software renderer and saves a PNG (SDL_VIDEODRIVER=offscreen needs no\n"
+    "  display). Texts with keys show the language L (en, ru, de, fr, es, pt, it, pl; en by\n"
+    "  default); --size is the screen's size (1280x720 by default).\n",
+    Run,
+}};
+
+}  // namespace
+}  // namespace Dev

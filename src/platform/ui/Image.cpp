@@ -1,0 +1,188 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/RectTransform.h"
+
+namespace Platform {
+namespace {
+
+// What a plain rectangle of colour is drawn with.
+const Texture* White() {
+    static const Texture* white = [] {
+        static Texture texture(4, 4);
+        texture.name = "white";
+        for (auto& p : texture.GetRawTextureData()) p = {255, 255, 255, 255};
+        texture.Apply();
+        return &texture;
+    }();
+    return white;
+}
+
+// A quad over `area` (local space) showing `part` of the sprite (its pixels, y up).
+DrawItem Piece(const Sprite* sprite, const std::string& key, Rect area, Rect part, Color color) {
+    DrawItem item;
+    item.sprite = key;
+    item.color = color;
+    item.corners = {Vector2{area.xMin(), area.yMin()}, {area.xMax(), area.yMin()}, {area.xMax(), area.yMax()},
+                    {area.xMin(), area.yMax()}};
+    if (sprite && sprite->texture && sprite->texture->width() > 0 && sprite->texture->height() > 0) {
+        const float w = float(sprite->texture->width()), h = float(sprite->texture->height());
+        item.texture = sprite->texture;
+        item.uv = Rect{part.x / w, part.y / h, part.width / w, part.height / h};
+    }
+    return item;
+}
+
+DrawItem Whole(const std::string& key, Rect area, Color color) {
+    DrawItem item;
+    item.sprite = key;
+    item.color = color;
+    item.corners = {Vector2{area.xMin(), area.yMin()}, {area.xMax(), area.yMin()}, {area.xMax(), area.yMax()},
+                    {area.xMin(), area.yMax()}};
+    return item;
+}
+
+}  // namespace
+
+const Sprite* Image::FindSprite() const {
+    if (ownSprite) return ownSprite.get();
+    if (sprite.empty()) return nullptr;
+    return SpriteSheet::Main().Find(sprite);
+}
+
+void Image::SetNativeSize() {
+    const Sprite* found = FindSprite();
+    if (!found) return;
+    auto& rect = rectTransform();
+    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::horizontal, found->rect.width);
+    rect.SetSizeWithCurrentAnchors(RectTransform::Axis::vertical, found->rect.height);
+}
+
+float Image::PreferredWidth() const {
+    const Sprite* found = FindSprite();
+    return found ? found->rect.width : 0;
+}
+
+float Image::PreferredHeight() const {
+    const Sprite* found = FindSprite();
+    return found ? found->rect.height : 0;
+}
+
+void Image::BuildQuads(std::vector<DrawItem>& out) const {
+    const Sprite* found = FindSprite();
+    if (!sprite.empty() && !found && !ownSprite) {
+        // A key the sheet lacks: drawn as missing by the backend.
+        out.push_back(Whole(sprite, rectTransform().rect(), color));
+        return;
+    }
+    Rect r = rectTransform().rect();
+    const std::string key = ownSprite ? std::string() : sprite;
+    if (found && preserveAspect && type != ImageType::sliced && found->rect.width > 0 && found->rect.height > 0) {
+        float aspect = found->rect.width / found->rect.height;
+        if (r.width / std::max(r.height, 1e-6f) > aspect) {
+            float w = r.height * aspect;
+            r = {r.center().x - w / 2, r.y, w, r.height};
+        } else {
+            float h = r.width / aspect;
+            r = {r.x, r.center().y - h / 2, r.width, h};
+        }
+    }
+    if (type == ImageType::sliced && found) return BuildSliced(out, *found, r);
+    if (type == ImageType::filled) return BuildFilled(out, found, r);
+    if (ownSprite) out.push_back(Piece(found, key, r, found->rect, color));
+    else out.push_back(Whole(key, r, color));
+    if (!found) out.back().sprite = "";  // a plain rectangle of the colour
+    if (!found) out.back().texture = White();
+}
+
+void Image::BuildSliced(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const {
+    auto at = [&](std::size_t i) { return i < border.size() ? std::max(0.0f, border[i]) : 0.0f; };
+    const float l = at(0), b = at(1), rt = at(2), t = at(3);
+    const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+    // The borders shrink together when the rectangle is smaller than them.
+    float sx = std::min(1.0f, r.width / std::max((l + rt) * unit, 1e-6f));
+    float sy = std::min(1.0f, r.height / std::max((b + t) * unit, 1e-6f));
+    const float xs[4] = {r.xMin(), r.xMin() + l * unit * sx, r.xMax() - rt * unit * sx, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + b * unit * sy, r.yMax() - t * unit * sy, r.yMax()};
+    const Rect p = found.rect;
+    const float us[4] = {p.xMin(), p.xMin() + l, p.xMax() - rt, p.xMax()};
+    const float vs[4] = {p.yMin(), p.yMin() + b, p.yMax() - t, p.yMax()};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            Rect area{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            Rect part{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            if (area.width <= 0 || area.height <= 0 || part.width <= 0 || part.height <= 0) continue;
+            out.push_back(Piece(&found, ownSprite ? std::string() : sprite, area, part, color));
+        }
+}
+
+void Image::BuildFilled(std::vector<DrawItem>& out, const Sprite* found, const Rect& r) const {
+    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    const std::string key = ownSprite ? std::string() : sprite;
+    if (fillMethod == FillMethod::radial360) {
+        if (!radial) radial = std::make_unique<Material>(Material::FromShaderName("Hotel/RadialTimer"));
+        radial->SetColor("_BackColor", Color::clear());
+        radial->SetColor("_FrontColor", color);
+        radial->SetFloat("_Progress", amount);
+        DrawItem item = found ? Piece(found, key, r, found->rect, color) : Whole(key, r, color);
+        if (!found) item.texture = White();
+        item.material = radial.get();
+        out.push_back(std::move(item));
+        return;
+    }
+    Rect area = r;
+    Rect part = found ? found->rect : Rect{0, 0, 1, 1};
+    const bool bordered = std::any_of(border.begin(), border.end(), [](float b) { return b > 0; });
+    if (found && bordered) {
+        // A framed bar: the sliced picture, cut at the filled part.
+        Rect kept = r;
+        if (fillMethod == FillMethod::horizontal) {
+            kept.width *= amount;
+            if (fillOrigin == 1) kept.x = r.xMax() - kept.width;
+        } else {
+            kept.height *= amount;
+            if (fillOrigin == 1) kept.y = r.yMax() - kept.height;
+        }
+        std::vector<DrawItem> pieces;
+        BuildSliced(pieces, *found, r);
+        for (DrawItem& piece : pieces) {
+            const float x0 = piece.corners[0].x, x1 = piece.corners[2].x, y0 = piece.corners[0].y, y1 = piece.corners[2].y;
+            const float cx0 = std::max(x0, kept.xMin()), cx1 = std::min(x1, kept.xMax());
+            const float cy0 = std::max(y0, kept.yMin()), cy1 = std::min(y1, kept.yMax());
+            if (cx1 <= cx0 || cy1 <= cy0) continue;
+            if (piece.uv) {
+                Rect uv = *piece.uv;
+                piece.uv = Rect{uv.x + uv.width * (cx0 - x0) / (x1 - x0), uv.y + uv.height * (cy0 - y0) / (y1 - y0),
+                                uv.width * (cx1 - cx0) / (x1 - x0), uv.height * (cy1 - cy0) / (y1 - y0)};
+            }
+            piece.corners = {Vector2{cx0, cy0}, {cx1, cy0}, {cx1, cy1}, {cx0, cy1}};
+            out.push_back(std::move(piece));
+        }
+        return;
+    }
+    if (fillMethod == FillMethod::horizontal) {
+        area.width *= amount;
+        part.width *= amount;
+        if (fillOrigin == 1) {
+            area.x = r.xMax() - area.width;
+            part.x = (found ? found->rect.xMax() : 1) - part.width;
+        }
+    } else {
+        area.height *= amount;
+        part.height *= amount;
+        if (fillOrigin == 1) {
+            area.y = r.yMax() - area.height;
+            part.y = (found ? found->rect.yMax() : 1) - part.height;
+        }
+    }
+    DrawItem item = found ? Piece(found, key, area, part, color) : Whole(key, area, color);
+    if (!found) item.texture = White();
+    out.push_back(std::move(item));
+}
+
+}  // namespace Platform

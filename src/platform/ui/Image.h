@@ -1,0 +1,60 @@
+#pragma once
+// A picture of the sprite sheet in a rectangle. Simple stretches the sprite over the
+// rectangle (keeping its aspect when asked); sliced keeps the sprite's border strips
+// at their size and stretches the middle (a nine-patch frame); filled shows a part of
+// the sprite: from one edge (horizontal, vertical) or a clockwise sector from the top
+// (radial) as large as fillAmount. Without a sprite the rectangle is filled with the
+// colour.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/ui/Graphic.h"
+
+namespace Platform {
+
+struct Sprite;
+
+enum class ImageType { simple, sliced, filled };
+enum class FillMethod { horizontal, vertical, radial360 };
+
+class Image : public Graphic {
+public:
+    // The sprite's key in the sheet; empty draws the plain colour.
+    std::string sprite;
+    ImageType type = ImageType::simple;
+    bool preserveAspect = false;
+    // The sliced borders in the sprite's pixels: left, bottom, right, top.
+    std::vector<float> border{0, 0, 0, 0};
+    // Sprite pixels per canvas unit of the borders.
+    float pixelsPerUnitMultiplier = 1;
+    FillMethod fillMethod = FillMethod::horizontal;
+    // Horizontal: 0 fills from the left, 1 from the right; vertical: 0 from the bottom.
+    int fillOrigin = 0;
+    float fillAmount = 1;
+
+    // A sprite of its own (made or loaded at run time) in place of the sheet's.
+    void SetOwnSprite(std::shared_ptr<const Sprite> value) { ownSprite = std::move(value); }
+    const std::shared_ptr<const Sprite>& GetOwnSprite() const { return ownSprite; }
+    // The sprite drawn, or null.
+    const Sprite* FindSprite() const;
+    // Sizes the rectangle to the sprite's pixels.
+    void SetNativeSize();
+
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+protected:
+    void BuildQuads(std::vector<DrawItem>& out) const override;
+
+private:
+    void BuildSliced(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const;
+    void BuildFilled(std::vector<DrawItem>& out, const Sprite* found, const Rect& r) const;
+
+    std::shared_ptr<const Sprite> ownSprite;
+    mutable std::unique_ptr<Material> radial;
+};
+
+}  // namespace Platform

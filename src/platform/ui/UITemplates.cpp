@@ -1,0 +1,68 @@
+#include "platform/ui/UITemplates.h"
+
+#include <map>
+
+#include "platform/render/RenderComponents.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileLoader.h"
+#include "platform/text/TextComponents.h"
+#include "platform/ui/UIComponents.h"
+
+namespace Platform {
+namespace {
+
+std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+ComponentRegistry& UITemplates::registry() {
+    static ComponentRegistry* instance = [] {
+        auto* r = new ComponentRegistry();  // lives for the process: templates may be built at exit
+        RegisterRenderComponents(*r);
+        RegisterTextComponents(*r);
+        RegisterUIComponents(*r);
+        return r;
+    }();
+    return *instance;
+}
+
+std::shared_ptr<const SceneFile> UITemplates::Load(std::string_view path) {
+    auto& loaded = Loaded();
+    if (auto found = loaded.find(path); found != loaded.end()) return found->second;
+    std::optional<std::string> text;
+    try {
+        text = Resources::LoadText(std::string(path) + ".json");
+        if (!text) text = Resources::LoadText(path);
+    } catch (const std::exception&) {
+        text.reset();  // a path that climbs out of the resources
+    }
+    if (!text) throw TemplateNotFoundError("Template resource not found: " + std::string(path));
+    auto file = std::make_shared<const SceneFile>(SceneFile::Parse(*text, std::string(path)));
+    loaded.emplace(std::string(path), file);
+    return file;
+}
+
+GameObject& UITemplates::Instantiate(std::string_view path, Transform* parent) {
+    auto file = Load(path);
+    return Instantiate(*file, parent);
+}
+
+GameObject& UITemplates::Instantiate(const SceneFile& file, Transform* parent) {
+    if (file.objects.size() != 1)
+        throw SceneFileError(file.fileName, "", "a template has one top-level object, not " +
+                                                    std::to_string(file.objects.size()));
+    auto roots = SceneFileLoader(registry()).Build(file, parent);
+    GameObject& root = *roots.front();
+    root.SetName(root.name() + "(Clone)");
+    return root;
+}
+
+void UITemplates::Unload() { Loaded().clear(); }
+
+}  // namespace Platform

@@ -1,0 +1,40 @@
+#pragma once
+// Interface templates: scene files (the hotel scenes' format) under the resources,
+// loaded by path ("Popups/LevelWin" for "Popups/LevelWin.json"), read once and kept.
+// Instantiating builds a copy of the template's root under a parent, named
+// "ROOT(Clone)"; references inside the template resolve to the copy's own objects.
+// The components are those of the registry: the platform's interface, drawing and
+// text kinds, and what the game adds to it.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+class ComponentRegistry;
+class GameObject;
+class Transform;
+struct SceneFile;
+
+class TemplateNotFoundError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class UITemplates {
+public:
+    // Throws TemplateNotFoundError ("Template resource not found: PATH") when there is
+    // no such resource, SceneFileError when it is not a template.
+    static std::shared_ptr<const SceneFile> Load(std::string_view path);
+    static GameObject& Instantiate(std::string_view path, Transform* parent);
+    static GameObject& Instantiate(const SceneFile& file, Transform* parent);
+
+    // The registry templates are built with (the platform's kinds registered).
+    static ComponentRegistry& registry();
+    // Forgets the templates read so far.
+    static void Unload();
+};
+
+}  // namespace Platform

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "UiFixture.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UITemplates.h"
+
+using namespace Platform;
+
+namespace {
+
+class UiTemplateTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        folder = std::filesystem::temp_directory_path() / ("ui-templates-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder / "Popups");
+        std::ofstream(folder / "Popups" / "Small.json") << R"({"objects": [
+          {"name": "Small", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+           "components": [{"type": "Image", "color": [0, 0, 0, 0.5]}],
+           "children": [
+             {"name": "Ok", "rect": {"sizeDelta": [200, 80], "anchoredPosition": [0, -100]},
+              "components": [{"type": "Image", "sprite": "ui_button", "imageType": "sliced", "border": [24, 24, 24, 24]},
+                             {"type": "Button", "targetGraphic": {"ref": "Small/Ok"}}],
+              "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                            "components": [{"type": "Text", "key": "Universal.ok", "fontSize": 30}]}]},
+             {"name": "Check", "rect": {"sizeDelta": [40, 40]},
+              "components": [{"type": "Image"}, {"type": "Toggle", "graphic": {"ref": "Small/Check/Mark"}, "isOn": true}],
+              "children": [{"name": "Mark", "rect": {}, "components": [{"type": "Image", "sprite": "ui_check"}]}]}
+           ]}]})";
+        std::ofstream(folder / "Popups" / "Broken.json") << R"({"objects": [{"name": "B", "rect": {},
+           "components": [{"type": "Image", "imageType": "round"}]}]})";
+        Resources::SetSearchPath({folder});
+        UITemplates::Unload();
+    }
+    void TearDown() override {
+        UITemplates::Unload();
+        Resources::ResetSearchPath();
+        std::filesystem::remove_all(folder);
+        UiTest::TearDown();
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(UiTemplateTest, InstancesAreCopiesWithTheirOwnReferences) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& first = UITemplates::Instantiate("Popups/Small", &canvas.transform());
+    GameObject& second = UITemplates::Instantiate("Popups/Small", &canvas.transform());
+    EXPECT_EQ(first.name(), "Small(Clone)");
+    EXPECT_EQ(second.name(), "Small(Clone)");
+    EXPECT_EQ(&first.transform().parent()->gameObject(), &canvas);
+    for (GameObject* copy : {&first, &second}) {
+        auto* ok = copy->transform().Find("Ok");
+        ASSERT_NE(ok, nullptr);
+        auto* button = ok->gameObject().GetComponent<Button>();
+        EXPECT_EQ(button->targetGraphic.Get(), ok->gameObject().GetComponent<Image>());
+        auto* toggle = copy->transform().Find("Check")->gameObject().GetComponent<Toggle>();
+        EXPECT_TRUE(toggle->isOn());
+        EXPECT_EQ(toggle->graphic.Get(), copy->transform().Find("Check/Mark")->gameObject().GetComponent<Image>());
+        auto* image = ok->gameObject().GetComponent<Image>();
+        EXPECT_EQ(image->type, ImageType::sliced);
+        EXPECT_EQ(ok->Find("Label")->gameObject().GetComponent<Text>()->key, "Universal.ok");
+    }
+    // Read once, built twice.
+    EXPECT_EQ(UITemplates::Load("Popups/Small"), UITemplates::Load("Popups/Small"));
+    // The copies are independent.
+    first.transform().Find("Check")->gameObject().GetComponent<Toggle>()->SetIsOn(false);
+    EXPECT_TRUE(second.transform().Find("Check")->gameObject().GetComponent<Toggle>()->isOn());
+}
+
+TEST_F(UiTemplateTest, MissingAndBrokenTemplatesSayWhat) {
+    try {
+        UITemplates::Instantiate("Popups/Nowhere", nullptr);
+        FAIL();
+    } catch (const TemplateNotFoundError& e) {
+        EXPECT_STREQ(e.what(), "Template resource not found: Popups/Nowhere");
+    }
+    EXPECT_THROW(UITemplates::Load("../outside"), TemplateNotFoundError);
+    try {
+        UITemplates::Instantiate("Popups/Broken", nullptr);
+        FAIL();
+    } catch (const SceneFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"round\" is none of"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(UiTemplateTest, TheShowcaseBuildsAndLaysOut) {
+    Resources::ResetSearchPath();
+    GameObject& showcase = UITemplates::Instantiate("Components/UiShowcase", nullptr);
+    pump.Frames(1);
+    auto* content = showcase.transform().Find("Panel/Frame/Scroll/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->childCount(), 30);
+    auto& contentRect = dynamic_cast<RectTransform&>(*content);
+    // Four columns of 104 + 12: eight rows.
+    EXPECT_FLOAT_EQ(contentRect.rect().height, 14 + 14 + 8 * 104 + 7 * 12);
+    auto* scroll = showcase.transform().Find("Panel/Frame/Scroll")->gameObject().GetComponent<ScrollRect>();
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    auto buttons = showcase.GetComponentsInChildren<Button>();
+    EXPECT_EQ(buttons.size(), 33u);
+}
+
+}  // namespace
