@@ -320,9 +320,7 @@ int Run(const Args& args) {
     try {
         Model::GameData::DesignTables::Init();
         const Model::Game::LevelPlanningSession session(options.hotelId);
-        if (options.input == Input::autoplay) {
-            std::printf("note: autoplay is not part of the level yet; the level plays without input\n");
-        } else if (options.input == Input::taps) {
+        if (options.input == Input::taps) {
             std::printf("note: %zu taps read; the level has no tap handling yet, so none is delivered\n",
                         options.taps.size());
         }

@@ -5,9 +5,11 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEventHandler.h"
 #include "level/planning/model/NavigationDistanceCalculator.h"
+#include "level/runtime/AutoplayReplay.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
 #include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/stations/LevelStations.h"
 #include "platform/scene/GameObject.h"
 #include "platform/navigation/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
@@ -35,6 +37,8 @@ void GameInit::Init2() {
     game.SetState(GameState::starting);
     game.hotel->game = &game;
     InitGuestQueues();
+    Entities::LevelStations::Install(game);
+    if (!GameAutoplay::loop) GameAutoplay::loop = &AutoplayReplay::Loop;
     RegisterLevelHandlers();
     ResetHotel();
 }
