@@ -26,6 +26,7 @@
 #include "level/runtime/LevelPlanningSession.h"
 #include "level/runtime/ScenarioPlayer.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
+#include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/HeadlessPump.h"
@@ -41,10 +42,7 @@ namespace LevelConstants = Model::Game::LevelConstants;
 
 enum class Input { none, autoplay, taps };
 
-struct Tap {
-    float time = 0;  // level seconds from the start
-    std::string target;
-};
+using Tap = Model::Game::LevelTapScript::Tap;
 
 struct Options {
     int hotelId = 0;
@@ -75,6 +73,7 @@ struct Played {
     int32_t coinsRewarded = 0;
     std::vector<std::string> flow;
     std::vector<std::string> journal;
+    std::vector<std::string> tapNotes;
     double millis = 0;
 };
 
@@ -128,6 +127,8 @@ std::optional<std::string> ReadTaps(const std::string& path, std::vector<Tap>& t
         }
         if (tap.time < 0 || (!taps.empty() && tap.time < taps.back().time))
             return fmt::format("{0}:{1}: times start at 0 and do not go back", path, number);
+        if (auto problem = Model::Game::LevelTapScript::CheckTarget(tap.target))
+            return fmt::format("{0}:{1}: {2}", path, number, *problem);
         taps.push_back(tap);
     }
     return std::nullopt;
@@ -190,7 +191,14 @@ Played PlayOne(const Options& options, int32_t seed) {
         game->level.StartLevel();
         // The level's time, each second chance's, and a minute for the end animations.
         const int maxFrames = (meta->timeLimitSeconds() + 60 * (main.maxSecondChances + 1)) * LevelConstants::ticksPerSecond;
-        played.finished = pump.RunUntil([&] { return main.ended; }, maxFrames);
+        Model::Game::LevelTapScript script(options.taps);
+        played.finished = pump.RunUntil(
+            [&] {
+                if (!main.ended && game->isPlaying()) script.DeliverDue(*game);
+                return main.ended;
+            },
+            maxFrames);
+        played.tapNotes = script.notes();
         played.outcome = main.outcome;
         played.values = game->values;
         played.ticks = game->ticks();
@@ -225,12 +233,14 @@ int PrintOne(const Options& options, const Played& played) {
     const auto& v = played.values;
     std::printf("coins %d, likes %d, smiles %d, guests checked in %d, rooms colour-matched %d\n", v.coins, v.likes,
                 v.smiles, v.guestsChecked, v.roomColorMatched);
+    std::printf("food served %d, rooms cleaned %d\n", v.foodServed, v.roomsCleaned);
     std::printf("fails: banish %d, trash %d, expire %d\n", v.noBanishFails, v.noTrashFails, v.noExpireFails);
     std::printf("time left %.1f s, ticks %d, guests spawned %d, guests failed %d\n", played.timeLeft, played.ticks,
                 played.guestsSpawned, played.guestsFailed);
     if (played.outcome) {
         std::printf("decided at tick %d with %.1f s left\n", played.outcome->ticks, played.outcome->timeLeft);
     }
+    for (const std::string& note : played.tapNotes) std::printf("tap missed: %s\n", note.c_str());
     for (const std::string& step : played.flow) {
         if (step.rfind("SecondChance", 0) == 0) std::printf("%s\n", step.c_str());
     }
@@ -320,10 +330,6 @@ int Run(const Args& args) {
     try {
         Model::GameData::DesignTables::Init();
         const Model::Game::LevelPlanningSession session(options.hotelId);
-        if (options.input == Input::taps) {
-            std::printf("note: %zu taps read; the level has no tap handling yet, so none is delivered\n",
-                        options.taps.size());
-        }
         if (options.seed) return PrintOne(options, PlayOne(options, *options.seed));
         return PlayRange(options);
     } catch (const std::exception& e) {
@@ -351,7 +357,9 @@ const DevCommand::Registrar registrar({
     "--no-input          nobody serves the guests (the default).\n"
     "--autoplay          the level plays itself, replaying its plan's actions.\n"
     "--taps FILE         taps at level times: lines 'TIME TARGET', seconds from the start\n"
-    "                    and what is tapped; '#' starts a comment.\n"
+    "                    and what is tapped; '#' starts a comment. Targets: guest:ID (its\n"
+    "                    bubble), room:PLACE, seat:PLACE, station:NAME (e.g. esLaundry),\n"
+    "                    desk:checkIn, desk:checkOut. Taps that found nothing are listed.\n"
     "--second-chance     auto takes each second chance offered (at most 3 per level),\n"
     "                    never (the default) takes none.\n"
     "--boosters LIST     the boosters taken into the level.\n"

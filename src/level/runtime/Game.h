@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "data/tables/LevelMeta.h"
@@ -73,7 +74,7 @@ public:
     std::map<int32_t, std::unique_ptr<Rooms::CheckinableCtl>> checkinables;
     std::map<int32_t, Rooms::RoomCtl*> rooms;
     std::map<int32_t, std::unique_ptr<OrderPlaceCtl>> orderPlaces;
-    // The station controllers, owned by whoever builds them.
+    // The station controllers by their ids (owned by the level's `LevelStations`).
     std::map<Model::Director::EntityId, Entities::EntityCtl*> entities;
     std::unique_ptr<ZevCtl> zev;
     std::unique_ptr<ZidudiCtl> zidudi;

@@ -37,7 +37,6 @@ void GameInit::Init2() {
     game.SetState(GameState::starting);
     game.hotel->game = &game;
     InitGuestQueues();
-    Entities::LevelStations::Install(game);
     if (!GameAutoplay::loop) GameAutoplay::loop = &AutoplayReplay::Loop;
     RegisterLevelHandlers();
     ResetHotel();
@@ -62,7 +61,11 @@ void GameInit::InitGuestQueues() {
         game.orderPlaces[place->id()] = std::make_unique<OrderPlaceCtl>(game, place->id(), *place);
     }
     InitHeroes();
+    InitEntities();
 }
+
+// Every station of the level model, each with the controller of its kind.
+void GameInit::InitEntities() { Entities::LevelStations::Install(game); }
 
 // The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
 void GameInit::InitHeroes() {

@@ -18,6 +18,7 @@ public:
 private:
     void InitGuestQueues();
     void InitHeroes();
+    void InitEntities();
     void RegisterLevelHandlers();
 };
 

@@ -9,6 +9,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 #include "scene/core/Direction2D.h"
+#include "scene/rooms/CheckinableLook.h"
 
 namespace Model::Game::Guest {
 class GuestCtl;
@@ -29,6 +30,8 @@ public:
     virtual Guest::GuestCtl* guest() const = 0;
     virtual Model::Director::Upgrades::UpgradeId upgradeId() const = 0;
     virtual std::optional<World::Core::Direction2D> guestDirInside() const = 0;
+    // What the place's view shows.
+    virtual World::Hotel::Rooms::CheckinableLook& look() const = 0;
     virtual void Reset() = 0;
     // Whether this kind of place takes the guest; the state is not looked at.
     virtual bool CanCheckinGuest(const Guest::GuestCtl& guest) const = 0;

@@ -44,7 +44,7 @@ public:
     Guest::GuestCtl* guest() const override { return guest_; }
     Model::Director::Upgrades::UpgradeId upgradeId() const override { return obj->upgradeId; }
     std::optional<World::Core::Direction2D> guestDirInside() const override { return obj->guestDirInside; }
-    World::Hotel::Rooms::CheckinableLook& look() const { return obj->look; }
+    World::Hotel::Rooms::CheckinableLook& look() const override { return obj->look; }
 
     void Reset() override;
     bool CanCheckinGuest(const Guest::GuestCtl& guest) const override;

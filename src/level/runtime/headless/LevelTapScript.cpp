@@ -1,0 +1,101 @@
+#include "level/runtime/headless/LevelTapScript.h"
+
+#include <fmt/format.h>
+
+#include "foundation/core/EnumNames.h"
+#include "foundation/core/ParseUtils.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/guests/GuestCtl.h"
+
+namespace Model::Game {
+
+using namespace Model::GameEvents::Events;
+template <class E>
+using Channel = Model::GameEvents::GameEvents<E>;
+
+namespace {
+
+struct Target {
+    std::string kind;
+    std::string value;
+};
+
+std::optional<Target> Split(const std::string& target) {
+    const auto colon = target.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == target.size()) return std::nullopt;
+    return Target{target.substr(0, colon), target.substr(colon + 1)};
+}
+
+std::optional<int32_t> Number(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return std::nullopt;
+    return Core::Utils::ParseUtils::ParseIntSafe(text, 0);
+}
+
+}  // namespace
+
+std::optional<std::string> LevelTapScript::CheckTarget(const std::string& target) {
+    const auto split = Split(target);
+    if (!split) return target + " is not KIND:VALUE";
+    const auto& [kind, value] = *split;
+    if (kind == "guest" || kind == "room" || kind == "seat") {
+        if (!Number(value)) return kind + " needs a number, not " + value;
+        return std::nullopt;
+    }
+    if (kind == "station") {
+        if (!Core::Utils::TryParse<Model::Director::EntityId>(value)) return "no station " + value;
+        return std::nullopt;
+    }
+    if (kind == "desk") {
+        if (value != "checkIn" && value != "checkOut") return "the desk has checkIn and checkOut, not " + value;
+        return std::nullopt;
+    }
+    return "unknown target kind " + kind + " (guest, room, seat, station, desk)";
+}
+
+void LevelTapScript::DeliverDue(Game& game) {
+    const float now = static_cast<float>(game.ticks()) / static_cast<float>(game.cs->timings().ticksPerSecond());
+    while (next < taps.size() && taps[next].time <= now + 1e-4f) {
+        const Tap& tap = taps[next++];
+        if (auto problem = Deliver(game, tap.target)) notes_.push_back(fmt::format("{0} {1}: {2}", tap.time, tap.target, *problem));
+    }
+}
+
+std::optional<std::string> LevelTapScript::Deliver(Game& game, const std::string& target) {
+    const Target t = *Split(target);
+    if (t.kind == "guest") {
+        const int32_t id = *Number(t.value);
+        for (const auto& guest : game.guests.all) {
+            if (guest->id() == id && guest->isGameState()) {
+                Channel<GuestOrderClickedEvent>::Fire(GuestOrderClickedEvent(guest.get()));
+                return std::nullopt;
+            }
+        }
+        return "no such guest in the level now";
+    }
+    if (t.kind == "room") {
+        Rooms::CheckinableCtl* place = game.FindCheckinable(*Number(t.value));
+        if (!place) return "no such room or capsule";
+        Channel<CheckinableClickedEvent>::Fire(CheckinableClickedEvent(place));
+        return std::nullopt;
+    }
+    if (t.kind == "seat") {
+        OrderPlaceCtl* place = game.FindOrderPlace(*Number(t.value));
+        if (!place) return "no such order place";
+        Channel<OrderPlaceClickedEvent>::Fire(OrderPlaceClickedEvent(place));
+        return std::nullopt;
+    }
+    if (t.kind == "station") {
+        Entities::EntityCtl* entity = game.FindEntity(*Core::Utils::TryParse<Model::Director::EntityId>(t.value));
+        if (!entity) return "the level has no such station";
+        Channel<EntityClickedEvent>::Fire(EntityClickedEvent(entity));
+        return std::nullopt;
+    }
+    if (t.value == "checkIn") LevelTapHandlers::OnReceptionCheckInClicked(game);
+    else LevelTapHandlers::OnReceptionCheckOutClicked(game);
+    return std::nullopt;
+}
+
+}  // namespace Model::Game

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level/runtime/GameExtensions.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "LevelFixture.h"
+
+using Model::Game::GameExtensions;
+using Model::Game::Queue::BaseZevQueueStep;
+using Model::Game::Queue::CharQueueStep;
+using Model::Game::Queue::CharQueueStepContext;
+using Platform::Vector3;
+
+namespace {
+
+// Walks Zev to its point, reports its arrival and then does what the test asks.
+class WalkStep final : public BaseZevQueueStep {
+public:
+    WalkStep(Vector3 target, std::function<void(const CharQueueStepContext&)> onArrival = {})
+        : target(target), onArrival(std::move(onArrival)) {}
+
+    Vector3 target;
+    std::function<void(const CharQueueStepContext&)> onArrival;
+    bool arrived = false;
+
+    Platform::Task<void> Execute(Model::Game::Game& game, CharQueueStepContext context) override {
+        co_await GameExtensions::WaitForSecondsTask(game, game.zev->SetPath(std::vector<Vector3>(1, target)), context.token);
+        context.removeThisStep();
+        arrived = true;
+        if (onArrival) onArrival(context);
+    }
+    Vector3 TargetPos(Model::Game::Game&) const override { return target; }
+};
+
+class CharQueueTest : public LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        meta->timeLimitValue = 600;
+        Start(Plans({Plan(1, 5000)}));
+        stand = game->hotel->zevStandPoint->position();
+        // Places along the floor around Zev's stand point.
+        for (int i = 0; i < 5; ++i) points.push_back(game->cs->GetPlaceGuestPos(game->cs->placeIds()[size_t(i % 4)]));
+    }
+
+    Model::Game::Queue::CharQueue& queue() { return *game->zevQueue; }
+    std::string Marks() const {
+        std::string all;
+        for (const auto& [key, text] : game->zevQueue->MarkTexts()) all += (all.empty() ? "" : " ") + text;
+        return all;
+    }
+    std::string MarkAt(Vector3 target) const {
+        const auto marks = game->zevQueue->MarkTexts();
+        const auto it = marks.find({target.x, target.y + 1});
+        return it == marks.end() ? std::string() : it->second;
+    }
+    std::shared_ptr<WalkStep> Step(Vector3 target, std::function<void(const CharQueueStepContext&)> then = {}) {
+        return std::make_shared<WalkStep>(target, std::move(then));
+    }
+
+    Vector3 stand;
+    std::vector<Vector3> points;
+};
+
+}  // namespace
+
+TEST_F(CharQueueTest, FourStepsAreAcceptedAndTheWalkingOneCountsUntilItArrives) {
+    std::vector<std::shared_ptr<WalkStep>> steps;
+    for (int i = 0; i < 4; ++i) steps.push_back(Step(points[size_t(i)]));
+    for (auto& step : steps) EXPECT_TRUE(queue().Enqueue(step));
+    EXPECT_EQ(queue().queueLength(), 4);
+    EXPECT_EQ(queue().executingStep(), steps[0].get());  // left the waiting list within Enqueue
+    EXPECT_FALSE(queue().Enqueue(Step(stand)));           // the fifth tap is lost
+    ASSERT_TRUE(pump.RunUntil([&] { return steps[0]->arrived; }, 500));
+    EXPECT_EQ(queue().queueLength(), 3);
+    auto late = Step(stand);
+    EXPECT_TRUE(queue().Enqueue(late));
+    EXPECT_EQ(queue().queueLength(), 4);
+    ASSERT_TRUE(pump.RunUntil([&] { return late->arrived; }, 3000));
+    EXPECT_TRUE(queue().IsEmpty());
+}
+
+TEST_F(CharQueueTest, MarksCountDownAsStepsArrive) {
+    const Vector3 station = points[1];
+    const Vector3 room = points[2];
+    auto first = Step(station);
+    ASSERT_TRUE(queue().Enqueue(first));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(queue().Enqueue(Step(room)));
+    EXPECT_EQ(MarkAt(station), "1");
+    EXPECT_EQ(MarkAt(room), "2+3+4");  // one unit above the room's guest position
+    ASSERT_TRUE(pump.RunUntil([&] { return first->arrived; }, 500));
+    EXPECT_EQ(MarkAt(station), "");
+    EXPECT_EQ(MarkAt(room), "1+2+3");
+    EXPECT_EQ(Marks(), "1+2+3");
+}
+
+TEST_F(CharQueueTest, SkippingTheNextSameStepsStopsAtAnotherTargetWhileSkippingAllDoesNot) {
+    const Vector3 room = points[1];
+    const Vector3 other = points[2];
+    struct Case {
+        bool all;
+        size_t left;
+    } cases[] = {{false, 2}, {true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.all ? "all" : "next");
+        game->zev->obj->transform().SetPosition(stand);  // so that the first step walks
+        auto first = Step(room, [&c](const CharQueueStepContext& context) {
+            if (c.all) context.skipAllSameSteps();
+            else context.skipNextSameSteps();
+        });
+        ASSERT_TRUE(queue().Enqueue(first));
+        auto same = Step(room);
+        auto away = Step(other);
+        auto sameLater = Step(room);
+        ASSERT_TRUE(queue().Enqueue(same));
+        ASSERT_TRUE(queue().Enqueue(away));
+        ASSERT_TRUE(queue().Enqueue(sameLater));
+        ASSERT_TRUE(pump.RunUntil([&] { return first->arrived; }, 500));
+        EXPECT_EQ(queue().queueLength(), int(c.left));
+        EXPECT_FALSE(queue().HasStep([&](const CharQueueStep* s) { return s == same.get(); }));
+        EXPECT_EQ(queue().HasStep([&](const CharQueueStep* s) { return s == sameLater.get(); }), !c.all);
+        ASSERT_TRUE(pump.RunUntil([&] { return !queue().executingActionNow(); }, 3000));
+    }
+    // Asked when idle, the predicate gets no step.
+    EXPECT_FALSE(queue().HasStep([](const CharQueueStep* s) { return s != nullptr; }));
+}
+
+TEST_F(CharQueueTest, HeroWalksLastTheNavigationDistanceOverTheHeroSpeed) {
+    const Vector3 from = game->zev->position();
+    const Vector3 to = points[3];
+    const float distance = game->distanceCalculator->Calc(from, to);
+    EXPECT_FLOAT_EQ(game->zev->SetPath({to}), distance / 8.0f);
+    game->zev->obj->agent->Stop();
+    game->zev->obj->transform().SetPosition(from);
+    game->boosters.ActivateSpeedBooster();
+    EXPECT_FLOAT_EQ(game->zev->SetPath({to}), distance / 16.0f);
+    // Through several points, leg by leg.
+    game->zev->obj->transform().SetPosition(from);
+    const float legs = distance + game->distanceCalculator->Calc(to, points[1]);
+    EXPECT_FLOAT_EQ(game->zidudi->SetPath({to, points[1]}) * 16.0f,
+                    game->distanceCalculator->Calc(game->zidudi->position(), to) +
+                        game->distanceCalculator->Calc(to, points[1]));
+    EXPECT_GT(legs, distance);
+}
+
+TEST_F(CharQueueTest, GameOverStopsTheWalkingStepWhereItIs) {
+    auto first = Step(points[1]);
+    ASSERT_TRUE(queue().Enqueue(first));
+    ASSERT_TRUE(queue().Enqueue(Step(points[2])));
+    pump.Frames(1);
+    queue().GameOver();
+    EXPECT_EQ(queue().queueLength(), 0);
+    EXPECT_TRUE(queue().MarkTexts().empty());
+    pump.Frames(200);
+    EXPECT_FALSE(first->arrived);
+    EXPECT_FALSE(queue().Enqueue(Step(points[0])));
+}
