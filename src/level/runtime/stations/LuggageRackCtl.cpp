@@ -8,8 +8,8 @@ LuggageRackCtl::LuggageRackCtl(Game& game, Model::Director::EntityId entityId,
                                World::Hotel::Entities::LuggageRackObj* view)
     : ZevEntityCtl(game, entityId), obj(view) {}
 
-void LuggageRackCtl::AddBag(Guest::GuestCtl& guest, Model::Director::ItemId itemId) {
-    bags.push_back({itemId, &guest});
+void LuggageRackCtl::AddBag(Guest::GuestCtl* guest, Model::Director::ItemId itemId) {
+    bags.push_back({itemId, guest});
     if (obj) obj->AddBagAnimated(itemId);
 }
 

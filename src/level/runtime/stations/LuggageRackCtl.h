@@ -27,7 +27,7 @@ public:
     Platform::Ref<World::Hotel::Entities::LuggageRackObj> obj;
     std::vector<Bag> bags;
 
-    void AddBag(Guest::GuestCtl& guest, Model::Director::ItemId itemId);
+    void AddBag(Guest::GuestCtl* guest, Model::Director::ItemId itemId);
     // The view is reset and shows again the bags still on the rack: a reset keeps
     // the bags, so taking one later must find it on the view.
     void Reset() override;
