@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "data/tables/LevelMetaImpl.h"
-#include "foundation/core/TypeName.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
-#include "level/planning/model/ContextImpl.h"
-#include "level/planning/model/ContextStaticImpl.h"
-#include "level/planning/model/GuestImpl.h"
-#include "level/planning/model/NoSpecialOrders.h"
+#include "foundation/core/log/TypeName.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/Place.h"
-#include "level/planning/model/SimpleDistanceCalculator.h"
-#include "level/planning/model/TimingsImpl.h"
+#include "level/planning/model/context/ContextImpl.h"
+#include "level/planning/model/context/ContextStaticImpl.h"
+#include "level/planning/model/guests/GuestImpl.h"
+#include "level/planning/model/special/NoSpecialOrders.h"
+#include "level/planning/model/timings/SimpleDistanceCalculator.h"
+#include "level/planning/model/timings/TimingsImpl.h"
 
 using namespace Model::Director;
 using Entities::FactoryEntity;

@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
-#include "foundation/core/EncryptHelper.h"
-#include "foundation/core/FileUtils.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/files/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
-#include "shell/Constants.h"
 
 namespace {
 

@@ -1,47 +1,41 @@
-# One static library per source folder of the game, so a change in one folder
-# rebuilds and relinks only what depends on it.
+# One static library per module of the table of layers (docs/architecture.md).
 #
-#   hotel_module(NAME DIR [DEPS target...])
-#     builds hotel_NAME from every .cpp under src/DIR (not its sub-folders that
-#     are modules of their own) and links DEPS publicly.
+#   hotel_module(NAME DIRS dir... [DEPS target...] [PRIVATE_DEPS target...])
+#     builds hotel_NAME from every .cpp under src/DIR for each DIR (not the
+#     sub-folders that belong to another module), links DEPS publicly (modules and
+#     libraries its headers include) and PRIVATE_DEPS privately (included by its
+#     sources only). The libraries form a graph without cycles; the layer test
+#     (tests/layers) holds it to the includes.
 #
 #   hotel_test(DIR [MODULE name] [DEPS target...])
 #     builds the test program of tests/DIR (every .cpp in it) against the module
 #     of the same folder (or hotel_<MODULE>) and GoogleTest, and registers it
 #     with CTest.
 
-function(hotel_module name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
-  foreach(excluded ${HOTEL_MODULE_DIRS})
-    if(NOT excluded STREQUAL dir)
-      string(FIND "${excluded}" "${dir}/" prefix_at)
-      if(prefix_at EQUAL 0)
-        list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${excluded}/")
+function(hotel_module name)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+    foreach(other ${HOTEL_MODULE_DIRS})
+      if(NOT other STREQUAL dir)
+        string(FIND "${other}" "${dir}/" prefix_at)
+        if(prefix_at EQUAL 0)
+          list(FILTER dir_sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/src/${other}/")
+        endif()
       endif()
-    endif()
+    endforeach()
+    list(APPEND sources ${dir_sources})
   endforeach()
   if(sources)
     add_library(hotel_${name} STATIC ${sources})
     target_include_directories(hotel_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(hotel_${name} PUBLIC ${ARG_DEPS})
-    # The game's folders call each other in a ring (tables read ids, ids read
-    # tables); the linker must go round it often enough to resolve every symbol.
-    set_property(TARGET hotel_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 8)
+    target_link_libraries(hotel_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(hotel_${name} INTERFACE)
     target_include_directories(hotel_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(hotel_${name} INTERFACE ${ARG_DEPS})
   endif()
-  get_target_property(kind hotel_${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    set(scope INTERFACE)
-  else()
-    set(scope PUBLIC)
-  endif()
-  target_compile_definitions(hotel_${name} ${scope}
-    HOTEL_CONTENT_DIR="${HOTEL_CONTENT_DIR}"
-    HOTEL_RESOURCES_DIR="${HOTEL_RESOURCES_DIR}")
 endfunction()
 
 function(hotel_test dir)
@@ -58,7 +52,8 @@ function(hotel_test dir)
   set(exe test_${module})
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${library} ${ARG_DEPS} hotel_test_support GTest::gtest GTest::gmock)
-  target_compile_definitions(${exe} PRIVATE HOTEL_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${dir}")
+  target_compile_definitions(${exe} PRIVATE HOTEL_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${dir}"
+    HOTEL_CONTENT_DIR="${HOTEL_CONTENT_DIR}" HOTEL_RESOURCES_DIR="${HOTEL_RESOURCES_DIR}")
   add_test(NAME ${module} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${module} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "dev/DevCommand.h"
-#include "foundation/core/FileUtils.h"
-#include "foundation/core/SecureBundleLib.h"
-#include "foundation/core/SecureBundlePacker.h"
+#include "foundation/core/bundle/SecureBundleLib.h"
+#include "foundation/core/bundle/SecureBundlePacker.h"
+#include "foundation/core/files/FileUtils.h"
 
 namespace Dev {
 namespace {

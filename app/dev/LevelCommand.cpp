@@ -9,7 +9,7 @@
 #include "data/tables/TableSource.h"
 #include "data/tables/Upgrades.h"
 #include "dev/DevCommand.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Dev {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "dev/DevCommand.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/text/ParseUtils.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFile.h"
 #include "scene/HotelSceneDistances.h"

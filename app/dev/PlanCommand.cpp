@@ -12,9 +12,9 @@
 
 #include "data/tables/DesignTables.h"
 #include "dev/DevCommand.h"
-#include "foundation/core/ParseUtils.h"
 #include "foundation/core/Random.h"
-#include "level/planning/model/Timings.h"
+#include "foundation/core/text/ParseUtils.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/runtime/LevelPlanningSession.h"
 #include "level/runtime/ScenarioPlanning.h"
 #include "platform/Log.h"

@@ -17,7 +17,7 @@
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "dev/DevCommand.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/text/ParseUtils.h"
 #include "foundation/core/Random.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
 #include "dev/DevCommand.h"
-#include "foundation/core/JsonHelper.h"
-#include "shell/Constants.h"
+#include "foundation/core/json/JsonHelper.h"
 
 namespace Dev {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
-#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/ComponentRegistry.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"

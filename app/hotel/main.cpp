@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <exception>
 
-#include "foundation/core/SecureBundle.h"
-#include "foundation/core/SecureBundleLib.h"
+#include "common/Constants.h"
+#include "foundation/core/bundle/SecureBundle.h"
+#include "foundation/core/bundle/SecureBundleLib.h"
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
-#include "shell/Constants.h"
 
 int main() {
     using Core::Utils::Secure::SecureBundle;

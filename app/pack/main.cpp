@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "foundation/core/SecureBundlePacker.h"
+#include "foundation/core/bundle/SecureBundlePacker.h"
 #include "platform/Log.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "events/ActiveHappening.h"
-#include "events/HappeningType.h"
+#include "common/HappeningType.h"
+#include "data/player/happenings/ActiveHappening.h"
 
 namespace Core::AppModule::Happenings {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/math/VectorText.h"
 
 namespace World::Hotel {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/SceneFile.h"
 

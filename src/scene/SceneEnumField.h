@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "foundation/core/EnumNames.h"
-#include "foundation/core/TypeName.h"
+#include "foundation/core/log/TypeName.h"
 #include "platform/scene/SceneFileField.h"
 
 namespace Platform {

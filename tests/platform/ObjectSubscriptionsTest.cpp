@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/reactive/ObjectSubscriptions.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/ObjectSubscriptions.h"
 #include "platform/time/FrameLoop.h"
 
 using Platform::GameObject;

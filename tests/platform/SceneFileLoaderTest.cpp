@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "SceneFileTestComponents.h"
-#include "platform/navigation/SceneNavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNavMesh.h"
 
 using Platform::GameObject;
 using Platform::SceneFile;

@@ -7,8 +7,8 @@
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/core/Random.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/ManualProviderEntity.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_01_Zorod.h"
 

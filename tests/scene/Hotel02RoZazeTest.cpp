@@ -7,9 +7,9 @@
 #include "HotelSceneFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "foundation/core/Random.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/ManualProviderEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_02_RoZaze.h"
 

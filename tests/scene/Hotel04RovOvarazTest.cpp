@@ -8,9 +8,9 @@
 #include "HotelSceneFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "foundation/core/Random.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
 #include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_04_RovOvaraz.h"
 

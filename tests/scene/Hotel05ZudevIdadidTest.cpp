@@ -4,16 +4,16 @@
 #include <tuple>
 #include <vector>
 
-#include "HotelSceneFixture.h"
 #include "HotelDesignCases.h"
+#include "HotelSceneFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "foundation/core/Random.h"
-#include "level/planning/entities/ConsumerEntity.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
-#include "level/planning/model/MinMaxSpecialOrders.h"
-#include "level/planning/model/NoSpecialOrders.h"
+#include "level/planning/entities/consumer/ConsumerEntity.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
+#include "level/planning/model/special/MinMaxSpecialOrders.h"
+#include "level/planning/model/special/NoSpecialOrders.h"
 #include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_05_ZudevIdadid.h"
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "HotelSceneFixture.h"
 #include "HotelDesignCases.h"
+#include "HotelSceneFixture.h"
 #include "data/tables/LevelMetas.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/LuggageRackEntity.h"
-#include "level/planning/entities/SleepCapsuleButtonEntity.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "level/planning/model/MinMaxSpecialOrders.h"
-#include "level/planning/model/NoSpecialOrders.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/special/LuggageRackEntity.h"
+#include "level/planning/entities/special/SleepCapsuleButtonEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
+#include "level/planning/model/special/MinMaxSpecialOrders.h"
+#include "level/planning/model/special/NoSpecialOrders.h"
 #include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_06_RazavozaRuzada.h"
 

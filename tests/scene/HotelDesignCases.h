@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/EntityId.h"
 #include "data/tables/Upgrades.h"
 #include "level/planning/model/Entity.h"
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 
 namespace HotelDesignCases {

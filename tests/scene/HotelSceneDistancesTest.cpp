@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
+#include "platform/resources/Resources.h"
 #include "scene/HotelSceneDistances.h"
 #include "scene/Scenes.h"
-#include "platform/resources/Resources.h"
 
 using World::Hotel::HotelSceneDistances;
 

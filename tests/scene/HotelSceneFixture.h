@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/tables/DesignTables.h"
-#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/resources/Resources.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"

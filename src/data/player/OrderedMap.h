@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/ValueText.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ValueText.h"
 
 namespace Model::Players {
 

@@ -1,8 +1,8 @@
 #include "data/player/Player.h"
 
+#include "common/Constants.h"
 #include "data/player/PlayerFile.h"
-#include "foundation/core/Log.h"
-#include "shell/Constants.h"
+#include "foundation/core/log/Log.h"
 
 namespace Model::Players {
 namespace {

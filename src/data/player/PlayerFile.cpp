@@ -1,9 +1,9 @@
 #include "data/player/PlayerFile.h"
 
-#include "foundation/core/EncryptHelper.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/FileUtils.h"
-#include "foundation/core/JsonHelper.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/files/FileUtils.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::Players {
 

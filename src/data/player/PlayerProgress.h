@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "data/player/PlayerHotels.h"
 #include "data/player/ProgressDto.h"
+#include "data/player/hotels/PlayerHotels.h"
 
 namespace Model::Players::SubStates {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/JsonRecord.h"
+#include "foundation/core/json/JsonRecord.h"
 
 namespace Model::Players {
 

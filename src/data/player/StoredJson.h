@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/JsonHelper.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::Players {
 

@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "data/tables/CsvReward.h"
 #include "data/tables/CsvTable.h"
-#include "foundation/core/CsvReward.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Model::GameData::AchievementData {
 namespace {

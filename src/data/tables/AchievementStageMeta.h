@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/player/Reward.h"
+#include "common/AchievementId.h"
+#include "common/AchievementType.h"
+#include "common/Reward.h"
 #include "foundation/core/IntRange.h"
-#include "services/achievements/AchievementId.h"
-#include "services/achievements/AchievementType.h"
 
 namespace Model::GameData::AchievementData {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Log.h"
 
 namespace Model::GameData::AchievementData {
 namespace {

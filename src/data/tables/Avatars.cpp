@@ -1,7 +1,7 @@
 #include "data/tables/Avatars.h"
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/Singletons.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::GameData::Avatars {
 
@@ -27,3 +27,12 @@ bool Avatars::TryGet(const std::string& avatarId, AvatarMeta& meta) const {
 }
 
 }  // namespace Model::GameData::Avatars
+
+namespace Model::Rewards {
+
+bool TryAvatarMeta(const Reward& reward, Model::GameData::Avatars::AvatarMeta& meta) {
+    if (!reward.avatar) return false;
+    return Model::GameData::Avatars::Avatars::instance()->TryGet(*reward.avatar, meta);
+}
+
+}  // namespace Model::Rewards

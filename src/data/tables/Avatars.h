@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Reward.h"
 #include "data/tables/AvatarMeta.h"
 
 namespace Model::GameData::Avatars {
@@ -30,3 +31,10 @@ private:
 };
 
 }  // namespace Model::GameData::Avatars
+
+namespace Model::Rewards {
+
+// The avatars table's entry of an avatar reward.
+bool TryAvatarMeta(const Reward& reward, Model::GameData::Avatars::AvatarMeta& meta);
+
+}  // namespace Model::Rewards

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 
 namespace Model::GameData {
 

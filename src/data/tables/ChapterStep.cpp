@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/tables/CsvTable.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Model::GameData {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/Reward.h"
+#include "common/Reward.h"
 
 namespace Model::GameData {
 

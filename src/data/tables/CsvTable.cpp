@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/tables/TableSource.h"
-#include "foundation/core/CsvParser.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/CsvParser.h"
 
 namespace Model::GameData {
 

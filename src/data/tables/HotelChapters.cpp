@@ -1,6 +1,6 @@
 #include "data/tables/HotelChapters.h"
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::GameData {
 

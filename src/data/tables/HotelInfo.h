@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/player/PlayerItemId.h"
-#include "data/player/Reward.h"
+#include "common/PlayerItemId.h"
+#include "common/Reward.h"
 
 namespace Model::GameData {
 

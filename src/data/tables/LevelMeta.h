@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
-#include "data/tables/LevelGoal.h"
+#include "common/GuestSpawnPlan.h"
+#include "common/LevelGoal.h"
 #include "foundation/core/IntRange.h"
-#include "level/planning/scenario/GuestSpawnPlan.h"
 
 namespace Model::Level {
 

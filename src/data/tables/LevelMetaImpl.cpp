@@ -1,8 +1,8 @@
 #include "data/tables/LevelMetaImpl.h"
 
 #include "data/tables/CsvTable.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Model::Level {
 

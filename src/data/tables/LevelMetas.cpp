@@ -8,7 +8,7 @@
 
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetaImpl.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::Level {
 namespace {

@@ -1,7 +1,7 @@
 #include "data/tables/SkinsInfo.h"
 
 #include "data/tables/CsvTable.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Model::GameData {
 

@@ -3,11 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/core/Errors.h"
-#if __has_include("foundation/core/SecureBundle.h")
-#include "foundation/core/SecureBundle.h"
-#define HOTEL_HAS_SECURE_BUNDLE 1
-#endif
+#include "foundation/core/bundle/SecureBundle.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::GameData {
 namespace {
@@ -22,11 +19,7 @@ TableSource::Reader& CurrentReader() {
 std::string TableSource::Read(const std::string& fileName) {
     auto& reader = CurrentReader();
     if (reader) return reader(fileName);
-#ifdef HOTEL_HAS_SECURE_BUNDLE
     return Core::Utils::Secure::SecureBundle::ReadString(fileName);
-#else
-    throw Core::Utils::InvalidOperationError("Cannot read bundle Bundle");
-#endif
 }
 
 void TableSource::SetReader(Reader reader) { CurrentReader() = std::move(reader); }

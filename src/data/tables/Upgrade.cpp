@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "data/tables/CsvTable.h"
-#include "foundation/core/Log.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/core/log/Requirements.h"
 #include "foundation/core/platform/Platform.h"
-#include "foundation/core/Requirements.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Model::GameData {
 

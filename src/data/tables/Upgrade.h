@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "level/planning/upgrades/UpgradeId.h"
+#include "common/UpgradeId.h"
 
 namespace Core::Utils {
 class Log;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::GameData {
 

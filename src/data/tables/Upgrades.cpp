@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/Log.h"
-#include "level/planning/upgrades/UpgradeLists.h"
+#include "common/UpgradeLists.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Log.h"
 
 namespace Model::GameData {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/tables/UpgradeList.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::GameData {
 

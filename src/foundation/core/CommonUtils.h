@@ -15,8 +15,8 @@
 
 #include <fmt/core.h>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/ValueText.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ValueText.h"
 
 namespace Core::Utils {
 

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/ValueText.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ValueText.h"
 
 namespace Core::Utils {
 

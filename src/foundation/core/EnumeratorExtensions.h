@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/core/Enumerator.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Utils {
 

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ParseUtils.h"
 
 namespace Core::Utils {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Utils {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Utils {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 #include "platform/async/Waits.h"
 
 namespace Core::Utils {

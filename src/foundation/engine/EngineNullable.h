@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Utils::Engine {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Utils::Engine {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/math/VectorText.h"
 
 namespace Core::Utils::Engine {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 #include "platform/math/Vector.h"
 #include "platform/navigation/NavMesh.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 

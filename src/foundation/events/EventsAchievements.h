@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/AchievementId.h"
 #include "foundation/events/EventRecordTypes.h"
 #include "foundation/events/GameEvent.h"
 #include "foundation/events/GameEvents.h"
-#include "services/achievements/AchievementId.h"
 
 namespace Model::GameEvents::Events {
 

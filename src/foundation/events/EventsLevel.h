@@ -5,11 +5,11 @@
 
 #include <optional>
 
+#include "common/EntityId.h"
+#include "common/ItemId.h"
 #include "foundation/events/EventRecordTypes.h"
 #include "foundation/events/GameEvent.h"
 #include "foundation/events/HandledGameEvent.h"
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/ItemId.h"
 #include "platform/scene/Ref.h"
 
 namespace Model::GameEvents::Events {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/InAppProductsDto.h"
-#include "data/player/Reward.h"
-#include "data/tables/Products/InAppProduct.h"
+#include "common/InAppProduct.h"
+#include "common/InAppProductsDto.h"
+#include "common/Reward.h"
 #include "foundation/events/EventRecordTypes.h"
 #include "foundation/events/GameEvent.h"
 

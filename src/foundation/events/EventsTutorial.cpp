@@ -1,6 +1,6 @@
 #include "foundation/events/EventsTutorial.h"
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/GameEventHandler.h"
 #include "foundation/texts/TextId.h"
 

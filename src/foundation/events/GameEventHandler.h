@@ -11,7 +11,7 @@
 #include "foundation/events/EventHandler.h"
 #include "foundation/events/GameEvent.h"
 #include "foundation/events/GameEvents.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 namespace Model::GameEvents {
 

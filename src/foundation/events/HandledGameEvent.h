@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/TypeName.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/TypeName.h"
 #include "foundation/events/GameEvent.h"
 
 namespace Model::GameEvents {

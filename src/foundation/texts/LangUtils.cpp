@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Core::Nls {
 namespace {

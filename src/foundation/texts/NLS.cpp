@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "foundation/core/CsvParser.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/Log.h"
-#include "foundation/core/SecureBundle.h"
+#include "foundation/core/bundle/SecureBundle.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/core/text/CsvParser.h"
 #include "foundation/texts/LangUtils.h"
 #include "foundation/texts/TextId.h"
 #include "platform/Log.h"

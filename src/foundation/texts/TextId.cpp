@@ -1,6 +1,6 @@
 #include "foundation/texts/TextId.h"
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/texts/NLS.h"
 
 namespace Core::Nls {

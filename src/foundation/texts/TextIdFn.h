@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "data/player/PlayerItemId.h"
-#include "data/tables/GoalType.h"
-#include "data/tables/LevelGoal.h"
+#include "common/AchievementId.h"
+#include "common/GoalType.h"
+#include "common/LevelGoal.h"
+#include "common/PlayerItemId.h"
+#include "common/UpgradeId.h"
 #include "foundation/texts/TextId.h"
-#include "level/planning/upgrades/UpgradeId.h"
-#include "services/achievements/AchievementId.h"
 
 class TextIdFn {
 public:

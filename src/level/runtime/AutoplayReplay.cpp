@@ -17,6 +17,7 @@
 #include "level/runtime/heroes/ZevSteps.h"
 #include "level/runtime/stations/AutoplayStation.h"
 #include "platform/async/Waits.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
 namespace Model::Game {
@@ -44,7 +45,7 @@ Guest::GuestCtl* FirstGuestIn(const Game& game, QueueOrderType type) {
 }
 }  // namespace
 
-AutoplayReplay::AutoplayReplay(ScenarioPlayer& player) : player(player), game(*player.GetComponent<Game>()) {}
+AutoplayReplay::AutoplayReplay(ScenarioPlayer& player) : player(player), game(*player.gameObject().GetComponent<Game>()) {}
 
 Platform::Task<void> AutoplayReplay::Loop(ScenarioPlayer& player) {
     AutoplayReplay replay(player);

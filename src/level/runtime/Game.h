@@ -14,11 +14,11 @@
 #include <string_view>
 
 #include "data/tables/LevelMeta.h"
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 #include "foundation/events/ClickableObjHandler.h"
 #include "foundation/events/EventHandlerCollection.h"
-#include "level/planning/model/ContextStaticImpl.h"
-#include "level/planning/model/DistanceCalculator.h"
+#include "level/planning/model/context/ContextStaticImpl.h"
+#include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/GameAdmTweaks.h"
 #include "level/runtime/GameAutoplay.h"

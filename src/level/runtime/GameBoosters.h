@@ -2,8 +2,8 @@
 // The boosters of a running level: the three chosen before it, and the two items
 // spent during it (confetti, super bloom).
 
-#include "data/player/PlayerItemId.h"
-#include "level/runtime/ActiveBoosters.h"
+#include "common/PlayerItemId.h"
+#include "common/ActiveBoosters.h"
 
 namespace Model::Game {
 

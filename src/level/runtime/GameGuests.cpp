@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/ScenarioPlayer.h"
 #include "level/runtime/guests/GuestCtl.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "level/planning/model/GuestTimer.h"
-#include "level/planning/model/QueueOrderType.h"
+#include "level/planning/model/guests/GuestTimer.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/GuestSpecialOrder.h"
 #include "level/runtime/GuestQueue.h"

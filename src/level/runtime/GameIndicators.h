@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "data/tables/GoalType.h"
-#include "events/cascade/CascadeTarget.h"
+#include "common/GoalType.h"
+#include "data/player/happenings/CascadeTarget.h"
 #include "level/runtime/FlyIndicators.h"
 
 namespace Model::Game {

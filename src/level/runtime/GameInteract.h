@@ -3,7 +3,7 @@
 // check-in place highlighted as allowed or denied for it; and the stations that
 // light up, from the first source on, to show where a missing item comes from.
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "platform/async/Task.h"
 
 namespace Model::Game::Guest {

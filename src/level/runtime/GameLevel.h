@@ -10,7 +10,7 @@
 #include "data/tables/LevelMeta.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/runtime/ActiveBoosters.h"
+#include "common/ActiveBoosters.h"
 #include "level/runtime/GameAdmTweaks.h"
 #include "level/runtime/GameGoalsStatus.h"
 

@@ -1,6 +1,6 @@
 #include "level/runtime/GameResults.h"
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/runtime/Game.h"
 
 namespace Model::Game {

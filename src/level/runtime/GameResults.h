@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "data/tables/GoalType.h"
+#include "common/GoalType.h"
 
 namespace Model::Game {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/Requirements.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Requirements.h"
 #include "level/runtime/LevelPriceConstants.h"
 #include "scene/hotels/HotelObj.h"
 

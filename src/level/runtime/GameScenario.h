@@ -9,15 +9,15 @@
 #include <memory>
 #include <optional>
 
+#include "common/ActiveBoosters.h"
 #include "data/tables/LevelMeta.h"
-#include "level/planning/model/ContextStaticImpl.h"
-#include "level/planning/model/DistanceCalculator.h"
-#include "level/planning/model/MutableContext.h"
-#include "level/planning/model/TimingsImpl.h"
+#include "level/planning/model/context/ContextStaticImpl.h"
+#include "level/planning/model/timings/DistanceCalculator.h"
+#include "level/planning/model/timings/TimingsImpl.h"
+#include "level/planning/model/context/MutableContext.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/planning/scenario/ScenarioGenerator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/runtime/ActiveBoosters.h"
 #include "level/runtime/GameAdmTweaks.h"
 #include "level/runtime/ScenarioPlanning.h"
 #include "platform/scene/Ref.h"

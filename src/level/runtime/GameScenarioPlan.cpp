@@ -2,7 +2,7 @@
 // lessons, and played by the tick driver.
 #include <fmt/format.h>
 
-#include "level/planning/model/ContextImpl.h"
+#include "level/planning/model/context/ContextImpl.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/GameScenario.h"
 #include "level/runtime/LevelMain.h"

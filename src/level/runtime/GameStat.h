@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 #include "level/runtime/LevelAnalytics.h"
 
 namespace Model::Game {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "data/tables/GoalType.h"
-#include "events/cascade/CascadeTarget.h"
-#include "events/marathon/MarathonTarget.h"
+#include "common/GoalType.h"
+#include "data/player/happenings/CascadeTarget.h"
+#include "data/player/happenings/MarathonTarget.h"
 
 namespace Model::Game {
 

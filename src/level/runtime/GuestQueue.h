@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "level/planning/model/QueueOrderType.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 #include "platform/scene/Ref.h"
 #include "scene/queue/GuestQueueInfo.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 
 namespace Model::Level {
 class LevelMeta;

@@ -3,7 +3,7 @@
 // command module (validated, executed, journalled, saved; a failed validation is an
 // error). The application installs the real commands; tests and tools a stand-in.
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 
 namespace Model::Game {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "data/player/PlayerItemId.h"
-#include "events/cascade/CascadeTarget.h"
-#include "events/marathon/MarathonTarget.h"
+#include "common/PlayerItemId.h"
+#include "data/player/happenings/CascadeTarget.h"
+#include "data/player/happenings/MarathonTarget.h"
 #include "platform/async/Task.h"
 
 namespace Platform {

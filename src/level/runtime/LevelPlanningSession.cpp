@@ -2,8 +2,8 @@
 
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
-#include "foundation/core/Errors.h"
-#include "level/planning/model/NavigationDistanceCalculator.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"

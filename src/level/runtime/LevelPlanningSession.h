@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/scenario/GuestSpawnPlan.h"
+#include "common/GuestSpawnPlan.h"
+#include "level/planning/model/context/ContextStatic.h"
 #include "level/runtime/GameScenario.h"
 
 namespace Platform {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 
 namespace Model::Game {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "level/planning/model/PlanningTypes.h"
-#include "level/planning/scenario/GuestSpawnPlan.h"
+#include "common/GuestSpawnPlan.h"
+#include "level/planning/model/context/PlanningTypes.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/planning/scenario/ScenarioGenerator.h"
 

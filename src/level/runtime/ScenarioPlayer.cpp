@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/core/Requirements.h"
+#include "foundation/core/log/Requirements.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEventHandler.h"

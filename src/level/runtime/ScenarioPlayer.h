@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "level/planning/model/ContextStatic.h"
+#include "level/planning/model/context/ContextStatic.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/LevelGuest.h"
 #include "platform/async/Task.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/async/WaitScheduler.h"
+#include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
@@ -30,6 +31,26 @@ constexpr double delayTolerance = 1e-6;
 
 void Resume(WaitNode& node) { node.handle.resume(); }
 
+// The waits run first in their phases, before the scene's life calls.
+class WaitSystem final : public FrameSystem {
+public:
+    void RunPhase(FramePhase phase) override {
+        if (phase == FramePhase::async) RunFrameWaits();
+        if (phase == FramePhase::endOfFrame) RunEndOfFrameWaits();
+    }
+    // Waits end before the scene's objects go, and again for the waits their
+    // destructions started.
+    void BeginReset() override { BeginWaitReset(); }
+    void Reset() override { BeginWaitReset(); }
+    void EndReset() override { EndWaitReset(); }
+};
+
+void RegisterWaits() {
+    static WaitSystem system;
+    static const bool registered = (FrameLoop::AddSystem(system, 0), true);
+    (void)registered;
+}
+
 }  // namespace
 
 bool WaitReady(WaitNode& node) {
@@ -49,6 +70,7 @@ bool WaitReady(WaitNode& node) {
 }
 
 void Schedule(WaitNode& node, std::coroutine_handle<> handle) {
+    RegisterWaits();
     node.handle = handle;
     node.startFrame = Time::frameCount();
     (node.kind == WaitKind::endOfFrame ? L().endOfFrame : L().frame).push_back(&node);

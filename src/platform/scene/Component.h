@@ -4,7 +4,8 @@
 // active and enabled), Start (once, before its first Update), Update and LateUpdate
 // (each frame while active and enabled), OnDisable (each time it stops being active and
 // enabled, also before destruction), OnDestroy (once, if Awake ran). An error thrown by
-// one of these calls is logged and does not stop the others.
+// one of these calls is logged and does not stop the others. The template helpers
+// (GetComponent and its kin) are defined in GameObject.h: include it to call them.
 
 #include <string>
 
@@ -78,6 +79,3 @@ private:
 };
 
 }  // namespace Platform
-
-// The template members above are defined with GameObject.
-#include "platform/scene/GameObject.h"

@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "platform/navigation/SceneNavMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {

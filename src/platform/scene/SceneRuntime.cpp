@@ -13,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "platform/time/FrameLoop.h"
 
 namespace Platform {
 
@@ -39,8 +40,30 @@ struct State {
     int destroyDepth = 0;  // DestroyNow calls under way
 };
 
+// The scene's share of every frame: life calls after the waits of the same phase.
+class SceneSystem final : public FrameSystem {
+public:
+    void RunPhase(FramePhase phase) override {
+        switch (phase) {
+            case FramePhase::update:
+                SceneRuntime::RunStarts();
+                SceneRuntime::RunUpdates();
+                break;
+            case FramePhase::lateUpdate: SceneRuntime::RunLateUpdates(); break;
+            case FramePhase::destroy: SceneRuntime::RunDestroys(); break;
+            default: break;
+        }
+    }
+    void OnFocus(bool hasFocus) override { SceneRuntime::DispatchFocus(hasFocus); }
+    void OnPause(bool paused) override { SceneRuntime::DispatchPause(paused); }
+    void Reset() override { SceneRuntime::Reset(); }
+};
+
 State& S() {
     static State state;
+    static SceneSystem system;
+    static const bool registered = (FrameLoop::AddSystem(system, 10), true);
+    (void)registered;
     return state;
 }
 

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "platform/async/WaitScheduler.h"
-#include "platform/scene/SceneRuntime.h"
 #include "platform/time/Time.h"
 
 namespace Platform {
@@ -17,13 +15,20 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t phaseCount = std::size_t(FramePhase::destroy) + 1;
+constexpr std::size_t maxSystems = 16;
 
 struct HookEntry {
     int id;
     FrameLoop::Hook hook;
 };
 
+struct SystemEntry {
+    FrameSystem* system;
+    int order;
+};
+
 struct State {
+    std::vector<SystemEntry> systems;
     std::array<std::vector<HookEntry>, phaseCount> hooks;
     std::vector<HookEntry> resetHooks;
     int nextId = 1;
@@ -63,18 +68,12 @@ void RunHooks(std::vector<HookEntry>& hooks) {
 
 void Phase(FramePhase phase) {
     S().phase = phase;
-    switch (phase) {
-        case FramePhase::async: Detail::RunFrameWaits(); break;
-        case FramePhase::update:
-            SceneRuntime::RunStarts();
-            SceneRuntime::RunUpdates();
-            break;
-        case FramePhase::lateUpdate: SceneRuntime::RunLateUpdates(); break;
-        case FramePhase::endOfFrame: Detail::RunEndOfFrameWaits(); break;
-        case FramePhase::destroy: SceneRuntime::RunDestroys(); break;
-        case FramePhase::tweens:
-        case FramePhase::render: break;
-    }
+    // A system that registers during the phase (a first wait, a first object) starts
+    // with the next phase.
+    std::array<FrameSystem*, maxSystems> systems{};
+    const std::size_t count = S().systems.size();
+    for (std::size_t i = 0; i < count; ++i) systems[i] = S().systems[i].system;
+    for (std::size_t i = 0; i < count; ++i) systems[i]->RunPhase(phase);
     RunHooks(S().hooks[std::size_t(phase)]);
 }
 
@@ -95,6 +94,15 @@ void FrameLoop::RunFrame(float unscaledDelta) {
         ~Leave() { S().inFrame = false; }
     } leave;
     for (std::size_t p = 0; p < phaseCount; ++p) Phase(FramePhase(p));
+}
+
+void FrameLoop::AddSystem(FrameSystem& system, int order) {
+    auto& systems = S().systems;
+    for (const auto& e : systems)
+        if (e.system == &system) return;
+    if (systems.size() == maxSystems) throw std::logic_error("FrameLoop::AddSystem: too many frame systems");
+    auto at = std::find_if(systems.begin(), systems.end(), [order](const SystemEntry& e) { return e.order > order; });
+    systems.insert(at, {&system, order});
 }
 
 int FrameLoop::AddHook(FramePhase phase, Hook hook) {
@@ -118,14 +126,14 @@ FramePhase FrameLoop::CurrentPhase() { return S().phase; }
 void FrameLoop::SetApplicationFocus(bool hasFocus) {
     if (S().focused == hasFocus) return;
     S().focused = hasFocus;
-    SceneRuntime::DispatchFocus(hasFocus);
+    for (std::size_t i = 0; i < S().systems.size(); ++i) S().systems[i].system->OnFocus(hasFocus);
     S().focus.Invoke(hasFocus);
 }
 
 void FrameLoop::SetApplicationPaused(bool paused) {
     if (S().paused == paused) return;
     S().paused = paused;
-    SceneRuntime::DispatchPause(paused);
+    for (std::size_t i = 0; i < S().systems.size(); ++i) S().systems[i].system->OnPause(paused);
     S().pause.Invoke(paused);
 }
 
@@ -137,16 +145,24 @@ const Signal<bool>& FrameLoop::applicationPause() { return S().pause; }
 void FrameLoop::Reset() {
     // The frame's walks would go on over what the reset frees.
     if (S().inFrame) throw std::logic_error("FrameLoop::Reset called inside a frame");
-    Detail::BeginWaitReset();
-    SceneRuntime::Reset();
-    Detail::BeginWaitReset();  // waits the destructions started
+    // A system that registers during the reset (its first work comes from a destruction)
+    // gets its reset calls too.
+    std::vector<SystemEntry> systems = S().systems;
+    for (const auto& e : systems) e.system->BeginReset();
+    for (auto e = systems.rbegin(); e != systems.rend(); ++e) e->system->Reset();
+    for (const auto& e : S().systems)
+        if (std::none_of(systems.begin(), systems.end(), [&](const SystemEntry& s) { return s.system == e.system; })) {
+            e.system->BeginReset();
+            e.system->Reset();
+            systems.push_back(e);
+        }
     Detail::timeState = {};
     S().focused = true;
     S().paused = false;
     auto resetHooks = S().resetHooks;
     for (auto& e : resetHooks)
         if (e.hook) RunGuarded(e.hook);
-    Detail::EndWaitReset();
+    for (const auto& e : systems) e.system->EndReset();
 }
 
 int FrameLoop::AddResetHook(Hook hook) {

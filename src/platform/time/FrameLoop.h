@@ -9,9 +9,10 @@
 //   endOfFrame  EndOfFrame waits resume
 //   destroy     objects and components destroyed during the frame go
 //
-// Systems hook into a phase; hooks run after the phase's own work, in the order they
-// were added. The window drives frames from its timer, tests and tools through
-// HeadlessPump.
+// A phase's own work belongs to the frame systems that registered for it (the waits, the
+// scene's life calls); the loop knows none of them. Hooks run after the phase's own
+// work, in the order they were added. The window drives frames from its timer, tests
+// and tools through HeadlessPump.
 
 #include <functional>
 
@@ -21,12 +22,31 @@ namespace Platform {
 
 enum class FramePhase { async, update, tweens, lateUpdate, render, endOfFrame, destroy };
 
+// A part of the platform that does the own work of phases, hears focus and pause, and
+// drops what it holds on a reset. Parts register when they first have work.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void RunPhase(FramePhase) {}
+    virtual void OnFocus(bool) {}
+    virtual void OnPause(bool) {}
+    // A reset calls BeginReset of every system in order, then Reset in reverse order,
+    // then EndReset in order.
+    virtual void BeginReset() {}
+    virtual void Reset() {}
+    virtual void EndReset() {}
+};
+
 class FrameLoop {
 public:
     using Hook = std::function<void()>;
 
     // Runs one frame of `unscaledDelta` real seconds (time scale applied for scaled time).
     static void RunFrame(float unscaledDelta);
+
+    // Systems run by `order` (lower first); a system registered twice stays once. A
+    // system lives for the whole process.
+    static void AddSystem(FrameSystem& system, int order);
 
     static int AddHook(FramePhase phase, Hook hook);
     static void RemoveHook(int id);

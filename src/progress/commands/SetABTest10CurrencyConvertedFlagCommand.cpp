@@ -1,7 +1,7 @@
 #include "progress/commands/SetABTest10CurrencyConvertedFlagCommand.h"
 
+#include "common/App.h"
 #include "data/player/Player.h"
-#include "shell/App.h"
 
 namespace Core::Commands::Main {
 

@@ -1,7 +1,7 @@
 #include "scene/characters/GuestObj.h"
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Log.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"

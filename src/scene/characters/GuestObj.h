@@ -11,10 +11,10 @@
 #include <variant>
 #include <vector>
 
-#include "level/planning/model/GuestTimer.h"
-#include "level/planning/model/ItemId.h"
-#include "level/planning/model/QueueOrderType.h"
-#include "level/planning/upgrades/UpgradeId.h"
+#include "level/planning/model/guests/GuestTimer.h"
+#include "common/ItemId.h"
+#include "level/planning/model/guests/QueueOrderType.h"
+#include "common/UpgradeId.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "level/planning/model/GuestTimer.h"
+#include "level/planning/model/guests/GuestTimer.h"
 #include "platform/math/Vector.h"
 #include "scene/characters/GuestMoveMood.h"
 #include "scene/characters/GuestPose.h"

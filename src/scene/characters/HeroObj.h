@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"

@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/Requirements.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Requirements.h"
 #include "foundation/engine/NavigationPathUtils.h"
 #include "platform/math/VectorText.h"
-#include "platform/navigation/SceneNavMesh.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/Quaternion.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "foundation/core/Errors.h"
-#include "level/planning/model/ItemId.h"
+#include "foundation/core/log/Errors.h"
+#include "common/ItemId.h"
 #include "scene/entities/CommonEntityObj.h"
 
 namespace World::Hotel::Entities {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "common/UpgradeLists.h"
 #include "data/tables/Upgrades.h"
-#include "foundation/core/Requirements.h"
-#include "level/planning/upgrades/UpgradeLists.h"
+#include "foundation/core/log/Requirements.h"
 #include "platform/scene/SceneManager.h"
 
 namespace World::Hotel::Hotels {

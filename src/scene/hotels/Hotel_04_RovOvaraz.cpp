@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "level/planning/entities/FactoryEntity.h"
 #include "level/planning/entities/SimpleEntity.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
-#include "level/planning/model/MinMaxSpecialOrders.h"
-#include "level/planning/model/NoSpecialOrders.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
+#include "level/planning/model/special/MinMaxSpecialOrders.h"
+#include "level/planning/model/special/NoSpecialOrders.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {

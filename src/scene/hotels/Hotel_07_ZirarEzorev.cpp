@@ -3,16 +3,16 @@
 #include <memory>
 #include <utility>
 
-#include "level/planning/entities/ConveyorEntity.h"
-#include "level/planning/entities/ConveyorOutputEntity.h"
-#include "level/planning/entities/CookingTableEntity.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/LuggageRackEntity.h"
-#include "level/planning/entities/ManualProviderEntity.h"
-#include "level/planning/entities/StorageEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
-#include "level/planning/model/MinMaxSpecialOrders.h"
-#include "level/planning/model/NoSpecialOrders.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/special/LuggageRackEntity.h"
+#include "level/planning/entities/storage/StorageEntity.h"
+#include "level/planning/entities/transform/ConveyorEntity.h"
+#include "level/planning/entities/transform/ConveyorOutputEntity.h"
+#include "level/planning/entities/transform/CookingTableEntity.h"
+#include "level/planning/model/special/MinMaxSpecialOrders.h"
+#include "level/planning/model/special/NoSpecialOrders.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {

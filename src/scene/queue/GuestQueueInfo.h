@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/planning/model/QueueOrderType.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Component.h"
 #include "scene/PathValidator.h"

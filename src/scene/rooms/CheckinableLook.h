@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 
 namespace World::Hotel::Rooms {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "level/planning/upgrades/UpgradeId.h"
+#include "common/UpgradeId.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 #include "scene/core/Direction2D.h"

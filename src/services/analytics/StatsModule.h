@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/Reward.h"
-#include "progress/commands/RewardType.h"
+#include "common/Reward.h"
+#include "common/RewardType.h"
 
 namespace Core::Managers::Analytics {
 

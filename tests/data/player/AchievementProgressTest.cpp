@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerAchievements.h"
+#include "data/player/achievements/PlayerAchievements.h"
 #include "data/tables/Achievements.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
-#include "foundation/core/JsonHelper.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerAdvReel.h"
-#include "data/player/PlayerAdvWatch.h"
-#include "foundation/core/JsonHelper.h"
+#include "data/player/bonuses/PlayerAdvReel.h"
+#include "data/player/bonuses/PlayerAdvWatch.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "platform/time/Clock.h"
 
 using Core::AppModule::Routines::Modules::AdvReelBoosterInfo;

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "DesignTablesFixture.h"
+#include "common/App.h"
+#include "common/RewardDto.h"
 #include "data/player/Player.h"
-#include "data/player/RewardDto.h"
-#include "data/player/RewardUtils.h"
 #include "events/HappeningModule.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
+#include "progress/RewardUtils.h"
 #include "progress/commands/CommandsModule.h"
 #include "services/analytics/StatsModule.h"
-#include "shell/App.h"
 
 using Core::Commands::Main::RewardType;
 using Model::Happenings::HappeningType;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/player/PlayerDailyBonus.h"
-#include "foundation/core/JsonHelper.h"
+#include "data/player/bonuses/PlayerDailyBonus.h"
+#include "foundation/core/json/JsonHelper.h"
 
 using Core::Utils::JsonHelper;
 using Model::Players::DailyBonusDto;

@@ -11,7 +11,7 @@
 #include "data/tables/Hotels.h"
 #include "data/tables/TableSource.h"
 #include "data/tables/Upgrades.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 class DesignTablesTest : public ::testing::Test {
 protected:

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerItems.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/JsonHelper.h"
+#include "data/player/items/PlayerItems.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerHappenings.h"
-#include "events/HappeningMeta.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/JsonHelper.h"
+#include "data/player/happenings/HappeningMeta.h"
+#include "data/player/happenings/PlayerHappenings.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/Log.h"
 
 using Core::Utils::DateTimeOffset;

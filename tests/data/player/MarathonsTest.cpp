@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/player/PlayerMarathons.h"
-#include "foundation/core/JsonHelper.h"
+#include "data/player/happenings/PlayerMarathons.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/json/JsonHelper.h"
 #include "platform/time/Clock.h"
 
 using Core::Utils::JsonHelper;

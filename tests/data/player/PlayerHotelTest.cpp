@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DesignTablesFixture.h"
+#include "common/UpgradeLists.h"
 #include "data/player/PlayerProgress.h"
-#include "level/planning/upgrades/UpgradeLists.h"
 #include "platform/Log.h"
 
 namespace {

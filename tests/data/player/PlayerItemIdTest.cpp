@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "data/player/PlayerItemId.h"
+#include "common/PlayerItemId.h"
 
 using Model::Players::PlayerItemId;
 using Model::Players::PlayerItemIdExtensions;

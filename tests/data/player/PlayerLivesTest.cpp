@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerLives.h"
-#include "foundation/core/Errors.h"
+#include "data/player/lives/PlayerLives.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/time/Clock.h"

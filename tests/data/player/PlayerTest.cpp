@@ -10,17 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "DesignTablesFixture.h"
+#include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "data/player/StoredJson.h"
-#include "foundation/core/EncryptHelper.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/FileUtils.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/files/FileUtils.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/texts/LangUtils.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/time/Clock.h"
-#include "shell/Constants.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/Reward.h"
-#include "data/player/RewardDto.h"
+#include "common/Reward.h"
+#include "common/RewardDto.h"
 
 using Model::Players::PlayerItemId;
 using Model::Rewards::PlayerRewardExtensions;

@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "data/player/PlayerFacebook.h"
-#include "data/player/PlayerInAppProducts.h"
-#include "data/player/PlayerServerCommands.h"
-#include "data/player/PlayerSettings.h"
-#include "data/player/PlayerSkins.h"
-#include "data/player/PlayerSocial.h"
-#include "data/player/PlayerTracking.h"
-#include "data/player/PlayerTutorial.h"
-#include "data/player/PlayerWardrobeOffer.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/JsonHelper.h"
+#include "common/Constants.h"
+#include "data/player/purchases/PlayerInAppProducts.h"
+#include "data/player/purchases/PlayerServerCommands.h"
+#include "data/player/settings/PlayerSettings.h"
+#include "data/player/settings/PlayerTutorial.h"
+#include "data/player/social/PlayerFacebook.h"
+#include "data/player/social/PlayerSocial.h"
+#include "data/player/social/PlayerTracking.h"
+#include "data/player/wardrobe/PlayerSkins.h"
+#include "data/player/wardrobe/PlayerWardrobeOffer.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/texts/LangUtils.h"
 #include "platform/Log.h"
-#include "shell/Constants.h"
 
 namespace {
 

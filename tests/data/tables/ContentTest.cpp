@@ -5,17 +5,16 @@
 #include <algorithm>
 #include <map>
 
+#include "common/UpgradeLists.h"
 #include "data/tables/Achievements.h"
 #include "data/tables/Avatars.h"
 #include "data/tables/Chapters.h"
-#include "data/tables/CustomLevelStart.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/HotelSkins.h"
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "level/planning/upgrades/ItemToUpgrade.h"
-#include "level/planning/upgrades/UpgradeLists.h"
 #include "platform/Log.h"
 
 using namespace Model::GameData;
@@ -110,12 +109,8 @@ TEST_F(ContentTest, EveryLevelOfEveryHotelAndFiftyPastItsTableReadThroughTheTabl
             auto upgrades = Upgrades::GetRecommendUpgrades(hotelId, levelNum);
             ASSERT_EQ(upgrades.size(), UpgradeLists::HotelUpgradeIds(hotelId).size());
             // As the tutorial and the admin panel start a level: planned and run with the recommended tiers.
-            Model::Level::CustomLevelStart start;
-            start.activeUpgrades = Model::Director::Upgrades::ActiveUpgrades(upgrades);
-            start.recommendUpgrades = start.activeUpgrades;
-            start.levelMeta = level;
-            start.levelNum = levelNum;
-            for (UpgradeId id : UpgradeLists::HotelUpgradeIds(hotelId)) EXPECT_TRUE(start.activeUpgrades.Has(id));
+            const Model::Director::Upgrades::ActiveUpgrades activeUpgrades(upgrades);
+            for (UpgradeId id : UpgradeLists::HotelUpgradeIds(hotelId)) EXPECT_TRUE(activeUpgrades.Has(id));
             for (size_t i = 0; i < previous.size(); ++i) EXPECT_GE(upgrades[i].tier, previous[i].tier);
             previous = std::move(upgrades);
 

@@ -9,7 +9,7 @@
 
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 class TablesTest : public ::testing::Test {
 protected:

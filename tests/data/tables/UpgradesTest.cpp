@@ -1,9 +1,9 @@
 #include <map>
 
 #include "TablesFixture.h"
+#include "common/UpgradeLists.h"
 #include "data/tables/UpgradeState.h"
 #include "data/tables/Upgrades.h"
-#include "level/planning/upgrades/UpgradeLists.h"
 #include "platform/Log.h"
 
 using namespace Model::GameData;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "TestKeys.h"
-#include "foundation/core/Crypto1.h"
-#include "foundation/core/EncryptHelper.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/crypto/Crypto1.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/log/Errors.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "foundation/core/MonoMap.h"
 #include "foundation/core/NullableExtensions.h"
 #include "foundation/core/Singletons.h"
-#include "foundation/core/StringUtils.h"
+#include "foundation/core/text/StringUtils.h"
 
 using namespace Core::Utils;
 

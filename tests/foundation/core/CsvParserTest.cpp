@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "foundation/core/CsvParser.h"
+#include "foundation/core/text/CsvParser.h"
 
 using namespace Core::Utils;
 

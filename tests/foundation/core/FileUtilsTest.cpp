@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/FileUtils.h"
-#include "foundation/core/OneBooleanFile.h"
+#include "foundation/core/files/FileUtils.h"
+#include "foundation/core/files/OneBooleanFile.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/files/AtomicFile.h"

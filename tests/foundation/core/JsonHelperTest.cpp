@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
-#include "foundation/core/JsonHelper.h"
-#include "foundation/core/JsonRecord.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/json/JsonRecord.h"
+#include "foundation/core/log/Errors.h"
 
 namespace JsonHelperTestRecords {
 

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "foundation/core/EncryptHelper.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/FileUtils.h"
-#include "foundation/core/KeySettings.h"
-#include "foundation/core/ProgressSignature.h"
-#include "foundation/core/SecureBundle.h"
+#include "foundation/core/bundle/SecureBundle.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/crypto/KeySettings.h"
+#include "foundation/core/crypto/ProgressSignature.h"
+#include "foundation/core/files/FileUtils.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
 #include "support/TempFolder.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/Either.h"
-#include "foundation/core/Log.h"
-#include "foundation/core/Requirements.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/core/log/Requirements.h"
 #include "platform/Log.h"
 
 using namespace Core::Utils;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/IntRange.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/text/ParseUtils.h"
 
 using namespace Core::Utils;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/IOUtils.h"
+#include "foundation/core/files/IOUtils.h"
 #include "foundation/core/platform/AndroidSignatures.h"
 #include "foundation/core/platform/MobileMarketUtils.h"
 #include "foundation/core/platform/Platform.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "TestKeys.h"
-#include "foundation/core/JsonHelper.h"
-#include "foundation/core/JsonRecord.h"
-#include "foundation/core/MurMurHash3.h"
-#include "foundation/core/ProgressSignature.h"
-#include "foundation/core/SignedDataDto.h"
-#include "foundation/core/SignedDataUtils.h"
+#include "foundation/core/crypto/MurMurHash3.h"
+#include "foundation/core/crypto/ProgressSignature.h"
+#include "foundation/core/crypto/SignedDataDto.h"
+#include "foundation/core/crypto/SignedDataUtils.h"
+#include "foundation/core/json/JsonHelper.h"
+#include "foundation/core/json/JsonRecord.h"
 
 namespace ProgressSignatureTestRecords {
 

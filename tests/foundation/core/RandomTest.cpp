@@ -3,8 +3,8 @@
 #include <climits>
 #include <vector>
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/log/Errors.h"
 
 using Core::Utils::Random;
 

@@ -4,12 +4,12 @@
 #include <random>
 
 #include "TestKeys.h"
-#include "foundation/core/EncryptHelper.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/FileUtils.h"
-#include "foundation/core/SecureBundle.h"
-#include "foundation/core/SecureBundleLib.h"
-#include "foundation/core/SecureBundlePacker.h"
+#include "foundation/core/bundle/SecureBundle.h"
+#include "foundation/core/bundle/SecureBundleLib.h"
+#include "foundation/core/bundle/SecureBundlePacker.h"
+#include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/files/FileUtils.h"
+#include "foundation/core/log/Errors.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "TestKeys.h"
-#include "foundation/core/Errors.h"
-#include "foundation/core/SecureBundle.h"
-#include "foundation/core/SecureBundleLib.h"
+#include "foundation/core/bundle/SecureBundle.h"
+#include "foundation/core/bundle/SecureBundleLib.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/resources/Resources.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/core/Requirements.h"
+#include "foundation/core/log/Requirements.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

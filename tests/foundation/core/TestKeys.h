@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/core/KeySettings.h"
+#include "foundation/core/crypto/KeySettings.h"
 
 namespace TestKeys {
 

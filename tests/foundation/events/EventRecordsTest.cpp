@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsPlayer.h"

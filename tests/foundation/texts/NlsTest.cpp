@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TextsTable.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/texts/LangUtils.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"

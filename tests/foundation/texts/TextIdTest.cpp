@@ -5,10 +5,10 @@
 #include <set>
 
 #include "TextsTable.h"
-#include "foundation/core/Errors.h"
+#include "data/tables/TextureIdFn.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TextIdFn.h"
-#include "foundation/texts/TextureIdFn.h"
 #include "platform/Log.h"
 
 using Core::Nls::Lang;

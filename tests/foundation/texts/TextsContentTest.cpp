@@ -11,7 +11,7 @@
 #include "data/tables/Hotels.h"
 #include "data/tables/TableSource.h"
 #include "data/tables/Upgrades.h"
-#include "foundation/core/CsvParser.h"
+#include "foundation/core/text/CsvParser.h"
 #include "foundation/texts/LangUtils.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"

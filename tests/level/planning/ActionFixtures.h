@@ -9,19 +9,19 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/core/Either.h"
-#include "level/planning/entities/ConsumerEntity.h"
-#include "level/planning/entities/ConveyorEntity.h"
-#include "level/planning/entities/ConveyorOutputEntity.h"
-#include "level/planning/entities/ConveyorState.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/ManualProviderEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
-#include "level/planning/model/Hands.h"
-#include "level/planning/model/InitialGuestLists.h"
-#include "level/planning/model/Place.h"
-#include "level/planning/scenario/LocalContextPlayer.h"
 #include "PlanningFixtures.h"
+#include "foundation/core/Either.h"
+#include "level/planning/entities/consumer/ConsumerEntity.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/transform/ConveyorEntity.h"
+#include "level/planning/entities/transform/ConveyorOutputEntity.h"
+#include "level/planning/entities/transform/ConveyorState.h"
+#include "level/planning/model/Hands.h"
+#include "level/planning/model/Place.h"
+#include "level/planning/model/guests/InitialGuestLists.h"
+#include "level/planning/scenario/LocalContextPlayer.h"
 
 namespace ActionFixtures {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "ActionFixtures.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/OneOrderSubAction.h"
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "ActionFixtures.h"
+#include "level/planning/entities/transform/TransformEntity.h"
 
 using namespace Model::Director;
 using namespace Model::Director::Actions;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/Upgrades.h"
 #include "data/tables/TableSource.h"
-#include "foundation/core/Errors.h"
+#include "data/tables/Upgrades.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/model/HotelEntityInfo.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/planning/upgrades/ItemToUpgrade.h"

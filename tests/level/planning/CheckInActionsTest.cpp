@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "ActionFixtures.h"
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
-#include "level/planning/entities/LuggageRackEntity.h"
-#include "level/planning/entities/LuggageRackState.h"
+#include "level/planning/entities/special/LuggageRackEntity.h"
+#include "level/planning/entities/special/LuggageRackState.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/Guest.h"
-#include "level/planning/model/Timings.h"
-#include "ActionFixtures.h"
+#include "level/planning/model/guests/Guest.h"
+#include "level/planning/model/timings/Timings.h"
 
 using namespace Model::Director;
 using namespace Model::Director::Actions;

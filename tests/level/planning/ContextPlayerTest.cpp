@@ -8,7 +8,7 @@
 
 #include "PlanningFixtures.h"
 #include "foundation/core/EnumeratorExtensions.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/BackgroundAct.h"
 #include "level/planning/scenario/LocalContextPlayer.h"

@@ -7,7 +7,7 @@
 
 #include "FakeStations.h"
 #include "PlanningFixtures.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 using namespace Model::Director;
 using PlanningFixtures::At;

@@ -7,13 +7,13 @@
 
 #include "FakeStations.h"
 #include "PlanningFixtures.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/OrderPlaceImpl.h"
 #include "level/planning/actions/RoomImpl.h"
 #include "level/planning/actions/SleepCapsuleImpl.h"
-#include "level/planning/model/Guest.h"
 #include "level/planning/model/HandsImpl.h"
-#include "level/planning/model/Order.h"
+#include "level/planning/model/guests/Guest.h"
+#include "level/planning/model/guests/Order.h"
 #include "platform/Log.h"
 
 using namespace Model::Director;

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "PlanningFixtures.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/HandsImpl.h"
-#include "level/planning/model/OrderImpl.h"
+#include "level/planning/model/guests/OrderImpl.h"
 
 using namespace Model::Director;
 using PlanningFixtures::MakeGuest;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
-#include "level/planning/entities/ConveyorOutputEntity.h"
-#include "level/planning/entities/ConveyorState.h"
 #include "EntityTestLevel.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/entities/transform/ConveyorOutputEntity.h"
+#include "level/planning/entities/transform/ConveyorState.h"
 
 using namespace EntityTests;
 

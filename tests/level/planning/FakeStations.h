@@ -9,12 +9,12 @@
 #include <fmt/format.h>
 
 #include "foundation/core/EnumeratorExtensions.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/entities/ItemRecipe.h"
-#include "level/planning/model/Context.h"
 #include "level/planning/model/Entity.h"
 #include "level/planning/model/EntityState.h"
 #include "level/planning/model/Place.h"
+#include "level/planning/model/context/Context.h"
 
 namespace PlanningFixtures {
 

@@ -4,12 +4,12 @@
 #include <set>
 #include <string>
 
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/ItemId.h"
+#include "common/EntityId.h"
+#include "common/ItemId.h"
+#include "common/UpgradeId.h"
+#include "common/UpgradeLists.h"
 #include "level/planning/model/ItemLists.h"
-#include "level/planning/model/QueueOrderType.h"
-#include "level/planning/upgrades/UpgradeId.h"
-#include "level/planning/upgrades/UpgradeLists.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 
 using namespace Model::Director;
 using Upgrades::UpgradeId;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "level/planning/entities/LuggageRackState.h"
 #include "EntityTestLevel.h"
+#include "level/planning/entities/special/LuggageRackState.h"
 
 using namespace EntityTests;
 

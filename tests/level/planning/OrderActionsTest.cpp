@@ -5,15 +5,15 @@
 #include <tuple>
 #include <vector>
 
+#include "ActionFixtures.h"
 #include "level/planning/actions/DoubleOrderAction.h"
 #include "level/planning/actions/GuestUnwantedOrderBgAct.h"
 #include "level/planning/actions/OrderAction.h"
-#include "level/planning/entities/LuggageRackEntity.h"
-#include "level/planning/entities/LuggageRackState.h"
+#include "level/planning/entities/special/LuggageRackEntity.h"
+#include "level/planning/entities/special/LuggageRackState.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/Order.h"
-#include "level/planning/model/Timings.h"
-#include "ActionFixtures.h"
+#include "level/planning/model/guests/Order.h"
+#include "level/planning/model/timings/Timings.h"
 
 using namespace Model::Director;
 using namespace Model::Director::Actions;

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "PlanningFixtures.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/OrderPlaceImpl.h"
 #include "level/planning/actions/RoomImpl.h"
 #include "level/planning/actions/SleepCapsuleImpl.h"
-#include "level/planning/model/Guest.h"
-#include "level/planning/model/Order.h"
-#include "PlanningFixtures.h"
+#include "level/planning/model/guests/Guest.h"
+#include "level/planning/model/guests/Order.h"
 
 using namespace Model::Director;
 using PlanningFixtures::MakeGuest;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "data/tables/LevelMetaImpl.h"
-#include "level/planning/model/ContextImpl.h"
-#include "level/planning/model/ContextStaticImpl.h"
-#include "level/planning/model/GuestImpl.h"
-#include "level/planning/model/NoSpecialOrders.h"
-#include "level/planning/model/SimpleDistanceCalculator.h"
-#include "level/planning/model/TimingsImpl.h"
+#include "level/planning/model/context/ContextImpl.h"
+#include "level/planning/model/context/ContextStaticImpl.h"
+#include "level/planning/model/guests/GuestImpl.h"
+#include "level/planning/model/special/NoSpecialOrders.h"
+#include "level/planning/model/timings/SimpleDistanceCalculator.h"
+#include "level/planning/model/timings/TimingsImpl.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 
 namespace PlanningFixtures {

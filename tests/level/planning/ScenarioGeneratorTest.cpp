@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "ActionFixtures.h"
 #include "foundation/core/IntRange.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
 #include "level/planning/actions/DoubleOrderAction.h"
 #include "level/planning/actions/GuestUnwantedOrderBgAct.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/planning/scenario/ScenarioGenerator.h"
 #include "platform/Log.h"
-#include "ActionFixtures.h"
 
 using namespace Model::Director;
 using namespace Model::Director::Actions;

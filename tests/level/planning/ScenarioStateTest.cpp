@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "ActionFixtures.h"
 #include "foundation/core/IntRange.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/GuestUnwantedOrderBgAct.h"
 #include "level/planning/actions/OrderAction.h"
 #include "level/planning/actions/WaitAction.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/ScenarioState.h"
-#include "ActionFixtures.h"
 
 using namespace Model::Director;
 using namespace Model::Director::Actions;

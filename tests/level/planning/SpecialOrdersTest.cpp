@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/RandomUtils.h"
-#include "level/planning/model/AllSpecialOrders.h"
-#include "level/planning/model/MinMaxSpecialOrders.h"
-#include "level/planning/model/NoSpecialOrders.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/model/special/AllSpecialOrders.h"
+#include "level/planning/model/special/MinMaxSpecialOrders.h"
+#include "level/planning/model/special/NoSpecialOrders.h"
 
 using namespace Model::Director;
 using Core::Utils::IntRange;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <optional>
 
-#include "level/planning/entities/CookingTableEntity.h"
-#include "level/planning/entities/FireplaceState.h"
-#include "level/planning/entities/SleepCapsuleButtonState.h"
-#include "level/planning/entities/StockpileState.h"
 #include "EntityTestLevel.h"
+#include "level/planning/entities/special/FireplaceState.h"
+#include "level/planning/entities/special/SleepCapsuleButtonState.h"
+#include "level/planning/entities/storage/StockpileState.h"
+#include "level/planning/entities/transform/CookingTableEntity.h"
 
 using namespace EntityTests;
 

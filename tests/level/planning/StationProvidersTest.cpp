@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "level/planning/entities/FactoryState.h"
-#include "level/planning/entities/ManualProviderEntity.h"
-#include "level/planning/entities/StorageState.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "EntityTestLevel.h"
+#include "level/planning/entities/factory/FactoryState.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "level/planning/entities/storage/StorageState.h"
 #include "level/planning/model/ZevState.h"
 #include "level/planning/scenario/WaitForZevState.h"
-#include "EntityTestLevel.h"
 
 using namespace EntityTests;
 

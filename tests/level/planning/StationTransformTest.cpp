@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "foundation/core/Errors.h"
-#include "level/planning/entities/ConsumerEntity.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "level/planning/scenario/WaitForZevState.h"
 #include "EntityTestLevel.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/entities/consumer/ConsumerEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
+#include "level/planning/scenario/WaitForZevState.h"
 
 using namespace EntityTests;
 

@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "level/planning/entities/ConsumerEntity.h"
-#include "level/planning/entities/ConveyorEntity.h"
-#include "level/planning/entities/CookingTableEntity.h"
-#include "level/planning/entities/FactoryEntity.h"
-#include "level/planning/entities/FireplaceEntity.h"
-#include "level/planning/entities/ManualProviderEntity.h"
-#include "level/planning/entities/SleepCapsuleButtonEntity.h"
-#include "level/planning/entities/StorageEntity.h"
-#include "level/planning/entities/TransformEntity.h"
-#include "level/runtime/ActiveBoosters.h"
 #include "EntityTestLevel.h"
+#include "common/ActiveBoosters.h"
+#include "level/planning/entities/consumer/ConsumerEntity.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/special/FireplaceEntity.h"
+#include "level/planning/entities/special/SleepCapsuleButtonEntity.h"
+#include "level/planning/entities/storage/StorageEntity.h"
+#include "level/planning/entities/transform/ConveyorEntity.h"
+#include "level/planning/entities/transform/CookingTableEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
 
 using namespace EntityTests;
 

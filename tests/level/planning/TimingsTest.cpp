@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
-#include "level/planning/model/GuestTimer.h"
-#include "level/planning/model/NavigationDistanceCalculator.h"
-#include "level/planning/model/SimpleDistanceCalculator.h"
-#include "level/planning/model/TimingUtils.h"
-#include "level/planning/model/TimingsImpl.h"
-#include "platform/navigation/NavMesh.h"
 #include "PlanningFixtures.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/model/guests/GuestTimer.h"
+#include "level/planning/model/timings/NavigationDistanceCalculator.h"
+#include "level/planning/model/timings/SimpleDistanceCalculator.h"
+#include "level/planning/model/timings/TimingUtils.h"
+#include "level/planning/model/timings/TimingsImpl.h"
+#include "platform/navigation/NavMesh.h"
 
 using namespace Model::Director;
 using PlanningFixtures::At;

@@ -7,10 +7,10 @@
 
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
-#include "foundation/core/Errors.h"
-#include "level/planning/entities/FactoryEntity.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/model/Entity.h"
-#include "level/planning/model/GuestTimer.h"
+#include "level/planning/model/guests/GuestTimer.h"
 #include "level/runtime/GameScenario.h"
 #include "scene/HotelSceneFixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
 

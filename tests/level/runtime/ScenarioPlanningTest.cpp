@@ -14,7 +14,7 @@
 #include "foundation/core/IntRange.h"
 #include "foundation/core/Random.h"
 #include "level/planning/ActionFixtures.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/runtime/LevelPlanningSession.h"
 #include "level/runtime/ScenarioPlanning.h"
 #include "platform/Log.h"

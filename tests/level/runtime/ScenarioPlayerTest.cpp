@@ -5,7 +5,7 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/LevelFixture.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "platform/time/FrameLoop.h"
 
 using Model::Director::Scenario::GuestSpecialOrder;

@@ -3,8 +3,8 @@
 #include <set>
 #include <string_view>
 
-#include "services/achievements/AchievementId.h"
-#include "services/achievements/AchievementType.h"
+#include "common/AchievementId.h"
+#include "common/AchievementType.h"
 
 using namespace Model::AchievementsModel;
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "data/player/Reward.h"
-#include "data/tables/Products/InAppProduct.h"
+#include "common/InAppProduct.h"
+#include "common/Reward.h"
 
 namespace Core::Nls {
 class TextId0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/tables/Products/InAppProduct.h"
+#include "common/InAppProduct.h"
 
 namespace Model::GameData {
 

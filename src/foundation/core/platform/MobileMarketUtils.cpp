@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 #include "foundation/core/platform/PlatformSettings.h"
 #include "platform/device/Links.h"
 #include "platform/device/StoreReview.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/core/Log.h"
+#include "foundation/core/log/Log.h"
 #include "foundation/core/platform/JsUserDataDto.h"
 
 namespace Core::Managers {

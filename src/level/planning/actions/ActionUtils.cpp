@@ -6,16 +6,16 @@
 
 #include "foundation/core/Random.h"
 #include "level/planning/entities/ItemRecipe.h"
-#include "level/planning/entities/LuggageRackState.h"
-#include "level/planning/model/Context.h"
-#include "level/planning/model/ContextStatic.h"
+#include "level/planning/entities/special/LuggageRackState.h"
 #include "level/planning/model/Entity.h"
 #include "level/planning/model/EntityState.h"
-#include "level/planning/model/Guest.h"
 #include "level/planning/model/Hands.h"
 #include "level/planning/model/HotelEntityInfo.h"
 #include "level/planning/model/Place.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/context/Context.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/guests/Guest.h"
+#include "level/planning/model/timings/Timings.h"
 
 namespace Model::Director::Actions {
 

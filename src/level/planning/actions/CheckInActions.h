@@ -8,7 +8,7 @@
 
 #include "level/planning/actions/CheckInResult.h"
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 #include "platform/math/Vector.h"
 
 namespace Model::Director::Actions {

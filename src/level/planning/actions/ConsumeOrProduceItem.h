@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/ItemId.h"
+#include "common/EntityId.h"
+#include "common/ItemId.h"
 
 namespace Model::Director::Actions {
 

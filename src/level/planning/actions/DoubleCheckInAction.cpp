@@ -6,12 +6,12 @@
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/CleanStrategy.h"
-#include "level/planning/model/ContextPlayer.h"
-#include "level/planning/model/ContextStatic.h"
 #include "level/planning/model/Hands.h"
-#include "level/planning/model/MutableContext.h"
 #include "level/planning/model/Place.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/context/ContextPlayer.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/WaitForTime.h"
 
 namespace Model::Director::Actions {

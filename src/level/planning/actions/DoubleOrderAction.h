@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/ItemId.h"
 #include "level/planning/actions/ConsumeOrProduceItem.h"
 #include "level/planning/actions/OneOrderSubAction.h"
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
 #include "level/planning/model/Act.h"
-#include "level/planning/model/ItemId.h"
 
 namespace Model::Director::Actions {
 

@@ -2,11 +2,11 @@
 
 #include "foundation/core/Either.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/ContextPlayer.h"
-#include "level/planning/model/ContextStatic.h"
 #include "level/planning/model/Entity.h"
 #include "level/planning/model/Hands.h"
-#include "level/planning/model/MutableContext.h"
+#include "level/planning/model/context/ContextPlayer.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/context/MutableContext.h"
 
 namespace Model::Director::Actions {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "level/planning/model/MutableContext.h"
 #include "level/planning/model/Place.h"
+#include "level/planning/model/context/MutableContext.h"
 
 namespace Model::Director::Actions {
 

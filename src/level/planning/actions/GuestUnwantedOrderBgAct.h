@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ItemId.h"
 #include "level/planning/model/BackgroundAct.h"
-#include "level/planning/model/ItemId.h"
 
 namespace Model::Director::Actions {
 

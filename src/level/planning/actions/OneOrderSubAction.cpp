@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/ActionUtils.h"
-#include "level/planning/model/ContextPlayer.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/GuestTimer.h"
 #include "level/planning/model/Hands.h"
-#include "level/planning/model/MutableContext.h"
-#include "level/planning/model/Order.h"
 #include "level/planning/model/Place.h"
+#include "level/planning/model/context/ContextPlayer.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/GuestTimer.h"
+#include "level/planning/model/guests/Order.h"
 #include "level/planning/scenario/WaitForZevState.h"
 
 namespace Model::Director::Actions {

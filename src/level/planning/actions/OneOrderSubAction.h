@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "level/planning/model/ItemId.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "common/ItemId.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Model::Director::Actions {
 

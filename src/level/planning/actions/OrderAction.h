@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/ItemId.h"
 #include "level/planning/actions/OneOrderSubAction.h"
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
 #include "level/planning/model/Act.h"
-#include "level/planning/model/ItemId.h"
 
 namespace Model::Director::Actions {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::Director::PlaceRules {
 

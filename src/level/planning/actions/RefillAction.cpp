@@ -4,11 +4,11 @@
 
 #include "foundation/core/Either.h"
 #include "level/planning/actions/ActionUtils.h"
-#include "level/planning/entities/ConveyorState.h"
+#include "level/planning/entities/transform/ConveyorState.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/ContextPlayer.h"
 #include "level/planning/model/Hands.h"
-#include "level/planning/model/MutableContext.h"
+#include "level/planning/model/context/ContextPlayer.h"
+#include "level/planning/model/context/MutableContext.h"
 
 namespace Model::Director::Actions {
 

@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/PlaceRules.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/Guest.h"
-#include "level/planning/model/MutableContext.h"
-#include "level/planning/model/OrderImpl.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/Guest.h"
+#include "level/planning/model/guests/OrderImpl.h"
+#include "level/planning/model/timings/Timings.h"
 
 namespace Model::Director {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "level/planning/actions/ConsumeOrProduceItem.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Model::Director::Actions {
 

@@ -4,12 +4,12 @@
 
 #include "foundation/core/Either.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/ContextPlayer.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/Guest.h"
-#include "level/planning/model/MutableContext.h"
 #include "level/planning/model/Place.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/context/ContextPlayer.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/Guest.h"
+#include "level/planning/model/timings/Timings.h"
 
 namespace Model::Director::Actions {
 

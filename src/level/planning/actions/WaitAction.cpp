@@ -4,7 +4,7 @@
 
 #include "foundation/core/Either.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/ContextPlayer.h"
+#include "level/planning/model/context/ContextPlayer.h"
 #include "level/planning/scenario/WaitForTime.h"
 
 namespace Model::Director::Actions {

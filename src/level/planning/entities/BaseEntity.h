@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "common/EntityId.h"
 #include "level/planning/entities/ItemRecipe.h"
 #include "level/planning/model/Entity.h"
-#include "level/planning/model/EntityId.h"
 
 namespace Model::Director::Entities {
 

@@ -2,7 +2,7 @@
 // The changes a station use makes to the hero's hands.
 
 #include "level/planning/model/Hands.h"
-#include "level/planning/model/MutableContext.h"
+#include "level/planning/model/context/MutableContext.h"
 
 namespace Model::Director::Entities {
 

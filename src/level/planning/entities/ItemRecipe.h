@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/ItemId.h"
+#include "common/EntityId.h"
+#include "common/ItemId.h"
 
 namespace Model::Director::Entities {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Model::Director::Entities {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Model::Director {
 

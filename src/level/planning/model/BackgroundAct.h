@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Model::Director {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "level/planning/model/ItemId.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "common/ItemId.h"
+#include "level/planning/model/context/PlanningTypes.h"
 #include "platform/math/Vector.h"
 
 namespace Model::Director::Entities {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "level/planning/model/ItemId.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "common/ItemId.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Model::Director::Entities {
 

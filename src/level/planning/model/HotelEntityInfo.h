@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/ItemId.h"
-#include "level/planning/model/QueueOrderType.h"
-#include "level/planning/model/ValetParkingPositions.h"
-#include "level/planning/upgrades/UpgradeId.h"
+#include "common/EntityId.h"
+#include "common/ItemId.h"
+#include "common/UpgradeId.h"
+#include "level/planning/model/guests/QueueOrderType.h"
+#include "level/planning/model/special/ValetParkingPositions.h"
 
 namespace Model::Director {
 

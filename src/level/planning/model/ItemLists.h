@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 
 namespace Model::Director {
 

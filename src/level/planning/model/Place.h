@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Model::Director {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 
 namespace Model::Director::Scenario {
 

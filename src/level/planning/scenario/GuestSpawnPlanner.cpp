@@ -6,14 +6,14 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/model/CleanStrategy.h"
-#include "level/planning/model/Context.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/Guest.h"
 #include "level/planning/model/Hands.h"
 #include "level/planning/model/Place.h"
+#include "level/planning/model/context/Context.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/guests/Guest.h"
 
 namespace Model::Director::Scenario {
 

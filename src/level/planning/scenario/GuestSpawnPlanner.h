@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "common/GuestSpawnPlan.h"
 #include "foundation/core/Enumerator.h"
-#include "level/planning/model/PlanningTypes.h"
-#include "level/planning/scenario/GuestSpawnPlan.h"
+#include "level/planning/model/context/PlanningTypes.h"
 
 namespace Core::Utils {
 class Random;

@@ -7,8 +7,8 @@
 #include "foundation/core/EnumeratorExtensions.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/BackgroundAct.h"
-#include "level/planning/model/MutableContext.h"
-#include "level/planning/model/WaitState.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/guests/WaitState.h"
 
 namespace Model::Director::Scenario {
 

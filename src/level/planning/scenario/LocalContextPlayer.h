@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "level/planning/model/ContextPlayer.h"
+#include "level/planning/model/context/ContextPlayer.h"
 
 namespace Model::Director::Scenario {
 

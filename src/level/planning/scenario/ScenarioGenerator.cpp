@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/IntRange.h"
-#include "foundation/core/Requirements.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Requirements.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
 #include "level/planning/actions/DoubleOrderAction.h"
@@ -18,18 +18,18 @@
 #include "level/planning/actions/RefillAction.h"
 #include "level/planning/actions/SideGuestSpawnAction.h"
 #include "level/planning/actions/WaitAction.h"
-#include "level/planning/entities/ConveyorState.h"
+#include "level/planning/entities/transform/ConveyorState.h"
 #include "level/planning/model/Act.h"
 #include "level/planning/model/CleanStrategy.h"
-#include "level/planning/model/ContextImpl.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/GuestImpl.h"
 #include "level/planning/model/Hands.h"
 #include "level/planning/model/HotelEntityInfo.h"
-#include "level/planning/model/Order.h"
 #include "level/planning/model/Place.h"
-#include "level/planning/model/SpecialOrderProvider.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/context/ContextImpl.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/guests/GuestImpl.h"
+#include "level/planning/model/guests/Order.h"
+#include "level/planning/model/special/SpecialOrderProvider.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/Scenario.h"
 
 namespace Model::Director::Scenario {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/Log.h"
+#include "common/GuestSpawnPlan.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/log/Log.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 #include "level/planning/scenario/GuestPlan.h"
-#include "level/planning/scenario/GuestSpawnPlan.h"
 #include "level/planning/scenario/GuestSpawnPlanner.h"
 #include "level/planning/scenario/ScenarioOrdersGenerator.h"
 #include "level/planning/scenario/ScenarioState.h"

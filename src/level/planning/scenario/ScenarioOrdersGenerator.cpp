@@ -7,8 +7,8 @@
 #include "foundation/core/IntRange.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/RandomUtils.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/MutableContext.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/context/MutableContext.h"
 #include "level/planning/scenario/ScenarioState.h"
 
 namespace Model::Director::Scenario {

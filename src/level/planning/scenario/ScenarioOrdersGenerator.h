@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "level/planning/model/InitialGuestLists.h"
-#include "level/planning/model/ItemId.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "common/ItemId.h"
+#include "level/planning/model/context/PlanningTypes.h"
+#include "level/planning/model/guests/InitialGuestLists.h"
 #include "level/planning/scenario/GuestSpecialOrder.h"
 
 namespace Core::Utils {

@@ -7,9 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/RandomUtils.h"
+#include "foundation/core/log/Errors.h"
 #include "level/planning/actions/ActionUtils.h"
 #include "level/planning/actions/CheckInAction.h"
 #include "level/planning/actions/DoubleCheckInAction.h"
@@ -18,9 +18,9 @@
 #include "level/planning/actions/OrderAction.h"
 #include "level/planning/actions/SideGuestSpawnAction.h"
 #include "level/planning/model/Act.h"
-#include "level/planning/model/ContextStatic.h"
-#include "level/planning/model/MutableContext.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/context/MutableContext.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/LocalContextPlayer.h"
 #include "level/planning/scenario/Scenario.h"
 

@@ -11,7 +11,7 @@
 
 #include "foundation/core/Either.h"
 #include "level/planning/model/ActResult.h"
-#include "level/planning/model/PlanningTypes.h"
+#include "level/planning/model/context/PlanningTypes.h"
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/HistoryAction.h"
 

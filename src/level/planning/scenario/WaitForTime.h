@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "level/planning/model/WaitState.h"
+#include "level/planning/model/guests/WaitState.h"
 
 namespace Model::Director::Tools {
 

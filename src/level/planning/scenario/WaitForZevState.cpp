@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
-#include "level/planning/model/MutableContext.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/model/context/MutableContext.h"
 
 namespace Model::Director::Tools {
 

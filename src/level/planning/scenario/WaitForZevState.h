@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "level/planning/model/WaitState.h"
 #include "level/planning/model/ZevState.h"
+#include "level/planning/model/guests/WaitState.h"
 
 namespace Model::Director::Tools {
 

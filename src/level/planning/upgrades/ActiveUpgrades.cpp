@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/tables/Upgrades.h"
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 
 namespace Model::Director::Upgrades {
 

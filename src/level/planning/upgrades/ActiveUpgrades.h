@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/UpgradeId.h"
 #include "data/tables/Upgrade.h"
-#include "level/planning/upgrades/UpgradeId.h"
 
 namespace Model::Director::Upgrades {
 

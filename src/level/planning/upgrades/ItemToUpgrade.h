@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "level/planning/upgrades/ItemUpgradePolicy.h"
 
 namespace Model::Director {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "common/UpgradeId.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/planning/upgrades/UpgradeId.h"
 
 namespace Model::Director::Upgrades {
 

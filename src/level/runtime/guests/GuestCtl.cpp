@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/GuestQueue.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"

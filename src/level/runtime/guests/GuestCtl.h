@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "level/planning/model/GuestTimer.h"
-#include "level/planning/model/ItemId.h"
-#include "level/planning/upgrades/UpgradeId.h"
+#include "level/planning/model/guests/GuestTimer.h"
+#include "common/ItemId.h"
+#include "common/UpgradeId.h"
 #include "level/runtime/LevelGuest.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
 #include "level/runtime/guests/GuestState.h"

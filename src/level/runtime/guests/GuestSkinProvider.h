@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/core/EnumNames.h"
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 
 namespace Model::Game::Guest {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "level/planning/model/QueueOrderType.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 
 namespace Model::GameEvents::Events {
 class GuestQueueTailUpdateEvent;

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/core/EnumNames.h"
-#include "foundation/core/ParseUtils.h"
+#include "foundation/core/text/ParseUtils.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"

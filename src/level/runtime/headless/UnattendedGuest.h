@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "level/planning/model/GuestTimer.h"
+#include "level/planning/model/guests/GuestTimer.h"
 #include "level/runtime/LevelGuest.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
 

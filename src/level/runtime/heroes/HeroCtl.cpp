@@ -3,6 +3,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/GameExtensions.h"
 #include "platform/async/Waits.h"
+#include "platform/scene/GameObject.h"
 
 namespace Model::Game {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "level/runtime/heroes/HeroCtl.h"
 #include "scene/characters/HeroObj.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "level/planning/model/EntityId.h"
-#include "level/planning/model/ItemId.h"
+#include "common/EntityId.h"
+#include "common/ItemId.h"
 #include "level/runtime/heroes/CharQueueStep.h"
 
 namespace Model::Game::Queue {

@@ -2,7 +2,7 @@
 // Zidudi's steps: start a check-in at the desk, check a guest out at the desk,
 // serve a station of hers.
 
-#include "level/planning/model/EntityId.h"
+#include "common/EntityId.h"
 #include "level/runtime/heroes/CharQueueStep.h"
 
 namespace Model::Game::Guest {

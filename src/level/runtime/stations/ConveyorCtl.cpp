@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "level/planning/entities/ConveyorEntity.h"
-#include "level/planning/entities/ConveyorOutputEntity.h"
+#include "level/planning/entities/transform/ConveyorEntity.h"
+#include "level/planning/entities/transform/ConveyorOutputEntity.h"
 #include "level/runtime/Game.h"
 #include "platform/async/Waits.h"
 #include "platform/time/Time.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "level/planning/entities/TransformPairs.h"
+#include "level/planning/entities/transform/TransformPairs.h"
 #include "level/runtime/stations/HeroEntityCtl.h"
 
 namespace Model::Game::Entities {

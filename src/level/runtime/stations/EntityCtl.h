@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "foundation/core/EnumNames.h"
-#include "level/planning/model/EntityId.h"
+#include "common/EntityId.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Object.h"
 

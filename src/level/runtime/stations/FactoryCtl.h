@@ -2,7 +2,7 @@
 // A machine that makes its item by itself into its slots, one after the other,
 // while a slot is free; Zev takes the ready items.
 
-#include "level/planning/entities/FactoryEntity.h"
+#include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/runtime/stations/HeroEntityCtl.h"
 
 namespace Model::Game::Entities {

@@ -1,8 +1,8 @@
 #include "level/runtime/stations/FireplaceCtl.h"
 
-#include "level/planning/entities/FireplaceEntity.h"
-#include "level/planning/entities/SleepCapsuleButtonEntity.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/entities/special/FireplaceEntity.h"
+#include "level/planning/entities/special/SleepCapsuleButtonEntity.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/rooms/SleepCapsuleCtl.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "level/planning/model/QueueOrderType.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 #include "level/runtime/stations/HeroEntityCtl.h"
 
 namespace Model::Game::Guest {

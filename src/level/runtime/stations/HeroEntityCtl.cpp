@@ -1,7 +1,7 @@
 #include "level/runtime/stations/HeroEntityCtl.h"
 
 #include "foundation/events/EventsTutorial.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelMain.h"
 #include "level/runtime/LevelTutorialSwitches.h"

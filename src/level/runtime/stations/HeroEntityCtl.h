@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/core/Errors.h"
-#include "level/planning/model/ContextStatic.h"
+#include "foundation/core/log/Errors.h"
+#include "level/planning/model/context/ContextStatic.h"
 #include "level/planning/model/Entity.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/stations/EntityCtl.h"

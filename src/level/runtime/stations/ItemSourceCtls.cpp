@@ -1,7 +1,7 @@
 #include "level/runtime/stations/ItemSourceCtls.h"
 
-#include "level/planning/entities/ManualProviderEntity.h"
-#include "level/planning/entities/UnlimitedProviderEntity.h"
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/runtime/Game.h"
 
 namespace Model::Game::Entities {

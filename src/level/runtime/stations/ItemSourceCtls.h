@@ -2,7 +2,7 @@
 // Stations that hand Zev their item without a stock: a source that gives it at
 // once, and a table where he makes it by hand.
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "level/runtime/stations/HeroEntityCtl.h"
 
 namespace Model::Game::Entities {

@@ -1,8 +1,8 @@
 #include "level/runtime/stations/ItemUseCtls.h"
 
-#include "level/planning/entities/ConsumerEntity.h"
-#include "level/planning/entities/StockpileEntity.h"
-#include "level/planning/entities/TransformEntity.h"
+#include "level/planning/entities/consumer/ConsumerEntity.h"
+#include "level/planning/entities/storage/StockpileEntity.h"
+#include "level/planning/entities/transform/TransformEntity.h"
 #include "level/runtime/Game.h"
 
 namespace Model::Game::Entities {

@@ -2,8 +2,8 @@
 // Stations that take an item from Zev's hands: a worktable that turns it into
 // another, a bin that takes it away, and a stockpile that he fills up with it.
 
-#include "level/planning/entities/TransformPairs.h"
-#include "level/planning/model/ItemId.h"
+#include "level/planning/entities/transform/TransformPairs.h"
+#include "common/ItemId.h"
 #include "level/runtime/stations/HeroEntityCtl.h"
 
 namespace Model::Game::Entities {

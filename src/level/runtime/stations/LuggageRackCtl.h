@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "level/runtime/stations/HeroEntityCtl.h"
 #include "scene/entities/LuggageRackObj.h"
 

@@ -1,8 +1,8 @@
 #include "level/runtime/stations/StorageCtl.h"
 
-#include "foundation/core/Requirements.h"
-#include "level/planning/entities/CookingTableEntity.h"
-#include "level/planning/entities/StorageEntity.h"
+#include "foundation/core/log/Requirements.h"
+#include "level/planning/entities/transform/CookingTableEntity.h"
+#include "level/planning/entities/storage/StorageEntity.h"
 #include "level/runtime/Game.h"
 
 namespace Model::Game::Entities {

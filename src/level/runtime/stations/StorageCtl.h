@@ -2,7 +2,7 @@
 // A storage that Zidudi fills at her cooking table and Zev takes from, and the
 // cooking table itself.
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "level/runtime/stations/AutoplayStation.h"
 #include "level/runtime/stations/HeroEntityCtl.h"
 

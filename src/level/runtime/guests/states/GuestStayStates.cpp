@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "foundation/core/Errors.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
-#include "level/planning/model/Timings.h"
+#include "level/planning/model/timings/Timings.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/LevelTriggerIds.h"

@@ -3,7 +3,7 @@
 // walk to the check-in queue, the wait there, the check-in, the walk to its room
 // or capsule, resting, ordering and sleeping.
 
-#include "level/planning/model/ItemId.h"
+#include "common/ItemId.h"
 #include "level/runtime/guests/GuestState.h"
 #include "platform/async/Task.h"
 #include "scene/characters/GuestMoveMood.h"

@@ -1,0 +1,54 @@
+#include "data/tables/TextureIdFn.h"
+
+#include <fmt/format.h>
+
+#include "data/tables/Achievements.h"
+#include "foundation/core/log/Errors.h"
+
+std::string TextureIdFn::GetItemIdTexturePath(PlayerItemId itemId) {
+    switch (itemId) {
+        case PlayerItemId::coin1: return "UI/PlayerItems/pi_coin1";
+        case PlayerItemId::coin2: return "UI/PlayerItems/pi_coin2";
+        case PlayerItemId::gem: return "UI/PlayerItems/pi_gem";
+        case PlayerItemId::confetti: return "UI/PlayerItems/pi_fireworks";
+        case PlayerItemId::superBloom: return "UI/PlayerItems/pi_genie";
+        case PlayerItemId::speedBooster:
+        case PlayerItemId::speedBoosterToken: return "UI/PlayerItems/pi_speedBooster";
+        case PlayerItemId::timeBooster:
+        case PlayerItemId::timeBoosterToken: return "UI/PlayerItems/pi_timeBooster";
+        case PlayerItemId::moneyBooster:
+        case PlayerItemId::moneyBoosterToken: return "UI/PlayerItems/pi_moneyBooster";
+        case PlayerItemId::unlimitedLives: return "UI/PlayerItems/pi_unlimitedLives";
+        case PlayerItemId::goldenPassLives: return "UI/PlayerItems/pi_goldenPassLives";
+        case PlayerItemId::goldenPassDelivery: return "UI/PlayerItems/pi_goldenPassDelivery";
+        case PlayerItemId::seasonPassTokens: return "UI/PlayerItems/pi_seasonPassToken";
+        default:
+            throw Core::Utils::ArgumentError(
+                fmt::format("No texture for item: {} (argument: itemId)", Model::Players::ToString(itemId)));
+    }
+}
+
+std::string TextureIdFn::GetItemIdTexturePath(PlayerItemId itemId, PlayerItemId hotelCoin) {
+    return GetItemIdTexturePath(itemId == PlayerItemId::rewardCoin ? hotelCoin : itemId);
+}
+
+std::string TextureIdFn::GetAchievementSpritePath(std::string_view achievementIcon) {
+    if (achievementIcon.empty()) return {};
+    return "UI/AchievementIcons/" + std::string(achievementIcon);
+}
+
+std::string TextureIdFn::GetAchievementSpritePathById(Model::AchievementsModel::AchievementId achievementId,
+                                                      int32_t achievementStage) {
+    const auto& meta = Model::GameData::AchievementData::Achievements::Get(achievementId);
+    return GetAchievementSpritePath(meta.Get(achievementStage).icon);
+}
+
+std::string TextureIdFn::GetCascadeSpritePathByTarget(std::string_view cascadeTarget) {
+    if (cascadeTarget == "likes") return "UI/CascadeIcons/goal_icon_likes";
+    if (cascadeTarget == "smiles") return "UI/CascadeIcons/goal_icon_smiles";
+    if (cascadeTarget == "roomColorMatched") return "UI/CascadeIcons/goal_icon_rooms";
+    if (cascadeTarget == "foodServed") return "UI/CascadeIcons/Goal_icon_food";
+    if (cascadeTarget == "roomsCleaned") return "UI/CascadeIcons/Goal_icon_clean";
+    throw Core::Utils::ArgumentError(
+        fmt::format("No texture for cascadeTarget: {} (argument: cascadeTarget)", cascadeTarget));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Where the icons chosen by a game value live among the built-in resources.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/AchievementId.h"
+#include "common/PlayerItemId.h"
+
+class TextureIdFn {
+public:
+    using PlayerItemId = Model::Players::PlayerItemId;
+
+    // "UI/PlayerItems/pi_gem" for gem; items without an icon fail with an
+    // argument error.
+    static std::string GetItemIdTexturePath(PlayerItemId itemId);
+    // The same in a hotel whose region pays in hotelCoin: rewardCoin shows that coin.
+    static std::string GetItemIdTexturePath(PlayerItemId itemId, PlayerItemId hotelCoin);
+
+    // "UI/AchievementIcons/" + the icon; empty for no icon.
+    static std::string GetAchievementSpritePath(std::string_view achievementIcon);
+    // The icon of a stage of an achievement (the achievements table must be loaded).
+    static std::string GetAchievementSpritePathById(Model::AchievementsModel::AchievementId achievementId,
+                                                    int32_t achievementStage);
+    // Cascade targets are named likes, smiles, roomColorMatched, foodServed and
+    // roomsCleaned; others fail with an argument error.
+    static std::string GetCascadeSpritePathByTarget(std::string_view cascadeTarget);
+};

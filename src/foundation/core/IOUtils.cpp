@@ -1,9 +1,0 @@
-#include "foundation/core/IOUtils.h"
-
-#include "platform/device/Clipboard.h"
-
-namespace Core::Utils {
-
-void IOUtils::CopyToClipboard(const std::string& text) { Platform::Clipboard::SetText(text); }
-
-}  // namespace Core::Utils

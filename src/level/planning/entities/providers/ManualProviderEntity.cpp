@@ -1,0 +1,27 @@
+#include "level/planning/entities/providers/ManualProviderEntity.h"
+
+#include "common/ActiveBoosters.h"
+#include "data/tables/Upgrade.h"
+#include "foundation/core/Enumerator.h"
+#include "foundation/core/EnumeratorExtensions.h"
+#include "level/planning/entities/HeroHands.h"
+#include "level/planning/entities/NotSupported.h"
+#include "level/planning/entities/WorkSteps.h"
+
+namespace Model::Director::Entities {
+
+ManualProviderEntity::ManualProviderEntity(EntityId id, Platform::Vector3 pos,
+                                           std::optional<Platform::Vector3> checkPos, ItemId itemId,
+                                           const Model::GameData::Upgrade& upgrade,
+                                           const Model::Game::ActiveBoosters& boosters)
+    : ManualProviderEntity(id, pos, checkPos, itemId, boosters.ApplyTimeBooster(upgrade.time)) {}
+
+StepSequence ManualProviderEntity::InteractAction(MutableContext& ctx, EntityInteractContext&) const {
+    return WorkThen(ctx, time_, [item = itemId_](MutableContext& context) { TakeIntoHands(context, item); });
+}
+
+bool ManualProviderEntity::HasReadyOrInProductionItem(const Context&, ItemId) const {
+    ThrowNotSupported("ManualProviderEntity", "HasReadyOrInProductionItem");
+}
+
+}  // namespace Model::Director::Entities
