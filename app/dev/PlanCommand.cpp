@@ -64,9 +64,10 @@ int PlanOne(const LevelPlanningSession::PlannedLevel& level, int32_t seed) {
     }
     if (!scenario) return 1;
     std::fputs(scenario->GetDebugInfo().c_str(), stdout);
-    const int32_t lastTick = scenario->actions.empty() ? 0 : scenario->actions.back().time;
-    std::printf("seed %d, last action at tick %d, time limit %d\n", planning.randomSeed(), lastTick,
-                level.contextStatic->timings().timeLimit());
+    const int32_t endTick = planning.PlayEndTick(*scenario);
+    const int32_t timeLimit = level.contextStatic->timings().timeLimit();
+    std::printf("seed %d, the ideal player ends at tick %d, time limit %d, margin %d ticks\n", planning.randomSeed(),
+                endTick, timeLimit, timeLimit - endTick);
     return 0;
 }
 
@@ -90,10 +91,11 @@ int PlanRange(const LevelPlanningSession::PlannedLevel& level, int32_t from, int
         }
         ++planned;
         if (planning.failures().empty()) ++firstAttempt;
-        const int32_t lastTick = scenario->actions.empty() ? 0 : scenario->actions.back().time;
-        std::printf("seed %d: %zu guests, %zu actions, last action at tick %d of %d, attempt %zu, %.1f ms\n", seed,
-                    scenario->guestPlans.size(), scenario->actions.size(), lastTick,
-                    level.contextStatic->timings().timeLimit(), planning.failures().size() + 1, ms);
+        const int32_t endTick = planning.PlayEndTick(*scenario);
+        const int32_t timeLimit = level.contextStatic->timings().timeLimit();
+        std::printf("seed %d: %zu guests, %zu actions, ends at tick %d of %d (margin %d), attempt %zu, %.1f ms\n", seed,
+                    scenario->guestPlans.size(), scenario->actions.size(), endTick, timeLimit, timeLimit - endTick,
+                    planning.failures().size() + 1, ms);
     }
     std::sort(millis.begin(), millis.end());
     const double median = millis.size() % 2 == 1
@@ -165,9 +167,10 @@ const DevCommand::Registrar registrar({
     "\n"
     "--seed S     prints the scenario: every guest plan (id, spawn tick, room colour, orders\n"
     "             as tick:item, special order), every recorded action with its tick, and\n"
-    "             the last action's tick beside the level's time limit.\n"
+    "             the tick at which the ideal player's last action ends, the level's time\n"
+    "             limit and the margin between them.\n"
     "--seeds A-B  plans each seed from A to B and prints one line per seed (guests, actions,\n"
-    "             last action's tick, attempt, planning time) and a summary: plans found,\n"
+    "             end tick, time limit and margin, attempt, planning time) and a summary: plans found,\n"
     "             failed attempts with their reasons, median and slowest planning time.\n"
     "--log        shows the planner's log on stderr.\n"
     "Seeds are non-zero 32-bit numbers (0 means no seed chosen). Ticks are tenths of a second.\n"

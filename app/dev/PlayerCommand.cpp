@@ -78,9 +78,11 @@ nlohmann::json Normalized(nlohmann::json stored) {
 int Check(const Options& options) {
     if (options.positional.size() != 2) return UsageError("player check: expected FILE");
     const std::string text = PlayerFile::ReadText(options.positional[1]);
+    // The record's own reader first: its errors name only the place and the member.
+    const Model::Players::PlayerDto dto = PlayerFile::FromJsonText(text);
     const nlohmann::json stored = Normalized(Core::Utils::JsonHelper::Parse(text));
     LoadTables(options);
-    const Player player(PlayerFile::FromJsonText(text));
+    const Player player(dto);
     const nlohmann::json written = Normalized(Core::Utils::JsonHelper::Parse(PlayerFile::ToJsonText(player.ToDto())));
     const nlohmann::json difference = nlohmann::json::diff(stored, written);
     if (difference.empty()) {

@@ -12,6 +12,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/scene/SceneNavMesh.h"
+#include "platform/scene/ScenePath.h"
 #include "platform/scene/SceneValidator.h"
 #include "scene/HotelComponents.h"
 #include "scene/hotels/HotelObj.h"
@@ -27,32 +29,48 @@ Platform::ComponentRegistry GameComponents() {
     return registry;
 }
 
+// The objects a file built, destroyed however the check ends.
+class BuiltRoots {
+public:
+    explicit BuiltRoots(std::vector<Platform::GameObject*> roots) : roots(std::move(roots)) {}
+    ~BuiltRoots() {
+        for (Platform::GameObject* root : roots) Platform::GameObject::DestroyImmediate(root);
+    }
+    BuiltRoots(const BuiltRoots&) = delete;
+    BuiltRoots& operator=(const BuiltRoots&) = delete;
+
+    const std::vector<Platform::GameObject*> roots;
+};
+
 // A hotel scene that validates is built once to walk from Zev's stand point to
 // every named point of it: a point on an island of the floor is reported too.
 std::vector<std::string> UnreachablePoints(const Platform::SceneFile& scene,
                                            const Platform::ComponentRegistry& registry) {
     std::vector<std::string> problems;
     if (!scene.walkableArea) return problems;
-    const auto roots = Platform::SceneFileLoader(registry).Build(scene);
-    for (Platform::GameObject* root : roots) {
+    const BuiltRoots built(Platform::SceneFileLoader(registry).Build(scene));
+    for (Platform::GameObject* root : built.roots) {
         auto* hotel = root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
         if (!hotel) continue;
-        hotel->NumberPlaces();
-        const Model::Director::NavigationDistanceCalculator distances(
-            std::make_shared<const Platform::NavMesh>(*scene.walkableArea));
+        const std::string where = scene.fileName + ": " + Platform::ScenePath(hotel->gameObject()) + ": ";
+        // The mesh the loader made for the scene.
+        auto* navigation = built.roots.front()->GetComponent<Platform::SceneNavMesh>();
+        if (!navigation) continue;
+        const Model::Director::NavigationDistanceCalculator distances(navigation->sharedMesh());
         const bool console = Platform::IsConsoleLogEnabled();
         Platform::SetConsoleLogEnabled(false);
-        {
+        try {
             Platform::LogCapture log;
+            hotel->NumberPlaces();
             hotel->ValidateAllPaths(distances);
             for (auto& entry : log.Entries()) {
-                if (entry.level == Platform::LogLevel::error)
-                    problems.push_back(scene.fileName + ": " + hotel->gameObject().name() + ": " + entry.message);
+                if (entry.level == Platform::LogLevel::error) problems.push_back(where + entry.message);
             }
+        } catch (const std::exception& e) {
+            problems.push_back(where + e.what());
         }
         Platform::SetConsoleLogEnabled(console);
     }
-    for (Platform::GameObject* root : roots) Platform::GameObject::DestroyImmediate(root);
     return problems;
 }
 
@@ -71,6 +89,10 @@ int CheckFiles(const Args& files) {
             else ++failed;
         } catch (const Platform::SceneFileError& e) {
             std::printf("%s\n", e.what());
+            ++failed;
+        } catch (const std::exception& e) {
+            // Whatever else stops one file, the next one is still checked.
+            std::printf("%s: %s\n", file.c_str(), e.what());
             ++failed;
         }
     }

@@ -107,7 +107,7 @@ HOTELS = [
     ], features=dict(certainOrders="riSouvenirRack", specialNumber=10)),
     dict(id=6, region=2, levels=70, upgrades=[
         ("nlReception", "reception"), ("nlCleaner", "cleaner"), ("nlRoomBlue", "room"), ("nlRoomRed", "room"),
-        ("nlRoomGreen", "room"), ("nlLuggageRack", "luggage", 16), ("nlSleepCapsules", "capsules", 9),
+        ("nlRoomGreen", "room"), ("nlLuggageRack", "luggage", 9), ("nlSleepCapsules", "capsules", 9),
         ("nlCoffeeMachine", "factory", 1), ("nlCoffee", "price", "nlCoffeeMachine"), ("nlOven", "factory", 4),
         ("nlKitchen", "transform", 4), ("nlTomatoMeatballs", "dish", 4), ("nlCreamyMeatballs", "dish", 20),
         ("nlWaffles", "extra", 11), ("nlBuns", "extra", 27),
@@ -134,6 +134,9 @@ FOOD_UPGRADES = {
     4: ["rpTandoor"], 5: ["riGrill"], 6: ["nlTomatoMeatballs", "nlCreamyMeatballs"],
     7: ["mbRumbaba", "mbBakedLobster", "mbArepa"], 8: ["trBlackBurger"],
 }
+
+# Hotel 6's special guests come with the capsules, luggage guests among them, so
+# the luggage rack arrives with the capsules (never later).
 
 # Hotels whose rooms come in one colour only.
 SINGLE_COLOUR_HOTELS = {1}
@@ -307,12 +310,31 @@ def feature_level(hotel, feature, plans):
     return next(p["levels"][1] for p in plans if p["name"] == source)
 
 
+def common_item_level(hotel, plans):
+    """The first level at which a guest can order an item that is neither food
+    nor a certain order: before it, every order of a level is a food order."""
+    food = set(FOOD_UPGRADES[hotel["id"]])
+    certain = hotel.get("features", {}).get("certainOrders")
+    levels = []
+    for entry in hotel["upgrades"]:
+        name, kind = entry[0], entry[1]
+        if kind not in DISH_KINDS:
+            continue
+        source = entry[2] if kind == "price" else name
+        if source in food or name == certain:
+            continue
+        plan = next(p for p in plans if p["name"] == source)
+        levels.append(1 if KINDS[plan["kind"]]["always"] else plan["levels"][1])
+    return min(levels)
+
+
 def level_rows(hotel, plans):
     hotel_id = hotel["id"]
     count = hotel["levels"]
     loop_row = loop_start(hotel)
     food_from = min(next(p["levels"][1] if not KINDS[p["kind"]]["always"] else 1
                          for p in plans if p["name"] == name) for name in FOOD_UPGRADES[hotel_id])
+    common_from = common_item_level(hotel, plans)
     specials = {f: feature_level(hotel, f, plans) for f in ("certainOrders", "specialGuests", "specialNumber")}
     rows = []
     goal_cycle = ["coins", "guests", "coins", "likes", "coins", "smiles"]
@@ -355,7 +377,12 @@ def level_rows(hotel, plans):
         if hotel_id == 4 and in_play("specialNumber"):
             special_number = (1, 1 + (1 if p > 0.8 else 0))  # shows per level
 
-        food = (int(round(orders * 0.2)), int(round(orders * 0.35))) if num >= food_from else (0, 0)
+        if num < food_from:
+            food = (0, 0)
+        elif num < common_from:
+            food = (orders, orders)  # the food station is the only one that makes what guests order
+        else:
+            food = (int(round(orders * 0.2)), int(round(orders * 0.35)))
         sleepers = (0, 1) if p < 0.3 else (1, 2)
         non_coloured = (0, 1 + (1 if p > 0.5 else 0)) if colours else (0, 0)
         unwanted = (0, 0) if p < 0.15 else (0, 1) if p < 0.6 else (1, 2)

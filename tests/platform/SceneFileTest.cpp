@@ -92,6 +92,11 @@ TEST(SceneFile, FormatErrorsNameTheFileAndTheObject) {
         {R"({"walkableArea": [[[0, 0], [1, 0]]]})", "bad.json: walkable polygon 0 needs at least 3 points"},
         {R"({"object": []})", "bad.json: unknown key \"object\""},
         {R"([1, 2])", "bad.json: a scene file must be a record"},
+        {R"({"objects": [{"name": "A", "position": [1e300, 0]}]})",
+         "bad.json: A: \"position\" must be a list of 2 or 3 numbers"},
+        {R"({"objects": [{"name": "A", "title": "unfinished)", "bad.json: not valid JSON (at byte 48)"},
+        {R"({"objects": [{"name": "A", "rotation": 1e400}]})",
+         "bad.json: not valid JSON (a number beyond the range of a double)"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -84,10 +84,10 @@ TEST_F(Hotel06RazavozaRuzadaTest, StationsAndOrdersByUpgrades) {
          Upgrades(4),
          {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlOven, EntityId::nlTomatoKitchen},
          {ItemId::nlCoffee, ItemId::nlTomatoMeatballs}},
-        {"level 11: capsules and waffles",
+        {"level 11: capsules with the luggage rack, and waffles",
          Upgrades(11),
          {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlWafflesTable, EntityId::nlOven,
-          EntityId::nlTomatoKitchen, EntityId::nlSleepCapsuleButton},
+          EntityId::nlTomatoKitchen, EntityId::nlSleepCapsuleButton, EntityId::nlLuggageRack},
          {ItemId::nlCoffee, ItemId::nlCoffeeWaffles, ItemId::nlTomatoMeatballs}},
         {"level 27: every station",
          Upgrades(27),
@@ -174,7 +174,7 @@ TEST_F(Hotel06RazavozaRuzadaTest, StationsStandAtTheirViewsWithTheirUpgradeRowsT
     }
 }
 
-TEST_F(Hotel06RazavozaRuzadaTest, CapsuleGuestsThenLuggageOnlyWithTheCapsules) {
+TEST_F(Hotel06RazavozaRuzadaTest, CapsuleAndLuggageGuestsComeWithTheCapsules) {
     struct Case {
         const char* name;
         int level;
@@ -182,12 +182,12 @@ TEST_F(Hotel06RazavozaRuzadaTest, CapsuleGuestsThenLuggageOnlyWithTheCapsules) {
         std::vector<GuestSpecialOrder> orders;
     } cases[] = {
         {"level 8", 8, Upgrades(8), {}},
-        {"level 9: capsules, no rack yet", 9, Upgrades(9), {GuestSpecialOrder::sleepCapsule}},
-        {"level 16: capsules and luggage", 16, Upgrades(16), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
+        {"level 9: capsules and luggage", 9, Upgrades(9), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
         {"level 50", 50, Upgrades(50), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
         {"level 50 without capsules: no luggage either", 50, Upgrades(50, {{UpgradeId::nlSleepCapsules, 0}}), {}},
-        // No luggage guest where no rack could take the bag.
-        {"level 50 without the rack", 50, Upgrades(50, {{UpgradeId::nlLuggageRack, 0}}), {GuestSpecialOrder::sleepCapsule}},
+        // The luggage range does not depend on the rack.
+        {"level 50 without the rack", 50, Upgrades(50, {{UpgradeId::nlLuggageRack, 0}}),
+         {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

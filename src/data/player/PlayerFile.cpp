@@ -13,9 +13,7 @@ PlayerDto PlayerFile::FromJsonText(std::string_view text) {
     nlohmann::json json;
     try {
         json = Core::Utils::JsonHelper::Parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Only the place: the library's own message quotes the text read last,
-        // which may be a part of an id.
+    } catch (const Core::Utils::JsonTextError& e) {
         throw Core::Utils::ArgumentError("The player record is not valid JSON (at byte " + std::to_string(e.byte) +
                                          ")");
     }

@@ -7,46 +7,20 @@
 // A record gets them with HOTEL_JSON_DECLARE in its header and
 // HOTEL_STORED_JSON_RECORD(Type, member, ...) in its .cpp.
 
-#include <string>
-
 #include "foundation/core/json/JsonHelper.h"
-#include "foundation/core/log/Errors.h"
 
 namespace Model::Players {
 
 // A member of a stored record whose JSON value does not fit its field.
-class StoredMemberError : public Core::Utils::InvalidCastError {
-public:
-    StoredMemberError(std::string memberPath, std::string reason);
-
-    // Member names from the outermost record read, joined by full stops.
-    const std::string& memberPath() const { return memberPath_; }
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string memberPath_;
-    std::string reason_;
-};
+using StoredMemberError = Core::Utils::JsonMemberError;
 
 class StoredJson {
 public:
     // Reads one member as JsonHelper::Read does; a failure names the member.
     template <typename T>
     static void Read(const nlohmann::json& json, const char* name, T& field) {
-        try {
-            Core::Utils::JsonHelper::Read(json, name, field);
-        } catch (const StoredMemberError& e) {
-            throw StoredMemberError(std::string(name) + "." + e.memberPath(), e.reason());
-        } catch (const nlohmann::json::exception& e) {
-            throw StoredMemberError(name, ReasonOf(e));
-        } catch (const Core::Utils::InvalidCastError& e) {
-            throw StoredMemberError(name, e.what());
-        }
+        Core::Utils::JsonHelper::Read(json, name, field);
     }
-
-private:
-    // The library's message without its "[json.exception...]" prefix.
-    static std::string ReasonOf(const nlohmann::json::exception& e);
 };
 
 }  // namespace Model::Players

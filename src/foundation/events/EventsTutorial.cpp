@@ -2,6 +2,7 @@
 
 #include "foundation/core/log/Errors.h"
 #include "foundation/events/GameEventHandler.h"
+#include "foundation/events/LessonStartContext.h"
 #include "foundation/texts/TextId.h"
 
 namespace Model::GameEvents::Events {
@@ -39,10 +40,7 @@ GameEventHandler* TutorialActionEvent::AddOneHandler(Platform::GameObject& gameO
 }
 
 void TutorialStartTriggerEvent::Fire(TriggerId triggerId, Context ctx) {
-    if (!ctx) {
-        if (!defaultContext) throw Core::Utils::NotImplementedError("No lesson start context for a trigger alone");
-        ctx = defaultContext(triggerId);
-    }
+    if (!ctx) ctx = std::make_shared<const Core::AppModule::Tutorial::LessonStartContext>(triggerId);
     GameEvents<TutorialStartTriggerEvent>::Fire(TutorialStartTriggerEvent(triggerId, std::move(ctx)));
 }
 

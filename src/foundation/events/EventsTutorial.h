@@ -135,13 +135,9 @@ public:
 
     TutorialStartTriggerEvent(TriggerId triggerId, Context ctx) : triggerId(triggerId), ctx(std::move(ctx)) {}
 
-    // Without a context, the tutorial's context of just that trigger is made first
-    // (defaultContext); fails with a not-implemented error while none is installed.
+    // Without a context, the context of just that trigger is made first: no
+    // boosters, no admin set-up, no custom level start, no follow-up action.
     static void Fire(TriggerId triggerId, Context ctx = nullptr);
-
-    // Installed by the tutorial: a context with the trigger, no boosters, no admin
-    // set-up, no custom level start and no follow-up action.
-    static inline std::function<Context(TriggerId)> defaultContext;
 
     TriggerId triggerId;
     Context ctx;

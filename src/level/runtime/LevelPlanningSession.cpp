@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/scene/SceneNavMesh.h"
 #include "scene/HotelComponents.h"
 #include "scene/Scenes.h"
 #include "scene/hotels/HotelObj.h"
@@ -22,13 +23,24 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
         throw Core::Utils::FileNotFoundError("No scene file for hotel " + std::to_string(hotelId));
     }
     const Platform::SceneFile file = Platform::SceneFile::Load(*path);
+    if (!file.walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
     roots = Platform::SceneFileLoader(registry).Build(file);
-    if (!file.walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
-    mesh = std::make_shared<const Platform::NavMesh>(*file.walkableArea);
-    distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);
-    World::Hotel::Hotels::HotelObj::GetHotel().NumberPlaces();
+    try {
+        for (Platform::GameObject* root : roots) {
+            if (!hotel) hotel = root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
+        }
+        if (!hotel) throw Core::Utils::InvalidOperationError("The scene of hotel " + std::to_string(hotelId) + " has no hotel root");
+        // The mesh the loader built for the scene; it is not built a second time.
+        const auto* navigation = roots.front()->GetComponent<Platform::SceneNavMesh>();
+        if (!navigation) throw Core::Utils::InvalidOperationError("The hotel scene has no navigation mesh");
+        distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(navigation->sharedMesh());
+        hotel->NumberPlaces();
+    } catch (...) {
+        for (Platform::GameObject* root : roots) Platform::GameObject::DestroyImmediate(root);
+        throw;
+    }
 }
 
 LevelPlanningSession::~LevelPlanningSession() {
@@ -36,11 +48,14 @@ LevelPlanningSession::~LevelPlanningSession() {
 }
 
 LevelPlanningSession::PlannedLevel LevelPlanningSession::Level(int32_t levelNum) const {
+    return Level(levelNum, Model::Director::Upgrades::ActiveUpgrades(
+                               Model::GameData::Upgrades::GetRecommendUpgrades(hotelId_, levelNum)));
+}
+
+LevelPlanningSession::PlannedLevel LevelPlanningSession::Level(
+    int32_t levelNum, const Model::Director::Upgrades::ActiveUpgrades& upgrades) const {
     const auto meta = Model::Level::LevelMetas::Get(hotelId_, levelNum);
-    const Model::Director::Upgrades::ActiveUpgrades recommended(
-        Model::GameData::Upgrades::GetRecommendUpgrades(hotelId_, levelNum));
-    const GameScenario scenario({&World::Hotel::Hotels::HotelObj::GetHotel(), meta, distances, ActiveBoosters{},
-                                 GameAdmTweaks{}, recommended});
+    const GameScenario scenario({hotel, meta, distances, ActiveBoosters{}, GameAdmTweaks{}, upgrades});
     return {scenario.CreateScenarioContextStatic(meta->guests()), meta->guestSpawnPlan()};
 }
 

@@ -2,7 +2,9 @@
 // A hotel scene built on its own, without a running level, with one of its
 // levels ready to be planned at the level's recommended upgrades: what the
 // developer tool, the tests and the benchmarks plan levels with. The design
-// tables must be loaded; the scene's objects go with the session.
+// tables must be loaded; the scene's objects go with the session. Sessions of
+// several hotels may live at once; each plans on its own scene, with the
+// navigation mesh its scene was loaded with.
 
 #include <cstdint>
 #include <memory>
@@ -14,8 +16,11 @@
 
 namespace Platform {
 class GameObject;
-class NavMesh;
 }  // namespace Platform
+
+namespace World::Hotel::Hotels {
+class HotelObj;
+}
 
 namespace Model::Game {
 
@@ -33,15 +38,19 @@ public:
         Model::Director::Scenario::GuestSpawnPlan guestSpawnPlan;
     };
 
-    // The static context plans of the level are made on, with the level's guests.
+    // The static context plans of the level are made on, with the level's guests,
+    // at the level's recommended upgrades or at the ones given.
     PlannedLevel Level(int32_t levelNum) const;
+    PlannedLevel Level(int32_t levelNum, const Model::Director::Upgrades::ActiveUpgrades& upgrades) const;
 
     int32_t hotelId() const { return hotelId_; }
 
 private:
     int32_t hotelId_;
     std::vector<Platform::GameObject*> roots;
-    std::shared_ptr<const Platform::NavMesh> mesh;
+    // The hotel root of this session's own scene (not whichever one is found
+    // first among the loaded objects).
+    World::Hotel::Hotels::HotelObj* hotel = nullptr;
     Model::Director::DistanceCalculatorPtr distances;
 };
 

@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "level/planning/model/context/MutableContext.h"
 
 namespace Model::Game {
 
@@ -57,6 +59,15 @@ std::shared_ptr<Model::Director::Scenario::Scenario> ScenarioPlanning::CreateSce
             randomSeed_ = 0;
         }
     }
+}
+
+int32_t ScenarioPlanning::PlayEndTick(const Model::Director::Scenario::Scenario& scenario) const {
+    if (!generator_) throw Core::Utils::InvalidOperationError("Nothing was planned yet");
+    const auto& state = generator_->state();
+    const int32_t end = state.ctx->time();
+    if (state.history.empty() || scenario.actions.empty()) return end;
+    // The scenario moves every tick of the play by the same amount.
+    return end + (scenario.actions.back().time - state.history.back().time);
 }
 
 }  // namespace Model::Game

@@ -41,6 +41,11 @@ public:
     void SetRandomSeed(int32_t value) { randomSeed_ = value; }
     // The generator of the last attempt, successful or not; null before the first.
     const std::shared_ptr<Model::Director::Scenario::ScenarioGenerator>& generator() const { return generator_; }
+    // The tick, counted as the scenario counts its ticks, at which the ideal
+    // player's play of the last attempt ended: the end of its last action (the
+    // ticks of the scenario's actions are where they start). The scenario is the
+    // one CreateScenario returned.
+    int32_t PlayEndTick(const Model::Director::Scenario::Scenario& scenario) const;
     // The seed and the error of every failed attempt of the last CreateScenario.
     const std::vector<std::pair<int32_t, std::string>>& failures() const { return failures_; }
 

@@ -134,7 +134,14 @@ struct NavMesh::Detour {
     }
 };
 
+namespace {
+std::size_t meshesBuilt = 0;
+}  // namespace
+
+std::size_t NavMesh::BuiltCount() { return meshesBuilt; }
+
 NavMesh::NavMesh(const WalkableArea& area, NavMeshSettings settings) : settings(settings) {
+    ++meshesBuilt;
     if (!(settings.cellSize > 0)) throw std::invalid_argument("navigation cell size must be positive");
     ValidateArea(area);
     detour = std::make_unique<Detour>();

@@ -3,6 +3,7 @@
 // and their lengths. The floor is the x-y plane; z never enters a query or a
 // length, and a point the mesh returns keeps the z of the point asked about.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,9 @@ public:
     explicit NavMesh(const WalkableArea& area, NavMeshSettings settings = {});
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
+    // How many meshes the process has started to build: building one is the
+    // costly part of loading a scene, so tools and tests watch it.
+    static std::size_t BuiltCount();
     NavMesh& operator=(const NavMesh&) = delete;
 
     // The nearest point of the mesh no farther than maxDistance from position.

@@ -10,7 +10,8 @@
 //
 // A field is read with SceneFileField<M> of its C++ type M unless a reader of
 // its own is given. A walk point is a reference whose objects must stand on the
-// scene's walkable area; the validator checks it.
+// scene's walkable area; the validator checks it, and that a single walk point is
+// given (the game walks to it).
 
 #include <functional>
 #include <map>
@@ -33,6 +34,8 @@ struct SceneFieldInfo {
     SceneFieldKind kind = SceneFieldKind::value;
     std::type_index wanted = typeid(void);  // a reference's component type; void for any object
     bool walkPoint = false;
+    bool list = false;      // the field takes a list (of references, for a reference field)
+    bool required = false;  // a file that leaves it out or null is not loadable
     // Reads a value field's value without a component, so the validator can tell
     // whether loading will take it; throws as the binder would.
     std::function<void(const SceneFileValue&)> check;
@@ -99,7 +102,8 @@ private:
     template <SceneFieldKind kind, typename M, typename C, typename Reader>
     ComponentRegistration& Add(std::string name, M C::*member, Reader reader, bool walkPoint) {
         static_assert(std::is_base_of_v<C, T>, "the field must be a member of the type or of a base");
-        SceneFieldInfo field{std::move(name), kind, typeid(void), walkPoint, {}};
+        SceneFieldInfo field{std::move(name), kind, typeid(void), walkPoint, IsSceneFileList<M>::value, false, {}};
+        field.required = walkPoint && !field.list;
         if constexpr (kind == SceneFieldKind::reference) {
             field.wanted = SceneFileField<M>::Wanted();
         } else {

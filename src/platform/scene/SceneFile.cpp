@@ -1,6 +1,7 @@
 #include "platform/scene/SceneFile.h"
 
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <numbers>
 #include <nlohmann/json.hpp>
@@ -49,9 +50,16 @@ public:
         }
     }
 
+    // A number a float holds (a JSON number may be far larger).
+    static bool IsFloat(const Json& json) {
+        if (!json.is_number()) return false;
+        const double value = json.get<double>();
+        return value >= -std::numeric_limits<float>::max() && value <= std::numeric_limits<float>::max();
+    }
+
     Vector3 Vector(const Json& json, const std::string& path, const char* key, float defaultZ) const {
         bool ok = json.is_array() && (json.size() == 2 || json.size() == 3);
-        for (size_t i = 0; ok && i < json.size(); ++i) ok = json[i].is_number();
+        for (size_t i = 0; ok && i < json.size(); ++i) ok = IsFloat(json[i]);
         if (!ok) Fail(path, std::string("\"") + key + "\" must be a list of 2 or 3 numbers");
         return {json[0].get<float>(), json[1].get<float>(), json.size() == 3 ? json[2].get<float>() : defaultZ};
     }
@@ -76,7 +84,7 @@ public:
             } else if (key == "position") {
                 object.transform.position = Vector(value, path, "position", 0);
             } else if (key == "rotation") {
-                if (!value.is_number()) Fail(path, "\"rotation\" must be a number of degrees");
+                if (!IsFloat(value)) Fail(path, "\"rotation\" must be a number of degrees");
                 object.transform.rotation = value.get<float>();
             } else if (key == "scale") {
                 object.transform.scale = Vector(value, path, "scale", 1);
@@ -109,7 +117,7 @@ public:
                               : key == "anchoredPosition" ? &rect.anchoredPosition
                                                           : nullptr;
             if (!target) Fail(path, "unknown key \"rect." + key + "\"");
-            if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+            if (!value.is_array() || value.size() != 2 || !IsFloat(value[0]) || !IsFloat(value[1]))
                 Fail(path, "\"rect." + key + "\" must be a list of 2 numbers");
             *target = {value[0].get<float>(), value[1].get<float>()};
         }
@@ -137,7 +145,7 @@ public:
             if (!polygon.is_array() || polygon.size() < 3) Fail("", where + " needs at least 3 points");
             auto& points = area.polygons.emplace_back();
             for (auto& point : polygon) {
-                if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+                if (!point.is_array() || point.size() != 2 || !IsFloat(point[0]) || !IsFloat(point[1]))
                     Fail("", where + ": a point must be a list of 2 numbers");
                 points.emplace_back(point[0].get<float>(), point[1].get<float>());
             }
@@ -190,7 +198,10 @@ SceneFile SceneFile::Parse(std::string_view text, std::string fileName) {
     try {
         json = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
-        reader.Fail("", std::string("not valid JSON (") + e.what() + ")");
+        // Only the place: the library's message quotes the text read last.
+        reader.Fail("", "not valid JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const Json::exception&) {
+        reader.Fail("", "not valid JSON (a number beyond the range of a double)");
     }
     if (!json.is_object()) reader.Fail("", "a scene file must be a record");
     for (auto& [key, value] : json.items()) {

@@ -3,10 +3,19 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace Platform::Detail {
 
-float SceneNumber(const SceneFileValue& value, size_t index) { return float(value.AsList()[index].AsNumber()); }
+float SceneNumber(const SceneFileValue& value, size_t index) { return SceneFloat(value.AsList()[index]); }
+
+float SceneFloat(const SceneFileValue& value) {
+    const double n = value.AsNumber();
+    if (!(n >= -std::numeric_limits<float>::max() && n <= std::numeric_limits<float>::max()))
+        throw std::invalid_argument(fmt::format("the number {} is out of range", n));
+    return float(n);
+}
 
 int SceneWholeNumber(const SceneFileValue& value) {
     double n = value.AsNumber();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct SceneValueField {
     static std::type_index Wanted() { return typeid(void); }
 };
 float SceneNumber(const SceneFileValue& value, size_t index);  // item of a list of numbers
+float SceneFloat(const SceneFileValue& value);                 // a number a float holds
 int SceneWholeNumber(const SceneFileValue& value);
 }  // namespace Detail
 
@@ -44,7 +46,7 @@ struct SceneFileField<int> : Detail::SceneValueField {
 
 template <>
 struct SceneFileField<float> : Detail::SceneValueField {
-    static float Read(const SceneFileValue& v, SceneFileBindContext&) { return float(v.AsNumber()); }
+    static float Read(const SceneFileValue& v, SceneFileBindContext&) { return Detail::SceneFloat(v); }
 };
 
 template <>
@@ -98,6 +100,11 @@ struct SceneFileField<std::vector<T>> {
         return items;
     }
 };
+
+template <typename T>
+struct IsSceneFileList : std::false_type {};
+template <typename T>
+struct IsSceneFileList<std::vector<T>> : std::true_type {};
 
 // null for no value
 template <typename T>

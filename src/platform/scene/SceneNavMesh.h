@@ -13,7 +13,7 @@ namespace Platform {
 class SceneNavMesh : public Component {
 public:
     const NavMesh& mesh() const { return *navMesh; }
-    // Shared with what measures on the mesh beyond the scene's life.
+    // The same mesh, for whoever keeps using it after the scene is gone.
     const std::shared_ptr<const NavMesh>& sharedMesh() const { return navMesh; }
     void SetMesh(std::shared_ptr<const NavMesh> value) { navMesh = std::move(value); }
 

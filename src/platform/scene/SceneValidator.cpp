@@ -39,8 +39,11 @@ private:
             if (!field) {
                 Report(path, type->name + " has no field \"" + name + "\"");
             } else if (field->kind == SceneFieldKind::reference) {
-                if (!References(value, [&](const std::string& target) { Reference(*field, where, target, path); }))
-                    Report(path, where + " must be a reference, a list of references or null");
+                const bool fits = value.IsNull() || (field->list ? value.GetKind() == SceneFileValue::Kind::list
+                                                                 : value.IsReference());
+                if (!fits || !References(value, [&](const std::string& target) { Reference(*field, where, target, path); }))
+                    Report(path, where + (field->list ? " must be a list of references or null"
+                                                      : " must be a reference or null"));
             } else if (field->check) {
                 try {
                     field->check(value);
@@ -48,6 +51,13 @@ private:
                     Report(path, where + ": " + e.what());
                 }
             }
+        }
+        for (auto& field : type->fields) {
+            if (!field.required || !type->create) continue;
+            const SceneFileValue* value = nullptr;
+            for (auto& [name, given] : component.fields)
+                if (name == field.name) value = &given;
+            if (!value || value->IsNull()) Report(path, type->name + "." + field.name + " is missing");
         }
     }
 
@@ -60,7 +70,10 @@ private:
             case SceneFileValue::Kind::reference: visit(value.ReferencePath()); return true;
             case SceneFileValue::Kind::list: {
                 bool ok = true;
-                for (auto& item : value.AsList()) ok = References(item, visit) && ok;
+                for (auto& item : value.AsList()) {
+                    if (item.IsReference()) visit(item.ReferencePath());
+                    else if (!item.IsNull()) ok = false;
+                }
                 return ok;
             }
             default: return false;

@@ -124,6 +124,12 @@ TEST_F(PlayerTest, AMemberOfTheWrongJsonTypeIsAnErrorNamingTheMember) {
         {"/lives", json::array({1}), "lives"},
         {"/facebook/user", "fb-1000234", "facebook.user"},
         {"/items", json::object(), "items"},
+        // Numbers only from JSON numbers that fit the field: no negative coins from a wrapped count.
+        {"/tracking/timeInGame", true, "tracking.timeInGame"},
+        {"/tracking/timeInGame", 4.9, "tracking.timeInGame"},
+        {"/items/0/amount", 3000000000u, "items.amount"},
+        {"/tracking/lastVisit", 1e300, "tracking.lastVisit"},
+        {"/progress/hotels/0/id", -1.5, "progress.hotels.id"},
     };
     const json stored = json::parse(ReadFile(fixtures + "rich-player.json"));
     for (const Case& c : cases) {
@@ -278,6 +284,7 @@ TEST_F(PlayerTest, AFileThatDoesNotDecipherOrParseIsAClearErrorAndStaysAsItWas) 
         {"truncated enciphered JSON", Enciphered(rich.substr(0, rich.size() / 2)),
          "The player record is not valid JSON (at byte"},
         {"not an object", Enciphered("[1,2,3]"), "Expected a JSON object for PlayerDto"},
+        {"number beyond a double", R"({"tracking":{"lastVisit":1e400}})", "The player record is not valid JSON (at byte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

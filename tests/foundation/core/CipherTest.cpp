@@ -89,6 +89,20 @@ TEST_F(CipherTest, SerializesRecordsEnciphered) {
     EXPECT_EQ((EncryptHelper::Deserialize<std::map<std::string, int>>(BytesOf("{\"coins\":5}"))), record);
 }
 
+TEST_F(CipherTest, AStoredFormThatDeciphersToNoJsonFailsWithoutShowingTheDecipheredText) {
+    // Deciphers to a quote followed by the key stream: a cut JSON string made of the key.
+    Bytes crafted(93, 0);
+    crafted[0] = EncryptHelper::cipherTag;
+    crafted[1] = static_cast<uint8_t>('"' ^ TestKeys::cipherKey[0]);
+    try {
+        EncryptHelper::Deserialize<std::map<std::string, int>>(crafted);
+        ADD_FAILURE() << "no error";
+    } catch (const Core::Utils::ArgumentError& e) {
+        EXPECT_EQ(std::string(e.what()).find(std::string(TestKeys::cipherKey).substr(1, 8)), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(Crypto1, AnEmptyKeyIsRefused) {
     EXPECT_THROW(Crypto1::Encrypt(BytesOf("x"), ""), Core::Utils::ArgumentError);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "TestKeys.h"
+#include "foundation/core/bundle/RawDeflate.h"
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/bundle/SecureBundleLib.h"
 #include "foundation/core/log/Errors.h"
@@ -46,9 +48,9 @@ public:
     }
 
     // The index lists `declaredCount` entries (all of them by default).
-    Bytes Build(int32_t declaredCount = -1) const {
+    Bytes Build(std::optional<int32_t> declaredCount = std::nullopt) const {
         Bytes index;
-        Int32(index, declaredCount < 0 ? static_cast<int32_t>(entries.size()) : declaredCount);
+        Int32(index, declaredCount.value_or(static_cast<int32_t>(entries.size())));
         for (auto& entry : entries) {
             for (size_t length = entry.name.size();; length >>= 7) {
                 if (length < 0x80) {
@@ -158,6 +160,15 @@ TEST_F(SecureBundleTest, DamagedBundlesFailWithTheReadersErrors) {
     HandMadeBundle overlong;
     overlong.Add("a.csv", "x");
 
+    HandMadeBundle trailing;
+    Bytes followed = HandMadeBundle::StoredDeflate("x");
+    followed.insert(followed.end(), {0x00, 0x00});
+    trailing.AddBlock("a.csv", HandMadeBundle::Pack(followed));
+
+    HandMadeBundle huge;  // a few hundred kilobytes stored, far more inflated
+    huge.AddBlock("a.csv", HandMadeBundle::Pack(Core::Utils::Secure::RawDeflate::Compress(
+                               Bytes(SecureBundleLib::maxEntrySize + 1, 'z'))));
+
     struct Case {
         const char* what;
         Bytes bundle;
@@ -170,6 +181,10 @@ TEST_F(SecureBundleTest, DamagedBundlesFailWithTheReadersErrors) {
         {"index counts more entries than it has", overlong.Build(3), "b.csv",
          "Unable to read beyond the end of the stream."},
         {"shorter than its index length", Bytes{0x40}, "a.csv", "Unable to read beyond the end of the stream."},
+        {"negative entry count", overlong.Build(-1), "a.csv", "The bundle index is damaged: it counts -1 entries"},
+        {"bytes after the deflate stream", trailing.Build(), "a.csv",
+         "The bundle data goes on after the end of its deflate stream"},
+        {"inflates beyond the largest entry", huge.Build(), "a.csv", "The bundle data inflates to more than 67108864 bytes"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

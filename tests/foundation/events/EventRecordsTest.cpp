@@ -10,8 +10,10 @@
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/events/LessonStartContext.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
+#include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 
@@ -26,6 +28,7 @@ public:
 
 using namespace Model::GameEvents;
 using namespace Model::GameEvents::Events;
+using Core::AppModule::Tutorial::LessonStartContext;
 using Core::AppModule::Tutorial::LessonStartTriggerEvent;
 using Core::AppModule::Tutorial::TutorialActionId;
 using Core::AppModule::Tutorial::TutorialTriggerId;
@@ -50,7 +53,6 @@ protected:
     void SetUp() override { Platform::FrameLoop::Reset(); }
     void TearDown() override {
         GuestLeaveEvent::handling = nullptr;
-        TutorialStartTriggerEvent::defaultContext = nullptr;
         Core::Nls::NLS::Reset();
         Platform::FrameLoop::Reset();
     }
@@ -72,9 +74,20 @@ TEST_F(EventRecordsTest, AnEventWithHandlerIsHandledByTheReactionItsOwnerInstall
 }
 
 TEST_F(EventRecordsTest, EventsWithoutReceiversArePublishedWithoutEffect) {
+    ASSERT_EQ(GameEvents<GuestSpawnedEvent>::HandlerCount(), 0u);
+    ASSERT_EQ(GameEvents<LivesCountChangedEvent>::HandlerCount(), 0u);
+    Platform::LogCapture log;
     GameEvents<GuestSpawnedEvent>::Fire(GuestSpawnedEvent());
     GameEvents<HandsUpdateEvent>::Fire(HandsUpdateEvent(std::nullopt, Model::Director::ItemId::esCleaner));
     GameEvents<LivesCountChangedEvent>::Fire(LivesCountChangedEvent(-1));
+    EXPECT_TRUE(log.Entries().empty());
+
+    // Nothing is kept for a receiver that comes later: it hears only what follows.
+    Heard<LivesCountChangedEvent> later;
+    EXPECT_TRUE(later.events.empty());
+    GameEvents<LivesCountChangedEvent>::Fire(LivesCountChangedEvent(2));
+    ASSERT_EQ(later.events.size(), 1u);
+    EXPECT_EQ(later.events[0].delta, 2);
 }
 
 TEST_F(EventRecordsTest, OneActionHandlerHearsOnlyItsActionWhileItsObjectIsEnabled) {
@@ -100,30 +113,27 @@ TEST_F(EventRecordsTest, OneActionHandlerHearsOnlyItsActionWhileItsObjectIsEnabl
     EXPECT_EQ(all.size(), 4u);
 }
 
-TEST_F(EventRecordsTest, AStartTriggerWithoutAContextCarriesTheTutorialsContextOfThatTrigger) {
+TEST_F(EventRecordsTest, AStartTriggerWithoutAContextCarriesAContextOfJustThatTrigger) {
     Heard<TutorialStartTriggerEvent> heard;
     const auto trigger = static_cast<LessonStartTriggerEvent>(2);
-    EXPECT_THROW(TutorialStartTriggerEvent::Fire(trigger), Core::Utils::NotImplementedError);
-    EXPECT_TRUE(heard.events.empty());
-
-    // The context is only handed on, so an address stands for one.
-    static const int contextStandIn = 0;
-    const TutorialStartTriggerEvent::Context made(
-        reinterpret_cast<const Core::AppModule::Tutorial::LessonStartContext*>(&contextStandIn), [](const auto*) {});
-    std::vector<LessonStartTriggerEvent> askedFor;
-    TutorialStartTriggerEvent::defaultContext = [&](LessonStartTriggerEvent t) {
-        askedFor.push_back(t);
-        return made;
-    };
     TutorialStartTriggerEvent::Fire(trigger);
     ASSERT_EQ(heard.events.size(), 1u);
     EXPECT_EQ(heard.events[0].triggerId, trigger);
-    EXPECT_EQ(heard.events[0].ctx, made);
-    EXPECT_EQ(askedFor, std::vector<LessonStartTriggerEvent>{trigger});
+    const auto& made = heard.events[0].ctx;
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->startTriggerEvent, trigger);
+    EXPECT_FALSE(made->activeBoosters);
+    EXPECT_FALSE(made->useAdmSetup);
+    EXPECT_FALSE(made->customLevelStart);
+    EXPECT_FALSE(made->onPostAction);
 
-    const TutorialStartTriggerEvent::Context given(made, made.get());
+    // A given context is handed on as it is.
+    const auto given = std::make_shared<const LessonStartContext>(static_cast<LessonStartTriggerEvent>(6),
+                                                                  Model::Game::ActiveBoosters{}, true);
     TutorialStartTriggerEvent::Fire(trigger, given);
-    EXPECT_EQ(askedFor.size(), 1u);  // a given context is used as it is
+    ASSERT_EQ(heard.events.size(), 2u);
+    EXPECT_EQ(heard.events[1].triggerId, trigger);
+    EXPECT_EQ(heard.events[1].ctx, given);
 }
 
 TEST_F(EventRecordsTest, ASpeechWithATextIdSaysTheTextOfTheLanguageCurrentAtTheCall) {

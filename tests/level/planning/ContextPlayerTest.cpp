@@ -135,9 +135,8 @@ TEST_F(ContextPlayerTest, SequencesPlayTheirWaitsInOrderAndSkipEmptySteps) {
     player.Play(StepSequence());
     EXPECT_EQ(ctx.time(), 0);
 
-    const StepSequence inner = Steps({Wait(2)}, notes, "inner");
-    player.Play(Steps({Wait(3), StepItem(WaitStatePtr()), StepItem(inner), Wait(4)}, notes, "outer"));
-    EXPECT_EQ(ctx.time(), 9);
+    player.Play(Steps({Wait(3), StepItem(WaitStatePtr()), Wait(2)}, notes, "outer"));
+    EXPECT_EQ(ctx.time(), 5);
 
     // The sequence's own work between two waits happens at the tick the earlier one reached.
     notes->clear();
@@ -152,11 +151,17 @@ TEST_F(ContextPlayerTest, SequencesPlayTheirWaitsInOrderAndSkipEmptySteps) {
     EXPECT_EQ(*notes, (std::vector<std::string>{"0", "1", "3", "6"}));
 }
 
-TEST_F(ContextPlayerTest, ANestedSequenceIsPlayedWhereItStands) {
+TEST_F(ContextPlayerTest, ANestedSequenceIsNoStepAndFailsWhereItStands) {
     LocalContextPlayer player(ctx, {});
-    player.Play(Steps({Wait(1), StepItem(Steps({Wait(2)}, notes, "inner")), Wait(4)}, notes, "outer"));
-    EXPECT_EQ(*notes, (std::vector<std::string>{"outer0", "outer1", "inner0", "outer2"}));
-    EXPECT_EQ(ctx.time(), 7);
+    try {
+        player.Play(Steps({Wait(1), StepItem(Steps({Wait(2)}, notes, "inner")), Wait(4)}, notes, "outer"));
+        ADD_FAILURE() << "no error";
+    } catch (const Core::Utils::InvalidOperationError& e) {
+        EXPECT_STREQ(e.what(), "Unknown action to yield: StepSequence");
+    }
+    // The wait before it was played; nothing of it or after it.
+    EXPECT_EQ(ctx.time(), 1);
+    EXPECT_EQ(*notes, (std::vector<std::string>{"outer0", "outer1"}));
 }
 
 TEST_F(ContextPlayerTest, IdleWaitsCountInTheActionsResult) {

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/core/log/Errors.h"
@@ -35,30 +36,36 @@ std::vector<uint8_t> RawDeflate::Compress(std::span<const uint8_t> data) {
     return out;
 }
 
-std::vector<uint8_t> RawDeflate::Inflate(std::span<const uint8_t> input) {
+std::vector<uint8_t> RawDeflate::Inflate(std::span<const uint8_t> input, size_t maxSize) {
     z_stream stream{};
     if (inflateInit2(&stream, rawWindowBits) != Z_OK) Fail("Cannot start inflating", stream);
-    std::vector<uint8_t> out(input.size() * 4 + 64);
+    // One byte more than allowed shows an overlong stream.
+    const size_t limit = maxSize + 1;
+    std::vector<uint8_t> out(std::min(limit, input.size() * 4 + 64));
     stream.next_in = const_cast<Bytef*>(input.data());
     stream.avail_in = static_cast<uInt>(input.size());
     int result = Z_OK;
+    const auto failWith = [&stream](const std::string& message) {
+        inflateEnd(&stream);
+        throw IOError(message);
+    };
     while (result != Z_STREAM_END) {
-        if (stream.total_out == out.size()) out.resize(out.size() * 2);
+        if (stream.total_out == out.size()) {
+            if (out.size() == limit) failWith("The bundle data inflates to more than " + std::to_string(maxSize) + " bytes");
+            out.resize(std::min(limit, out.size() * 2));
+        }
         stream.next_out = out.data() + stream.total_out;
         stream.avail_out = static_cast<uInt>(out.size() - stream.total_out);
         result = inflate(&stream, Z_NO_FLUSH);
         if (result == Z_STREAM_END) break;
-        if (result == Z_BUF_ERROR && stream.avail_in == 0) {
-            inflateEnd(&stream);
-            throw IOError("The bundle data ends inside its deflate stream");
-        }
+        if (result == Z_BUF_ERROR && stream.avail_in == 0) failWith("The bundle data ends inside its deflate stream");
         if (result != Z_OK && result != Z_BUF_ERROR) {
-            std::string message = std::string("The bundle data does not inflate") +
-                                  (stream.msg ? std::string(": ") + stream.msg : std::string());
-            inflateEnd(&stream);
-            throw IOError(message);
+            failWith(std::string("The bundle data does not inflate") +
+                     (stream.msg ? std::string(": ") + stream.msg : std::string()));
         }
     }
+    if (stream.total_out > maxSize) failWith("The bundle data inflates to more than " + std::to_string(maxSize) + " bytes");
+    if (stream.avail_in != 0) failWith("The bundle data goes on after the end of its deflate stream");
     out.resize(stream.total_out);
     inflateEnd(&stream);
     return out;

@@ -1,6 +1,8 @@
 #include "foundation/core/bundle/SecureBundleLib.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "foundation/core/bundle/RawDeflate.h"
 #include "foundation/core/crypto/EncryptHelper.h"
@@ -16,6 +18,12 @@ namespace {
 class IndexReader {
 public:
     explicit IndexReader(std::span<const uint8_t> bytes) : bytes(bytes) {}
+
+    int32_t ReadCount() {
+        const int32_t count = ReadInt32();
+        if (count < 0) throw IOError("The bundle index is damaged: it counts " + std::to_string(count) + " entries");
+        return count;
+    }
 
     int32_t ReadInt32() {
         if (bytes.size() - at < 4) EndOfIndex();
@@ -79,7 +87,7 @@ std::vector<uint8_t> SecureBundleLib::ReadFromBundleBytes(std::span<const uint8_
                                                           std::string_view bundleName) {
     const Layout layout = Open(bundle);
     IndexReader reader(layout.index);
-    const int32_t count = reader.ReadInt32();
+    const int32_t count = reader.ReadCount();
     for (int32_t i = 0; i < count; ++i) {
         const std::string_view name = reader.ReadName();
         const int32_t offset = reader.ReadInt32();
@@ -92,7 +100,7 @@ std::vector<uint8_t> SecureBundleLib::ReadFromBundleBytes(std::span<const uint8_
 std::vector<BundleEntry> SecureBundleLib::ReadIndex(std::span<const uint8_t> bundle) {
     const Layout layout = Open(bundle);
     IndexReader reader(layout.index);
-    const int32_t count = reader.ReadInt32();
+    const int32_t count = reader.ReadCount();
     std::vector<BundleEntry> entries;
     for (int32_t i = 0; i < count; ++i) {
         BundleEntry entry;
@@ -112,7 +120,8 @@ std::vector<uint8_t> SecureBundleLib::DecryptBytes(std::span<const uint8_t> encr
     using Crypto::EncryptHelper;
     const auto once = EncryptHelper::DecryptOrFail(encrypted, index, count);
     const auto twice = EncryptHelper::DecryptOrFail(once);
-    return RawDeflate::Inflate(twice);
+    const size_t stream = twice.size();
+    return RawDeflate::Inflate(twice, std::min(maxEntrySize, stream * RawDeflate::maxInflateRatio));
 }
 
 }  // namespace Core::Utils::Secure

@@ -42,7 +42,13 @@ public:
     // The unpacked bytes of one entry of that index.
     static std::vector<uint8_t> ReadEntry(std::span<const uint8_t> bundle, const BundleEntry& entry);
 
-    // Unpacks the block at [index, index + count): deciphered twice, then inflated.
+    // No file of the bundle inflates to more: the design tables and texts are far
+    // smaller, and a damaged or crafted block must not fill the memory.
+    static constexpr size_t maxEntrySize = size_t{64} << 20;
+
+    // Unpacks the block at [index, index + count): deciphered twice, then inflated
+    // to at most what a deflate stream of that length can hold, and at most
+    // maxEntrySize bytes. A damaged block is an IOError.
     static std::vector<uint8_t> DecryptBytes(std::span<const uint8_t> encrypted, size_t index, size_t count);
 };
 

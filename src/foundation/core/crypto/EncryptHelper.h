@@ -4,11 +4,12 @@
 // Reading lets a plain JSON object through.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "foundation/core/json/JsonHelper.h"
 
 namespace Core::Utils::Crypto {
 
@@ -35,10 +36,13 @@ public:
         return Encrypt(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 
+    // The record read back; text that is no JSON is a JsonTextError that names
+    // only the place (never the deciphered text).
     template <typename T>
     static T Deserialize(std::span<const uint8_t> maybeEncryptedJson) {
         auto bytes = DecryptJson(maybeEncryptedJson);
-        return nlohmann::json::parse(bytes.begin(), bytes.end()).template get<T>();
+        return JsonHelper::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+            .template get<T>();
     }
 };
 

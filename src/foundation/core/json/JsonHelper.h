@@ -7,11 +7,24 @@
 // A record gets its conversions with HOTEL_JSON_DECLARE in its header and
 // HOTEL_JSON_RECORD(Type, field, ...) in its .cpp; an empty std::optional field
 // is a null member and so is left out of the text.
+//
+// Reading is strict about JSON types: a truth value only from true or false, an
+// integer only from a JSON integer inside the field's range (no 4.9, no true, no
+// 3000000000 in a 32-bit field), a floating-point field from any number inside
+// its range, a list from an array. A member that does not fit is a
+// JsonMemberError naming it.
 
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/core/log/Errors.h"
 
 namespace nlohmann {
 
@@ -37,6 +50,29 @@ struct adl_serializer<std::optional<T>> {
 
 namespace Core::Utils {
 
+// A member whose JSON value does not fit its field: "Wrong JSON type of member
+// tracking.timeInGame: expected an integer, found a string".
+class JsonMemberError : public InvalidCastError {
+public:
+    JsonMemberError(std::string memberPath, std::string reason);
+
+    // Member names from the outermost record read, joined by full stops.
+    const std::string& memberPath() const { return memberPath_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string memberPath_;
+    std::string reason_;
+};
+
+// JSON text that cannot be read. Its message gives only the place: the JSON
+// library's own messages quote the text read last, which may be a key or an id.
+class JsonTextError : public ArgumentError {
+public:
+    explicit JsonTextError(size_t byte);
+    size_t byte;
+};
+
 class JsonHelper {
 public:
     template <typename T>
@@ -53,7 +89,9 @@ public:
     // Compact text of the value, with the null members of its objects (at any
     // depth) left out.
     static std::string ToJsonText(nlohmann::json json);
-    // Parse errors are nlohmann::json::parse_error.
+    // The JSON value of the text; text that is no JSON (a syntax error, a number
+    // beyond the range of a double) is a JsonTextError. Every reader of JSON text
+    // that comes from outside goes through here.
     static nlohmann::json Parse(std::string_view text);
 
     // Reads one member into the field when it is there; a missing member keeps
@@ -62,10 +100,54 @@ public:
     static void Read(const nlohmann::json& json, const char* name, T& field) {
         auto it = json.find(name);
         if (it == json.end()) return;
+        if (!IsOptional<T>::value && it->is_null()) return;
+        try {
+            ReadValue(*it, field);
+        } catch (const JsonMemberError& e) {
+            throw JsonMemberError(std::string(name) + "." + e.memberPath(), e.reason());
+        } catch (const nlohmann::json::exception& e) {
+            throw JsonMemberError(name, ReasonOf(e));
+        } catch (const InvalidCastError& e) {
+            throw JsonMemberError(name, e.what());
+        }
+    }
+
+    // The value into the field, with the strict types above; a value that does
+    // not fit is an InvalidCastError (or a JsonMemberError from a nested record).
+    template <typename T>
+    static void ReadValue(const nlohmann::json& json, T& field) {
         if constexpr (IsOptional<T>::value) {
-            it->get_to(field);
+            if (json.is_null()) {
+                field.reset();
+            } else {
+                typename T::value_type value{};
+                ReadValue(json, value);
+                field = std::move(value);
+            }
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (!json.is_boolean()) throw WrongType("true or false", json);
+            field = json.get<bool>();
+        } else if constexpr (std::is_integral_v<T>) {
+            field = static_cast<T>(ReadInteger(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            field = static_cast<T>(ReadNumber(json, static_cast<double>(std::numeric_limits<T>::max())));
+        } else if constexpr (IsVector<T>::value) {
+            if (!json.is_array()) throw WrongType("an array", json);
+            T items;
+            items.reserve(json.size());
+            for (auto& element : json) {
+                typename T::value_type item{};
+                ReadValue(element, item);
+                items.push_back(std::move(item));
+            }
+            field = std::move(items);
+        } else if constexpr (IsStringMap<T>::value) {
+            if (!json.is_object()) throw WrongType("an object", json);
+            T items;
+            for (auto& [key, element] : json.items()) ReadValue(element, items[key]);
+            field = std::move(items);
         } else {
-            if (!it->is_null()) it->get_to(field);
+            json.get_to(field);
         }
     }
 
@@ -77,6 +159,31 @@ private:
     struct IsOptional : std::false_type {};
     template <typename T>
     struct IsOptional<std::optional<T>> : std::true_type {};
+    template <typename T>
+    struct IsVector : std::false_type {};
+    template <typename T>
+    struct IsVector<std::vector<T>> : std::true_type {};
+    template <typename T>
+    struct IsStringMap : std::false_type {};
+    template <typename T>
+    struct IsStringMap<std::map<std::string, T>> : std::true_type {};
+
+    // A JSON integer inside [min, max] (unsigned 64-bit values beyond max are refused too).
+    static int64_t ReadIntegerSigned(const nlohmann::json& json, int64_t min, int64_t max);
+    static uint64_t ReadIntegerUnsigned(const nlohmann::json& json, uint64_t max);
+    template <typename T>
+    static auto ReadInteger(const nlohmann::json& json, T min, T max) {
+        if constexpr (std::is_signed_v<T>) {
+            return ReadIntegerSigned(json, min, max);
+        } else {
+            return ReadIntegerUnsigned(json, max);
+        }
+    }
+    // A JSON number whose magnitude is at most max.
+    static double ReadNumber(const nlohmann::json& json, double max);
+    static InvalidCastError WrongType(const char* expected, const nlohmann::json& json);
+    // The library's message without its "[json.exception...]" prefix.
+    static std::string ReasonOf(const nlohmann::json::exception& e);
 };
 
 }  // namespace Core::Utils

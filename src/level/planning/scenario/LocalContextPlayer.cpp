@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "foundation/core/Enumerator.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/EnumeratorExtensions.h"
 #include "level/planning/model/ActResult.h"
 #include "level/planning/model/BackgroundAct.h"
@@ -45,7 +46,9 @@ void LocalContextPlayer::Play(StepSequence steps) {
         if (auto* wait = std::get_if<WaitStatePtr>(&step.item)) {
             if (*wait) Play(**wait);
         } else {
-            Play(std::get<StepSequence>(step.item));
+            // A step is a wait; a sequence inside a sequence is none of the steps
+            // this player knows.
+            throw Core::Utils::InvalidOperationError("Unknown action to yield: StepSequence");
         }
     }
 }

@@ -83,7 +83,7 @@ using ActPtr = std::shared_ptr<Act>;
 using BackgroundActPtr = std::shared_ptr<BackgroundAct>;
 
 // The wait steps a context player plays in order; an element is a wait step (a
-// null one is skipped) or a nested step sequence.
+// null one is skipped). A nested step sequence is refused by the player.
 using StepItem = Core::Utils::NestedItem<WaitStatePtr>;
 using StepSequence = Core::Utils::Enumerator<StepItem>;
 

@@ -1,0 +1,12 @@
+#include "foundation/engine/InteractsInputGate.h"
+
+#include "foundation/engine/Interacts.h"
+#include "platform/input/PointerInput.h"
+
+namespace Core::Utils::Engine {
+
+void InteractsInputGate::Install() {
+    Platform::PointerInput::SetGate([] { return Interacts::IsEnabled(); });
+}
+
+}  // namespace Core::Utils::Engine

@@ -1,0 +1,255 @@
+#include "platform/animation/Animator.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/Log.h"
+#include "platform/animation/AnimatorClipTarget.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+
+namespace Platform {
+
+namespace {
+const std::vector<AnimatorParameter> noParameters;
+
+}  // namespace
+
+Animator::~Animator() = default;
+
+int32_t Animator::StringToHash(std::string_view name) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char c : name) {
+        hash ^= c;
+        hash *= 16777619u;
+    }
+    return int32_t(hash);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (controller) controller->Validate();
+    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> made;
+    if (controller)
+        for (auto& state : controller->states) {
+            auto& list = made.emplace_back();
+            for (auto& spec : state.behaviours) list.push_back(StateMachineBehaviourRegistry::Make(spec.type, spec.fields));
+        }
+    data = std::move(controller);
+    behaviours = std::move(made);
+    values.clear();
+    parameterIds.clear();
+    if (data) {
+        for (size_t i = 0; i < data->parameters.size(); ++i) {
+            values.push_back(data->parameters[i].defaultValue);
+            parameterIds[StringToHash(data->parameters[i].name)] = int(i);
+        }
+        current = data->defaultState.empty() ? 0 : data->FindState(data->defaultState);
+    } else {
+        current = -1;
+    }
+    entered = false;
+    stateTime = 0;
+}
+
+int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
+                             std::string_view parameterName) const {
+    auto it = parameterIds.find(id);
+    std::string shown = parameterName.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameterName);
+    if (it == parameterIds.end()) {
+        LogWrite(LogLevel::warning, "Animator",
+                 fmt::format("{}: parameter {} does not exist on \"{}\"", operation, shown, name()));
+        return -1;
+    }
+    if (data->parameters[size_t(it->second)].type != type) {
+        LogWrite(LogLevel::warning, "Animator",
+                 fmt::format("{}: parameter \"{}\" has another type", operation, data->parameters[size_t(it->second)].name));
+        return -1;
+    }
+    return it->second;
+}
+
+void Animator::SetTrigger(std::string_view n) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "SetTrigger", n); i >= 0) values[size_t(i)] = 1;
+}
+void Animator::SetTrigger(int32_t id) {
+    if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "SetTrigger"); i >= 0) values[size_t(i)] = 1;
+}
+void Animator::ResetTrigger(std::string_view n) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "ResetTrigger", n); i >= 0) values[size_t(i)] = 0;
+}
+void Animator::ResetTrigger(int32_t id) {
+    if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "ResetTrigger"); i >= 0) values[size_t(i)] = 0;
+}
+void Animator::SetBool(std::string_view n, bool value) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::boolean, "SetBool", n); i >= 0)
+        values[size_t(i)] = value ? 1.f : 0.f;
+}
+void Animator::SetBool(int32_t id, bool value) {
+    if (int i = ParameterIndex(id, AnimatorParameterType::boolean, "SetBool"); i >= 0) values[size_t(i)] = value ? 1.f : 0.f;
+}
+bool Animator::GetBool(std::string_view n) const {
+    int i = ParameterIndex(StringToHash(n), AnimatorParameterType::boolean, "GetBool", n);
+    return i >= 0 && values[size_t(i)] != 0;
+}
+bool Animator::GetBool(int32_t id) const {
+    int i = ParameterIndex(id, AnimatorParameterType::boolean, "GetBool");
+    return i >= 0 && values[size_t(i)] != 0;
+}
+void Animator::SetInteger(std::string_view n, int value) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::integer, "SetInteger", n); i >= 0)
+        values[size_t(i)] = float(value);
+}
+void Animator::SetInteger(int32_t id, int value) {
+    if (int i = ParameterIndex(id, AnimatorParameterType::integer, "SetInteger"); i >= 0) values[size_t(i)] = float(value);
+}
+int Animator::GetInteger(std::string_view n) const {
+    int i = ParameterIndex(StringToHash(n), AnimatorParameterType::integer, "GetInteger", n);
+    return i >= 0 ? int(values[size_t(i)]) : 0;
+}
+int Animator::GetInteger(int32_t id) const {
+    int i = ParameterIndex(id, AnimatorParameterType::integer, "GetInteger");
+    return i >= 0 ? int(values[size_t(i)]) : 0;
+}
+void Animator::SetFloat(std::string_view n, float value) {
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::number, "SetFloat", n); i >= 0) values[size_t(i)] = value;
+}
+void Animator::SetFloat(int32_t id, float value) {
+    if (int i = ParameterIndex(id, AnimatorParameterType::number, "SetFloat"); i >= 0) values[size_t(i)] = value;
+}
+float Animator::GetFloat(std::string_view n) const {
+    int i = ParameterIndex(StringToHash(n), AnimatorParameterType::number, "GetFloat", n);
+    return i >= 0 ? values[size_t(i)] : 0.f;
+}
+float Animator::GetFloat(int32_t id) const {
+    int i = ParameterIndex(id, AnimatorParameterType::number, "GetFloat");
+    return i >= 0 ? values[size_t(i)] : 0.f;
+}
+
+bool Animator::IsTriggerSet(std::string_view n) const {
+    auto it = parameterIds.find(StringToHash(n));
+    return it != parameterIds.end() && data->parameters[it->second].type == AnimatorParameterType::trigger &&
+           values[size_t(it->second)] != 0;
+}
+
+bool Animator::HasParameter(std::string_view n) const {
+    if (!data) return false;
+    for (auto& p : data->parameters)
+        if (p.name == n) return true;
+    return false;
+}
+
+const std::vector<AnimatorParameter>& Animator::parameters() const { return data ? data->parameters : noParameters; }
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
+    AnimatorStateInfo info;
+    if (!data || current < 0) return info;
+    auto& s = data->states[size_t(current)];
+    info.name = s.name;
+    info.tag = s.tag;
+    info.length = s.duration;
+    info.loop = s.loop;
+    info.normalizedTime = s.duration > 0 ? stateTime / s.duration : (entered ? 1.f : 0.f);
+    return info;
+}
+
+void Animator::AddStateBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour) {
+    int index = data ? data->FindState(state) : -1;
+    if (index < 0) throw AnimatorControllerError(fmt::format("animator has no state \"{}\"", state));
+    behaviours[size_t(index)].push_back(std::move(behaviour));
+}
+
+bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
+    if (t.exitTime && GetCurrentAnimatorStateInfo().normalizedTime < *t.exitTime) return false;
+    for (auto& c : t.conditions) {
+        auto it = parameterIds.find(StringToHash(c.parameter));
+        if (it == parameterIds.end()) return false;
+        float v = values[size_t(it->second)];
+        bool holds = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::ifTrue: holds = v != 0; break;
+            case AnimatorConditionMode::ifNot: holds = v == 0; break;
+            case AnimatorConditionMode::equals: holds = v == c.threshold; break;
+            case AnimatorConditionMode::notEqual: holds = v != c.threshold; break;
+            case AnimatorConditionMode::greater: holds = v > c.threshold; break;
+            case AnimatorConditionMode::less: holds = v < c.threshold; break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+int Animator::FindTransition() const {
+    const auto& ts = data->transitions;
+    const std::string& here = data->states[size_t(current)].name;
+    for (size_t i = 0; i < ts.size(); ++i)
+        if (ts[i].from == "any" && ts[i].to != here && ConditionsHold(ts[i])) return int(i);
+    for (size_t i = 0; i < ts.size(); ++i)
+        if (ts[i].from == here && ConditionsHold(ts[i])) return int(i);
+    return -1;
+}
+
+template <class F> void Animator::ForEachBehaviour(int state, F&& call) {
+    // A behaviour may add behaviours; walk by index over what is there now.
+    size_t count = behaviours[size_t(state)].size();
+    for (size_t i = 0; i < count && i < behaviours[size_t(state)].size(); ++i) {
+        try {
+            call(*behaviours[size_t(state)][i]);
+        } catch (const std::exception& e) {
+            LogWrite(LogLevel::error, "Animator", fmt::format("state behaviour failed: {}", e.what()));
+        }
+    }
+}
+
+void Animator::Enter(int state) {
+    current = state;
+    stateTime = 0;
+    entered = true;
+    auto info = GetCurrentAnimatorStateInfo();
+    ForEachBehaviour(state, [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info); });
+}
+
+void Animator::Exit() {
+    auto info = GetCurrentAnimatorStateInfo();
+    ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info); });
+}
+
+void Animator::ApplyClip() {
+    auto& s = data->states[size_t(current)];
+    if (s.animation.empty()) return;
+    for (auto* target : gameObject().GetComponents<AnimatorClipTarget>())
+        target->ApplyAnimatorClip(s.animation, stateTime, s.loop);
+}
+
+void Animator::Awake() {
+    if (!data && !controllerAsset.empty()) SetController(AnimatorController::Load(controllerAsset));
+}
+
+void Animator::Update() {
+    if (!data || current < 0) return;
+    auto keep = data;  // a behaviour may swap the controller
+    if (!entered) Enter(current);
+    if (data != keep) return;
+    stateTime += Time::deltaTime() * playbackSpeed * data->states[size_t(current)].speed;
+    // The state hears its time before it may be left, so the update that reaches the
+    // end of a play is told even when an exit time leaves the state at that end.
+    auto info = GetCurrentAnimatorStateInfo();
+    ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info); });
+    if (data != keep) return;
+    ApplyClip();  // also the last pose of a state that is left now
+    if (int t = FindTransition(); t >= 0) {
+        auto& transition = data->transitions[size_t(t)];
+        for (auto& c : transition.conditions) {
+            int i = parameterIds.at(StringToHash(c.parameter));
+            if (data->parameters[size_t(i)].type == AnimatorParameterType::trigger) values[size_t(i)] = 0;
+        }
+        int next = data->FindState(transition.to);
+        Exit();
+        if (data != keep) return;
+        Enter(next);
+        if (data != keep) return;
+        ApplyClip();
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,111 @@
+#pragma once
+// Plays an animator state machine (AnimatorController) on a scene object. Each frame it
+// advances the current state by the scaled frame time times `speed` and the state's
+// speed, tells the state's behaviours (OnStateUpdate), takes at most one transition
+// whose conditions hold (transitions from "any" first, then the current state's, in
+// authored order; OnStateExit, then OnStateEnter of the next state at time 0), and
+// shows the state's clip on the object's clip targets (a skeleton animation).
+// Transitions are immediate: states do not blend.
+//
+// A trigger stays set until a transition that tests it runs, or until ResetTrigger; so
+// a trigger set while no transition wants it fires the first transition that does.
+// Setting a parameter the controller lacks, or one of another type, logs a warning and
+// changes nothing.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/StateMachineBehaviour.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+    ~Animator() override;
+
+    // Takes the state machine: parameters at their defaults, behaviours made, the
+    // default state entered at the next update.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* controller() const { return data.get(); }
+
+    static int32_t StringToHash(std::string_view name);
+
+    // By name or by the name's hash (StringToHash, computed once by callers).
+    void SetTrigger(std::string_view name);
+    void SetTrigger(int32_t id);
+    void ResetTrigger(std::string_view name);
+    void ResetTrigger(int32_t id);
+    void SetBool(std::string_view name, bool value);
+    void SetBool(int32_t id, bool value);
+    bool GetBool(std::string_view name) const;
+    bool GetBool(int32_t id) const;
+    void SetInteger(std::string_view name, int value);
+    void SetInteger(int32_t id, int value);
+    int GetInteger(std::string_view name) const;
+    int GetInteger(int32_t id) const;
+    void SetFloat(std::string_view name, float value);
+    void SetFloat(int32_t id, float value);
+    float GetFloat(std::string_view name) const;
+    float GetFloat(int32_t id) const;
+    // Whether a trigger is set and not consumed yet.
+    bool IsTriggerSet(std::string_view name) const;
+
+    bool HasParameter(std::string_view name) const;
+    const std::vector<AnimatorParameter>& parameters() const;
+
+    // Authored in scene files: the controller by resource path, taken at Awake when
+    // none is set.
+    std::string controllerAsset;
+
+    float speed() const { return playbackSpeed; }
+    void SetSpeed(float value) { playbackSpeed = value; }
+
+    // The state the animator is in (the default state before the first update).
+    AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
+
+    // Adds a behaviour made in code to a state; throws AnimatorControllerError for an
+    // unknown state.
+    void AddStateBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour);
+    template <class T> std::vector<T*> GetBehaviours() const {
+        std::vector<T*> found;
+        for (auto& list : behaviours)
+            for (auto& b : list)
+                if (auto* t = dynamic_cast<T*>(b.get())) found.push_back(t);
+        return found;
+    }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    // The parameter's index, or -1 after a warning naming it (or its hash).
+    int ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
+                       std::string_view name = {}) const;
+    bool ConditionsHold(const AnimatorTransitionData& t) const;
+    int FindTransition() const;
+    void Enter(int state);
+    void Exit();
+    void ApplyClip();
+    template <class F> void ForEachBehaviour(int state, F&& call);
+
+    std::shared_ptr<const AnimatorController> data;
+    std::vector<float> values;                      // by parameter index
+    std::unordered_map<int32_t, int> parameterIds;  // hash -> index
+    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // by state
+    float playbackSpeed = 1;
+    int current = -1;
+    bool entered = false;
+    float stateTime = 0;  // seconds in the current state, at its speed
+};
+
+}  // namespace Platform

@@ -1,0 +1,17 @@
+#pragma once
+// What an animator drives: a component on the animator's object that shows the
+// current state's clip at the state's time (a skeleton's animation, a sprite's frames).
+
+#include <string>
+
+namespace Platform {
+
+class AnimatorClipTarget {
+public:
+    virtual ~AnimatorClipTarget() = default;
+    // `time` is seconds into the clip since the state was entered (at the state's
+    // speed); a looping clip wraps it.
+    virtual void ApplyAnimatorClip(const std::string& clip, float time, bool loop) = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,140 @@
+#include "platform/animation/AnimatorController.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/resources/Resources.h"
+
+namespace Platform {
+
+namespace {
+
+using nlohmann::json;
+
+AnimatorParameterType ParameterType(const std::string& text, std::string_view source) {
+    if (text == "trigger") return AnimatorParameterType::trigger;
+    if (text == "bool") return AnimatorParameterType::boolean;
+    if (text == "int") return AnimatorParameterType::integer;
+    if (text == "float") return AnimatorParameterType::number;
+    throw AnimatorControllerError(fmt::format("{}: unknown parameter type \"{}\"", source, text));
+}
+
+AnimatorConditionMode ConditionMode(const std::string& text, std::string_view source) {
+    if (text == "if") return AnimatorConditionMode::ifTrue;
+    if (text == "ifNot") return AnimatorConditionMode::ifNot;
+    if (text == "equals") return AnimatorConditionMode::equals;
+    if (text == "notEqual") return AnimatorConditionMode::notEqual;
+    if (text == "greater") return AnimatorConditionMode::greater;
+    if (text == "less") return AnimatorConditionMode::less;
+    throw AnimatorControllerError(fmt::format("{}: unknown condition mode \"{}\"", source, text));
+}
+
+std::string FieldText(const json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return value.dump();
+}
+
+}  // namespace
+
+int AnimatorController::FindState(std::string_view name) const {
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return int(i);
+    return -1;
+}
+
+void AnimatorController::Validate() const {
+    if (states.empty()) throw AnimatorControllerError("animator controller has no states");
+    if (!defaultState.empty() && FindState(defaultState) < 0)
+        throw AnimatorControllerError(fmt::format("default state \"{}\" does not exist", defaultState));
+    auto findParameter = [&](const std::string& name) -> const AnimatorParameter* {
+        for (auto& p : parameters)
+            if (p.name == name) return &p;
+        return nullptr;
+    };
+    for (auto& t : transitions) {
+        if (t.from != "any" && FindState(t.from) < 0)
+            throw AnimatorControllerError(fmt::format("transition from unknown state \"{}\"", t.from));
+        if (FindState(t.to) < 0)
+            throw AnimatorControllerError(fmt::format("transition to unknown state \"{}\"", t.to));
+        if (t.conditions.empty() && !t.exitTime)
+            throw AnimatorControllerError(
+                fmt::format("transition \"{}\" -> \"{}\" has neither conditions nor an exit time", t.from, t.to));
+        for (auto& c : t.conditions) {
+            auto* p = findParameter(c.parameter);
+            if (!p) throw AnimatorControllerError(fmt::format("condition on unknown parameter \"{}\"", c.parameter));
+            bool truthMode = c.mode == AnimatorConditionMode::ifTrue || c.mode == AnimatorConditionMode::ifNot;
+            bool truthType = p->type == AnimatorParameterType::trigger || p->type == AnimatorParameterType::boolean;
+            if (truthMode != truthType)
+                throw AnimatorControllerError(
+                    fmt::format("condition mode does not fit the type of parameter \"{}\"", c.parameter));
+        }
+    }
+}
+
+AnimatorController AnimatorController::Parse(std::string_view text, std::string_view sourceName) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        throw AnimatorControllerError(fmt::format("{}: {}", sourceName, e.what()));
+    }
+    AnimatorController c;
+    try {
+        for (auto& p : doc.value("parameters", json::array())) {
+            AnimatorParameter parameter;
+            parameter.name = p.at("name").get<std::string>();
+            parameter.type = ParameterType(p.value("type", std::string("trigger")), sourceName);
+            if (auto d = p.find("default"); d != p.end())
+                parameter.defaultValue = d->is_boolean() ? (d->get<bool>() ? 1.f : 0.f) : d->get<float>();
+            c.parameters.push_back(std::move(parameter));
+        }
+        for (auto& s : doc.at("states")) {
+            AnimatorStateData state;
+            state.name = s.at("name").get<std::string>();
+            state.tag = s.value("tag", std::string());
+            state.duration = s.value("duration", 1.f);
+            state.loop = s.value("loop", false);
+            state.speed = s.value("speed", 1.f);
+            state.animation = s.value("animation", std::string());
+            for (auto& b : s.value("behaviours", json::array())) {
+                StateBehaviourSpec spec;
+                spec.type = b.at("type").get<std::string>();
+                for (auto& [key, value] : b.items())
+                    if (key != "type") spec.fields[key] = FieldText(value);
+                state.behaviours.push_back(std::move(spec));
+            }
+            c.states.push_back(std::move(state));
+        }
+        for (auto& t : doc.value("transitions", json::array())) {
+            AnimatorTransitionData transition;
+            transition.from = t.at("from").get<std::string>();
+            transition.to = t.at("to").get<std::string>();
+            if (auto e = t.find("exitTime"); e != t.end()) transition.exitTime = e->get<float>();
+            for (auto& k : t.value("conditions", json::array())) {
+                AnimatorCondition condition;
+                condition.parameter = k.at("parameter").get<std::string>();
+                condition.mode = ConditionMode(k.value("mode", std::string("if")), sourceName);
+                condition.threshold = k.value("threshold", 0.f);
+                transition.conditions.push_back(std::move(condition));
+            }
+            c.transitions.push_back(std::move(transition));
+        }
+        c.defaultState = doc.value("defaultState", std::string());
+    } catch (const json::exception& e) {
+        throw AnimatorControllerError(fmt::format("{}: {}", sourceName, e.what()));
+    }
+    try {
+        c.Validate();
+    } catch (const AnimatorControllerError& e) {
+        throw AnimatorControllerError(fmt::format("{}: {}", sourceName, e.what()));
+    }
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
+    auto text = Resources::LoadText(resourcePath);
+    if (!text) throw AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
+    return std::make_shared<const AnimatorController>(Parse(*text, resourcePath));
+}
+
+}  // namespace Platform

@@ -1,0 +1,32 @@
+#pragma once
+// Shows an animator's current clip on plain objects: the clip of that name from its
+// ObjectClips, sampled at the animator's state time (wrapped when the state loops,
+// held at the end otherwise). A clip name it lacks leaves the objects as they are; a
+// curve whose path names no object is skipped.
+
+#include <memory>
+#include <string>
+
+#include "platform/animation/AnimatorClipTarget.h"
+#include "platform/animation/ObjectClips.h"
+#include "platform/scene/Component.h"
+
+namespace Platform {
+
+class ObjectClipPlayer : public Component, public AnimatorClipTarget {
+public:
+    ObjectClipPlayer() = default;
+    explicit ObjectClipPlayer(std::shared_ptr<const ObjectClips> clips) : clips(std::move(clips)) {}
+
+    std::shared_ptr<const ObjectClips> clips;
+    // Authored in scene files: the clips by resource path, loaded at Awake when none
+    // are set.
+    std::string clipsAsset;
+
+    void ApplyAnimatorClip(const std::string& clip, float time, bool loop) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Platform

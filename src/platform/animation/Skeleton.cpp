@@ -1,0 +1,116 @@
+#include "platform/animation/Skeleton.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+namespace Platform {
+
+namespace {
+constexpr float degToRad = std::numbers::pi_v<float> / 180.f;
+}
+
+float Bone::WorldRotation() const { return std::atan2(c, a) / degToRad; }
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : skeletonData(std::move(data)) {
+    if (!skeletonData) throw SkeletonDataError("a skeleton needs its data");
+    for (auto& b : skeletonData->bones) boneList.push_back(Bone{&b});
+    for (auto& s : skeletonData->slots) slotList.push_back(Slot{&s, s.color});
+    attachmentNames.resize(slotList.size());
+    currentSkin = skeletonData->DefaultSkin();
+    SetToSetupPose();
+    UpdateWorldTransform();
+}
+
+Bone* Skeleton::FindBone(std::string_view name) {
+    int i = skeletonData->FindBone(name);
+    return i < 0 ? nullptr : &boneList[size_t(i)];
+}
+
+Slot* Skeleton::FindSlot(std::string_view name) {
+    int i = skeletonData->FindSlot(name);
+    return i < 0 ? nullptr : &slotList[size_t(i)];
+}
+
+void Skeleton::SetSkin(std::string_view skinName) {
+    const SkinData* s = skeletonData->FindSkin(skinName);
+    if (!s) throw SkeletonDataError(fmt::format("skeleton \"{}\" has no skin \"{}\"", skeletonData->name, skinName));
+    currentSkin = s;
+    for (size_t i = 0; i < slotList.size(); ++i) SetAttachment(int(i), attachmentNames[i]);
+}
+
+const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view attachmentName) const {
+    if (currentSkin)
+        if (auto* a = currentSkin->Find(slot, attachmentName)) return a;
+    if (auto* d = skeletonData->DefaultSkin()) return d->Find(slot, attachmentName);
+    return nullptr;
+}
+
+void Skeleton::SetAttachment(int slot, const std::optional<std::string>& attachmentName) {
+    attachmentNames[size_t(slot)] = attachmentName;
+    slotList[size_t(slot)].attachment = attachmentName ? GetAttachment(slot, *attachmentName) : nullptr;
+}
+
+void Skeleton::SetToSetupPose() {
+    SetBonesToSetupPose();
+    SetSlotsToSetupPose();
+}
+
+void Skeleton::SetBonesToSetupPose() {
+    for (auto& b : boneList) {
+        b.x = b.data->x;
+        b.y = b.data->y;
+        b.rotation = b.data->rotation;
+        b.scaleX = b.data->scaleX;
+        b.scaleY = b.data->scaleY;
+    }
+}
+
+void Skeleton::SetSlotsToSetupPose() {
+    for (size_t i = 0; i < slotList.size(); ++i) {
+        auto& s = slotList[i];
+        s.color = s.data->color;
+        SetAttachment(int(i), s.data->attachment.empty() ? std::nullopt : std::optional<std::string>(s.data->attachment));
+    }
+}
+
+void Skeleton::UpdateWorldTransform() {
+    for (auto& b : boneList) {
+        float r = b.rotation * degToRad;
+        float cosR = std::cos(r), sinR = std::sin(r);
+        // local = translate * rotate * scale
+        float la = cosR * b.scaleX, lb = -sinR * b.scaleY, lc = sinR * b.scaleX, ld = cosR * b.scaleY;
+        if (b.data->parent < 0) {
+            b.a = la, b.b = lb, b.c = lc, b.d = ld;
+            b.worldX = b.x, b.worldY = b.y;
+        } else {
+            const Bone& p = boneList[size_t(b.data->parent)];
+            b.a = p.a * la + p.b * lc;
+            b.b = p.a * lb + p.b * ld;
+            b.c = p.c * la + p.d * lc;
+            b.d = p.c * lb + p.d * ld;
+            b.worldX = p.a * b.x + p.b * b.y + p.worldX;
+            b.worldY = p.c * b.x + p.d * b.y + p.worldY;
+        }
+    }
+}
+
+std::optional<std::array<Vector2, 4>> Skeleton::SlotQuad(int slot) const {
+    const Slot& s = slotList[size_t(slot)];
+    if (!s.attachment) return std::nullopt;
+    const RegionAttachment& a = *s.attachment;
+    const Bone& bone = boneList[size_t(s.data->bone)];
+    float r = a.rotation * degToRad;
+    float cosR = std::cos(r), sinR = std::sin(r);
+    float hw = a.width / 2, hh = a.height / 2;
+    const Vector2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    std::array<Vector2, 4> out;
+    for (int i = 0; i < 4; ++i) {
+        Vector2 local{a.x + corners[i].x * cosR - corners[i].y * sinR, a.y + corners[i].x * sinR + corners[i].y * cosR};
+        out[size_t(i)] = bone.LocalToSkeleton(local);
+    }
+    return out;
+}
+
+}  // namespace Platform

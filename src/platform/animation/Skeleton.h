@@ -1,0 +1,77 @@
+#pragma once
+// One posed instance of a SkeletonData: each bone's local placement (setup pose plus
+// what animations applied) and world transform in skeleton space, each slot's colour
+// and shown attachment, the skin, and the skeleton's colour (its alpha fades the whole
+// figure).
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/SkeletonData.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+
+namespace Platform {
+
+struct Bone {
+    const BoneData* data = nullptr;
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // local
+    // World transform in skeleton space: a point (px, py) of the bone maps to
+    // (a px + b py + worldX, c px + d py + worldY).
+    float a = 1, b = 0, c = 0, d = 1, worldX = 0, worldY = 0;
+
+    Vector2 LocalToSkeleton(Vector2 p) const { return {a * p.x + b * p.y + worldX, c * p.x + d * p.y + worldY}; }
+    float WorldRotation() const;  // degrees
+};
+
+struct Slot {
+    const SlotData* data = nullptr;
+    Color color;
+    const RegionAttachment* attachment = nullptr;  // none hides the slot
+};
+
+class Skeleton {
+public:
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+
+    const SkeletonData& data() const { return *skeletonData; }
+    const std::shared_ptr<const SkeletonData>& dataPtr() const { return skeletonData; }
+    std::vector<Bone>& bones() { return boneList; }
+    const std::vector<Bone>& bones() const { return boneList; }
+    std::vector<Slot>& slots() { return slotList; }
+    const std::vector<Slot>& slots() const { return slotList; }
+    Bone* FindBone(std::string_view name);
+    Slot* FindSlot(std::string_view name);
+
+    Color color = Color::white();
+
+    // Switches the skin; a slot shows the same attachment name from the new skin (or the
+    // default skin). Throws SkeletonDataError for an unknown skin.
+    void SetSkin(std::string_view skinName);
+    const SkinData* skin() const { return currentSkin; }
+    // The attachment of that name for the slot: from the skin, else the default skin.
+    const RegionAttachment* GetAttachment(int slot, std::string_view attachmentName) const;
+    void SetAttachment(int slot, const std::optional<std::string>& attachmentName);
+
+    void SetToSetupPose();
+    void SetBonesToSetupPose();
+    void SetSlotsToSetupPose();
+    void UpdateWorldTransform();
+
+    // The four corners of a slot's region in skeleton space, counter-clockwise from
+    // bottom-left; empty when the slot shows nothing.
+    std::optional<std::array<Vector2, 4>> SlotQuad(int slot) const;
+
+private:
+    std::shared_ptr<const SkeletonData> skeletonData;
+    std::vector<Bone> boneList;
+    std::vector<Slot> slotList;
+    std::vector<std::optional<std::string>> attachmentNames;  // by slot
+    const SkinData* currentSkin = nullptr;
+};
+
+}  // namespace Platform

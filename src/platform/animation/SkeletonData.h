@@ -1,0 +1,134 @@
+#pragma once
+// A 2D cut-out skeleton as authored: bones (a tree with a setup placement each), slots
+// (draw order, one attachment shown per slot), region attachments (a rectangle of the
+// character's atlas page placed in its bone's space), skins (which attachment a slot's
+// attachment name means) and named animations (keys on bones and slots).
+//
+// The authored form is JSON, all lengths in world units, angles in degrees:
+//
+//   {"name": "Zev", "atlasPage": "characters/zev", "atlasWidth": 256, "atlasHeight": 256,
+//    "regions": [{"name": "head", "x": 0, "y": 0, "width": 64, "height": 64}],
+//    "bones": [{"name": "root"}, {"name": "head", "parent": "root", "y": 1.2, "rotation": 0}],
+//    "slots": [{"name": "head", "bone": "head", "attachment": "head", "color": [1, 1, 1, 1]}],
+//    "skins": [{"name": "default", "attachments": {"head": {"head":
+//                {"region": "head", "x": 0, "y": 0.3, "width": 0.6, "height": 0.6}}}}],
+//    "animations": [{"name": "idle", "duration": 1,
+//      "bones": {"head": {"rotate": [[0, 0], [0.5, 8], [1, 0]], "translate": [[0, 0, 0]], "scale": [[0, 1, 1]]}},
+//      "slots": {"head": {"attachment": [[0.5, "blink"], [0.6, "head"]], "color": [[0, 1, 1, 1, 1]]}}}]}
+//
+// Region rectangles are pixels of the atlas page with y up from its bottom row (as
+// textures and the sprite sheet count them); a region is
+// drawn as the sprite "atlasPage/region" of the sprite sheet, or, with a texture
+// override of the page's size, as that rectangle of the texture. Slots are
+// listed in draw order (first drawn first). Bones come after their parents. Keys are
+// sorted by time; between keys, values are interpolated linearly (attachment keys step).
+// An animation's duration is its last key's time unless given.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector.h"
+
+namespace Platform {
+
+class SkeletonDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SkeletonRegion {
+    std::string name;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct BoneData {
+    std::string name;
+    int parent = -1;
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+};
+
+struct SlotData {
+    std::string name;
+    int bone = 0;
+    std::string attachment;  // shown in the setup pose; empty for none
+    Color color = Color::white();
+};
+
+struct RegionAttachment {
+    std::string name;
+    std::string region;
+    float x = 0, y = 0, rotation = 0, width = 1, height = 1;
+    Color color = Color::white();
+};
+
+struct SkinData {
+    std::string name;
+    std::map<std::pair<int, std::string>, RegionAttachment> attachments;  // (slot, attachment name)
+
+    const RegionAttachment* Find(int slot, std::string_view attachmentName) const;
+};
+
+struct BoneKey {
+    float time = 0;
+    float a = 0, b = 0;  // rotate: a; translate and scale: a = x, b = y
+};
+struct BoneTimeline {
+    int bone = 0;
+    std::vector<BoneKey> rotate, translate, scale;
+};
+struct AttachmentKey {
+    float time = 0;
+    std::optional<std::string> name;  // none hides the slot
+};
+struct ColorKey {
+    float time = 0;
+    Color color;
+};
+struct SlotTimeline {
+    int slot = 0;
+    std::vector<AttachmentKey> attachment;
+    std::vector<ColorKey> color;
+};
+
+struct SkeletonAnimationData {
+    std::string name;
+    float duration = 0;
+    std::vector<BoneTimeline> bones;
+    std::vector<SlotTimeline> slots;
+};
+
+struct SkeletonData {
+    std::string name;
+    std::string atlasPage;
+    int atlasWidth = 0, atlasHeight = 0;  // pixels of the page
+    std::vector<SkeletonRegion> regions;
+    std::vector<BoneData> bones;
+    std::vector<SlotData> slots;
+    std::vector<SkinData> skins;  // the first is the default skin
+    std::vector<SkeletonAnimationData> animations;
+
+    int FindBone(std::string_view boneName) const;
+    int FindSlot(std::string_view slotName) const;
+    const SkeletonRegion* FindRegion(std::string_view regionName) const;
+    const SkinData* FindSkin(std::string_view skinName) const;
+    const SkinData* DefaultSkin() const { return skins.empty() ? nullptr : &skins.front(); }
+    const SkeletonAnimationData* FindAnimation(std::string_view animationName) const;
+
+    // The sprite key of a region: "atlasPage/region".
+    std::string RegionSpriteKey(std::string_view regionName) const;
+    // The region's rectangle in 0..1 of the page, y up; none without a page size.
+    std::optional<Rect> RegionUv(const SkeletonRegion& region) const;
+
+    static SkeletonData Parse(std::string_view json, std::string_view sourceName = "skeleton");
+    // Loaded by resource path (Platform::Resources).
+    static std::shared_ptr<const SkeletonData> Load(std::string_view resourcePath);
+};
+
+}  // namespace Platform

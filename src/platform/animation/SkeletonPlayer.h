@@ -1,0 +1,48 @@
+#pragma once
+// The running side of a skeleton component (scene or interface): the skeleton, its
+// animation state and the time scale. Prepare builds the skeleton from the data once;
+// Advance moves the tracks by scaled frame time and poses the skeleton.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/animation/Skeleton.h"
+#include "platform/animation/SkeletonAnimationState.h"
+#include "platform/animation/SkeletonData.h"
+
+namespace Platform {
+
+class SkeletonPlayer {
+public:
+    std::shared_ptr<const SkeletonData> skeletonData;
+    std::string initialSkinName;
+    float timeScale = 1;
+
+    // Builds the skeleton and its state when missing (or when forced): setup pose,
+    // initial skin. Throws SkeletonDataError without data.
+    void Prepare(bool overwrite = false);
+    bool IsValid() const { return skeleton.has_value(); }
+    // The skeleton when prepared, else null.
+    const Skeleton* prepared() const { return skeleton ? &*skeleton : nullptr; }
+
+    Skeleton& GetSkeleton();
+    SkeletonAnimationState& GetState();
+    TrackEntry& SetAnimation(int track, std::string_view animationName, bool loop);
+
+    // Advances the tracks by `seconds` times the time scale and poses the skeleton. Once
+    // an animator drives the pose (DriveByAnimator), the animator's time is the tracks'
+    // time and Advance only poses; a clip the skeleton lacks leaves the pose as it is.
+    void Advance(float seconds);
+    void DriveByAnimator(const std::string& clip, float time, bool loop);
+
+private:
+    void Pose();
+
+    bool drivenByAnimator = false;
+    std::optional<Skeleton> skeleton;
+    std::optional<SkeletonAnimationState> state;
+};
+
+}  // namespace Platform

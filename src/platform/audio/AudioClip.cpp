@@ -1,0 +1,51 @@
+#include "platform/audio/AudioClip.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/resources/Resources.h"
+
+namespace Platform {
+
+namespace {
+uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+}  // namespace
+
+AudioClip::AudioClip(std::string name, float lengthSeconds, std::vector<uint8_t> bytes)
+    : clipName(std::move(name)), seconds(lengthSeconds), data(std::move(bytes)) {}
+
+std::optional<float> AudioClip::WavLength(std::span<const uint8_t> b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    uint32_t byteRate = 0;
+    size_t at = 12;
+    while (at + 8 <= b.size()) {
+        uint32_t size = Le32(b.data() + at + 4);
+        const uint8_t* body = b.data() + at + 8;
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0) {
+            if (size < 16 || at + 8 + 16 > b.size() || Le16(body) != 1) return std::nullopt;  // PCM only
+            byteRate = Le32(body + 8);
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            if (byteRate == 0) return std::nullopt;
+            size_t available = b.size() - (at + 8);
+            return float(std::min<size_t>(size, available)) / float(byteRate);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<uint8_t> bytes) {
+    auto length = WavLength(bytes);
+    if (!length) return nullptr;
+    return std::make_shared<AudioClip>(std::move(name), *length, std::move(bytes));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    auto bytes = Resources::LoadBytes(resourcePath);
+    if (!bytes) return nullptr;
+    return FromWav(std::filesystem::path(resourcePath).stem().string(), std::move(*bytes));
+}
+
+}  // namespace Platform

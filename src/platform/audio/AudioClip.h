@@ -1,0 +1,39 @@
+#pragma once
+// A sound: its name, its length, and its encoded bytes (WAV or OGG) for the output to
+// decode. The output may keep its decoded form on the clip.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+class AudioClip {
+public:
+    AudioClip(std::string name, float lengthSeconds, std::vector<uint8_t> bytes = {});
+
+    const std::string& name() const { return clipName; }
+    float length() const { return seconds; }
+    const std::vector<uint8_t>& bytes() const { return data; }
+
+    // The output's decoded form, made on first play.
+    std::shared_ptr<void> decoded;
+
+    // A clip from WAV bytes (length from the header); none when they are no WAV.
+    static std::shared_ptr<AudioClip> FromWav(std::string name, std::vector<uint8_t> bytes);
+    // By resource path (Platform::Resources), a ".wav"; none when missing or unreadable.
+    static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // The length of WAV bytes in seconds; none when they are no PCM WAV.
+    static std::optional<float> WavLength(std::span<const uint8_t> bytes);
+
+private:
+    std::string clipName;
+    float seconds;
+    std::vector<uint8_t> data;
+};
+
+}  // namespace Platform

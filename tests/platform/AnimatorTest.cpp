@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RuntimeFixture.h"
+#include "platform/Log.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorClipTarget.h"
+#include "platform/animation/ObjectClipPlayer.h"
+#include "platform/scene/GameObject.h"
+
+using namespace Platform;
+
+namespace {
+
+// A door: opens on "Open", closes on "Close", works while "working" is set, breaks
+// from anywhere when "damage" goes above 2.
+constexpr const char* doorController = R"({
+  "parameters": [{"name": "Open", "type": "trigger"}, {"name": "Close", "type": "trigger"},
+                 {"name": "working", "type": "bool"}, {"name": "damage", "type": "int"}],
+  "defaultState": "Closed",
+  "states": [
+    {"name": "Closed", "duration": 1, "loop": true, "tag": "idle", "animation": "closed"},
+    {"name": "Opening", "duration": 0.5, "animation": "opening"},
+    {"name": "Open", "duration": 1, "loop": true, "tag": "idle", "animation": "open"},
+    {"name": "Closing", "duration": 0.5, "animation": "closing"},
+    {"name": "Working", "duration": 1, "loop": true, "animation": "working"},
+    {"name": "Broken", "duration": 1, "loop": true}
+  ],
+  "transitions": [
+    {"from": "any", "to": "Broken", "conditions": [{"parameter": "damage", "mode": "greater", "threshold": 2}]},
+    {"from": "Closed", "to": "Opening", "conditions": [{"parameter": "Open", "mode": "if"}]},
+    {"from": "Opening", "to": "Open", "exitTime": 1},
+    {"from": "Open", "to": "Closing", "conditions": [{"parameter": "Close", "mode": "if"}]},
+    {"from": "Closing", "to": "Closed", "exitTime": 1},
+    {"from": "Closed", "to": "Working", "conditions": [{"parameter": "working", "mode": "if"}]},
+    {"from": "Working", "to": "Closed", "conditions": [{"parameter": "working", "mode": "ifNot"}]}
+  ]
+})";
+
+class AnimatorTest : public RuntimeTest {
+protected:
+    Animator& MakeDoor() {
+        auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(doorController, "door"));
+        return *GameObject::Create("Door")->AddComponent<Animator>(controller);
+    }
+    static std::string State(const Animator& a) { return a.GetCurrentAnimatorStateInfo().name; }
+};
+
+TEST_F(AnimatorTest, TransitionsFollowTriggersBoolsIntsAndExitTimes) {
+    struct Step {
+        const char* what;
+        void (*act)(Animator&);
+        int frames;
+        const char* state;
+    };
+    const Step steps[] = {
+        {"starts in the default state", [](Animator&) {}, 1, "Closed"},
+        {"a trigger starts the opening", [](Animator& a) { a.SetTrigger("Open"); }, 1, "Opening"},
+        {"the opening plays to its end", [](Animator&) {}, 4, "Opening"},
+        {"then the exit time moves on", [](Animator&) {}, 1, "Open"},
+        {"a trigger the state does not test is kept", [](Animator& a) { a.SetTrigger("Open"); }, 3, "Open"},
+        {"closing", [](Animator& a) { a.SetTrigger("Close"); }, 1, "Closing"},
+        {"closed again, and the kept Open fires", [](Animator&) {}, 6, "Opening"},
+        {"back to closed", [](Animator& a) { a.SetTrigger("Close"); }, 11, "Closed"},
+        {"a bool holds a state", [](Animator& a) { a.SetBool("working", true); }, 3, "Working"},
+        {"and lets it go", [](Animator& a) { a.SetBool("working", false); }, 1, "Closed"},
+        {"an int at the threshold does nothing", [](Animator& a) { a.SetInteger("damage", 2); }, 1, "Closed"},
+        {"above it, any state breaks", [](Animator& a) { a.SetInteger("damage", 3); }, 1, "Broken"},
+        {"and the any-state transition does not re-enter", [](Animator&) {}, 3, "Broken"},
+    };
+    Animator& door = MakeDoor();
+    for (const Step& s : steps) {
+        s.act(door);
+        pump.Frames(s.frames);
+        EXPECT_EQ(State(door), s.state) << s.what;
+    }
+    EXPECT_FALSE(door.IsTriggerSet("Open"));
+    EXPECT_FALSE(door.IsTriggerSet("Close"));
+}
+
+// The rule of a wrapper that keeps one pending trigger: each new trigger first resets
+// the one set before, so a trigger not consumed yet is cancelled by the next.
+struct OnePendingTrigger {
+    Animator& animator;
+    std::string last;
+    void Set(const std::string& trigger) {
+        if (!last.empty()) animator.ResetTrigger(last);
+        animator.SetTrigger(trigger);
+        last = trigger;
+    }
+};
+
+TEST_F(AnimatorTest, ResettingTheLastTriggerLeavesOnlyTheNewOnePending) {
+    Animator& door = MakeDoor();
+    pump.Frames(1);
+    OnePendingTrigger wrapper{door, {}};
+    wrapper.Set("Close");  // not wanted by Closed: it would wait for the door to be open
+    wrapper.Set("Open");   // ...but the next trigger cancels it
+    EXPECT_FALSE(door.IsTriggerSet("Close"));
+    pump.Frames(1);
+    EXPECT_EQ(State(door), "Opening");
+    pump.Frames(10);
+    EXPECT_EQ(State(door), "Open") << "no stale Close closes the door";
+
+    // Several triggers in one frame end in the last one.
+    wrapper.Set("Open");
+    wrapper.Set("Close");
+    pump.Frames(1);
+    EXPECT_EQ(State(door), "Closing");
+    pump.Frames(10);
+    EXPECT_EQ(State(door), "Closed");
+    EXPECT_FALSE(door.IsTriggerSet("Open"));
+}
+
+TEST_F(AnimatorTest, SpeedScalesTheStateTime) {
+    Animator& door = MakeDoor();
+    door.SetTrigger("Open");
+    pump.Frames(1);  // entered Opening, no time in it yet
+    door.SetSpeed(0);
+    pump.Frames(20);
+    EXPECT_EQ(State(door), "Opening");
+    EXPECT_FLOAT_EQ(door.GetCurrentAnimatorStateInfo().normalizedTime, 0);
+    door.SetSpeed(2);
+    pump.Frames(2);
+    EXPECT_NEAR(door.GetCurrentAnimatorStateInfo().normalizedTime, 0.8f, 1e-5);
+    pump.Frames(1);
+    EXPECT_EQ(State(door), "Open");
+}
+
+TEST_F(AnimatorTest, ParametersAreKnownByNameAndHashAndWrongOnesOnlyWarn) {
+    Animator& door = MakeDoor();
+    EXPECT_TRUE(door.HasParameter("working"));
+    EXPECT_FALSE(door.HasParameter("Working"));
+    ASSERT_EQ(door.parameters().size(), 4u);
+    EXPECT_EQ(door.parameters()[3].type, AnimatorParameterType::integer);
+
+    static const int32_t damage = Animator::StringToHash("damage");
+    door.SetInteger(damage, 5);
+    EXPECT_EQ(door.GetInteger("damage"), 5);
+
+    LogCapture log;
+    door.SetBool("damage", true);  // an int, not a bool
+    door.SetTrigger("Explode");
+    EXPECT_EQ(door.GetInteger("damage"), 5);
+    ASSERT_EQ(log.Lines(LogLevel::warning).size(), 2u);
+    EXPECT_TRUE(log.Contains("SetBool: parameter \"damage\" has another type"));
+    EXPECT_TRUE(log.Contains("SetTrigger: parameter \"Explode\" does not exist on \"Door\""));
+}
+
+TEST_F(AnimatorTest, BehavioursHearEnterUpdateAndExitWithNormalizedTime) {
+    struct Journal : StateMachineBehaviour {
+        std::vector<std::string>* lines = nullptr;
+        void Note(const char* what, const AnimatorStateInfo& s) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%s %s %.1f", what, s.name.c_str(), s.normalizedTime);
+            lines->push_back(buffer);
+        }
+        void OnStateEnter(Animator&, const AnimatorStateInfo& s) override { Note("enter", s); }
+        void OnStateUpdate(Animator&, const AnimatorStateInfo& s) override { Note("update", s); }
+        void OnStateExit(Animator&, const AnimatorStateInfo& s) override { Note("exit", s); }
+    };
+    Animator& door = MakeDoor();
+    std::vector<std::string> lines;
+    auto journal = std::make_unique<Journal>();
+    journal->lines = &lines;
+    door.AddStateBehaviour("Opening", std::move(journal));
+    door.SetTrigger("Open");
+    pump.Frames(7);
+    EXPECT_EQ(lines, (std::vector<std::string>{"enter Opening 0.0", "update Opening 0.2", "update Opening 0.4",
+                                               "update Opening 0.6", "update Opening 0.8", "update Opening 1.0",
+                                               "exit Opening 1.0"}));
+    EXPECT_THROW(door.AddStateBehaviour("Nowhere", std::make_unique<Journal>()), AnimatorControllerError);
+}
+
+TEST_F(AnimatorTest, TheStateClipIsShownOnTheObjectsTargetsAtTheStateTime) {
+    struct ClipProbe : Component, AnimatorClipTarget {
+        std::string clip;
+        float time = -1;
+        void ApplyAnimatorClip(const std::string& c, float t, bool) override { clip = c, time = t; }
+    };
+    Animator& door = MakeDoor();
+    auto* probe = door.gameObject().AddComponent<ClipProbe>();
+    pump.Frames(3);
+    EXPECT_EQ(probe->clip, "closed");
+    EXPECT_NEAR(probe->time, 0.3f, 1e-5);
+    door.SetTrigger("Open");
+    pump.Frames(2);
+    EXPECT_EQ(probe->clip, "opening");
+    EXPECT_NEAR(probe->time, 0.1f, 1e-5);
+}
+
+TEST_F(AnimatorTest, FaultyControllersAreRefusedWithTheFault) {
+    struct Case {
+        const char* json;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"states": []})", "no states"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})", "unknown state \"B\""},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
+            "conditions": [{"parameter": "go"}]}]})", "unknown parameter \"go\""},
+        {R"({"parameters": [{"name": "n", "type": "int"}], "states": [{"name": "A"}],
+            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "n", "mode": "if"}]}]})",
+         "does not fit"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "neither conditions"},
+        {R"({"parameters": [{"name": "x", "type": "vector"}], "states": [{"name": "A"}]})", "unknown parameter type"},
+        {R"({"states": [{"name": "A", "behaviours": [{"type": "NoSuchBehaviour"}]}]})", "unknown state behaviour"},
+        {R"({"states": )", "door"},
+    };
+    for (const Case& c : cases) {
+        try {
+            auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(c.json, "door"));
+            Animator probe;
+            probe.SetController(controller);
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const AnimatorControllerError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, PlainObjectsFollowTheStateClipThroughAnObjectClipPlayer) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "opening", "curves": [
+            {"path": "Leaf", "property": "rotation", "keys": [[0, 0], [0.5, 90]]},
+            {"path": "Leaf/Lamp", "property": "active", "keys": [[0, 0], [0.2, 1]]},
+            {"path": "Nowhere", "property": "x", "keys": [[0, 5]]}]},
+        {"name": "closed", "curves": [{"path": "Leaf", "property": "scaleX", "keys": [[0, 1], [1, 3]]}]}]})"));
+    Animator& door = MakeDoor();
+    auto* leaf = GameObject::Create("Leaf", &door.transform());
+    auto* lamp = GameObject::Create("Lamp", &leaf->transform());
+    door.gameObject().AddComponent<ObjectClipPlayer>(clips);
+
+    pump.Frames(15);  // "closed" loops over its 1 s
+    EXPECT_NEAR(leaf->transform().localScale().x, 2, 1e-4);
+    door.SetTrigger("Open");
+    pump.Frames(1);
+    EXPECT_FALSE(lamp->activeSelf());
+    pump.Frames(2);
+    EXPECT_NEAR(leaf->transform().localRotationZ(), 36, 1e-3);
+    EXPECT_TRUE(lamp->activeSelf());
+    pump.Frames(3);  // the last update of "opening" shows its end, then the door is open
+    EXPECT_NEAR(leaf->transform().localRotationZ(), 90, 1e-3);
+    EXPECT_EQ(State(door), "Open");
+
+    EXPECT_THROW(ObjectClips::Parse(R"({"clips": [{"name": "a", "curves": [{"property": "colour", "keys": [[0, 1]]}]}]})"),
+                 AnimatorControllerError);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RuntimeFixture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioRecorder.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SdlMixerAudioOutput.h"
+#include "platform/scene/GameObject.h"
+
+using namespace Platform;
+
+namespace {
+
+// A mono 16-bit PCM WAV of silence.
+std::vector<uint8_t> Wav(float seconds, uint32_t rate = 8000) {
+    uint32_t dataBytes = uint32_t(seconds * float(rate)) * 2;
+    std::vector<uint8_t> b;
+    auto put = [&](const void* p, size_t n) { b.insert(b.end(), (const uint8_t*)p, (const uint8_t*)p + n); };
+    auto u32 = [&](uint32_t v) { put(&v, 4); };
+    auto u16 = [&](uint16_t v) { put(&v, 2); };
+    put("RIFF", 4), u32(36 + dataBytes), put("WAVE", 4);
+    put("fmt ", 4), u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    put("data", 4), u32(dataBytes);
+    b.resize(b.size() + dataBytes, 0);
+    return b;
+}
+
+class AudioTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        auto owned = std::make_unique<AudioRecorder>();
+        recorder = owned.get();
+        Audio::SetOutput(std::move(owned));
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        Audio::SetOutput(nullptr);
+    }
+    AudioSource& Source(const char* name) {
+        auto* root = GameObject::Create("Sounds");
+        return *GameObject::Create(name, &root->transform())->AddComponent<AudioSource>();
+    }
+    AudioRecorder* recorder = nullptr;
+};
+
+TEST_F(AudioTest, TheRecorderWritesMusicWithItsFadesAndOneShotsOverIt) {
+    AudioSource& music = Source("Music");
+    music.clip = std::make_shared<AudioClip>("theme", 30.f);
+    music.loop = true;
+    music.SetVolume(0);
+    AudioSource& fx = Source("Fx");
+    auto click = std::make_shared<AudioClip>("click", 0.25f);
+
+    music.Play();
+    music.FadeVolume(0.3f, 0.5f);
+    pump.Frames(3);
+    fx.PlayOneShot(click, 0.5f);
+    pump.Frames(5);
+    music.FadeVolume(0, 0.2f, true);
+    pump.Frames(3);
+    EXPECT_FALSE(music.isPlaying());
+
+    EXPECT_EQ(recorder->lines(), (std::vector<std::string>{
+                                     "0.00 Sounds/Music start theme loop 0.00",
+                                     "0.10 Sounds/Music volume 0.06",
+                                     "0.20 Sounds/Music volume 0.12",
+                                     "0.30 Sounds/Music volume 0.18",
+                                     "0.30 Sounds/Fx start click 0.50",
+                                     "0.40 Sounds/Music volume 0.24",
+                                     "0.50 Sounds/Music volume 0.30",
+                                     "0.60 Sounds/Fx stop click",  // 0.25 s played
+                                     "0.90 Sounds/Music volume 0.15",
+                                     "1.00 Sounds/Music volume 0.00",
+                                     "1.00 Sounds/Music stop theme",
+                                 }));
+}
+
+TEST_F(AudioTest, MutePauseStopAndDelayedPlay) {
+    AudioSource& source = Source("Cooking");
+    source.clip = std::make_shared<AudioClip>("sizzle", 2.f);
+    source.loop = true;
+    source.PlayDelayed(0.3f);
+    pump.Frames(2);
+    EXPECT_FALSE(source.isPlaying());
+    pump.Frames(1);
+    EXPECT_TRUE(source.isPlaying());
+
+    source.SetMute(true);
+    source.PlayOneShot(std::make_shared<AudioClip>("ding", 1.f), 0.8f);
+    source.Pause();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(source.isPaused());
+    float at = source.time();
+    pump.Frames(5);
+    EXPECT_FLOAT_EQ(source.time(), at) << "paused voices do not advance";
+    source.UnPause();
+    source.SetMute(false);
+    source.Stop();
+    EXPECT_EQ(recorder->liveVoices(), 0);
+
+    EXPECT_EQ(recorder->lines(), (std::vector<std::string>{
+                                     "0.30 Sounds/Cooking start sizzle loop 1.00",
+                                     "0.30 Sounds/Cooking volume 0.00",
+                                     "0.30 Sounds/Cooking start ding 0.00",
+                                     "0.30 Sounds/Cooking pause sizzle",
+                                     "0.30 Sounds/Cooking pause ding",
+                                     "0.80 Sounds/Cooking resume sizzle",
+                                     "0.80 Sounds/Cooking resume ding",
+                                     "0.80 Sounds/Cooking volume 1.00",
+                                     "0.80 Sounds/Cooking volume 0.80",
+                                     "0.80 Sounds/Cooking stop sizzle",
+                                     "0.80 Sounds/Cooking stop ding",
+                                 }));
+}
+
+TEST_F(AudioTest, ClipLengthsComeFromTheWavHeader) {
+    auto clip = AudioClip::FromWav("beep", Wav(0.5f));
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_FALSE(AudioClip::FromWav("junk", {1, 2, 3}));
+    auto truncated = Wav(1);
+    truncated.resize(truncated.size() / 2);
+    EXPECT_LT(AudioClip::WavLength(truncated).value(), 0.5f) << "only what is there counts";
+}
+
+TEST_F(AudioTest, TheMixerOutputPlaysThroughSdlsDummyDriver) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto output = SdlMixerAudioOutput::Open(&error);
+    ASSERT_TRUE(output) << error;
+    Audio::SetOutput(std::move(output));
+    AudioSource& source = Source("Beeper");
+    source.clip = AudioClip::FromWav("beep", Wav(0.2f));
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    source.SetVolume(0.5f);
+    pump.Frames(3);
+    EXPECT_FALSE(source.isPlaying());
+    source.PlayOneShot(std::make_shared<AudioClip>("undecodable", 1.f));  // no bytes: nothing plays
+    source.Stop();
+    Audio::SetOutput(nullptr);
+}
+
+}  // namespace

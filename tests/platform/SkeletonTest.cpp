@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "RuntimeFixture.h"
+#include "platform/Log.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/animation/SkeletonData.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/scene/GameObject.h"
+
+using namespace Platform;
+
+namespace {
+
+std::shared_ptr<const SkeletonData> Waver() {
+    std::ifstream in(std::string(HOTEL_TEST_DIR) + "/motion/Waver.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_shared<const SkeletonData>(SkeletonData::Parse(text.str(), "Waver.json"));
+}
+
+Vector2 BoneAt(Skeleton& s, const char* name) {
+    Bone* b = s.FindBone(name);
+    return {b->worldX, b->worldY};
+}
+
+std::string Shown(Skeleton& s, const char* slot) {
+    const Slot* sl = s.FindSlot(slot);
+    return sl->attachment ? sl->attachment->name : "-";
+}
+
+using SkeletonTest = RuntimeTest;
+
+TEST_F(SkeletonTest, ThePoseAtGivenTimesFollowsTheKeys) {
+    struct Case {
+        float time;
+        bool loop;
+        Vector2 arm, hand;
+        float handScale;
+        const char* handShows;
+        float handGreen;
+    };
+    const float h = 0.70710678f;  // cos 45
+    const Case cases[] = {
+        {0, false, {0, 1}, {1, 1}, 1, "hand", 1},
+        {0.5f, false, {0.5f, 1}, {0.5f + h, 1 + h}, 1.5f, "fist", 0.5f},
+        {1, false, {1, 1}, {1, 2}, 2, "fist", 0},
+        {1.5f, false, {1.5f, 1}, {1.5f, 2}, 2, "-", 0},
+        {3, false, {2, 1}, {2, 2}, 2, "-", 0},          // held at the end
+        {2.5f, true, {0.5f, 1}, {0.5f + h, 1 + h}, 1.5f, "fist", 0.5f},  // wrapped
+    };
+    auto data = Waver();
+    EXPECT_FLOAT_EQ(data->FindAnimation("wave")->duration, 2);
+    for (const Case& c : cases) {
+        Skeleton skeleton(data);
+        ApplySkeletonAnimation(*data->FindAnimation("wave"), skeleton, c.time, c.loop);
+        skeleton.UpdateWorldTransform();
+        SCOPED_TRACE(testing::Message() << "t=" << c.time << (c.loop ? " loop" : ""));
+        Vector2 arm = BoneAt(skeleton, "arm"), hand = BoneAt(skeleton, "hand");
+        EXPECT_NEAR(arm.x, c.arm.x, 1e-5);
+        EXPECT_NEAR(arm.y, c.arm.y, 1e-5);
+        EXPECT_NEAR(hand.x, c.hand.x, 1e-5);
+        EXPECT_NEAR(hand.y, c.hand.y, 1e-5);
+        EXPECT_NEAR(skeleton.FindBone("hand")->scaleX, c.handScale, 1e-5);
+        EXPECT_EQ(Shown(skeleton, "hand"), c.handShows);
+        EXPECT_NEAR(skeleton.FindSlot("hand")->color.g, c.handGreen, 1e-5);
+    }
+}
+
+TEST_F(SkeletonTest, AnAnimationPlaysOnATrackAtTheTimeScaleAndDrawsItsSlots) {
+    auto* object = GameObject::Create("Waver");
+    object->transform().SetLocalPosition({10, 0, 2});
+    auto* waver = object->AddComponent<SkeletonAnimation>(Waver());
+    waver->sortingOrder = 3;
+    waver->SetAnimation(0, "wave", false);
+    waver->SetTimeScale(0.5f);
+    pump.Frames(10);  // 1 s at half speed
+    EXPECT_NEAR(waver->state().GetCurrent(0)->trackTime, 0.5f, 1e-5);
+    EXPECT_EQ(Shown(waver->skeleton(), "hand"), "fist");
+
+    waver->skeleton().color.a = 0.5f;
+    std::vector<DrawItem> draws;
+    waver->CollectDraws(draws);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].sprite, "waver/arm");
+    EXPECT_EQ(draws[1].sprite, "waver/fist");
+    EXPECT_EQ(draws[1].path, "Waver");
+    EXPECT_EQ(draws[1].sortingOrder, 3);
+    EXPECT_FLOAT_EQ(draws[1].z, 2);
+    // Skeleton colour x the slot's keyed colour at 0.5 s (1, 0.5, 0.5, 1).
+    EXPECT_FLOAT_EQ(draws[1].color.a, 0.5f);
+    EXPECT_FLOAT_EQ(draws[1].color.g, 0.5f);
+    EXPECT_FLOAT_EQ(draws[0].color.a, 0.5f);
+    // The fist (0.4 wide, hand scaled 1.5) centred on the hand bone, in world units.
+    Vector2 hand = BoneAt(waver->skeleton(), "hand");
+    Vector2 centre = (draws[1].corners[0] + draws[1].corners[2]) * 0.5f;
+    EXPECT_NEAR(centre.x, 10 + hand.x, 1e-4);
+    EXPECT_NEAR(centre.y, hand.y, 1e-4);
+    EXPECT_NEAR(Vector2::Distance(draws[1].corners[0], draws[1].corners[1]), 0.6f, 1e-4);
+
+    waver->SetTimeScale(0);
+    pump.Frames(5);
+    EXPECT_NEAR(waver->state().GetCurrent(0)->trackTime, 0.5f, 1e-5);
+    EXPECT_THROW(waver->SetAnimation(0, "dance", true), SkeletonDataError);
+}
+
+TEST_F(SkeletonTest, ASkinChangesWhatTheSlotsShowAndATextureOverrideDrawsItsRegions) {
+    auto* object = GameObject::Create("Portrait", nullptr, TransformKind::rect);
+    auto* graphic = object->AddComponent<SkeletonGraphic>(Waver(), "gold");
+    std::vector<DrawItem> draws;
+    graphic->CollectDraws(draws);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[1].sprite, "waver/hand_gold");
+    EXPECT_EQ(draws[0].sprite, "waver/arm") << "slots the skin lacks come from the default skin";
+
+    const auto* page = reinterpret_cast<const Texture*>(graphic);  // any address stands for a texture
+    graphic->OverrideTexture(page);
+    draws.clear();
+    graphic->CollectDraws(draws);
+    EXPECT_EQ(draws[1].texture, page);
+    EXPECT_TRUE(draws[1].sprite.empty());
+    ASSERT_TRUE(draws[1].uv);
+    EXPECT_EQ(*draws[1].uv, (Rect{0.5f, 0.5f, 0.25f, 0.5f}));  // pixels 32,16 16x16 of 64x32
+
+    graphic->skeleton().SetSkin("default");
+    EXPECT_EQ(graphic->skeleton().FindSlot("hand")->attachment->region, "hand");
+    EXPECT_THROW(graphic->skeleton().SetSkin("silver"), SkeletonDataError);
+}
+
+TEST_F(SkeletonTest, AnAnimatorDrivesTheSkeletonAtItsStateTime) {
+    auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(R"({
+        "parameters": [{"name": "Wave", "type": "trigger"}],
+        "states": [{"name": "Rest", "animation": "rest", "loop": true},
+                   {"name": "Waving", "animation": "wave", "duration": 2},
+                   {"name": "Bow", "animation": "bow-of-the-door", "duration": 1}],
+        "transitions": [{"from": "Rest", "to": "Waving", "conditions": [{"parameter": "Wave"}]},
+                        {"from": "Waving", "to": "Bow", "exitTime": 1}]})"));
+    auto* object = GameObject::Create("Waver");
+    auto* waver = object->AddComponent<SkeletonAnimation>(Waver());
+    auto* animator = object->AddComponent<Animator>(controller);
+    pump.Frames(1);
+    EXPECT_NEAR(waver->skeleton().FindBone("arm")->rotation, -30, 1e-4);
+    animator->SetTrigger("Wave");
+    pump.Frames(6);  // 0.5 s into Waving
+    EXPECT_EQ(waver->state().GetCurrent(0)->animationName(), "wave");
+    EXPECT_NEAR(waver->skeleton().FindBone("arm")->rotation, 45, 1e-3);
+    animator->SetSpeed(0);
+    pump.Frames(5);
+    EXPECT_NEAR(waver->skeleton().FindBone("arm")->rotation, 45, 1e-3);
+
+    LogCapture log;
+    animator->SetSpeed(1);
+    pump.Frames(16);  // into Bow, whose clip the skeleton lacks: the last pose stays
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Bow");
+    EXPECT_NEAR(waver->skeleton().FindBone("arm")->rotation, 90, 1e-3);
+    EXPECT_TRUE(log.Lines(LogLevel::error).empty());
+}
+
+TEST_F(SkeletonTest, FaultySkeletonDataIsRefusedWithTheFault) {
+    struct Case {
+        const char* json;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"bones": []})", "at least one bone"},
+        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "does not come before it"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", "unknown bone"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+             "skins": [{"name": "default", "attachments": {"s": {"x": {"region": "nowhere"}}}}]})", "unknown region"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "m", "bones": {"a": {"rotate": [[1, 0], [0, 5]]}}}]})",
+         "not sorted"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "m", "bones": {"a": {"translate": [[0, 1]]}}}]})",
+         "3 numbers"},
+        {R"({"bones": )", "Fixture.json"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SkeletonData::Parse(c.json, "Fixture.json");
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const SkeletonDataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("Fixture.json"), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
