@@ -1,6 +1,6 @@
 #!/bin/sh
 # hotel-dev play --taps: the scripted taps of hotel 1 check five guests in and out,
-# deliver an order and clean a room; the counters show each of them.
+# deliver three orders and clean a room; the counters show each of them.
 set -e
 dev="$1"
 taps="$2"
