@@ -96,6 +96,7 @@ TEST_F(StationsTest, EveryStationOfEveryHotelHasAController) {
         Platform::GameObject::DestroyImmediate(&game->gameObject());
         game = nullptr;
         HotelSceneTest::TearDown();
+        built.clear();
         Platform::FrameLoop::Reset();
     }
 }
