@@ -1,5 +1,8 @@
 #include "common/Constants.h"
 
+#include <fmt/format.h>
+
+#include "common/ServiceSettings.h"
 #include "foundation/core/crypto/KeySettings.h"
 #include "platform/device/DataFolder.h"
 
@@ -21,5 +24,53 @@ const std::string& Constants::alienMessage() { return KeySettings::Current().ali
 uint32_t Constants::signatureSeed() { return KeySettings::Current().signatureSeed; }
 
 uint32_t Constants::signatureMultiplier() { return KeySettings::Current().signatureMultiplier; }
+
+const std::set<int32_t>& Constants::noUpgradesPopupHotel1Levels() {
+    static const std::set<int32_t> levels{1, 2, 3, 8, 9, 38, 39, 40};
+    return levels;
+}
+
+namespace {
+
+const ServiceSettings& Services() { return ServiceSettings::Current(); }
+
+// Every byte but the unreserved ones as %XX, so the text stays one path segment.
+std::string EscapeSegment(const std::string& text) {
+    std::string escaped;
+    for (unsigned char c : text) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                                c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += fmt::format("%{:02X}", c);
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+std::string Constants::gameServerBaseUrl() { return Services().gameServerHost; }
+std::string Constants::avatarsBaseUrl() { return Services().staticContentHost + "/avatars/"; }
+std::string Constants::happeningsMetaUrl() { return Services().staticContentHost + "/events/happenings.json"; }
+std::string Constants::happeningsDevMetaUrl() { return Services().staticContentHost + "/events/happenings-dev.json"; }
+std::string Constants::analyticsUrlProd() { return Services().analyticsHost + "/api/v1/push"; }
+std::string Constants::analyticsUrlDev() { return Services().analyticsStagingHost + "/api/v1/push"; }
+std::string Constants::privacyPolicyUrl() { return Services().webSiteHost + "/res/privacy-policy.pdf"; }
+std::string Constants::termsOfUseUrl() { return Services().webSiteHost + "/res/GDPR-and-privacy-policy.pdf"; }
+std::string Constants::supportEmail() { return Services().supportEmail; }
+std::string Constants::androidSupportEmail() { return Services().androidSupportEmail; }
+std::string Constants::amazonSupportEmail() { return Services().amazonSupportEmail; }
+std::string Constants::iosSupportEmail() { return Services().iosSupportEmail; }
+std::string Constants::helpshiftDomainName() { return Services().helpshiftDomainName; }
+std::string Constants::helpshiftAppId() { return Services().helpshiftAppId; }
+std::string Constants::fbAppId() { return Services().fbAppId; }
+std::string Constants::fbAppSecret() { return Services().fbAppSecret; }
+
+std::string Constants::MaxGrossBaseUrl(const std::string& userId) {
+    return Services().analyticsApiHost + "/api/v1/app/qv/user/" + EscapeSegment(userId) +
+           "/max-gross?ver=1&period=30d";
+}
 
 }  // namespace Core

@@ -65,4 +65,13 @@ inline constexpr auto rewardTypeNames = Core::Utils::MakeEnumNames<RewardType>({
 constexpr const auto& EnumNamesOf(RewardType) { return rewardTypeNames; }
 inline std::string ToString(RewardType value) { return Core::Utils::EnumToString(value); }
 
+class RewardContextExtension {
+public:
+    // The rewards of a level win belong to the level just won, one below the
+    // current one: analytics reports that level for them.
+    static constexpr bool IsBoundToPastLevel(RewardType type) {
+        return type == RewardType::levelWinReward || type == RewardType::levelWinAdReward;
+    }
+};
+
 }  // namespace Core::Commands::Main

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "common/LevelCond.h"
 #include "data/tables/BoosterInfo.h"
-#include "data/tables/LevelCond.h"
 
 namespace Model::GameData {
 

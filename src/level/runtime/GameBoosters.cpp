@@ -8,6 +8,7 @@
 #include "level/runtime/LevelPopup.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/ScenarioPlayer.h"
+#include "level/runtime/heroes/ZevSteps.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game {
@@ -21,7 +22,8 @@ float GameBoosters::zevZidudiSpeed() const {
 void GameBoosters::ActivateSpeedBooster() {
     boosters = boosters.WithSpeedBooster(true);
     game.scenario.UpdateTimings();
-    // Zev's and Zidudi's views take the new speed once the level has its heroes.
+    if (game.zev) game.zev->ResetSpeed();
+    if (game.zidudi) game.zidudi->ResetSpeed();
 }
 
 void GameBoosters::UseConfettiItem() { UsePlayerItem(PlayerItemId::confetti, &GameBoosters::ConfettiWithAnimation); }
@@ -55,9 +57,18 @@ void GameBoosters::ConfettiAction(bool withAnimation) {
 }
 
 void GameBoosters::SuperBloomAction() {
-    // Every dirty room and capsule is cleaned, every station refilled and Zev's
-    // waiting cleaning steps dropped, once the level has its places, stations and
-    // heroes.
+    for (const auto& [id, place] : game.checkinables) {
+        if (!place->isDirty() && !place->isCleaning()) continue;
+        place->SetClean(true, true);
+        place->MaybePlayCleanedFlyIndicator();
+        game.values.Add(0, 0, 0, 0, 0, 0, 1);
+    }
+    // Every station is refilled here too, once the stations have their refill.
+    if (game.zevQueue) {
+        game.zevQueue->FilterQueue([](const Queue::CharQueueStep& step) {
+            return dynamic_cast<const Queue::CheckinableCleanStep*>(&step) == nullptr;
+        });
+    }
 }
 
 }  // namespace Model::Game

@@ -30,5 +30,9 @@ inline constexpr AchievementTriggerId levelWin = static_cast<AchievementTriggerI
 inline constexpr AchievementTriggerId confettiUsed = static_cast<AchievementTriggerId>(2);
 inline constexpr AchievementTriggerId levelLose = static_cast<AchievementTriggerId>(6);
 inline constexpr AchievementTriggerId superBloomUsed = static_cast<AchievementTriggerId>(10);
+inline constexpr AchievementTriggerId guestReceivedOrder = static_cast<AchievementTriggerId>(12);
+inline constexpr AchievementTriggerId guestCheckedIn = static_cast<AchievementTriggerId>(17);
+inline constexpr AchievementTriggerId guestCheckedOut = static_cast<AchievementTriggerId>(18);
+inline constexpr AchievementTriggerId dropItem = static_cast<AchievementTriggerId>(21);
 
 }  // namespace Model::Game::LevelTriggerIds

@@ -2,14 +2,69 @@
 
 #include <fmt/format.h>
 
+#include "common/App.h"
+#include "common/AppProxy.h"
+#include "data/player/Player.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Errors.h"
+#include "platform/Log.h"
+#include "progress/commands/PlayerRollback.h"
 
 namespace Core::Commands {
+namespace {
+
+float NowStamp() { return static_cast<float>(Core::Utils::ServerTime::GetTimeUnixSeconds()); }
+
+}  // namespace
+
+CommandsModule::CommandsModule(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy)
+    : appProxy(std::move(appProxy)), lastExec(NowStamp()) {}
+
+Core::App& CommandsModule::app() const {
+    Core::App* app = appProxy ? appProxy->app() : nullptr;
+    if (!app) throw Core::Utils::NullReferenceError("The application record is not set");
+    return *app;
+}
+
+std::string CommandsModule::JoinArgs(const std::vector<Command::Arg>& args) {
+    std::string joined;
+    for (const auto& [name, value] : args) {
+        if (!joined.empty()) joined += ", ";
+        joined += name;
+        joined += ": ";
+        joined += value;
+    }
+    return joined;
+}
 
 bool CommandsModule::CheckAndExecute(Command& command) {
-    Core::App& app = appProxy();
+    Core::App& app = this->app();
     if (!command.Validate(app)) return false;
-    command.Execute(app);
+    Model::Players::Player* player = app.player();
+    if (!player) throw Core::Utils::NullReferenceError("Commands run only once the player is loaded");
+
+    const PlayerRollback rollback(*player);
+    const float previousStamp = lastExec;
+    const int outerSaves = savesDuringRun;
+    savesDuringRun = 0;
+    try {
+        const float stamp = NowStamp();
+        player->tracking.timeInGame += static_cast<int32_t>(stamp - previousStamp);
+        lastExec = stamp;
+        command.Execute(app);
+    } catch (...) {
+        rollback.Restore(*player);
+        lastExec = previousStamp;
+        // The commands it ran have saved their changes; the file gets the record
+        // as it was before this one.
+        if (savesDuringRun > 0) player->SavePlayerProgress(true, true, false);
+        savesDuringRun = outerSaves + (savesDuringRun > 0 ? 1 : 0);
+        throw;
+    }
+    Platform::LogWrite(Platform::LogLevel::info, "",
+                       fmt::format("| Command: {0}({1})", command.ToString(), JoinArgs(command.Args())));
+    player->SavePlayerProgress(true, true, false);
+    savesDuringRun = outerSaves + 1;
     return true;
 }
 

@@ -1,28 +1,48 @@
 #pragma once
-// The one place that runs commands: each is checked against the current state
-// before it runs.
+// The one place that runs commands. Each command is checked against the current
+// state, adds the play time since the previous command to the player's time in
+// game, runs, is journalled in the engine log ("| Command: {0}({1})") and is saved
+// (which also submits the progress for upload). A command that fails while it runs
+// has no effect: the record is put back as it was and nothing is saved for it.
 
-#include <functional>
+#include <memory>
 
 #include "progress/commands/Command.h"
+
+namespace Core::AppLifetime {
+class AppProxy;
+}
 
 namespace Core::Commands {
 
 class CommandsModule {
 public:
-    using AppProxy = std::function<Core::App&()>;
-
-    explicit CommandsModule(AppProxy appProxy) : appProxy(std::move(appProxy)) {}
+    // The server clock is read now: the first command counts the time from here.
+    explicit CommandsModule(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy);
     virtual ~CommandsModule() = default;
 
-    bool Validate(const Command& command) const { return command.Validate(appProxy()); }
+    bool Validate(const Command& command) const { return command.Validate(app()); }
     // False, and nothing happens, when the command may not run now.
     virtual bool CheckAndExecute(Command& command);
     // Fails with "Command {0} validation failed" when the command may not run now.
     void ExecuteOrFail(Command& command);
 
+    // The server time (Unix s) of the previous command, in single precision: the
+    // time in game grows in steps of what a float resolves.
+    float lastExecTime() const { return lastExec; }
+
+    // "name: value, name: value".
+    static std::string JoinArgs(const std::vector<Command::Arg>& args);
+
 protected:
-    AppProxy appProxy;
+    Core::App& app() const;
+
+private:
+    std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;
+    float lastExec;
+    // Saves made while a command runs (by the commands it runs), so that a failure
+    // of the outer one writes the restored record again.
+    int savesDuringRun = 0;
 };
 
 }  // namespace Core::Commands

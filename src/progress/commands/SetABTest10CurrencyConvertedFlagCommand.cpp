@@ -6,7 +6,7 @@
 namespace Core::Commands::Main {
 
 void SetABTest10CurrencyConvertedFlagCommand::Execute(Core::App& app) {
-    app.player->tracking.aBTest10CurrencyConverted = converted;
+    app.player()->tracking.aBTest10CurrencyConverted = converted;
 }
 
 }  // namespace Core::Commands::Main

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/ItemId.h"
+#include "common/UpgradeId.h"
+
 namespace Model::AchievementsModel {
 
 class AchievementTriggerContext {
@@ -18,6 +21,10 @@ public:
     std::optional<int64_t> currTime;  // Unix seconds
     std::optional<bool> hasHat;
     std::optional<int32_t> fireplaceFiredSeconds;
+    std::optional<Model::Director::ItemId> itemId;
+    std::optional<Model::Director::Upgrades::UpgradeId> upgradeId;
+    // The guest's special order, by its value in the level's plans.
+    std::optional<int32_t> guestSpecialOrder;
 };
 
 }  // namespace Model::AchievementsModel

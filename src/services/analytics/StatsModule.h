@@ -1,12 +1,18 @@
 #pragma once
 // The analytics module as the player's rules report to it.
 
+#include <any>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Reward.h"
 #include "common/RewardType.h"
+
+namespace Core::AppModule::Purchasing {
+class SimpleProduct;
+}
 
 namespace Core::Managers::Analytics {
 
@@ -17,6 +23,33 @@ public:
     // One grant of rewards, with its cause.
     virtual void OnReward(const std::vector<Model::Rewards::Reward>& rewards, Core::Commands::Main::RewardType rewardType,
                           std::optional<int32_t> rewardTier, const std::optional<std::string>& rewardId) = 0;
+
+    // What a purchase with gems or coins bought ("purchase": name to count) and what
+    // it cost ("payment": item to count).
+    virtual void OnVirtualCurrencyPurchase(const std::string& productId, const std::map<std::string, double>& purchase,
+                                           const std::map<Model::Players::PlayerItemId, int32_t>& payment,
+                                           const std::optional<std::string>& uiContext) {
+        (void)productId, (void)purchase, (void)payment, (void)uiContext;
+    }
+    // Gold-kitty score gained by a level win.
+    virtual void OnCoinboxAdd(int32_t added, int32_t newCount, Model::Players::PlayerItemId scoreItem) {
+        (void)added, (void)newCount, (void)scoreItem;
+    }
+    // The items a store purchase credited.
+    virtual void OnInAppPurchaseItems(const Core::AppModule::Purchasing::SimpleProduct& product,
+                                      const std::vector<Model::Rewards::Reward>& rewards) {
+        (void)product, (void)rewards;
+    }
+    // A credited store purchase; a purchase kept for later crediting is reported as
+    // a payment only.
+    virtual void OnInAppPurchase(const Core::AppModule::Purchasing::SimpleProduct& product,
+                                 const std::vector<Model::Rewards::Reward>& rewards) {
+        (void)product, (void)rewards;
+    }
+    virtual void OnInAppPurchasePayment(const Core::AppModule::Purchasing::SimpleProduct& product) { (void)product; }
+    virtual void OnInAppPurchaseConfirmed(const Core::AppModule::Purchasing::SimpleProduct& product) { (void)product; }
+    // Copies the player's advertising id and tracking switch into the analytics context.
+    virtual void UpdateAdvertisingParams() {}
 };
 
 }  // namespace Core::Managers::Analytics

@@ -8,15 +8,20 @@
 
 #include "DesignTablesFixture.h"
 #include "common/App.h"
+#include "common/AppProxy.h"
+#include "common/RewardDto.h"
 #include "common/RewardDto.h"
 #include "data/player/Player.h"
 #include "events/HappeningModule.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/Log.h"
+#include "platform/device/DataFolder.h"
 #include "platform/time/Clock.h"
+#include "progress/RewardUtils.h"
 #include "progress/RewardUtils.h"
 #include "progress/commands/CommandsModule.h"
 #include "services/analytics/StatsModule.h"
+#include "support/TempFolder.h"
 
 using Core::Commands::Main::RewardType;
 using Model::Happenings::HappeningType;
@@ -57,6 +62,10 @@ public:
         if (!running) return std::nullopt;
         return running;
     }
+    std::vector<Model::Happenings::ActiveHappening> GetActiveHappenings(
+        int64_t, const std::function<bool(const Model::Happenings::HappeningMeta&)>&) override {
+        return {};
+    }
     std::optional<Model::Happenings::ActiveHappening> running;
     std::vector<std::pair<HappeningType, int64_t>> asked;
 };
@@ -66,22 +75,25 @@ protected:
     void SetUp() override {
         DesignTablesTest::SetUp();
         UseShippedTables();
+        // The command module saves the player file there.
+        Platform::DataFolder::SetPath(dataFolder.Path().string());
         Platform::Clock::SetUtcNow([] { return T * 1000; });
         Core::Utils::ServerTime::RunOnStart();
         UsePlayer(R"({"userId":"u1"})");
         app.stats = stats;
         app.happeningModule = happenings;
-        app.commands = std::make_shared<Core::Commands::CommandsModule>([this]() -> Core::App& { return app; });
+        app.commands = std::make_shared<Core::Commands::CommandsModule>(std::make_shared<Core::AppLifetime::AppProxyImpl>(&app));
     }
     void TearDown() override {
         PlayerHappeningSeasonPassState::tokensRewardRule = nullptr;
         Core::Utils::ServerTime::RunOnStart();
         Platform::Clock::Reset();
+        Platform::DataFolder::ResetPath();
         DesignTablesTest::TearDown();
     }
     void UsePlayer(const std::string& text) {
-        app.player = Player::Deserialize(text);
-        player = app.player.get();
+        app.playerProxy->SetPlayer(Player::Deserialize(text));
+        player = app.player();
     }
     void Grant(std::vector<Reward> rewards) { RewardUtils::ApplyRewards(*player, app, rewards, RewardType::serverReward); }
     int32_t Count(PlayerItemId itemId) { return player->items.GetAmount(itemId); }
@@ -96,6 +108,7 @@ protected:
         };
     }
 
+    TestSupport::TempFolder dataFolder;
     Core::App app;
     Player* player = nullptr;
     std::shared_ptr<RecordingStats> stats = std::make_shared<RecordingStats>();

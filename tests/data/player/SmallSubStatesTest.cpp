@@ -112,21 +112,30 @@ TEST(InAppProductsTest, KeepsTheLastTenDistinctTransactionIds) {
     EXPECT_EQ(stored->delayed, std::nullopt);
 }
 
-TEST(ServerCommandsTest, KeepsTheLastTenAndRefusesOneAlreadyExecuted) {
+TEST(ServerCommandsTest, KeepsIdsForThirtyDaysHoweverManyFollowAndRefusesOneAlreadyExecuted) {
+    const int64_t t0 = 1'800'000'000;
     PlayerServerCommands commands(std::nullopt);
-    for (int i = 1; i <= 10; ++i) commands.Add("c" + std::to_string(i));
+    for (int i = 1; i <= 50; ++i) commands.Add("c" + std::to_string(i), t0 + i);
     try {
-        commands.Add("c3");
+        commands.Add("c3", t0 + 100);
         FAIL() << "no error";
     } catch (const Core::Utils::InvalidOperationError& e) {
         EXPECT_STREQ(e.what(), "Already executed this command");
     }
-    commands.Add("c11");
-    EXPECT_FALSE(commands.IsExecuted("c1"));
+    EXPECT_EQ(commands.executed.size(), 50u);
+    EXPECT_TRUE(commands.IsExecuted("c1"));
+
+    // Thirty days after c1 to c10 ran, the next order forgets exactly those.
+    commands.Add("late", t0 + 10 + PlayerServerCommands::keepSeconds + 1);
+    EXPECT_FALSE(commands.IsExecuted("c10"));
     EXPECT_TRUE(commands.IsExecuted("c11"));
-    commands.Add("c1");
-    EXPECT_EQ(commands.executed.size(), 10u);
-    EXPECT_EQ(commands.executed.front(), "c3");
+    EXPECT_EQ(commands.executed.size(), 41u);
+
+    const auto stored = commands.ToDto();
+    ASSERT_TRUE(stored && stored->executedTimes);
+    EXPECT_EQ(stored->executedTimes->size(), stored->executed.size());
+    const PlayerServerCommands reread(stored);
+    EXPECT_EQ(reread.executedTimes, commands.executedTimes);
     EXPECT_EQ(PlayerServerCommands(std::nullopt).ToDto(), std::nullopt);
 }
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
-#include "data/tables/LevelCond.h"
+#include "common/LevelCond.h"
 
 using Model::GameData::LevelCond;
 using Model::GameData::LevelCondDto;

@@ -98,8 +98,8 @@ protected:
     using GuestPlanPtr = Model::Director::Scenario::GuestPlanPtr;
 
     void SetUp() override {
-        LoadHotel(1);
-        meta = std::make_shared<TestLevelMeta>(Model::Level::LevelMetas::Get(1, levelNum));
+        LoadHotel(hotelId);
+        meta = std::make_shared<TestLevelMeta>(Model::Level::LevelMetas::Get(hotelId, levelNum));
     }
 
     void TearDown() override {
@@ -139,7 +139,7 @@ protected:
         Model::Game::GameLevel::PrepareArgs args;
         args.main = &main;
         const Model::Director::Upgrades::ActiveUpgrades upgrades(
-            Model::GameData::Upgrades::GetRecommendUpgrades(1, levelNum));
+            Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, levelNum));
         args.activeUpgrades = upgrades;
         args.recommendUpgrades = upgrades;
         args.levelMeta = meta;
@@ -158,6 +158,7 @@ protected:
 
     Model::Game::ScenarioPlayer& player() { return *game->scenario.player; }
 
+    int hotelId = 1;  // a test may choose another hotel in its constructor
     int levelNum = 3;
     std::shared_ptr<TestLevelMeta> meta;
     Model::Game::ActiveBoosters boosters;

@@ -72,12 +72,12 @@ bool PlayerAchievement::IsVisuallyAvailable(int32_t furthestHotelId, int32_t fur
 }
 
 bool PlayerAchievement::IsCurrentHotelAvailable(Core::App& app) const {
-    const auto& hotel = app.player->progress.hotels.GetCurrentPlayerHotel();
+    const auto& hotel = app.player()->progress.hotels.GetCurrentPlayerHotel();
     return IsCurrentHotelAvailable(hotel.id, hotel.level);
 }
 
 bool PlayerAchievement::IsVisuallyAvailable(Core::App& app) const {
-    const auto& hotel = app.player->progress.hotels.GetMaxAvailableHotel();
+    const auto& hotel = app.player()->progress.hotels.GetMaxAvailableHotel();
     return IsVisuallyAvailable(hotel.id, hotel.level);
 }
 

@@ -39,4 +39,15 @@ void PlayerHappeningSeasonPassState::ApplyTokensReward(Core::App& app, const Mod
     tokensRewardRule(app, meta, *this, count);
 }
 
+void PlayerHappeningSeasonPassState::ApplyTokensReward(Core::App& app, const Model::Happenings::HappeningMeta& meta,
+                                                       bool isHardLevel, int32_t attemptNum) {
+    if (!levelWinTokensRule) throw Core::Utils::NotImplementedError("Season-pass level wins have no rule installed");
+    levelWinTokensRule(app, meta, *this, isHardLevel, attemptNum);
+}
+
+void PlayerHappeningSeasonPassState::SetGoldenTicket(Core::App& app, bool hasGoldenTicket) {
+    (void)app;
+    values.hasGoldenTicket = hasGoldenTicket;
+}
+
 }  // namespace Model::Players::SubStates

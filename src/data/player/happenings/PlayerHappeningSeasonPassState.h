@@ -39,6 +39,20 @@ public:
     void ApplyTokensReward(Core::App& app, const Model::Happenings::HappeningMeta& meta, int32_t count);
 
     static inline TokensRewardRule tokensRewardRule;
+
+    // The tokens of a level win: the definition's entry for the attempt (the last
+    // one for later attempts), doubled in a double-win period; the season-pass
+    // module installs the rule.
+    using LevelWinTokensRule =
+        std::function<void(Core::App& app, const Model::Happenings::HappeningMeta& meta,
+                           PlayerHappeningSeasonPassState& state, bool isHardLevel, int32_t attemptNum)>;
+    void ApplyTokensReward(Core::App& app, const Model::Happenings::HappeningMeta& meta, bool isHardLevel,
+                           int32_t attemptNum);
+    static inline LevelWinTokensRule levelWinTokensRule;
+
+    bool hasGoldenTicket() const { return values.hasGoldenTicket.value_or(false); }
+    // Stores the flag; whoever grants it fires the season pass's state-change event.
+    void SetGoldenTicket(Core::App& app, bool hasGoldenTicket);
 };
 
 }  // namespace Model::Players::SubStates

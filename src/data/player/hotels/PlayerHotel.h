@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "common/LevelCond.h"
 #include "data/player/OrderedMap.h"
 #include "data/player/ProgressDto.h"
 #include "data/player/hotels/PlayerUpgrade.h"
 #include "data/tables/HotelInfo.h"
-#include "data/tables/LevelCond.h"
 #include "foundation/core/Enumerator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 

@@ -19,7 +19,7 @@ HOTEL_STORED_JSON_RECORD(ItemDto, id, amount)
 HOTEL_STORED_JSON_RECORD(ItemSetsDto, skins, newSkins, avatars, newAvatars)
 
 int32_t GetAmount(PlayerItemId itemId, Core::App& app) {
-    return app.player->items.GetAmount(itemId);
+    return app.player()->items.GetAmount(itemId);
 }
 
 }  // namespace Model::Players

@@ -1,6 +1,9 @@
 #pragma once
-// The server commands already executed, so none runs twice.
+// The server commands already executed, so none runs twice. Each id is kept for
+// 30 days after it ran, however many orders follow: an order the server sends
+// again within that time is recognised.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,17 +15,18 @@ namespace Model::Players::SubStates {
 
 class PlayerServerCommands {
 public:
-    static constexpr size_t KeepLastCommands = 10;
+    static constexpr int64_t keepSeconds = 30LL * 24 * 3600;
 
-    std::vector<std::string> executed;  // oldest first
+    std::vector<std::string> executed;   // oldest first
+    std::vector<int64_t> executedTimes;  // Unix s, by id
 
-    explicit PlayerServerCommands(const std::optional<ServerCommandsDto>& dto) {
-        if (dto) executed = dto->executed;
-    }
+    // Ids stored without a time count from the server's current time.
+    explicit PlayerServerCommands(const std::optional<ServerCommandsDto>& dto);
 
     bool IsExecuted(std::string_view commandId) const;
-    // Fails with "Already executed this command"; keeps the last ten ids, so an
-    // older one may run again.
+    // Fails with "Already executed this command". Forgets the ids older than
+    // keepSeconds at now (Unix s).
+    void Add(std::string commandId, int64_t now);
     void Add(std::string commandId);
     // None when the list is empty.
     std::optional<ServerCommandsDto> ToDto() const;

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "foundation/core/log/Errors.h"
+#include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/planning/model/timings/Timings.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/GuestQueue.h"
+#include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "scene/hotels/HotelObj.h"
@@ -147,6 +149,16 @@ void GuestCtl::MoveToQueue(GuestQueue& queue, std::optional<GuestMoveMood> mood)
     MoveTo(std::move(path));
 }
 
+void GuestCtl::MoveByScenario(GuestMoveScenario& scenario, GuestPath path) {
+    if (obj) main.nextActionTime = scenario.PlayWithGame(game, *obj, std::move(path));
+}
+
+std::shared_ptr<GuestMoveScenario> GuestCtl::LeaveScenario() const {
+    if (!HasSpecialOrder(GuestSpecialOrder::sideGuest) || Guest::Is<MoveToHangoutPlaceState>(state_.get())) return nullptr;
+    const SideGuestInfo info = SideGuestInfo::ForHotel(game.hotel ? game.hotel->id() : 0);
+    return info.leavePlaceScenarioProvider ? info.leavePlaceScenarioProvider() : nullptr;
+}
+
 void GuestCtl::MoveInQueue(Platform::Vector3 position, World::Core::Direction2D dirAfterMove,
                            World::Hotel::Characters::GuestPose poseAfterMove) {
     if (!state_->isQueueState()) return;
@@ -236,7 +248,7 @@ void GuestCtl::FinishWanderingGuest() { SetState(std::make_shared<WanderingState
 void GuestCtl::DestroyAndMakeWanderingGuest() {
     if (!state_->isGameState()) return;
     const std::shared_ptr<WanderingGuestCtl> wanderer = PrepareWanderingGuest();
-    wanderer->LeaveHotel(GuestMoveMood::neutral, HasSpecialOrder(GuestSpecialOrder::valetParking));
+    wanderer->LeaveHotel(GuestMoveMood::neutral, HasSpecialOrder(GuestSpecialOrder::valetParking), LeaveScenario());
     FinishWanderingGuest();
 }
 
@@ -270,6 +282,13 @@ void GuestCtl::MaybeRoomColorMatchedFlyIndicator(bool matched) {
 }
 void GuestCtl::MaybeFoodServedFlyIndicator(bool foodServed) {
     game.indicators.MaybeFoodServedFlyIndicator(&obj->transform(), foodServed);
+}
+
+void GuestCtl::FireAchievementTrigger(Model::AchievementsModel::AchievementTriggerId triggerId,
+                                      Model::AchievementsModel::AchievementTriggerContext context) const {
+    if (plan_->specialOrder) context.guestSpecialOrder = static_cast<int32_t>(*plan_->specialOrder);
+    Model::GameEvents::Events::AchievementTriggerEvent::Fire(
+        triggerId, std::make_shared<const Model::AchievementsModel::AchievementTriggerContext>(std::move(context)));
 }
 
 void GuestCtl::SetGuestAsLoseReason() {

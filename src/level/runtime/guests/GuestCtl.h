@@ -19,6 +19,11 @@
 #include "platform/async/Task.h"
 #include "platform/scene/Object.h"
 #include "scene/characters/GuestObj.h"
+#include "services/achievements/AchievementTriggerContext.h"
+
+namespace Model::AchievementsModel {
+enum class AchievementTriggerId : int32_t;
+}
 
 namespace Model::Game {
 class Game;
@@ -27,6 +32,8 @@ class WanderingGuestCtl;
 }  // namespace Model::Game
 
 namespace Model::Game::Guest {
+
+class GuestMoveScenario;
 
 enum class GuestLeaveMode : int32_t { common = 0, onFootOnly = 1 };
 
@@ -130,6 +137,11 @@ public:
     bool Arrived() const;
     void MoveTo(GuestPath path);
     void MoveToQueue(GuestQueue& queue, std::optional<GuestMoveMood> mood);
+    // The walk's arrival is the scenario's.
+    void MoveByScenario(GuestMoveScenario& scenario, GuestPath path);
+    // How a side guest leaves its seat; none for the others and for a side guest
+    // still on its way to the seat (they walk straight out).
+    std::shared_ptr<GuestMoveScenario> LeaveScenario() const;
     void MoveInQueue(Platform::Vector3 position, World::Core::Direction2D dirAfterMove,
                      World::Hotel::Characters::GuestPose poseAfterMove);
     void SubscribeGuestQueueTailUpdateEvent();
@@ -149,6 +161,11 @@ public:
     void MaybeThankYouFlyIndicator(Model::Director::Upgrades::UpgradeId roomUpgradeId, bool giveThanks);
     void MaybeRoomColorMatchedFlyIndicator(bool matched);
     void MaybeFoodServedFlyIndicator(bool foodServed);
+
+    // Fires the achievement trigger with the facts the caller filled in, and the
+    // guest's special order.
+    void FireAchievementTrigger(Model::AchievementsModel::AchievementTriggerId triggerId,
+                                Model::AchievementsModel::AchievementTriggerContext context) const;
 
     void SetGuestAsLoseReason();
     void SetSpeaksAnim();

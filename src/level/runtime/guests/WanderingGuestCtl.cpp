@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "level/runtime/guests/GuestMoveScenario.h"
 #include "platform/scene/GameObject.h"
 #include "scene/hotels/HotelObj.h"
 
@@ -12,7 +13,8 @@ WanderingGuestCtl::WanderingGuestCtl(World::Hotel::Hotels::HotelObj* hotelObj, W
     if (guest) guest->SetLoseReasonHighlightElementActive(false);
 }
 
-void WanderingGuestCtl::LeaveHotel(World::Hotel::Characters::GuestMoveMood mood, bool) {
+void WanderingGuestCtl::LeaveHotel(World::Hotel::Characters::GuestMoveMood mood, bool,
+                                   std::shared_ptr<Guest::GuestMoveScenario> leaveScenario) {
     if (!guest || !hotel || hotel->guestLeavePoints.empty()) {
         Destroy();
         return;
@@ -26,7 +28,8 @@ void WanderingGuestCtl::LeaveHotel(World::Hotel::Characters::GuestMoveMood mood,
     World::Hotel::Characters::GuestPath path(exit, mood);
     std::shared_ptr<WanderingGuestCtl> self = shared_from_this();
     path.callbackAfterMove = [self] { self->Destroy(); };
-    guest->SetPath(std::move(path), true);
+    if (leaveScenario) leaveScenario->PlayNoGame(*guest, std::move(path));
+    else guest->SetPath(std::move(path), true);
 }
 
 void WanderingGuestCtl::SetWait(Model::Director::GuestTimerState timerState) {

@@ -12,6 +12,10 @@ namespace World::Hotel::Hotels {
 class HotelObj;
 }
 
+namespace Model::Game::Guest {
+class GuestMoveScenario;
+}
+
 namespace Model::Game {
 
 class WanderingGuestCtl final : public Platform::Object, public std::enable_shared_from_this<WanderingGuestCtl> {
@@ -21,9 +25,10 @@ public:
     Platform::Ref<World::Hotel::Hotels::HotelObj> hotel;
     Platform::Ref<World::Hotel::Characters::GuestObj> guest;
 
-    // On foot to a random leave point of the hotel (by car the same, until the
-    // hotel's cars drive guests out).
-    void LeaveHotel(World::Hotel::Characters::GuestMoveMood mood, bool byCar);
+    // To a random leave point of the hotel: on foot, or by the side guest's leave
+    // script when given (by car the same, until the hotel's cars drive guests out).
+    void LeaveHotel(World::Hotel::Characters::GuestMoveMood mood, bool byCar,
+                    std::shared_ptr<Guest::GuestMoveScenario> leaveScenario = nullptr);
     void SetWait(Model::Director::GuestTimerState timerState);
     void Destroy();
 };

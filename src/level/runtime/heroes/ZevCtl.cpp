@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "foundation/core/log/Errors.h"
+#include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsLevel.h"
+#include "services/achievements/AchievementTriggerContext.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
@@ -79,8 +81,11 @@ bool ZevCtl::IsDroppable(ItemId itemId) const {
     return !(itemId == cs.cleanerItemId() && cs.cleanStrategy() == Model::Director::CleanStrategy::garbageRecycling);
 }
 
-void ZevCtl::FireDropEvent(ItemId) {
+void ZevCtl::FireDropEvent(ItemId itemId) {
     Model::GameEvents::GameEvents<ItemDropToTrashEvent>::Fire(ItemDropToTrashEvent());
+    auto facts = std::make_shared<Model::AchievementsModel::AchievementTriggerContext>();
+    facts->itemId = itemId;
+    AchievementTriggerEvent::Fire(LevelTriggerIds::dropItem, facts);
 }
 
 void ZevCtl::FireUpdateEvent() {

@@ -6,6 +6,7 @@
 #include "level/planning/model/Entity.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/GameExtensions.h"
+#include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "scene/hotels/HotelObj.h"
@@ -68,6 +69,13 @@ Platform::Task<void> ZidudiCheckOutStep::Execute(Game& game, CharQueueStepContex
                                                        : game.cs->GetRoomPrice(place, s, false);
     guest->CheckOut(like, coins, guest->giveSmile());
     game.values.Add(0, 0, coins, like ? 1 : 0, smile ? 1 : 0, 0, 0);
+    Model::AchievementsModel::AchievementTriggerContext facts;
+    facts.earnedCoins = coins;
+    facts.likesCount = like ? 1 : 0;
+    facts.smilesCount = smile ? 1 : 0;
+    facts.hasHat = guest->obj && guest->obj->hasHat;
+    if (!guest->IsSleepCapsuleGuest()) facts.upgradeId = game.hotel->RoomToUpgrade(place);
+    guest->FireAchievementTrigger(LevelTriggerIds::guestCheckedOut, facts);
 }
 
 Platform::Vector3 ZidudiEntityStep::TargetPos(Game& game) const { return game.cs->GetEntity(entityId)->pos(); }

@@ -9,6 +9,8 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/GuestMoveScenario.h"
+#include "scene/hotels/HotelObj.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 
 namespace Model::Game::Guest {
@@ -105,7 +107,7 @@ GuestQueue& PreLeaveHotelState::GetGuestQueueOrFail() {
 void LeavingHotelState::Start() {
     const std::shared_ptr<GuestCtl> self = guest.shared_from_this();
     const std::shared_ptr<WanderingGuestCtl> wanderer = self->PrepareWanderingGuest();
-    wanderer->LeaveHotel(mood, byCar);
+    wanderer->LeaveHotel(mood, byCar, self->LeaveScenario());
     Model::GameEvents::GameEvents<GuestToWandererEvent>::Fire(GuestToWandererEvent(self.get(), wanderer.get()));
     Model::GameEvents::GameEvents<GuestLeaveEvent>::Fire(GuestLeaveEvent());
     self->FinishWanderingGuest();
@@ -125,9 +127,13 @@ void MoveToHangoutPlaceState::Start() {
     const auto& placeId = guest.plan()->placeId;
     if (!placeId) throw Core::Utils::GameError("Side guest should have placeId in plan");
     guest.main.placeId = *placeId;
-    // The hotel's scripted walk with its entry animation: the walk at the guest
-    // speed, the enter-place animation at its end.
     World::Hotel::Characters::GuestPath path(guest.game.cs->GetPlaceGuestPos(*placeId), GuestMoveMood::neutral);
+    const SideGuestInfo info = SideGuestInfo::ForHotel(guest.game.hotel ? guest.game.hotel->id() : 0);
+    if (info.enterPlaceScenarioProvider) {
+        guest.MoveByScenario(*info.enterPlaceScenarioProvider(), std::move(path));
+        return;
+    }
+    // A hotel without seat scripts: the walk, and the entry animation at its end.
     GuestCtl* owner = &guest;
     path.callbackAfterMove = [owner] {
         if (owner->obj) owner->obj->PlayEnterPlace();

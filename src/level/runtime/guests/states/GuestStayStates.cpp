@@ -145,6 +145,9 @@ void CheckingInState::Start() {
     queue.RemovePhysical(&guest);
     Model::GameEvents::GameEvents<GuestCheckedInEvent>::Fire(GuestCheckedInEvent());
     Trigger::Fire(LevelTriggerIds::guestCheckingIn);
+    Model::AchievementsModel::AchievementTriggerContext facts;
+    facts.hasHat = guest.obj->hasHat;
+    guest.FireAchievementTrigger(LevelTriggerIds::guestCheckedIn, facts);
     const GuestMoveMood mood = guest.TimerStateNow() == GuestTimerState::green ? GuestMoveMood::happy : GuestMoveMood::neutral;
     // The luggage rack and the souvenir rack join here with their routes.
     guest.SetState(std::make_shared<GoingToRoomOrCapsuleState>(guest, mood));
@@ -265,8 +268,15 @@ void OrderingState::CompleteOrder(bool giveLike, int32_t coins) {
     TakeItem(*guest.orderItemId(), inRoom).Forget(Platform::CancelReport::ignore);
     guest.MaybeLikeFlyIndicator(giveLike);
     guest.MaybeCoinsFlyIndicator(coins);
-    guest.WaitForNextOrderAfterOrder();
+    const std::optional<Model::Director::ItemId> item = guest.orderItemId();
+    GuestCtl& owner = guest;  // this state ends with the next line
+    owner.WaitForNextOrderAfterOrder();
     Trigger::Fire(LevelTriggerIds::guestReceiveOrder);
+    Model::AchievementsModel::AchievementTriggerContext facts;
+    facts.itemId = item;
+    facts.earnedCoins = coins;
+    facts.likesCount = giveLike ? 1 : 0;
+    owner.FireAchievementTrigger(LevelTriggerIds::guestReceivedOrder, facts);
 }
 
 Platform::Task<void> OrderingState::TakeItem(Model::Director::ItemId itemId, bool inRoom) {

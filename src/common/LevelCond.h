@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "data/tables/LevelCondDto.h"
+#include "common/LevelCondDto.h"
 
 namespace Model::GameData {
 

@@ -1,4 +1,4 @@
-#include "data/tables/LevelCondDto.h"
+#include "common/LevelCondDto.h"
 
 #include <nlohmann/json.hpp>
 

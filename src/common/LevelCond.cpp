@@ -1,4 +1,4 @@
-#include "data/tables/LevelCond.h"
+#include "common/LevelCond.h"
 
 #include <fmt/format.h>
 

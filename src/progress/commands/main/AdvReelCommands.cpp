@@ -1,0 +1,82 @@
+#include "progress/commands/main/AdvReelCommands.h"
+
+#include <fmt/format.h>
+
+#include "common/Constants.h"
+#include "common/RewardType.h"
+#include "data/player/Player.h"
+#include "progress/RewardUtils.h"
+#include "progress/commands/AppAccess.h"
+#include "progress/commands/ArgText.h"
+
+namespace Core::Commands::Main {
+namespace {
+
+std::string BoosterInfoText(const SetAdvReelBoosterInfosCommand::BoosterInfo& info) {
+    return fmt::format("{}:{}x{}", info.id, ArgText::Of(info.boosterId), info.count);
+}
+
+}  // namespace
+
+void ActivateAdvReelCommand::Execute(Core::App& app) {
+    auto& reel = PlayerOf(app).advReel;
+    reel.lastActivation = activated;
+    reel.lastCooldown.reset();
+    reel.currentSlotId = 0;
+    reel.rewardsReceived = 0;
+    reel.rewardsApplied = 0;
+}
+
+std::vector<Command::Arg> ActivateAdvReelCommand::Args() const { return {{"activated", ArgText::Of(activated)}}; }
+
+void UpdateAdvReelCurrentSlotIdCommand::Execute(Core::App& app) {
+    auto& reel = PlayerOf(app).advReel;
+    if (reel.currentSlotId < Core::Constants::advReelRewardsCount) reel.currentSlotId = currentSlotId;
+}
+
+std::vector<Command::Arg> UpdateAdvReelCurrentSlotIdCommand::Args() const {
+    return {{"currentSlotId", ArgText::Of(currentSlotId)}};
+}
+
+void ActivateAdvReelCooldownCommand::Execute(Core::App& app) { PlayerOf(app).advReel.lastCooldown = activated; }
+
+std::vector<Command::Arg> ActivateAdvReelCooldownCommand::Args() const {
+    return {{"activated", ArgText::Of(activated)}};
+}
+
+void AdvReelPopupOnceShownCommand::Execute(Core::App& app) { PlayerOf(app).advReel.isPopupOnceShown = isPopupOnceShown; }
+
+std::vector<Command::Arg> AdvReelPopupOnceShownCommand::Args() const {
+    return {{"isPopupOnceShown", ArgText::Of(isPopupOnceShown)}};
+}
+
+void CollectAdvReelPopupRewardCommand::Execute(Core::App& app) {
+    Model::Rewards::RewardUtils::ApplyRewards(PlayerOf(app), app, rewards, RewardType::advReelReward, std::nullopt,
+                                              ArgText::Of(currentSlotId));
+}
+
+std::vector<Command::Arg> CollectAdvReelPopupRewardCommand::Args() const { return {{"rewards", ArgText::Of(rewards)}}; }
+
+void SetAdvReelBoosterInfosCommand::Execute(Core::App& app) { PlayerOf(app).advReel.SetBoosterInfos(boosterInfos); }
+
+std::vector<Command::Arg> SetAdvReelBoosterInfosCommand::Args() const {
+    std::string joined;
+    for (const auto& info : boosterInfos) joined += (joined.empty() ? "" : ",") + BoosterInfoText(info);
+    return {{"boosterInfos", joined}};
+}
+
+void UpdateAdvReelAppliedRewardsCommand::Execute(Core::App& app) { PlayerOf(app).advReel.rewardsApplied = rewardsApplied; }
+
+std::vector<Command::Arg> UpdateAdvReelAppliedRewardsCommand::Args() const {
+    return {{"giftsApplied", ArgText::Of(rewardsApplied)}};
+}
+
+void UpdateAdvReelReceivedRewardsCommand::Execute(Core::App& app) {
+    PlayerOf(app).advReel.rewardsReceived = rewardsReceived;
+}
+
+std::vector<Command::Arg> UpdateAdvReelReceivedRewardsCommand::Args() const {
+    return {{"giftsReceived", ArgText::Of(rewardsReceived)}};
+}
+
+}  // namespace Core::Commands::Main

@@ -1,0 +1,85 @@
+#pragma once
+// The saved state of the ad reel, a series of rewards for watched adverts; its
+// controller and popup decide, these commands store.
+
+#include <cstdint>
+#include <vector>
+
+#include "common/Reward.h"
+#include "data/player/bonuses/AdvReelBoosterInfo.h"
+#include "foundation/core/ServerTime.h"
+#include "progress/commands/Command.h"
+
+namespace Core::Commands::Main {
+
+// A new reel: the cooldown and both gift counters start over.
+class ActivateAdvReelCommand final : public Command {
+public:
+    explicit ActivateAdvReelCommand(Core::Utils::DateTimeOffset activated) : activated(activated) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const Core::Utils::DateTimeOffset activated;
+};
+
+// Stores the next slot; once the reel's last slot is passed it stays there until
+// the next reel.
+class UpdateAdvReelCurrentSlotIdCommand final : public Command {
+public:
+    explicit UpdateAdvReelCurrentSlotIdCommand(int32_t currentSlotId) : currentSlotId(currentSlotId) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const int32_t currentSlotId;
+};
+
+class ActivateAdvReelCooldownCommand final : public Command {
+public:
+    explicit ActivateAdvReelCooldownCommand(Core::Utils::DateTimeOffset activated) : activated(activated) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const Core::Utils::DateTimeOffset activated;
+};
+
+class AdvReelPopupOnceShownCommand final : public Command {
+public:
+    explicit AdvReelPopupOnceShownCommand(bool isPopupOnceShown) : isPopupOnceShown(isPopupOnceShown) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const bool isPopupOnceShown;
+};
+
+class CollectAdvReelPopupRewardCommand final : public Command {
+public:
+    CollectAdvReelPopupRewardCommand(std::vector<Model::Rewards::Reward> rewards, int32_t currentSlotId)
+        : rewards(std::move(rewards)), currentSlotId(currentSlotId) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const std::vector<Model::Rewards::Reward> rewards;
+    const int32_t currentSlotId;
+};
+
+class SetAdvReelBoosterInfosCommand final : public Command {
+public:
+    using BoosterInfo = Core::AppModule::Routines::Modules::AdvReelBoosterInfo;
+    explicit SetAdvReelBoosterInfosCommand(std::vector<BoosterInfo> boosterInfos) : boosterInfos(std::move(boosterInfos)) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const std::vector<BoosterInfo> boosterInfos;
+};
+
+class UpdateAdvReelAppliedRewardsCommand final : public Command {
+public:
+    explicit UpdateAdvReelAppliedRewardsCommand(int32_t rewardsApplied) : rewardsApplied(rewardsApplied) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const int32_t rewardsApplied;
+};
+
+class UpdateAdvReelReceivedRewardsCommand final : public Command {
+public:
+    explicit UpdateAdvReelReceivedRewardsCommand(int32_t rewardsReceived) : rewardsReceived(rewardsReceived) {}
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const int32_t rewardsReceived;
+};
+
+}  // namespace Core::Commands::Main

@@ -1,0 +1,56 @@
+#include "progress/commands/main/WardrobeOfferCommands.h"
+
+#include <fmt/format.h>
+
+#include "data/player/Player.h"
+#include "progress/commands/AppAccess.h"
+#include "progress/commands/ArgText.h"
+
+namespace Core::Commands::Main {
+
+std::string WardrobeOfferPack::ToString() const {
+    return fmt::format("{}:{}:{}", zevSkin, ArgText::Of(boosterId), gems);
+}
+
+void ChangeWardrobeOfferStatusCommand::Execute(Core::App& app) { PlayerOf(app).wardrobeOffer.isActive = shouldActive; }
+
+std::vector<Command::Arg> ChangeWardrobeOfferStatusCommand::Args() const {
+    return {{"shouldActive", ArgText::Of(shouldActive)}};
+}
+
+void SetWardrobeLastBoughtPackIndexCommand::Execute(Core::App& app) {
+    PlayerOf(app).wardrobeOffer.lastBoughtPackIndex = lastBoughtPackIndex;
+}
+
+std::vector<Command::Arg> SetWardrobeLastBoughtPackIndexCommand::Args() const {
+    return {{"lastBoughtPackIndex", ArgText::Of(lastBoughtPackIndex)}};
+}
+
+void SetWardrobeOfferLastActivationCommand::Execute(Core::App& app) {
+    PlayerOf(app).wardrobeOffer.lastActivation = lastActivation;
+}
+
+std::vector<Command::Arg> SetWardrobeOfferLastActivationCommand::Args() const {
+    return {{"lastActivation", ArgText::Of(lastActivation)}};
+}
+
+void SetWardrobeOfferProductIdCommand::Execute(Core::App& app) { PlayerOf(app).wardrobeOffer.productId = productId; }
+
+std::vector<Command::Arg> SetWardrobeOfferProductIdCommand::Args() const {
+    return {{"productId", ArgText::Of(productId)}};
+}
+
+void UpdateWardrobeOfferPacksCommand::Execute(Core::App& app) {
+    auto& offer = PlayerOf(app).wardrobeOffer;
+    offer.lastOfferSkinsName.clear();
+    offer.lastOfferBoostersId.clear();
+    for (const WardrobeOfferPack& pack : packs) {
+        offer.lastOfferSkinsName.push_back(pack.zevSkin);
+        offer.lastOfferBoostersId.push_back(static_cast<int32_t>(pack.boosterId));
+    }
+    offer.lastOfferGemsCount = packs.empty() ? 0 : packs.front().gems;
+}
+
+std::vector<Command::Arg> UpdateWardrobeOfferPacksCommand::Args() const { return {{"packs", ArgText::Of(packs)}}; }
+
+}  // namespace Core::Commands::Main
