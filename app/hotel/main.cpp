@@ -1,32 +1,137 @@
-// The game. For now it opens the packed data bundle and lists the design files
-// it holds.
+// The game: opens the window on the player's current hotel scene.
+//
+//   hotel [--hotel ID] [--software] [--screenshot FILE.png --frames N]
+//
+// With --screenshot it draws N frames, saves the last one and exits (with
+// SDL_VIDEODRIVER=offscreen it needs no display).
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "common/Constants.h"
-#include "foundation/core/bundle/SecureBundle.h"
-#include "foundation/core/bundle/SecureBundleLib.h"
+#include "data/player/PlayerFile.h"
+#include "data/player/PlayerProgress.h"
+#include "data/tables/DesignTables.h"
+#include "hotel/SceneSketch.h"
 #include "platform/Log.h"
+#include "platform/reactive/Signal.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/RenderPhase.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileLoader.h"
+#include "platform/text/TextComponents.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/Time.h"
+#include "platform/window/Window.h"
+#include "scene/HotelComponents.h"
+#include "scene/Scenes.h"
 
-int main() {
-    using Core::Utils::Secure::SecureBundle;
-    using Core::Utils::Secure::SecureBundleLib;
-    Platform::SetConsoleLogEnabled(false);
+namespace {
+
+struct Options {
+    std::optional<int> hotel;
+    bool software = false;
+    std::string screenshot;
+    int frames = 1;
+};
+
+int Usage(const char* message) {
+    std::fprintf(stderr, "hotel: %s\nusage: hotel [--hotel ID] [--software] [--screenshot FILE.png --frames N]\n",
+                 message);
+    return 2;
+}
+
+// The hotel the player is in: from the player file, else the first (a new player).
+int CurrentHotel() {
+    const std::string path = Core::Constants::playerPath();
+    if (!std::filesystem::exists(path)) return 1;
     try {
-        Core::Constants::Initialize();
-        auto bundle = Platform::Resources::LoadBytes(SecureBundle::resourcePath);
-        if (!bundle) {
-            std::fprintf(stderr, "hotel: the data bundle is missing (build the project first)\n");
-            return 1;
+        auto dto = Model::Players::PlayerFile::Read(path);
+        return Model::Players::SubStates::PlayerProgress(dto.progress).hotels.currentHotelId;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hotel: the player file %s cannot be read (%s); showing the first hotel\n", path.c_str(),
+                     e.what());
+        return 1;
+    }
+}
+
+int Run(const Options& options) {
+    Core::Constants::Initialize();
+    Model::GameData::DesignTables::Init();
+    const int hotelId = options.hotel.value_or(CurrentHotel());
+    const std::string scenePath = World::Hotel::Scenes::ScenePath(hotelId);
+    auto file = Platform::Resources::Find(scenePath);
+    if (!file) throw std::runtime_error("the hotel scene " + scenePath + " is missing");
+    const Platform::SceneFile scene = Platform::SceneFile::Load(*file);
+
+    Platform::WindowOptions windowOptions;
+    windowOptions.software = options.software;
+    windowOptions.vsync = options.screenshot.empty();
+    Platform::Window window(windowOptions);
+    Platform::RenderPhase::SetBackend(&window.backend());
+
+    // Without the focus the game stands still (time scale 0) until it is back.
+    auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
+        [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
+
+    Platform::ComponentRegistry registry;
+    World::Hotel::RegisterHotelComponents(registry);
+    Platform::RegisterRenderComponents(registry);
+    Platform::RegisterTextComponents(registry);
+    const auto roots = Platform::SceneFileLoader(registry).Build(scene);
+    HotelApp::SketchHotelScene(scene, roots);
+
+    if (options.screenshot.empty()) {
+        window.Run();
+    } else {
+        window.Run(options.frames, [&](int frame) {
+            if (frame == options.frames) window.SaveScreenshot(options.screenshot);
+        });
+        std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
+    }
+    Platform::RenderPhase::SetBackend(nullptr);
+    Platform::FrameLoop::Reset();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--software") {
+            options.software = true;
+        } else if (arg == "--hotel" || arg == "--frames" || arg == "--screenshot") {
+            const char* value = next();
+            if (!value) return Usage(("missing the value of " + arg).c_str());
+            if (arg == "--screenshot") {
+                options.screenshot = value;
+                continue;
+            }
+            char* end = nullptr;
+            long number = std::strtol(value, &end, 10);
+            if (*end || number < 1) return Usage((arg + " takes a positive number").c_str());
+            if (arg == "--hotel") options.hotel = int(number);
+            else options.frames = int(number);
+        } else {
+            return Usage(("unknown argument " + arg).c_str());
         }
-        const auto entries = SecureBundleLib::ReadIndex(*bundle);
-        std::printf("hotel: the data bundle holds %zu design files\n", entries.size());
-        for (auto& entry : entries) {
-            std::printf("%10zu  %s\n", SecureBundleLib::ReadEntry(*bundle, entry).size(), entry.name.c_str());
-        }
-        return 0;
+    }
+    // Warnings and errors of the engine log go to the console; the info lines do not.
+    Platform::SetConsoleLogEnabled(false);
+    Platform::AddLogListener([](const Platform::LogEntry& entry) {
+        if (entry.level != Platform::LogLevel::info) std::fprintf(stderr, "%s\n", entry.Line().c_str());
+    });
+    try {
+        return Run(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel: %s\n", e.what());
         return 1;

@@ -4,6 +4,7 @@
 
 #include "data/tables/Achievements.h"
 #include "foundation/core/log/Errors.h"
+#include "platform/render/SpriteSheet.h"
 
 std::string TextureIdFn::GetItemIdTexturePath(PlayerItemId itemId) {
     switch (itemId) {
@@ -51,4 +52,31 @@ std::string TextureIdFn::GetCascadeSpritePathByTarget(std::string_view cascadeTa
     if (cascadeTarget == "roomsCleaned") return "UI/CascadeIcons/Goal_icon_clean";
     throw Core::Utils::ArgumentError(
         fmt::format("No texture for cascadeTarget: {} (argument: cascadeTarget)", cascadeTarget));
+}
+
+std::string TextureIdFn::SpriteKeyOf(std::string_view resourcePath) {
+    auto slash = resourcePath.rfind('/');
+    return std::string(slash == std::string_view::npos ? resourcePath : resourcePath.substr(slash + 1));
+}
+
+const Platform::Sprite& TextureIdFn::GetItemIdSprite(PlayerItemId itemId) {
+    return Platform::SpriteSheet::Main().Get(SpriteKeyOf(GetItemIdTexturePath(itemId)));
+}
+
+const Platform::Sprite& TextureIdFn::GetItemIdSprite(PlayerItemId itemId, PlayerItemId hotelCoin) {
+    return Platform::SpriteSheet::Main().Get(SpriteKeyOf(GetItemIdTexturePath(itemId, hotelCoin)));
+}
+
+const Platform::Sprite& TextureIdFn::GetCascadeSpriteByTarget(std::string_view cascadeTarget) {
+    return Platform::SpriteSheet::Main().Get(SpriteKeyOf(GetCascadeSpritePathByTarget(cascadeTarget)));
+}
+
+const Platform::Sprite* TextureIdFn::GetAchievementSprite(std::string_view achievementIcon) {
+    if (achievementIcon.empty()) return nullptr;
+    return Platform::SpriteSheet::Main().Find(SpriteKeyOf(GetAchievementSpritePath(achievementIcon)));
+}
+
+const Platform::Sprite* TextureIdFn::GetAchievementSpriteById(Model::AchievementsModel::AchievementId achievementId,
+                                                              int32_t achievementStage) {
+    return GetAchievementSprite(SpriteKeyOf(GetAchievementSpritePathById(achievementId, achievementStage)));
 }

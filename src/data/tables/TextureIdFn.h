@@ -7,6 +7,7 @@
 
 #include "common/AchievementId.h"
 #include "common/PlayerItemId.h"
+#include "platform/render/Sprite.h"
 
 class TextureIdFn {
 public:
@@ -26,4 +27,15 @@ public:
     // Cascade targets are named likes, smiles, roomColorMatched, foodServed and
     // roomsCleaned; others fail with an argument error.
     static std::string GetCascadeSpritePathByTarget(std::string_view cascadeTarget);
+
+    // The icons as sprites of the sprite sheet, whose key is the last part of the
+    // path ("pi_gem"). A sheet without the key fails with SpriteNotFoundError naming it.
+    static std::string SpriteKeyOf(std::string_view resourcePath);
+    static const Platform::Sprite& GetItemIdSprite(PlayerItemId itemId);
+    static const Platform::Sprite& GetItemIdSprite(PlayerItemId itemId, PlayerItemId hotelCoin);
+    static const Platform::Sprite& GetCascadeSpriteByTarget(std::string_view cascadeTarget);
+    // Null for no icon or one the sheet lacks.
+    static const Platform::Sprite* GetAchievementSprite(std::string_view achievementIcon);
+    static const Platform::Sprite* GetAchievementSpriteById(Model::AchievementsModel::AchievementId achievementId,
+                                                            int32_t achievementStage);
 };

@@ -13,6 +13,7 @@
 
 namespace Platform {
 
+class FontFile;
 class Material;
 class Texture;
 
@@ -36,8 +37,11 @@ struct DrawItem {
     // when absent).
     const Texture* texture = nullptr;
     std::optional<Rect> uv;
-    // The text drawn, for the draw list (texts only).
+    // A run of text instead of a picture: the characters, drawn with `font` to fill the
+    // quad's height (ascent to descent), slanted when `italic`.
     std::string text;
+    const FontFile* font = nullptr;
+    bool italic = false;
     // The names from the root down to the object that drew it, joined by "/".
     std::string path;
 };

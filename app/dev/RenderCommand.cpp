@@ -1,0 +1,154 @@
+// hotel-dev render SCENE.json: draws a scene file and writes what was drawn.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dev/DevCommand.h"
+#include "hotel/SceneSketch.h"
+#include "platform/animation/AnimationComponents.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/particles/ParticleComponents.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/RenderPhase.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileLoader.h"
+#include "platform/text/TextComponents.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/window/Window.h"
+#include "scene/HotelComponents.h"
+#include "scene/hotels/HotelObj.h"
+
+namespace Dev {
+namespace {
+
+constexpr float frameStep = 1.0f / 30;
+
+struct Options {
+    std::string scene;
+    int frames = 1;
+    std::string out;       // the picture of the last frame
+    std::string drawList;  // its draw list ("-" or empty with no picture: the console)
+    int width = 1280, height = 720;
+};
+
+// Keeps each frame's list and draws it in the window too, when there is one.
+class RecordingBackend : public Platform::RenderBackend {
+public:
+    explicit RecordingBackend(Platform::RenderBackend* window) : window(window) {}
+    void DrawFrame(const std::vector<Platform::DrawItem>& items, const Platform::RenderView& view) override {
+        last = items;
+        if (window) window->DrawFrame(items, view);
+    }
+    std::vector<Platform::DrawItem> last;
+
+private:
+    Platform::RenderBackend* window;
+};
+
+int Render(const Options& options) {
+    const Platform::SceneFile scene = Platform::SceneFile::Load(options.scene);
+    Platform::Screen::SetSize(options.width, options.height);
+    std::unique_ptr<Platform::Window> window;
+    if (!options.out.empty()) {
+        Platform::WindowOptions windowOptions;
+        windowOptions.width = options.width;
+        windowOptions.height = options.height;
+        windowOptions.vsync = false;
+        windowOptions.software = true;
+        window = std::make_unique<Platform::Window>(windowOptions);
+    }
+    RecordingBackend backend(window ? &window->backend() : nullptr);
+    Platform::RenderPhase::SetBackend(&backend);
+
+    Platform::ComponentRegistry registry;
+    World::Hotel::RegisterHotelComponents(registry);
+    Platform::RegisterRenderComponents(registry);
+    Platform::RegisterTextComponents(registry);
+    Platform::RegisterAnimationComponents(registry);
+    Platform::RegisterParticleComponents(registry);
+    const auto roots = Platform::SceneFileLoader(registry).Build(scene);
+    bool isHotel = false;
+    for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
+    if (isHotel && !Platform::Camera::main()) HotelApp::SketchHotelScene(scene, roots);
+
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        if (window) window->PollEvents();
+        Platform::FrameLoop::RunFrame(frameStep);
+    }
+    if (window) window->SaveScreenshot(options.out);
+    Platform::RenderPhase::SetBackend(nullptr);
+
+    const std::string text = Platform::DrawListText(backend.last);
+    if (!options.drawList.empty() && options.drawList != "-") {
+        std::ofstream out(options.drawList, std::ios::binary);
+        out << text;
+        if (!out) {
+            std::fprintf(stderr, "hotel-dev: cannot write %s\n", options.drawList.c_str());
+            return 1;
+        }
+    } else if (options.drawList == "-" || options.out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
+    if (!options.out.empty())
+        std::fprintf(stderr, "hotel-dev: frame %d (%zu quads) saved to %s\n", options.frames, backend.last.size(),
+                     options.out.c_str());
+    Platform::FrameLoop::Reset();
+    return 0;
+}
+
+int Run(const Args& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (arg == "--frames" || arg == "--out" || arg == "--draw-list" || arg == "--size") {
+            const std::string* v = value();
+            if (!v) return UsageError("render: missing the value of " + arg);
+            if (arg == "--out") options.out = *v;
+            else if (arg == "--draw-list") options.drawList = *v;
+            else if (arg == "--frames") {
+                char* end = nullptr;
+                long n = std::strtol(v->c_str(), &end, 10);
+                if (*end || n < 1) return UsageError("render: --frames takes a positive number");
+                options.frames = int(n);
+            } else if (std::sscanf(v->c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 1 ||
+                       options.height < 1) {
+                return UsageError("render: --size takes WIDTHxHEIGHT");
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return UsageError("render: unknown option " + arg);
+        } else if (options.scene.empty()) {
+            options.scene = arg;
+        } else {
+            return UsageError("render: one scene file at a time");
+        }
+    }
+    if (options.scene.empty()) return UsageError("render: expected a scene file");
+    try {
+        return Render(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hotel-dev: render: %s\n", e.what());
+        return 1;
+    }
+}
+
+const DevCommand::Registrar registrar{{
+    "render",
+    "draws a scene file; writes the last frame's picture and draw list",
+    "usage: hotel-dev render SCENE.json [--frames N] [--out FILE.png] [--draw-list FILE|-] [--size WxH]\n"
+    "  Builds the scene, runs N frames of 1/30 s (1 by default) and writes the draw list of the\n"
+    "  last one (to the console unless --draw-list names a file). --out also draws the frames in a\n"
+    "  window with the software renderer and saves the last as a PNG; with\n"
+    "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene without a camera is drawn as\n"
+    "  its sketch (floor, wall, doors, counters, points).\n",
+    Run,
+}};
+
+}  // namespace
+}  // namespace Dev

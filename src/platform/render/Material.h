@@ -1,0 +1,63 @@
+#pragma once
+// A shader with the values of its properties, set by name. Renderers draw with a
+// material instance of their own, so one renderer's timer progress does not move
+// another's.
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/math/Color.h"
+#include "platform/render/Shader.h"
+
+namespace Platform {
+
+class Texture;
+struct Sprite;
+
+class ShaderNotFoundError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+class Material {
+public:
+    explicit Material(const Shader& shader) : materialShader(&shader) {}
+    // Throws ShaderNotFoundError naming an unknown shader.
+    static Material FromShaderName(std::string_view shaderName);
+
+    const Shader& shader() const { return *materialShader; }
+    bool HasProperty(std::string_view property) const { return materialShader->HasProperty(property); }
+
+    // Values of properties the shader does not read are kept and ignored.
+    void SetFloat(std::string_view property, float value) { floats.insert_or_assign(std::string(property), value); }
+    void SetColor(std::string_view property, Color value) { colors.insert_or_assign(std::string(property), value); }
+    // A picture property: a sprite (its page and rectangle) or a whole texture.
+    void SetSprite(std::string_view property, const Sprite* value) {
+        sprites.insert_or_assign(std::string(property), value);
+    }
+    void SetTexture(std::string_view property, const Texture* value) {
+        textures.insert_or_assign(std::string(property), value);
+    }
+
+    float GetFloat(std::string_view property, float otherwise = 0) const;
+    Color GetColor(std::string_view property, Color otherwise = Color::white()) const;
+    const Sprite* GetSprite(std::string_view property) const;
+    const Texture* GetTexture(std::string_view property) const;
+
+    // The texture the renderer's own picture is replaced by (a composited skin page);
+    // null keeps the renderer's picture.
+    const Texture* mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(const Texture* texture) { SetTexture("_MainTex", texture); }
+
+private:
+    const Shader* materialShader;
+    std::map<std::string, float, std::less<>> floats;
+    std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, const Sprite*, std::less<>> sprites;
+    std::map<std::string, const Texture*, std::less<>> textures;
+};
+
+}  // namespace Platform

@@ -1,0 +1,391 @@
+#include "platform/window/SdlRenderBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/Log.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/Texture.h"
+#include "platform/resources/Resources.h"
+#include "platform/text/FontFile.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::uint64_t keepUnusedFrames = 120;
+
+SDL_Color ToSdl(Color c) {
+    auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Vector2 Bilinear(const std::array<Vector2, 4>& c, float s, float t) {
+    Vector2 bottom = Vector2::Lerp(c[0], c[1], s), top = Vector2::Lerp(c[3], c[2], s);
+    return Vector2::Lerp(bottom, top, t);
+}
+
+void WarnOnce(const std::string& what) {
+    static std::set<std::string> told;
+    if (told.insert(what).second) LogWrite(LogLevel::warning, "window", what);
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : pages) SDL_DestroyTexture(t);
+    for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : scaled) SDL_DestroyTexture(t.texture);
+    for (auto& [key, f] : fonts) TTF_CloseFont(f);
+}
+
+SDL_FPoint SdlRenderBackend::ToScreen(Vector2 world) const {
+    return {(world.x - view.world.x) / view.world.width * float(screenWidth),
+            float(screenHeight) - (world.y - view.world.y) / view.world.height * float(screenHeight)};
+}
+
+SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
+    if (!texture.file().empty()) {
+        auto found = pages.find(texture.file());
+        if (found != pages.end()) return found->second;
+        SDL_Texture* loaded = nullptr;
+        if (auto path = Resources::Find(texture.file())) loaded = IMG_LoadTexture(renderer, path->string().c_str());
+        if (!loaded) WarnOnce("cannot load the atlas page " + texture.file());
+        else {
+            SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(loaded, SDL_ScaleModeLinear);
+        }
+        pages[texture.file()] = loaded;
+        return loaded;
+    }
+    Uploaded& up = textures[&texture];
+    up.lastUsed = frame;
+    if (up.texture && up.textureId == texture.id() && up.version == texture.appliedVersionNumber()) return up.texture;
+    if (up.texture && (up.textureId != texture.id())) {
+        SDL_DestroyTexture(up.texture);
+        up.texture = nullptr;
+    }
+    up.textureId = texture.id();
+    if (!up.texture) {
+        up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                       texture.height());
+        if (!up.texture) return nullptr;
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    }
+    auto pixels = texture.GetRawTextureData();
+    if (!pixels.empty()) {
+        // The texture's rows go from the bottom; the device's from the top.
+        std::vector<Color32> flipped(pixels.size());
+        for (int row = 0; row < texture.height(); ++row)
+            std::copy_n(&pixels[std::size_t(row) * std::size_t(texture.width())], texture.width(),
+                        &flipped[std::size_t(texture.height() - 1 - row) * std::size_t(texture.width())]);
+        SDL_UpdateTexture(up.texture, nullptr, flipped.data(), texture.width() * 4);
+    }
+    up.version = texture.appliedVersionNumber();
+    return up.texture;
+}
+
+SdlRenderBackend::Source SdlRenderBackend::SourceOfSprite(const Sprite& sprite) {
+    Source source;
+    if (!sprite.texture) return source;
+    source.texture = TextureOf(*sprite.texture);
+    float w = float(sprite.texture->width()), h = float(sprite.texture->height());
+    source.uv = {sprite.rect.x / w, 1 - (sprite.rect.y + sprite.rect.height) / h, sprite.rect.width / w,
+                 sprite.rect.height / h};
+    return source;
+}
+
+SdlRenderBackend::Source SdlRenderBackend::SourceOf(const DrawItem& item) {
+    const Texture* own = item.texture;
+    if (!own && item.material) own = item.material->mainTexture();
+    if (own) {
+        Source source;
+        source.texture = TextureOf(*own);
+        if (item.uv) {
+            source.uv = {item.uv->x, 1 - item.uv->y - item.uv->height, item.uv->width, item.uv->height};
+        } else if (const Sprite* sprite = SpriteSheet::Main().Find(item.sprite)) {
+            // A texture that replaces an atlas page keeps the sprite's rectangle.
+            float w = float(own->width()), h = float(own->height());
+            source.uv = {sprite->rect.x / w, 1 - (sprite->rect.y + sprite->rect.height) / h, sprite->rect.width / w,
+                         sprite->rect.height / h};
+        }
+        return source;
+    }
+    if (const Sprite* sprite = SpriteSheet::Main().Find(item.sprite)) return SourceOfSprite(*sprite);
+    return {};
+}
+
+TTF_Font* SdlRenderBackend::FontOf(const std::string& file, int pixelSize) {
+    auto key = std::make_tuple(file, pixelSize);
+    auto found = fonts.find(key);
+    if (found != fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) WarnOnce("cannot open the font " + file + ": " + TTF_GetError());
+    fonts[key] = font;
+    return font;
+}
+
+SDL_Texture* SdlRenderBackend::TextOf(const DrawItem& item, int pixelHeight) {
+    auto key = std::make_tuple(static_cast<const void*>(item.font), item.italic, pixelHeight, item.text);
+    Uploaded& up = texts[key];
+    up.lastUsed = frame;
+    if (up.texture) return up.texture;
+    // Render the face at the size whose ascent-to-descent height fills the quad.
+    float em = item.font->ascent() + item.font->descent();
+    int size = std::max(1, int(std::lround(float(pixelHeight) / std::max(em, 0.1f))));
+    TTF_Font* font = FontOf(item.font->path().string(), size);
+    if (!font) return nullptr;
+    TTF_SetFontStyle(font, item.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    up.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (up.texture) SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+    return up.texture;
+}
+
+bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint) {
+    // A quad that is a (turned, mirrored) rectangle is a texture copy, which every
+    // renderer does faster than triangles, the software one by far.
+    if (!source.texture || source.uv.w <= 0 || source.uv.h <= 0) return false;
+    SDL_FPoint p0 = ToScreen(item.corners[0]), p1 = ToScreen(item.corners[1]), p2 = ToScreen(item.corners[2]),
+               p3 = ToScreen(item.corners[3]);
+    SDL_FPoint u{p1.x - p0.x, p1.y - p0.y}, v{p3.x - p0.x, p3.y - p0.y};
+    float w = std::hypot(u.x, u.y), h = std::hypot(v.x, v.y);
+    if (w < 0.01f || h < 0.01f) return true;  // nothing to see
+    if (std::abs(u.x * v.x + u.y * v.y) > 0.01f * w * h) return false;  // sheared
+    if (std::abs(p2.x - (p1.x + v.x)) > 0.5f || std::abs(p2.y - (p1.y + v.y)) > 0.5f) return false;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH);
+    SDL_Rect src{int(std::lround(source.uv.x * float(texW))), int(std::lround(source.uv.y * float(texH))),
+                 int(std::lround(source.uv.w * float(texW))), int(std::lround(source.uv.h * float(texH)))};
+    // Screen y runs down: an unmirrored quad turns from u to v anticlockwise on screen.
+    bool mirrored = u.x * v.y - u.y * v.x > 0;
+    float angle = mirrored ? std::atan2(-u.y, -u.x) : std::atan2(u.y, u.x);
+    double degrees = double(angle) * 180.0 / M_PI;
+    SDL_FRect dst{(p0.x + p2.x - w) / 2, (p0.y + p2.y - h) / 2, w, h};
+    SDL_Texture* texture = source.texture;
+    bool turned = mirrored || std::abs(degrees) >= 0.01;
+    if (software && turned) {
+        // Turned: scaled once to its size, then only turned.
+        int iw = int(std::lround(w)), ih = int(std::lround(h));
+        if (iw != src.w || ih != src.h) {
+            if (SDL_Texture* ready = ScaledCopy(texture, src, iw, ih)) {
+                texture = ready;
+                src = {0, 0, iw, ih};
+            }
+        }
+    } else if (software) {
+        // Whole pixels, so an unscaled copy can serve.
+        SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(dst.w)), int(std::lround(dst.h))};
+        if (whole.w != src.w || whole.h != src.h) {
+            if (SDL_Texture* ready = ScaledCopy(texture, src, whole.w, whole.h)) {
+                texture = ready;
+                src = {0, 0, whole.w, whole.h};
+            }
+        }
+        dst = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    if (!turned)
+        SDL_RenderCopyF(renderer, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+SDL_Texture* SdlRenderBackend::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
+    Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, width, height}];
+    if (entry.texture) {
+        entry.lastUsed = frame;
+        return entry.texture;
+    }
+    // A size seen in one frame only (a zoom under way) is drawn scaled each time.
+    if (entry.firstAsked == 0 || entry.firstAsked == frame) {
+        if (entry.firstAsked == 0) entry.firstAsked = frame;
+        entry.lastUsed = frame;
+        return nullptr;
+    }
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode previousBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &previousBlend);
+    SDL_SetRenderTarget(renderer, copy);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, texture, &src, nullptr);
+    SDL_SetTextureBlendMode(texture, previousBlend);
+    SDL_SetRenderTarget(renderer, previousTarget);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    entry.texture = copy;
+    entry.lastUsed = frame;
+    return copy;
+}
+
+void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU) {
+    if (!flipU && CopyRectangle(item, source, tint)) return;
+    const SDL_FRect& uv = source.uv;
+    float u0 = uv.x, u1 = uv.x + uv.w, vTop = uv.y, vBottom = uv.y + uv.h;
+    if (flipU) std::swap(u0, u1);
+    SDL_Vertex quad[4] = {{ToScreen(item.corners[0]), tint, {u0, vBottom}},
+                          {ToScreen(item.corners[1]), tint, {u1, vBottom}},
+                          {ToScreen(item.corners[2]), tint, {u1, vTop}},
+                          {ToScreen(item.corners[3]), tint, {u0, vTop}}};
+    static const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, source.texture, quad, 4, order, 6);
+}
+
+void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress) {
+    // A fan from the centre, clockwise from the top, over the quad's picture.
+    progress = std::clamp(progress, 0.0f, 1.0f);
+    if (progress <= 0) return;
+    constexpr int steps = 64;
+    int count = std::max(1, int(std::ceil(progress * steps)));
+    vertices.clear();
+    indices.clear();
+    auto vertexAt = [&](float s, float t) {
+        SDL_FPoint tex{source.uv.x + s * source.uv.w, source.uv.y + (1 - t) * source.uv.h};
+        vertices.push_back({ToScreen(Bilinear(item.corners, s, t)), tint, tex});
+    };
+    vertexAt(0.5f, 0.5f);
+    for (int k = 0; k <= count; ++k) {
+        float angle = float(k) / float(count) * progress * 2 * float(M_PI);
+        float dx = std::sin(angle), dy = std::cos(angle);
+        float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));  // to the edge of the square
+        vertexAt(0.5f + dx * reach, 0.5f + dy * reach);
+        if (k > 0) indices.insert(indices.end(), {0, k, k + 1});
+    }
+    SDL_RenderGeometry(renderer, source.texture, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+}
+
+void SdlRenderBackend::DrawMissing(const DrawItem& item) {
+    WarnOnce("the sprite sheet has no sprite \"" + item.sprite + "\"");
+    DrawQuad(item, {}, SDL_Color{230, 40, 200, 255});
+}
+
+void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const RenderView& frameView) {
+    ++frame;
+    view = frameView;
+    SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
+    SDL_Color back = ToSdl(view.background);
+    SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
+    SDL_RenderClear(renderer);
+
+    for (const DrawItem& item : items) {
+        SDL_Color tint = ToSdl(item.color);
+        if (!item.text.empty() && item.font) {
+            float height = ToScreen(item.corners[0]).y - ToScreen(item.corners[3]).y;
+            SDL_Texture* text = TextOf(item, std::max(1, int(std::lround(std::abs(height)))));
+            if (!text) continue;
+            SDL_SetTextureColorMod(text, 255, 255, 255);
+            DrawQuad(item, {text, {0, 0, 1, 1}}, tint);
+            continue;
+        }
+        Source source = SourceOf(item);
+        if (!source.texture) {
+            DrawMissing(item);
+            continue;
+        }
+        const Material* material = item.material;
+        ShaderKind kind = material ? material->shader().kind : ShaderKind::sprite;
+        switch (kind) {
+            case ShaderKind::sprite: DrawQuad(item, source, tint); break;
+            case ShaderKind::radialTimer:
+                DrawQuad(item, source, ToSdl(material->GetColor("_BackColor")));
+                DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"));
+                break;
+            case ShaderKind::blendTimer: {
+                bool flip = material->GetFloat("_FlipXAxis") >= 0.5f;
+                float blend = std::clamp(material->GetFloat("_Blend"), 0.0f, 1.0f);
+                // The second picture over the first: a cross-fade over whatever lies beneath.
+                SDL_Color first = tint, second = tint;
+                second.a = std::uint8_t(std::lround(float(tint.a) * blend));
+                DrawQuad(item, source, first, flip);
+                if (const Sprite* other = material->GetSprite("_MainTex2"))
+                    DrawQuad(item, SourceOfSprite(*other), second, flip);
+                if (const Sprite* front = material->GetSprite("_FrontTex")) {
+                    Source frontSource = SourceOfSprite(*front);
+                    if (flip) {
+                        frontSource.uv.x += frontSource.uv.w;
+                        frontSource.uv.w = -frontSource.uv.w;
+                    }
+                    DrawRadial(item, frontSource, ToSdl(material->GetColor("_FrontColor")),
+                               material->GetFloat("_Progress"));
+                }
+                break;
+            }
+            case ShaderKind::halftoneFade: {
+                // Fade out through a coarse screen: rows of dots that shrink as the fade grows.
+                float fade = std::clamp(material->GetFloat("_HalftoneFade"), 0.0f, 1.0f);
+                constexpr int cells = 8;
+                float dot = (1 - fade);
+                vertices.clear();
+                indices.clear();
+                for (int cy = 0; cy < cells && dot > 0; ++cy)
+                    for (int cx = 0; cx < cells; ++cx) {
+                        float s0 = (float(cx) + 0.5f - dot / 2) / cells, s1 = (float(cx) + 0.5f + dot / 2) / cells;
+                        float t0 = (float(cy) + 0.5f - dot / 2) / cells, t1 = (float(cy) + 0.5f + dot / 2) / cells;
+                        int base = int(vertices.size());
+                        for (auto [s, t] : {std::pair{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}})
+                            vertices.push_back({ToScreen(Bilinear(item.corners, s, t)), tint,
+                                                {source.uv.x + s * source.uv.w, source.uv.y + (1 - t) * source.uv.h}});
+                        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                    }
+                if (!vertices.empty())
+                    SDL_RenderGeometry(renderer, source.texture, vertices.data(), int(vertices.size()), indices.data(),
+                                       int(indices.size()));
+                break;
+            }
+        }
+    }
+    DropUnused();
+}
+
+void SdlRenderBackend::DropUnused() {
+    if (frame % 60 != 0) return;
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        if (frame - it->second.lastUsed > keepUnusedFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frame - it->second.lastUsed > keepUnusedFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (frame - it->second.lastUsed > keepUnusedFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,81 @@
+#pragma once
+// Draws the render phase's quads with an SDL renderer: sprites from their atlas pages,
+// textures of their own (uploaded when they changed), texts through SDL2_ttf, and the
+// timer materials as geometry. Included by the window's sources only.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+namespace Platform {
+
+class Texture;
+struct Sprite;
+
+class SdlRenderBackend : public RenderBackend {
+public:
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend() override;
+
+    void DrawFrame(const std::vector<DrawItem>& items, const RenderView& view) override;
+
+private:
+    struct Uploaded {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t textureId = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect uv{0, 0, 1, 1};  // in 0..1 of the texture, v down from its top
+    };
+
+    SDL_Texture* TextureOf(const Texture& texture);
+    Source SourceOf(const DrawItem& item);
+    Source SourceOfSprite(const Sprite& sprite);
+    SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
+    TTF_Font* FontOf(const std::string& file, int pixelSize);
+
+    SDL_FPoint ToScreen(Vector2 world) const;
+    void DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU = false);
+    bool CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint);
+    void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress);
+    void DrawMissing(const DrawItem& item);
+    void DropUnused();
+
+    // The software renderer blends unscaled copies many times faster than scaled
+    // ones, so it keeps each sprite that stays at one size on screen scaled once.
+    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    struct ScaledKey {
+        SDL_Texture* texture;
+        int x, y, w, h, width, height;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
+        std::uint64_t firstAsked = 0, lastUsed = 0;
+    };
+
+    SDL_Renderer* renderer;
+    bool software = false;
+    std::map<ScaledKey, Scaled> scaled;
+    RenderView view;
+    int screenWidth = 0, screenHeight = 0;
+    std::uint64_t frame = 0;
+    std::map<const Texture*, Uploaded> textures;
+    std::map<std::string, SDL_Texture*> pages;  // atlas page files
+    std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
+    std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+}  // namespace Platform

@@ -1,0 +1,195 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/input/PointerInput.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/window/SdlRenderBackend.h"
+
+namespace Platform {
+
+struct Window::State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderBackend> backend;
+    bool closed = false;
+    bool minimised = false;
+    // With vsync asked for, the loop also keeps to 60 Hz itself: a renderer may not wait
+    // for the display (the software one, a virtual display), and the game needs no more.
+    bool paceFrames = false;
+
+    ~State() {
+        backend.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (TTF_WasInit()) TTF_Quit();
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
+    // The software renderer draws into the window's own memory; without this SDL may
+    // show that memory through an emulated graphics device, which costs more than the drawing.
+    if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot start video: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!state->window) throw WindowError(std::string("cannot open the window: ") + SDL_GetError());
+    Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (!options.software) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!state->renderer) throw WindowError(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
+    state->paceFrames = options.vsync;
+    state->backend = std::make_unique<SdlRenderBackend>(state->renderer);
+    // Taps land in the world the main camera shows.
+    PointerInput::SetScreenToWorld([](Vector2 screen) {
+        Camera* camera = Camera::main();
+        return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy() : screen;
+    });
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(state->renderer, &w, &h);
+    Screen::SetSize(w, h);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(state->window), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+}
+
+Window::~Window() = default;
+
+RenderBackend& Window::backend() { return *state->backend; }
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(state->renderer, &info);
+    return info.name ? info.name : "";
+}
+
+bool Window::PollEvents() {
+    SDL_Event event;
+    int h = Screen::height();
+    auto pointer = [&](WindowPointerEvent::Kind kind, float x, float y, int id, float scroll = 0) {
+        WindowPointerEvent e{kind, {x, float(h) - y}, id, scroll};
+        if (onPointer) onPointer(e);
+        if (!routeToInput) return;
+        switch (kind) {
+            case WindowPointerEvent::Kind::down: PointerInput::PointerDown(id, e.position); break;
+            case WindowPointerEvent::Kind::move: PointerInput::PointerMove(id, e.position); break;
+            case WindowPointerEvent::Kind::up: PointerInput::PointerUp(id, e.position); break;
+            case WindowPointerEvent::Kind::scroll: PointerInput::Scroll(e.position, {0, scroll}); break;
+        }
+    };
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: state->closed = true; break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: FrameLoop::SetApplicationFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: FrameLoop::SetApplicationFocus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        state->minimised = true;
+                        FrameLoop::SetApplicationPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        if (state->minimised) {
+                            state->minimised = false;
+                            FrameLoop::SetApplicationPaused(false);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                        int w = 0, hh = 0;
+                        SDL_GetRendererOutputSize(state->renderer, &w, &hh);
+                        Screen::SetSize(w, hh);
+                        h = hh;
+                        break;
+                    }
+                    case SDL_WINDOWEVENT_CLOSE: state->closed = true; break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which != SDL_TOUCH_MOUSEID)
+                    pointer(WindowPointerEvent::Kind::down, float(event.button.x), float(event.button.y), 0);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which != SDL_TOUCH_MOUSEID)
+                    pointer(WindowPointerEvent::Kind::up, float(event.button.x), float(event.button.y), 0);
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID)
+                    pointer(WindowPointerEvent::Kind::move, float(event.motion.x), float(event.motion.y), 0);
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                pointer(WindowPointerEvent::Kind::scroll, float(x), float(y), 0, event.wheel.preciseY);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                auto kind = event.type == SDL_FINGERDOWN ? WindowPointerEvent::Kind::down
+                            : event.type == SDL_FINGERUP ? WindowPointerEvent::Kind::up
+                                                         : WindowPointerEvent::Kind::move;
+                pointer(kind, event.tfinger.x * float(Screen::width()), event.tfinger.y * float(h),
+                        int(event.tfinger.fingerId % 1000) + 1);
+                break;
+            }
+            default: break;
+        }
+    }
+    return !state->closed;
+}
+
+void Window::Present() { SDL_RenderPresent(state->renderer); }
+
+void Window::Run(int frames, const std::function<void(int)>& afterFrame) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    for (int n = 1; frames < 0 || n <= frames; ++n) {
+        if (!PollEvents()) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window, a debugger) counts as one slow frame.
+        float dt = std::min(float(double(now - last) / frequency), 0.1f);
+        last = now;
+        FrameLoop::RunFrame(dt);
+        if (afterFrame) afterFrame(n);
+        Present();
+        if (state->minimised) {
+            SDL_Delay(50);
+        } else if (state->paceFrames) {
+            double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60) SDL_Delay(Uint32((1.0 / 60 - spent) * 1000));
+        }
+    }
+}
+
+void Window::SaveScreenshot(const std::filesystem::path& file) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(state->renderer, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) throw WindowError(file.string() + ": " + SDL_GetError());
+    bool ok = SDL_RenderReadPixels(state->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0;
+    // The frame is opaque; the renderer may leave alpha unset.
+    if (ok)
+        for (int y = 0; y < h; ++y) {
+            auto* row = static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch);
+            for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
+        }
+    ok = ok && IMG_SavePNG(surface, file.string().c_str()) == 0;
+    std::string reason = ok ? "" : SDL_GetError();
+    SDL_FreeSurface(surface);
+    if (!ok) throw WindowError(file.string() + ": cannot save the frame: " + reason);
+}
+
+}  // namespace Platform

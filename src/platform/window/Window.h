@@ -1,0 +1,78 @@
+#pragma once
+// The desktop window (SDL2): it opens with a renderer (accelerated where there is a
+// graphics device, software otherwise), draws the render phase's frames, turns the
+// system's events into the frame loop's focus and pause and into pointer events, and
+// drives frames in real time (vsync). With SDL_VIDEODRIVER=offscreen the same code
+// draws without a display, so frames can be saved as pictures.
+//
+// This header names no SDL type; only the window's sources include SDL.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/math/Vector.h"
+#include "platform/render/RenderBackend.h"
+
+namespace Platform {
+
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "Hotel";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    // The software renderer even where a graphics device is there.
+    bool software = false;
+};
+
+// A pointer event in screen pixels (y up from the bottom), for the input system.
+struct WindowPointerEvent {
+    enum class Kind { down, move, up, scroll };
+    Kind kind = Kind::down;
+    Vector2 position;
+    int pointerId = 0;  // 0 the mouse, touches from 1
+    float scroll = 0;
+};
+
+class Window {
+public:
+    // Opens the window; throws WindowError with the system's reason.
+    explicit Window(WindowOptions options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The backend to give to RenderPhase::SetBackend.
+    RenderBackend& backend();
+    // Which renderer the system gave ("software", "opengl", ...).
+    std::string rendererName() const;
+
+    // Handles the pending events: focus and minimise go to the frame loop, pointers
+    // to the listener. False once the window was asked to close.
+    bool PollEvents();
+    // Runs frames in real time until the window closes or `frames` frames ran (all of
+    // them when negative). `afterFrame(n)` runs after frame n is drawn, before it is
+    // shown (the place to save a picture of it).
+    void Run(int frames = -1, const std::function<void(int)>& afterFrame = {});
+    // Shows the last drawn frame.
+    void Present();
+    // Saves what the last frame drew; throws WindowError naming the file on failure.
+    void SaveScreenshot(const std::filesystem::path& file);
+
+    // Pointer events go to the input system (PointerInput) and, when set, to onPointer.
+    std::function<void(const WindowPointerEvent&)> onPointer;
+    bool routeToInput = true;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+}  // namespace Platform

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# hotel --screenshot: with the offscreen video driver the game opens on the player's
+# current hotel, draws the frames asked for, saves the last as a PNG and exits. The
+# software renderer keeps the test off the graphics drivers.
+# usage: screenshot.sh HOTEL PLAYER_FIXTURE
+set -euo pipefail
+hotel=$1
+fixture=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/data"
+cp "$fixture" "$work/data/Player.json"  # its latest hotel is 2
+SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --screenshot "$work/frame.png" --frames 2 > "$work/out"
+grep -q "hotel: frame 2 of hotel 2 saved to $work/frame.png" "$work/out"
+[ "$(head -c 8 "$work/frame.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ]
+
+# A new player (no player file) starts in the first hotel.
+SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/none" "$hotel" --software --screenshot "$work/first.png" > "$work/out"
+grep -q "of hotel 1 saved" "$work/out"
+
+if "$hotel" --frames 0 2> "$work/err"; then exit 1; fi
+grep -q "hotel: --frames takes a positive number" "$work/err"
+echo "ok"

@@ -1,0 +1,157 @@
+// The window backend without a display: SDL's offscreen video driver with the
+// software renderer draws real frames.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "RuntimeFixture.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/input/BoxCollider2D.h"
+#include "platform/input/PointerHandlers.h"
+#include "platform/input/PointerInput.h"
+#include "platform/render/RenderPhase.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/scene/GameObject.h"
+#include "platform/window/ImageFile.h"
+#include "platform/window/Window.h"
+
+using namespace Platform;
+
+namespace {
+
+class WindowTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions options;
+        options.width = 320;
+        options.height = 180;
+        options.software = true;
+        options.vsync = false;
+        window = std::make_unique<Window>(options);
+        RenderPhase::SetBackend(&window->backend());
+    }
+    void TearDown() override {
+        RenderPhase::SetBackend(nullptr);
+        window.reset();
+        Screen::Reset();
+        SpriteSheet::ResetMain();
+        FrameLoop::SetApplicationFocus(true);
+        FrameLoop::SetApplicationPaused(false);
+        RuntimeTest::TearDown();
+    }
+
+    static void Push(Uint8 windowEvent) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = windowEvent;
+        SDL_PushEvent(&event);
+    }
+
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(WindowTest, FocusAndMinimiseReachTheFrameLoop) {
+    EXPECT_EQ(Screen::width(), 320);
+    EXPECT_EQ(window->rendererName(), "software");
+    std::vector<std::string> heard;
+    auto focus = FrameLoop::applicationFocus().Subscribe([&](bool f) { heard.push_back(f ? "focus" : "blur"); });
+    auto pause = FrameLoop::applicationPause().Subscribe([&](bool p) { heard.push_back(p ? "pause" : "resume"); });
+    Push(SDL_WINDOWEVENT_FOCUS_LOST);
+    Push(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(window->PollEvents());
+    EXPECT_FALSE(FrameLoop::HasFocus());
+    EXPECT_TRUE(FrameLoop::IsPaused());
+    Push(SDL_WINDOWEVENT_RESTORED);
+    Push(SDL_WINDOWEVENT_RESTORED);  // once restored, again is nothing
+    Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(window->PollEvents());
+    EXPECT_EQ(heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->PollEvents());
+    window->Run(5);  // a closed window runs no frame
+    EXPECT_EQ(Time::frameCount(), 0);
+}
+
+TEST_F(WindowTest, PointerEventsComeInScreenPixelsFromTheBottom) {
+    std::vector<WindowPointerEvent> events;
+    window->onPointer = [&](const WindowPointerEvent& e) { events.push_back(e); };
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.x = 100;
+    down.button.y = 30;
+    SDL_PushEvent(&down);
+    window->PollEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, WindowPointerEvent::Kind::down);
+    EXPECT_EQ(events[0].position, (Vector2{100, 150}));
+}
+
+TEST_F(WindowTest, ATapReachesTheColliderUnderItInTheWorld) {
+    struct Tappable : Component, PointerClickHandler {
+        std::vector<Vector2> taps;
+        void OnPointerClick(const PointerEventData& e) override { taps.push_back(e.worldPosition); }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;  // 20 pixels a unit
+    auto* target = GameObject::Create("Door");
+    target->transform().SetPosition({2, 7, 0});
+    target->AddComponent<BoxCollider2D>();
+    auto* tappable = target->AddComponent<Tappable>();
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.x = 40;  // world x 2
+        e.button.y = 40;  // 140 pixels from the bottom: world y 7
+        SDL_PushEvent(&e);
+    }
+    window->PollEvents();
+    ASSERT_EQ(tappable->taps.size(), 1u);
+    EXPECT_NEAR(tappable->taps[0].x, 2, 1e-4);
+    EXPECT_NEAR(tappable->taps[0].y, 7, 1e-4);
+}
+
+TEST_F(WindowTest, DrawsTheFrameWhereTheCameraLooks) {
+    // A red 2 x 2 texture quad in the left half of a 16 x 9 view, on a blue background.
+    Texture red(2, 2);
+    for (auto& pixel : red.GetRawTextureData()) pixel = {255, 0, 0, 255};
+    struct Quad : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& item = out.emplace_back();
+            item.texture = texture;
+            item.corners = {Vector2{1, 1}, {5, 1}, {5, 4}, {1, 4}};
+        }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 4.5f;
+    camera->backgroundColor = {0, 0, 1, 1};
+    GameObject::Create("Quad")->AddComponent<Quad>()->texture = &red;
+
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-test.png";
+    window->Run(2, [&](int frame) {
+        if (frame == 2) window->SaveScreenshot(file);
+    });
+    Texture shot = LoadImageFile(file);
+    std::filesystem::remove(file);
+    ASSERT_EQ(shot.width(), 320);
+    // 20 pixels a unit; the texture's rows run from the bottom, like the world's y.
+    EXPECT_EQ(shot.GetPixel(60, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot.GetPixel(10, 10), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(shot.GetPixel(60, 90), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Time::frameCount(), 2);
+}
+
+}  // namespace
