@@ -29,6 +29,7 @@
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 
 namespace Dev {
@@ -327,12 +328,15 @@ int Run(const Args& args) {
     }
 
     Platform::SetConsoleLogEnabled(options.log);
+    // After the last play (and its scene) ends, the waits still pending, such as
+    // guests walking out after the level, end as cancelled, so no routine is left
+    // suspended when the tool exits.
+    struct EndWaits {
+        ~EndWaits() { Platform::FrameLoop::Reset(); }
+    } endWaits;
     try {
         Model::GameData::DesignTables::Init();
         const Model::Game::LevelPlanningSession session(options.hotelId);
-        if (options.input == Input::autoplay) {
-            std::printf("note: autoplay is not part of the level yet; the level plays without input\n");
-        }
         if (options.seed) return PrintOne(options, PlayOne(options, *options.seed));
         return PlayRange(options);
     } catch (const std::exception& e) {

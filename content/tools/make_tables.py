@@ -396,6 +396,10 @@ def level_rows(hotel, plans):
         restriction = ""
         if not hard and num >= 10 and num % 5 == 0:
             restriction = RESTRICTIONS[(num // 5 + hotel_id) % 3]
+        # The ideal player lets an unplanned order run out, which a no-expire level
+        # counts as its lost restriction: such a level has none.
+        if restriction == "noExpire":
+            unwanted = (0, 0)
 
         # Zev serves the orders and cleans the rooms one after the other; the limit
         # leaves him room for a run and a cleaning per guest and a run per order.

@@ -74,9 +74,8 @@ public:
     std::map<int32_t, std::unique_ptr<Rooms::CheckinableCtl>> checkinables;
     std::map<int32_t, Rooms::RoomCtl*> rooms;
     std::map<int32_t, std::unique_ptr<OrderPlaceCtl>> orderPlaces;
-    // The station controllers by their ids, and the ones the level made itself.
+    // The station controllers by their ids (owned by the level's `LevelStations`).
     std::map<Model::Director::EntityId, Entities::EntityCtl*> entities;
-    std::vector<std::unique_ptr<Entities::EntityCtl>> ownEntities;
     std::unique_ptr<ZevCtl> zev;
     std::unique_ptr<ZidudiCtl> zidudi;
     Queue::CharQueue* zevQueue = nullptr;

@@ -5,13 +5,11 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEventHandler.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
+#include "level/runtime/AutoplayReplay.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
-#include "level/planning/entities/providers/ManualProviderEntity.h"
-#include "level/planning/entities/providers/UnlimitedProviderEntity.h"
-#include "level/planning/model/timings/Timings.h"
 #include "level/runtime/LevelTapHandlers.h"
-#include "level/runtime/stations/ProviderCtl.h"
+#include "level/runtime/stations/LevelStations.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
@@ -39,6 +37,7 @@ void GameInit::Init2() {
     game.SetState(GameState::starting);
     game.hotel->game = &game;
     InitGuestQueues();
+    if (!GameAutoplay::loop) GameAutoplay::loop = &AutoplayReplay::Loop;
     RegisterLevelHandlers();
     ResetHotel();
 }
@@ -65,25 +64,8 @@ void GameInit::InitGuestQueues() {
     InitEntities();
 }
 
-// The stations that only hand items out; the other kinds join with their own controllers.
-void GameInit::InitEntities() {
-    game.entities.clear();
-    game.ownEntities.clear();
-    const Model::Director::Timings& timings = game.cs->timings();
-    for (const Model::Director::EntityPtr& entity : game.cs->entities()) {
-        std::unique_ptr<Entities::EntityCtl> controller;
-        if (const auto* provider = dynamic_cast<const Model::Director::Entities::UnlimitedProviderEntity*>(entity.get())) {
-            controller = std::make_unique<Entities::UnlimitedProviderCtl>(game, entity->id(), provider->itemId());
-        } else if (const auto* manual =
-                       dynamic_cast<const Model::Director::Entities::ManualProviderEntity*>(entity.get())) {
-            controller = std::make_unique<Entities::ManualProviderCtl>(game, entity->id(), manual->itemId(),
-                                                                       timings.TicksToSeconds(manual->time()));
-        }
-        if (!controller) continue;
-        game.entities[entity->id()] = controller.get();
-        game.ownEntities.push_back(std::move(controller));
-    }
-}
+// Every station of the level model, each with the controller of its kind.
+void GameInit::InitEntities() { Entities::LevelStations::Install(game); }
 
 // The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
 void GameInit::InitHeroes() {

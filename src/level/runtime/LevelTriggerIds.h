@@ -20,6 +20,10 @@ inline constexpr TutorialTriggerId admFinishLevel = static_cast<TutorialTriggerI
 inline constexpr TutorialTriggerId guestSpawned = static_cast<TutorialTriggerId>(17);
 inline constexpr TutorialTriggerId guestMadeOrder = static_cast<TutorialTriggerId>(18);
 inline constexpr TutorialTriggerId guestReceiveOrder = static_cast<TutorialTriggerId>(19);
+inline constexpr TutorialTriggerId factoryProduced = static_cast<TutorialTriggerId>(26);
+inline constexpr TutorialTriggerId zevEntityTransformationEnd = static_cast<TutorialTriggerId>(31);
+inline constexpr TutorialTriggerId fireplaceFired = static_cast<TutorialTriggerId>(32);
+inline constexpr TutorialTriggerId fireBoxInteracted = static_cast<TutorialTriggerId>(33);
 inline constexpr TutorialTriggerId guestStartCapsuleSleep = static_cast<TutorialTriggerId>(41);
 
 inline constexpr AchievementTriggerId levelWin = static_cast<AchievementTriggerId>(1);

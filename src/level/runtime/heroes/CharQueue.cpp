@@ -1,12 +1,15 @@
 #include "level/runtime/heroes/CharQueue.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
 #include "level/runtime/LevelConstants.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/Game.h"
+#include "platform/async/OperationCanceledError.h"
 
 namespace Model::Game::Queue {
 
@@ -86,9 +89,19 @@ Platform::Task<void> CharQueue::Execution() {
         CharQueueStepContext context{[this] { RemoveThisStep(); }, [this] { SkipNextSameSteps(); },
                                      [this] { SkipAllSameSteps(); }, token};
         const CharQueueStepPtr step = executingStep_;
-        co_await step->PreExecute(*game);
-        token.ThrowIfCancellationRequested();
-        co_await step->Execute(*game, context);
+        // A step that fails is logged and the queue goes on with the next one;
+        // otherwise the hero would take no step again for the rest of the level.
+        std::optional<std::string> failure;
+        try {
+            co_await step->PreExecute(*game);
+            token.ThrowIfCancellationRequested();
+            co_await step->Execute(*game, context);
+        } catch (const Platform::OperationCanceledError&) {
+            throw;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (failure) game->LogError("Hero step failed: " + *failure);
         token.ThrowIfCancellationRequested();
         executingStep_.reset();
     }

@@ -87,7 +87,7 @@ Platform::Task<void> ZevEntityStep::Execute(Game& game, CharQueueStepContext con
 Platform::Task<void> OrderDeliveryStep::Fail(Game& game, const CharQueueStepContext& context,
                                              std::optional<ItemId> neededItem) {
     ZevCtl& zev = *game.zev;
-    if (dropOnFail) zev.DropOrUseItem(*dropOnFail);
+    if (dropOnFail && zev.Has(*dropOnFail)) zev.DropOrUseItem(*dropOnFail);
     if (neededItem) {
         game.interact.PlayEntitiesAttentionCirclesForItemProduced(*neededItem).Forget(Platform::CancelReport::ignore);
         zev.PlayNeedItemCloudAnim(*neededItem);
@@ -118,7 +118,7 @@ Platform::Task<void> OrderDeliveryStep::Execute(Game& game, CharQueueStepContext
         guest = place->guest();
     }
     if (!accepts || !guest) {
-        if (dropOnFail) zev.DropOrUseItem(*dropOnFail);
+        if (dropOnFail && zev.Has(*dropOnFail)) zev.DropOrUseItem(*dropOnFail);
         co_await PlayCantDo(game, context.token);
         co_return;
     }

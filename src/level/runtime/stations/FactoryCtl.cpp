@@ -1,0 +1,61 @@
+#include "level/runtime/stations/FactoryCtl.h"
+
+#include "level/runtime/Game.h"
+#include "platform/async/Waits.h"
+#include "platform/time/Time.h"
+
+namespace Model::Game::Entities {
+
+FactoryCtl::FactoryCtl(Game& game, Model::Director::EntityId entityId)
+    : ZevEntityCtl(game, entityId),
+      entity(Definition<Model::Director::Entities::FactoryEntity>()),
+      produceTime(TicksToSeconds(entity.time())) {}
+
+void FactoryCtl::Reset() { items = 0; }
+
+void FactoryCtl::Start() {
+    Reset();
+    MaybeStartProduction();
+}
+
+EntityPreInteractResult FactoryCtl::PreInteract() {
+    if (!zev().HasEmptyHand()) return EntityPreInteractResult::busyHands;
+    if (items == 0) return EntityPreInteractResult::notProducedYet;
+    --items;
+    MaybeStartProduction();
+    return EntityPreInteractResult::ok;
+}
+
+void FactoryCtl::PostInteract() { zev().GrabItem(entity.itemId()); }
+
+bool FactoryCtl::SuperBloomFill() {
+    const bool changed = items != entity.slots();
+    items = entity.slots();
+    return changed;
+}
+
+void FactoryCtl::MaybeStartProduction() {
+    if (producing || items >= entity.slots()) return;
+    Produce().Forget(Platform::CancelReport::ignore);
+}
+
+Platform::Task<void> FactoryCtl::Produce() {
+    const Platform::CancellationToken token = game.RoutineToken();
+    producing = true;
+    while (produceDisabled()) co_await Platform::NextFrame(token);
+    while (items < entity.slots()) {
+        timeToProduce = produceTime;
+        while (timeToProduce > 0 && items < entity.slots()) {
+            co_await Platform::NextFrame(token);
+            if (!paused()) timeToProduce -= Platform::Time::deltaTime();
+        }
+        if (items < entity.slots()) {
+            ++items;
+            Trigger(LevelTriggerIds::factoryProduced);
+        }
+    }
+    timeToProduce = 0;
+    producing = false;
+}
+
+}  // namespace Model::Game::Entities

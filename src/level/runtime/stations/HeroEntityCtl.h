@@ -1,0 +1,86 @@
+#pragma once
+// What every station controller shares: the level, the station's id and the hero
+// who works it, its definition in the level model, and the defaults of the uses
+// that a station kind does not answer itself. `ZevEntityCtl` and `ZidudiEntityCtl`
+// differ only in their hero.
+
+#include <cstdint>
+#include <memory>
+
+#include "foundation/core/log/Errors.h"
+#include "level/planning/model/context/ContextStatic.h"
+#include "level/planning/model/Entity.h"
+#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/stations/EntityCtl.h"
+
+namespace Model::Game {
+class Game;
+class ZevCtl;
+}  // namespace Model::Game
+
+namespace Model::Game::Entities {
+
+class HeroEntityCtl : public EntityCtl {
+public:
+    HeroEntityCtl(Game& game, Model::Director::EntityId entityId, EntityActor actor)
+        : game(game), entityId_(entityId), actor_(actor) {}
+
+    Game& game;
+
+    Model::Director::EntityId entityId() const final { return entityId_; }
+    EntityActor actor() const final { return actor_; }
+    void Reset() override {}
+    void Start() override {}
+    Platform::Task<void> CustomInteract() override;
+    void PostInteract() override {}
+    bool CanInteractAgain() const override { return false; }
+    float waitForItemGenerated() const override { return 0; }
+    void PlayAttentionCircleAnim() final { ++attentionCircles; }
+    void PlayAttentionCircleOnTimerAnim() override { PlayAttentionCircleAnim(); }
+    // The super-bloom booster fills the station; true when something changed.
+    virtual bool SuperBloomFill() { return false; }
+    virtual void ConfettiAction() {}
+    virtual void ApplySecondChance() {}
+
+    // How often the station asked for attention (the view's circle).
+    int32_t attentionCircles = 0;
+
+protected:
+    // The station's definition in the level model, of its own kind; fails when the
+    // model holds another kind under the id.
+    template <class Kind>
+    const Kind& Definition() const {
+        const auto* kind = dynamic_cast<const Kind*>(DefinitionOf(entityId_).get());
+        if (!kind) {
+            throw Core::Utils::InvalidOperationError(
+                "The level model's station " + std::string(Core::Utils::EnumToString(entityId_)) +
+                " is not of the controller's kind");
+        }
+        return *kind;
+    }
+    const Model::Director::EntityPtr& DefinitionOf(Model::Director::EntityId id) const;
+    float TicksToSeconds(int32_t ticks) const;
+    ZevCtl& zev() const;
+    bool paused() const;
+    bool produceDisabled() const;
+    void Trigger(Core::AppModule::Tutorial::TutorialTriggerId triggerId) const;
+
+private:
+    Model::Director::EntityId entityId_;
+    EntityActor actor_;
+};
+
+class ZevEntityCtl : public HeroEntityCtl {
+public:
+    ZevEntityCtl(Game& game, Model::Director::EntityId entityId) : HeroEntityCtl(game, entityId, EntityActor::zev) {}
+};
+
+class ZidudiEntityCtl : public HeroEntityCtl {
+public:
+    ZidudiEntityCtl(Game& game, Model::Director::EntityId entityId)
+        : HeroEntityCtl(game, entityId, EntityActor::zidudi) {}
+};
+
+using EntityCtlPtr = std::unique_ptr<HeroEntityCtl>;
+
+}  // namespace Model::Game::Entities

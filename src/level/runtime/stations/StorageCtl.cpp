@@ -1,0 +1,46 @@
+#include "level/runtime/stations/StorageCtl.h"
+
+#include "foundation/core/log/Requirements.h"
+#include "level/planning/entities/transform/CookingTableEntity.h"
+#include "level/planning/entities/storage/StorageEntity.h"
+#include "level/runtime/Game.h"
+
+namespace Model::Game::Entities {
+
+using namespace Model::Director::Entities;
+
+StorageCtl::StorageCtl(Game& game, Model::Director::EntityId entityId)
+    : ZevEntityCtl(game, entityId),
+      itemId(Definition<StorageEntity>().itemId()),
+      slots(Definition<StorageEntity>().slots()) {}
+
+EntityPreInteractResult StorageCtl::PreInteract() {
+    if (!zev().HasEmptyHand()) return EntityPreInteractResult::busyHands;
+    if (items == 0) return EntityPreInteractResult::notProducedYet;
+    --items;
+    return EntityPreInteractResult::ok;
+}
+
+void StorageCtl::PostInteract() { zev().GrabItem(itemId); }
+
+CookingTableCtl::CookingTableCtl(Game& game, Model::Director::EntityId entityId, StorageCtl& storage)
+    : ZidudiEntityCtl(game, entityId),
+      storage(storage),
+      itemId(Definition<CookingTableEntity>().itemId()),
+      workTime(TicksToSeconds(Definition<CookingTableEntity>().time())) {
+    Core::Utils::Requirements::Require(itemId == storage.itemId,
+                                       "There is mismatch between StorageCtl.itemId and CookingTableCtl.itemId");
+}
+
+EntityPreInteractResult CookingTableCtl::PreInteract() {
+    if (storage.items >= storage.slots) return EntityPreInteractResult::notProducedYet;
+    working = true;
+    return EntityPreInteractResult::ok;
+}
+
+void CookingTableCtl::PostInteract() {
+    working = false;
+    if (storage.items < storage.slots) ++storage.items;
+}
+
+}  // namespace Model::Game::Entities

@@ -1,0 +1,53 @@
+#include "level/runtime/stations/TimedStationCtl.h"
+
+#include <algorithm>
+
+#include "level/runtime/Game.h"
+#include "platform/async/Waits.h"
+#include "platform/time/Time.h"
+
+namespace Model::Game::Entities {
+
+TimedStationCtl::TimedStationCtl(Game& game, Model::Director::EntityId entityId, float activeTime, float interactTime)
+    : ZidudiEntityCtl(game, entityId), activeTime(activeTime), interactTime_(interactTime) {}
+
+void TimedStationCtl::Reset() {
+    active = false;
+    remainActiveTime = 0;
+}
+
+void TimedStationCtl::PostInteract() { Activate(); }
+
+void TimedStationCtl::AutoplayActivate() {
+    if (!active) Activate();
+}
+
+void TimedStationCtl::Activate() {
+    OnUse();
+    remainActiveTime = activeTime;
+    if (active) return;
+    active = true;
+    if (routines == 0) Work().Forget(Platform::CancelReport::ignore);
+}
+
+Platform::Task<void> TimedStationCtl::Work() {
+    const Platform::CancellationToken token = game.RoutineToken();
+    ++routines;
+    struct Count {
+        int32_t& routines;
+        ~Count() { --routines; }
+    } count{routines};
+    OnWorkStart();
+    while (remainActiveTime > 0) {
+        co_await Platform::NextFrame(token);
+        if (paused()) continue;
+        const float d = std::min(remainActiveTime, Platform::Time::deltaTime());
+        remainActiveTime -= d;
+        OnWork(d);
+    }
+    remainActiveTime = 0;
+    active = false;
+    OnWorkEnd();
+}
+
+}  // namespace Model::Game::Entities

@@ -1,0 +1,283 @@
+// The station controllers of a running level: what each answers a hero by its
+// state, and their timed work (factories producing, the fireplace burning, the
+// capsule button powering), on the real hotels' levels.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "data/tables/LevelMetas.h"
+#include "data/tables/Upgrades.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/ScenarioPlayer.h"
+#include "level/runtime/headless/HeadlessLevelMain.h"
+#include "level/runtime/stations/ConveyorCtl.h"
+#include "level/runtime/stations/FactoryCtl.h"
+#include "level/runtime/stations/FireplaceCtl.h"
+#include "level/runtime/stations/ItemSourceCtls.h"
+#include "level/runtime/stations/ItemUseCtls.h"
+#include "level/runtime/stations/LevelStations.h"
+#include "level/runtime/stations/LuggageRackCtl.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/HeadlessPump.h"
+#include "scene/HotelSceneFixture.h"
+
+namespace {
+
+using Model::Director::EntityId;
+using Model::Director::ItemId;
+using namespace Model::Game::Entities;
+using R = EntityPreInteractResult;
+
+int LastLevel(int hotelId) { return hotelId <= 2 ? 60 : 70; }
+
+class StationsTest : public HotelSceneTest {
+protected:
+    void TearDown() override {
+        if (game && gameRef) {
+            game->level.DestroyLevel();
+            Platform::GameObject::DestroyImmediate(&game->gameObject());
+        }
+        HotelSceneTest::TearDown();
+        Platform::FrameLoop::Reset();
+    }
+
+    // The level prepared with its recommended upgrades and no guests.
+    void Prepare(int hotelId, int levelNum, bool start = false) {
+        LoadHotel(hotelId);
+        game = Model::Game::Game::Create();
+        gameRef = game;
+        main.game = game;
+        main.hotelId = hotelId;
+        game->scenario.seedSource = [] { return 1; };
+        Model::Game::GameLevel::PrepareArgs args;
+        args.main = &main;
+        const Model::Director::Upgrades::ActiveUpgrades upgrades(
+            Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, levelNum));
+        args.activeUpgrades = upgrades;
+        args.recommendUpgrades = upgrades;
+        args.levelMeta = Model::Level::LevelMetas::Get(hotelId, levelNum);
+        args.levelNum = levelNum;
+        args.customScenario = Model::Director::Scenario::Scenario::CreateEmpty();
+        ASSERT_TRUE(game->level.PrepareLevel(args));
+        if (start) game->level.StartLevel();
+    }
+
+    template <class Kind>
+    Kind& Station(EntityId id) {
+        auto* station = dynamic_cast<Kind*>(game->FindEntity(id));
+        if (!station) throw std::runtime_error("no station " + Core::Utils::EnumToString(id));
+        return *station;
+    }
+
+    Model::Game::ZevCtl& zev() { return *game->zev; }
+    void Hands(std::optional<ItemId> left, std::optional<ItemId> right) {
+        zev().SetLeftHandItem(left);
+        zev().SetRightHandItem(right);
+    }
+    // Frames of 0.1 s until the seconds have passed.
+    void Seconds(float seconds) { pump.Frames(static_cast<int>(std::lround(seconds * 10))); }
+
+    Model::Game::HeadlessLevelMain main;
+    Model::Game::Game* game = nullptr;
+    Platform::Ref<Model::Game::Game> gameRef;
+    Platform::HeadlessPump pump{0.1f};
+};
+
+// Every station of every hotel's last level gets a controller of its kind.
+TEST_F(StationsTest, EveryStationOfEveryHotelHasAController) {
+    for (int hotelId = 1; hotelId <= 8; ++hotelId) {
+        SCOPED_TRACE(hotelId);
+        Prepare(hotelId, LastLevel(hotelId));
+        EXPECT_EQ(game->entities.size(), game->cs->entities().size());
+        for (const auto& entity : game->cs->entities()) EXPECT_NE(game->FindEntity(entity->id()), nullptr);
+        game->level.DestroyLevel();
+        Platform::GameObject::DestroyImmediate(&game->gameObject());
+        game = nullptr;
+        HotelSceneTest::TearDown();
+        built.clear();
+        Platform::FrameLoop::Reset();
+    }
+}
+
+TEST_F(StationsTest, FactoryFillsItsSlotsOneProductionTimeApartAndRestartsWhenTaken) {
+    Prepare(1, 10, true);
+    auto& factory = Station<FactoryCtl>(EntityId::esCoffeeMaker);
+    const int slots = factory.entity.slots();
+    const float t = factory.produceTime;
+    ASSERT_GT(slots, 1);
+    std::vector<float> madeAt;
+    for (int frame = 1; frame <= static_cast<int>(std::lround((slots + 1) * t * 10)); ++frame) {
+        const int before = factory.items;
+        pump.Frames(1);
+        if (factory.items > before) madeAt.push_back(static_cast<float>(frame) / 10);
+    }
+    ASSERT_EQ(madeAt.size(), static_cast<size_t>(slots));
+    for (int k = 1; k <= slots; ++k) EXPECT_NEAR(madeAt[static_cast<size_t>(k - 1)], k * t, 0.25f) << k;
+    Seconds(t * 2);
+    EXPECT_EQ(factory.items, slots);
+    EXPECT_FALSE(factory.producing);
+
+    EXPECT_EQ(factory.PreInteract(), R::ok);
+    factory.PostInteract();
+    EXPECT_TRUE(zev().Has(ItemId::esCoffee));
+    EXPECT_TRUE(factory.producing);
+    EXPECT_FLOAT_EQ(factory.waitForItemGenerated(), 0);
+    Seconds(t + 0.2f);
+    EXPECT_EQ(factory.items, slots);
+}
+
+TEST_F(StationsTest, FactoryAnswersByHandsAndStockAndSuperBloomFillsIt) {
+    Prepare(1, 10, true);
+    auto& factory = Station<FactoryCtl>(EntityId::esCoffeeMaker);
+    EXPECT_EQ(factory.PreInteract(), R::notProducedYet);
+    EXPECT_GT(factory.waitForItemGenerated(), 0);
+    Hands(ItemId::esCleaner, ItemId::esSandwich);
+    factory.items = 1;
+    EXPECT_EQ(factory.PreInteract(), R::busyHands);
+    EXPECT_EQ(factory.items, 1);
+    EXPECT_TRUE(factory.SuperBloomFill());
+    EXPECT_EQ(factory.items, factory.entity.slots());
+    EXPECT_FALSE(factory.SuperBloomFill());
+}
+
+// The Zev stations' answers, by what Zev carries; on ok the use is completed.
+TEST_F(StationsTest, ZevStationsAnswerByTheHeroesHands) {
+    Prepare(3, LastLevel(3), true);
+    struct Case {
+        EntityId station;
+        std::optional<ItemId> left, right;
+        R expected;
+        std::optional<ItemId> leftAfter, rightAfter;
+    };
+    auto& kitchen = Station<TransformCtl>(EntityId::bcKitchen);
+    const auto [kitchenIn, kitchenOut] = kitchen.transformPairs.pairs().front();
+    const Case cases[] = {
+        {EntityId::bcWoodpile, std::nullopt, std::nullopt, R::ok, ItemId::bcFirewood, std::nullopt},
+        {EntityId::bcWoodpile, ItemId::bcCleaner, ItemId::bcFirewood, R::busyHands, ItemId::bcCleaner, ItemId::bcFirewood},
+        {EntityId::bcKitchen, std::nullopt, std::nullopt, R::itemRequired, std::nullopt, std::nullopt},
+        {EntityId::bcKitchen, ItemId::bcCleaner, kitchenIn, R::ok, ItemId::bcCleaner, kitchenOut},
+        {EntityId::bcKitchen, kitchenIn, kitchenIn, R::ok, kitchenOut, kitchenIn},
+        {EntityId::bcFirebox, ItemId::bcCleaner, std::nullopt, R::itemRequired, ItemId::bcCleaner, std::nullopt},
+        {EntityId::bcFirebox, std::nullopt, ItemId::bcFirewood, R::ok, std::nullopt, std::nullopt},
+        {EntityId::bcFirebox, ItemId::bcFirewood, std::nullopt, R::noRoomForItem, ItemId::bcFirewood, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Core::Utils::EnumToString(c.station) + " " + std::to_string(static_cast<int>(c.expected)));
+        Hands(c.left, c.right);
+        EntityCtl& station = game->GetEntity(c.station);
+        ASSERT_EQ(station.PreInteract(), c.expected);
+        if (c.expected == R::ok) station.PostInteract();
+        EXPECT_EQ(zev().leftHandItem, c.leftAfter);
+        EXPECT_EQ(zev().rightHandItem, c.rightAfter);
+        EXPECT_FALSE(zev().leftItemLocked || zev().rightItemLocked);
+    }
+    auto& firebox = Station<StockpileCtl>(EntityId::bcFirebox);
+    EXPECT_EQ(firebox.items, firebox.capacity);
+    for (int i = 0; i < firebox.capacity; ++i) firebox.UseItem();
+    EXPECT_THROW(firebox.UseItem(), Core::Utils::InvalidOperationError);
+}
+
+TEST_F(StationsTest, FireplaceNeedsFirewoodBurnsForItsTimeAndARelightRestartsIt) {
+    Prepare(3, LastLevel(3), true);
+    auto& fireplace = Station<FireplaceCtl>(EntityId::bcFireplace);
+    auto& firebox = Station<StockpileCtl>(EntityId::bcFirebox);
+    EXPECT_EQ(fireplace.actor(), EntityActor::zidudi);
+    EXPECT_FLOAT_EQ(fireplace.interactTime(), 1.0f);
+    EXPECT_EQ(fireplace.PreInteract(), R::noFirewoodForFireplace);
+    firebox.items = 1;
+    EXPECT_EQ(fireplace.PreInteract(), R::ok);
+    EXPECT_EQ(firebox.items, 0);
+    fireplace.PostInteract();
+    EXPECT_TRUE(fireplace.active);
+    Seconds(fireplace.activeTime / 2);
+    EXPECT_NEAR(fireplace.remainActiveTime, fireplace.activeTime / 2, 0.15f);
+    fireplace.PostInteract();  // relit while burning: the full time again
+    EXPECT_FLOAT_EQ(fireplace.remainActiveTime, fireplace.activeTime);
+    EXPECT_EQ(fireplace.routines, 1);
+    Seconds(fireplace.activeTime - 0.2f);
+    EXPECT_TRUE(fireplace.active);
+    Seconds(0.4f);
+    EXPECT_FALSE(fireplace.active);
+    EXPECT_EQ(fireplace.routines, 0);
+}
+
+// A reset during a fire, then a use before the routine sees it: still one routine,
+// and the fire lasts its full time, not half of it.
+TEST_F(StationsTest, TimedStationsKeepOneRoutineAcrossAReset) {
+    Prepare(6, LastLevel(6), true);
+    auto& button = Station<SleepCapsuleButtonCtl>(EntityId::nlSleepCapsuleButton);
+    EXPECT_EQ(button.PreInteract(), R::ok);
+    button.PostInteract();
+    Seconds(1);
+    button.Reset();
+    EXPECT_FALSE(button.active);
+    button.AutoplayActivate();
+    EXPECT_EQ(button.routines, 1);
+    button.AutoplayActivate();  // already powered: nothing
+    Seconds(button.activeTime - 0.3f);
+    EXPECT_TRUE(button.active);
+    EXPECT_NEAR(button.remainActiveTime, 0.3f, 0.15f);
+    Seconds(0.5f);
+    EXPECT_FALSE(button.active);
+    EXPECT_EQ(button.routines, 0);
+
+    button.PostInteract();
+    Seconds(0.5f);
+    button.Reset();
+    Seconds(0.2f);
+    EXPECT_EQ(button.routines, 0);
+    EXPECT_FALSE(button.active);
+}
+
+TEST_F(StationsTest, LuggageRackHandsBagsFirstInFirstOutAlsoAfterAReset) {
+    Prepare(6, LastLevel(6));
+    auto& rack = Station<LuggageRackCtl>(EntityId::nlLuggageRack);
+    ASSERT_TRUE(rack.obj);
+    Model::Game::Guest::GuestCtl* guest = nullptr;  // the rack only keeps it
+    EXPECT_EQ(rack.PreInteract(), R::empty);
+    rack.AddBag(guest, ItemId::guestBagGeneric);
+    rack.AddBag(guest, ItemId::guestBagSportGirl);
+    rack.Reset();
+    EXPECT_EQ(rack.obj->shownBags.size(), 2u);
+    for (ItemId expected : {ItemId::guestBagGeneric, ItemId::guestBagSportGirl}) {
+        Hands(std::nullopt, std::nullopt);
+        ASSERT_EQ(rack.PreInteract(), R::ok);
+        EXPECT_NO_THROW(rack.PostInteract());
+        EXPECT_EQ(zev().leftHandItem, expected);
+    }
+    EXPECT_TRUE(rack.obj->shownBags.empty());
+    EXPECT_EQ(rack.PreInteract(), R::empty);
+    Hands(ItemId::guestBagGeneric, ItemId::guestBagGeneric);
+    rack.AddBag(guest, ItemId::guestBagGeneric);
+    EXPECT_EQ(rack.PreInteract(), R::busyHands);
+}
+
+TEST_F(StationsTest, ConveyorBakesOneInputAtATimeIntoFreeOutSlots) {
+    Prepare(7, LastLevel(7), true);
+    auto* conveyor = dynamic_cast<ConveyorCtl*>(game->FindEntity(EntityId::mbOven));
+    if (!conveyor) GTEST_SKIP() << "the last level has no oven";
+    auto& output = Station<ConveyorOutputCtl>(EntityId::mbOvenStorage);
+    const auto [input, baked] = conveyor->transformPairs.pairs().front();
+    EXPECT_EQ(output.PreInteract(), R::notProducedYet);
+    Hands(std::nullopt, std::nullopt);
+    EXPECT_EQ(conveyor->PreInteract(), R::itemRequired);
+    // One input bakes at once; the others wait in the in-slots until they are full.
+    size_t loaded = 0;
+    for (Hands(input, std::nullopt); conveyor->PreInteract() == R::ok; Hands(input, std::nullopt)) {
+        conveyor->PostInteract();
+        ++loaded;
+    }
+    EXPECT_EQ(loaded, conveyor->inSlots.size() + 1);
+    EXPECT_EQ(conveyor->PreInteract(), R::noRoomForItem);
+    EXPECT_TRUE(conveyor->activeItem.has_value());
+    Hands(std::nullopt, std::nullopt);
+    Seconds(conveyor->produceTime + 0.2f);
+    EXPECT_TRUE(conveyor->hasReadyItem());
+    ASSERT_EQ(output.PreInteract(), R::ok);
+    output.PostInteract();
+    EXPECT_EQ(zev().leftHandItem, baked);
+}
+
+}  // namespace
