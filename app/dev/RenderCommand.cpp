@@ -1,33 +1,26 @@
 // hotel-dev render SCENE.json: draws a scene file and writes what was drawn.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/OffscreenFrames.h"
 #include "hotel/SceneSketch.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/camera/Camera.h"
-#include "platform/camera/Screen.h"
 #include "platform/particles/ParticleComponents.h"
-#include "platform/render/DrawList.h"
 #include "platform/render/RenderComponents.h"
-#include "platform/render/RenderPhase.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
 #include "platform/text/TextComponents.h"
 #include "platform/time/FrameLoop.h"
-#include "platform/window/Window.h"
 #include "scene/HotelComponents.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Dev {
 namespace {
-
-constexpr float frameStep = 1.0f / 30;
 
 struct Options {
     std::string scene;
@@ -37,34 +30,9 @@ struct Options {
     int width = 1280, height = 720;
 };
 
-// Keeps each frame's list and draws it in the window too, when there is one.
-class RecordingBackend : public Platform::RenderBackend {
-public:
-    explicit RecordingBackend(Platform::RenderBackend* window) : window(window) {}
-    void DrawFrame(const std::vector<Platform::DrawItem>& items, const Platform::RenderView& view) override {
-        last = items;
-        if (window) window->DrawFrame(items, view);
-    }
-    std::vector<Platform::DrawItem> last;
-
-private:
-    Platform::RenderBackend* window;
-};
-
 int Render(const Options& options) {
     const Platform::SceneFile scene = Platform::SceneFile::Load(options.scene);
-    Platform::Screen::SetSize(options.width, options.height);
-    std::unique_ptr<Platform::Window> window;
-    if (!options.out.empty()) {
-        Platform::WindowOptions windowOptions;
-        windowOptions.width = options.width;
-        windowOptions.height = options.height;
-        windowOptions.vsync = false;
-        windowOptions.software = true;
-        window = std::make_unique<Platform::Window>(windowOptions);
-    }
-    RecordingBackend backend(window ? &window->backend() : nullptr);
-    Platform::RenderPhase::SetBackend(&backend);
+    OffscreenFrames frames(options.width, options.height, !options.out.empty());
 
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
@@ -77,26 +45,10 @@ int Render(const Options& options) {
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
     if (isHotel && !Platform::Camera::main()) HotelApp::SketchHotelScene(scene, roots);
 
-    for (int frame = 1; frame <= options.frames; ++frame) {
-        if (window) window->PollEvents();
-        Platform::FrameLoop::RunFrame(frameStep);
-    }
-    if (window) window->SaveScreenshot(options.out);
-    Platform::RenderPhase::SetBackend(nullptr);
-
-    const std::string text = Platform::DrawListText(backend.last);
-    if (!options.drawList.empty() && options.drawList != "-") {
-        std::ofstream out(options.drawList, std::ios::binary);
-        out << text;
-        if (!out) {
-            std::fprintf(stderr, "hotel-dev: cannot write %s\n", options.drawList.c_str());
-            return 1;
-        }
-    } else if (options.drawList == "-" || options.out.empty()) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    }
+    frames.Run(options.frames);
+    if (frames.Write(options.out, options.drawList) != 0) return 1;
     if (!options.out.empty())
-        std::fprintf(stderr, "hotel-dev: frame %d (%zu quads) saved to %s\n", options.frames, backend.last.size(),
+        std::fprintf(stderr, "hotel-dev: frame %d (%zu quads) saved to %s\n", options.frames, frames.quads(),
                      options.out.c_str());
     Platform::FrameLoop::Reset();
     return 0;

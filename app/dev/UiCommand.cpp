@@ -1,28 +1,21 @@
 // hotel-dev ui render TEMPLATE: draws one interface template offscreen.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/OffscreenFrames.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
-#include "platform/camera/Screen.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/RenderPhase.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
-#include "platform/window/Window.h"
 
 namespace Dev {
 namespace {
-
-constexpr float frameStep = 1.0f / 30;
 
 struct Options {
     std::string path;  // a template's resource path, or a template file
@@ -33,19 +26,6 @@ struct Options {
     int frames = 2;
 };
 
-class RecordingBackend : public Platform::RenderBackend {
-public:
-    explicit RecordingBackend(Platform::RenderBackend* window) : window(window) {}
-    void DrawFrame(const std::vector<Platform::DrawItem>& items, const Platform::RenderView& view) override {
-        last = items;
-        if (window) window->DrawFrame(items, view);
-    }
-    std::vector<Platform::DrawItem> last;
-
-private:
-    Platform::RenderBackend* window;
-};
-
 int Render(const Options& options) {
     Core::Nls::NLS::SetLang(options.lang);
     Platform::Text::SetLocalizer([](std::string_view key) -> std::optional<std::string> {
@@ -54,42 +34,15 @@ int Render(const Options& options) {
         if (found == texts.end()) return std::nullopt;
         return found->second;
     });
-    Platform::Screen::SetSize(options.width, options.height);
-    std::unique_ptr<Platform::Window> window;
-    if (!options.out.empty()) {
-        Platform::WindowOptions windowOptions;
-        windowOptions.width = options.width;
-        windowOptions.height = options.height;
-        windowOptions.vsync = false;
-        windowOptions.software = true;
-        window = std::make_unique<Platform::Window>(windowOptions);
-    }
-    RecordingBackend backend(window ? &window->backend() : nullptr);
-    Platform::RenderPhase::SetBackend(&backend);
+    OffscreenFrames frames(options.width, options.height, !options.out.empty());
 
     const bool isFile = options.path.ends_with(".json");
     if (isFile) Platform::UITemplates::Instantiate(Platform::SceneFile::Load(options.path), nullptr);
     else Platform::UITemplates::Instantiate(options.path, nullptr);
-    for (int frame = 1; frame <= options.frames; ++frame) {
-        if (window) window->PollEvents();
-        Platform::FrameLoop::RunFrame(frameStep);
-    }
-    if (window) window->SaveScreenshot(options.out);
-    Platform::RenderPhase::SetBackend(nullptr);
-
-    const std::string text = Platform::DrawListText(backend.last);
-    if (!options.drawList.empty() && options.drawList != "-") {
-        std::ofstream out(options.drawList, std::ios::binary);
-        out << text;
-        if (!out) {
-            std::fprintf(stderr, "hotel-dev: cannot write %s\n", options.drawList.c_str());
-            return 1;
-        }
-    } else if (options.drawList == "-" || options.out.empty()) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    }
+    frames.Run(options.frames);
+    if (frames.Write(options.out, options.drawList) != 0) return 1;
     if (!options.out.empty())
-        std::fprintf(stderr, "hotel-dev: %zu quads saved to %s\n", backend.last.size(), options.out.c_str());
+        std::fprintf(stderr, "hotel-dev: %zu quads saved to %s\n", frames.quads(), options.out.c_str());
     Platform::FrameLoop::Reset();
     Platform::Text::SetLocalizer(nullptr);
     return 0;
