@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/BoxCollider2D.h"
+#include "platform/input/PointerHandlerLookup.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
@@ -47,18 +48,8 @@ Pointer* Find(int id) {
 Vector2 ToWorld(Vector2 screen) { return S().screenToWorld ? S().screenToWorld(screen) : screen; }
 bool GateOpen() { return !S().gate || S().gate(); }
 
-// The first enabled component, from the object up through its parents, that handles H.
-template <class H> Component* HandlerOf(GameObject* object) {
-    for (GameObject* o = object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
-        for (auto& c : o->Components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return c.get();
-    return nullptr;
-}
-
-template <class H> H* Live(const Ref<Component>& ref) {
-    Component* c = ref.Get();
-    return c && c->isActiveAndEnabled() ? dynamic_cast<H*>(c) : nullptr;
-}
+using Detail::HandlerOf;
+using Detail::Live;
 
 PointerEventData EventOf(const Pointer& p, Vector2 screen) {
     PointerEventData e;

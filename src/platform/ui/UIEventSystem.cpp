@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/PointerHandlerLookup.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/DrawItem.h"
@@ -48,17 +49,8 @@ Pointer* Find(int id) {
     return nullptr;
 }
 
-template <class H> Component* HandlerOf(GameObject* object) {
-    for (GameObject* o = object; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
-        for (auto& c : o->Components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return c.get();
-    return nullptr;
-}
-
-template <class H> H* Live(const Ref<Component>& ref) {
-    Component* c = ref.Get();
-    return c && c->isActiveAndEnabled() ? dynamic_cast<H*>(c) : nullptr;
-}
+using Detail::HandlerOf;
+using Detail::Live;
 
 PointerEventData EventOf(const Pointer& p, Vector2 screen) {
     PointerEventData e;
