@@ -4,7 +4,9 @@
 //   hotel-atlas MANIFEST PNG_DIR OUT_DIR
 //
 // MANIFEST (content/art/sheet.json) lists every sprite key with its pivot (and
-// "aliases": other keys of the same picture); PNG_DIR
+// "aliases": other keys of the same picture); the files of the folder "sheets" beside
+// it (content/art/sheets/*.json) list more keys the same way, one file per area of the
+// art, and a key listed twice is an error; PNG_DIR
 // holds KEY.png for each (made from content/art/sprites/KEY.svg). Writes
 // OUT_DIR/atlas-N.png and OUT_DIR/sheet.json. A key without its picture, or a
 // picture without its key, is an error, so the sheet always lists what the art holds.
@@ -60,9 +62,27 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
     const int pageSize = manifest.value("pageSize", 1024);
     const float pixelsPerUnit = manifest.value("pixelsPerUnit", 100.0f);
 
+    nlohmann::json sprites = manifest.at("sprites");
+    const fs::path moreDir = manifestFile.parent_path() / "sheets";
+    if (fs::is_directory(moreDir)) {
+        std::vector<fs::path> more;
+        for (auto& file : fs::directory_iterator(moreDir))
+            if (file.path().extension() == ".json") more.push_back(file.path());
+        std::sort(more.begin(), more.end());
+        for (const auto& file : more) {
+            std::ifstream moreIn(file);
+            if (!moreIn) throw std::runtime_error(file.string() + ": cannot read the manifest");
+            for (auto& [key, info] : nlohmann::json::parse(moreIn).at("sprites").items()) {
+                if (sprites.contains(key))
+                    throw std::runtime_error("sprite \"" + key + "\" is listed twice (again in " + file.string() + ")");
+                sprites[key] = info;
+            }
+        }
+    }
+
     std::vector<Entry> entries;
     std::set<std::string> keys;
-    for (auto& [key, info] : manifest.at("sprites").items()) {
+    for (auto& [key, info] : sprites.items()) {
         fs::path png = pngDir / (key + ".png");
         if (!fs::exists(png)) throw std::runtime_error("sprite \"" + key + "\" has no picture " + png.string());
         Entry entry{key, Platform::LoadImageFile(png)};
