@@ -15,6 +15,7 @@
 #include "scene/hotels/Hotel_08_Zadivirerevu.h"
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
+#include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
 
@@ -24,6 +25,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     using namespace Entities;
     using namespace Hotels;
 
+    registry.Add<ClickableObj>("ClickableObj");
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .WalkPoint("guestPoint", &RoomObj::guestPoint)
