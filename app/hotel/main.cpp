@@ -1,7 +1,7 @@
 // The game: opens the window on the player's current hotel and plays its levels.
 //
 //   hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]
-//         [--hotel H [--level L]] [--screenshot FILE.png --frames N]
+//         [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]
 //
 // Without --hotel the player's own levels are played, one after another, and the
 // player is saved after each. With --hotel a level of that hotel (20 unless --level)
@@ -9,11 +9,14 @@
 // nothing is saved. --clicks FILE clicks the targets of a tap script with the mouse at
 // their level times. --screenshot draws N frames, saves the last one and exits; with
 // --screenshot or --clicks each frame is 1/30 s of game time, however fast it draws
-// (with SDL_VIDEODRIVER=offscreen neither needs a display).
+// (with SDL_VIDEODRIVER=offscreen neither needs a display). --draw-list writes the
+// last frame's draw list as text too; with --hotel and --seed the engine's random
+// source is seeded as well, so the same frames come again.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +37,10 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/input/InputComponents.h"
 #include "platform/particles/ParticleComponents.h"
+#include "platform/math/GlobalRandom.h"
 #include "platform/reactive/Signal.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/resources/Resources.h"
@@ -67,13 +73,14 @@ struct Options {
     bool software = false;
     std::string clicksFile;
     std::string screenshot;
+    std::string drawList;
     int frames = 1;
 };
 
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "hotel: %s\nusage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
-                 "             [--hotel H [--level L]] [--screenshot FILE.png --frames N]\n",
+                 "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n",
                  message);
     return 2;
 }
@@ -117,12 +124,19 @@ private:
     size_t next = 0;
 };
 
+void WriteDrawList(const std::string& path, const std::vector<Platform::DrawItem>& items) {
+    std::ofstream out(path, std::ios::binary);
+    out << Platform::DrawListText(items);
+    if (!out) throw std::runtime_error("cannot write the draw list " + path);
+}
+
 int Run(const Options& options) {
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();
     Core::Utils::Engine::AnimationTools::RegisterStateMachineTriggers();
     Core::Utils::Engine::InteractsInputGate::Install();
 
+    if (options.hotel && options.seed) Platform::GlobalRandom::InitState(uint32_t(*options.seed));
     std::unique_ptr<HotelApp::PlayerSession> session;
     int hotelId = options.hotel.value_or(0);
     if (!options.hotel) {
@@ -147,7 +161,8 @@ int Run(const Options& options) {
     windowOptions.vsync = !recorded;
     windowOptions.fixedStep = recorded ? recordedFrameStep : 0;
     Platform::Window window(windowOptions);
-    Platform::RenderPhase::SetBackend(&window.backend());
+    Platform::RecordingRenderBackend recorder(&window.backend());
+    Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
     // Without the focus the game stands still (time scale 0) until it is back.
     auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
@@ -177,7 +192,10 @@ int Run(const Options& options) {
             const std::string title = levels.Title();
             if (title != shownTitle) window.SetTitle(shownTitle = title);
         }
-        if (frame == options.frames && !options.screenshot.empty()) window.SaveScreenshot(options.screenshot);
+        if (frame == options.frames && !options.screenshot.empty()) {
+            window.SaveScreenshot(options.screenshot);
+            if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
+        }
         if (levels.finished()) window.Close();
     });
     if (!options.screenshot.empty())
@@ -205,11 +223,15 @@ int main(int argc, char** argv) {
         } else if (arg == "--one-level") {
             options.oneLevel = true;
         } else if (arg == "--hotel" || arg == "--level" || arg == "--seed" || arg == "--frames" ||
-                   arg == "--screenshot" || arg == "--clicks") {
+                   arg == "--screenshot" || arg == "--clicks" || arg == "--draw-list") {
             const char* value = next();
             if (!value) return Usage(("missing the value of " + arg).c_str());
             if (arg == "--screenshot") {
                 options.screenshot = value;
+                continue;
+            }
+            if (arg == "--draw-list") {
+                options.drawList = value;
                 continue;
             }
             if (arg == "--clicks") {
@@ -228,6 +250,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.level && !options.hotel) return Usage("--level shows a level of the hotel given with --hotel");
+    if (!options.drawList.empty() && options.screenshot.empty()) return Usage("--draw-list goes with --screenshot");
     // Warnings and errors of the engine log go to the console; the info lines do not.
     Platform::SetConsoleLogEnabled(false);
     Platform::AddLogListener([](const Platform::LogEntry& entry) {
