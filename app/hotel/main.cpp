@@ -27,35 +27,20 @@
 #include "foundation/engine/InteractsInputGate.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "hotel/ClickTargets.h"
+#include "hotel/HotelScene.h"
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
-#include "hotel/SceneSketch.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
-#include "platform/animation/AnimationComponents.h"
-#include "platform/audio/AudioComponents.h"
-#include "platform/input/InputComponents.h"
-#include "platform/particles/ParticleComponents.h"
 #include "platform/math/GlobalRandom.h"
 #include "platform/reactive/Signal.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RecordingRenderBackend.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/RenderPhase.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/SceneFile.h"
-#include "platform/scene/SceneFileLoader.h"
-#include "platform/text/TextComponents.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UIComponents.h"
 #include "platform/window/Window.h"
-#include "scene/HotelComponents.h"
-#include "scene/Scenes.h"
-#include "scene/hotels/HotelObj.h"
 
 namespace {
 
@@ -83,17 +68,6 @@ int Usage(const char* message) {
                  "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n",
                  message);
     return 2;
-}
-
-void RegisterComponents(Platform::ComponentRegistry& registry) {
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
-    Platform::RegisterTextComponents(registry);
-    Platform::RegisterAnimationComponents(registry);
-    Platform::RegisterParticleComponents(registry);
-    Platform::RegisterAudioComponents(registry);
-    Platform::RegisterInputComponents(registry);
-    Platform::RegisterUIComponents(registry);
 }
 
 // The clicks of a tap script, each pressed and released on its target when the
@@ -150,11 +124,6 @@ int Run(const Options& options) {
             throw std::runtime_error(*problem);
     }
 
-    const std::string scenePath = World::Hotel::Scenes::ScenePath(hotelId);
-    auto file = Platform::Resources::Find(scenePath);
-    if (!file) throw std::runtime_error("the hotel scene " + scenePath + " is missing");
-    const Platform::SceneFile scene = Platform::SceneFile::Load(*file);
-
     const bool recorded = !options.screenshot.empty() || !clicks.empty();
     Platform::WindowOptions windowOptions;
     windowOptions.software = options.software;
@@ -168,11 +137,7 @@ int Run(const Options& options) {
     auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
         [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
 
-    Platform::ComponentRegistry registry;
-    RegisterComponents(registry);
-    const auto roots = Platform::SceneFileLoader(registry).Build(scene);
-    World::Hotel::Hotels::HotelObj::GetHotel().NumberPlaces();
-    HotelApp::SketchHotelScene(scene, roots);
+    HotelApp::LoadHotelScene(hotelId);
 
     HotelApp::LevelLoop::Options levelOptions;
     levelOptions.hotelId = hotelId;
