@@ -19,7 +19,6 @@
 #include "hotel/SceneSketch.h"
 #include "platform/Log.h"
 #include "platform/reactive/Signal.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -81,9 +80,8 @@ int Run(const Options& options) {
         [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
 
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     HotelApp::SketchHotelScene(scene, roots);
 
