@@ -8,7 +8,6 @@
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
@@ -28,10 +27,9 @@ namespace {
 // add their registration calls here as they come.
 Platform::ComponentRegistry GameComponents() {
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
     return registry;
 }
 

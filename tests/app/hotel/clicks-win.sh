@@ -23,7 +23,7 @@ fi
 python3 - "$work/player.json" <<'PY'
 import json, sys
 player = json.load(open(sys.argv[1]))
-hotels = player["progress"]["hotels"]["hotels"]
+hotels = player["progress"]["hotels"]
 first = next(h for h in hotels if h["id"] == 1)
 assert first["level"] == 2, first
 PY
