@@ -7,6 +7,7 @@
 #include "dev/DevCommand.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -30,6 +31,7 @@ Platform::ComponentRegistry GameComponents() {
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
     Platform::RegisterRenderComponents(registry);
+    Platform::RegisterInputComponents(registry);
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
     return registry;

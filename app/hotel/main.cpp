@@ -18,6 +18,7 @@
 #include "data/tables/DesignTables.h"
 #include "hotel/SceneSketch.h"
 #include "platform/Log.h"
+#include "platform/input/InputComponents.h"
 #include "platform/reactive/Signal.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/RenderPhase.h"
@@ -83,6 +84,7 @@ int Run(const Options& options) {
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
     Platform::RegisterRenderComponents(registry);
+    Platform::RegisterInputComponents(registry);  // the hotel camera's input box
     Platform::RegisterTextComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     HotelApp::SketchHotelScene(scene, roots);

@@ -12,7 +12,9 @@
 #include "data/tables/DesignTables.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -34,6 +36,13 @@ protected:
         for (Platform::GameObject* root : built) Platform::GameObject::DestroyImmediate(root);
     }
 
+    // The kinds a hotel scene file names: the hotel's own, and its camera's.
+    static void RegisterHotelSceneComponents(Platform::ComponentRegistry& registry) {
+        World::Hotel::RegisterHotelComponents(registry);
+        Platform::RegisterRenderComponents(registry);
+        Platform::RegisterInputComponents(registry);
+    }
+
     static std::filesystem::path HotelFile(int hotelId) {
         auto file = Platform::Resources::Find(World::Hotel::Scenes::ScenePath(hotelId));
         if (!file) throw std::runtime_error("no scene file for hotel " + std::to_string(hotelId));
@@ -43,7 +52,7 @@ protected:
     // Every problem the validator finds in the hotel's scene file fails the test.
     static void ExpectSceneValid(int hotelId) {
         Platform::ComponentRegistry registry;
-        World::Hotel::RegisterHotelComponents(registry);
+        RegisterHotelSceneComponents(registry);
         for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(hotelId))))
             ADD_FAILURE() << issue.Text();
     }
@@ -52,7 +61,7 @@ protected:
     World::Hotel::Hotels::HotelObj& LoadHotel(int hotelId) {
         const Platform::SceneFile file = Platform::SceneFile::Load(HotelFile(hotelId));
         Platform::ComponentRegistry registry;
-        World::Hotel::RegisterHotelComponents(registry);
+        RegisterHotelSceneComponents(registry);
         built = Platform::SceneFileLoader(registry).Build(file);
         mesh = std::make_shared<const Platform::NavMesh>(*file.walkableArea);
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);

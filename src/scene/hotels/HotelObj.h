@@ -38,6 +38,10 @@ namespace Model::Game {
 class Game;
 }
 
+namespace World::Core {
+class HotelCamera;
+}
+
 namespace World::Hotel::Hotels {
 
 using Model::Director::ItemId;
@@ -48,6 +52,9 @@ class HotelObj : public Platform::Component {
 public:
     static const std::shared_ptr<::Core::Utils::Log> log;
 
+    // The hotel's camera; other views project world points to the screen through its
+    // engine camera.
+    Platform::Ref<World::Core::HotelCamera> cam;
     Platform::Ref<Platform::Transform> guestSpawnPoint;
     std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
     // Zev's start point, and the origin of every path check.
