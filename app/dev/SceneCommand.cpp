@@ -7,6 +7,7 @@
 #include "dev/DevCommand.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/RenderComponents.h"
@@ -20,6 +21,7 @@
 #include "platform/text/TextComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Dev {
@@ -34,6 +36,8 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterInputComponents(registry);
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
+    Platform::RegisterAudioComponents(registry);
+    Core::Managers::Audio::Sounds::Register(registry);
     return registry;
 }
 

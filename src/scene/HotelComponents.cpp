@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "scene/SceneEnumField.h"
+#include "scene/audio/ClipField.h"
 #include "scene/camera/DragZoomCamera.h"
 #include "scene/camera/HotelCamera.h"
 #include "scene/entities/CommonEntityObj.h"
@@ -88,6 +89,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
 
     registry.AddAbstract<HotelObj>("HotelObj")
         .Field("cam", &HotelObj::cam)
+        .Field("hotelMusicLoop", &HotelObj::hotelMusicLoop, ::Core::Managers::Audio::ReadClip)
         .WalkPoint("guestSpawnPoint", &HotelObj::guestSpawnPoint)
         .WalkPoint("guestLeavePoints", &HotelObj::guestLeavePoints)
         .WalkPoint("zevStandPoint", &HotelObj::zevStandPoint)

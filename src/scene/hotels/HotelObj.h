@@ -42,6 +42,10 @@ namespace World::Core {
 class HotelCamera;
 }
 
+namespace Platform {
+class AudioClip;
+}
+
 namespace World::Hotel::Hotels {
 
 using Model::Director::ItemId;
@@ -55,6 +59,8 @@ public:
     // The hotel's camera; other views project world points to the screen through its
     // engine camera.
     Platform::Ref<World::Core::HotelCamera> cam;
+    // The hotel's music, the main theme of the hotel view.
+    std::shared_ptr<Platform::AudioClip> hotelMusicLoop;
     Platform::Ref<Platform::Transform> guestSpawnPoint;
     std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
     // Zev's start point, and the origin of every path check.
