@@ -19,13 +19,13 @@ void MusicPlayer::Awake() {
 }
 
 void MusicPlayer::FadeInAndPlay(float volume, float fadeDuration) {
+    SetVolume(0);  // before the start, so no voice begins at a fade-out's last step
     float delay = 0;
     if (audioSourceStart && audioSourceStart->clip) {
         audioSourceStart->Play();
         delay = audioSourceStart->clip->length();
     }
     if (audioSourceLoop) audioSourceLoop->PlayDelayed(delay);
-    SetVolume(0);
     FadeTo(volume, fadeDuration);
 }
 
