@@ -18,6 +18,7 @@
 #include "scene/hotels/Hotel_08_Zadivirerevu.h"
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
+#include "scene/transport/TransportComponents.h"
 #include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
@@ -70,6 +71,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     registry.Add<FactoryObj>("FactoryObj").Extends<CommonEntityObj>();
     registry.Add<LuggageRackObj>("LuggageRackObj").Extends<CommonEntityObj>();
 
+    Transport::RegisterTransportComponents(registry);
     registry.Add<World::Core::DragZoomCamera>("DragZoomCamera")
         .Field("inputCollider", &World::Core::DragZoomCamera::inputCollider)
         .Field("minSlide", &World::Core::DragZoomCamera::minSlide)
@@ -90,6 +92,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     registry.AddAbstract<HotelObj>("HotelObj")
         .Field("cam", &HotelObj::cam)
         .Field("hotelMusicLoop", &HotelObj::hotelMusicLoop, ::Core::Managers::Audio::ReadClip)
+        .Field("charContainer", &HotelObj::charContainer)
         .WalkPoint("guestSpawnPoint", &HotelObj::guestSpawnPoint)
         .WalkPoint("guestLeavePoints", &HotelObj::guestLeavePoints)
         .WalkPoint("zevStandPoint", &HotelObj::zevStandPoint)

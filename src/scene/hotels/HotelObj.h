@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@ namespace World::Core {
 class HotelCamera;
 }
 
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
 namespace Platform {
 class AudioClip;
 }
@@ -61,6 +66,8 @@ public:
     Platform::Ref<World::Core::HotelCamera> cam;
     // The hotel's music, the main theme of the hotel view.
     std::shared_ptr<Platform::AudioClip> hotelMusicLoop;
+    // The parent of spawned characters and cars; the root itself when absent.
+    Platform::Ref<Platform::Transform> charContainer;
     Platform::Ref<Platform::Transform> guestSpawnPoint;
     std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
     // Zev's start point, and the origin of every path check.
@@ -111,6 +118,13 @@ public:
                                                                        const Model::Level::LevelMeta& levelMeta) const = 0;
     // Hands the hotel's own named points (its stations' stand points) to the validator.
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
+    // The template paths of the cars that characters drive here.
+    virtual std::vector<std::string> CarTemplates() const { return {}; }
+
+    // A car of a template picked at random, at the position under the character
+    // container, named like its template followed by nameEnding. Fails with "No car
+    // templates in hotel {id}" when the hotel has none.
+    Transport::CarWithDriverObj& SpawnCarWithDriver(Platform::Vector3 position, const std::string& nameEnding);
 
     // --- Positions and ids for the level model
     // Every room, order place and sleep capsule.
