@@ -37,7 +37,7 @@ int Render(const Options& options) {
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
-    if (isHotel && !Platform::Camera::main()) HotelApp::SketchHotelScene(scene, roots);
+    if (isHotel) HotelApp::SketchHotelScene(scene, roots);
 
     frames.Run(options.frames);
     if (frames.Write(options.out, options.drawList) != 0) return 1;
@@ -91,8 +91,8 @@ const DevCommand::Registrar registrar{{
     "  Builds the scene, runs N frames of 1/30 s (1 by default) and writes the draw list of the\n"
     "  last one (to the console unless --draw-list names a file). --out also draws the frames in a\n"
     "  window with the software renderer and saves the last as a PNG; with\n"
-    "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene without a camera is drawn as\n"
-    "  its sketch (floor, wall, doors, counters, points).\n",
+    "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene is drawn with its sketch\n"
+    "  (floor, wall, doors, counters, points) under its own camera.\n",
     Run,
 }};
 

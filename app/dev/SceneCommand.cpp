@@ -7,6 +7,8 @@
 #include "dev/DevCommand.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -18,6 +20,7 @@
 #include "platform/text/TextComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Dev {
@@ -30,6 +33,8 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
     World::Hotel::RegisterHotelSceneComponents(registry);
+    Platform::RegisterAudioComponents(registry);
+    Core::Managers::Audio::Sounds::Register(registry);
     return registry;
 }
 

@@ -6,6 +6,9 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "scene/SceneEnumField.h"
+#include "scene/audio/ClipField.h"
+#include "scene/camera/DragZoomCamera.h"
+#include "scene/camera/HotelCamera.h"
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/LuggageRackObj.h"
@@ -19,6 +22,7 @@
 #include "scene/hotels/Hotel_08_Zadivirerevu.h"
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
+#include "scene/transport/TransportComponents.h"
 #include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
@@ -78,7 +82,28 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     registry.Add<FactoryObj>("FactoryObj").Extends<CommonEntityObj>();
     registry.Add<LuggageRackObj>("LuggageRackObj").Extends<CommonEntityObj>();
 
+    Transport::RegisterTransportComponents(registry);
+    registry.Add<World::Core::DragZoomCamera>("DragZoomCamera")
+        .Field("inputCollider", &World::Core::DragZoomCamera::inputCollider)
+        .Field("minSlide", &World::Core::DragZoomCamera::minSlide)
+        .Field("slideTeardown", &World::Core::DragZoomCamera::slideTeardown)
+        .Field("startPinchZoomThreshold", &World::Core::DragZoomCamera::startPinchZoomThreshold)
+        .Field("pinchZoomSpeed", &World::Core::DragZoomCamera::pinchZoomSpeed)
+        .Field("scrollOrthoMul", &World::Core::DragZoomCamera::scrollOrthoMul);
+    registry.Add<World::Core::HotelCamera>("HotelCamera")
+        .Field("dragZoomCamera", &World::Core::HotelCamera::dragZoomCamera)
+        .Field("exteriorBoundRect", &World::Core::HotelCamera::exteriorBoundRect)
+        .Field("interiorBoundRect", &World::Core::HotelCamera::interiorBoundRect)
+        .Field("frontObjects", &World::Core::HotelCamera::frontObjects)
+        .Field("transparentObjects", &World::Core::HotelCamera::transparentObjects)
+        .Field("frontFxObjects", &World::Core::HotelCamera::frontFxObjects)
+        .Field("minOrtho", &World::Core::HotelCamera::minOrtho)
+        .Field("viewZoomValue", &World::Core::HotelCamera::viewZoomValue);
+
     registry.AddAbstract<HotelObj>("HotelObj")
+        .Field("cam", &HotelObj::cam)
+        .Field("hotelMusicLoop", &HotelObj::hotelMusicLoop, ::Core::Managers::Audio::ReadClip)
+        .Field("charContainer", &HotelObj::charContainer)
         .WalkPoint("guestSpawnPoint", &HotelObj::guestSpawnPoint)
         .WalkPoint("guestLeavePoints", &HotelObj::guestLeavePoints)
         .WalkPoint("zevStandPoint", &HotelObj::zevStandPoint)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,18 @@ namespace Model::Game {
 class Game;
 }
 
+namespace World::Core {
+class HotelCamera;
+}
+
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
+namespace Platform {
+class AudioClip;
+}
+
 namespace World::Hotel::Hotels {
 
 using Model::Director::ItemId;
@@ -50,6 +63,13 @@ class HotelObj : public Platform::Component {
 public:
     static const std::shared_ptr<::Core::Utils::Log> log;
 
+    // The hotel's camera; other views project world points to the screen through its
+    // engine camera.
+    Platform::Ref<World::Core::HotelCamera> cam;
+    // The hotel's music, the main theme of the hotel view.
+    std::shared_ptr<Platform::AudioClip> hotelMusicLoop;
+    // The parent of spawned characters and cars; the root itself when absent.
+    Platform::Ref<Platform::Transform> charContainer;
     Platform::Ref<Platform::Transform> guestSpawnPoint;
     std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
     // Zev's start point, and the origin of every path check.
@@ -102,6 +122,13 @@ public:
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
     // The view of the hotel's station with that id, or null for one the hotel lacks.
     virtual Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const = 0;
+    // The template paths of the cars that characters drive here.
+    virtual std::vector<std::string> CarTemplates() const { return {}; }
+
+    // A car of a template picked at random, at the position under the character
+    // container, named like its template followed by nameEnding. Fails with "No car
+    // templates in hotel {id}" when the hotel has none.
+    Transport::CarWithDriverObj& SpawnCarWithDriver(Platform::Vector3 position, const std::string& nameEnding);
 
     // --- Positions and ids for the level model
     // Every room, order place and sleep capsule.

@@ -56,6 +56,8 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    // The cars valet guests arrive in.
+    std::vector<std::string> CarTemplates() const override { return {"Cars/CarRed", "Cars/CarBlue", "Cars/CarGreen"}; }
 };
 
 }  // namespace World::Hotel::Hotels
