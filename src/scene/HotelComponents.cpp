@@ -15,6 +15,7 @@
 #include "scene/hotels/Hotel_08_Zadivirerevu.h"
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
+#include "scene/ui/SceneUiComponents.h"
 #include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
@@ -26,6 +27,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     using namespace Hotels;
 
     registry.Add<ClickableObj>("ClickableObj");
+    View::SceneUI::RegisterSceneUiComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .WalkPoint("guestPoint", &RoomObj::guestPoint)
@@ -41,7 +43,8 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     registry.Add<OrderPlaceObj>("OrderPlaceObj")
         .WalkPoint("guestPoint", &OrderPlaceObj::guestPoint)
         .WalkPoint("leftDeliveryPoint", &OrderPlaceObj::leftDeliveryPoint)
-        .WalkPoint("rightDeliveryPoint", &OrderPlaceObj::rightDeliveryPoint);
+        .WalkPoint("rightDeliveryPoint", &OrderPlaceObj::rightDeliveryPoint)
+        .Field("attentionContainer", &OrderPlaceObj::attentionContainer);
     registry.Add<ReceptionDeskObj>("ReceptionDeskObj")
         .WalkPoint("zidudiCheckInPoint", &ReceptionDeskObj::zidudiCheckInPoint)
         .Field("zidudiCheckInDir", &ReceptionDeskObj::zidudiCheckInDir)

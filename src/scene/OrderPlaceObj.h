@@ -6,6 +6,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
+#include "scene/ui/marks/AttentionCircle.h"
 
 namespace World::Hotel {
 
@@ -14,8 +15,15 @@ public:
     Platform::Ref<Platform::Transform> guestPoint;
     Platform::Ref<Platform::Transform> leftDeliveryPoint;
     Platform::Ref<Platform::Transform> rightDeliveryPoint;
+    // Where the attention circle plays; the seat itself without one.
+    Platform::Ref<Platform::Transform> attentionContainer;
     // Attention circles played, for what is shown.
     int attentionCircles = 0;
+
+    void PlayAttentionCircleAnim() {
+        ++attentionCircles;
+        View::SceneUI::AttentionCircle::AnimateAndDestroy(attentionContainer ? *attentionContainer : transform());
+    }
 
     int32_t id() const { return placeId; }
     void SetId(int32_t value) { placeId = value; }

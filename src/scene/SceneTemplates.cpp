@@ -1,0 +1,35 @@
+#include "scene/SceneTemplates.h"
+
+#include "platform/animation/AnimationComponents.h"
+#include "platform/input/InputComponents.h"
+#include "platform/particles/ParticleComponents.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/UITemplates.h"
+#include "scene/HotelComponents.h"
+
+namespace World::Hotel {
+
+Platform::ComponentRegistry& SceneTemplates::registry() {
+    static Platform::ComponentRegistry& instance = [&]() -> Platform::ComponentRegistry& {
+        Platform::ComponentRegistry& r = Platform::UITemplates::registry();
+        // Whoever filled a group first keeps it: the groups are registered as a whole.
+        if (!r.Find("Animator")) Platform::RegisterAnimationComponents(r);
+        if (!r.Find("ParticleSystem")) Platform::RegisterParticleComponents(r);
+        if (!r.Find("BoxCollider2D")) Platform::RegisterInputComponents(r);
+        if (!r.Find("ClickableObj")) RegisterHotelComponents(r);
+        return r;
+    }();
+    return instance;
+}
+
+Platform::GameObject& SceneTemplates::Instantiate(std::string_view path, Platform::Transform* container) {
+    registry();
+    Platform::GameObject& object = Platform::UITemplates::Instantiate(path, container);
+    std::string name = object.name();
+    constexpr std::string_view clone = "(Clone)";
+    if (name.ends_with(clone)) name.resize(name.size() - clone.size());
+    object.SetName(std::move(name));
+    return object;
+}
+
+}  // namespace World::Hotel
