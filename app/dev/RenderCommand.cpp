@@ -6,6 +6,7 @@
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/SceneUiShowcase.h"
 #include "hotel/SceneSketch.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/camera/Camera.h"
@@ -40,6 +41,7 @@ int Render(const Options& options) {
     Platform::RegisterTextComponents(registry);
     Platform::RegisterAnimationComponents(registry);
     Platform::RegisterParticleComponents(registry);
+    RegisterSceneUiShowcase(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/SceneUiShowcase.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/animation/AnimationComponents.h"
@@ -38,6 +39,7 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterAnimationComponents(registry);
     Platform::RegisterParticleComponents(registry);
     Platform::RegisterInputComponents(registry);
+    RegisterSceneUiShowcase(registry);
     return registry;
 }
 

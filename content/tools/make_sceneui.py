@@ -371,7 +371,7 @@ def write_art():
     for icon in ("clock", "booster", "fire", "cold", "sleep"):
         add(f"sceneui/timer_icon_{icon}", timer_icon(icon))
     add("sceneui/timer_pause", timer_pause())
-    add("sceneui/cloud_thought", thought_cloud(), [0.1, 0.05])
+    add("sceneui/cloud_thought", thought_cloud(), [0.086, 0.243])
     add("sceneui/cloud_icon_noroom", no_room_icon())
     add("sceneui/cloud_icon_busyhands", busy_hands_icon())
     add("sceneui/cloud_icon_gears", gears_icon())
@@ -522,8 +522,9 @@ def thought_cloud_template(name, component, icon_children, extra=None):
     comp = {"type": component}
     if extra:
         comp.update(extra)
+    # The cloud grows out of its last small puff, which sits on the container.
     return obj(name, [0, 0, 0], [comp],
-               [obj("Cloud", [0.56, 0.5, 0], [sprite("sceneui/cloud_thought", 0)])] + icon_children)
+               [obj("Cloud", [0, 0, 0], [sprite("sceneui/cloud_thought", 0)])] + icon_children)
 
 
 def say_cloud():
@@ -570,7 +571,7 @@ def upgrade_effect():
          "upgradeStarParticles": ref(f"{root}/StarParticles"), "smokeDisappear": ref(f"{root}/SmokeDisappear")}],
         [obj("WhiteParticles", [0, 0, 0], [
             {"type": "ParticleSystem", "loop": True, "playOnAwake": False, "startLifetime": 0.6, "startSpeed": 0.35,
-             "startSize": 1, "startColor": [1, 1, 1, 1], "endColor": [1, 1, 0.9, 0], "gravity": -0.4,
+             "startSize": 0.12, "startColor": [1, 1, 1, 1], "endColor": [1, 1, 0.9, 0], "gravity": -0.4,
              "maxParticles": 1000, "rateOverTime": 1000, "shape": "box", "shapeBox": [1, 1]},
             {"type": "ParticleSystemRenderer", "sprite": "fx/particle_white", "sortingLayer": LAYER, "sortingOrder": 5}]),
          obj("StarParticles", [0, 0, -0.01], [
@@ -653,11 +654,11 @@ def write_templates():
     write_json("SceneUI/Timers/SimpleTimerClips.json", timer_clips())
     icon = [0.56, 0.56, -0.01]
     write_json("SceneUI/Clouds/NeedItemCloud.json", {"objects": [thought_cloud_template(
-        "NeedItemCloud", "NeedItemCloud", [obj("Item", icon, scale=[0.62, 0.62, 1])],
+        "NeedItemCloud", "NeedItemCloud", [obj("Item", icon, scale=[0.72, 0.72, 1])],
         {"itemContainer": ref("NeedItemCloud/Item")})]})
     for name, key in (("NoRoomCloud", "noroom"), ("BusyHandsCloud", "busyhands"), ("GearsCloud", "gears")):
         write_json(f"SceneUI/Clouds/{name}.json", {"objects": [thought_cloud_template(
-            name, "SimpleCloud", [obj("Icon", icon, [sprite(f"sceneui/cloud_icon_{key}", 2)], scale=[0.62, 0.62, 1])])]})
+            name, "SimpleCloud", [obj("Icon", icon, [sprite(f"sceneui/cloud_icon_{key}", 2)], scale=[0.8, 0.8, 1])])]})
     write_json("SceneUI/Clouds/SayCloud.json", {"objects": [say_cloud()]})
     write_json("SceneUI/AttentionCircle.json", {"objects": [obj("AttentionCircle", [0, 0, -0.05], [
         {"type": "AttentionCircle", "circle": ref("AttentionCircle/Circle")}],
@@ -668,7 +669,70 @@ def write_templates():
     write_json("Fx/SmokePuffClips.json", smoke_clips())
 
 
+def label(text, x, y):
+    return obj(f"Label {text}", [x, y, -1], [{"type": "TextRenderer", "text": text, "fontSize": 0.22,
+                                              "color": [0.29, 0.18, 0.14, 1], "sortingLayer": LAYER + 1}])
+
+
+def figure(name, skeleton, x, y, flip=False):
+    return obj(name, [x, y, y], [{"type": "SkeletonAnimation", "skeletonDataAsset": f"Skeletons/{skeleton}",
+                                  "animationName": "idle", "loop": True}], scale=[-1 if flip else 1, 1, 1])
+
+
+def write_showcase():
+    """Every bubble state, cloud, timer and mark, with the effect caught mid-way at frame 30."""
+    top, mid, low = 0.4, -0.9, -4.8
+    figures, anchors, labels = [], [], []
+    for name, x, text in (("ZevGreen", -7.6, "green"), ("ZevYellow", -5.6, "yellow"), ("ZevRedBlink", -3.6, "red, blinking"),
+                          ("ZevGone", -1.6, "run out"), ("ZevLeft", 0.9, "left side")):
+        figures.append(figure(f"Guest {name}", "Guest", x, top))
+        anchors.append(obj(name, [x, top + 1.85, -0.1]))
+        labels.append(label(text, x + (-0.5 if name == "ZevLeft" else 0.5), 3.95))
+    for name, x, text in (("ZidudiSmile", 2.6, "smile"), ("ZidudiInactive", 4.4, "queued"),
+                          ("ZidudiRoom", 6.2, "red room"), ("ZidudiTaxi", 8.0, "taxi")):
+        figures.append(figure(f"Guest {name}", "Guest", x, top))
+        anchors.append(obj(name, [x, top + 1.85, -0.1]))
+        labels.append(label(text, x, 3.95))
+    for i, (name, text) in enumerate((("TimerCommon", "work"), ("TimerBooster", "booster"), ("TimerFire", "fire"),
+                                      ("TimerCold", "cold"), ("TimerSleep", "sleep"))):
+        anchors.append(obj(name, [-7.6 + 1.05 * i, mid, -0.1]))
+        labels.append(label(text, -7.6 + 1.05 * i, mid - 0.65))
+    anchors.append(obj("Attention", [-1.7, mid, -0.1]))
+    labels.append(label("attention", -1.7, mid - 0.65))
+    anchors.append(obj("LuggageGhost", [0.0, mid, -0.1]))
+    labels.append(label("bag ghost", 0.0, mid - 0.65))
+    anchors.append(obj("LuggageDelivered", [1.5, mid, -0.1]))
+    labels.append(label("delivered", 1.5, mid - 0.65))
+    anchors.append(obj("EffectOld", [4.6, mid - 0.55, mid], [sprite("station_counter", 0)]))
+    anchors.append(obj("EffectNew", [4.6, mid - 0.55, mid], [sprite("reception_desk", 0)]))
+    anchors.append(obj("Effect", [0, 0, 0]))
+    labels.append(label("upgrade effect", 4.6, mid + 0.75))
+    for name, skeleton, x, text in (("CloudNeedItem", "Zev", -6.8, "needs an item"),
+                                    ("CloudNoRoom", "Zidudi", -3.8, "no free room"),
+                                    ("CloudBusyHands", "Zev", -0.8, "hands full"), ("CloudGears", "Zev", 2.2, "working"),
+                                    ("CloudSay", "Zidudi", 7.4, "speaking")):
+        figures.append(figure(f"{skeleton} {name}", skeleton, x, low))
+        at = [x, low + 1.9, -0.1] if name == "CloudSay" else [x + 0.55, low + 2.05, -0.1]
+        anchors.append(obj(name, at))
+        labels.append(label(text, x + (1.05 if x < 6 else -1.15), low + 0.15))
+    scene = {"objects": [
+        obj("Main Camera", [0, -0.15, -10], [{"type": "Camera", "orthographicSize": 5,
+                                         "backgroundColor": [0.16, 0.13, 0.12, 1]}]),
+        obj("Backdrop", children=[
+            obj("Wall", [-9, 2.6, 20], [{"type": "SpriteRenderer", "sprite": "wall_01", "sortingLayer": -10}],
+                scale=[18, 1.3, 1]),
+            obj("Floor", [-9, -5.2, 20], [{"type": "SpriteRenderer", "sprite": "floor_01", "sortingLayer": -20}],
+                scale=[18, 7.8, 1])]),
+        obj("Figures", children=figures),
+        obj("Labels", children=labels),
+        obj("Showcase", [0, 0, 0], [{"type": "SceneUiShowcase", "circleStartAt": 0.5, "effectStartAt": 0.55}],
+            anchors),
+    ]}
+    write_json("Scenes/SceneUiShowcase.json", scene)
+
+
 if __name__ == "__main__":
     write_art()
     write_templates()
+    write_showcase()
     print(f"sceneui: {len(sprites)} sprites, templates under {RESOURCES}/SceneUI and /Fx")

@@ -36,11 +36,12 @@ UpgradeEntityEffect& UpgradeEntityEffect::Create(Platform::Transform* parent) {
 
 void UpgradeEntityEffect::Awake() {
     if (smokeDisappear) smokeDisappear->SetActive(false);
+    if (upgradeWhiteParticles) whiteBaseSize = upgradeWhiteParticles->startSize;
 }
 
 void UpgradeEntityEffect::SetUp(const UpgradeEntityEffectConfig& config) {
     if (upgradeWhiteParticles) {
-        upgradeWhiteParticles->startSize = config.particleSize;
+        upgradeWhiteParticles->startSize = whiteBaseSize * config.particleSize;
         upgradeWhiteParticles->maxParticles = config.particleNum;
         upgradeWhiteParticles->rateOverTime = float(config.particleNum);
     }

@@ -52,6 +52,8 @@ protected:
     void Awake() override;
 
 private:
+    float whiteBaseSize = 0;  // the template's particle size, which particleSize multiplies
+
     void SetUp(const UpgradeEntityEffectConfig& config);
     // The white particles emit from the renderer's picture, where it stands.
     void ShapeWhiteParticlesOn(Platform::SpriteRenderer& renderer);
