@@ -47,7 +47,7 @@ public:
     std::optional<SomethingMakingType> somethingMakingType;
     bool cantDo = false;
     std::string endAnim;  // "win", "lose", "showStart" while it plays
-    std::optional<ShownCloud> cloud;  // the last cloud shown while one is
+    std::optional<ShownCloud> cloud;  // the last cloud shown, until ClearCloud
     std::vector<ShownCloud> clouds;   // every cloud shown, in order
 
     void Init(std::function<bool()> isPaused, float speed) { agent->Init(std::move(isPaused), speed); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/SpriteRenderer.h"
+#include "scene/characters/HeroObj.h"
 #include "platform/ui/Text.h"
 #include "scene/ui/clouds/CloudAnims.h"
 #include "scene/ui/clouds/NeedItemCloud.h"
@@ -103,4 +104,28 @@ TEST_F(CloudsAndMarksTest, TheLuggageGhostTurnsOpaqueWhenDeliveredAndGoesWhenHid
     icon.HideAndDestroyAnim();
     Run(0.3f);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(CloudsAndMarksTest, AHerosNoRoomCloudJoinsTheCloudShownWhileEveryOtherReplacesIt) {
+    auto& zidudi = *Platform::GameObject::Create("Zidudi", container)->AddComponent<World::Hotel::Characters::ZidudiObj>();
+    auto shown = [&] {
+        int count = 0;
+        for (auto* child : zidudi.cloudContainer->children()) count += child->gameObject().activeSelf() ? 1 : 0;
+        return count;
+    };
+    EXPECT_FALSE(zidudi.HasAnyCloud());
+    zidudi.ShowCloud("needItem", ItemId::esCleaner);
+    zidudi.ShowCloud("noRoom");
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(zidudi.cloud->kind, "noRoom");
+    zidudi.ShowCloud("gears");
+    EXPECT_EQ(shown(), 1);
+    zidudi.ClearCloud();
+    EXPECT_FALSE(zidudi.HasAnyCloud());
+    EXPECT_FALSE(zidudi.cloud);
+
+    zidudi.ShowCloud("busyHands");
+    EXPECT_TRUE(zidudi.HasAnyCloud());
+    Run(2.6f);
+    EXPECT_FALSE(zidudi.HasAnyCloud()) << "the cloud went at the end of its animation";
 }
