@@ -8,10 +8,7 @@
 #include "dev/OffscreenFrames.h"
 #include "dev/SceneUiShowcase.h"
 #include "hotel/SceneSketch.h"
-#include "platform/animation/AnimationComponents.h"
 #include "platform/camera/Camera.h"
-#include "platform/particles/ParticleComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -36,11 +33,8 @@ int Render(const Options& options) {
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
 
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
-    Platform::RegisterAnimationComponents(registry);
-    Platform::RegisterParticleComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
     RegisterSceneUiShowcase(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;

@@ -8,11 +8,7 @@
 #include "dev/SceneUiShowcase.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
-#include "platform/animation/AnimationComponents.h"
-#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/particles/ParticleComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
@@ -32,13 +28,9 @@ namespace {
 // add their registration calls here as they come.
 Platform::ComponentRegistry GameComponents() {
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
-    Platform::RegisterAnimationComponents(registry);
-    Platform::RegisterParticleComponents(registry);
-    Platform::RegisterInputComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
     RegisterSceneUiShowcase(registry);
     return registry;
 }

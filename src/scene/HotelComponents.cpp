@@ -1,5 +1,9 @@
 #include "scene/HotelComponents.h"
 
+#include "platform/animation/AnimationComponents.h"
+#include "platform/input/InputComponents.h"
+#include "platform/particles/ParticleComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "scene/SceneEnumField.h"
 #include "scene/entities/CommonEntityObj.h"
@@ -30,6 +34,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     View::SceneUI::RegisterSceneUiComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
+        .Field("clickableBox", &RoomObj::clickableBox)
         .WalkPoint("guestPoint", &RoomObj::guestPoint)
         .WalkPoint("cleaningPoint", &RoomObj::cleaningPoint)
         .WalkPoint("leftDeliveryPoint", &RoomObj::leftDeliveryPoint)
@@ -37,18 +42,22 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("guestDirInside", &RoomObj::guestDirInside);
     registry.Add<SleepCapsuleObj>("SleepCapsuleObj")
         .Field("upgradeId", &SleepCapsuleObj::upgradeId)
+        .Field("clickableBox", &SleepCapsuleObj::clickableBox)
         .WalkPoint("guestPoint", &SleepCapsuleObj::guestPoint)
         .WalkPoint("cleaningPoint", &SleepCapsuleObj::cleaningPoint)
         .Field("guestDirInside", &SleepCapsuleObj::guestDirInside);
     registry.Add<OrderPlaceObj>("OrderPlaceObj")
+        .Field("clickableBox", &OrderPlaceObj::clickableBox)
+        .Field("attentionContainer", &OrderPlaceObj::attentionContainer)
         .WalkPoint("guestPoint", &OrderPlaceObj::guestPoint)
         .WalkPoint("leftDeliveryPoint", &OrderPlaceObj::leftDeliveryPoint)
-        .WalkPoint("rightDeliveryPoint", &OrderPlaceObj::rightDeliveryPoint)
-        .Field("attentionContainer", &OrderPlaceObj::attentionContainer);
+        .WalkPoint("rightDeliveryPoint", &OrderPlaceObj::rightDeliveryPoint);
     registry.Add<ReceptionDeskObj>("ReceptionDeskObj")
         .WalkPoint("zidudiCheckInPoint", &ReceptionDeskObj::zidudiCheckInPoint)
         .Field("zidudiCheckInDir", &ReceptionDeskObj::zidudiCheckInDir)
-        .WalkPoint("zidudiCheckOutPoint", &ReceptionDeskObj::zidudiCheckOutPoint);
+        .WalkPoint("zidudiCheckOutPoint", &ReceptionDeskObj::zidudiCheckOutPoint)
+        .Field("checkInClickableBox", &ReceptionDeskObj::checkInClickableBox)
+        .Field("checkOutClickableBox", &ReceptionDeskObj::checkOutClickableBox);
 
     registry.AddAbstract<GuestQueueInfo>("GuestQueueInfo").Field("orderTypes", &GuestQueueInfo::orderTypes);
     registry.Add<GuestSimpleQueueInfo>("GuestSimpleQueueInfo")
@@ -66,7 +75,8 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
 
     registry.Add<CommonEntityObj>("CommonEntityObj")
         .WalkPoint("standPoint", &CommonEntityObj::standPoint)
-        .Field("checkPosition", &CommonEntityObj::checkPosition);
+        .Field("checkPosition", &CommonEntityObj::checkPosition)
+        .Field("clickableBox", &CommonEntityObj::clickableBox);
     registry.Add<FactoryObj>("FactoryObj").Extends<CommonEntityObj>();
     registry.Add<LuggageRackObj>("LuggageRackObj").Extends<CommonEntityObj>();
 
@@ -91,6 +101,14 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     Hotel_06_RazavozaRuzada::Register(registry);
     Hotel_07_ZirarEzorev::Register(registry);
     Hotel_08_Zadivirerevu::Register(registry);
+}
+
+void RegisterHotelSceneComponents(Platform::ComponentRegistry& registry) {
+    if (!registry.Find("SpriteRenderer")) Platform::RegisterRenderComponents(registry);
+    if (!registry.Find("BoxCollider2D")) Platform::RegisterInputComponents(registry);
+    if (!registry.Find("Animator")) Platform::RegisterAnimationComponents(registry);
+    if (!registry.Find("ParticleSystem")) Platform::RegisterParticleComponents(registry);
+    RegisterHotelComponents(registry);
 }
 
 }  // namespace World::Hotel

@@ -1,8 +1,5 @@
 #include "scene/SceneTemplates.h"
 
-#include "platform/animation/AnimationComponents.h"
-#include "platform/input/InputComponents.h"
-#include "platform/particles/ParticleComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UITemplates.h"
 #include "scene/HotelComponents.h"
@@ -12,11 +9,7 @@ namespace World::Hotel {
 Platform::ComponentRegistry& SceneTemplates::registry() {
     static Platform::ComponentRegistry& instance = [&]() -> Platform::ComponentRegistry& {
         Platform::ComponentRegistry& r = Platform::UITemplates::registry();
-        // Whoever filled a group first keeps it: the groups are registered as a whole.
-        if (!r.Find("Animator")) Platform::RegisterAnimationComponents(r);
-        if (!r.Find("ParticleSystem")) Platform::RegisterParticleComponents(r);
-        if (!r.Find("BoxCollider2D")) Platform::RegisterInputComponents(r);
-        if (!r.Find("ClickableObj")) RegisterHotelComponents(r);
+        if (!r.Find("ClickableObj")) RegisterHotelSceneComponents(r);
         return r;
     }();
     return instance;

@@ -25,7 +25,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
     const Platform::SceneFile file = Platform::SceneFile::Load(*path);
     if (!file.walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
     roots = Platform::SceneFileLoader(registry).Build(file);
     try {
         for (Platform::GameObject* root : roots) {

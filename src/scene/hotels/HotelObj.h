@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ActiveBoosters.h"
+#include "common/EntityId.h"
 #include "common/ItemId.h"
 #include "common/UpgradeId.h"
 #include "data/tables/LevelMeta.h"
@@ -30,6 +31,7 @@
 #include "scene/OrderPlaceObj.h"
 #include "scene/PathValidator.h"
 #include "scene/ReceptionDeskObj.h"
+#include "scene/entities/CommonEntityObj.h"
 #include "scene/queue/GuestQueueInfo.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/rooms/SleepCapsuleObj.h"
@@ -98,6 +100,8 @@ public:
                                                                        const Model::Level::LevelMeta& levelMeta) const = 0;
     // Hands the hotel's own named points (its stations' stand points) to the validator.
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
+    // The view of the hotel's station with that id, or null for one the hotel lacks.
+    virtual Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const = 0;
 
     // --- Positions and ids for the level model
     // Every room, order place and sleep capsule.
