@@ -10,6 +10,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "scene/ui/clouds/SayCloud.h"
 #include "scene/ui/orders/GuestZevOrder.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
 #include "scene/ui/orders/ZidudiOrderIcons.h"
@@ -304,6 +305,10 @@ bool GuestObj::SimpleTimerIncreaseTime(float delta) {
 
 void GuestObj::SimpleTimerSetActive(bool active) {
     if (simpleTimer) simpleTimer->SetVisuallyActive(active);
+}
+
+void GuestObj::PlaySayCloudAnim(std::string msg, float time) {
+    View::SceneUI::Clouds::SayCloud::Show(std::move(msg), OrderPoint(), time);
 }
 
 void GuestObj::DestroySimpleTimerIfAny() {

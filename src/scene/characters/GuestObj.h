@@ -148,6 +148,8 @@ public:
     void DestroySimpleTimerIfAny();
 
     void SetLoseReasonHighlightElementActive(bool active) { loseReasonHighlight = active; }
+    // A speech cloud with the text for the seconds, at the order point.
+    void PlaySayCloudAnim(std::string msg, float time);
 
 protected:
     void Awake() override;
