@@ -113,12 +113,15 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
         int x0 = xBegin, x1 = xEnd;
         WithinUnit(sStart, sx, x0, x1);
         WithinUnit(tStart, tx, x0, x1);
+        if (x0 >= x1) continue;
+        // Texel coordinates in 16.16 fixed point, stepped along the row.
+        const float cx = float(x0) + 0.5f;
+        std::int64_t u = std::int64_t((sStart + sx * cx) * fw * 65536.0f), v = std::int64_t((tStart + tx * cx) * fh * 65536.0f);
+        const std::int64_t du = std::int64_t(sx * fw * 65536.0f), dv = std::int64_t(tx * fh * 65536.0f);
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
-        for (int x = x0; x < x1; ++x) {
-            const float cx = float(x) + 0.5f;
-            const int u = std::clamp(int((sStart + sx * cx) * fw), 0, w - 1);
-            const int v = std::clamp(int((tStart + tx * cx) * fh), 0, h - 1);
-            const std::uint32_t s = pixels[std::size_t(v) * std::size_t(w) + std::size_t(u)];
+        for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
+            const std::uint32_t s = pixels[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
             Put(dst[x], plain ? s : Tinted(s, tint));
         }
     }

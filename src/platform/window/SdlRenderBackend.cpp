@@ -335,25 +335,29 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_
 }
 
 void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress) {
-    // A fan from the centre, clockwise from the top, over the quad's picture.
+    // The sector from the centre, clockwise from the top, over the quad's picture: a fan
+    // through the square's corners that the sector passes, so at most five triangles
+    // (the software renderer pays for each triangle on its own).
     progress = std::clamp(progress, 0.0f, 1.0f);
     if (progress <= 0) return;
-    constexpr int steps = 64;
-    int count = std::max(1, int(std::ceil(progress * steps)));
     vertices.clear();
     indices.clear();
     auto vertexAt = [&](float s, float t) {
         SDL_FPoint tex{source.uv.x + s * source.uv.w, source.uv.y + (1 - t) * source.uv.h};
         vertices.push_back({ToScreen(Bilinear(item.corners, s, t)), tint, tex});
     };
-    vertexAt(0.5f, 0.5f);
-    for (int k = 0; k <= count; ++k) {
-        float angle = float(k) / float(count) * progress * 2 * float(M_PI);
+    auto edgeAt = [&](float turn) {
+        float angle = turn * 2 * float(M_PI);
         float dx = std::sin(angle), dy = std::cos(angle);
         float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));  // to the edge of the square
         vertexAt(0.5f + dx * reach, 0.5f + dy * reach);
-        if (k > 0) indices.insert(indices.end(), {0, k, k + 1});
-    }
+    };
+    vertexAt(0.5f, 0.5f);
+    edgeAt(0);
+    for (float corner : {0.125f, 0.375f, 0.625f, 0.875f})
+        if (corner < progress) edgeAt(corner);
+    edgeAt(progress);
+    for (int k = 1; k + 1 < int(vertices.size()); ++k) indices.insert(indices.end(), {0, k, k + 1});
     SDL_RenderGeometry(renderer, source.texture, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
 }
