@@ -5,6 +5,7 @@
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "scene/transport/CarWithDriverObj.h"
 
 namespace World::Hotel::Characters {
 
@@ -54,6 +55,8 @@ void GuestObj::SetPath(GuestPath value, bool playMoveAnim) {
     path = std::move(value);
     if (agent->Move(points) && playMoveAnim && mood) PlayMove(mood);
 }
+
+void GuestObj::BindCar(World::Hotel::Transport::CarWithDriverObj& car) { car.BindTo(agent); }
 
 void GuestObj::PlayMove(std::optional<GuestMoveMood> mood) {
     if (mood == GuestMoveMood::happy) SetTrigger("WalkHappy");

@@ -22,6 +22,10 @@
 #include "scene/characters/MoveAgent2D.h"
 #include "scene/ui/SimpleTimer.h"
 
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
 namespace World::Hotel::Characters {
 
 // The icon of Zidudi's bubble: the wished room kind at check-in, the queue's kind
@@ -88,6 +92,8 @@ public:
     void SetPath(GuestPath value, bool playMoveAnim);
     void PlayMove(std::optional<GuestMoveMood> mood);
     void SetDir(World::Core::Direction2D dir) { agent->SetDir(dir); }
+    // The car follows this guest's agent.
+    void BindCar(World::Hotel::Transport::CarWithDriverObj& car);
 
     // --- Animations
     void SetWait(Model::Director::GuestTimerState timerState);

@@ -2,6 +2,7 @@
 
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
+#include "scene/transport/CarWithDriverObj.h"
 
 namespace World::Hotel::Characters {
 
@@ -47,6 +48,35 @@ void HeroObj::ShowCloud(std::string kind, std::optional<Model::Director::ItemId>
 Platform::Task<void> HeroObj::HideCloudLater(int generation) {
     co_await Platform::Delay(cloudDuration, gameObject().DestroyToken());
     if (generation == cloudGeneration) cloud.reset();
+}
+
+void ZevObj::Awake() {
+    HeroObj::Awake();
+    driveStop = agent->onStop.Subscribe([this] { drive = false; });
+}
+
+void ZevObj::Drive(const std::vector<Platform::Vector3>& points) {
+    SetPath(points, std::nullopt);
+    drive = agent->moving();
+}
+
+void ZevObj::BindCar(World::Hotel::Transport::CarWithDriverObj& value) {
+    UnBindCar();
+    heldCar = &value;
+    value.BindTo(agent);
+}
+
+void ZevObj::UnBindCar() {
+    if (World::Hotel::Transport::CarWithDriverObj* held = heldCar.Get()) held->BindTo(nullptr);
+    heldCar.Reset();
+}
+
+World::Hotel::Transport::CarWithDriverObj* ZevObj::car() const { return heldCar.Get(); }
+
+void ZevObj::ResetState() {
+    HeroObj::ResetState();
+    UnBindCar();
+    drive = false;
 }
 
 void ZidudiObj::ResetState() {

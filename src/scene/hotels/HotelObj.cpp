@@ -5,7 +5,9 @@
 #include "common/UpgradeLists.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Requirements.h"
+#include "platform/math/GlobalRandom.h"
 #include "platform/scene/SceneManager.h"
+#include "scene/transport/CarWithDriverObj.h"
 
 namespace World::Hotel::Hotels {
 
@@ -23,6 +25,24 @@ void HotelObj::NumberPlaces() {
     for (auto& room : rooms) room->SetId(next++);
     for (auto& place : orderPlaces) place->SetId(next++);
     for (auto& capsule : sleepCapsules) capsule->SetId(next++);
+}
+
+void HotelObj::InitHotel() {
+    NumberPlaces();
+    InitHotelControllers();
+}
+
+Vector3 HotelObj::GetRandomGuestLeavePoint() const {
+    ::Core::Utils::Requirements::TrueOrFail(!guestLeavePoints.empty(), "The hotel has no guest leave points");
+    const int index = Platform::GlobalRandom::Range(0, int(guestLeavePoints.size()));
+    return guestLeavePoints[size_t(index)]->position();
+}
+
+Transport::CarWithDriverObj& HotelObj::SpawnCarWithDriver(Vector3 position, const std::string& nameEnding) {
+    const std::vector<std::string> templates = CarTemplates();
+    ::Core::Utils::Requirements::TrueOrFail(!templates.empty(), "The hotel has no car templates");
+    const std::string& path = templates[size_t(Platform::GlobalRandom::Range(0, int(templates.size())))];
+    return Transport::CreateCar<Transport::CarWithDriverObj>(path, nameEnding, &transform(), position);
 }
 
 std::vector<int32_t> HotelObj::checkinablePlaceOnlyIds() const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,10 @@
 
 namespace Model::Game {
 class Game;
+}
+
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
 }
 
 namespace World::Hotel::Hotels {
@@ -73,6 +78,22 @@ public:
     // places, then the sleep capsules, each in list order. The first step of
     // preparing a loaded scene.
     void NumberPlaces();
+    // Prepares a loaded scene: numbers the places, then sets up the hotel's own
+    // controllers, which live until the root is destroyed.
+    void InitHotel();
+    virtual void InitHotelControllers() {}
+    virtual void DestroyHotelControllers() {}
+
+    // --- Figures of the hotel
+    // One of the leave points, chosen with the engine's random source (not the
+    // plan's); fails without one.
+    Platform::Vector3 GetRandomGuestLeavePoint() const;
+    // The templates of the cars in which guests arrive (none but in the hotel with
+    // valet parking).
+    virtual std::vector<std::string> CarTemplates() const { return {}; }
+    // A car of a random one of the templates at the position under the hotel,
+    // named after the template and the ending; fails without templates.
+    Transport::CarWithDriverObj& SpawnCarWithDriver(Platform::Vector3 position, const std::string& nameEnding);
 
     // --- What the level model of the hotel is made of
     virtual int32_t id() const = 0;
@@ -115,6 +136,9 @@ public:
     // Measures the walking distance from Zev's stand point to every named point of
     // the scene and logs "Invalid path position for NAME" for each that fails.
     void ValidateAllPaths(const Model::Director::DistanceCalculator& calculator) const;
+
+protected:
+    void OnDestroy() override { DestroyHotelControllers(); }
 };
 
 }  // namespace World::Hotel::Hotels
