@@ -66,8 +66,10 @@ void ZevObj::BindCar(World::Hotel::Transport::CarWithDriverObj& value) {
     value.BindTo(agent);
 }
 
+// A car that someone else drives by now stays theirs.
 void ZevObj::UnBindCar() {
-    if (World::Hotel::Transport::CarWithDriverObj* held = heldCar.Get()) held->BindTo(nullptr);
+    World::Hotel::Transport::CarWithDriverObj* held = heldCar.Get();
+    if (held && held->bindAgent() == agent) held->BindTo(nullptr);
     heldCar.Reset();
 }
 
