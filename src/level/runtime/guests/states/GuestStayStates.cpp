@@ -11,6 +11,7 @@
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/ValetStates.h"
@@ -30,8 +31,13 @@ namespace {
 
 GuestQueue& CheckInQueue(GuestCtl& guest) { return guest.game.guests.GetGuestQueue(QueueOrderType::checkIn); }
 
-// A look by the guest's need, from the level's provider (every common look without one).
+// A look by the guest's need, from the level's provider (every common look without
+// one); a side guest has its hotel's look.
 std::string PickLook(GuestCtl& guest) {
+    if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) {
+        const SideGuestInfo info = SideGuestInfo::ForHotel(guest.game.hotel ? guest.game.hotel->id() : 0);
+        if (info.skinProvider) return info.skinProvider();
+    }
     GuestSkinFeature feature = GuestSkinFeature::common;
     if (guest.HasSpecialOrder(GuestSpecialOrder::sleepCapsule)) feature = GuestSkinFeature::canUseSleepCapsule;
     else if (guest.HasSpecialOrder(GuestSpecialOrder::luggage)) feature = GuestSkinFeature::hasLuggage;
