@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ActiveBoosters.h"
+#include "common/EntityId.h"
 #include "common/ItemId.h"
 #include "common/UpgradeId.h"
 #include "data/tables/LevelMeta.h"
@@ -31,6 +32,7 @@
 #include "scene/OrderPlaceObj.h"
 #include "scene/PathValidator.h"
 #include "scene/ReceptionDeskObj.h"
+#include "scene/entities/CommonEntityObj.h"
 #include "scene/queue/GuestQueueInfo.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/rooms/SleepCapsuleObj.h"
@@ -39,8 +41,16 @@ namespace Model::Game {
 class Game;
 }
 
+namespace World::Core {
+class HotelCamera;
+}
+
 namespace World::Hotel::Transport {
 class CarWithDriverObj;
+}
+
+namespace Platform {
+class AudioClip;
 }
 
 namespace World::Hotel::Hotels {
@@ -53,6 +63,13 @@ class HotelObj : public Platform::Component {
 public:
     static const std::shared_ptr<::Core::Utils::Log> log;
 
+    // The hotel's camera; other views project world points to the screen through its
+    // engine camera.
+    Platform::Ref<World::Core::HotelCamera> cam;
+    // The hotel's music, the main theme of the hotel view.
+    std::shared_ptr<Platform::AudioClip> hotelMusicLoop;
+    // The parent of spawned characters and cars; the root itself when absent.
+    Platform::Ref<Platform::Transform> charContainer;
     Platform::Ref<Platform::Transform> guestSpawnPoint;
     std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
     // Zev's start point, and the origin of every path check.
@@ -83,17 +100,9 @@ public:
     void InitHotel();
     virtual void InitHotelControllers() {}
     virtual void DestroyHotelControllers() {}
-
-    // --- Figures of the hotel
     // One of the leave points, chosen with the engine's random source (not the
     // plan's); fails without one.
     Platform::Vector3 GetRandomGuestLeavePoint() const;
-    // The templates of the cars in which guests arrive (none but in the hotel with
-    // valet parking).
-    virtual std::vector<std::string> CarTemplates() const { return {}; }
-    // A car of a random one of the templates at the position under the hotel,
-    // named after the template and the ending; fails without templates.
-    Transport::CarWithDriverObj& SpawnCarWithDriver(Platform::Vector3 position, const std::string& nameEnding);
 
     // --- What the level model of the hotel is made of
     virtual int32_t id() const = 0;
@@ -119,6 +128,15 @@ public:
                                                                        const Model::Level::LevelMeta& levelMeta) const = 0;
     // Hands the hotel's own named points (its stations' stand points) to the validator.
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
+    // The view of the hotel's station with that id, or null for one the hotel lacks.
+    virtual Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const = 0;
+    // The template paths of the cars that characters drive here.
+    virtual std::vector<std::string> CarTemplates() const { return {}; }
+
+    // A car of a template picked at random, at the position under the character
+    // container, named like its template followed by nameEnding. Fails with "No car
+    // templates in hotel {id}" when the hotel has none.
+    Transport::CarWithDriverObj& SpawnCarWithDriver(Platform::Vector3 position, const std::string& nameEnding);
 
     // --- Positions and ids for the level model
     // Every room, order place and sleep capsule.

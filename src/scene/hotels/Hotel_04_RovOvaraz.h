@@ -43,10 +43,6 @@ public:
     std::shared_ptr<Model::Game::Transport::ParkingGarageCtl> parkingGarage;
     void InitHotelControllers() override;
     void DestroyHotelControllers() override;
-    // The cars in which valet guests arrive.
-    std::vector<std::string> CarTemplates() const override {
-        return {"Cars/CarWithDriverLimousine", "Cars/CarWithDriverRoadster", "Cars/CarWithDriverSedan"};
-    }
 
     // The scene file types of this root, "Hotel_04_RovOvaraz", and of the
     // station views only this hotel has.
@@ -71,6 +67,9 @@ public:
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
+    Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    // The cars valet guests arrive in.
+    std::vector<std::string> CarTemplates() const override { return {"Cars/CarRed", "Cars/CarBlue", "Cars/CarGreen"}; }
 };
 
 }  // namespace World::Hotel::Hotels

@@ -1,5 +1,7 @@
 #include "scene/transport/CarWithDriverObj.h"
 
+#include <cmath>
+
 namespace World::Hotel::Transport {
 
 void CarWithDriverObj::BindTo(World::Core::MoveAgent2D* value) {
@@ -8,12 +10,12 @@ void CarWithDriverObj::BindTo(World::Core::MoveAgent2D* value) {
 }
 
 void CarWithDriverObj::LateUpdate() {
-    if (World::Core::MoveAgent2D* driver = agent.Get()) {
-        transform().SetPosition(driver->transform().position());
-        dir = driver->dir();
+    if (agent) {
+        transform().SetPosition(agent->transform().position());
+        dir = agent->dir();
         if (flipScaleObj) {
             Platform::Vector3 scale = flipScaleObj->localScale();
-            scale.x = dir == World::Core::Direction2D::right ? 1.0f : -1.0f;
+            scale.x = std::abs(scale.x) * (dir == World::Core::Direction2D::right ? 1.0f : -1.0f);
             flipScaleObj->SetLocalScale(scale);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
-// A car that a walking character drives: bound to the character's walking agent,
-// it follows the agent every frame, faces its way and turns its wheels with its
-// motion.
+// A car that a walking character drives: bound to the character's walking agent, it
+// takes the agent's place every frame after the walk and faces its way (mirroring
+// flipScaleObj), and its wheels turn with the motion.
 
 #include "platform/scene/Transform.h"
 #include "scene/characters/MoveAgent2D.h"
@@ -11,11 +11,9 @@ namespace World::Hotel::Transport {
 
 class CarWithDriverObj : public CarObj {
 public:
-    // The transform mirrored for the driving direction.
     Platform::Ref<Platform::Transform> flipScaleObj;
 
-    // Follows the agent from now on; null unbinds and leaves the car where it is.
-    // "Drive" shows whether it is bound.
+    // Follows the agent (null: stops following where it is) and drives while bound.
     void BindTo(World::Core::MoveAgent2D* agent);
     World::Core::MoveAgent2D* bindAgent() const { return agent.Get(); }
 

@@ -69,14 +69,12 @@ TEST_F(ValetTest, AValetGuestHandsItsCarToZevWhoParksItInTheGarage) {
     ASSERT_TRUE(car);
     EXPECT_NE(car->gameObject().name().find(" of guest id:1"), std::string::npos);
     EXPECT_EQ(car->bindAgent(), g.obj->agent);
-    EXPECT_TRUE(car->drive);
     EXPECT_TRUE(g.valet.inTheCar);
     EXPECT_EQ(g.obj->lastTrigger, "Drive");
     EXPECT_FLOAT_EQ(g.obj->agent->speed(), game->cs->timings().guestCarSpeed());
 
     ASSERT_TRUE(RunUntilIn<AtValetPointState>(0));
     EXPECT_FALSE(car->bindAgent());
-    EXPECT_FALSE(car->drive);
     EXPECT_FALSE(g.valet.inTheCar);
     EXPECT_LT(Distance(car->transform().position(), positions().carSpawnPath.back()), 0.3f);
     ASSERT_TRUE(g.obj->zevOrder);

@@ -16,6 +16,8 @@
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/stations/ConveyorCtl.h"
 #include "level/runtime/stations/FactoryCtl.h"
@@ -30,10 +32,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "scene/entities/ValetParkingObj.h"
+#include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Entities {
 
 namespace Plan = Model::Director::Entities;
+using Model::GameEvents::Events::EntityClickedEvent;
 
 namespace {
 template <class Kind>
@@ -50,6 +54,17 @@ Kind& Made(const std::vector<EntityCtlPtr>& madeBefore, Model::Director::EntityI
     }
     throw Core::Utils::InvalidOperationError(fmt::format("Station {0} must come before {1}",
                                                          Core::Utils::EnumToString(id), Core::Utils::EnumToString(by)));
+}
+
+// The station's view, and its taps: each fires EntityClickedEvent with the controller.
+void AttachView(Game& game, HeroEntityCtl& ctl) {
+    if (!game.hotel) return;
+    ctl.view = game.hotel->EntityView(ctl.entityId());
+    World::Hotel::Entities::CommonEntityObj* view = ctl.view.Get();
+    if (!view || !view->clickableBox) return;
+    game.AddHandler(*view->clickableBox, [entity = Platform::Ref<EntityCtl>(&ctl)] {
+        if (entity) Model::GameEvents::GameEvents<EntityClickedEvent>::Fire(EntityClickedEvent(entity));
+    });
 }
 }  // namespace
 
@@ -81,8 +96,8 @@ EntityCtlPtr CreateEntityController(Game& game, const Plan::Entity& entity, cons
     }
     if (id == Model::Director::EntityId::llTaxiStand) return std::make_unique<TaxiStandCtl>(game, id);
     if (id == Model::Director::EntityId::rpParking) {
-        return std::make_unique<ValetParkingCtl>(game, id,
-                                                 Platform::SceneManager::FindObjectOfType<World::Hotel::Entities::ValetParkingObj>());
+        auto* view = game.hotel ? dynamic_cast<World::Hotel::Entities::ValetParkingObj*>(game.hotel->EntityView(id)) : nullptr;
+        return std::make_unique<ValetParkingCtl>(game, id, view);
     }
     if (IsKind<Plan::SimpleEntity>(entity)) return std::make_unique<GuestServiceCtl>(game, id);
     return nullptr;
@@ -107,6 +122,7 @@ LevelStations& LevelStations::Install(Game& game) {
                     fmt::format("No station controller for {0}", Core::Utils::EnumToString(entity->id())));
             }
             game.entities[ctl->entityId()] = ctl.get();
+            AttachView(game, *ctl);
             stations->controllers.push_back(std::move(ctl));
         }
     }

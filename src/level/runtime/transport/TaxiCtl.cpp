@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/core/log/Requirements.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "foundation/events/EventsLevel.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/transport/HotelWaits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UITemplates.h"
 #include "scene/hotels/Hotel_02_RoZaze.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
+#include "scene/transport/TransportComponents.h"
 
 namespace Model::Game::Transport {
 
@@ -57,8 +60,11 @@ void TaxiCtl::SpawnTaxi() {
     World::Hotel::Hotels::Hotel_02_RoZaze& roZaze = *hotel;
     Platform::Transform* container = roZaze.taxiContainer ? roZaze.taxiContainer.Get() : &roZaze.transform();
     const Platform::Vector3 start = roZaze.taxiCarStartPoint->position();
-    CarObj& car = World::Hotel::Transport::CreateCar<CarObj>(World::Hotel::Hotels::Hotel_02_RoZaze::taxiCarTemplate, "",
-                                                             container, start);
+    World::Hotel::Transport::CarTemplateRegistry();
+    Platform::GameObject& object =
+        Platform::UITemplates::Instantiate(World::Hotel::Hotels::Hotel_02_RoZaze::taxiCarTemplate, container);
+    object.transform().SetPosition(start);
+    CarObj& car = *Core::Utils::Requirements::RequireNotNull(object.GetComponent<CarObj>(), "The taxi template has no CarObj");
     cars.emplace_back(&car);
     const Platform::Ref<CarObj> taxi(&car);
     const float stopX = roZaze.guestTransportLeavePoint->position().x + 1.0f * static_cast<float>(slot);
