@@ -6,8 +6,8 @@
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/SceneUiShowcase.h"
 #include "hotel/SceneSketch.h"
-#include "platform/camera/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -34,6 +34,7 @@ int Render(const Options& options) {
     Platform::ComponentRegistry registry;
     Platform::RegisterTextComponents(registry);
     World::Hotel::RegisterHotelSceneComponents(registry);
+    RegisterSceneUiShowcase(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);

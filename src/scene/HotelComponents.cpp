@@ -23,6 +23,7 @@
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
 #include "scene/transport/TransportComponents.h"
+#include "scene/ui/SceneUiComponents.h"
 #include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
@@ -34,6 +35,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     using namespace Hotels;
 
     registry.Add<ClickableObj>("ClickableObj");
+    View::SceneUI::RegisterSceneUiComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .Field("clickableBox", &RoomObj::clickableBox)

@@ -12,6 +12,8 @@
 #include "level/runtime/stations/TaxiStandCtl.h"
 #include "level/runtime/transport/TaxiCtl.h"
 #include "scene/hotels/Hotel_02_RoZaze.h"
+#include "scene/ui/orders/GuestZidudiOrder.h"
+#include "scene/ui/orders/ZidudiOrderIcons.h"
 #include "GuestFixture.h"
 
 using Model::Director::EntityId;
@@ -76,7 +78,7 @@ TEST_F(TaxiTest, ZidudiCallsATaxiThatFetchesTheGuestFromItsWaitingSpot) {
     WaitAtStand(0);
     GuestCtl& g = guest(0);
     ASSERT_TRUE(g.obj->zidudiOrder);
-    EXPECT_EQ(g.obj->zidudiOrder->icon, World::Hotel::Characters::ZidudiOrderIcon(QueueOrderType::llTaxi));
+    EXPECT_EQ(g.obj->zidudiOrder->iconSprite, View::SceneUI::Orders::ZidudiOrderIcons::Of(QueueOrderType::llTaxi));
     EXPECT_FALSE(g.obj->zidudiOrder->showSmileIcon);
     EXPECT_TRUE(g.obj->zidudiOrder->active);
     EXPECT_EQ(g.obj->lastTrigger, "WaitGreen");

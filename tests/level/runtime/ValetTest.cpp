@@ -11,6 +11,7 @@
 #include "level/runtime/transport/ParkingGarageCtl.h"
 #include "scene/entities/ValetParkingObj.h"
 #include "scene/hotels/Hotel_04_RovOvaraz.h"
+#include "scene/ui/orders/GuestZevOrder.h"
 #include "GuestFixture.h"
 
 using Model::Director::EntityId;
@@ -51,7 +52,7 @@ protected:
         const auto durations = game->cs->timings().parking();
         const int32_t back = state == GuestTimerState::green ? 0 : durations.green + 1;
         g.SetTimer(game->ticks() - back, durations);
-        if (g.obj->zevOrder) g.obj->zevOrder->timer = *g.timer();
+        if (g.obj->zevOrder) g.obj->zevOrder->ResetTimer(*g.timer());
     }
     static float Distance(Platform::Vector3 a, Platform::Vector3 b) {
         const float dx = a.x - b.x, dy = a.y - b.y;

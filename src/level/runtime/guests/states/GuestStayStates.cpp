@@ -94,6 +94,7 @@ void SpawningState::Spawn() {
     guest.obj = SpawnView(guest, position);
     Platform::Ref<Game> level(&game);
     guest.obj->Init([level] { return level && level->pause(); }, game.cs->timings().guestSpeed());
+    guest.obj->InitGame(game, guest);
     guest.SubscribeGuestQueueTailUpdateEvent();
     if (byCar) guest.SetState(std::make_shared<DriveToValetPointState>(guest, position));
     else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
