@@ -68,7 +68,7 @@ THEMES = {
         glass=("#8fd3f4", "#5fb6e6"), view="sea", frame="#2f6fb5",
         curtain=("#f1c232", "#d9a91e"), light="#ffd98a",
         motifs=["fan", "sun", "plate", "orange"], emblem="sun", window_shape="arch",
-        extras=["orangetree", "palm", "flowerbox", "bollard"],
+        extras=["orangetree", "palm", "flowerbox", "bollard"], corner="orangetree",
     ),
     3: dict(  # a castle in the snowy mountains: stone, red cloth and fire
         name="castle", outline="#3b2f33",
@@ -86,7 +86,7 @@ THEMES = {
         glass=("#2c3f6b", "#23345a"), view="mountains_night", frame="#5e4a3a",
         curtain=("#a3262b", "#7c1c20"), light="#ffb347",
         motifs=["banner", "shield", "torch", "antlers"], emblem="crown", window_shape="gothic",
-        extras=["pine", "snowman", "lantern", "rocks"],
+        extras=["pine", "snowman", "lantern", "rocks"], corner="armor",
     ),
     4: dict(  # a palace hotel: saffron walls, white arches, marble and brass
         name="palace", outline="#5a2e24",
@@ -104,7 +104,7 @@ THEMES = {
         glass=("#f7d58b", "#efc066"), view="jali", frame="#b3842e",
         curtain=("#2f8f83", "#226e65"), light="#ffd36b",
         motifs=["peacock", "elephant", "diya", "mandala"], emblem="lotus", window_shape="cusped",
-        extras=["marigolds", "palm", "lantern", "urn"],
+        extras=["marigolds", "palm", "lantern", "urn"], corner="urn",
     ),
     5: dict(  # an island hotel with a pool: bamboo, thatch, sand and sea
         name="island", outline="#5a3d22",
@@ -122,7 +122,7 @@ THEMES = {
         glass=("#7fd9e3", "#4fc3d1"), view="sea_sunset", frame="#8b5f30",
         curtain=("#ef6f5a", "#d2553f"), light="#ffd27a",
         motifs=["surfboard", "shell", "mask", "hibiscus"], emblem="palm", window_shape="square",
-        extras=["palm", "tikitorch", "lounger", "umbrella"],
+        extras=["palm", "tikitorch", "lounger", "umbrella"], corner="surfboards",
     ),
     6: dict(  # a northern capsule hotel: birch, white, slate blue, mustard
         name="capsule", outline="#34404c",
@@ -179,7 +179,7 @@ THEMES = {
         glass=("#1c2550", "#151c40"), view="skyline", frame="#d9b45a",
         curtain=("#7a2f8f", "#5c2270"), light="#ffe3a3",
         motifs=["photos", "neonburger", "neoncocktail", "spot"], emblem="camera", window_shape="square",
-        extras=["snakeplant", "ropepost", "stringlights", "citylamp"],
+        extras=["snakeplant", "ropepost", "stringlights", "citylamp"], corner="snakeplant",
     ),
 }
 
@@ -663,7 +663,7 @@ def shutters_picture(art, name, wu, hu):
     return art.add(name, w, h, "\n".join(g), [0.5, 0.5])
 
 
-def back_wall_panel(art, name, wu, hu, color=None, with_wainscot=True):
+def back_wall_panel(art, name, wu, hu, color=None, with_wainscot=True, bare=False):
     """A piece of back wall, wu x hu units, pivot at its lower-left corner."""
     t = art.t
     w, h = int(round(wu * PPU)), int(round(hu * PPU))
@@ -671,7 +671,8 @@ def back_wall_panel(art, name, wu, hu, color=None, with_wainscot=True):
     style = t["wall_style"]
     o = t["outline"]
     rnd = random.Random(w * 31 + h)
-    g = [rect(0, 0, w, h, a)]
+    # A bare panel is only trim and wainscot, laid over a plain colour of the scene's.
+    g = [] if bare else [rect(0, 0, w, h, a)]
     if style == "stripes":
         for x in range(0, w, 40):
             g.append(rect(x, 0, 18, h, b))
@@ -1400,6 +1401,29 @@ def prop_picture(art, name, kind):
         g.append(circle(30, 18, 11, t["metal"], o, 3))
         g.append(ellipse(30, 98, 22, 8, t["metal"], o, 3))
         g.append(path("M36 40 q20 16 24 0", "none", "#9c1f4a", 8))
+    elif kind == "armor":
+        w, h = 90, 180
+        steel, dark = "#b9bdc6", "#8a8f9a"
+        g.append(shadow(45, h - 6, 34, 7))
+        g.append(rect(20, h - 20, 50, 14, "#6b625c", 4, o, 3))
+        for x in (30, 50):
+            g.append(rect(x, h - 70, 12, 52, steel, 5, o, 3))
+        g.append(path("M24 60 h42 l-4 52 h-34 z", steel, o, 4))
+        g.append(path("M45 62 v48", "none", dark, 3))
+        for x in (12, 66):
+            g.append(rect(x, 64, 12, 44, steel, 5, o, 3))
+        g.append(circle(45, 38, 20, steel, o, 4))
+        g.append(rect(33, 34, 24, 6, o, 2))
+        g.append(path("M45 18 q10 -14 22 -10 q-10 6 -14 14", "#a3262b", o, 3))
+        g.append(line(80, 30, 80, h - 14, "#6b4a2a", 4))
+        g.append(path("M72 34 l8 -26 l8 26 z", steel, o, 3))
+    elif kind == "surfboards":
+        w, h = 110, 200
+        g.append(shadow(55, h - 6, 44, 8))
+        for k, (x, col, ang) in enumerate(((34, "#ef6f5a", -8), (58, "#2fa7a0", 2), (80, "#f4b642", 10))):
+            g.append('<g transform="rotate(%d %d %d)">' % (ang, x, h - 10)
+                     + ellipse(x, h - 90, 18, 82, col, o, 4) + path("M%d %d v150" % (x, h - 165), "none", "#ffffff", 4)
+                     + "</g>")
     else:
         raise ValueError("unknown prop " + kind)
     return art.add(name, w, h, "\n".join(g), [0.5, 0.04])
@@ -1697,7 +1721,8 @@ def build(hotel, scene):
                 return False
         if not walk_ok:
             # The foot of a standing thing must not be on the floor the figures walk.
-            for fx in (x0 + 0.05, (x0 + x1) / 2, x1 - 0.05):
+            inset = (x1 - x0) * 0.25  # a foot is narrower than the picture
+            for fx in (x0 + inset, (x0 + x1) / 2, x1 - inset):
                 if lay.walkable(fx, y0 + 0.05):
                     return False
         return True
@@ -1711,13 +1736,13 @@ def build(hotel, scene):
         return True
 
     # ---- outside: the ground around the building, the street in front
-    x_lo, x_hi = -10.0, right + 10.0
-    y_lo, y_hi = oy - 9.0, wall_top + 7.0
+    x_lo, x_hi = -8.0, right + 8.0
+    y_lo, y_hi = oy - 7.0, wall_top + 5.0
     ob.stretch("Outside", "Ground", plain(art, "ground_base", t["ground"][0]), 0.08, 0.08, x_lo, y_lo, x_hi, y_hi,
                L_OUTSIDE)
-    gkey = art.add("ground", 400, 400, wrap_tile(surface(t["ground_style"], t["ground"][0], t["ground"][1], 400, 400,
-                                                         hotel), 400, 400), [0, 0])
-    ob.fill("Outside", "GroundTile", gkey, 4, 4, x_lo, y_lo, x_hi, y_hi, L_OUTSIDE, 1)
+    gkey = art.add("ground", 250, 250, wrap_tile(surface(t["ground_style"], t["ground"][0], t["ground"][1], 250, 250,
+                                                         hotel), 250, 250), [0, 0])
+    ob.fill("Outside", "GroundTile", gkey, 2.5, 2.5, x_lo, y_lo, x_hi, y_hi, L_OUTSIDE, 1)
     street_top = (0.1 if hotel in (2, 4) else oy - 1.0)
     street_h = 1.8
     if t["street_style"] == "sea":
@@ -1773,12 +1798,16 @@ def build(hotel, scene):
     ob.fill("Walls", "LobbyWall", lk, 2.1, lobby_wall_h, 0, lobby_top, 8.4, wall_top, L_WALL)
     room_wall_h = wall_top - wall_base_rooms
     room_wall_colors = t.get("room_walls")
+    if room_wall_colors:
+        key = back_wall_panel(art, "wall_room", 3.0, room_wall_h, bare=True)
+    else:
+        key = back_wall_panel(art, "wall_room", 3.0, room_wall_h)
     for k, c in enumerate(lay.room_cells):
         if room_wall_colors:
-            key = back_wall_panel(art, "wall_room%d" % (k + 1), 3.0, room_wall_h, room_wall_colors[k % len(room_wall_colors)])
-        else:
-            key = back_wall_panel(art, "wall_room", 3.0, room_wall_h)
-        ob.put("Walls", "RoomWall", key, c[0] - 0.2, c[3], layer=L_WALL)
+            colour = room_wall_colors[k % len(room_wall_colors)]
+            ob.stretch("Walls", "RoomWallColour", plain(art, "wall_colour%d" % (k + 1), colour), 0.08, 0.08,
+                       c[0] - 0.2, c[3], c[2] + 0.2, wall_top, L_WALL)
+        ob.put("Walls", "RoomWall", key, c[0] - 0.2, c[3], layer=L_WALL, order=1)
     pk = back_wall_panel(art, "wall_plain", 1.0, room_wall_h)
     ob.stretch("Walls", "CornerWall", pk, 1.0, room_wall_h, 8.4, wall_base_rooms, lay.room_cells[0][0] - 0.2,
                wall_top, L_WALL)
@@ -1846,7 +1875,7 @@ def build(hotel, scene):
     ob.put("Floors", "EntranceStep", step, 0.0, oy - 0.3, layer=L_FLOOR, order=6)
 
     # ---- floor decoration: a rug in the lobby, a runner along the corridor
-    rug = rug_picture(art, "rug_lobby", 4.6, 2.6, round_=(hotel in (3, 5, 6)))
+    rug = rug_picture(art, "rug_lobby", 3.8, 2.3, round_=(hotel in (3, 5, 6)))
     ob.put("Floors", "LobbyRug", rug, 4.8, oy + 2.5, layer=L_FLOOR, order=7)
     rn = runner_picture(art, "runner", 3.0, 0.9)
     ob.fill("Floors", "Runner", rn, 3.0, 0.9, 9.4, oy + 2.55, cor[2] - 0.4, oy + 3.45, L_FLOOR, 7)
@@ -1856,52 +1885,58 @@ def build(hotel, scene):
             o["position"][1] = round(oy + 3.0, 3)
 
     # ---- windows, pictures and lamps on the walls
-    wkey = window_picture(art, "window", 1.5, 1.35)
-    ckey = curtains_picture(art, "curtains", 1.9, 1.5)
-    skey2 = shutters_picture(art, "shutters", 2.1, 1.35) if t.get("shutters") else None
-    big = window_picture(art, "window_big", 2.2, 1.8)
+    def fit(key, max_w, max_h):
+        w, h = size_of(art, key)
+        return min(1.0, max_w / w, max_h / h)
+
+    def hang(name, key, x, y, max_w, max_h, order=3):
+        f = fit(key, max_w, max_h)
+        ob.put("Decor", name, key, x, y, sx=f, sy=f, layer=L_WALL, order=order)
+
+    wkey = window_picture(art, "window", 1.3, 1.25)
+    ckey = curtains_picture(art, "curtains", 1.6, 1.4)
+    skey2 = shutters_picture(art, "shutters", 1.8, 1.25) if t.get("shutters") else None
+    big = window_picture(art, "window_big", 1.9, 1.7)
     lamp = sconce_picture(art, "sconce")
     motifs = [motif_picture(art, "art_%s" % m, m) for m in t["motifs"]]
     emblem = emblem_picture(art, "emblem", t["emblem"])
-    win_y = wall_base_rooms + room_wall_h * 0.58
+    win_y = wall_base_rooms + room_wall_h * 0.56
     for k, (x, y) in enumerate(lay.rooms):
         if skey2:
             ob.put("Decor", "Shutters", skey2, x, win_y, layer=L_WALL, order=2)
         ob.put("Decor", "Window", wkey, x, win_y, layer=L_WALL, order=3)
         if ckey:
             ob.put("Decor", "Curtains", ckey, x, win_y + 0.05, layer=L_WALL, order=4)
+    # Between two rooms' windows: a lamp or one of the hotel's pictures, in turn.
     for k, c in enumerate(lay.room_cells[:-1]):
         xm = c[2] + 0.2
-        ob.put("Decor", "Lamp", lamp, xm, win_y + 0.1, layer=L_WALL, order=3)
-    # The lobby wall: the hotel's sign above the desk, a window each side, pictures.
-    ly = lobby_top + lobby_wall_h * 0.62
-    ob.put("Decor", "Emblem", emblem, 4.6, ly + 0.1, layer=L_WALL, order=3)
-    ob.put("Decor", "LobbyWindow", big, 1.6, ly - 0.1, layer=L_WALL, order=3)
-    ob.put("Decor", "LobbyWindow", big, 7.3, ly - 0.1, layer=L_WALL, order=3)
-    if ckey:
-        ck2 = curtains_picture(art, "curtains_big", 2.7, 2.0)
-        ob.put("Decor", "LobbyCurtains", ck2, 1.6, ly - 0.05, layer=L_WALL, order=4)
-        ob.put("Decor", "LobbyCurtains", ck2, 7.3, ly - 0.05, layer=L_WALL, order=4)
-    if skey2:
-        sk3 = shutters_picture(art, "shutters_big", 3.0, 1.8)
-        ob.put("Decor", "LobbyShutters", sk3, 1.6, ly - 0.1, layer=L_WALL, order=2)
-        ob.put("Decor", "LobbyShutters", sk3, 7.3, ly - 0.1, layer=L_WALL, order=2)
-    ob.put("Decor", "LobbyLamp", lamp, 3.0, ly + 0.1, layer=L_WALL, order=3)
-    ob.put("Decor", "LobbyLamp", lamp, 6.2, ly + 0.1, layer=L_WALL, order=3)
-    # Pictures along the corridor's back: above the low walls is each room's own wall,
-    # so they go on the wall pieces beside the lobby and at the far end.
-    # The themed things of the hotel on the room walls, left and right of the window.
-    for k, (x, y) in enumerate(lay.rooms):
-        m = motifs[(k + 1) % len(motifs)]
-        mw, mh = size_of(art, m)
-        if mw <= 1.0 and mh <= 1.2:
-            side = -1 if k % 2 == 0 else 1
-            ob.put("Decor", "RoomPicture", m, x + side * 1.05, win_y + 0.05, layer=L_WALL, order=3)
+        if k % 2 == 0:
+            ob.put("Decor", "Lamp", lamp, xm, win_y + 0.1, layer=L_WALL, order=3)
+        else:
+            hang("RoomPicture", motifs[(k // 2) % len(motifs)], xm, win_y + 0.05, 1.1, 1.25)
+    # The lobby wall: the hotel's sign above the desk, a window each side, its pictures.
+    ly = lobby_top + lobby_wall_h * 0.6
+    hang("Emblem", emblem, 4.6, ly + 0.15, 2.0, 1.2)
+    for wx in (1.35, 7.45):
+        if skey2:
+            sk3 = shutters_picture(art, "shutters_big", 2.5, 1.7)
+            ob.put("Decor", "LobbyShutters", sk3, wx, ly - 0.1, layer=L_WALL, order=2)
+        ob.put("Decor", "LobbyWindow", big, wx, ly - 0.1, layer=L_WALL, order=3)
+        if ckey:
+            ck2 = curtains_picture(art, "curtains_big", 2.3, 1.9)
+            ob.put("Decor", "LobbyCurtains", ck2, wx, ly - 0.05, layer=L_WALL, order=4)
+    hang("LobbyPicture", motifs[2], 3.05, ly + 0.05, 0.75, 1.3)
+    hang("LobbyPicture", motifs[3], 6.15, ly + 0.05, 0.75, 1.3)
+    # A picture on the far wall piece at the end of the rooms, when there is one.
+    end_piece = building_right - (lay.room_cells[-1][2] + 0.2)
+    if end_piece >= 0.9:
+        hang("EndPicture", motifs[1], building_right - end_piece / 2, win_y, end_piece - 0.2, 1.25)
 
     # ---- plants and lamps standing where nobody walks
     tall = plant_picture(art, "plant_tall", "tall")
     small = plant_picture(art, "plant_small", "small")
-    stand("Plant", tall, 0.5, oy + 6.25)
+    corner = t.get("corner")
+    stand("Corner", prop_picture(art, "prop_" + corner, corner) if corner else tall, 0.5, oy + 6.25)
     stand("Plant", small, 8.8, oy + 5.25, check=False)
     # The front edge of the corridor, between the stations.
     fx = 9.6
@@ -1942,12 +1977,6 @@ def build(hotel, scene):
         outside(ex[2], 22.0 if hotel != 5 else 35.0, front_y)
         outside(ex[1], right + 1.8, oy + 2.0)
         outside(ex[0], right + 2.0, oy + 6.0)
-    # Behind the roof: a row of trees or the hotel's scenery.
-    for k, x in enumerate(range(-6, int(right) + 8, 5)):
-        kind = ex[0] if hotel not in (7, 8) else ex[1] if hotel == 7 else None
-        if kind in props and props[kind]:
-            outside(kind, x + (k % 2) * 1.3, wall_top + 2.2 + (k % 3) * 0.5)
-
     # ---- each hotel's own extras
     if hotel == 5:
         pool = pool_picture(art, "pool", 3.2, 3.0)
