@@ -58,7 +58,7 @@ THEMES = {
         street=("#75706c", "#fbf4e4"), street_style="road",
         walk=("#efdcb5", "#dcc49a"),
         floor_lobby=("#d77a4c", "#bf6339"), lobby_style="tiles",
-        floor_corr=("#f6f1e6", "#2f6fb5"), corr_style="azulejo",
+        floor_corr=("#f6f1e6", "#7ea6d8"), corr_style="azulejo",
         floor_room=("#ecc892", "#d9b078"), room_style="tiles",
         wall=("#fbf7ee", "#f1ebdd"), wall_style="stucco", wainscot=("#2f6fb5", "#f6f1e6"),
         wainscot_style="azulejo", trim="#e9b43c", cap=("#f4eee2", "#c9b796"),
@@ -148,7 +148,7 @@ THEMES = {
         ground=("#d9c6a6", "#c7b290"), ground_style="cobbles",
         street=("#6d6560", "#f5e9c8"), street_style="road",
         walk=("#f0d7b0", "#e2c495"),
-        floor_lobby=("#f3e7cf", "#2aa198"), lobby_style="encaustic",
+        floor_lobby=("#f3e7cf", "#8fcfc6"), lobby_style="encaustic",
         floor_corr=("#f4efe4", "#2e2a2b"), corr_style="checker",
         floor_room=("#c98b55", "#b37643"), room_style="parquet",
         wall=("#3dbfb1", "#32a89b"), wall_style="plain", wainscot=("#f6e3b4", "#e3c98a"),
@@ -339,7 +339,7 @@ def surface(style, a, b, w, h, seed=1):
     elif style == "encaustic":
         n = 2
         c = w / n
-        accent2 = "#e4572e"
+        accent2 = shade(b, 0.8)
         for i in range(n):
             for j in range(n):
                 x, y = i * c, j * c

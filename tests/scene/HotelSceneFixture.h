@@ -13,6 +13,7 @@
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -44,6 +45,7 @@ protected:
     static void ExpectSceneValid(int hotelId) {
         Platform::ComponentRegistry registry;
         World::Hotel::RegisterHotelComponents(registry);
+        Platform::RegisterRenderComponents(registry);  // the scene's drawn backdrop
         for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(hotelId))))
             ADD_FAILURE() << issue.Text();
     }
@@ -53,6 +55,7 @@ protected:
         const Platform::SceneFile file = Platform::SceneFile::Load(HotelFile(hotelId));
         Platform::ComponentRegistry registry;
         World::Hotel::RegisterHotelComponents(registry);
+        Platform::RegisterRenderComponents(registry);  // the scene's drawn backdrop
         built = Platform::SceneFileLoader(registry).Build(file);
         mesh = std::make_shared<const Platform::NavMesh>(*file.walkableArea);
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);

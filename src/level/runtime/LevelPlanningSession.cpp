@@ -5,6 +5,7 @@
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -26,6 +27,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
     if (!file.walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
     Platform::ComponentRegistry registry;
     World::Hotel::RegisterHotelComponents(registry);
+    Platform::RegisterRenderComponents(registry);  // the scene's drawn backdrop
     roots = Platform::SceneFileLoader(registry).Build(file);
     try {
         for (Platform::GameObject* root : roots) {
