@@ -49,7 +49,7 @@ THEMES = {
         leaf=("#5aa04a", "#437f38"), pot=("#c9743f", "#a95d30"), metal="#d9a441",
         glass=("#bfe3ec", "#9fd0dc"), view="town", frame="#9c623a",
         curtain=("#3f9c96", "#2f7c77"), light="#ffe7a3",
-        motifs=["clock", "landscape", "bell", "flowers"], emblem="bell",
+        motifs=["landscape", "clock", "flowers", "clock"], emblem="bell",
         extras=["streetlamp", "bench", "flowerbox", "hedge"],
     ),
     2: dict(  # a Mediterranean seaside hotel: white stucco, blue tiles and terracotta
@@ -140,7 +140,7 @@ THEMES = {
         leaf=("#3f8f5a", "#2e6e44"), pot=("#f4f4f1", "#c9ccd0"), metal="#34404c",
         glass=("#b9dcef", "#9ccbe4"), view="birches", frame="#c9a36b",
         curtain=("#e3b23c", "#c99a2a"), light="#fff3c4",
-        motifs=["triangles", "horse", "circles", "pendant"], emblem="star", window_shape="square",
+        motifs=["pendant", "horse", "triangles", "circles"], emblem="star", window_shape="square",
         extras=["birch", "bikerack", "bench", "hedge"],
     ),
     7: dict(  # a colourful colonial hotel: pastel walls, cement tiles, shutters
@@ -1339,14 +1339,14 @@ def prop_picture(art, name, kind):
         for k in range(7):
             g.append(circle(16 + k * 16, 28 + (k % 2) * 6, 11, "#f39c2b" if k % 2 else "#f6c244", o, 2))
     elif kind == "urn":
-        w, h = 90, 130
-        g.append(shadow(45, h - 6, 34, 7))
-        g.append(path("M24 %d q-20 -40 6 -70 h30 q26 30 6 70 z" % (h - 10), t["metal"], o, 4))
-        g.append(rect(26, 30, 38, 12, shade(t["metal"], 0.85), 4, o, 3))
-        g.append(path("M30 76 q15 10 30 0", "none", "#9c2a3a", 5))
+        w, h = 100, 160
+        g.append(shadow(50, h - 6, 36, 7))
         for k in range(5):
-            g.append(ellipse(45 + (k - 2) * 12, 22 - abs(k - 2) * 4, 8, 18, la, o, 3,
-                             ' transform="rotate(%d %d 30)"' % ((k - 2) * 20, 45 + (k - 2) * 12)))
+            g.append(ellipse(50 + (k - 2) * 13, 48 - abs(k - 2) * 5, 9, 24, la if k % 2 else lb, o, 3,
+                             ' transform="rotate(%d %d 62)"' % ((k - 2) * 22, 50 + (k - 2) * 13)))
+        g.append(path("M29 %d q-20 -40 6 -70 h30 q26 30 6 70 z" % (h - 10), t["metal"], o, 4))
+        g.append(rect(31, 60, 38, 12, shade(t["metal"], 0.85), 4, o, 3))
+        g.append(path("M35 106 q15 10 30 0", "none", "#9c2a3a", 5))
     elif kind == "tikitorch":
         w, h = 50, 190
         g.append(shadow(25, h - 6, 18, 5))
@@ -1359,11 +1359,13 @@ def prop_picture(art, name, kind):
     elif kind == "lounger":
         w, h = 200, 90
         g.append(shadow(100, h - 6, 90, 8))
-        g.append(path("M20 60 h110 l50 -40", "none", "#ffffff", 10))
-        g.append(path("M20 56 h110 l46 -36", "none", "#2fa7a0", 14))
         for x in (30, 120):
-            g.append(line(x, 64, x, 84, "#8b5f30", 6))
-        g.append(line(170, 30, 176, 84, "#8b5f30", 6))
+            g.append(line(x, 60, x, 84, "#8b5f30", 6))
+        g.append(line(168, 40, 174, 84, "#8b5f30", 6))
+        g.append(path("M14 48 h118 l40 -34 l14 10 l-44 40 h-128 z", "#2fa7a0", o, 4))
+        for x in (40, 70, 100):
+            g.append(line(x, 50, x, 62, "#f4e6c0", 4))
+        g.append(path("M136 44 l36 -28", "none", "#f4e6c0", 4))
     elif kind == "umbrella":
         w, h = 180, 220
         g.append(shadow(90, h - 8, 60, 10))
@@ -1630,7 +1632,8 @@ class Objects:
         self.groups = {}
         self.order = []
 
-    def put(self, group, name, sprite_key, x, y, z=0.0, sx=1.0, sy=1.0, layer=L_FLOOR, order=0, flip=False):
+    def put(self, group, name, sprite_key, x, y, z=0.0, sx=1.0, sy=1.0, layer=L_FLOOR, order=0, flip=False,
+            rotation=0):
         if group not in self.groups:
             self.groups[group] = []
             self.order.append(group)
@@ -1641,6 +1644,8 @@ class Objects:
             k += 1
             name = "%s%d" % (base, k)
         obj = {"name": name, "position": [round(x, 3), round(y, 3), round(z, 3)]}
+        if rotation:
+            obj["rotation"] = rotation
         if abs(sx - 1) > 1e-6 or abs(sy - 1) > 1e-6:
             obj["scale"] = [round(sx, 4), round(sy, 4), 1]
         comp = {"type": "SpriteRenderer", "sprite": sprite_key, "sortingLayer": layer}
@@ -1873,6 +1878,15 @@ def build(hotel, scene):
     ob.put("Floors", "Doormat", mk, 1.2, oy + 0.35, layer=L_FLOOR, order=6)
     step = threshold_picture(art, "entrance_step", 2.6, 0.3)
     ob.put("Floors", "EntranceStep", step, 0.0, oy - 0.3, layer=L_FLOOR, order=6)
+    # A carpet across the pavement to the door, and lanterns beside the way in.
+    carpet = runner_picture(art, "entrance_carpet", 1.0, 1.4)
+    carpet_from = street_top if hotel in (2, 4) else oy - 1.0
+    ob.put("Outside", "EntranceCarpet", carpet, 1.2, carpet_from, 0, (oy - 0.3 - carpet_from) / 1.0, 1.8 / 1.4,
+           layer=L_OUTSIDE, order=5, rotation=90)
+    lantern = prop_picture(art, "prop_lantern", "lantern")
+    for lx in ((-0.3,) if hotel in (2, 4) else (-0.3, 2.75)):
+        ob.put("Outside", "EntranceLantern", lantern, lx, oy - 0.95 if hotel not in (2, 4) else oy - 0.2,
+               layer=L_OUTSIDE, order=9)
 
     # ---- floor decoration: a rug in the lobby, a runner along the corridor
     rug = rug_picture(art, "rug_lobby", 3.8, 2.3, round_=(hotel in (3, 5, 6)))
@@ -1896,7 +1910,7 @@ def build(hotel, scene):
     wkey = window_picture(art, "window", 1.3, 1.25)
     ckey = curtains_picture(art, "curtains", 1.6, 1.4)
     skey2 = shutters_picture(art, "shutters", 1.8, 1.25) if t.get("shutters") else None
-    big = window_picture(art, "window_big", 1.9, 1.7)
+    big = window_picture(art, "window_big", 1.6, 1.6)
     lamp = sconce_picture(art, "sconce")
     motifs = [motif_picture(art, "art_%s" % m, m) for m in t["motifs"]]
     emblem = emblem_picture(art, "emblem", t["emblem"])
@@ -1917,19 +1931,19 @@ def build(hotel, scene):
     # The lobby wall: the hotel's sign above the desk, a window each side, its pictures.
     ly = lobby_top + lobby_wall_h * 0.6
     hang("Emblem", emblem, 4.6, ly + 0.15, 2.0, 1.2)
-    for wx in (1.35, 7.45):
+    for wx in (1.3, 7.4):
         if skey2:
-            sk3 = shutters_picture(art, "shutters_big", 2.5, 1.7)
+            sk3 = shutters_picture(art, "shutters_big", 2.2, 1.6)
             ob.put("Decor", "LobbyShutters", sk3, wx, ly - 0.1, layer=L_WALL, order=2)
         ob.put("Decor", "LobbyWindow", big, wx, ly - 0.1, layer=L_WALL, order=3)
         if ckey:
-            ck2 = curtains_picture(art, "curtains_big", 2.3, 1.9)
+            ck2 = curtains_picture(art, "curtains_big", 1.95, 1.8)
             ob.put("Decor", "LobbyCurtains", ck2, wx, ly - 0.05, layer=L_WALL, order=4)
-    hang("LobbyPicture", motifs[2], 3.05, ly + 0.05, 0.75, 1.3)
-    hang("LobbyPicture", motifs[3], 6.15, ly + 0.05, 0.75, 1.3)
+    hang("LobbyPicture", motifs[2], 2.9, ly + 0.05, 0.65, 1.3)
+    hang("LobbyPicture", motifs[3], 6.1, ly + 0.05, 0.65, 1.3)
     # A picture on the far wall piece at the end of the rooms, when there is one.
     end_piece = building_right - (lay.room_cells[-1][2] + 0.2)
-    if end_piece >= 0.9:
+    if end_piece >= 0.9 and hotel != 6:
         hang("EndPicture", motifs[1], building_right - end_piece / 2, win_y, end_piece - 0.2, 1.25)
 
     # ---- plants and lamps standing where nobody walks
