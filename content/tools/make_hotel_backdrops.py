@@ -1789,12 +1789,6 @@ def build(hotel, scene):
         hall = lay.extra[0]
         floor("floor_hall", t["extra_style"], t["floor_extra"], hall[0] - 0.2, oy + 0.0, building_right - 0.3,
               hall[3], 14)
-    if hotel == 4:
-        # The valet's parking bays on the forecourt beside the lobby.
-        bays = art.add("parking_bays", 360, 170, "\n".join(
-            [rect(0, 0, 360, 170, "#8a827c", 8)] + [rect(x, 10, 8, 150, "#f7e9c9", 3) for x in (6, 122, 238, 346)]
-            + [rect(0, 0, 360, 10, "#f7e9c9", 3)]), [0, 0])
-        ob.put("Outside", "ParkingBays", bays, 9.0, 0.2, layer=L_OUTSIDE, order=6)
     if hotel == 8:
         ter = lay.extra[0]
         floor("floor_terrace", t["extra_style"], t["floor_extra"], lay.rooms_right + 0.2, oy, ter[2] + 0.4,
