@@ -1705,11 +1705,14 @@ def build(hotel, scene):
     right = max(cor[2], lay.rooms_right + 0.2)
     if lay.extra:
         right = max(right, max(r[2] for r in lay.extra))
-    building_right = lay.rooms_right + 0.2 if hotel in (5, 8) else right
-    if hotel == 6:
+    # Where the building ends on the right: the pool deck (5) and the terrace (8) lie
+    # outside it, the capsule hall (6) inside with room for the capsules.
+    if hotel in (5, 8):
+        building_right = lay.rooms_right + 0.2
+    elif hotel == 6:
         building_right = right + 1.2
     else:
-        building_right = max(building_right, cor[2]) if hotel not in (5, 8) else building_right
+        building_right = right
 
     keep = []  # boxes that decoration must leave free: the places that are drawn
     for tp, name, (x, y) in lay.places:
@@ -1782,9 +1785,6 @@ def build(hotel, scene):
         ob.stretch("Floors", "Floor_room", plain(art, "floor_room_base", t["floor_room"][0]), 0.08, 0.08, *c,
                    L_FLOOR, 0)
         ob.fill("Floors", "Floor_room", room_key, 1.3, 1.3, *c, L_FLOOR, 1)
-    if hotel in (2, 4):
-        for r in lay.front:
-            pass  # the forecourt is pavement, drawn outside
     if hotel == 6:
         hall = lay.extra[0]
         floor("floor_hall", t["extra_style"], t["floor_extra"], hall[0] - 0.2, oy + 0.0, building_right - 0.3,
@@ -1857,7 +1857,7 @@ def build(hotel, scene):
         ob.stretch("LowWalls", "EndFront", hk2, 1.0, 0.6, last - 0.4, row_y0, 27.6, row_y1, L_LOWWALL)
     if hotel == 6:
         hall = lay.extra[0]
-        ob.stretch("LowWalls", "HallSide", vk, 0.4, 1.0, end_x - 0.4 if False else hall[0] - 0.6, row_y0,
+        ob.stretch("LowWalls", "HallSide", vk, 0.4, 1.0, hall[0] - 0.6, row_y0,
                    hall[0] - 0.2, wall_base_rooms + 0.6, L_LOWWALL)
     # The outer walls left and right, seen from above.
     ob.stretch("LowWalls", "LeftWall", vk, 0.4, 1.0, -0.4, oy - 0.3, 0, wall_top, L_LOWWALL)
@@ -1870,8 +1870,6 @@ def build(hotel, scene):
     ek = front_edge(art, "front_edge", 2.0, 0.3)
     fe_right = building_right if hotel not in (5, 8) else last
     ob.fill("LowWalls", "FrontEdge", ek, 2.0, 0.3, 2.6, oy - 0.3, fe_right + 0.4, oy, L_LOWWALL)
-    if hotel in (5, 8):
-        pass
 
     # ---- the way in from the street
     mk = doormat_picture(art, "doormat", 2.0, 0.8)
