@@ -72,7 +72,7 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
         for (const auto& file : more) {
             std::ifstream moreIn(file);
             if (!moreIn) throw std::runtime_error(file.string() + ": cannot read the manifest");
-            // Held in a variable: a temporary in the loop's range would be gone before the loop.
+            // Held by name: a range-for keeps only the outermost temporary alive.
             const nlohmann::json moreSheet = nlohmann::json::parse(moreIn);
             for (auto& [key, info] : moreSheet.at("sprites").items()) {
                 if (sprites.contains(key))
