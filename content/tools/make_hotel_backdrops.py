@@ -1961,34 +1961,43 @@ def build(hotel, scene):
         else:
             fx += 0.3
 
-    # ---- outside: the hotel's own things in front and beside
+    # ---- outside: the hotel's own things along the street and beside the building
     ex = t["extras"]
     props = {k: prop_picture(art, "prop_%s" % k, k) for k in set(ex) if k != "stringlights"}
 
     def outside(kind, x, y, flip=False):
+        """A thing standing outside; in front of the building it stands over the
+        building's floor edge (below every place and figure), so only low things go
+        there, and tall ones beside the building."""
         if kind not in props:
             return
-        ob.put("Outside", kind.capitalize(), props[kind], x, y, y, layer=L_OUTSIDE, order=8, flip=flip)
+        w, h = size_of(art, props[kind])
+        in_front = -0.6 < x + w / 2 and x - w / 2 < building_right + 0.6 and y < oy + 0.1
+        if in_front and h > 0.95 and x > 0.0:
+            return
+        ob.put("Outside", kind.capitalize(), props[kind], x, y, y, layer=L_STANDING if in_front else L_OUTSIDE,
+               order=8, flip=flip)
 
-    front_y = (oy - 0.55) if hotel not in (2, 4) else street_top + 0.1
-    if hotel in (2, 4):
-        # The forecourt: planters along the kerb, clear of the taxi and parking bays.
-        outside(ex[0], -1.4, oy - 0.2)
-        outside(ex[1], -3.2, oy + 1.5)
-        outside(ex[2], 14.0, front_y)
-        outside(ex[2], 18.5, front_y)
-        outside(ex[3], 10.4 if hotel == 2 else 13.6, front_y)
-        outside(ex[0], 23.0, front_y + 0.3)
-        outside(ex[1], right + 1.6, oy + 2.0)
-    else:
-        outside(ex[0], -1.3, front_y + 0.2)
-        outside(ex[1], 4.5, front_y - 0.05)
-        outside(ex[2], 7.6 if hotel != 5 else 13.0, front_y)
-        outside(ex[3], 11.0 if hotel != 5 else 21.0, front_y)
-        outside(ex[0], 17.0, front_y + 0.1, True)
-        outside(ex[2], 22.0 if hotel != 5 else 35.0, front_y)
-        outside(ex[1], right + 1.8, oy + 2.0)
-        outside(ex[0], right + 2.0, oy + 6.0)
+    low = [k for k in ex if k in props and size_of(art, props[k])[1] <= 0.95]
+    tall = [k for k in ex if k in props and size_of(art, props[k])[1] > 0.95]
+    kerb_y = street_top + 0.08
+    # Along the kerb in front of the corridor: low planters, benches, posts, clear of
+    # the taxi stand and the parking bays.
+    busy = [(7.0, 12.8)] if hotel in (2, 4) else []
+    if low:
+        k = 0
+        x = 4.4
+        while x < building_right - 0.8:
+            if not any(a <= x <= b for a, b in busy):
+                outside(low[k % len(low)], x, kerb_y)
+                k += 1
+            x += 4.3
+    # Tall things at the street corners and beside the building.
+    for k, kind in enumerate(tall or low):
+        outside(kind, -1.5 - 2.2 * k, kerb_y + 0.1 * k)
+        outside(kind, building_right + 1.6 + 2.0 * k, kerb_y + 0.1 * k, flip=True)
+        outside(kind, -2.0 - 1.5 * k, oy + 3.5 + 2.0 * k)
+        outside(kind, building_right + 2.2 + 1.4 * k, oy + 4.5 + 2.0 * k, flip=True)
     # ---- each hotel's own extras
     if hotel == 5:
         pool = pool_picture(art, "pool", 3.2, 3.0)
