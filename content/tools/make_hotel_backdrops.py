@@ -1397,12 +1397,13 @@ def prop_picture(art, name, kind):
                           o, 3, ' transform="rotate(%d %d %d)"' % (ang, x, h - 44)))
         g.append(path("M18 %d h44 l-5 38 h-34 z" % (h - 44), t["pot"][0], o, 4))
     elif kind == "ropepost":
-        w, h = 60, 110
-        g.append(shadow(30, h - 6, 22, 6))
-        g.append(rect(24, 20, 12, 76, t["metal"], 4, o, 3))
-        g.append(circle(30, 18, 11, t["metal"], o, 3))
-        g.append(ellipse(30, 98, 22, 8, t["metal"], o, 3))
-        g.append(path("M36 40 q20 16 24 0", "none", "#9c1f4a", 8))
+        w, h = 120, 90
+        g.append(shadow(60, h - 6, 56, 6))
+        g.append(path("M22 30 q38 30 76 0", "none", "#9c1f4a", 9))
+        for x in (22, 98):
+            g.append(rect(x - 5, 18, 10, 56, t["metal"], 4, o, 3))
+            g.append(circle(x, 16, 9, t["metal"], o, 3))
+            g.append(ellipse(x, 78, 16, 6, t["metal"], o, 3))
     elif kind == "armor":
         w, h = 90, 180
         steel, dark = "#b9bdc6", "#8a8f9a"
@@ -1787,7 +1788,7 @@ def build(hotel, scene):
         ob.fill("Floors", "Floor_room", room_key, 1.3, 1.3, *c, L_FLOOR, 1)
     if hotel == 6:
         hall = lay.extra[0]
-        floor("floor_hall", t["extra_style"], t["floor_extra"], hall[0] - 0.2, oy + 0.0, building_right - 0.3,
+        floor("floor_hall", t["extra_style"], t["floor_extra"], hall[0] - 0.2, oy + 0.0, building_right,
               hall[3], 14)
     if hotel == 8:
         ter = lay.extra[0]
@@ -1972,12 +1973,13 @@ def build(hotel, scene):
         if kind not in props:
             return
         w, h = size_of(art, props[kind])
-        in_front = -0.6 < x + w / 2 and x - w / 2 < building_right + 0.6 and y < oy + 0.1
+        in_front = -0.6 < x + w / 2 and x - w / 2 < side_x and y < oy + 0.1
         if in_front and h > 0.95 and x > 0.0:
             return
         ob.put("Outside", kind.capitalize(), props[kind], x, y, y, layer=L_STANDING if in_front else L_OUTSIDE,
                order=8, flip=flip)
 
+    side_x = max(building_right, right) + 0.6  # the pool deck and the terrace reach further
     low = [k for k in ex if k in props and size_of(art, props[k])[1] <= 0.95]
     tall = [k for k in ex if k in props and size_of(art, props[k])[1] > 0.95]
     kerb_y = street_top + 0.08
@@ -1995,9 +1997,9 @@ def build(hotel, scene):
     # Tall things at the street corners and beside the building.
     for k, kind in enumerate(tall or low):
         outside(kind, -1.5 - 2.2 * k, kerb_y + 0.1 * k)
-        outside(kind, building_right + 1.6 + 2.0 * k, kerb_y + 0.1 * k, flip=True)
+        outside(kind, side_x + 1.0 + 2.0 * k, kerb_y + 0.1 * k, flip=True)
         outside(kind, -2.0 - 1.5 * k, oy + 3.5 + 2.0 * k)
-        outside(kind, building_right + 2.2 + 1.4 * k, oy + 4.5 + 2.0 * k, flip=True)
+        outside(kind, side_x + 1.6 + 1.4 * k, oy + 4.5 + 2.0 * k, flip=True)
     # ---- each hotel's own extras
     if hotel == 5:
         pool = pool_picture(art, "pool", 3.2, 3.0)
