@@ -1619,6 +1619,14 @@ class Layout:
         self.rooms_right = max(c[2] for c in self.room_cells)
         self.extra = [r for r in rs if r[0] >= 27.5]
         self.front = [r for r in rs if r[1] < self.oy - 0.5]  # the forecourt of hotels 2 and 4
+        self.camera_box = None  # the widest the hotel's camera shows: its exterior bounds
+        for o in scene["objects"]:
+            for c in o.get("children", []):
+                if c.get("name") == "CameraBounds":
+                    for b in c.get("children", []):
+                        if b.get("name") == "Exterior":
+                            (w, h), (x, y) = b["rect"]["sizeDelta"], b["rect"]["anchoredPosition"]
+                            self.camera_box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
 
     def walkable(self, x, y):
         return any(r[0] - 1e-6 <= x <= r[2] + 1e-6 and r[1] - 1e-6 <= y <= r[3] + 1e-6 for r in self.rects)
@@ -1657,11 +1665,11 @@ class Objects:
         obj["components"] = [comp]
         items.append(obj)
 
-    def fill(self, group, name, key, tile_w, tile_h, x0, y0, x1, y1, layer, order=0):
-        """Tiles the box with a lower-left-pivoted tile, stretching the tiles evenly so a
-        whole number of them fits."""
-        nx = max(1, int(math.ceil((x1 - x0) / tile_w - 0.2)))
-        ny = max(1, int(math.ceil((y1 - y0) / tile_h - 0.2)))
+    def fill(self, group, name, key, tile_w, tile_h, x0, y0, x1, y1, layer, order=0, tile_scale=1.0):
+        """Tiles the box with a lower-left-pivoted tile (tile_w x tile_h units, drawn
+        tile_scale times as big), stretching the tiles evenly so a whole number fits."""
+        nx = max(1, int(math.ceil((x1 - x0) / (tile_w * tile_scale) - 0.2)))
+        ny = max(1, int(math.ceil((y1 - y0) / (tile_h * tile_scale) - 0.2)))
         w, h = (x1 - x0) / nx, (y1 - y0) / ny
         for j in range(ny):
             for i in range(nx):
@@ -1747,17 +1755,23 @@ def build(hotel, scene):
     # ---- outside: the ground around the building, the street in front
     x_lo, x_hi = -8.0, right + 8.0
     y_lo, y_hi = oy - 7.0, wall_top + 5.0
+    if lay.camera_box:
+        cb = lay.camera_box
+        x_lo, y_lo = min(x_lo, cb[0] - 0.5), min(y_lo, cb[1] - 0.5)
+        x_hi, y_hi = max(x_hi, cb[2] + 0.5), max(y_hi, cb[3] + 0.5)
     ob.stretch("Outside", "Ground", plain(art, "ground_base", t["ground"][0]), 0.08, 0.08, x_lo, y_lo, x_hi, y_hi,
                L_OUTSIDE)
     gkey = art.add("ground", 250, 250, wrap_tile(surface(t["ground_style"], t["ground"][0], t["ground"][1], 250, 250,
                                                          hotel), 250, 250), [0, 0])
-    ob.fill("Outside", "GroundTile", gkey, 2.5, 2.5, x_lo, y_lo, x_hi, y_hi, L_OUTSIDE, 1)
+    # The ground's tile drawn at twice its size: it lies far from the play and keeps
+    # the number of tiles down.
+    ob.fill("Outside", "GroundTile", gkey, 2.5, 2.5, x_lo, y_lo, x_hi, y_hi, L_OUTSIDE, 1, tile_scale=2.0)
     street_top = (0.1 if hotel in (2, 4) else oy - 1.0)
     street_h = 1.8
     if t["street_style"] == "sea":
         skey = road_tile(art, "street", 4, 2)
         ob.fill("Outside", "Sea", skey, 4, 2, x_lo, y_lo, x_hi, oy - 1.6, L_OUTSIDE, 2)
-        ob.fill("Outside", "Sea", skey, 4, 2, right + 2.0, oy - 1.6, x_hi, y_hi, L_OUTSIDE, 2)
+        ob.fill("Outside", "Sea", skey, 4, 2, right + 3.0, oy - 1.6, x_hi, y_hi, L_OUTSIDE, 2)
     else:
         skey = road_tile(art, "street", 4, street_h)
         ob.fill("Outside", "Street", skey, 4, street_h, x_lo, street_top - street_h, x_hi, street_top, L_OUTSIDE, 2)
