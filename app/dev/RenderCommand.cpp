@@ -7,7 +7,6 @@
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
 #include "hotel/SceneSketch.h"
-#include "platform/camera/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
