@@ -14,6 +14,8 @@
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/guests/states/PhotoAreaStates.h"
+#include "level/runtime/guests/states/SouvenirStates.h"
 #include "level/runtime/heroes/ZevSteps.h"
 #include "level/runtime/stations/AutoplayStation.h"
 #include "platform/async/Waits.h"
@@ -85,20 +87,24 @@ void AutoplayReplay::PerTickChecks() {
         game.autoplay.AutoPlayMaybeCheckOutGuest(*guest);
     }
     // The guests of the service points wait at their head for Zidudi: at the taxi
-    // stand, the photo area and the souvenir rack (states known by their names).
+    // stand (its state known by its name until it has its route), the photo area and
+    // the souvenir rack.
     const auto& info = game.cs->entityInfo();
-    const auto waits = [&](const std::optional<QueueOrderType>& type, const char* stateName) {
+    const auto waits = [&](const std::optional<QueueOrderType>& type, auto isWaiting) {
         GuestQueue* queue = type ? FindQueue(game, *type) : nullptr;
-        return queue && queue->GetFirstGuest([stateName](const Guest::GuestState& state) {
-                   return state.name() == stateName;
-               }) != nullptr;
+        return queue && queue->GetFirstGuest(isWaiting) != nullptr;
     };
-    if (waits(info.taxiQueueOrderType, "AtTaxiStandState")) game.autoplay.AutoPlayMaybeCallTaxi();
-    if (waits(info.photoAreaQueueOrderType, "AtPhotoAreaState")) game.autoplay.AutoPlayMaybeTakePhoto();
+    const auto atTaxiStand = [](const Guest::GuestState& state) { return state.name() == "AtTaxiStandState"; };
+    const auto atPhotoArea = [](const Guest::GuestState& state) { return Guest::Is<Guest::AtPhotoAreaState>(&state); };
+    const auto atSouvenirRack = [](const Guest::GuestState& state) {
+        return Guest::Is<Guest::AtSouvenirRackCheckInState>(&state);
+    };
+    if (waits(info.taxiQueueOrderType, atTaxiStand)) game.autoplay.AutoPlayMaybeCallTaxi();
+    if (waits(info.photoAreaQueueOrderType, atPhotoArea)) game.autoplay.AutoPlayMaybeTakePhoto();
     for (EntityId id : {EntityId::bcFireplace, EntityId::rpShow}) {
         if (auto* station = dynamic_cast<Entities::AutoplayStation*>(game.FindEntity(id))) station->AutoplayActivate();
     }
-    if (waits(info.souvenirQueueOrderType, "AtSouvenirRackCheckInState")) game.autoplay.AutoPlayMaybeGiveSouvenirCheckIn();
+    if (waits(info.souvenirQueueOrderType, atSouvenirRack)) game.autoplay.AutoPlayMaybeGiveSouvenirCheckIn();
     for (EntityId id : {EntityId::nlSleepCapsuleButton, EntityId::mbSnackTable}) {
         if (auto* station = dynamic_cast<Entities::AutoplayStation*>(game.FindEntity(id))) station->AutoplayActivate();
     }

@@ -12,6 +12,7 @@
 #include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "level/runtime/guests/states/PhotoAreaStates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
@@ -222,9 +223,12 @@ Platform::Task<void> GuestCtl::PlayHappyAndLeaveHotel(bool giveLike, int32_t coi
     LeaveHotel(GuestMoveMood::happy, ignoreSpecialOrder, std::nullopt);
 }
 
-// The taxi stand and the photo area join this choice with their routes; until a
-// hotel has them, their guests leave on foot.
-void GuestCtl::LeaveHotel(GuestMoveMood mood, bool ignoreSpecialOrder, std::optional<GuestOrderFailContext>) {
+// The taxi stand joins this choice with its route; until then its guests leave on foot.
+void GuestCtl::LeaveHotel(GuestMoveMood mood, bool ignoreSpecialOrder, std::optional<GuestOrderFailContext> failContext) {
+    if (!ignoreSpecialOrder && !failContext && HasSpecialOrder(GuestSpecialOrder::photo)) {
+        SetState(std::make_shared<GoingToPhotoAreaState>(*this, mood));
+        return;
+    }
     const bool byCar = !ignoreSpecialOrder && HasSpecialOrder(GuestSpecialOrder::valetParking);
     SetState(std::make_shared<LeavingHotelState>(*this, mood, byCar));
 }

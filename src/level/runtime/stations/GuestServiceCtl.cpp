@@ -15,8 +15,6 @@ std::optional<QueueOrderType> QueueOf(EntityId id) {
     switch (id) {
         case EntityId::llTaxiStand: return QueueOrderType::llTaxi;
         case EntityId::rpParking: return QueueOrderType::rpParking;
-        case EntityId::riSouvenirRack: return QueueOrderType::riSouvenirRack;
-        case EntityId::trCamera: return QueueOrderType::trCamera;
         default: return std::nullopt;
     }
 }
@@ -25,9 +23,7 @@ std::string WaitingStateOf(EntityId id) {
     switch (id) {
         case EntityId::llTaxiStand: return "AtTaxiStandState";
         case EntityId::rpParking: return "WaitForValetState";
-        case EntityId::riSouvenirRack: return "AtSouvenirRackCheckInState";
-        case EntityId::trCamera: return "AtPhotoAreaState";
-        default: return "WatchingShowState";
+        default: return "";
     }
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// A station where a hero serves the guest waiting at the head of its queue: the
-// taxi stand, the photo area, the souvenir rack, the show stage and the valet
-// parking. Which guest waits is told by the guest's state; serving it hands the
-// guest on to its next state.
+// A station where a hero serves the guest waiting at the head of its queue, until
+// the station has its own controller: the taxi stand and the valet parking. Which
+// guest waits is told by the guest's state; serving it hands the guest on to its
+// next state.
 
 #include <optional>
 #include <string>

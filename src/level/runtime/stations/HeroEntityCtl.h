@@ -12,6 +12,7 @@
 #include "level/planning/model/Entity.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/stations/EntityCtl.h"
+#include "services/achievements/AchievementTriggerContext.h"
 
 namespace Model::Game {
 class Game;
@@ -64,6 +65,8 @@ protected:
     bool paused() const;
     bool produceDisabled() const;
     void Trigger(Core::AppModule::Tutorial::TutorialTriggerId triggerId) const;
+    void Achievement(Model::AchievementsModel::AchievementTriggerId triggerId,
+                     Model::AchievementsModel::AchievementTriggerContext context) const;
 
 private:
     Model::Director::EntityId entityId_;

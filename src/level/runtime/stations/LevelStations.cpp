@@ -24,8 +24,12 @@
 #include "level/runtime/stations/ItemSourceCtls.h"
 #include "level/runtime/stations/ItemUseCtls.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
+#include "level/runtime/stations/PhotoAreaCtl.h"
+#include "level/runtime/stations/ShowCtl.h"
+#include "level/runtime/stations/SleepCapsuleButtonCtl.h"
+#include "level/runtime/stations/SouvenirRackCheckInCtl.h"
+#include "level/runtime/stations/StationView.h"
 #include "level/runtime/stations/StorageCtl.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
 
 namespace Model::Game::Entities {
@@ -67,16 +71,26 @@ EntityCtlPtr CreateEntityController(Game& game, const Plan::Entity& entity, cons
         return std::make_unique<ConveyorOutputCtl>(game, id,
                                                    Made<ConveyorCtl>(madeBefore, output->conveyorEntityId(), id));
     }
+    using namespace World::Hotel::Entities;
     if (const auto* fireplace = dynamic_cast<const Plan::FireplaceEntity*>(&entity)) {
-        return std::make_unique<FireplaceCtl>(game, id,
-                                              Made<StockpileCtl>(madeBefore, fireplace->stockpileEntityId(), id));
+        return std::make_unique<FireplaceCtl>(game, id, Made<StockpileCtl>(madeBefore, fireplace->stockpileEntityId(), id),
+                                              FindStationView<FireplaceObj>(game));
     }
-    if (IsKind<Plan::SleepCapsuleButtonEntity>(entity)) return std::make_unique<SleepCapsuleButtonCtl>(game, id);
+    if (IsKind<Plan::SleepCapsuleButtonEntity>(entity)) {
+        return std::make_unique<SleepCapsuleButtonCtl>(game, id, FindStationView<SleepCapsuleButtonObj>(game));
+    }
     if (IsKind<Plan::LuggageRackEntity>(entity)) {
-        return std::make_unique<LuggageRackCtl>(game, id,
-                                                Platform::SceneManager::FindObjectOfType<World::Hotel::Entities::LuggageRackObj>());
+        return std::make_unique<LuggageRackCtl>(game, id, FindStationView<LuggageRackObj>(game));
     }
-    if (IsKind<Plan::SimpleEntity>(entity)) return std::make_unique<GuestServiceCtl>(game, id);
+    if (IsKind<Plan::SimpleEntity>(entity)) {
+        switch (id) {
+            case Model::Director::EntityId::rpShow: return std::make_unique<ShowCtl>(game, id, FindStationView<ShowObj>(game));
+            case Model::Director::EntityId::trCamera:
+                return std::make_unique<PhotoAreaCtl>(game, id, FindStationView<CameraEntityObj>(game));
+            case Model::Director::EntityId::riSouvenirRack: return std::make_unique<SouvenirRackCheckInCtl>(game, id);
+            default: return std::make_unique<GuestServiceCtl>(game, id);
+        }
+    }
     return nullptr;
 }
 
