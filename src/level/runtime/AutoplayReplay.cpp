@@ -132,12 +132,23 @@ void AutoplayReplay::ExecuteDelayedActions() {
     }
 }
 
+// The replayed steps keep to the plan's moments, but Zev lags behind the ideal
+// player by a few ticks now and then; a step that finds his queue full waits for
+// room instead of being lost with the rest of its action.
+void AutoplayReplay::AppendZevSteps(std::vector<std::shared_ptr<Queue::CharQueueStep>> steps) {
+    size_t appended = 0;
+    while (appended < steps.size() && game.zevQueue->Enqueue(steps[appended])) ++appended;
+    if (appended == steps.size() || !game.isPlaying()) return;
+    steps.erase(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(appended));
+    Delay(1, [this, rest = std::move(steps)] { AppendZevSteps(rest); });
+}
+
 void AutoplayReplay::AppendZevStation(EntityId entityId) {
-    game.zevQueue->Enqueue(std::make_shared<Queue::ZevEntityStep>(entityId, true));
+    AppendZevSteps({std::make_shared<Queue::ZevEntityStep>(entityId, true)});
 }
 
 void AutoplayReplay::AppendClean(int32_t placeId) {
-    game.zevQueue->Enqueue(std::make_shared<Queue::CheckinableCleanStep>(placeId, true));
+    AppendZevSteps({std::make_shared<Queue::CheckinableCleanStep>(placeId, true)});
 }
 
 void AutoplayReplay::PlanZevActions(const std::optional<RunToEntityAndInteractChain>& chain) {
@@ -201,8 +212,8 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
                 const bool first1 = both->actions->clean1First;
                 Delay(both->actions->cleanRoomStart, [this, dirty1, dirty2, first1, p1, p2] {
                     if (dirty1 && dirty2) {
-                        AppendClean(first1 ? p1 : p2);
-                        AppendClean(first1 ? p2 : p1);
+                        AppendZevSteps({std::make_shared<Queue::CheckinableCleanStep>(first1 ? p1 : p2, true),
+                                        std::make_shared<Queue::CheckinableCleanStep>(first1 ? p2 : p1, true)});
                     } else {
                         AppendClean(dirty1 ? p1 : p2);
                     }
@@ -212,8 +223,10 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
                 const bool twoCars = both->specialOrder1 == GuestSpecialOrder::valetParking &&
                                      both->specialOrder2 == GuestSpecialOrder::valetParking;
                 Delay(*both->actions->valetStart, [this, twoCars] {
-                    AppendZevStation(EntityId::rpParking);
-                    if (twoCars) AppendZevStation(EntityId::rpParking);
+                    std::vector<std::shared_ptr<Queue::CharQueueStep>> steps{
+                        std::make_shared<Queue::ZevEntityStep>(EntityId::rpParking, true)};
+                    if (twoCars) steps.push_back(std::make_shared<Queue::ZevEntityStep>(EntityId::rpParking, true));
+                    AppendZevSteps(std::move(steps));
                 });
             }
         }
@@ -224,10 +237,9 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
         const int32_t p1 = orders->placeId1, p2 = orders->placeId2;
         const bool first1 = orders->deliver1First;
         Delay(orders->deliveryStart, [=, this] {
-            auto step1 = std::make_shared<Queue::OrderDeliveryStep>(p1, i1);
-            auto step2 = std::make_shared<Queue::OrderDeliveryStep>(p2, i2);
-            game.zevQueue->Enqueue(first1 ? step1 : step2);
-            game.zevQueue->Enqueue(first1 ? step2 : step1);
+            std::shared_ptr<Queue::CharQueueStep> step1 = std::make_shared<Queue::OrderDeliveryStep>(p1, i1);
+            std::shared_ptr<Queue::CharQueueStep> step2 = std::make_shared<Queue::OrderDeliveryStep>(p2, i2);
+            AppendZevSteps({first1 ? step1 : step2, first1 ? step2 : step1});
         });
     } else if (const auto* garbage = dynamic_cast<const DropGarbageAction*>(act.get())) {
         PlanZevActions(garbage->garbageRecycleActions);
@@ -236,7 +248,7 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
         const auto item = order->itemId;
         const int32_t placeId = order->placeId;
         Delay(order->deliveryStart, [this, placeId, item] {
-            game.zevQueue->Enqueue(std::make_shared<Queue::OrderDeliveryStep>(placeId, item));
+            AppendZevSteps({std::make_shared<Queue::OrderDeliveryStep>(placeId, item)});
         });
     } else if (const auto* refill = dynamic_cast<const RefillAction*>(act.get())) {
         PlanZevActions(refill->refillActions);
