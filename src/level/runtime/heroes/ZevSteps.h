@@ -26,12 +26,17 @@ public:
     std::optional<Platform::Vector3> CheckPos(Game& game) const override;
 };
 
+// How long a replayed step at a place waits for the guest to be where the plan has it.
+inline constexpr float replayWaitSeconds = 3.0f;
+
 class OrderDeliveryStep final : public BaseZevQueueStep {
 public:
     OrderDeliveryStep(int32_t placeId, std::optional<Model::Director::ItemId> dropOnFail)
         : placeId(placeId), dropOnFail(dropOnFail) {}
 
     int32_t placeId;
+    // Set by the plan's replay only: the item Zev drops when the delivery fails; the
+    // replayed step also waits up to replayWaitSeconds for the guest to order.
     std::optional<Model::Director::ItemId> dropOnFail;
 
     Platform::Task<void> Execute(Game& game, CharQueueStepContext context) override;
