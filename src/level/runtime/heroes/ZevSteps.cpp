@@ -41,6 +41,14 @@ Platform::Task<void> ZevEntityStep::Execute(Game& game, CharQueueStepContext con
             co_await GameExtensions::WaitForTicksTask(game, 1, context.token);
             r = entity.PreInteract();
         }
+        // A bag the plan has on the luggage rack may still be on its way there.
+        const Model::Director::Timings& timings = game.cs->timings();
+        for (int32_t waited = 0; r == EntityPreInteractResult::empty &&
+                                 waited < static_cast<int32_t>(replayWaitSeconds) * timings.ticksPerSecond();
+             ++waited) {
+            co_await GameExtensions::WaitForTicksTask(game, 1, context.token);
+            r = entity.PreInteract();
+        }
     }
     switch (r) {
         case EntityPreInteractResult::ok: {

@@ -11,6 +11,9 @@
 
 namespace Model::Game::Queue {
 
+// How long a replayed step waits for a guest or a bag to be where the plan has it.
+inline constexpr float replayWaitSeconds = 3.0f;
+
 // The guest position of a place, the target of the steps to it.
 Platform::Vector3 PlaceTargetPos(Game& game, int32_t placeId);
 
@@ -19,15 +22,14 @@ public:
     ZevEntityStep(Model::Director::EntityId entityId, bool autoplayWait) : entityId(entityId), autoplayWait(autoplayWait) {}
 
     Model::Director::EntityId entityId;
+    // The plan's replay: Zev waits for an item still in production, for a guest to
+    // serve, and up to replayWaitSeconds for a bag to reach an empty luggage rack.
     bool autoplayWait;
 
     Platform::Task<void> Execute(Game& game, CharQueueStepContext context) override;
     Platform::Vector3 TargetPos(Game& game) const override;
     std::optional<Platform::Vector3> CheckPos(Game& game) const override;
 };
-
-// How long a replayed step at a place waits for the guest to be where the plan has it.
-inline constexpr float replayWaitSeconds = 3.0f;
 
 class OrderDeliveryStep final : public BaseZevQueueStep {
 public:
