@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/SceneUiShowcase.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
@@ -19,6 +21,7 @@
 #include "platform/text/TextComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Dev {
@@ -28,10 +31,12 @@ namespace {
 // add their registration calls here as they come.
 Platform::ComponentRegistry GameComponents() {
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
+    Platform::RegisterAudioComponents(registry);
+    Core::Managers::Audio::Sounds::Register(registry);
+    RegisterSceneUiShowcase(registry);
     return registry;
 }
 

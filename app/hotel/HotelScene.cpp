@@ -4,11 +4,7 @@
 #include <string>
 
 #include "hotel/SceneSketch.h"
-#include "platform/animation/AnimationComponents.h"
 #include "platform/audio/AudioComponents.h"
-#include "platform/input/InputComponents.h"
-#include "platform/particles/ParticleComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
@@ -24,14 +20,10 @@ namespace HotelApp {
 namespace {
 
 void RegisterComponents(Platform::ComponentRegistry& registry) {
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
-    Platform::RegisterAnimationComponents(registry);
-    Platform::RegisterParticleComponents(registry);
     Platform::RegisterAudioComponents(registry);
-    Platform::RegisterInputComponents(registry);
     Platform::RegisterUIComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GuestFixture.h"
+#include "scene/ui/timers/SimpleTimer.h"
 #include "TriggerRecorder.h"
 #include "level/runtime/guests/states/FireplaceStates.h"
 #include "level/runtime/stations/FireplaceCtl.h"
@@ -58,7 +59,7 @@ TEST_F(FrozenGuestTest, FrozenGuestsThawTogetherWhileTheFireBurnsAndThenQueueAtT
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(Thawing(i));
         ASSERT_TRUE(guest(i).obj->simpleTimer);
-        EXPECT_FLOAT_EQ(guest(i).obj->simpleTimer->elapsed(), 0);
+        EXPECT_FLOAT_EQ(guest(i).obj->simpleTimer->time, 0);
     }
     EXPECT_EQ(game->values.noBanishFails + game->values.noExpireFails, 0);
 
@@ -66,7 +67,7 @@ TEST_F(FrozenGuestTest, FrozenGuestsThawTogetherWhileTheFireBurnsAndThenQueueAtT
     EXPECT_TRUE(fireplace().obj->fireTimer);
     Seconds(1);
     EXPECT_TRUE(fireplace().obj->working);
-    EXPECT_TRUE(guest(0).obj->simpleTimer->active());
+    EXPECT_TRUE(guest(0).obj->simpleTimer->visuallyActive);
     Seconds(thaw - 1.3f);
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(Thawing(i)) << i;
     Seconds(0.5f);
@@ -110,12 +111,12 @@ TEST_F(FrozenGuestTest, AFireOutStopsTheThawWhichGoesOnFromThereAtTheNextFire) {
     Seconds(2);
     fire.remainActiveTime = 1;  // this fire goes out early
     ASSERT_TRUE(RunUntil([&] { return !fire.active; }));
-    const float thawed = g.obj->simpleTimer->elapsed();
+    const float thawed = g.obj->simpleTimer->time;
     EXPECT_NEAR(thawed, 3, 0.25f);
-    EXPECT_FALSE(g.obj->simpleTimer->active());
+    EXPECT_FALSE(g.obj->simpleTimer->visuallyActive);
     Seconds(20);
     EXPECT_TRUE(Thawing(0));
-    EXPECT_FLOAT_EQ(g.obj->simpleTimer->elapsed(), thawed);
+    EXPECT_FLOAT_EQ(g.obj->simpleTimer->time, thawed);
 
     Light();
     const int32_t lit = game->ticks();

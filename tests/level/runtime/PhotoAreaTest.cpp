@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GuestFixture.h"
+#include "scene/ui/orders/GuestZidudiOrder.h"
 #include "TriggerRecorder.h"
 #include "foundation/events/EventsLevel.h"
 #include "level/runtime/guests/states/PhotoAreaStates.h"

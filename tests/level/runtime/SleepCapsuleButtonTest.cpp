@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GuestFixture.h"
+#include "scene/ui/timers/SimpleTimer.h"
 #include "TriggerRecorder.h"
 #include "level/runtime/stations/SleepCapsuleButtonCtl.h"
 
@@ -41,7 +42,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Is<SleepInCapsuleState>(g.state()); }));
     }
     void Seconds(float seconds) { pump.Frames(static_cast<int>(std::lround(seconds * 10))); }
-    float Slept(GuestCtl& g) { return g.obj->simpleTimer ? g.obj->simpleTimer->elapsed() : -1; }
+    float Slept(GuestCtl& g) { return g.obj->simpleTimer ? g.obj->simpleTimer->time : -1; }
 };
 
 }  // namespace
@@ -55,7 +56,7 @@ TEST_F(SleepCapsuleButtonTest, ACapsuleGuestSleepsOnlyWhileTheCapsulesHavePowerA
     // Without power it waits awake and its timer stands.
     EXPECT_FALSE(capsule().hasPower());
     EXPECT_TRUE(g.obj->waitInCapsule);
-    EXPECT_FALSE(g.obj->simpleTimer->active());
+    EXPECT_FALSE(g.obj->simpleTimer->visuallyActive);
     Seconds(20);
     EXPECT_FLOAT_EQ(Slept(g), 0);
 
@@ -68,7 +69,7 @@ TEST_F(SleepCapsuleButtonTest, ACapsuleGuestSleepsOnlyWhileTheCapsulesHavePowerA
     EXPECT_TRUE(press.obj->working);
     EXPECT_TRUE(capsule().hasPower());
     EXPECT_FALSE(g.obj->waitInCapsule);
-    EXPECT_TRUE(g.obj->simpleTimer->active());
+    EXPECT_TRUE(g.obj->simpleTimer->visuallyActive);
     EXPECT_TRUE(capsule().look().sleep);
 
     const float sleep = game->cs->timings().TicksToSeconds(game->cs->timings().sleepInCapsule());
@@ -76,7 +77,7 @@ TEST_F(SleepCapsuleButtonTest, ACapsuleGuestSleepsOnlyWhileTheCapsulesHavePowerA
         // The power ends first: the guest waits again with its progress kept.
         ASSERT_TRUE(RunUntil([&] { return !press.active; }));
         EXPECT_TRUE(g.obj->waitInCapsule);
-        EXPECT_FALSE(g.obj->simpleTimer->active());
+        EXPECT_FALSE(g.obj->simpleTimer->visuallyActive);
         EXPECT_FALSE(capsule().look().sleep);
         const float slept = Slept(g);
         EXPECT_NEAR(slept, press.activeTime, 0.15f);
@@ -109,8 +110,8 @@ TEST_F(SleepCapsuleButtonTest, ThePowerWorksForAGuestEnteringWhilePoweredAndTheT
     }));
     // It sleeps at once, and its five seconds run while the power lasts.
     EXPECT_FALSE(g.obj->waitInCapsule);
-    EXPECT_TRUE(g.obj->simpleTimer->active());
-    EXPECT_FLOAT_EQ(g.obj->simpleTimer->duration(), 5.0f);
+    EXPECT_TRUE(g.obj->simpleTimer->visuallyActive);
+    EXPECT_FLOAT_EQ(g.obj->simpleTimer->duration, 5.0f);
     press.PostInteract();
     ASSERT_GT(press.activeTime, 5.5f);
     const int32_t in = game->ticks();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GuestFixture.h"
+#include "scene/ui/orders/GuestZidudiOrder.h"
 #include "TriggerRecorder.h"
 #include "level/runtime/guests/states/SouvenirStates.h"
 #include "level/runtime/stations/SouvenirRackCheckInCtl.h"

@@ -16,6 +16,8 @@
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/stations/ConveyorCtl.h"
 #include "level/runtime/stations/FactoryCtl.h"
@@ -31,10 +33,12 @@
 #include "level/runtime/stations/StationView.h"
 #include "level/runtime/stations/StorageCtl.h"
 #include "platform/scene/GameObject.h"
+#include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Entities {
 
 namespace Plan = Model::Director::Entities;
+using Model::GameEvents::Events::EntityClickedEvent;
 
 namespace {
 template <class Kind>
@@ -51,6 +55,17 @@ Kind& Made(const std::vector<EntityCtlPtr>& madeBefore, Model::Director::EntityI
     }
     throw Core::Utils::InvalidOperationError(fmt::format("Station {0} must come before {1}",
                                                          Core::Utils::EnumToString(id), Core::Utils::EnumToString(by)));
+}
+
+// The station's view, and its taps: each fires EntityClickedEvent with the controller.
+void AttachView(Game& game, HeroEntityCtl& ctl) {
+    if (!game.hotel) return;
+    ctl.view = game.hotel->EntityView(ctl.entityId());
+    World::Hotel::Entities::CommonEntityObj* view = ctl.view.Get();
+    if (!view || !view->clickableBox) return;
+    game.AddHandler(*view->clickableBox, [entity = Platform::Ref<EntityCtl>(&ctl)] {
+        if (entity) Model::GameEvents::GameEvents<EntityClickedEvent>::Fire(EntityClickedEvent(entity));
+    });
 }
 }  // namespace
 
@@ -74,19 +89,19 @@ EntityCtlPtr CreateEntityController(Game& game, const Plan::Entity& entity, cons
     using namespace World::Hotel::Entities;
     if (const auto* fireplace = dynamic_cast<const Plan::FireplaceEntity*>(&entity)) {
         return std::make_unique<FireplaceCtl>(game, id, Made<StockpileCtl>(madeBefore, fireplace->stockpileEntityId(), id),
-                                              FindStationView<FireplaceObj>(game));
+                                              FindStationView<FireplaceObj>(game, id));
     }
     if (IsKind<Plan::SleepCapsuleButtonEntity>(entity)) {
-        return std::make_unique<SleepCapsuleButtonCtl>(game, id, FindStationView<SleepCapsuleButtonObj>(game));
+        return std::make_unique<SleepCapsuleButtonCtl>(game, id, FindStationView<SleepCapsuleButtonObj>(game, id));
     }
     if (IsKind<Plan::LuggageRackEntity>(entity)) {
-        return std::make_unique<LuggageRackCtl>(game, id, FindStationView<LuggageRackObj>(game));
+        return std::make_unique<LuggageRackCtl>(game, id, FindStationView<LuggageRackObj>(game, id));
     }
     if (IsKind<Plan::SimpleEntity>(entity)) {
         switch (id) {
-            case Model::Director::EntityId::rpShow: return std::make_unique<ShowCtl>(game, id, FindStationView<ShowObj>(game));
+            case Model::Director::EntityId::rpShow: return std::make_unique<ShowCtl>(game, id, FindStationView<ShowObj>(game, id));
             case Model::Director::EntityId::trCamera:
-                return std::make_unique<PhotoAreaCtl>(game, id, FindStationView<CameraEntityObj>(game));
+                return std::make_unique<PhotoAreaCtl>(game, id, FindStationView<CameraEntityObj>(game, id));
             case Model::Director::EntityId::riSouvenirRack: return std::make_unique<SouvenirRackCheckInCtl>(game, id);
             default: return std::make_unique<GuestServiceCtl>(game, id);
         }
@@ -113,6 +128,7 @@ LevelStations& LevelStations::Install(Game& game) {
                     fmt::format("No station controller for {0}", Core::Utils::EnumToString(entity->id())));
             }
             game.entities[ctl->entityId()] = ctl.get();
+            AttachView(game, *ctl);
             stations->controllers.push_back(std::move(ctl));
         }
     }

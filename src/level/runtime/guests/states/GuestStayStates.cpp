@@ -81,6 +81,7 @@ void SpawningState::Spawn() {
     guest.obj = SpawnView(guest, position);
     Platform::Ref<Game> level(&game);
     guest.obj->Init([level] { return level && level->pause(); }, game.cs->timings().guestSpeed());
+    guest.obj->InitGame(game, guest);
     guest.SubscribeGuestQueueTailUpdateEvent();
     if (guest.HasSpecialOrder(GuestSpecialOrder::frozen)) {
         guest.obj->SetFrozen(true);
