@@ -141,7 +141,9 @@ std::vector<GuestPlanPtr> ScenarioState::CreateGuestPlans() {
             // An unplanned order the model never opened would ask the guest for an
             // item that a planned order serves, a second time.
             const auto* unwanted = dynamic_cast<const GuestUnwantedOrderBgAct*>(entry.act.left.get());
-            if (unwanted && unwanted->opened()) builder.AddOrder(unwanted->placeId, unwanted->orderTime, unwanted->itemId);
+            if (unwanted && unwanted->opened()) {
+                builder.AddOrder(unwanted->placeId, unwanted->orderTime, unwanted->itemId);
+            }
             continue;
         }
         const Act* act = entry.act.right.get();

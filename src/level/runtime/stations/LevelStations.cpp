@@ -99,7 +99,8 @@ EntityCtlPtr CreateEntityController(Game& game, const Plan::Entity& entity, cons
     }
     if (IsKind<Plan::SimpleEntity>(entity)) {
         switch (id) {
-            case Model::Director::EntityId::rpShow: return std::make_unique<ShowCtl>(game, id, FindStationView<ShowObj>(game, id));
+            case Model::Director::EntityId::rpShow:
+                return std::make_unique<ShowCtl>(game, id, FindStationView<ShowObj>(game, id));
             case Model::Director::EntityId::trCamera:
                 return std::make_unique<PhotoAreaCtl>(game, id, FindStationView<CameraEntityObj>(game, id));
             case Model::Director::EntityId::riSouvenirRack: return std::make_unique<SouvenirRackCheckInCtl>(game, id);
