@@ -149,11 +149,11 @@ TEST_F(ShowStageTest, ARequestLeftUnansweredFailsOnceAndTheStageAsksAgainAfterIt
 // The request's timer still reads red on its fail tick, while the stage counts the
 // request as failed on that same tick: an opening then is not paid, and the
 // failure is counted once.
-TEST_F(ShowStageTest, AnOpeningOnOrAfterTheFailTickIsRefused) {
+TEST_F(ShowStageTest, AnOpeningOnOrAfterTheFailTickNotNoticedYetIsPricedAsRed) {
     struct Case {
         int32_t ticksToFail;
-        bool opened;
-    } cases[] = {{1, true}, {0, false}, {-1, false}};
+        bool green;
+    } cases[] = {{500, true}, {1, false}, {0, false}, {-1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ticksToFail);
         StartThreeShows();
@@ -162,13 +162,15 @@ TEST_F(ShowStageTest, AnOpeningOnOrAfterTheFailTickIsRefused) {
         const int32_t total = durations.green + durations.yellow + durations.red;
         stage.timer = GuestTimer(game->ticks() - total + c.ticksToFail, durations);
         const int32_t coins = game->values.coins;
-        EXPECT_EQ(stage.PreInteract(), c.opened ? EntityPreInteractResult::custom : EntityPreInteractResult::notProducedYet);
+        const int32_t likes = game->values.likes;
+        EXPECT_EQ(stage.PreInteract(), EntityPreInteractResult::custom);
         stage.CustomInteract().Forget(Platform::CancelReport::ignore);
-        EXPECT_EQ(game->values.coins - coins, c.opened ? price() : 0);
-        EXPECT_EQ(stage.state, c.opened ? ShowState::starting : ShowState::waitForZidudi);
+        EXPECT_EQ(game->values.coins - coins, price());
+        EXPECT_EQ(game->values.likes - likes, c.green && game->levelMeta->likesEnabled() ? 1 : 0);
+        EXPECT_EQ(stage.state, ShowState::starting);
         pump.Frames(2);
-        EXPECT_EQ(game->values.noExpireFails, c.opened ? 0 : 1);
-        EXPECT_EQ(stage.state, c.opened ? ShowState::starting : ShowState::failed);
+        EXPECT_EQ(game->values.noExpireFails, 0);
+        EXPECT_EQ(stage.state, ShowState::starting);
         game->level.DestroyLevel();
         Platform::GameObject::DestroyImmediate(&game->gameObject());
         game = nullptr;

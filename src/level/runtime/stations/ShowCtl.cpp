@@ -59,9 +59,11 @@ bool ShowCtl::RequestTimedOut() const {
     return timer && !game.guests.infiniteState && game.ticks() >= timer->failTime;
 }
 
+// A request whose fail tick has passed but that the show routine has not noticed yet
+// (it looks once a frame) still opens: its timer has no state left, so it is priced
+// as red.
 EntityPreInteractResult ShowCtl::PreInteract() {
-    return state == ShowState::waitForZidudi && !RequestTimedOut() ? EntityPreInteractResult::custom
-                                                                    : EntityPreInteractResult::notProducedYet;
+    return state == ShowState::waitForZidudi ? EntityPreInteractResult::custom : EntityPreInteractResult::notProducedYet;
 }
 
 Platform::Task<void> ShowCtl::ShowRoutine() {
@@ -139,7 +141,7 @@ int32_t ShowCtl::ShowDuration() const {
 }
 
 Platform::Task<void> ShowCtl::CustomInteract() {
-    if (state != ShowState::waitForZidudi || !timer || RequestTimedOut()) co_return;
+    if (state != ShowState::waitForZidudi || !timer) co_return;
     Platform::Ref<ShowCtl> self(this);
     Game& level = game;
     const GuestTimerState timerState =
