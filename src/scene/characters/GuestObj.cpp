@@ -10,6 +10,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/clouds/SayCloud.h"
 #include "scene/ui/orders/GuestZevOrder.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
@@ -84,6 +85,8 @@ void GuestObj::SetPath(GuestPath value, bool playMoveAnim) {
     path = std::move(value);
     if (agent->Move(points) && playMoveAnim && mood) PlayMove(mood);
 }
+
+void GuestObj::BindCar(World::Hotel::Transport::CarWithDriverObj& car) { car.BindTo(agent); }
 
 void GuestObj::PlayMove(std::optional<GuestMoveMood> mood) {
     if (mood == GuestMoveMood::happy) SetTrigger("WalkHappy");

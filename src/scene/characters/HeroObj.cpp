@@ -2,6 +2,7 @@
 
 #include "level/runtime/Game.h"
 #include "platform/scene/GameObject.h"
+#include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/ItemIcons.h"
 #include "scene/ui/clouds/NeedItemCloud.h"
 #include "scene/ui/clouds/SayCloud.h"
@@ -107,6 +108,37 @@ void HeroObj::ShowCloud(std::string kind, std::optional<Model::Director::ItemId>
 void HeroObj::PlaySayCloudAnim(std::string msg, float time) {
     ClearCloud();
     SayCloud::Show(std::move(msg), CloudContainer(), time);
+}
+
+void ZevObj::Awake() {
+    HeroObj::Awake();
+    driveStop = agent->onStop.Subscribe([this] { drive = false; });
+}
+
+void ZevObj::Drive(const std::vector<Platform::Vector3>& points) {
+    SetPath(points, std::nullopt);
+    drive = agent->moving();
+}
+
+void ZevObj::BindCar(World::Hotel::Transport::CarWithDriverObj& value) {
+    UnBindCar();
+    heldCar = &value;
+    value.BindTo(agent);
+}
+
+// A car that someone else drives by now stays theirs.
+void ZevObj::UnBindCar() {
+    World::Hotel::Transport::CarWithDriverObj* held = heldCar.Get();
+    if (held && held->bindAgent() == agent) held->BindTo(nullptr);
+    heldCar.Reset();
+}
+
+World::Hotel::Transport::CarWithDriverObj* ZevObj::car() const { return heldCar.Get(); }
+
+void ZevObj::ResetState() {
+    HeroObj::ResetState();
+    UnBindCar();
+    drive = false;
 }
 
 void ZidudiObj::ResetState() {

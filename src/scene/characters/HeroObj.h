@@ -15,6 +15,10 @@
 #include "platform/scene/Component.h"
 #include "scene/characters/MoveAgent2D.h"
 
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
 namespace Model::Game {
 class Game;
 }
@@ -93,6 +97,24 @@ public:
     void SetLeftHandItem(std::optional<Model::Director::ItemId> item) { leftHandItem = item; }
     void SetRightHandItem(std::optional<Model::Director::ItemId> item) { rightHandItem = item; }
     void SetHandContainersActive(bool value) { handsShown = value; }
+
+    // --- Driving a guest's car (valet parking)
+    bool drive = false;  // the walk in progress goes by car; false again when it ends
+    // Starts the walk by car; walk errors reach the caller.
+    void Drive(const std::vector<Platform::Vector3>& points);
+    // Releases the car held before, then makes this one follow Zev.
+    void BindCar(World::Hotel::Transport::CarWithDriverObj& value);
+    void UnBindCar();
+    World::Hotel::Transport::CarWithDriverObj* car() const;
+    // Also lets the car go.
+    void ResetState() override;
+
+protected:
+    void Awake() override;
+
+private:
+    Platform::Ref<World::Hotel::Transport::CarWithDriverObj> heldCar;
+    Platform::Subscription driveStop;
 };
 
 class ZidudiObj : public HeroObj {
