@@ -72,7 +72,8 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
         for (const auto& file : more) {
             std::ifstream moreIn(file);
             if (!moreIn) throw std::runtime_error(file.string() + ": cannot read the manifest");
-            for (auto& [key, info] : nlohmann::json::parse(moreIn).at("sprites").items()) {
+            const nlohmann::json list = nlohmann::json::parse(moreIn);  // kept: the loop walks into it
+            for (auto& [key, info] : list.at("sprites").items()) {
                 if (sprites.contains(key))
                     throw std::runtime_error("sprite \"" + key + "\" is listed twice (again in " + file.string() + ")");
                 sprites[key] = info;

@@ -9,6 +9,7 @@
 #include "hotel/SceneSketch.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/camera/Camera.h"
+#include "platform/input/InputComponents.h"
 #include "platform/particles/ParticleComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -40,6 +41,7 @@ int Render(const Options& options) {
     Platform::RegisterTextComponents(registry);
     Platform::RegisterAnimationComponents(registry);
     Platform::RegisterParticleComponents(registry);
+    Platform::RegisterInputComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "scene/SceneEnumField.h"
+#include "scene/characters/CharacterComponents.h"
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/LuggageRackObj.h"
@@ -26,6 +27,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     using namespace Hotels;
 
     registry.Add<ClickableObj>("ClickableObj");
+    Characters::RegisterCharacterComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .WalkPoint("guestPoint", &RoomObj::guestPoint)

@@ -1,6 +1,6 @@
 #pragma once
 // The component types of the hotel scenes, so that loading a hotel scene file
-// builds its root, places, queues and station views.
+// builds its root, places, queues and station views (and the figures' views).
 
 namespace Platform {
 class ComponentRegistry;

@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
+#include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game {
@@ -69,16 +70,24 @@ void GameInit::InitEntities() { Entities::LevelStations::Install(game); }
 
 // The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
 void GameInit::InitHeroes() {
+    using World::Hotel::Characters::CharacterTemplates;
     World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
-    auto* zevObject = Platform::GameObject::Create("Zev", &hotel.transform());
-    zevObject->transform().SetPosition(hotel.zevStandPoint->position());
-    game.zev = std::make_unique<ZevCtl>(game, *zevObject->AddComponent<World::Hotel::Characters::ZevObj>());
-    auto* zidudiObject = Platform::GameObject::Create("Zidudi", &hotel.transform());
+    Platform::GameObject& zevObject = CharacterTemplates::Instantiate("Characters/Zev", &hotel.transform());
+    zevObject.SetName("Zev");
+    zevObject.transform().SetPosition(hotel.zevStandPoint->position());
+    auto* zev = zevObject.GetComponent<World::Hotel::Characters::ZevObj>();
+    if (!zev) throw Core::Utils::InvalidOperationError("The template Characters/Zev has no ZevObj");
+    game.zev = std::make_unique<ZevCtl>(game, *zev);
+    Platform::GameObject& zidudiObject = CharacterTemplates::Instantiate("Characters/Zidudi", &hotel.transform());
+    zidudiObject.SetName("Zidudi");
     const Platform::Vector3 desk = hotel.receptionDesk && hotel.receptionDesk->zidudiCheckInPoint
                                        ? hotel.receptionDesk->zidudiCheckInPoint->position()
                                        : hotel.zevStandPoint->position();
-    zidudiObject->transform().SetPosition(desk);
-    game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudiObject->AddComponent<World::Hotel::Characters::ZidudiObj>());
+    zidudiObject.transform().SetPosition(desk);
+    auto* zidudi = zidudiObject.GetComponent<World::Hotel::Characters::ZidudiObj>();
+    if (!zidudi) throw Core::Utils::InvalidOperationError("The template Characters/Zidudi has no ZidudiObj");
+    if (hotel.receptionDesk) zidudi->SetDir(hotel.receptionDesk->zidudiCheckInDir);
+    game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudi);
     game.zevQueue = game.gameObject().AddComponent<Queue::CharQueue>();
     game.zevQueue->Init(game, Queue::CharQueue::zevOverlayTemplate);
     game.zidudiQueue = game.gameObject().AddComponent<Queue::CharQueue>();

@@ -1,41 +1,105 @@
 #include "scene/characters/HeroObj.h"
 
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEventHandler.h"
+#include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "scene/characters/HandItemSprites.h"
+#include "scene/characters/MoveShadeObj.h"
 
 namespace World::Hotel::Characters {
 
 void HeroObj::Awake() {
     if (!agent) agent = GetComponent<World::Core::MoveAgent2D>();
     if (!agent) agent = gameObject().AddComponent<World::Core::MoveAgent2D>();
-    agentStop = agent->onStop.Subscribe([this] {
-        if (dirAfterMove) agent->SetDir(*dirAfterMove);
-        dirAfterMove.reset();
-    });
+    agentStop = agent->onStop.Subscribe([this] { OnAgentStop(); });
+    Model::GameEvents::GameEventHandler::AddTo<Model::GameEvents::Events::PauseGameEvent>(
+        gameObject(), [this](const Model::GameEvents::Events::PauseGameEvent& ev) { PauseAnimations(ev.pause); });
+    if (magicMoveParticleSystem) magicMoveParticleSystem->gameObject().SetActive(false);
+}
+
+void HeroObj::Init(std::function<bool()> paused, float speed) {
+    isPaused = paused;
+    agent->Init(std::move(paused), speed);
+}
+
+bool HeroObj::GetBool(const char* name) const { return animator && animator->HasParameter(name) && animator->GetBool(name); }
+
+void HeroObj::SetBool(const char* name, bool value) {
+    if (animator && animator->HasParameter(name)) animator->SetBool(name, value);
 }
 
 void HeroObj::SetPath(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dir) {
     dirAfterMove = dir;
-    agent->Move(points);
+    const Platform::Vector3 from = position();
+    if (!agent->Move(points)) return;  // the stop has run
+    SetBool("drive", false);
+    SetBool("run", true);
+    running = true;
+    if (!speedBooster) return;
+    MoveShadeObj::Walk walk{transform().parent(), shadeTemplate(), runAnimation(), from, points, agent->speed(), isPaused};
+    MoveShadeObj::CreateMoveShades(walk);
+    if (magicMoveParticleSystem) magicMoveParticleSystem->Play();
+}
+
+void HeroObj::OnAgentStop() {
+    SetBool("run", false);
+    SetBool("drive", false);
+    running = false;
+    if (magicMoveParticleSystem) magicMoveParticleSystem->Stop();
+    if (dirAfterMove) agent->SetDir(*dirAfterMove);
+    dirAfterMove.reset();
 }
 
 void HeroObj::ResetState() {
+    PauseAnimations(false);
     dirAfterMove.reset();
     agent->Stop();
     StopSomethingMakingAnim();
-    cantDo = false;
-    endAnim.clear();
+    SetCantDoAnim(false);
+    SetEndAnim("");
     cloud.reset();
+    SetSpeedBooster(speedBooster);
+}
+
+void HeroObj::SetSpeedBooster(bool on) {
+    speedBooster = on;
+    if (magicMoveParticleSystem) magicMoveParticleSystem->gameObject().SetActive(on);
+}
+
+void HeroObj::PauseAnimations(bool pause) {
+    const float speed = pause ? 0.0f : 1.0f;
+    if (animator) animator->SetSpeed(speed);
+    if (magicMoveParticleSystem) magicMoveParticleSystem->simulationSpeed = speed;
 }
 
 void HeroObj::SetSomethingMakingAnim(float time, SomethingMakingType type) {
     somethingMakingTime = time;
     somethingMakingType = type;
+    ShowSomethingMaking(type);
 }
 
 void HeroObj::StopSomethingMakingAnim() {
     somethingMakingTime.reset();
     somethingMakingType.reset();
+    ShowSomethingMaking(std::nullopt);
+}
+
+void HeroObj::ShowSomethingMaking(std::optional<SomethingMakingType> type) { SetBool("back", type.has_value()); }
+
+void HeroObj::SetCantDoAnim(bool value) {
+    cantDo = value;
+    SetBool("cant_do", value);
+}
+
+void HeroObj::SetEndAnim(std::string value) {
+    endAnim = std::move(value);
+    SetBool("win", endAnim == "win");
+    SetBool("lose", endAnim == "lose");
+    SetBool("show_start", endAnim == "showStart");
 }
 
 void HeroObj::ShowCloud(std::string kind, std::optional<Model::Director::ItemId> item) {
@@ -49,9 +113,63 @@ Platform::Task<void> HeroObj::HideCloudLater(int generation) {
     if (generation == cloudGeneration) cloud.reset();
 }
 
+// --- Zev
+
+void ZevObj::SetLeftHandItem(std::optional<Model::Director::ItemId> item) {
+    leftHandItem = item;
+    if (leftHandItemSprite && item) leftHandItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    SetBool("keep_l", item.has_value());
+    ShowHands();
+}
+
+void ZevObj::SetRightHandItem(std::optional<Model::Director::ItemId> item) {
+    rightHandItem = item;
+    if (rightHandItemSprite && item) rightHandItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    SetBool("keep_r", item.has_value());
+    ShowHands();
+}
+
+void ZevObj::SetHandContainersActive(bool value) {
+    handsShown = value;
+    ShowHands();
+}
+
+void ZevObj::ShowHands() {
+    const bool shown = handsShown && !somethingMakingType;
+    if (leftHandContainer) leftHandContainer->gameObject().SetActive(shown && leftHandItem.has_value());
+    if (rightHandContainer) rightHandContainer->gameObject().SetActive(shown && rightHandItem.has_value());
+}
+
+void ZevObj::ShowSomethingMaking(std::optional<SomethingMakingType> type) {
+    HeroObj::ShowSomethingMaking(type);
+    if (bubblesParticles) {
+        if (type == SomethingMakingType::bubbles) bubblesParticles->Play();
+        else bubblesParticles->Stop();
+    }
+    ShowHands();
+}
+
+void ZevObj::PauseAnimations(bool pause) {
+    HeroObj::PauseAnimations(pause);
+    if (bubblesParticles) bubblesParticles->simulationSpeed = pause ? 0.0f : 1.0f;
+}
+
+void ZevObj::ResetState() {
+    HeroObj::ResetState();
+    SetLeftHandItem(std::nullopt);
+    SetRightHandItem(std::nullopt);
+}
+
+// --- Zidudi
+
+void ZidudiObj::SetRegistration(bool value) {
+    registration = value;
+    SetBool("registration", value);
+}
+
 void ZidudiObj::ResetState() {
     HeroObj::ResetState();
-    registration = false;
+    SetRegistration(false);
 }
 
 }  // namespace World::Hotel::Characters

@@ -1,9 +1,12 @@
 #pragma once
-// The views of Zev and Zidudi, without drawing: their walking agents and what they
-// show (working animation with its countdown, the can't-do reaction, thought
-// clouds, the animation of a win, a loss or a show start). Zev also shows the
-// items in his hands; Zidudi her registration pose. The heroes' controllers drive
-// them; the drawn views will have the same operations.
+// The views of Zev and Zidudi: cut-out figures whose animators the views drive with
+// bools ("run", "cant_do", "back", "win", "lose"; Zev's "drive", "keep_l" and
+// "keep_r", Zidudi's "registration" and "show_start"), their walking agents, the
+// speed booster's sparkles and shades, and what they show (the working animation with
+// its countdown, the can't-do reaction, thought clouds, the end-of-level animations).
+// Zev also shows the items in his hands; Zidudi her registration pose. The heroes'
+// controllers drive them. Made from the templates "Characters/Zev" and
+// "Characters/Zidudi"; a bare view without a figure only records what it shows.
 
 #include <functional>
 #include <optional>
@@ -14,7 +17,16 @@
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
 #include "scene/characters/MoveAgent2D.h"
+
+namespace Platform {
+class Animator;
+class ParticleSystem;
+class SkeletonAnimation;
+class SpriteRenderer;
+}  // namespace Platform
 
 namespace World::Hotel::Characters {
 
@@ -31,58 +43,111 @@ public:
     // A thought cloud shows this long.
     static constexpr float cloudDuration = 1.5f;
 
-    World::Core::MoveAgent2D* agent = nullptr;
+    // --- Set in the template
+    Platform::Ref<World::Core::MoveAgent2D> agent;
+    Platform::Ref<Platform::Transform> simpleTimerContainer;
+    Platform::Ref<Platform::Transform> cloudContainer;
+    Platform::Ref<Platform::Animator> animator;
+    Platform::Ref<Platform::ParticleSystem> magicMoveParticleSystem;
+    Platform::Ref<Platform::SkeletonAnimation> skeletonRenderer;
 
+    // --- Shown now
     std::optional<float> somethingMakingTime;  // the countdown's seconds while working
     std::optional<SomethingMakingType> somethingMakingType;
     bool cantDo = false;
     std::string endAnim;  // "win", "lose", "showStart" while it plays
     std::optional<ShownCloud> cloud;
     std::vector<ShownCloud> clouds;  // every cloud shown, in order
+    bool running = false;
+    bool speedBooster = false;
 
-    void Init(std::function<bool()> isPaused, float speed) { agent->Init(std::move(isPaused), speed); }
+    void Init(std::function<bool()> isPaused, float speed);
     Platform::Vector3 position() const { return transform().position(); }
-    // Starts the walk; walk errors reach the caller.
+    // Starts the walk; walk errors reach the caller. With the speed booster on, four
+    // shades follow the route.
     void SetPath(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dirAfterMove);
     void SetSpeed(float speed) { agent->SetSpeed(speed); }
+    void SetDir(World::Core::Direction2D dir) { agent->SetDir(dir); }
     // Stops walking and clears every animation.
     virtual void ResetState();
 
     void SetSomethingMakingAnim(float time, SomethingMakingType type);
     void StopSomethingMakingAnim();
-    void SetCantDoAnim(bool value) { cantDo = value; }
-    void SetEndAnim(std::string value) { endAnim = std::move(value); }
+    void SetCantDoAnim(bool value);
+    void SetEndAnim(std::string value);
     void ShowCloud(std::string kind, std::optional<Model::Director::ItemId> item = std::nullopt);
     bool HasAnyCloud() const { return cloud.has_value(); }
     void ClearCloud() { cloud.reset(); }
 
+    // The speed booster's effect object shows exactly while the booster is on.
+    void SetSpeedBooster(bool on);
+    // Animator speed and particle simulation speed 0 while paused, 1 otherwise.
+    virtual void PauseAnimations(bool pause);
+    // The animator's bool, when the figure has the parameter.
+    bool GetBool(const char* name) const;
+
 protected:
     void Awake() override;
+    void SetBool(const char* name, bool value);
+    // Shows the working animation of the type, or ends it.
+    virtual void ShowSomethingMaking(std::optional<SomethingMakingType> type);
+    virtual const char* shadeTemplate() const = 0;
+    virtual const char* runAnimation() const = 0;
 
 private:
+    std::function<bool()> isPaused;
     std::optional<World::Core::Direction2D> dirAfterMove;
     int cloudGeneration = 0;
     Platform::Task<void> HideCloudLater(int generation);
+    void OnAgentStop();
     Platform::Subscription agentStop;
 };
 
 class ZevObj : public HeroObj {
 public:
+    static constexpr const char* shadePath = "Characters/ZevShade";
+    static constexpr const char* runAnimationName = "Zev_run";
+
+    // --- Set in the template
+    Platform::Ref<Platform::Transform> leftHandContainer;
+    Platform::Ref<Platform::Transform> rightHandContainer;
+    Platform::Ref<Platform::SpriteRenderer> leftHandItemSprite;
+    Platform::Ref<Platform::SpriteRenderer> rightHandItemSprite;
+    Platform::Ref<Platform::ParticleSystem> bubblesParticles;
+
     std::optional<Model::Director::ItemId> leftHandItem;
     std::optional<Model::Director::ItemId> rightHandItem;
     bool handsShown = true;
 
-    void SetLeftHandItem(std::optional<Model::Director::ItemId> item) { leftHandItem = item; }
-    void SetRightHandItem(std::optional<Model::Director::ItemId> item) { rightHandItem = item; }
-    void SetHandContainersActive(bool value) { handsShown = value; }
+    void SetLeftHandItem(std::optional<Model::Director::ItemId> item);
+    void SetRightHandItem(std::optional<Model::Director::ItemId> item);
+    // Each hand's container shows while this is set and the hand holds an item.
+    void SetHandContainersActive(bool value);
+    void ResetState() override;
+    void PauseAnimations(bool pause) override;
+
+protected:
+    void ShowSomethingMaking(std::optional<SomethingMakingType> type) override;
+    const char* shadeTemplate() const override { return shadePath; }
+    const char* runAnimation() const override { return runAnimationName; }
+
+private:
+    void ShowHands();
 };
 
 class ZidudiObj : public HeroObj {
 public:
+    static constexpr const char* shadePath = "Characters/ZidudiShade";
+    static constexpr const char* runAnimationName = "Zidudi_Run";
+
     bool registration = false;
 
-    void SetRegistration(bool value) { registration = value; }
+    void SetRegistration(bool value);
     void ResetState() override;
+
+protected:
+    const char* shadeTemplate() const override { return shadePath; }
+    const char* runAnimation() const override { return runAnimationName; }
 };
 
 }  // namespace World::Hotel::Characters
