@@ -179,11 +179,11 @@ def guest_clips(s, R, B):
     order_happy.show("eyes", (0, "eyes_happy"))
     clips.append(order_happy)
 
-    take = Clip("take", 1.0)
-    take.rot("arm_f", (0, 6), (0.3, 84), (0.6, 40), (1.0, 30))
-    take.rot("fore_f", (0, 0), (0.3, 6), (0.6, 70), (1.0, 78))
-    take.rot("hand_f", (0, 0), (0.3, -10), (0.6, -60), (1.0, -70))
-    take.rot("head", (0, 0), (0.3, -4), (0.6, 4), (1.0, 2)).rot("arm_b", (0, -6))
+    take = Clip("take", 1.3)
+    take.rot("arm_f", (0, 6), (0.3, 84), (0.6, 40), (1.1, 30), (1.3, 10))
+    take.rot("fore_f", (0, 0), (0.3, 6), (0.6, 70), (1.1, 78), (1.3, 20))
+    take.rot("hand_f", (0, 0), (0.3, -10), (0.6, -60), (1.1, -70), (1.3, -10))
+    take.rot("head", (0, 0), (0.3, -4), (0.6, 4), (1.3, 2)).rot("arm_b", (0, -6))
     take.show("mouth", (0, "mouth_o"), (0.45, "mouth_grin"))
     face(take, eyes="wide", brows="neutral")
     take.show("eyes", (0, "eyes_wide"), (0.45, "eyes_happy"))
@@ -320,7 +320,7 @@ STATES = {
     "WaitGrey": ("wait_grey", False, 1.0, "WaitRed", "onWaitGreyFinish"),
     "MakeAnOrder": ("make_order", False, 1.0, "WaitGreen", None),
     "MakeAnOrderHappy": ("make_order_happy", False, 1.0, "WaitGreen", None),
-    "Take": ("take", False, 1.0, "Idle", None),
+    "Take": ("take", False, 1.3, "Idle", None),
     "Speaks": ("speaks", True, 1.2, None, None),
     "Happy": ("happy", False, 1.0, "Idle", "onHappyFinish"),
     "Drive": ("drive", True, 1.0, None, None),
@@ -335,7 +335,7 @@ STATES = {
     "SitWaitRed": ("sit_wait_red", True, 0.8, None, None),
     "SitWaitGrey": ("sit_wait_grey", False, 1.0, "SitWaitRed", "onWaitGreyFinish"),
     "SitOrder": ("sit_order", False, 1.0, "SitIdle", None),
-    "SitTake": ("sit_take", False, 1.0, "SitIdle", None),
+    "SitTake": ("sit_take", False, 1.3, "SitIdle", None),
     "SitHappy": ("sit_happy", False, 1.0, "SitIdle", "onHappyFinish"),
     "SitSpeaks": ("sit_speaks", True, 1.2, None, None),
 }
@@ -385,13 +385,15 @@ def guest_controller(capsule, luggage):
             state["behaviours"] = [{"type": "GuestAnimSmb", "exitAnimTrigger": finish}]
         out_states.append(state)
     frozen_states = {"Frozen", "FrozenWalk"}
+    awaited = {name for name, spec in states.items() if spec[4]}
+    ungated = {"Happy", "WaitGrey", "LeavePlace"}
     transitions = []
     # The frozen look wins over everything while the bool is on; walking keeps its legs.
     walks = ("Walk", "WalkHappy", "WalkAngry")
     for t in walks:
         transitions.append({"from": "any", "to": "FrozenWalk", "conditions": [cond(t, "if"), cond("Frozen", "if")]})
     for name in states:
-        if name not in frozen_states:
+        if name not in frozen_states and name not in awaited:
             transitions.append({"from": name, "to": "Frozen", "conditions": [cond("Frozen", "if")]})
     # A frozen guest who stops walking hears the trigger of what comes next.
     for t in triggers:
@@ -411,13 +413,14 @@ def guest_controller(capsule, luggage):
             transitions.append({"from": name, "to": "Idle", "conditions": [cond("SleepInCapsule", "ifNot")]})
     for t in triggers:
         standing, seated = TRIGGER_STATES[t]
+        gate = [] if t in ungated else [cond("Frozen", "ifNot")]
         if standing == seated:
-            transitions.append({"from": "any", "to": standing, "conditions": [cond(t, "if"), cond("Frozen", "ifNot")]})
+            transitions.append({"from": "any", "to": standing, "conditions": [cond(t, "if")] + gate})
         else:
             transitions.append({"from": "any", "to": standing,
-                                "conditions": [cond(t, "if"), cond("Frozen", "ifNot"), cond("Pose", "notEqual", 1)]})
+                                "conditions": [cond(t, "if")] + gate + [cond("Pose", "notEqual", 1)]})
             transitions.append({"from": "any", "to": seated,
-                                "conditions": [cond(t, "if"), cond("Frozen", "ifNot"), cond("Pose", "equals", 1)]})
+                                "conditions": [cond(t, "if")] + gate + [cond("Pose", "equals", 1)]})
     for name, (_, _, _, following, _) in states.items():
         if following:
             transitions.append({"from": name, "to": following, "exitTime": 1})

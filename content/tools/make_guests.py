@@ -307,6 +307,25 @@ def lineup_scenes():
         objects.append(obj)
     write_json(os.path.join(RESOURCES, "Scenes", "CharacterLineup.json"), {"objects": objects})
 
+    # Every clip once, on looks in turn, then the heroes' clips.
+    looks = list(LOOKS)
+    cells = []
+    s0 = LOOKS[looks[0]]
+    for i, clip in enumerate(guest_motion.guest_clips(s0, *layout(s0))):
+        cells.append((f"Skeletons/Guests/{looks[(i * 5) % len(looks)]}", clip.name))
+    for hero in ("Zev", "Zidudi"):
+        with open(os.path.join(RESOURCES, "Skeletons", hero + ".json")) as f:
+            for a in json.load(f)["animations"]:
+                cells.append((f"Skeletons/{hero}", a["name"]))
+    columns = 12
+    poses = [{"name": "Main Camera", "position": [5.5, 2.6, -10], "components": [
+        {"type": "Camera", "orthographicSize": 5.0, "backgroundColor": [0.91, 0.85, 0.75, 1]}]}]
+    for i, (skeleton_path, clip) in enumerate(cells):
+        x, y = (i % columns) * 1.0, 7.0 - (i // columns) * 2.4
+        poses.append({"name": f"{clip} {i}", "position": [x, y, y], "components": [
+            {"type": "SkeletonAnimation", "skeletonDataAsset": skeleton_path, "animationName": clip, "loop": True}]})
+    write_json(os.path.join(RESOURCES, "Scenes", "CharacterPoses.json"), {"objects": poses})
+
 
 def main():
     manifest_path = os.path.join(CONTENT, "art", "sheets", "characters.json")

@@ -96,7 +96,7 @@ void GuestObj::SetTrigger(std::string name) {
 }
 
 void GuestObj::SetAnimatorBool(const char* name, bool value) {
-    if (animator && animator->animator()) animator->animator()->SetBool(name, value);
+    if (animator && animator->HasParameter(name)) animator->animator()->SetBool(name, value);
 }
 
 void GuestObj::SetWait(GuestTimerState timerState) {
@@ -131,7 +131,7 @@ void GuestObj::SetFrozen(bool value) {
 
 void GuestObj::SetPose(GuestPose value) {
     pose = value;
-    if (animator && animator->animator()) animator->animator()->SetInteger("Pose", static_cast<int>(value));
+    if (animator && animator->HasParameter("Pose")) animator->animator()->SetInteger("Pose", static_cast<int>(value));
 }
 
 void GuestObj::SetWaitInCapsule(bool value) {
@@ -147,7 +147,7 @@ void GuestObj::SetSleepInCapsule(bool value, bool fireTrigger) {
     SetAnimatorBool("SleepInCapsule", value);
     if (!fireTrigger) return;
     // Set on the animator itself, not as the pending trigger.
-    if (animator && animator->animator()) animator->animator()->SetTrigger("SleepInCapsuleTrigger");
+    if (animator && animator->HasParameter("SleepInCapsuleTrigger")) animator->animator()->SetTrigger("SleepInCapsuleTrigger");
     triggers.push_back("SleepInCapsuleTrigger");
     lastTrigger = "SleepInCapsuleTrigger";
 }

@@ -40,7 +40,8 @@ void HeroObj::SetPath(const std::vector<Platform::Vector3>& points, std::optiona
     SetBool("run", true);
     running = true;
     if (!speedBooster) return;
-    MoveShadeObj::Walk walk{transform().parent(), shadeTemplate(), runAnimation(), from, points, agent->speed(), isPaused};
+    MoveShadeObj::Walk walk{transform().parent(), shadeTemplate(), runAnimation(), from, points, agent->speed(),
+                            isPaused, agent->navMeshSet()};
     MoveShadeObj::CreateMoveShades(walk);
     if (magicMoveParticleSystem) magicMoveParticleSystem->Play();
 }

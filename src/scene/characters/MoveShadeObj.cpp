@@ -23,6 +23,7 @@ std::vector<MoveShadeObj*> MoveShadeObj::CreateMoveShades(const Walk& walk) {
         copy.transform().SetLocalRotation(Platform::Quaternion::identity());
         auto* shade = copy.GetComponent<MoveShadeObj>();
         if (!shade) throw std::logic_error("the shade template " + walk.shadeTemplate + " has no MoveShadeObj");
+        shade->agent->SetNavMesh(walk.navMesh);
         shade->Init(walk.isPaused, walk.runAnim, walk.speed, AlphaOf(k), k);
         shade->SetPath(walk.path, DelayOf(k)).Forget(Platform::CancelReport::ignore);
         shades.push_back(shade);

@@ -16,6 +16,7 @@
 #include "scene/characters/MoveAgent2D.h"
 
 namespace Platform {
+class NavMesh;
 class SkeletonAnimation;
 class Transform;
 }  // namespace Platform
@@ -44,6 +45,7 @@ public:
         std::vector<Platform::Vector3> path;
         float speed = 1;
         std::function<bool()> isPaused;
+        const Platform::NavMesh* navMesh = nullptr;  // the hero's; the loaded scene's when null
     };
     // Spawns the four shades of one walk; their starts are not awaited.
     static std::vector<MoveShadeObj*> CreateMoveShades(const Walk& walk);
