@@ -7,7 +7,10 @@
 #include "dev/DevCommand.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/animation/AnimationComponents.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/particles/ParticleComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -32,6 +35,9 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
+    Platform::RegisterAnimationComponents(registry);
+    Platform::RegisterParticleComponents(registry);
+    Platform::RegisterInputComponents(registry);
     return registry;
 }
 

@@ -25,9 +25,9 @@ def extra_attachments():
 def keep_arms(c, left, right, bob=True):
     """Arms held out at chest height, carrying what the hands hold."""
     if left:
-        c.rot("arm_l", (0, -58), (c.duration / 2, -54), (c.duration, -58)) if bob else c.rot("arm_l", (0, -58))
+        c.rot("arm_l", (0, -46), (c.duration / 2, -42), (c.duration, -46)) if bob else c.rot("arm_l", (0, -46))
     if right:
-        c.rot("arm_r", (0, 58), (c.duration / 2, 54), (c.duration, 58)) if bob else c.rot("arm_r", (0, 58))
+        c.rot("arm_r", (0, 46), (c.duration / 2, 42), (c.duration, 46)) if bob else c.rot("arm_r", (0, 46))
     return c
 
 

@@ -3,12 +3,14 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/async/Waits.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/characters/HandItemSprites.h"
 #include "scene/characters/MoveShadeObj.h"
+#include "scene/skins/ActiveSkins.h"
 
 namespace World::Hotel::Characters {
 
@@ -26,6 +28,11 @@ void HeroObj::Init(std::function<bool()> paused, float speed) {
     agent->Init(std::move(paused), speed);
 }
 
+void HeroObj::ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set) {
+    skin = &set;
+    if (skeletonRenderer) set.ApplySkin(*skeletonRenderer);
+}
+
 bool HeroObj::GetBool(const char* name) const { return animator && animator->HasParameter(name) && animator->GetBool(name); }
 
 void HeroObj::SetBool(const char* name, bool value) {
@@ -41,7 +48,7 @@ void HeroObj::SetPath(const std::vector<Platform::Vector3>& points, std::optiona
     running = true;
     if (!speedBooster) return;
     MoveShadeObj::Walk walk{transform().parent(), shadeTemplate(), runAnimation(), from, points, agent->speed(),
-                            isPaused, agent->navMeshSet()};
+                            isPaused, agent->navMeshSet(), skin};
     MoveShadeObj::CreateMoveShades(walk);
     if (magicMoveParticleSystem) magicMoveParticleSystem->Play();
 }

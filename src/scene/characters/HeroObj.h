@@ -28,6 +28,10 @@ class SkeletonAnimation;
 class SpriteRenderer;
 }  // namespace Platform
 
+namespace World::Hotel::Skins {
+class ActiveSkinSet;
+}
+
 namespace World::Hotel::Characters {
 
 // What a hero works at while the countdown runs.
@@ -62,6 +66,9 @@ public:
     bool speedBooster = false;
 
     void Init(std::function<bool()> isPaused, float speed);
+    // Dresses the figure, and the shades of its later walks, in the wardrobe's look;
+    // the set must outlive the view.
+    void ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set);
     Platform::Vector3 position() const { return transform().position(); }
     // Starts the walk; walk errors reach the caller. With the speed booster on, four
     // shades follow the route.
@@ -96,6 +103,7 @@ protected:
 
 private:
     std::function<bool()> isPaused;
+    const World::Hotel::Skins::ActiveSkinSet* skin = nullptr;
     std::optional<World::Core::Direction2D> dirAfterMove;
     int cloudGeneration = 0;
     Platform::Task<void> HideCloudLater(int generation);

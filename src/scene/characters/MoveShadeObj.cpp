@@ -9,6 +9,7 @@
 #include "platform/scene/Quaternion.h"
 #include "scene/characters/CharacterTemplates.h"
 #include "scene/characters/FloorDepth.h"
+#include "scene/skins/ActiveSkins.h"
 
 namespace World::Hotel::Characters {
 
@@ -24,6 +25,7 @@ std::vector<MoveShadeObj*> MoveShadeObj::CreateMoveShades(const Walk& walk) {
         auto* shade = copy.GetComponent<MoveShadeObj>();
         if (!shade) throw std::logic_error("the shade template " + walk.shadeTemplate + " has no MoveShadeObj");
         shade->agent->SetNavMesh(walk.navMesh);
+        if (walk.skin && shade->skelAnim) walk.skin->ApplySkin(*shade->skelAnim);
         shade->Init(walk.isPaused, walk.runAnim, walk.speed, AlphaOf(k), k);
         shade->SetPath(walk.path, DelayOf(k)).Forget(Platform::CancelReport::ignore);
         shades.push_back(shade);

@@ -21,6 +21,10 @@ class SkeletonAnimation;
 class Transform;
 }  // namespace Platform
 
+namespace World::Hotel::Skins {
+class ActiveSkinSet;
+}
+
 namespace World::Hotel::Characters {
 
 class MoveShadeObj : public Platform::Component {
@@ -46,6 +50,7 @@ public:
         float speed = 1;
         std::function<bool()> isPaused;
         const Platform::NavMesh* navMesh = nullptr;  // the hero's; the loaded scene's when null
+        const World::Hotel::Skins::ActiveSkinSet* skin = nullptr;  // the hero's look, when dressed
     };
     // Spawns the four shades of one walk; their starts are not awaited.
     static std::vector<MoveShadeObj*> CreateMoveShades(const Walk& walk);
