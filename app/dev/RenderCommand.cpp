@@ -7,11 +7,6 @@
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
 #include "hotel/SceneSketch.h"
-#include "platform/animation/AnimationComponents.h"
-#include "platform/camera/Camera.h"
-#include "platform/input/InputComponents.h"
-#include "platform/particles/ParticleComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -36,16 +31,12 @@ int Render(const Options& options) {
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
 
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
-    Platform::RegisterAnimationComponents(registry);
-    Platform::RegisterParticleComponents(registry);
-    Platform::RegisterInputComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
-    if (isHotel && !Platform::Camera::main()) HotelApp::SketchHotelScene(scene, roots);
+    if (isHotel) HotelApp::SketchHotelScene(scene, roots);
 
     frames.Run(options.frames);
     if (frames.Write(options.out, options.drawList) != 0) return 1;
@@ -99,8 +90,8 @@ const DevCommand::Registrar registrar{{
     "  Builds the scene, runs N frames of 1/30 s (1 by default) and writes the draw list of the\n"
     "  last one (to the console unless --draw-list names a file). --out also draws the frames in a\n"
     "  window with the software renderer and saves the last as a PNG; with\n"
-    "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene without a camera is drawn as\n"
-    "  its sketch (floor, wall, doors, counters, points).\n",
+    "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene is drawn with its sketch\n"
+    "  (floor, wall, doors, counters, points) under its own camera.\n",
     Run,
 }};
 

@@ -7,11 +7,9 @@
 #include "dev/DevCommand.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
-#include "platform/animation/AnimationComponents.h"
+#include "platform/audio/AudioComponents.h"
 #include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
-#include "platform/particles/ParticleComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
@@ -22,6 +20,7 @@
 #include "platform/text/TextComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Dev {
@@ -31,13 +30,11 @@ namespace {
 // add their registration calls here as they come.
 Platform::ComponentRegistry GameComponents() {
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
-    Platform::RegisterRenderComponents(registry);
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
-    Platform::RegisterAnimationComponents(registry);
-    Platform::RegisterParticleComponents(registry);
-    Platform::RegisterInputComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
+    Platform::RegisterAudioComponents(registry);
+    Core::Managers::Audio::Sounds::Register(registry);
     return registry;
 }
 

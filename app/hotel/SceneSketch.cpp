@@ -95,7 +95,9 @@ GameObject* SketchHotelScene(const Platform::SceneFile& scene, const std::vector
     }
     for (GameObject* root : roots) SketchObjects(*sketch, root->transform(), root->name(), true);
 
-    // A camera that shows the floor and its wall with a little margin.
+    // A scene with its own camera (the hotel camera) is seen through it; otherwise a
+    // camera that shows the floor and its wall with a little margin.
+    if (Platform::Camera::main()) return sketch;
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Platform::Camera>();
     const float margin = 0.6f;

@@ -1,7 +1,14 @@
 #include "scene/HotelComponents.h"
 
+#include "platform/animation/AnimationComponents.h"
+#include "platform/input/InputComponents.h"
+#include "platform/particles/ParticleComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "scene/SceneEnumField.h"
+#include "scene/audio/ClipField.h"
+#include "scene/camera/DragZoomCamera.h"
+#include "scene/camera/HotelCamera.h"
 #include "scene/characters/CharacterComponents.h"
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
@@ -16,6 +23,7 @@
 #include "scene/hotels/Hotel_08_Zadivirerevu.h"
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
+#include "scene/transport/TransportComponents.h"
 #include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
@@ -30,6 +38,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     Characters::RegisterCharacterComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
+        .Field("clickableBox", &RoomObj::clickableBox)
         .WalkPoint("guestPoint", &RoomObj::guestPoint)
         .WalkPoint("cleaningPoint", &RoomObj::cleaningPoint)
         .WalkPoint("leftDeliveryPoint", &RoomObj::leftDeliveryPoint)
@@ -37,17 +46,22 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("guestDirInside", &RoomObj::guestDirInside);
     registry.Add<SleepCapsuleObj>("SleepCapsuleObj")
         .Field("upgradeId", &SleepCapsuleObj::upgradeId)
+        .Field("clickableBox", &SleepCapsuleObj::clickableBox)
         .WalkPoint("guestPoint", &SleepCapsuleObj::guestPoint)
         .WalkPoint("cleaningPoint", &SleepCapsuleObj::cleaningPoint)
         .Field("guestDirInside", &SleepCapsuleObj::guestDirInside);
     registry.Add<OrderPlaceObj>("OrderPlaceObj")
+        .Field("clickableBox", &OrderPlaceObj::clickableBox)
+        .Field("attentionContainer", &OrderPlaceObj::attentionContainer)
         .WalkPoint("guestPoint", &OrderPlaceObj::guestPoint)
         .WalkPoint("leftDeliveryPoint", &OrderPlaceObj::leftDeliveryPoint)
         .WalkPoint("rightDeliveryPoint", &OrderPlaceObj::rightDeliveryPoint);
     registry.Add<ReceptionDeskObj>("ReceptionDeskObj")
         .WalkPoint("zidudiCheckInPoint", &ReceptionDeskObj::zidudiCheckInPoint)
         .Field("zidudiCheckInDir", &ReceptionDeskObj::zidudiCheckInDir)
-        .WalkPoint("zidudiCheckOutPoint", &ReceptionDeskObj::zidudiCheckOutPoint);
+        .WalkPoint("zidudiCheckOutPoint", &ReceptionDeskObj::zidudiCheckOutPoint)
+        .Field("checkInClickableBox", &ReceptionDeskObj::checkInClickableBox)
+        .Field("checkOutClickableBox", &ReceptionDeskObj::checkOutClickableBox);
 
     registry.AddAbstract<GuestQueueInfo>("GuestQueueInfo").Field("orderTypes", &GuestQueueInfo::orderTypes);
     registry.Add<GuestSimpleQueueInfo>("GuestSimpleQueueInfo")
@@ -65,11 +79,33 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
 
     registry.Add<CommonEntityObj>("CommonEntityObj")
         .WalkPoint("standPoint", &CommonEntityObj::standPoint)
-        .Field("checkPosition", &CommonEntityObj::checkPosition);
+        .Field("checkPosition", &CommonEntityObj::checkPosition)
+        .Field("clickableBox", &CommonEntityObj::clickableBox);
     registry.Add<FactoryObj>("FactoryObj").Extends<CommonEntityObj>();
     registry.Add<LuggageRackObj>("LuggageRackObj").Extends<CommonEntityObj>();
 
+    Transport::RegisterTransportComponents(registry);
+    registry.Add<World::Core::DragZoomCamera>("DragZoomCamera")
+        .Field("inputCollider", &World::Core::DragZoomCamera::inputCollider)
+        .Field("minSlide", &World::Core::DragZoomCamera::minSlide)
+        .Field("slideTeardown", &World::Core::DragZoomCamera::slideTeardown)
+        .Field("startPinchZoomThreshold", &World::Core::DragZoomCamera::startPinchZoomThreshold)
+        .Field("pinchZoomSpeed", &World::Core::DragZoomCamera::pinchZoomSpeed)
+        .Field("scrollOrthoMul", &World::Core::DragZoomCamera::scrollOrthoMul);
+    registry.Add<World::Core::HotelCamera>("HotelCamera")
+        .Field("dragZoomCamera", &World::Core::HotelCamera::dragZoomCamera)
+        .Field("exteriorBoundRect", &World::Core::HotelCamera::exteriorBoundRect)
+        .Field("interiorBoundRect", &World::Core::HotelCamera::interiorBoundRect)
+        .Field("frontObjects", &World::Core::HotelCamera::frontObjects)
+        .Field("transparentObjects", &World::Core::HotelCamera::transparentObjects)
+        .Field("frontFxObjects", &World::Core::HotelCamera::frontFxObjects)
+        .Field("minOrtho", &World::Core::HotelCamera::minOrtho)
+        .Field("viewZoomValue", &World::Core::HotelCamera::viewZoomValue);
+
     registry.AddAbstract<HotelObj>("HotelObj")
+        .Field("cam", &HotelObj::cam)
+        .Field("hotelMusicLoop", &HotelObj::hotelMusicLoop, ::Core::Managers::Audio::ReadClip)
+        .Field("charContainer", &HotelObj::charContainer)
         .WalkPoint("guestSpawnPoint", &HotelObj::guestSpawnPoint)
         .WalkPoint("guestLeavePoints", &HotelObj::guestLeavePoints)
         .WalkPoint("zevStandPoint", &HotelObj::zevStandPoint)
@@ -90,6 +126,14 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     Hotel_06_RazavozaRuzada::Register(registry);
     Hotel_07_ZirarEzorev::Register(registry);
     Hotel_08_Zadivirerevu::Register(registry);
+}
+
+void RegisterHotelSceneComponents(Platform::ComponentRegistry& registry) {
+    if (!registry.Find("SpriteRenderer")) Platform::RegisterRenderComponents(registry);
+    if (!registry.Find("BoxCollider2D")) Platform::RegisterInputComponents(registry);
+    if (!registry.Find("Animator")) Platform::RegisterAnimationComponents(registry);
+    if (!registry.Find("ParticleSystem")) Platform::RegisterParticleComponents(registry);
+    RegisterHotelComponents(registry);
 }
 
 }  // namespace World::Hotel

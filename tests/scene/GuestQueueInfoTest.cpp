@@ -22,7 +22,7 @@ namespace {
 class GuestQueueInfoTest : public testing::Test {
 protected:
     void SetUp() override {
-        World::Hotel::RegisterHotelComponents(registry);
+        World::Hotel::RegisterHotelSceneComponents(registry);
         built = Platform::SceneFileLoader(registry).Build(Platform::SceneFile::Parse(R"({"objects": [
             {"name": "Line", "components": [{"type": "GuestSimpleQueueInfo", "orderTypes": ["checkIn", "llTaxi"],
                 "headPos": {"ref": "Line/Head"}, "dir": "left", "maxPhysicalLength": 3}],

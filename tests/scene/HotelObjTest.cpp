@@ -47,7 +47,7 @@ constexpr const char* placesScene = R"({"objects": [{"name": "Hotel",
 class HotelObjTest : public testing::Test {
 protected:
     void SetUp() override {
-        World::Hotel::RegisterHotelComponents(registry);
+        World::Hotel::RegisterHotelSceneComponents(registry);
         built = Platform::SceneFileLoader(registry).Build(Platform::SceneFile::Parse(placesScene, "places.json"));
         hotel = &HotelObj::GetHotel();
     }

@@ -12,7 +12,9 @@
 #include "data/tables/DesignTables.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -43,7 +45,7 @@ protected:
     // Every problem the validator finds in the hotel's scene file fails the test.
     static void ExpectSceneValid(int hotelId) {
         Platform::ComponentRegistry registry;
-        World::Hotel::RegisterHotelComponents(registry);
+        World::Hotel::RegisterHotelSceneComponents(registry);
         for (auto& issue : Platform::SceneValidator(registry).Validate(Platform::SceneFile::Load(HotelFile(hotelId))))
             ADD_FAILURE() << issue.Text();
     }
@@ -52,7 +54,7 @@ protected:
     World::Hotel::Hotels::HotelObj& LoadHotel(int hotelId) {
         const Platform::SceneFile file = Platform::SceneFile::Load(HotelFile(hotelId));
         Platform::ComponentRegistry registry;
-        World::Hotel::RegisterHotelComponents(registry);
+        World::Hotel::RegisterHotelSceneComponents(registry);
         built = Platform::SceneFileLoader(registry).Build(file);
         mesh = std::make_shared<const Platform::NavMesh>(*file.walkableArea);
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);

@@ -51,16 +51,22 @@ void GameInit::InitGuestQueues() {
     game.rooms.clear();
     for (const auto& room : hotel.rooms) {
         auto ctl = std::make_unique<Rooms::RoomCtl>(game, room->id(), *room);
+        room->Init(game, *ctl);
         game.rooms[room->id()] = ctl.get();
         game.checkinables[room->id()] = std::move(ctl);
     }
     for (const auto& capsule : hotel.sleepCapsules) {
-        game.checkinables[capsule->id()] = std::make_unique<Rooms::SleepCapsuleCtl>(game, capsule->id(), *capsule);
+        auto ctl = std::make_unique<Rooms::SleepCapsuleCtl>(game, capsule->id(), *capsule);
+        capsule->Init(game, *ctl);
+        game.checkinables[capsule->id()] = std::move(ctl);
     }
     game.orderPlaces.clear();
     for (const auto& place : hotel.orderPlaces) {
-        game.orderPlaces[place->id()] = std::make_unique<OrderPlaceCtl>(game, place->id(), *place);
+        auto ctl = std::make_unique<OrderPlaceCtl>(game, place->id(), *place);
+        place->Init(game, *ctl);
+        game.orderPlaces[place->id()] = std::move(ctl);
     }
+    if (hotel.receptionDesk) hotel.receptionDesk->Init(game);
     InitHeroes();
     InitEntities();
 }

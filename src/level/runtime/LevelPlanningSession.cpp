@@ -4,7 +4,9 @@
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -25,7 +27,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
     const Platform::SceneFile file = Platform::SceneFile::Load(*path);
     if (!file.walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
     Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelComponents(registry);
+    World::Hotel::RegisterHotelSceneComponents(registry);
     roots = Platform::SceneFileLoader(registry).Build(file);
     try {
         for (Platform::GameObject* root : roots) {

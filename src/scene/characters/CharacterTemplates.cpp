@@ -1,9 +1,5 @@
 #include "scene/characters/CharacterTemplates.h"
 
-#include "platform/animation/AnimationComponents.h"
-#include "platform/input/InputComponents.h"
-#include "platform/particles/ParticleComponents.h"
-#include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
@@ -16,11 +12,7 @@ namespace World::Hotel::Characters {
 Platform::ComponentRegistry& CharacterTemplates::registry() {
     static Platform::ComponentRegistry* instance = [] {
         auto* r = new Platform::ComponentRegistry();  // lives for the process, like the templates
-        World::Hotel::RegisterHotelComponents(*r);
-        Platform::RegisterRenderComponents(*r);
-        Platform::RegisterAnimationComponents(*r);
-        Platform::RegisterParticleComponents(*r);
-        Platform::RegisterInputComponents(*r);
+        World::Hotel::RegisterHotelSceneComponents(*r);
         return r;
     }();
     return *instance;

@@ -1,8 +1,8 @@
 #pragma once
 // The figures of the hotel scene made from their templates: scene files under the
 // resources ("Characters/Zev", "Characters/GuestAdventurer", "Characters/ZevShade"),
-// read once and kept (UITemplates), built with the hotel scene's components, the
-// drawing, animation, particle and input kinds and the character views. A copy is
+// read once and kept (UITemplates), built with the hotel scene's components
+// (RegisterHotelSceneComponents, the character views among them). A copy is
 // named "ROOT(Clone)" and its references point into the copy.
 
 #include <string_view>

@@ -4,8 +4,15 @@
 
 #include "common/UpgradeLists.h"
 #include "data/tables/Upgrades.h"
+#include "foundation/core/EnumeratorExtensions.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Requirements.h"
+#include "platform/scene/Quaternion.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UITemplates.h"
+#include "scene/transport/CarWithDriverObj.h"
+#include "scene/transport/TransportComponents.h"
 
 namespace World::Hotel::Hotels {
 
@@ -112,6 +119,22 @@ void HotelObj::ValidateAllPaths(const Model::Director::DistanceCalculator& calcu
     for (size_t i = 0; i < guestQueueInfos.size(); ++i)
         guestQueueInfos[i]->ValidateHotelPaths(fmt::format("guestQueueInfos[{0}]", i), validator);
     ValidateHotelPaths(validator);
+}
+
+Transport::CarWithDriverObj& HotelObj::SpawnCarWithDriver(Vector3 position, const std::string& nameEnding) {
+    const auto templates = CarTemplates();
+    if (templates.empty())
+        throw ::Core::Utils::InvalidOperationError(fmt::format("No car templates in hotel {}", id()));
+    const std::string& path = ::Core::Utils::EnumeratorExtensions::RandomElement(templates);
+    const auto file = Platform::UITemplates::Load(path);
+    Transport::CarTemplateRegistry();
+    Platform::Transform& parent = charContainer ? *charContainer : transform();
+    Platform::GameObject& car = Platform::UITemplates::Instantiate(*file, &parent);
+    car.transform().SetPosition(position);
+    car.transform().SetLocalRotation(Platform::Quaternion::identity());
+    car.SetName(file->objects.front().name + nameEnding);
+    return *::Core::Utils::Requirements::RequireNotNull(car.GetComponent<Transport::CarWithDriverObj>(),
+                                                         "The car template " + path + " has no CarWithDriverObj");
 }
 
 }  // namespace World::Hotel::Hotels

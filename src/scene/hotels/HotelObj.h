@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/ActiveBoosters.h"
+#include "common/EntityId.h"
 #include "common/ItemId.h"
 #include "common/UpgradeId.h"
 #include "data/tables/LevelMeta.h"
@@ -30,12 +32,25 @@
 #include "scene/OrderPlaceObj.h"
 #include "scene/PathValidator.h"
 #include "scene/ReceptionDeskObj.h"
+#include "scene/entities/CommonEntityObj.h"
 #include "scene/queue/GuestQueueInfo.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/rooms/SleepCapsuleObj.h"
 
 namespace Model::Game {
 class Game;
+}
+
+namespace World::Core {
+class HotelCamera;
+}
+
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
+namespace Platform {
+class AudioClip;
 }
 
 namespace World::Hotel::Hotels {
@@ -48,6 +63,13 @@ class HotelObj : public Platform::Component {
 public:
     static const std::shared_ptr<::Core::Utils::Log> log;
 
+    // The hotel's camera; other views project world points to the screen through its
+    // engine camera.
+    Platform::Ref<World::Core::HotelCamera> cam;
+    // The hotel's music, the main theme of the hotel view.
+    std::shared_ptr<Platform::AudioClip> hotelMusicLoop;
+    // The parent of spawned characters and cars; the root itself when absent.
+    Platform::Ref<Platform::Transform> charContainer;
     Platform::Ref<Platform::Transform> guestSpawnPoint;
     std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
     // Zev's start point, and the origin of every path check.
@@ -98,6 +120,15 @@ public:
                                                                        const Model::Level::LevelMeta& levelMeta) const = 0;
     // Hands the hotel's own named points (its stations' stand points) to the validator.
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
+    // The view of the hotel's station with that id, or null for one the hotel lacks.
+    virtual Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const = 0;
+    // The template paths of the cars that characters drive here.
+    virtual std::vector<std::string> CarTemplates() const { return {}; }
+
+    // A car of a template picked at random, at the position under the character
+    // container, named like its template followed by nameEnding. Fails with "No car
+    // templates in hotel {id}" when the hotel has none.
+    Transport::CarWithDriverObj& SpawnCarWithDriver(Platform::Vector3 position, const std::string& nameEnding);
 
     // --- Positions and ids for the level model
     // Every room, order place and sleep capsule.

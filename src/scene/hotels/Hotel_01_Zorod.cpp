@@ -50,4 +50,13 @@ void Hotel_01_Zorod::ValidateHotelPaths(const PathValidator& validator) const {
     validator(sandwichMaker->standPos(), [] { return std::string("sandwichMaker"); });
 }
 
+
+Entities::CommonEntityObj* Hotel_01_Zorod::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::esLaundry: return laundry.Get();
+        case EntityId::esCoffeeMaker: return coffeeMaker.Get();
+        case EntityId::esSandwichMaker: return sandwichMaker.Get();
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

@@ -92,4 +92,15 @@ void Hotel_02_RoZaze::ValidateHotelPaths(const PathValidator& validator) const {
     validator(guestTransportLeavePoint->position(), [] { return std::string("guestTransportLeavePoint"); });
 }
 
+
+Entities::CommonEntityObj* Hotel_02_RoZaze::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::llCleaner: return laundry.Get();
+        case EntityId::llSangriaPot: return sangriaPot.Get();
+        case EntityId::llKitchen: return kitchen.Get();
+        case EntityId::llBathrobeCupboard: return bathrobeCupboard.Get();
+        case EntityId::llTaxiStand: return taxiStand.Get();
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

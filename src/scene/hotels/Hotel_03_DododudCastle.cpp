@@ -133,4 +133,21 @@ void Hotel_03_DododudCastle::ValidateHotelPaths(const PathValidator& validator) 
     validator(fireplace->standPos(), [] { return std::string("fireplace"); });
 }
 
+
+Entities::CommonEntityObj* Hotel_03_DododudCastle::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::bcCleaner: return laundry.Get();
+        case EntityId::bcMulledWinePot: return mulledWinePot.Get();
+        case EntityId::bcMulledWineCupcake: return mulledWineCupcake.Get();
+        case EntityId::bcMulledWineCake: return mulledWineCake.Get();
+        case EntityId::bcMulledWineFruits: return mulledWineFruits.Get();
+        case EntityId::bcChickenFreezer: return chickenFreezer.Get();
+        case EntityId::bcCheeseStorage: return cheeseStorage.Get();
+        case EntityId::bcKitchen: return kitchen.Get();
+        case EntityId::bcWoodpile: return woodpile.Get();
+        case EntityId::bcFirebox: return firebox.Get();
+        case EntityId::bcFireplace: return fireplace.Get();
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

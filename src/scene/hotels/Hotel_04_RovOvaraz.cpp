@@ -162,4 +162,19 @@ void Hotel_04_RovOvaraz::ValidateHotelPaths(const PathValidator& validator) cons
         for (auto& point : *path) validator(point->position(), [name] { return std::string(name); });
 }
 
+
+Entities::CommonEntityObj* Hotel_04_RovOvaraz::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::rpCleaner: return laundry.Get();
+        case EntityId::rpTandoor: return tandoor.Get();
+        case EntityId::rpChickenRice: return chickenRice.Get();
+        case EntityId::rpChickenSalad: return chickenSalad.Get();
+        case EntityId::rpMasalaSource: return masalaSource.Get();
+        case EntityId::rpGingerSource: return gingerSource.Get();
+        case EntityId::rpTeaMaker: return teaMaker.Get();
+        case EntityId::rpParking: return parking.Get();
+        case EntityId::rpShow: return show.Get();
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

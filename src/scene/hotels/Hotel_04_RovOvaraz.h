@@ -55,6 +55,9 @@ public:
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
+    Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    // The cars valet guests arrive in.
+    std::vector<std::string> CarTemplates() const override { return {"Cars/CarRed", "Cars/CarBlue", "Cars/CarGreen"}; }
 };
 
 }  // namespace World::Hotel::Hotels

@@ -114,4 +114,17 @@ void Hotel_05_ZudevIdadid::ValidateHotelPaths(const PathValidator& validator) co
     validator(garbageRecycling->standPos(), [] { return std::string("garbageRecycling"); });
 }
 
+
+Entities::CommonEntityObj* Hotel_05_ZudevIdadid::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::riGarbageRecycling: return garbageRecycling.Get();
+        case EntityId::riBlender: return blender.Get();
+        case EntityId::riCoconutBasket: return coconutBasket.Get();
+        case EntityId::riWatermelonBasket: return watermelonBasket.Get();
+        case EntityId::riTunaBasket: return tunaBasket.Get();
+        case EntityId::riGrill: return grill.Get();
+        case EntityId::riSouvenirRack: return souvenirRack.Get();
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

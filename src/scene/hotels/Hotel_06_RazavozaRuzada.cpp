@@ -135,4 +135,19 @@ void Hotel_06_RazavozaRuzada::ValidateHotelPaths(const PathValidator& validator)
     validator(bunsTable->standPos(), [] { return std::string("bunsTable"); });
 }
 
+
+Entities::CommonEntityObj* Hotel_06_RazavozaRuzada::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::nlLaundry: return laundry.Get();
+        case EntityId::nlCoffeeMachine: return coffeeMachine.Get();
+        case EntityId::nlWafflesTable: return wafflesTable.Get();
+        case EntityId::nlBunsTable: return bunsTable.Get();
+        case EntityId::nlOven: return oven.Get();
+        case EntityId::nlTomatoKitchen: return tomatoKitchen.Get();
+        case EntityId::nlCreamKitchen: return creamKitchen.Get();
+        case EntityId::nlSleepCapsuleButton: return sleepCapsuleButton.Get();
+        case EntityId::nlLuggageRack: return luggageRack.Get();
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

@@ -142,4 +142,19 @@ void Hotel_07_ZirarEzorev::ValidateHotelPaths(const PathValidator& validator) co
     validator(aquarium->standPos(), [] { return std::string("aquarium"); });
 }
 
+
+Entities::CommonEntityObj* Hotel_07_ZirarEzorev::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::mbCleaner: return laundry.Get();
+        case EntityId::mbAquarium: return aquarium.Get();
+        case EntityId::mbKneadingMachine: return kneadingMachine.Get();
+        case EntityId::mbMilkshakeMaker: return milkshakeMaker.Get();
+        case EntityId::mbLuggageRack: return luggageRack.Get();
+        case EntityId::mbOven: return kitchen ? kitchen->oven.Get() : nullptr;
+        case EntityId::mbOvenStorage: return kitchen ? kitchen->storage.Get() : nullptr;
+        case EntityId::mbSnackStorage: return snackRack ? snackRack->storage.Get() : nullptr;
+        case EntityId::mbSnackTable: return snackRack ? snackRack->table.Get() : nullptr;
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

@@ -122,4 +122,17 @@ void Hotel_08_Zadivirerevu::ValidateHotelPaths(const PathValidator& validator) c
     validator(photoCamera->standPos(), [] { return std::string("camera"); });
 }
 
+
+Entities::CommonEntityObj* Hotel_08_Zadivirerevu::EntityView(EntityId entityId) const {
+    switch (entityId) {
+        case EntityId::trCleaner: return laundry.Get();
+        case EntityId::trOven: return oven.Get();
+        case EntityId::trMustardBlackBurger: return mustardSource.Get();
+        case EntityId::trMarshmallowCocktail: return marshmallowSource.Get();
+        case EntityId::trBeverageMachine: return beverageMachine.Get();
+        case EntityId::trLuggageRack: return luggageRack.Get();
+        case EntityId::trCamera: return photoCamera.Get();
+        default: return nullptr;
+    }
+}
 }  // namespace World::Hotel::Hotels

@@ -57,6 +57,7 @@ public:
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
+    Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
 };
 
 }  // namespace World::Hotel::Hotels

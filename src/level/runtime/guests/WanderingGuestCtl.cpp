@@ -1,8 +1,7 @@
 #include "level/runtime/guests/WanderingGuestCtl.h"
 
-#include <random>
-
 #include "level/runtime/guests/GuestMoveScenario.h"
+#include "platform/math/GlobalRandom.h"
 #include "platform/scene/GameObject.h"
 #include "scene/hotels/HotelObj.h"
 
@@ -19,11 +18,9 @@ void WanderingGuestCtl::LeaveHotel(World::Hotel::Characters::GuestMoveMood mood,
         Destroy();
         return;
     }
-    // The way out is not part of the plan: the process's own random source.
-    static std::mt19937 random{std::random_device{}()};
+    // The way out is not part of the plan: the engine's random source.
     const auto& points = hotel->guestLeavePoints;
-    const Platform::Vector3 exit =
-        points[std::uniform_int_distribution<size_t>(0, points.size() - 1)(random)]->position();
+    const Platform::Vector3 exit = points[size_t(Platform::GlobalRandom::Range(0, int(points.size())))]->position();
     guest->Show(true);
     World::Hotel::Characters::GuestPath path(exit, mood);
     std::shared_ptr<WanderingGuestCtl> self = shared_from_this();

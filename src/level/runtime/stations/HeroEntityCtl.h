@@ -12,6 +12,8 @@
 #include "level/planning/model/Entity.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/stations/EntityCtl.h"
+#include "platform/scene/Ref.h"
+#include "scene/entities/CommonEntityObj.h"
 
 namespace Model::Game {
 class Game;
@@ -44,6 +46,8 @@ public:
 
     // How often the station asked for attention (the view's circle).
     int32_t attentionCircles = 0;
+    // The station's view in the hotel scene; empty for a station without one.
+    Platform::Ref<World::Hotel::Entities::CommonEntityObj> view;
 
 protected:
     // The station's definition in the level model, of its own kind; fails when the

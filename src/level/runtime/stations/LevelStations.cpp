@@ -16,6 +16,8 @@
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/stations/ConveyorCtl.h"
 #include "level/runtime/stations/FactoryCtl.h"
@@ -27,10 +29,12 @@
 #include "level/runtime/stations/StorageCtl.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
+#include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Entities {
 
 namespace Plan = Model::Director::Entities;
+using Model::GameEvents::Events::EntityClickedEvent;
 
 namespace {
 template <class Kind>
@@ -47,6 +51,17 @@ Kind& Made(const std::vector<EntityCtlPtr>& madeBefore, Model::Director::EntityI
     }
     throw Core::Utils::InvalidOperationError(fmt::format("Station {0} must come before {1}",
                                                          Core::Utils::EnumToString(id), Core::Utils::EnumToString(by)));
+}
+
+// The station's view, and its taps: each fires EntityClickedEvent with the controller.
+void AttachView(Game& game, HeroEntityCtl& ctl) {
+    if (!game.hotel) return;
+    ctl.view = game.hotel->EntityView(ctl.entityId());
+    World::Hotel::Entities::CommonEntityObj* view = ctl.view.Get();
+    if (!view || !view->clickableBox) return;
+    game.AddHandler(*view->clickableBox, [entity = Platform::Ref<EntityCtl>(&ctl)] {
+        if (entity) Model::GameEvents::GameEvents<EntityClickedEvent>::Fire(EntityClickedEvent(entity));
+    });
 }
 }  // namespace
 
@@ -99,6 +114,7 @@ LevelStations& LevelStations::Install(Game& game) {
                     fmt::format("No station controller for {0}", Core::Utils::EnumToString(entity->id())));
             }
             game.entities[ctl->entityId()] = ctl.get();
+            AttachView(game, *ctl);
             stations->controllers.push_back(std::move(ctl));
         }
     }

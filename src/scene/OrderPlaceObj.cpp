@@ -1,0 +1,19 @@
+#include "scene/OrderPlaceObj.h"
+
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/OrderPlaceCtl.h"
+
+namespace World::Hotel {
+
+using Model::GameEvents::Events::OrderPlaceClickedEvent;
+
+void OrderPlaceObj::Init(Model::Game::Game& game, Model::Game::OrderPlaceCtl& ctl) {
+    if (!clickableBox) return;
+    game.AddHandler(*clickableBox, [place = Platform::Ref<Model::Game::OrderPlaceCtl>(&ctl)] {
+        if (place) Model::GameEvents::GameEvents<OrderPlaceClickedEvent>::Fire(OrderPlaceClickedEvent(place));
+    });
+}
+
+}  // namespace World::Hotel

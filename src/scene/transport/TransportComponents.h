@@ -1,0 +1,16 @@
+#pragma once
+// The scene-file kinds of the cars ("CarObj", "CarWithDriverObj"), and the registry
+// that car templates are built with.
+
+namespace Platform {
+class ComponentRegistry;
+}
+
+namespace World::Hotel::Transport {
+
+void RegisterTransportComponents(Platform::ComponentRegistry& registry);
+// The template registry (Platform::UITemplates) with the cars' kinds and the
+// animation kinds they use, added on the first call.
+Platform::ComponentRegistry& CarTemplateRegistry();
+
+}  // namespace World::Hotel::Transport
