@@ -74,24 +74,39 @@ void GameInit::InitGuestQueues() {
 // Every station of the level model, each with the controller of its kind.
 void GameInit::InitEntities() { Entities::LevelStations::Install(game); }
 
+namespace {
+
+// The hero's figure of the hotel scene: made from its template for the scene's first
+// level, the same figure again (reset) for the levels after it.
+template <class View>
+View& HeroFigure(World::Hotel::Hotels::HotelObj& hotel, const char* name, const char* templatePath, Platform::Vector3 at) {
+    for (Platform::Transform* child : hotel.transform().children()) {
+        if (child->gameObject().name() != name) continue;
+        if (auto* view = child->gameObject().GetComponent<View>(); view && !child->gameObject().IsPendingDestroy()) {
+            view->ResetState();
+            child->SetPosition(at);
+            return *view;
+        }
+    }
+    Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(templatePath, &hotel.transform());
+    object.SetName(name);
+    object.transform().SetPosition(at);
+    auto* view = object.GetComponent<View>();
+    if (!view) throw Core::Utils::InvalidOperationError(std::string("The template ") + templatePath + " has no hero view");
+    return *view;
+}
+
+}  // namespace
+
 // The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
 void GameInit::InitHeroes() {
-    using World::Hotel::Characters::CharacterTemplates;
     World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
-    Platform::GameObject& zevObject = CharacterTemplates::Instantiate("Characters/Zev", &hotel.transform());
-    zevObject.SetName("Zev");
-    zevObject.transform().SetPosition(hotel.zevStandPoint->position());
-    auto* zev = zevObject.GetComponent<World::Hotel::Characters::ZevObj>();
-    if (!zev) throw Core::Utils::InvalidOperationError("The template Characters/Zev has no ZevObj");
-    game.zev = std::make_unique<ZevCtl>(game, *zev);
-    Platform::GameObject& zidudiObject = CharacterTemplates::Instantiate("Characters/Zidudi", &hotel.transform());
-    zidudiObject.SetName("Zidudi");
+    auto& zev = HeroFigure<World::Hotel::Characters::ZevObj>(hotel, "Zev", "Characters/Zev", hotel.zevStandPoint->position());
+    game.zev = std::make_unique<ZevCtl>(game, zev);
     const Platform::Vector3 desk = hotel.receptionDesk && hotel.receptionDesk->zidudiCheckInPoint
                                        ? hotel.receptionDesk->zidudiCheckInPoint->position()
                                        : hotel.zevStandPoint->position();
-    zidudiObject.transform().SetPosition(desk);
-    auto* zidudi = zidudiObject.GetComponent<World::Hotel::Characters::ZidudiObj>();
-    if (!zidudi) throw Core::Utils::InvalidOperationError("The template Characters/Zidudi has no ZidudiObj");
+    auto* zidudi = &HeroFigure<World::Hotel::Characters::ZidudiObj>(hotel, "Zidudi", "Characters/Zidudi", desk);
     if (hotel.receptionDesk) zidudi->SetDir(hotel.receptionDesk->zidudiCheckInDir);
     game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudi);
     game.zevQueue = game.gameObject().AddComponent<Queue::CharQueue>();
