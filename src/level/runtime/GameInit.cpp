@@ -80,7 +80,8 @@ namespace {
 // level, the same figure again (reset) for the levels after it.
 template <class View>
 View& HeroFigure(World::Hotel::Hotels::HotelObj& hotel, const char* name, const char* templatePath, Platform::Vector3 at) {
-    for (Platform::Transform* child : hotel.transform().children()) {
+    Platform::Transform& parent = hotel.charContainer ? *hotel.charContainer : hotel.transform();
+    for (Platform::Transform* child : parent.children()) {
         if (child->gameObject().name() != name) continue;
         if (auto* view = child->gameObject().GetComponent<View>(); view && !child->gameObject().IsPendingDestroy()) {
             view->ResetState();
@@ -88,7 +89,7 @@ View& HeroFigure(World::Hotel::Hotels::HotelObj& hotel, const char* name, const 
             return *view;
         }
     }
-    Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(templatePath, &hotel.transform());
+    Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(templatePath, &parent);
     object.SetName(name);
     object.transform().SetPosition(at);
     auto* view = object.GetComponent<View>();

@@ -42,7 +42,8 @@ std::string PickLook(GuestCtl& guest) {
 
 World::Hotel::Characters::GuestObj* SpawnView(GuestCtl& guest, Platform::Vector3 position) {
     const std::string path = PickLook(guest);
-    Platform::Transform* parent = guest.game.hotel ? &guest.game.hotel->transform() : nullptr;
+    Platform::Transform* parent = nullptr;
+    if (auto* hotel = guest.game.hotel.Get()) parent = hotel->charContainer ? hotel->charContainer.Get() : &hotel->transform();
     Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(path, parent);
     object.transform().SetPosition(position);
     object.SetName(fmt::format("{0} id:{1}", path.substr(path.find('/') + 1), guest.id()));
