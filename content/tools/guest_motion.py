@@ -384,7 +384,7 @@ def guest_controller(capsule, luggage):
         if finish:
             state["behaviours"] = [{"type": "GuestAnimSmb", "exitAnimTrigger": finish}]
         out_states.append(state)
-    frozen_states = {"Frozen", "FrozenWalk"}
+    frozen_states = ("Frozen", "FrozenWalk")
     awaited = {name for name, spec in states.items() if spec[4]}
     ungated = {"Happy", "WaitGrey", "LeavePlace"}
     transitions = []
