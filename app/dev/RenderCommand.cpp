@@ -6,6 +6,7 @@
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/SceneUiShowcase.h"
 #include "hotel/SceneSketch.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
@@ -33,6 +34,7 @@ int Render(const Options& options) {
     Platform::ComponentRegistry registry;
     Platform::RegisterTextComponents(registry);
     World::Hotel::RegisterHotelSceneComponents(registry);
+    RegisterSceneUiShowcase(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/SceneUiShowcase.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioComponents.h"
@@ -35,6 +36,7 @@ Platform::ComponentRegistry GameComponents() {
     World::Hotel::RegisterHotelSceneComponents(registry);
     Platform::RegisterAudioComponents(registry);
     Core::Managers::Audio::Sounds::Register(registry);
+    RegisterSceneUiShowcase(registry);
     return registry;
 }
 

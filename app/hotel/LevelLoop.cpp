@@ -103,6 +103,7 @@ void LevelLoop::StartLevel() {
         return;
     }
     game_->level.StartLevel();
+    if (onLevelStarted) onLevelStarted();
 }
 
 void LevelLoop::EndLevel() {
@@ -114,6 +115,7 @@ void LevelLoop::EndLevel() {
     game_->level.DestroyLevel();
     Platform::GameObject::Destroy(&game_->gameObject());
     game_ = nullptr;
+    if (onLevelEnded) onLevelEnded();
     if (options.stopAfterFirst) finished_ = true;
 }
 

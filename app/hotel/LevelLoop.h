@@ -6,6 +6,7 @@
 // fixed level is shown at its recommended upgrades and nothing is saved.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ public:
         bool autoplay = false;
         bool stopAfterFirst = false;  // play one level only
     };
+
+    // Told when a level starts and when one has ended.
+    std::function<void()> onLevelStarted;
+    std::function<void()> onLevelEnded;
 
     LevelLoop(PlayerSession* session, Options options);
     ~LevelLoop();

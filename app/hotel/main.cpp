@@ -28,6 +28,7 @@
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "hotel/ClickTargets.h"
 #include "hotel/HotelScene.h"
+#include "hotel/HotelView.h"
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
 #include "level/runtime/Game.h"
@@ -133,11 +134,13 @@ int Run(const Options& options) {
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
+    HotelApp::HotelView view(!recorded, session ? &session->player() : nullptr);
     // Without the focus the game stands still (time scale 0) until it is back.
     auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
         [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
 
     HotelApp::LoadHotelScene(hotelId);
+    view.ShowHotel();
 
     HotelApp::LevelLoop::Options levelOptions;
     levelOptions.hotelId = hotelId;
@@ -146,6 +149,8 @@ int Run(const Options& options) {
     levelOptions.autoplay = options.autoplay || (!session && clicks.empty());
     levelOptions.stopAfterFirst = options.oneLevel || !clicks.empty();
     HotelApp::LevelLoop levels(session.get(), levelOptions);
+    levels.onLevelStarted = [&view] { view.LevelStarted(); };
+    levels.onLevelEnded = [&view] { view.LevelEnded(); };
     ScriptedClicks scripted(std::move(clicks));
 
     const int frames = options.screenshot.empty() ? -1 : options.frames;

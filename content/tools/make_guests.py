@@ -230,7 +230,7 @@ def guest_template(look, s):
             {"type": "BoneFollower", "skeleton": ref(f"{look}/Figure"), "bone": "hand_b", "offset": [0, 0]}],
             "children": [{"name": "BagSprite", "scale": [0.5, 0.5, 1], "position": [0, u(hang)], "components": [
                 {"type": "SpriteRenderer", "sprite": f"{GUEST_DIR}/bags/{s['bag']}"}, feet_depth(look, -0.01)]}]})
-    view = {"type": "GuestObj", "agent": ref(look), "clickableOrder": ref(f"{look}/ClickableOrder"),
+    view = {"type": "GuestObj", "agent": ref(look), "clickableOrder": ref(f"{look}/OrderPoint/ClickableOrder"),
             "orderPoint": ref(f"{look}/OrderPoint"), "roomColorMatchedPoint": ref(f"{look}/RoomColorMatchedPoint"),
             "orderDir": "right", "handContainer": ref(f"{look}/Figure/HandContainer"),
             "handItemSprite": ref(f"{look}/Figure/HandContainer/HandItem"),
@@ -250,11 +250,11 @@ def guest_template(look, s):
             {"name": "Highlight", "active": False, "scale": [0.5, 0.5, 1], "components": [
                 {"type": "SpriteRenderer", "sprite": f"{GUEST_DIR}/highlight"}, feet_depth(look, 0.02)]},
             figure,
-            {"name": "OrderPoint", "position": [0, order_y]},
+            {"name": "OrderPoint", "position": [0, order_y], "children": [
+                {"name": "ClickableOrder", "active": False, "components": [
+                    {"type": "BoxCollider2D", "offset": [0, 0.62], "size": [1.15, 1.15]}, {"type": "ClickableObj"}]}]},
             {"name": "RoomColorMatchedPoint", "position": [0, u(hcy)]},
-            {"name": "ColdTimerContainer", "position": [0, order_y]},
-            {"name": "ClickableOrder", "active": False, "position": [0, round(order_y + 0.35, 3)], "components": [
-                {"type": "BoxCollider2D", "size": [0.9, 0.8]}, {"type": "ClickableObj"}]},
+            {"name": "ColdTimerContainer", "position": [0.75, round(u(hcy) + 0.2, 3)]},
         ]}]}
 
 

@@ -24,6 +24,7 @@
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
 #include "scene/transport/TransportComponents.h"
+#include "scene/ui/SceneUiComponents.h"
 #include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
@@ -35,6 +36,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     using namespace Hotels;
 
     registry.Add<ClickableObj>("ClickableObj");
+    View::SceneUI::RegisterSceneUiComponents(registry);
     Characters::RegisterCharacterComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)

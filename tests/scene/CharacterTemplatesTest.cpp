@@ -70,7 +70,7 @@ TEST_F(CharacterTemplatesTest, EveryGuestLookAgreesWithTheTableOfLooks) {
                          bool(guest->roomColorMatchedPoint), bool(guest->handContainer), bool(guest->handItemSprite),
                          bool(guest->animator), bool(guest->coldTimerContainer), bool(guest->highlightElementId)})
             EXPECT_TRUE(set);
-        EXPECT_GT(guest->orderPointPos().y, 1.4f);  // above the head
+        EXPECT_GT(guest->orderPoint->position().y, 1.4f);  // above the head
         EXPECT_FALSE(guest->clickableOrder->gameObject().activeSelf());
 
         Platform::Animator& animator = *guest->animator->animator();

@@ -11,6 +11,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/input/PointerInput.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/window/SdlRenderBackend.h"
 
 namespace Platform {
@@ -84,10 +85,10 @@ bool Window::PollEvents() {
         if (onPointer) onPointer(e);
         if (!routeToInput) return;
         switch (kind) {
-            case WindowPointerEvent::Kind::down: PointerInput::PointerDown(id, e.position); break;
-            case WindowPointerEvent::Kind::move: PointerInput::PointerMove(id, e.position); break;
-            case WindowPointerEvent::Kind::up: PointerInput::PointerUp(id, e.position); break;
-            case WindowPointerEvent::Kind::scroll: PointerInput::Scroll(e.position, {0, scroll}); break;
+            case WindowPointerEvent::Kind::down: UIEventSystem::PointerDown(id, e.position); break;
+            case WindowPointerEvent::Kind::move: UIEventSystem::PointerMove(id, e.position); break;
+            case WindowPointerEvent::Kind::up: UIEventSystem::PointerUp(id, e.position); break;
+            case WindowPointerEvent::Kind::scroll: UIEventSystem::Scroll(e.position, {0, scroll}); break;
         }
     };
     while (SDL_PollEvent(&event)) {

@@ -75,7 +75,8 @@ public:
     // Saves what the last frame drew; throws WindowError naming the file on failure.
     void SaveScreenshot(const std::filesystem::path& file);
 
-    // Pointer events go to the input system (PointerInput) and, when set, to onPointer.
+    // Pointer events go to the interface first (UIEventSystem, which hands what it does
+    // not take to the world's PointerInput) and, when set, to onPointer.
     std::function<void(const WindowPointerEvent&)> onPointer;
     bool routeToInput = true;
 

@@ -1,11 +1,11 @@
 #pragma once
 // The view of one guest: a cut-out figure whose animator the view drives (one pending
 // trigger, the bools and the pose), its walking agent, the item in its hand, the bag
-// of a luggage look, the order bubbles for Zev and Zidudi, the manual timer and the
-// lose-reason highlight. It keeps what it shows (the triggers set, the pose, the
-// item) for the level and its tests. Made from a look's template
-// ("Characters/GuestAdventurer"); a bare view without a figure shows nothing and
-// times the awaited animations itself.
+// of a luggage look, the order bubbles for Zev and Zidudi with the tap target of
+// Zidudi's, the manual timer and the lose-reason highlight. It keeps what it shows
+// (the triggers set, the pose, the item) for the level and its tests. Made from a
+// look's template ("Characters/GuestAdventurer"); a bare view without a figure shows
+// nothing and times the awaited animations itself.
 
 #include <functional>
 #include <optional>
@@ -25,14 +25,31 @@
 #include "scene/characters/GuestAnimTrigger.h"
 #include "scene/characters/GuestPath.h"
 #include "scene/characters/MoveAgent2D.h"
-#include "scene/ui/SimpleTimer.h"
+
+namespace Model::Game {
+class Game;
+namespace Guest {
+class GuestCtl;
+}
+}  // namespace Model::Game
+
+namespace View::SceneUI::Orders {
+class GuestZevOrder;
+class GuestZidudiOrder;
+}  // namespace View::SceneUI::Orders
+
+namespace View::SceneUI::Timers {
+class SimpleTimer;
+}
+
+namespace World::Hotel {
+class ClickableObj;
+}
 
 namespace Platform {
 class SpriteRenderer;
 }
-namespace World::Hotel {
-class ClickableObj;
-}
+
 namespace World::Hotel::Characters::GuestAnim {
 class GuestAnimator;
 }
@@ -42,18 +59,6 @@ namespace World::Hotel::Characters {
 // The icon of Zidudi's bubble: the wished room kind at check-in, the queue's kind
 // otherwise, or none.
 using ZidudiOrderIcon = std::variant<std::monostate, Model::Director::Upgrades::UpgradeId, Model::Director::QueueOrderType>;
-
-struct GuestZevOrder {
-    Model::Director::GuestTimer timer;
-    Model::Director::ItemId itemId{};
-};
-
-struct GuestZidudiOrder {
-    Model::Director::GuestTimer timer;
-    ZidudiOrderIcon icon;
-    bool showSmileIcon = false;
-    bool active = false;
-};
 
 class GuestObj : public Platform::Component {
 public:
@@ -66,14 +71,17 @@ public:
 
     // --- Set in the template
     Platform::Ref<World::Core::MoveAgent2D> agent;
+    // The tap target of Zidudi's bubble, the anchor of the bubbles and of the speech
+    // cloud, and the parent of the manual timer; made at InitGame when the template
+    // has none.
     Platform::Ref<World::Hotel::ClickableObj> clickableOrder;
     Platform::Ref<Platform::Transform> orderPoint;
+    Platform::Ref<Platform::Transform> coldTimerContainer;
     Platform::Ref<Platform::Transform> roomColorMatchedPoint;
     World::Core::Direction2D orderDir = World::Core::Direction2D::right;
     Platform::Ref<Platform::Transform> handContainer;
     Platform::Ref<Platform::SpriteRenderer> handItemSprite;
     Platform::Ref<GuestAnim::GuestAnimator> animator;
-    Platform::Ref<Platform::Transform> coldTimerContainer;
     Platform::Ref<Platform::GameObject> highlightElementId;
     bool hasHat = false;
     bool canUseSleepCapsule = false;
@@ -93,13 +101,17 @@ public:
     bool sleepInCapsule = false;
     bool loseReasonHighlight = false;
     std::optional<Model::Director::ItemId> handItem;
-    std::optional<GuestZevOrder> zevOrder;
-    std::optional<GuestZidudiOrder> zidudiOrder;
-    std::optional<UI::SimpleTimer> simpleTimer;
+    Platform::Ref<Model::Game::Game> game;
+    Platform::Ref<View::SceneUI::Orders::GuestZevOrder> zevOrder;
+    Platform::Ref<View::SceneUI::Orders::GuestZidudiOrder> zidudiOrder;
+    Platform::Ref<View::SceneUI::Timers::SimpleTimer> simpleTimer;
     std::optional<GuestPath> path;  // the walk whose arrival actions are still due
 
     // Binds the pause and the walking speed; hides the hand and the highlight.
     void Init(std::function<bool()> isPaused, float speed);
+    // Binds the running level: a tap on the Zidudi bubble's target fires
+    // GuestOrderClickedEvent for the guest.
+    void InitGame(Model::Game::Game& level, Model::Game::Guest::GuestCtl& guestCtl);
     // Prepares the figure's skeleton ahead of the first copy of a template.
     void Preload();
     void ResetState();
@@ -110,7 +122,6 @@ public:
         return hasLuggage ? std::optional(luggageItemId) : std::nullopt;
     }
     Platform::Vector3 position() const { return transform().position(); }
-    Platform::Vector3 orderPointPos() const { return orderPoint ? orderPoint->position() : position(); }
     Platform::Vector3 roomColorMatchedPos() const {
         return roomColorMatchedPoint ? roomColorMatchedPoint->position() : position();
     }
@@ -145,25 +156,29 @@ public:
     void CreateZevOrder(const Model::Director::GuestTimer& timer, Model::Director::ItemId itemId);
     void ResetZevTimer(const Model::Director::GuestTimer& timer);
     void MaybeSetZevOrderItemId(Model::Director::ItemId itemId);
-    void ClearZevOrder() { zevOrder.reset(); }
-    bool hasZevOrder() const { return zevOrder.has_value(); }
+    void ClearZevOrder();
+    bool hasZevOrder() const;
     void CreateZidudiOrder(const Model::Director::GuestTimer& timer, ZidudiOrderIcon icon, bool showSmileIcon, bool active);
     void ActivateZidudiOrder();
     void ResetZidudiTimer(const Model::Director::GuestTimer& timer);
-    void ClearZidudiOrder() { zidudiOrder.reset(); }
-    bool hasZidudiOrder() const { return zidudiOrder.has_value(); }
+    void ClearZidudiOrder();
+    bool hasZidudiOrder() const;
     // The tap target shows only with an active Zidudi bubble.
-    bool clickableOrderShown() const { return zidudiOrder && zidudiOrder->active; }
+    bool clickableOrderShown() const;
 
     // --- Manual timer
-    void CreatePausedColdTimer(float duration) { simpleTimer.emplace(duration); }
-    void CreatePausedSleepCapsuleTimer(float duration) { simpleTimer.emplace(duration); }
-    // True while the timer is below its duration; at the end it goes; false without one.
+    void CreatePausedColdTimer(float duration);
+    void CreatePausedSleepCapsuleTimer(float duration);
+    // True while the timer is below its duration; at the end it goes with its
+    // animation; false without one.
     bool SimpleTimerIncreaseTime(float delta);
     void SimpleTimerSetActive(bool active);
-    void DestroySimpleTimerIfAny() { simpleTimer.reset(); }
+    // At once, without animation.
+    void DestroySimpleTimerIfAny();
 
     void SetLoseReasonHighlightElementActive(bool active);
+    // A speech cloud with the text for the seconds, at the order point.
+    void PlaySayCloudAnim(std::string msg, float time);
 
 protected:
     void Awake() override;
@@ -174,6 +189,9 @@ private:
 
     void SetTrigger(std::string name);
     void SetAnimatorBool(const char* name, bool value);
+    Platform::Transform& OrderPoint();
+    Platform::Transform& ColdTimerContainer();
+    void ShowClickableOrder(bool value);
     void StopWalk() { agent->Stop(); }
     void OnAgentStop();
     void OnPause(bool pause);

@@ -1,6 +1,7 @@
 #include "scene/characters/HandItemSprites.h"
 
 #include "platform/render/SpriteSheet.h"
+#include "scene/ui/ItemIcons.h"
 
 namespace World::Hotel::Characters {
 
@@ -9,7 +10,7 @@ using Model::Director::ItemId;
 std::string HandItemSprites::IconKey(ItemId itemId) {
     const std::string name = Model::Director::ToString(itemId);
     if (Model::Director::ItemIdExtension::IsGuestBag(itemId)) return "characters/guests/bags/" + name;
-    return "items/" + name;
+    return View::SceneUI::ItemIcons::SpriteKey(itemId);
 }
 
 std::string HandItemSprites::KeyOf(ItemId itemId) {

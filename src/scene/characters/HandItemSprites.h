@@ -1,7 +1,7 @@
 #pragma once
 // The picture a figure holds for an item: a guest's bag is drawn with the guest looks;
-// another item shows its icon "items/NAME" when the sprite sheet has it, else the
-// covered tray Zev carries orders on.
+// another item shows its icon of the bubbles ("sceneui/items/NAME") when the sprite
+// sheet has it, else the covered tray Zev carries orders on.
 
 #include <string>
 

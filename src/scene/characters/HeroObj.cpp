@@ -2,6 +2,7 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
+#include "level/runtime/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/async/Waits.h"
@@ -11,8 +12,31 @@
 #include "scene/characters/HandItemSprites.h"
 #include "scene/characters/MoveShadeObj.h"
 #include "scene/skins/ActiveSkins.h"
+#include "scene/ui/ItemIcons.h"
+#include "scene/ui/clouds/NeedItemCloud.h"
+#include "scene/ui/clouds/SayCloud.h"
+#include "scene/ui/clouds/SimpleCloud.h"
+#include "scene/ui/timers/SimpleTimer.h"
 
 namespace World::Hotel::Characters {
+
+using View::SceneUI::Clouds::NeedItemCloud;
+using View::SceneUI::Clouds::SayCloud;
+using View::SceneUI::Clouds::SimpleCloud;
+using View::SceneUI::Timers::SimpleTimer;
+
+namespace {
+// Where the work timer and the clouds stand when the template does not place them:
+// the timer above the head, the clouds above and beside it.
+constexpr Platform::Vector3 defaultTimerPoint{0, 1.95f, -0.05f};
+constexpr Platform::Vector3 defaultCloudPoint{0.55f, 2.05f, -0.06f};
+
+Platform::Transform& ChildAt(Platform::Transform& parent, const char* name, Platform::Vector3 at) {
+    Platform::GameObject* child = Platform::GameObject::Create(name, &parent);
+    child->transform().SetLocalPosition(at);
+    return child->transform();
+}
+}  // namespace
 
 void HeroObj::Awake() {
     if (!agent) agent = GetComponent<World::Core::MoveAgent2D>();
@@ -26,6 +50,18 @@ void HeroObj::Awake() {
 void HeroObj::Init(std::function<bool()> paused, float speed) {
     isPaused = paused;
     agent->Init(std::move(paused), speed);
+}
+
+void HeroObj::InitGame(Model::Game::Game& level) { game = &level; }
+
+Platform::Transform& HeroObj::SimpleTimerContainer() {
+    if (!simpleTimerContainer) simpleTimerContainer = &ChildAt(transform(), "SimpleTimerContainer", defaultTimerPoint);
+    return *simpleTimerContainer;
+}
+
+Platform::Transform& HeroObj::CloudContainer() {
+    if (!cloudContainer) cloudContainer = &ChildAt(transform(), "CloudContainer", defaultCloudPoint);
+    return *cloudContainer;
 }
 
 void HeroObj::ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set) {
@@ -69,7 +105,6 @@ void HeroObj::ResetState() {
     StopSomethingMakingAnim();
     SetCantDoAnim(false);
     SetEndAnim("");
-    cloud.reset();
     SetSpeedBooster(speedBooster);
 }
 
@@ -87,13 +122,21 @@ void HeroObj::PauseAnimations(bool pause) {
 void HeroObj::SetSomethingMakingAnim(float time, SomethingMakingType type) {
     somethingMakingTime = time;
     somethingMakingType = type;
+    DestroySimpleTimerIfAny();
+    simpleTimer = &SimpleTimer::CreateCommonTimer(game.Get(), SimpleTimerContainer(), time);
     ShowSomethingMaking(type);
 }
 
 void HeroObj::StopSomethingMakingAnim() {
     somethingMakingTime.reset();
     somethingMakingType.reset();
+    DestroySimpleTimerIfAny();
     ShowSomethingMaking(std::nullopt);
+}
+
+void HeroObj::DestroySimpleTimerIfAny() {
+    if (simpleTimer) simpleTimer->DestroyAnimated();
+    simpleTimer.Reset();
 }
 
 void HeroObj::ShowSomethingMaking(std::optional<SomethingMakingType> type) { SetBool("back", type.has_value()); }
@@ -110,15 +153,33 @@ void HeroObj::SetEndAnim(std::string value) {
     SetBool("show_start", endAnim == "showStart");
 }
 
-void HeroObj::ShowCloud(std::string kind, std::optional<Model::Director::ItemId> item) {
-    cloud = ShownCloud{std::move(kind), item};
-    clouds.push_back(*cloud);
-    HideCloudLater(++cloudGeneration).Forget(Platform::CancelReport::ignore);
+bool HeroObj::HasAnyCloud() const {
+    if (!cloudContainer) return false;
+    for (const Platform::Transform* child : cloudContainer->children())
+        if (child->gameObject().activeSelf() && !child->gameObject().IsPendingDestroy()) return true;
+    return false;
 }
 
-Platform::Task<void> HeroObj::HideCloudLater(int generation) {
-    co_await Platform::Delay(cloudDuration, gameObject().DestroyToken());
-    if (generation == cloudGeneration) cloud.reset();
+void HeroObj::ClearCloud() {
+    if (cloudContainer) View::SceneUI::ItemIcons::Clear(*cloudContainer);
+    cloud.reset();
+}
+
+void HeroObj::ShowCloud(std::string kind, std::optional<Model::Director::ItemId> item) {
+    // Zidudi's no-room cloud joins what is shown; every other cloud replaces it.
+    if (kind != "noRoom") ClearCloud();
+    Platform::Transform& container = CloudContainer();
+    if (kind == "needItem" && item) NeedItemCloud::Show(container, *item);
+    else if (kind == "busyHands") SimpleCloud::AnimateBusyHandsCloud(container);
+    else if (kind == "gears") SimpleCloud::AnimateGearsCloud(container);
+    else if (kind == "noRoom") SimpleCloud::AnimateNoRoomCloud(container);
+    cloud = ShownCloud{std::move(kind), item};
+    clouds.push_back(*cloud);
+}
+
+void HeroObj::PlaySayCloudAnim(std::string msg, float time) {
+    ClearCloud();
+    SayCloud::Show(std::move(msg), CloudContainer(), time);
 }
 
 // --- Zev

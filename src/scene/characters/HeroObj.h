@@ -3,7 +3,8 @@
 // bools ("run", "cant_do", "back", "win", "lose"; Zev's "drive", "keep_l" and
 // "keep_r", Zidudi's "registration" and "show_start"), their walking agents, the
 // speed booster's sparkles and shades, and what they show (the working animation with
-// its countdown, the can't-do reaction, thought clouds, the end-of-level animations).
+// its work timer over the head, the can't-do reaction, thought clouds, the
+// end-of-level animations).
 // Zev also shows the items in his hands; Zidudi her registration pose. The heroes'
 // controllers drive them. Made from the templates "Characters/Zev" and
 // "Characters/Zidudi"; a bare view without a figure only records what it shows.
@@ -32,6 +33,14 @@ namespace World::Hotel::Skins {
 class ActiveSkinSet;
 }
 
+namespace Model::Game {
+class Game;
+}
+
+namespace View::SceneUI::Timers {
+class SimpleTimer;
+}
+
 namespace World::Hotel::Characters {
 
 // What a hero works at while the countdown runs.
@@ -44,9 +53,6 @@ struct ShownCloud {
 
 class HeroObj : public Platform::Component {
 public:
-    // A thought cloud shows this long.
-    static constexpr float cloudDuration = 1.5f;
-
     // --- Set in the template
     Platform::Ref<World::Core::MoveAgent2D> agent;
     Platform::Ref<Platform::Transform> simpleTimerContainer;
@@ -55,17 +61,22 @@ public:
     Platform::Ref<Platform::ParticleSystem> magicMoveParticleSystem;
     Platform::Ref<Platform::SkeletonAnimation> skeletonRenderer;
 
+    Platform::Ref<Model::Game::Game> game;
+    Platform::Ref<View::SceneUI::Timers::SimpleTimer> simpleTimer;
+
     // --- Shown now
     std::optional<float> somethingMakingTime;  // the countdown's seconds while working
     std::optional<SomethingMakingType> somethingMakingType;
     bool cantDo = false;
     std::string endAnim;  // "win", "lose", "showStart" while it plays
-    std::optional<ShownCloud> cloud;
-    std::vector<ShownCloud> clouds;  // every cloud shown, in order
+    std::optional<ShownCloud> cloud;  // the last cloud shown, until ClearCloud
+    std::vector<ShownCloud> clouds;   // every cloud shown, in order
     bool running = false;
     bool speedBooster = false;
 
     void Init(std::function<bool()> isPaused, float speed);
+    // Binds the running level, whose pause and boosters the timers follow.
+    void InitGame(Model::Game::Game& level);
     // Dresses the figure, and the shades of its later walks, in the wardrobe's look;
     // the set must outlive the view.
     void ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set);
@@ -82,9 +93,13 @@ public:
     void StopSomethingMakingAnim();
     void SetCantDoAnim(bool value);
     void SetEndAnim(std::string value);
+    // "needItem" (with the item), "busyHands", "gears" replace the cloud shown;
+    // "noRoom" shows beside it.
     void ShowCloud(std::string kind, std::optional<Model::Director::ItemId> item = std::nullopt);
-    bool HasAnyCloud() const { return cloud.has_value(); }
-    void ClearCloud() { cloud.reset(); }
+    // A cloud is shown over the head.
+    bool HasAnyCloud() const;
+    void ClearCloud();
+    void PlaySayCloudAnim(std::string msg, float time);
 
     // The speed booster's effect object shows exactly while the booster is on.
     void SetSpeedBooster(bool on);
@@ -105,10 +120,12 @@ private:
     std::function<bool()> isPaused;
     const World::Hotel::Skins::ActiveSkinSet* skin = nullptr;
     std::optional<World::Core::Direction2D> dirAfterMove;
-    int cloudGeneration = 0;
-    Platform::Task<void> HideCloudLater(int generation);
-    void OnAgentStop();
     Platform::Subscription agentStop;
+
+    void OnAgentStop();
+    Platform::Transform& SimpleTimerContainer();
+    Platform::Transform& CloudContainer();
+    void DestroySimpleTimerIfAny();
 };
 
 class ZevObj : public HeroObj {

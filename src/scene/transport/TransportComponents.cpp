@@ -1,9 +1,8 @@
 #include "scene/transport/TransportComponents.h"
 
-#include "platform/animation/AnimationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/UITemplates.h"
 #include "scene/SceneEnumField.h"
+#include "scene/SceneTemplates.h"
 #include "scene/transport/CarWithDriverObj.h"
 
 namespace World::Hotel::Transport {
@@ -19,11 +18,8 @@ void RegisterTransportComponents(Platform::ComponentRegistry& registry) {
         .Field("flipScaleObj", &CarWithDriverObj::flipScaleObj);
 }
 
-Platform::ComponentRegistry& CarTemplateRegistry() {
-    auto& registry = Platform::UITemplates::registry();
-    if (!registry.Find("Animator")) Platform::RegisterAnimationComponents(registry);
-    if (!registry.Find("CarObj")) RegisterTransportComponents(registry);
-    return registry;
-}
+// The hotel scene's whole set, the cars' among them: registering the cars alone first
+// would have the scene pieces' templates register them a second time.
+Platform::ComponentRegistry& CarTemplateRegistry() { return World::Hotel::SceneTemplates::registry(); }
 
 }  // namespace World::Hotel::Transport

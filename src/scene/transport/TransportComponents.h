@@ -10,7 +10,7 @@ namespace World::Hotel::Transport {
 
 void RegisterTransportComponents(Platform::ComponentRegistry& registry);
 // The template registry (Platform::UITemplates) with the cars' kinds and the
-// animation kinds they use, added on the first call.
+// animation kinds they use: the scene pieces' registry (SceneTemplates), filled once.
 Platform::ComponentRegistry& CarTemplateRegistry();
 
 }  // namespace World::Hotel::Transport

@@ -10,6 +10,7 @@ namespace Model::Game {
 HeroCtl::HeroCtl(Game& level, World::Hotel::Characters::HeroObj& heroView) : game(level), view(heroView) {
     Platform::Ref<Game> ref(&level);
     view->Init([ref] { return ref && ref->pause(); }, level.zevZidudiSpeed());
+    view->InitGame(level);
     view->SetSpeedBooster(level.boosters.speedBooster());
 }
 

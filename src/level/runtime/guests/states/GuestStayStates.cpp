@@ -74,6 +74,7 @@ void SpawningState::Spawn() {
     guest.obj = SpawnView(guest, position);
     Platform::Ref<Game> level(&game);
     guest.obj->Init([level] { return level && level->pause(); }, game.cs->timings().guestSpeed());
+    guest.obj->InitGame(game, guest);
     guest.SubscribeGuestQueueTailUpdateEvent();
     if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
     else guest.SetState(std::make_shared<MoveToCheckInState>(guest));
