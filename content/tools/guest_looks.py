@@ -16,6 +16,7 @@ BAGS = {
     "guestBagGeneric": ("suitcase", "#8a5a34", "#d9b24a"),
 }
 
+# The table's nineteen looks first, then the side guests' looks of hotels 5 and 8.
 LOOKS = {
     "GuestAdventurer": dict(
         skin=SKIN["tan"], hair="under_hat", hairColour="#7a4a26", beard="stubble",
@@ -118,4 +119,14 @@ LOOKS = {
         hat=("fedora", "#6a6a74"), hatTrim="#1c1c22", eyesKind="sly",
         topKind="pinstripe", top="#3a3a46", trim="#8c8ca0", shirt="#c03a3a", sleeve="#3a3a46", cuff="#ffffff",
         bottom="trousers", pants="#3a3a46", shoes="#e8e0d0", shoeKind="shoe"),
+    "GuestSideBather": dict(
+        skin=SKIN["tan"], hair="long", hairColour="#6b3a1e", lips="#d6405a", eyes="#3a2a20",
+        hat=("safari", "#f2d98c"), hatTrim="#ff6f91",
+        topKind="swimsuit", top="#ff6f61", trim="#ffffff", shortSleeves=True, sleeve=SKIN["tan"],
+        bottom="shorts", pants="#ff6f61", shoes="#ffd84a", shoeKind="shoe",
+        glasses=("shades", "#ff6f91"), glassesFrame="#c2334d"),
+    "GuestSideDiner": dict(
+        skin=SKIN["brown"], hair="long", hairColour="#3a1a3a", lips="#b2184a", eyes="#2a1a12",
+        topKind="dress", top="#5b2a86", trim="#e0b84a", skirt="#5b2a86", shortSleeves=True, sleeve="#5b2a86",
+        bottom="skirt", shoes="#e0b84a", shoeKind="heel", necklace="#e0b84a", earrings="#e0b84a"),
 }

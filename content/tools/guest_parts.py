@@ -446,6 +446,14 @@ def torso(w, h, s):
         body += path(f"M 10 20 L 24 20 L 20 {f(h - 8)} L 10 {f(h - 8)} Z", t, stroke=None)
         body += path(f"M {f(w - 10)} 20 L {f(w - 24)} 20 L {f(w - 20)} {f(h - 8)} L {f(w - 10)} {f(h - 8)} Z", t, stroke=None)
         body += path(f"M {f(cx + 12)} {f(h * 0.38)} l 14 -6 l -4 12 Z", t, sw=2)
+    elif kind == "swimsuit":
+        body += path(f"M 4 4 L {f(w - 4)} 4 L {f(w - 4)} {f(h * 0.34)} Q {f(cx)} {f(h * 0.46)} 4 {f(h * 0.34)} Z",
+                     skin, stroke=None)
+        body += path(f"M 6 {f(h * 0.34)} Q {f(cx)} {f(h * 0.46)} {f(w - 6)} {f(h * 0.34)}", "none", stroke=OUTLINE, sw=3)
+        body += line(w * 0.3, 4, w * 0.32, h * 0.38, c, 6) + line(w * 0.7, 4, w * 0.68, h * 0.38, c, 6)
+        for i, (x, y) in enumerate([(0.25, 0.55), (0.55, 0.5), (0.8, 0.62), (0.4, 0.72), (0.7, 0.84), (0.22, 0.88)]):
+            body += circle(w * x, h * y, 5, t, stroke=None)
+        body += path(f"M {f(cx - 10)} {f(h * 0.44)} q 10 8 20 0", "none", stroke=t, sw=4)
     elif kind == "pinstripe":
         for i in range(1, 9):
             body += line(w * i / 9, 10, w * i / 9, h - 6, t, 2)

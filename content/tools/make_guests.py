@@ -286,8 +286,8 @@ def write_art(sheet):
 def lineup_scenes():
     """A row of every look with Zev and Zidudi (their templates as they are), and a
     grid of one look per animation."""
-    objects = [{"name": "Main Camera", "position": [10.0, 1.9, -10], "components": [
-        {"type": "Camera", "orthographicSize": 3.6, "backgroundColor": [0.16, 0.13, 0.12, 1]}]},
+    objects = [{"name": "Main Camera", "position": [11.0, 1.9, -10], "components": [
+        {"type": "Camera", "orthographicSize": 3.9, "backgroundColor": [0.16, 0.13, 0.12, 1]}]},
         {"name": "Room", "children": [
             {"name": "Wall", "position": [-1, 3.4, 20], "scale": [25, 2, 1],
              "components": [{"type": "SpriteRenderer", "sprite": "wall_01", "sortingLayer": -10}]},

@@ -100,6 +100,20 @@ TEST_F(CharacterTemplatesTest, EveryGuestLookAgreesWithTheTableOfLooks) {
     }
 }
 
+TEST_F(CharacterTemplatesTest, TheSideGuestsOfHotelsFiveAndEightHaveLooksOfTheirOwn) {
+    for (const char* path : {"Characters/GuestSideBather", "Characters/GuestSideDiner"}) {
+        SCOPED_TRACE(path);
+        auto* guest = CharacterTemplates::Instantiate(path, nullptr).GetComponent<GuestObj>();
+        ASSERT_NE(guest, nullptr);
+        EXPECT_FALSE(guest->canUseSleepCapsule);
+        EXPECT_FALSE(guest->luggageItem());
+        const auto* skeleton = guest->animator->GetComponent<Platform::SkeletonAnimation>();
+        ASSERT_NE(skeleton, nullptr);
+        ExpectClipsOfEveryState(*guest->animator->animator(), *skeleton);
+        ExpectDrawnSpritesInTheSheet(*skeleton);
+    }
+}
+
 TEST_F(CharacterTemplatesTest, TheHeroesAndTheirShadesHaveWhatTheirViewsDrive) {
     struct Case {
         const char* path;

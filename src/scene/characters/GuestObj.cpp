@@ -16,6 +16,7 @@
 #include "platform/time/Time.h"
 #include "scene/characters/GuestAnimator.h"
 #include "scene/characters/HandItemSprites.h"
+#include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/clouds/SayCloud.h"
 #include "scene/ui/orders/GuestZevOrder.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
@@ -111,6 +112,8 @@ void GuestObj::SetPath(GuestPath value, bool playMoveAnim) {
     path = std::move(value);
     if (agent->Move(points) && playMoveAnim && mood) PlayMove(mood);
 }
+
+void GuestObj::BindCar(World::Hotel::Transport::CarWithDriverObj& car) { car.BindTo(agent.Get()); }
 
 void GuestObj::PlayMove(std::optional<GuestMoveMood> mood) {
     if (mood == GuestMoveMood::happy) SetTrigger("WalkHappy");

@@ -54,6 +54,10 @@ namespace World::Hotel::Characters::GuestAnim {
 class GuestAnimator;
 }
 
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
 namespace World::Hotel::Characters {
 
 // The icon of Zidudi's bubble: the wished room kind at check-in, the queue's kind
@@ -133,6 +137,8 @@ public:
     void SetPath(GuestPath value, bool playMoveAnim);
     void PlayMove(std::optional<GuestMoveMood> mood);
     void SetDir(World::Core::Direction2D dir) { agent->SetDir(dir); }
+    // The car follows this guest's agent.
+    void BindCar(World::Hotel::Transport::CarWithDriverObj& car);
 
     // --- Animations
     void SetWait(Model::Director::GuestTimerState timerState);

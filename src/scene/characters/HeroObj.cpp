@@ -12,6 +12,7 @@
 #include "scene/characters/HandItemSprites.h"
 #include "scene/characters/MoveShadeObj.h"
 #include "scene/skins/ActiveSkins.h"
+#include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/ItemIcons.h"
 #include "scene/ui/clouds/NeedItemCloud.h"
 #include "scene/ui/clouds/SayCloud.h"
@@ -76,17 +77,25 @@ void HeroObj::SetBool(const char* name, bool value) {
 }
 
 void HeroObj::SetPath(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dir) {
+    Walk(points, dir, false);
+}
+
+bool HeroObj::Walk(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dir, bool byCar) {
     dirAfterMove = dir;
     const Platform::Vector3 from = position();
-    if (!agent->Move(points)) return;  // the stop has run
+    if (!agent->Move(points)) return false;
     SetBool("drive", false);
-    SetBool("run", true);
-    running = true;
-    if (!speedBooster) return;
-    MoveShadeObj::Walk walk{transform().parent(), shadeTemplate(), runAnimation(), from, points, agent->speed(),
-                            isPaused, agent->navMeshSet(), skin};
-    MoveShadeObj::CreateMoveShades(walk);
+    SetBool("run", false);
+    SetBool(byCar ? "drive" : "run", true);
+    running = !byCar;
+    if (!speedBooster) return true;
+    if (!byCar) {
+        MoveShadeObj::Walk walk{transform().parent(), shadeTemplate(), runAnimation(), from, points, agent->speed(),
+                                isPaused, agent->navMeshSet(), skin};
+        MoveShadeObj::CreateMoveShades(walk);
+    }
     if (magicMoveParticleSystem) magicMoveParticleSystem->Play();
+    return true;
 }
 
 void HeroObj::OnAgentStop() {
@@ -227,7 +236,31 @@ void ZevObj::ResetState() {
     HeroObj::ResetState();
     SetLeftHandItem(std::nullopt);
     SetRightHandItem(std::nullopt);
+    UnBindCar();
+    drive = false;
 }
+
+void ZevObj::Awake() {
+    HeroObj::Awake();
+    driveStop = agent->onStop.Subscribe([this] { drive = false; });
+}
+
+void ZevObj::Drive(const std::vector<Platform::Vector3>& points) { drive = Walk(points, std::nullopt, true); }
+
+void ZevObj::BindCar(World::Hotel::Transport::CarWithDriverObj& value) {
+    UnBindCar();
+    heldCar = &value;
+    value.BindTo(agent.Get());
+}
+
+// A car that someone else drives by now stays theirs.
+void ZevObj::UnBindCar() {
+    World::Hotel::Transport::CarWithDriverObj* held = heldCar.Get();
+    if (held && held->bindAgent() == agent.Get()) held->BindTo(nullptr);
+    heldCar.Reset();
+}
+
+World::Hotel::Transport::CarWithDriverObj* ZevObj::car() const { return heldCar.Get(); }
 
 // --- Zidudi
 

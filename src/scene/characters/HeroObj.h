@@ -33,6 +33,10 @@ namespace World::Hotel::Skins {
 class ActiveSkinSet;
 }
 
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
 namespace Model::Game {
 class Game;
 }
@@ -110,6 +114,10 @@ public:
 
 protected:
     void Awake() override;
+    // The walk on foot or, by car, with "drive" instead of "run" and without shades;
+    // false when no route was built (the stop has run).
+    bool Walk(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dirAfterMove,
+              bool byCar);
     void SetBool(const char* name, bool value);
     // Shows the working animation of the type, or ends it.
     virtual void ShowSomethingMaking(std::optional<SomethingMakingType> type);
@@ -148,15 +156,29 @@ public:
     void SetRightHandItem(std::optional<Model::Director::ItemId> item);
     // Each hand's container shows while this is set and the hand holds an item.
     void SetHandContainersActive(bool value);
+    // Also empties the hands and lets the car go.
     void ResetState() override;
     void PauseAnimations(bool pause) override;
 
+    // --- Driving a guest's car (valet parking)
+    bool drive = false;  // the walk in progress goes by car; false again when it ends
+    // Starts the walk by car; walk errors reach the caller.
+    void Drive(const std::vector<Platform::Vector3>& points);
+    // Releases the car held before, then makes this one follow Zev.
+    void BindCar(World::Hotel::Transport::CarWithDriverObj& value);
+    void UnBindCar();
+    World::Hotel::Transport::CarWithDriverObj* car() const;
+
 protected:
+    void Awake() override;
     void ShowSomethingMaking(std::optional<SomethingMakingType> type) override;
     const char* shadeTemplate() const override { return shadePath; }
     const char* runAnimation() const override { return runAnimationName; }
 
 private:
+    Platform::Ref<World::Hotel::Transport::CarWithDriverObj> heldCar;
+    Platform::Subscription driveStop;
+
     void ShowHands();
 };
 

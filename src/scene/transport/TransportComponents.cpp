@@ -1,8 +1,8 @@
 #include "scene/transport/TransportComponents.h"
 
 #include "platform/scene/ComponentRegistry.h"
-#include "scene/SceneEnumField.h"
 #include "scene/SceneTemplates.h"
+#include "scene/SceneEnumField.h"
 #include "scene/transport/CarWithDriverObj.h"
 
 namespace World::Hotel::Transport {
@@ -18,8 +18,9 @@ void RegisterTransportComponents(Platform::ComponentRegistry& registry) {
         .Field("flipScaleObj", &CarWithDriverObj::flipScaleObj);
 }
 
-// The hotel scene's whole set, the cars' among them: registering the cars alone first
-// would have the scene pieces' templates register them a second time.
+// The scene's template registry holds the cars' kinds with every other kind of the
+// hotel scenes; registering them here on their own would register them twice once
+// another scene piece is made from a template.
 Platform::ComponentRegistry& CarTemplateRegistry() { return World::Hotel::SceneTemplates::registry(); }
 
 }  // namespace World::Hotel::Transport
