@@ -177,6 +177,21 @@ TEST_F(HeroObjTest, TheSpeedBoosterLeavesFourFadingShadesBehindEachWalk) {
     EXPECT_FALSE(zev->magicMoveParticleSystem->isEmitting());
 }
 
+TEST_F(HeroObjTest, ADriveByCarLeavesNoShadesButSparkles) {
+    zev->SetSpeedBooster(true);
+    zev->Drive({{7, 1, 0}});
+    EXPECT_TRUE(zev->drive);
+    EXPECT_TRUE(zev->GetBool("drive"));
+    EXPECT_FALSE(zev->GetBool("run"));
+    EXPECT_TRUE(Shades().empty());
+    EXPECT_TRUE(zev->magicMoveParticleSystem->isEmitting());
+    pump.Frames(1);
+    EXPECT_EQ(zev->animator->GetCurrentAnimatorStateInfo().name, "Drive");
+    ASSERT_TRUE(pump.RunUntil([&] { return !zev->agent->moving(); }, 1000));
+    EXPECT_FALSE(zev->drive);
+    EXPECT_FALSE(zev->GetBool("drive"));
+}
+
 TEST_F(HeroObjTest, DisableShadesRemovesTheShownShades) {
     zidudi->SetSpeedBooster(true);
     zidudi->SetPath({{8, 4, 0}}, std::nullopt);
