@@ -45,7 +45,11 @@ void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
         .WalkPoint("carDriveOutPath", &ValetParkingObj::carDriveOutPath)
         .WalkPoint("carLeaveValetPointPath", &ValetParkingObj::carLeaveValetPointPath)
         .Field("barrierAnim", &ValetParkingObj::barrierAnim);
-    registry.Add<ShowObj>("ShowObj").Extends<CommonEntityObj>().WalkPoint("stepOutPoint", &ShowObj::stepOutPoint);
+    registry.Add<ShowObj>("ShowObj")
+        .Extends<CommonEntityObj>()
+        .WalkPoint("stepOutPoint", &ShowObj::stepOutPoint)
+        .Field("maxShowNum", &ShowObj::maxShowNum)
+        .Field("finalShowNum", &ShowObj::finalShowNum);
     registry.Add<Hotel_04_RovOvaraz>("Hotel_04_RovOvaraz")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_04_RovOvaraz::laundry)
