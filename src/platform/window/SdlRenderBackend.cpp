@@ -306,8 +306,9 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_
     SDL_RenderGeometry(renderer, source.texture, quad, 4, order, 6);
 }
 
-void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress) {
-    // A fan from the centre, clockwise from the top, over the quad's picture.
+void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress,
+                                  bool clockwise) {
+    // A fan from the centre, from the top, over the quad's picture.
     progress = std::clamp(progress, 0.0f, 1.0f);
     if (progress <= 0) return;
     constexpr int steps = 64;
@@ -321,7 +322,7 @@ void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SD
     vertexAt(0.5f, 0.5f);
     for (int k = 0; k <= count; ++k) {
         float angle = float(k) / float(count) * progress * 2 * float(M_PI);
-        float dx = std::sin(angle), dy = std::cos(angle);
+        float dx = clockwise ? std::sin(angle) : -std::sin(angle), dy = std::cos(angle);
         float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));  // to the edge of the square
         vertexAt(0.5f + dx * reach, 0.5f + dy * reach);
         if (k > 0) indices.insert(indices.end(), {0, k, k + 1});
@@ -380,7 +381,8 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
                 break;
             case ShaderKind::radialTimer:
                 DrawQuad(item, source, ToSdl(material->GetColor("_BackColor")));
-                DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"));
+                DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"),
+                           material->GetFloat("_Anticlockwise") < 0.5f);
                 break;
             case ShaderKind::blendTimer: {
                 bool flip = material->GetFloat("_FlipXAxis") >= 0.5f;
