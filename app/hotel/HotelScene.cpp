@@ -36,7 +36,7 @@ std::vector<Platform::GameObject*> LoadHotelScene(int32_t hotelId) {
     Platform::ComponentRegistry registry;
     RegisterComponents(registry);
     auto roots = Platform::SceneFileLoader(registry).Build(scene);
-    World::Hotel::Hotels::HotelObj::GetHotel().NumberPlaces();
+    World::Hotel::Hotels::HotelObj::GetHotel().InitHotel();
     SketchHotelScene(scene, roots);
     return roots;
 }

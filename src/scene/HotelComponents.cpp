@@ -9,6 +9,7 @@
 #include "scene/audio/ClipField.h"
 #include "scene/camera/DragZoomCamera.h"
 #include "scene/camera/HotelCamera.h"
+#include "scene/characters/CharacterComponents.h"
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/LuggageRackObj.h"
@@ -36,6 +37,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
 
     registry.Add<ClickableObj>("ClickableObj");
     View::SceneUI::RegisterSceneUiComponents(registry);
+    Characters::RegisterCharacterComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .Field("clickableBox", &RoomObj::clickableBox)

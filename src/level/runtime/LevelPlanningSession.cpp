@@ -38,7 +38,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
         const auto* navigation = roots.front()->GetComponent<Platform::SceneNavMesh>();
         if (!navigation) throw Core::Utils::InvalidOperationError("The hotel scene has no navigation mesh");
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(navigation->sharedMesh());
-        hotel->NumberPlaces();
+        hotel->InitHotel();
     } catch (...) {
         for (Platform::GameObject* root : roots) Platform::GameObject::DestroyImmediate(root);
         throw;

@@ -91,7 +91,7 @@ struct AnimatorController {
     static AnimatorController Parse(std::string_view json, std::string_view sourceName = "controller");
     // The record of a scene file's field.
     static AnimatorController FromSceneValue(const SceneFileValue& value, std::string_view sourceName = "controller");
-    // Loaded by resource path (Platform::Resources).
+    // Loaded by resource path (Platform::Resources), read once and kept.
     static std::shared_ptr<const AnimatorController> Load(std::string_view resourcePath);
 };
 

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIParticleSystem.h"
 
 namespace Platform {
 namespace {
@@ -108,6 +109,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillClockwise", &Image::fillClockwise);
+    registry.Add<UIParticleSystem>("UIParticleSystem").Extends<Graphic>().Field("sprite", &UIParticleSystem::sprite);
     registry.Add<Text>("Text")
         .Extends<Graphic>()
         .Field("text", &Text::text)

@@ -16,8 +16,11 @@ public:
     Platform::Ref<Platform::Transform> standPoint;
     Platform::Ref<Platform::Transform> checkPosition;  // may be empty
     Platform::Ref<ClickableObj> clickableBox;          // may be empty
+    // Shown now: the station is at work (its animator's "working").
+    bool working = false;
 
     Platform::Vector3 standPos() const { return standPoint->position(); }
+    void SetWorking(bool value) { working = value; }
     std::optional<Platform::Vector3> GetCheckPosition() const {
         if (!checkPosition) return std::nullopt;
         return checkPosition->position();

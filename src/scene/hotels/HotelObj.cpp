@@ -7,6 +7,7 @@
 #include "foundation/core/EnumeratorExtensions.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Requirements.h"
+#include "platform/math/GlobalRandom.h"
 #include "platform/scene/Quaternion.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
@@ -30,6 +31,17 @@ void HotelObj::NumberPlaces() {
     for (auto& room : rooms) room->SetId(next++);
     for (auto& place : orderPlaces) place->SetId(next++);
     for (auto& capsule : sleepCapsules) capsule->SetId(next++);
+}
+
+void HotelObj::InitHotel() {
+    NumberPlaces();
+    InitHotelControllers();
+}
+
+Vector3 HotelObj::GetRandomGuestLeavePoint() const {
+    ::Core::Utils::Requirements::TrueOrFail(!guestLeavePoints.empty(), "The hotel has no guest leave points");
+    const int index = Platform::GlobalRandom::Range(0, int(guestLeavePoints.size()));
+    return guestLeavePoints[size_t(index)]->position();
 }
 
 std::vector<int32_t> HotelObj::checkinablePlaceOnlyIds() const {

@@ -95,6 +95,14 @@ public:
     // places, then the sleep capsules, each in list order. The first step of
     // preparing a loaded scene.
     void NumberPlaces();
+    // Prepares a loaded scene: numbers the places, then sets up the hotel's own
+    // controllers, which live until the root is destroyed.
+    void InitHotel();
+    virtual void InitHotelControllers() {}
+    virtual void DestroyHotelControllers() {}
+    // One of the leave points, chosen with the engine's random source (not the
+    // plan's); fails without one.
+    Platform::Vector3 GetRandomGuestLeavePoint() const;
 
     // --- What the level model of the hotel is made of
     virtual int32_t id() const = 0;
@@ -146,6 +154,9 @@ public:
     // Measures the walking distance from Zev's stand point to every named point of
     // the scene and logs "Invalid path position for NAME" for each that fails.
     void ValidateAllPaths(const Model::Director::DistanceCalculator& calculator) const;
+
+protected:
+    void OnDestroy() override { DestroyHotelControllers(); }
 };
 
 }  // namespace World::Hotel::Hotels

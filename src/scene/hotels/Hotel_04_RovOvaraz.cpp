@@ -9,6 +9,8 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "level/runtime/transport/ParkingGarageCtl.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {
@@ -41,8 +43,13 @@ void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
         .WalkPoint("carSpawnPath", &ValetParkingObj::carSpawnPath)
         .WalkPoint("carDriveInPath", &ValetParkingObj::carDriveInPath)
         .WalkPoint("carDriveOutPath", &ValetParkingObj::carDriveOutPath)
-        .WalkPoint("carLeaveValetPointPath", &ValetParkingObj::carLeaveValetPointPath);
-    registry.Add<ShowObj>("ShowObj").Extends<CommonEntityObj>().WalkPoint("stepOutPoint", &ShowObj::stepOutPoint);
+        .WalkPoint("carLeaveValetPointPath", &ValetParkingObj::carLeaveValetPointPath)
+        .Field("barrierAnim", &ValetParkingObj::barrierAnim);
+    registry.Add<ShowObj>("ShowObj")
+        .Extends<CommonEntityObj>()
+        .WalkPoint("stepOutPoint", &ShowObj::stepOutPoint)
+        .Field("maxShowNum", &ShowObj::maxShowNum)
+        .Field("finalShowNum", &ShowObj::finalShowNum);
     registry.Add<Hotel_04_RovOvaraz>("Hotel_04_RovOvaraz")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_04_RovOvaraz::laundry)
@@ -54,6 +61,15 @@ void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
         .Field("teaMaker", &Hotel_04_RovOvaraz::teaMaker)
         .Field("parking", &Hotel_04_RovOvaraz::parking)
         .Field("show", &Hotel_04_RovOvaraz::show);
+}
+
+void Hotel_04_RovOvaraz::InitHotelControllers() {
+    if (!parkingGarage && parking) parkingGarage = std::make_shared<Model::Game::Transport::ParkingGarageCtl>(*this, *parking);
+}
+
+void Hotel_04_RovOvaraz::DestroyHotelControllers() {
+    if (parkingGarage) parkingGarage->Destroy();
+    parkingGarage.reset();
 }
 
 std::vector<EntityPtr> Hotel_04_RovOvaraz::CreateEntities(const ActiveUpgrades& upgrades,

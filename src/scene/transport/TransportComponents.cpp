@@ -1,8 +1,7 @@
 #include "scene/transport/TransportComponents.h"
 
-#include "platform/animation/AnimationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/UITemplates.h"
+#include "scene/SceneTemplates.h"
 #include "scene/SceneEnumField.h"
 #include "scene/transport/CarWithDriverObj.h"
 
@@ -19,11 +18,9 @@ void RegisterTransportComponents(Platform::ComponentRegistry& registry) {
         .Field("flipScaleObj", &CarWithDriverObj::flipScaleObj);
 }
 
-Platform::ComponentRegistry& CarTemplateRegistry() {
-    auto& registry = Platform::UITemplates::registry();
-    if (!registry.Find("Animator")) Platform::RegisterAnimationComponents(registry);
-    if (!registry.Find("CarObj")) RegisterTransportComponents(registry);
-    return registry;
-}
+// The scene's template registry holds the cars' kinds with every other kind of the
+// hotel scenes; registering them here on their own would register them twice once
+// another scene piece is made from a template.
+Platform::ComponentRegistry& CarTemplateRegistry() { return World::Hotel::SceneTemplates::registry(); }
 
 }  // namespace World::Hotel::Transport

@@ -9,8 +9,8 @@ class ComponentRegistry;
 namespace World::Hotel::Transport {
 
 void RegisterTransportComponents(Platform::ComponentRegistry& registry);
-// The template registry (Platform::UITemplates) with the cars' kinds and the
-// animation kinds they use, added on the first call.
+// The template registry of the scene pieces (SceneTemplates), which holds the cars'
+// kinds with every other kind of the hotel scenes.
 Platform::ComponentRegistry& CarTemplateRegistry();
 
 }  // namespace World::Hotel::Transport

@@ -11,9 +11,17 @@
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
+#include "level/runtime/guests/states/FireplaceStates.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "level/runtime/guests/states/ValetStates.h"
+#include "level/runtime/guests/states/LuggageStates.h"
+#include "level/runtime/guests/states/SouvenirStates.h"
+#include "level/runtime/LevelMain.h"
+#include "level/runtime/LevelTutorialSwitches.h"
 #include "platform/scene/GameObject.h"
+#include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
@@ -29,8 +37,13 @@ namespace {
 
 GuestQueue& CheckInQueue(GuestCtl& guest) { return guest.game.guests.GetGuestQueue(QueueOrderType::checkIn); }
 
-// A look by the guest's need, from the level's provider (every common look without one).
+// A look by the guest's need, from the level's provider (every common look without
+// one); a side guest has its hotel's look.
 std::string PickLook(GuestCtl& guest) {
+    if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) {
+        const SideGuestInfo info = SideGuestInfo::ForHotel(guest.game.hotel ? guest.game.hotel->id() : 0);
+        if (info.skinProvider) return info.skinProvider();
+    }
     GuestSkinFeature feature = GuestSkinFeature::common;
     if (guest.HasSpecialOrder(GuestSpecialOrder::sleepCapsule)) feature = GuestSkinFeature::canUseSleepCapsule;
     else if (guest.HasSpecialOrder(GuestSpecialOrder::luggage)) feature = GuestSkinFeature::hasLuggage;
@@ -41,17 +54,14 @@ std::string PickLook(GuestCtl& guest) {
 
 World::Hotel::Characters::GuestObj* SpawnView(GuestCtl& guest, Platform::Vector3 position) {
     const std::string path = PickLook(guest);
-    const GuestLook look = GuestPrefs::Look(path);
-    Platform::Transform* parent = guest.game.hotel ? &guest.game.hotel->transform() : nullptr;
-    Platform::GameObject* object = Platform::GameObject::Create(path.substr(path.find('/') + 1), parent);
-    object->transform().SetPosition(position);
-    object->SetName(fmt::format("{0} id:{1}", object->name(), guest.id()));
-    auto* view = object->AddComponent<World::Hotel::Characters::GuestObj>();
+    Platform::Transform* parent = nullptr;
+    if (auto* hotel = guest.game.hotel.Get()) parent = hotel->charContainer ? hotel->charContainer.Get() : &hotel->transform();
+    Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(path, parent);
+    object.transform().SetPosition(position);
+    object.SetName(fmt::format("{0} id:{1}", path.substr(path.find('/') + 1), guest.id()));
+    auto* view = object.GetComponent<World::Hotel::Characters::GuestObj>();
+    if (!view) throw Core::Utils::InvalidOperationError("The guest template " + path + " has no GuestObj");
     view->templatePath = path;
-    view->hasHat = look.hasHat;
-    view->canUseSleepCapsule = look.canUseSleepCapsule;
-    view->hasLuggage = look.luggageItemId.has_value();
-    if (look.luggageItemId) view->luggageItemId = *look.luggageItemId;
     return view;
 }
 
@@ -63,22 +73,38 @@ Rooms::CheckinableCtl* PlaceOf(GuestCtl& guest) {
 
 // --- SpawningState
 
+// One car at a time drives to or stands at the valet point.
 bool SpawningState::CanSpawn() {
     if (!guest.HasSpecialOrder(GuestSpecialOrder::valetParking)) return true;
-    // Valet parking joins here with its route; until then a valet guest comes on foot.
+    Game& game = guest.game;
+    const GuestQueue& valetQueue = game.guests.GetGuestQueue(QueueOrderType::rpParking);
+    if (valetQueue.GetFirstGuest([](const GuestState& state) { return Is<AtValetPointState>(&state); })) return false;
+    for (const auto& other : game.guests.all) {
+        if (Is<DriveToValetPointState>(other->state())) return false;
+        if (Is<PreLeaveHotelState>(other->state()) && other->HasSpecialOrder(GuestSpecialOrder::valetParking) &&
+            !other->valet.carWasParkedInGarage)
+            return false;
+    }
     return true;
 }
 
 void SpawningState::Spawn() {
     Game& game = guest.game;
-    const Platform::Vector3 position = game.hotel && game.hotel->guestSpawnPoint ? game.hotel->guestSpawnPoint->position()
-                                                                                 : game.cs->guestSpawnPos();
+    const bool byCar = guest.HasSpecialOrder(GuestSpecialOrder::valetParking);
+    Platform::Vector3 position = game.hotel && game.hotel->guestSpawnPoint ? game.hotel->guestSpawnPoint->position()
+                                                                           : game.cs->guestSpawnPos();
+    if (byCar) position = game.cs->entityInfo().valetParkingPositions.carSpawnPath.at(0);
     guest.obj = SpawnView(guest, position);
     Platform::Ref<Game> level(&game);
     guest.obj->Init([level] { return level && level->pause(); }, game.cs->timings().guestSpeed());
     guest.obj->InitGame(game, guest);
     guest.SubscribeGuestQueueTailUpdateEvent();
-    if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
+    if (byCar) {
+        guest.SetState(std::make_shared<DriveToValetPointState>(guest, position));
+    } else if (guest.HasSpecialOrder(GuestSpecialOrder::frozen)) {
+        guest.obj->SetFrozen(true);
+        guest.SetState(std::make_shared<MoveToFireplaceState>(guest));
+    } else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
     else guest.SetState(std::make_shared<MoveToCheckInState>(guest));
     game.Log(fmt::format("Guest {0} spawned", guest.id()));
 }
@@ -87,7 +113,9 @@ void SpawningState::Spawn() {
 
 std::optional<QueueOrderType> MoveToCheckInState::moveToQueueType() const { return QueueOrderType::checkIn; }
 
-bool MoveToCheckInState::CanTransitFrom(const GuestState* prev) const { return Is<SpawningState>(prev); }
+bool MoveToCheckInState::CanTransitFrom(const GuestState* prev) const {
+    return Is<SpawningState>(prev) || Is<AtValetPointState>(prev) || Is<JustThawedState>(prev);
+}
 
 void MoveToCheckInState::Start() { guest.MoveToQueue(CheckInQueue(guest), GuestMoveMood::neutral); }
 
@@ -150,13 +178,21 @@ void CheckingInState::Start() {
     facts.hasHat = guest.obj->hasHat;
     guest.FireAchievementTrigger(LevelTriggerIds::guestCheckedIn, facts);
     const GuestMoveMood mood = guest.TimerStateNow() == GuestTimerState::green ? GuestMoveMood::happy : GuestMoveMood::neutral;
-    // The luggage rack and the souvenir rack join here with their routes.
-    guest.SetState(std::make_shared<GoingToRoomOrCapsuleState>(guest, mood));
+    if (guest.HasSpecialOrder(GuestSpecialOrder::luggage)) {
+        guest.SetState(std::make_shared<GoingToLuggageRackCheckInState>(guest, mood));
+    } else if (guest.HasSpecialOrder(GuestSpecialOrder::souvenirCheckIn)) {
+        guest.SetState(std::make_shared<GoingToSouvenirRackCheckInState>(guest, mood));
+    } else {
+        guest.SetState(std::make_shared<GoingToRoomOrCapsuleState>(guest, mood));
+    }
 }
 
 // --- GoingToRoomOrCapsuleState
 
-bool GoingToRoomOrCapsuleState::CanTransitFrom(const GuestState* prev) const { return Is<CheckingInState>(prev); }
+bool GoingToRoomOrCapsuleState::CanTransitFrom(const GuestState* prev) const {
+    return Is<CheckingInState>(prev) || Is<AtSouvenirRackCheckInState>(prev) ||
+           Is<AtSouvenirRackCheckInFailedState>(prev) || Is<GoingToLuggageRackCheckInState>(prev);
+}
 
 void GoingToRoomOrCapsuleState::Start() {
     World::Hotel::Characters::GuestPath path(guest.game.cs->GetPlaceGuestPos(*guest.placeId()), mood);
@@ -202,8 +238,8 @@ void OccupiedState::Start() {
 bool OccupiedState::ExecuteTick() {
     if (!guest.Arrived()) return true;
     if (guest.HasNextOrder()) {
-        // The luggage rack joins here with its wait for the bag.
-        guest.SetState(std::make_shared<OrderingState>(guest));
+        if (waitsForLuggage) guest.SetState(std::make_shared<WaitForLuggageState>(guest));
+        else guest.SetState(std::make_shared<OrderingState>(guest));
     } else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) {
         guest.SetState(std::make_shared<SideGuestNoMoreOrdersState>(guest));
     } else {
@@ -298,7 +334,7 @@ Platform::Task<void> OrderingState::TakeItem(Model::Director::ItemId itemId, boo
 // --- SleepingState
 
 bool SleepingState::CanTransitFrom(const GuestState* prev) const {
-    return Is<GoingToRoomOrCapsuleState>(prev) || Is<MoveToCheckInState>(prev);
+    return Is<GoingToRoomOrCapsuleState>(prev) || Is<MoveToCheckInState>(prev) || Is<WaitForLuggageState>(prev);
 }
 
 void SleepingState::Start() {
@@ -329,7 +365,9 @@ void SleepInCapsuleState::Start() {
     guest.obj->SetWaitInCapsule(!power);
     guest.ClearTimers();
     const Model::Director::Timings& timings = guest.game.cs->timings();
-    guest.obj->CreatePausedSleepCapsuleTimer(timings.TicksToSeconds(timings.sleepInCapsule()));
+    std::optional<float> seconds;
+    if (guest.game.main) seconds = guest.game.main->TutorialSwitches().timingsSleepInCapsule;
+    guest.obj->CreatePausedSleepCapsuleTimer(seconds.value_or(timings.TicksToSeconds(timings.sleepInCapsule())));
     guest.SimpleTimerSetActive(power);
     Trigger::Fire(LevelTriggerIds::guestStartCapsuleSleep);
 }
