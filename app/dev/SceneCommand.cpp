@@ -23,6 +23,7 @@
 #include "scene/HotelComponents.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 
 namespace Dev {
 namespace {
@@ -37,6 +38,7 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterAudioComponents(registry);
     Core::Managers::Audio::Sounds::Register(registry);
     RegisterSceneUiShowcase(registry);
+    View::Popups::ConnectionErrorPopup::Register(registry);
     return registry;
 }
 
