@@ -13,6 +13,7 @@
 // last frame's draw list as text too; with --hotel and --seed the engine's random
 // source is seeded as well, so the same frames come again.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -107,6 +108,9 @@ void WriteDrawList(const std::string& path, const std::vector<Platform::DrawItem
     if (!out) throw std::runtime_error("cannot write the draw list " + path);
 }
 
+// When the program started, for the time to its first drawn frame.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
 int Run(const Options& options) {
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();
@@ -160,6 +164,11 @@ int Run(const Options& options) {
     const int frames = options.screenshot.empty() ? -1 : options.frames;
     std::string shownTitle;
     window.Run(frames, [&](int frame) {
+        if (frame == 1 && !options.screenshot.empty()) {
+            const auto drawn = std::chrono::steady_clock::now() - programStart;
+            std::printf("hotel: first frame drawn %lld ms after start\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(drawn).count()));
+        }
         levels.AfterFrame();
         if (Model::Game::Game* game = levels.game(); game && game->isPlaying()) scripted.Deliver(*game, window);
         if (frame % 10 == 1) {

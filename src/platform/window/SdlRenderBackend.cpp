@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <set>
 
 #include "platform/Log.h"
@@ -127,19 +128,45 @@ SDL_FPoint SdlRenderBackend::ToScreen(Vector2 world) const {
             float(screenHeight) - (world.y - view.world.y) / view.world.height * float(screenHeight)};
 }
 
+SDL_Texture* SdlRenderBackend::PageTexture(const std::string& file, SDL_Surface* decoded) {
+    SDL_Texture* loaded = decoded ? SDL_CreateTextureFromSurface(renderer, decoded) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    if (!loaded) WarnOnce("cannot load the atlas page " + file);
+    else {
+        SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(loaded, SDL_ScaleModeLinear);
+    }
+    pages[file] = loaded;
+    return loaded;
+}
+
+namespace {
+
+SDL_Surface* DecodePage(const std::string& file) {
+    auto path = Resources::Find(file);
+    return path ? IMG_Load(path->string().c_str()) : nullptr;
+}
+
+}  // namespace
+
+// The pages are decoded side by side on the first frame: one after another they would
+// hold up the first picture of the game for most of its start.
+void SdlRenderBackend::LoadSheetPages() {
+    pagesLoaded = true;
+    std::vector<std::string> files;
+    for (const Texture& page : SpriteSheet::Main().pages())
+        if (!page.file().empty() && !pages.contains(page.file())) files.push_back(page.file());
+    std::vector<std::future<SDL_Surface*>> decoding;
+    decoding.reserve(files.size());
+    for (const std::string& file : files) decoding.push_back(std::async(std::launch::async, DecodePage, file));
+    for (size_t i = 0; i < files.size(); ++i) PageTexture(files[i], decoding[i].get());
+}
+
 SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
     if (!texture.file().empty()) {
         auto found = pages.find(texture.file());
         if (found != pages.end()) return found->second;
-        SDL_Texture* loaded = nullptr;
-        if (auto path = Resources::Find(texture.file())) loaded = IMG_LoadTexture(renderer, path->string().c_str());
-        if (!loaded) WarnOnce("cannot load the atlas page " + texture.file());
-        else {
-            SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(loaded, SDL_ScaleModeLinear);
-        }
-        pages[texture.file()] = loaded;
-        return loaded;
+        return PageTexture(texture.file(), DecodePage(texture.file()));
     }
     Uploaded& up = textures[&texture];
     up.lastUsed = frame;
@@ -371,6 +398,7 @@ void SdlRenderBackend::DrawMissing(const DrawItem& item) {
 void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const RenderView& frameView) {
     ++frame;
     view = frameView;
+    if (!pagesLoaded) LoadSheetPages();
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
     ownBlending = StartOwnBlending();
     SDL_Color back = ToSdl(view.background);
