@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -165,16 +166,17 @@ TEST_F(GuestObjTest, TheItemStaysInTheHandForOnePointThreeUnpausedSeconds) {
 TEST_F(GuestObjTest, AwaitedAnimationsEndWhenTheirStateIsLeft) {
     struct Case {
         const char* name;
-        Platform::Task<void> (GuestObj::*play)();
+        std::function<Platform::Task<void>(GuestObj&)> play;
         const char* state;
         float seconds;
     };
-    for (const Case& c : {Case{"happy", &GuestObj::PlayHappy, "Happy", 1.0f},
-                          Case{"grey", &GuestObj::PlayWaitGrey, "WaitGrey", 1.0f},
-                          Case{"leave", &GuestObj::PlayLeavePlace, "LeavePlace", 1.6f}}) {
+    const Case cases[] = {{"happy", [](GuestObj& g) { return g.PlayHappy(); }, "Happy", 1.0f},
+                          {"grey", [](GuestObj& g) { return g.PlayWaitGrey(); }, "WaitGrey", 1.0f},
+                          {"leave", [](GuestObj& g) { return g.PlayLeavePlace(); }, "LeavePlace", 1.6f}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Spawn();
-        Platform::Task<void> done = (guest->*c.play)();
+        Platform::Task<void> done = c.play(*guest);
         pump.Frames(1);
         EXPECT_EQ(state(), c.state);
         Pause(true);

@@ -33,10 +33,15 @@ void TimedStationCtl::Activate() {
 Platform::Task<void> TimedStationCtl::Work() {
     const Platform::CancellationToken token = game.RoutineToken();
     ++routines;
+    // The station may go before the routine's frame does (the level's objects are
+    // destroyed first, then the waits end): the count is given back only to a station
+    // that is still there.
     struct Count {
-        int32_t& routines;
-        ~Count() { --routines; }
-    } count{routines};
+        Platform::Ref<TimedStationCtl> station;
+        ~Count() {
+            if (station) --station->routines;
+        }
+    } count{Platform::Ref<TimedStationCtl>(this)};
     OnWorkStart();
     while (remainActiveTime > 0) {
         co_await Platform::NextFrame(token);
