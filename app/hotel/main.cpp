@@ -15,6 +15,7 @@
 #include "common/Constants.h"
 #include "data/player/PlayerFile.h"
 #include "data/player/PlayerProgress.h"
+#include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/DesignTables.h"
 #include "hotel/SceneSketch.h"
 #include "platform/Log.h"
@@ -30,6 +31,7 @@
 #include "platform/window/Window.h"
 #include "scene/HotelComponents.h"
 #include "scene/Scenes.h"
+#include "scene/hotels/HotelObj.h"
 
 namespace {
 
@@ -46,24 +48,32 @@ int Usage(const char* message) {
     return 2;
 }
 
-// The hotel the player is in: from the player file, else the first (a new player).
-int CurrentHotel() {
+// The player's progress: from the player file, else a new player's.
+Model::Players::SubStates::PlayerProgress ReadProgress() {
     const std::string path = Core::Constants::playerPath();
-    if (!std::filesystem::exists(path)) return 1;
-    try {
-        auto dto = Model::Players::PlayerFile::Read(path);
-        return Model::Players::SubStates::PlayerProgress(dto.progress).hotels.currentHotelId;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "hotel: the player file %s cannot be read (%s); showing the first hotel\n", path.c_str(),
-                     e.what());
-        return 1;
+    if (std::filesystem::exists(path)) {
+        try {
+            return Model::Players::SubStates::PlayerProgress(Model::Players::PlayerFile::Read(path).progress);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "hotel: the player file %s cannot be read (%s); showing a new player's hotel\n",
+                         path.c_str(), e.what());
+        }
     }
+    return Model::Players::SubStates::PlayerProgress(std::nullopt);
+}
+
+// What the player bought in the hotel shows; a hotel not opened yet shows its start.
+Model::Director::Upgrades::ActiveUpgrades VisualUpgrades(const Model::Players::SubStates::PlayerProgress& progress,
+                                                         int hotelId) {
+    if (progress.hotels.HasHotelId(hotelId)) return progress.hotels.Get(hotelId).GetVisualUpgrades();
+    return Model::Players::SubStates::PlayerHotel(hotelId).GetVisualUpgrades();
 }
 
 int Run(const Options& options) {
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();
-    const int hotelId = options.hotel.value_or(CurrentHotel());
+    const Model::Players::SubStates::PlayerProgress progress = ReadProgress();
+    const int hotelId = options.hotel.value_or(progress.hotels.currentHotelId);
     const std::string scenePath = World::Hotel::Scenes::ScenePath(hotelId);
     auto file = Platform::Resources::Find(scenePath);
     if (!file) throw std::runtime_error("the hotel scene " + scenePath + " is missing");
@@ -83,6 +93,9 @@ int Run(const Options& options) {
     Platform::RegisterTextComponents(registry);
     World::Hotel::RegisterHotelSceneComponents(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
+    World::Hotel::Hotels::HotelObj& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
+    hotel.InitHotel();
+    hotel.SetTiers(VisualUpgrades(progress, hotelId));
     HotelApp::SketchHotelScene(scene, roots);
 
     if (options.screenshot.empty()) {

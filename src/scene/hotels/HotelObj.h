@@ -1,8 +1,9 @@
 #pragma once
 // The root of a hotel scene. It holds the authored points, rooms, order places,
-// sleep capsules, queue layouts and reception desk, numbers the places, and
-// answers in code what the level model of its hotel is made of. Each hotel is a
-// subclass.
+// sleep capsules, queue layouts, reception desk and misc sprites, numbers the
+// places, shows the tier of every upgradable object, plays the delivery of
+// upgrades, and answers in code what the level model of its hotel is made of.
+// Each hotel is a subclass.
 
 #include <cstdint>
 #include <map>
@@ -25,6 +26,7 @@
 #include "level/planning/model/special/SpecialOrderProvider.h"
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
+#include "platform/async/Task.h"
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
@@ -35,6 +37,8 @@
 #include "scene/queue/GuestQueueInfo.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/rooms/SleepCapsuleObj.h"
+#include "scene/views/HotelMiscSprites.h"
+#include "scene/views/UpgradeEffect.h"
 
 namespace Model::Game {
 class Game;
@@ -59,6 +63,7 @@ public:
     std::vector<Platform::Ref<Rooms::SleepCapsuleObj>> sleepCapsules;
     std::vector<Platform::Ref<Queue::GuestQueueInfo>> guestQueueInfos;
     Platform::Ref<ReceptionDeskObj> receptionDesk;
+    Platform::Ref<View::Components::HotelMiscSprites> miscSprites;  // may be empty
 
     // The running level, while one runs in this hotel.
     Model::Game::Game* game = nullptr;
@@ -75,6 +80,22 @@ public:
     // places, then the sleep capsules, each in list order. The first step of
     // preparing a loaded scene.
     void NumberPlaces();
+    // Prepares a loaded scene: numbers the places and, once, pauses everything
+    // animated under the root while the level is paused.
+    void InitHotel();
+    // Shows the tier of the reception desk, every room and capsule and the hotel's
+    // stations; fails with "Unknown upgradeId: {0}" for an id the set lacks.
+    void SetTiers(const ActiveUpgrades& upgrades);
+    // The upgrades SetTiers showed last; none before.
+    const std::optional<ActiveUpgrades>& currentUpgrades() const { return currentUpgrades_; }
+    // Plays the delivery of the listed upgrades, all at once, then shows the set.
+    // An upgrade at tier 0 plays nothing; one that nothing of the hotel shows logs
+    // "No upgrade effect played for upgradeId: {0}, tier: {1}" (check-in upgrades
+    // without a place excepted). A failing effect fails the task before the tiers.
+    Platform::Task<void> AnimateUpgradesDelivery(ActiveUpgrades activeUpgrades, std::vector<UpgradeId> upgradeIds);
+    // Makes the effects of the delivery; by default each is a copy of the template
+    // "Fx/UpgradeEntityEffect" under the root.
+    UpgradeEffectFactory upgradeEffectFactory;
 
     // --- What the level model of the hotel is made of
     virtual int32_t id() const = 0;
@@ -102,6 +123,13 @@ public:
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
     // The view of the hotel's station with that id, or null for one the hotel lacks.
     virtual Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const = 0;
+    // Shows the tier of each of the hotel's stations.
+    virtual void SetEntitiesTier(const ActiveUpgrades& upgrades) = 0;
+    // The effect of a station or item upgrade from one tier to another, or none
+    // for an upgrade the hotel's stations do not show.
+    virtual std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                             UpgradeId upgradeId, int fromTier,
+                                                                             int toTier) = 0;
 
     // --- Positions and ids for the level model
     // Every room, order place and sleep capsule.
@@ -119,6 +147,22 @@ public:
     // Measures the walking distance from Zev's stand point to every named point of
     // the scene and logs "Invalid path position for NAME" for each that fails.
     void ValidateAllPaths(const Model::Director::DistanceCalculator& calculator) const;
+
+protected:
+    static int TierOf(const ActiveUpgrades& upgrades, UpgradeId upgradeId) { return upgrades.Get(upgradeId).tier; }
+    // The station's swap from one tier object to another.
+    static Platform::Task<void> EntityEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view,
+                                             int fromTier, int toTier);
+    // A better item of a station: a flash of particles over the station as it is shown.
+    static Platform::Task<void> ItemEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view);
+    // The tasks played together, as one.
+    static Platform::Task<void> Together(std::vector<Platform::Task<void>> tasks);
+
+private:
+    std::optional<ActiveUpgrades> currentUpgrades_;
+    bool initialised = false;
+
+    UpgradeEffect& NewEffect();
 };
 
 }  // namespace World::Hotel::Hotels

@@ -14,6 +14,7 @@ TimedStationCtl::TimedStationCtl(Game& game, Model::Director::EntityId entityId,
 void TimedStationCtl::Reset() {
     active = false;
     remainActiveTime = 0;
+    if (view) view->ResetState();
 }
 
 void TimedStationCtl::PostInteract() { Activate(); }
@@ -38,6 +39,7 @@ Platform::Task<void> TimedStationCtl::Work() {
         ~Count() { --routines; }
     } count{routines};
     OnWorkStart();
+    ShowWorking(true);
     while (remainActiveTime > 0) {
         co_await Platform::NextFrame(token);
         if (paused()) continue;
@@ -47,6 +49,7 @@ Platform::Task<void> TimedStationCtl::Work() {
     }
     remainActiveTime = 0;
     active = false;
+    ShowWorking(false);
     OnWorkEnd();
 }
 
