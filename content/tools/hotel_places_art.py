@@ -13,35 +13,35 @@ PALETTES = {
     # A small friendly town hotel: warm creams, teal and wood.
     1: dict(outline="#4a3226", wood="#b9804f", woodDark="#8a5a35", body="#f1e3c6", top="#2f9c95", accent="#2f9c95",
             accent2="#e8a84a", metal="#c9cfd2", gold="#e6b54a", wall="#f4e6cc", wallTrim="#2f9c95",
-            fabric="#f7f1e6", plant="#5a9e4b"),
+            fabric="#f7f1e6", plant="#5a9e4b", motif="stripes"),
     # A Spanish seaside house: white stucco, terracotta, azure tiles and sunny yellow.
     2: dict(outline="#4b2a1f", wood="#a8643d", woodDark="#7a4327", body="#fbf4ea", top="#c8613b", accent="#2e7fc1",
             accent2="#f2c230", metal="#d3d7d8", gold="#f0b93a", wall="#fdf6ec", wallTrim="#2e7fc1",
-            fabric="#fff8ef", plant="#4f9a3f"),
+            fabric="#fff8ef", plant="#4f9a3f", motif="tiles"),
     # A castle of stone and fire: grey stone, dark oak, iron and red banners.
     3: dict(outline="#2e2522", wood="#7a5233", woodDark="#553620", body="#a9a39a", top="#6f5a4a", accent="#a8322d",
             accent2="#e2862c", metal="#6b6f73", gold="#d6a53f", wall="#bdb6aa", wallTrim="#8a2b27",
-            fabric="#efe6d6", plant="#5f7f3c"),
+            fabric="#efe6d6", plant="#5f7f3c", motif="stone"),
     # A palace of spices: saffron, magenta, carved wood and gold.
     4: dict(outline="#4a2530", wood="#9c5a2e", woodDark="#6e3b1c", body="#f5c26b", top="#b5336a", accent="#b5336a",
             accent2="#2f8f83", metal="#d8c8a8", gold="#e8b23a", wall="#f7dca8", wallTrim="#b5336a",
-            fabric="#fff1d8", plant="#4e8f3a"),
+            fabric="#fff1d8", plant="#4e8f3a", motif="arches"),
     # A tropical island: bamboo, palm green, sand and lagoon turquoise.
     5: dict(outline="#3d2f1f", wood="#c9a062", woodDark="#9a7442", body="#efdcae", top="#1fa7a8", accent="#1fa7a8",
             accent2="#f27b54", metal="#cfd8d6", gold="#f0c24a", wall="#f3e6c2", wallTrim="#4f9d52",
-            fabric="#fffaf0", plant="#3f9a48"),
+            fabric="#fffaf0", plant="#3f9a48", motif="bamboo"),
     # A Nordic capsule hall: white, birch, light blue and soft grey.
     6: dict(outline="#2f3a44", wood="#d8b98a", woodDark="#b39163", body="#f4f6f7", top="#5b9bd5", accent="#5b9bd5",
             accent2="#f2c14e", metal="#c3cdd6", gold="#f2c14e", wall="#eef2f4", wallTrim="#5b9bd5",
-            fabric="#ffffff", plant="#5aa05a"),
+            fabric="#ffffff", plant="#5aa05a", motif="panels"),
     # A Caribbean harbour house: coral, mint, aqua glass and pastel wood.
     7: dict(outline="#3b2b33", wood="#c9875f", woodDark="#955a3b", body="#bfe8dc", top="#ef7a6a", accent="#ef7a6a",
             accent2="#3fb6c9", metal="#d2dde0", gold="#f3c55a", wall="#fde8d6", wallTrim="#3fb6c9",
-            fabric="#fffaf4", plant="#3f9a5a"),
+            fabric="#fffaf4", plant="#3f9a5a", motif="waves"),
     # A night-life loft with a photo terrace: slate, chrome and neon pink and cyan.
     8: dict(outline="#1f1b2b", wood="#5b4a6b", woodDark="#3f3250", body="#3b3f52", top="#ff4f9a", accent="#ff4f9a",
             accent2="#35d6e8", metal="#aeb7c4", gold="#f5d06a", wall="#4a4e63", wallTrim="#35d6e8",
-            fabric="#e9e6f2", plant="#4fb07a"),
+            fabric="#e9e6f2", plant="#4fb07a", motif="neon"),
 }
 
 # The room kinds' colours: strong distinct hues on the door and the bed cover.
@@ -56,6 +56,9 @@ ROOM_COLOURS = {
     "trRoomGrey": "#8c93a0", "trRoomBlue": "#3f7fe0", "trRoomBlack": "#2b2b33",
     "nlSleepCapsules": "#5b9bd5",
 }
+
+# Stations are drawn this much bigger than their measures, so they read at phone size.
+STATION_SCALE = 1.15
 
 WHITE = "#ffffff"
 GREEN = "#42b35a"
@@ -78,18 +81,70 @@ WALL_H = 1.7
 
 
 def room_wall(pal, fancy):
-    """The room's back wall: plain paint, or from tier 2 on a wainscot and trim."""
+    """The room's back wall in the hotel's own material; from tier 2 on richer: a
+    wainscot, tiles, a banner, carved arches, palm leaves, a porthole, neon."""
     c = Canvas(ROOM_W + 0.1, WALL_H + 0.1, (0.5, 0.0), pal["outline"])
-    c.rect(-ROOM_W / 2, 0, ROOM_W, WALL_H, pal["wall"], r=0.0)
-    if fancy:
-        c.rect(-ROOM_W / 2, 0, ROOM_W, 0.55, shade(pal["wall"], 0.86), r=0.0, stroke=False)
-        c.line(-ROOM_W / 2, 0.55, ROOM_W / 2, 0.55, pal["wallTrim"], 5)
-        for i in range(6):
-            x = -ROOM_W / 2 + 0.22 + i * 0.43
-            c.rect(x, 0.1, 0.3, 0.35, None, r=0.03, stroke=shade(pal["wall"], 0.72), width=2.5)
-        c.rect(-ROOM_W / 2, WALL_H - 0.12, ROOM_W, 0.12, pal["wallTrim"], r=0.0, stroke=False)
-    c.rect(-ROOM_W / 2, 0, ROOM_W, 0.08, shade(pal["wood"], 0.9), r=0.0, stroke=False)
-    c.rect(-ROOM_W / 2, 0, ROOM_W, WALL_H, None, r=0.0)
+    w, h = ROOM_W, WALL_H
+    x0 = -w / 2
+    wall, trim, motif = pal["wall"], pal["wallTrim"], pal["motif"]
+    c.rect(x0, 0, w, h, wall, r=0.0)
+    if motif == "stripes":
+        for i in range(0, 13, 2):
+            c.rect(x0 + i * 0.2, 0, 0.2, h, tint(trim, 0.8), r=0.0, stroke=False)
+    elif motif == "tiles":
+        rows = 3 if fancy else 1
+        for j in range(rows):
+            for i in range(13):
+                c.rect(x0 + i * 0.2 + 0.01, 0.1 + j * 0.2, 0.18, 0.18, trim if (i + j) % 2 else tint(trim, 0.55),
+                       r=0.02, stroke=False)
+    elif motif == "stone":
+        for j in range(6):
+            for i in range(6):
+                bx = x0 + i * 0.45 - (0.22 if j % 2 else 0.0)
+                c.rect(max(bx, x0), j * 0.28, min(0.43, x0 + w - max(bx, x0)), 0.26,
+                       shade(wall, 0.94 - 0.05 * ((i + j) % 3)), r=0.03, stroke=shade(wall, 0.7), width=2.5)
+        if fancy:
+            c.poly([(-0.25, h - 0.1), (0.25, h - 0.1), (0.25, 0.75), (0.0, 0.6), (-0.25, 0.75)], pal["accent"])
+            c.circle(0.0, 1.15, 0.1, pal["gold"], width=3)
+    elif motif == "arches":
+        for i in range(4):
+            ax = x0 + 0.33 + i * 0.65
+            c.path([("M", ax - 0.2, 0.35), ("L", ax - 0.2, 1.05), ("Q", ax, 1.4, ax + 0.2, 1.05), ("L", ax + 0.2, 0.35),
+                    ("Z",)], tint(trim, 0.7) if fancy else shade(wall, 0.9), stroke=shade(wall, 0.7), width=3)
+    elif motif == "bamboo":
+        for i in range(13):
+            bx = x0 + 0.1 + i * 0.2
+            c.rect(bx - 0.08, 0, 0.16, h, shade(pal["wood"], 1.05 - 0.06 * (i % 2)), r=0.03, stroke=shade(pal["wood"], 0.7),
+                   width=2)
+            for j in (0.45, 1.05, 1.55):
+                c.line(bx - 0.08, j + (i % 3) * 0.05, bx + 0.08, j + (i % 3) * 0.05, shade(pal["wood"], 0.7), 2)
+        if fancy:
+            for side in (-1, 1):
+                c.path([("M", side * 1.15, 1.6), ("Q", side * 0.7, 1.5, side * 0.45, 1.05),
+                        ("Q", side * 0.8, 1.2, side * 1.15, 1.45), ("Z",)], pal["plant"])
+    elif motif == "panels":
+        for i in range(4):
+            c.rect(x0 + 0.08 + i * 0.63, 0.12, 0.55, h - 0.3, tint(wall, 0.4), r=0.05, stroke=shade(wall, 0.82), width=3)
+        c.rect(x0, h - 0.18, w, 0.1, pal["wood"], r=0.0, stroke=False)
+    elif motif == "waves":
+        for j in range(3):
+            c.path([("M", x0, 0.25 + j * 0.22)] + [("Q", x0 + 0.1 + k * 0.4, 0.35 + j * 0.22, x0 + 0.2 + k * 0.4,
+                                                    0.25 + j * 0.22) for k in range(7)],
+                   None, stroke=tint(trim, 0.3) if j == 1 else tint(trim, 0.6), width=5)
+        if fancy:
+            c.circle(0.85, 1.1, 0.22, pal["metal"], width=5)
+            c.circle(0.85, 1.1, 0.15, "#9fdcef", width=3)
+    elif motif == "neon":
+        c.line(x0 + 0.1, 1.45, x0 + w - 0.1, 1.45, trim, 6)
+        if fancy:
+            c.poly([(x0 + 0.2, 0.5), (x0 + 0.6, 0.9), (x0 + 1.0, 0.5), (x0 + 1.4, 0.9), (x0 + 1.8, 0.5),
+                    (x0 + 2.2, 0.9), (x0 + 2.5, 0.6)], None, stroke=pal["accent"], width=6, closed=False)
+    if fancy and motif not in ("stone", "tiles", "neon"):
+        c.rect(x0, 0, w, 0.5, shade(wall, 0.86), r=0.0, stroke=False)
+        c.line(x0, 0.5, x0 + w, 0.5, trim, 5)
+    c.rect(x0, h - 0.1, w, 0.1, trim, r=0.0, stroke=False)
+    c.rect(x0, 0, w, 0.08, shade(pal["wood"], 0.9), r=0.0, stroke=False)
+    c.rect(x0, 0, w, h, None, r=0.0)
     return c
 
 
@@ -119,7 +174,7 @@ def door_post(pal):
 def bed(pal, colour, style, shape):
     """A bed against the back wall, headboard up: basic, comfy (with a second pillow
     and a quilted cover) or deluxe (tall carved headboard in gold)."""
-    c = Canvas(1.45, 2.05, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.45, 2.05, (0.5, 0.0), pal["outline"], scale=1.25)
     w = 1.25
     c.shadow(0, 0.12, 0.7, 0.12)
     head_h = {0: 0.55, 1: 0.7, 2: 0.95}[style]
@@ -246,19 +301,23 @@ def dnd_plate(pal):
 
 
 def room_dirt(pal):
-    """A used room: crumpled sheets, a dropped shirt, a stain and crumbs."""
-    c = Canvas(2.5, 2.0, (0.5, 0.0), pal["outline"])
-    # On the bed (left half).
-    c.path([("M", -1.05, 0.55), ("Q", -0.8, 1.0, -0.55, 0.7), ("Q", -0.35, 1.05, -0.1, 0.6),
-            ("Q", -0.3, 0.35, -0.6, 0.45), ("Z",)], "#f2f2ee")
-    c.path([("M", -0.9, 0.65), ("Q", -0.7, 0.85, -0.5, 0.68)], None, stroke=shade("#f2f2ee", 0.7), width=3)
-    # A shirt and a stain on the floor.
-    c.poly([(0.35, -0.9), (0.75, -0.85), (0.85, -1.05), (0.7, -1.3), (0.4, -1.28), (0.25, -1.1)], "#7fb3e0")
-    c.ellipse(-0.2, -1.2, 0.28, 0.1, "#b59b6b", stroke=False, opacity=0.55)
-    for x, y in ((0.1, -0.5), (0.25, -0.62), (-0.4, -0.7), (0.6, -0.35)):
+    """A used room: crumpled sheets and a pillow off its place on the bed, a dropped
+    shirt and towel, a stain and crumbs on the floor."""
+    c = Canvas(2.6, 2.9, (0.5, 0.55), pal["outline"])
+    sheet = "#f2f2ee"
+    # On the bed (its left half of the room).
+    c.path([("M", -1.15, 0.7), ("Q", -0.9, 1.25, -0.6, 0.9), ("Q", -0.35, 1.3, -0.05, 0.8),
+            ("Q", -0.3, 0.5, -0.7, 0.6), ("Z",)], sheet)
+    c.path([("M", -0.95, 0.85), ("Q", -0.75, 1.05, -0.52, 0.86)], None, stroke=shade(sheet, 0.7), width=3)
+    c.rect(-0.45, 1.05, 0.4, 0.22, WHITE, r=0.09)
+    # On the floor.
+    c.poly([(0.3, -0.95), (0.75, -0.88), (0.86, -1.1), (0.7, -1.38), (0.38, -1.36), (0.22, -1.15)], "#7fb3e0")
+    c.line(0.42, -1.0, 0.55, -1.25, shade("#7fb3e0", 0.75), 3)
+    c.rect(-0.55, -0.75, 0.5, 0.16, tint(pal["accent"], 0.45), r=0.06)
+    c.ellipse(-0.1, -1.3, 0.3, 0.1, "#b59b6b", stroke=False, opacity=0.55)
+    c.path([("M", 0.95, -0.4), ("Q", 1.05, -0.2, 1.12, -0.42), ("Q", 1.05, -0.35, 0.95, -0.4)], "#f2d23a", width=3)
+    for x, y in ((0.1, -0.55), (0.25, -0.68), (-0.45, -1.0), (0.6, -0.35), (-0.2, -0.45)):
         c.circle(x, y, 0.03, "#8a6a45", stroke=False)
-    # A fly of dust.
-    c.circle(0.95, 0.3, 0.06, "#9b9b9b", stroke=False, opacity=0.7)
     return c
 
 
@@ -326,7 +385,7 @@ def capsule(pal, tier, part):
         c.rect(-0.72, 0.3, 1.34, 0.76, mix("#9fd4f0", pal["accent"], 0.3), r=0.35, opacity=0.92)
         c.path([("M", -0.55, 0.85), ("Q", -0.2, 1.0, 0.2, 0.92)], None, stroke=WHITE, width=6)
     elif part == "dark":
-        c.rect(-0.7, 0.32, 1.3, 0.72, "#141a24", r=0.34, stroke=False, opacity=0.55)
+        c.rect(-0.7, 0.32, 1.3, 0.72, "#141a24", r=0.34, stroke=False, opacity=0.35)
     elif part == "reserved":
         c.circle(0.72, 1.0, 0.1, "#ffb43a", stroke=WHITE, width=4)
     elif part == "dirty":
@@ -392,7 +451,7 @@ def mug(c, x, y, color, s=1.0, steam=False):
 
 
 def machine_coffee(pal, tier):
-    c = Canvas(1.5, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier)
     body = {1: pal["metal"], 2: pal["accent"], 3: pal["accent"]}.get(tier, pal["metal"])
     c.rect(-0.42, top - 0.05, 0.62, 0.8, body, r=0.08)
@@ -408,7 +467,7 @@ def machine_coffee(pal, tier):
 
 
 def machine_sandwich(pal, tier):
-    c = Canvas(1.5, 1.5, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.5, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier)
     c.rect(-0.5, top - 0.04, 0.6, 0.12, pal["wood"], r=0.04)
     c.rect(-0.42, top + 0.06, 0.44, 0.1, "#f3d08a", r=0.05)
@@ -423,7 +482,7 @@ def machine_sandwich(pal, tier):
 
 
 def laundry(pal, tier):
-    c = Canvas(1.5, 1.8, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.8, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.7, 0.1)
     body = WHITE if tier < 2 else tint(pal["accent"], 0.7)
     c.rect(-0.6, 0.0, 0.78, 1.02, body, r=0.08)
@@ -445,7 +504,7 @@ def laundry(pal, tier):
 
 
 def recycling(pal, tier):
-    c = Canvas(1.5, 1.5, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.5, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.7, 0.1)
     colours = ["#3f9a48", "#f2b233", "#2f7fd8"][:2 + min(tier, 1)]
     n = len(colours)
@@ -461,7 +520,7 @@ def recycling(pal, tier):
 
 
 def pot_station(pal, tier, liquid, fruits=True, cauldron=False):
-    c = Canvas(1.5, 1.8, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.8, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier) if not cauldron else 0.0
     if cauldron:
         # Stands on the floor over a fire.
@@ -489,7 +548,7 @@ def pot_station(pal, tier, liquid, fruits=True, cauldron=False):
 
 
 def stove(pal, tier, pan_food="#f2b63a", pan=True):
-    c = Canvas(1.5, 1.7, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.7, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     body = pal["metal"] if tier < 2 else tint(pal["accent"], 0.25)
     top = counter(c, pal, tier=tier, body=body)
     c.rect(-0.5, 0.12, 1.0, 0.34, shade(body, 0.75), r=0.05)
@@ -508,7 +567,7 @@ def stove(pal, tier, pan_food="#f2b63a", pan=True):
 
 
 def cupboard(pal, tier, robes=True):
-    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.65, 0.1)
     c.rect(-0.58, 0.0, 1.16, 1.75, pal["woodDark"], r=0.06)
     c.rect(-0.5, 0.08, 1.0, 1.55, shade(pal["woodDark"], 0.8), r=0.04)
@@ -527,7 +586,7 @@ def cupboard(pal, tier, robes=True):
 
 
 def taxi_stand(pal, tier):
-    c = Canvas(1.2, 2.3, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.2, 2.3, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.35, 0.08)
     c.rect(-0.25, 0.0, 0.5, 0.12, "#8a8f94", r=0.04)
     c.rect(-0.05, 0.1, 0.1, 1.5, "#5a5f66", r=0.03)
@@ -550,7 +609,7 @@ def taxi_stand(pal, tier):
 
 
 def fireplace(pal, tier, fire):
-    c = Canvas(1.3, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.3, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.6, 0.1)
     stone = pal["body"]
     c.rect(-0.58, 0.0, 1.16, 1.5, stone, r=0.05)
@@ -579,7 +638,7 @@ def fireplace(pal, tier, fire):
 
 
 def firebox(pal, tier, logs):
-    c = Canvas(1.0, 1.0, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.0, 1.0, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     if logs < 0:
         c.shadow(0, 0.05, 0.42, 0.08)
         c.rect(-0.4, 0.0, 0.8, 0.45, pal["woodDark"], r=0.05)
@@ -598,7 +657,7 @@ def firebox(pal, tier, logs):
 
 
 def woodpile(pal, tier):
-    c = Canvas(1.4, 1.4, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.4, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.6, 0.1)
     rows = [4, 3, 2] if tier >= 2 else [3, 2, 1]
     for r, n in enumerate(rows):
@@ -617,7 +676,7 @@ def woodpile(pal, tier):
 def food_stand(pal, tier, food):
     """A small counter showing what it adds: fruit, cupcakes, cakes, rice, salad,
     spices, ginger, marshmallows, mustard, coconuts, watermelons."""
-    c = Canvas(1.4, 1.6, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.6, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, w=1.2, tier=max(1, tier))
     y = top - 0.05
     if food == "fruits":
@@ -665,8 +724,13 @@ def food_stand(pal, tier, food):
             c.line(-0.36 + i * 0.24, y + 0.02, -0.4 + i * 0.26, y + 0.24, shade(pal["wood"], 0.75), 3)
         for x in (-0.2, 0.2, 0.0):
             if food == "coconut":
-                c.circle(x, y + 0.32 + (0.08 if x == 0.0 else 0), 0.13, "#7a5230", width=3)
-                c.circle(x - 0.03, y + 0.36 + (0.08 if x == 0.0 else 0), 0.02, "#3a2a1a", stroke=False)
+                cy = y + 0.32 + (0.08 if x == 0.0 else 0)
+                c.circle(x, cy, 0.13, "#9a6a3e", width=3)
+                if x == 0.0:
+                    c.circle(x, cy, 0.09, "#fbf6ea", width=3)
+                else:
+                    for dx in (-0.04, 0.0, 0.04):
+                        c.circle(x + dx, cy + 0.05, 0.015, "#4a2e1a", stroke=False)
             else:
                 c.ellipse(x, y + 0.32 + (0.08 if x == 0.0 else 0), 0.17, 0.12, "#3f9a3f", width=3)
                 c.path([("M", x - 0.12, y + 0.3 + (0.08 if x == 0.0 else 0)), ("Q", x, y + 0.38 + (0.08 if x == 0.0
@@ -704,7 +768,7 @@ def food_stand(pal, tier, food):
 
 
 def blender(pal, tier):
-    c = Canvas(1.4, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier)
     base = pal["accent"] if tier < 3 else pal["gold"]
     c.rect(-0.25, top - 0.04, 0.42, 0.2, base, r=0.05)
@@ -720,7 +784,7 @@ def blender(pal, tier):
 
 
 def grill(pal, tier):
-    c = Canvas(1.5, 1.6, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.6, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.65, 0.1)
     for x in (-0.45, 0.45):
         c.line(x, 0.0, x * 0.8, 0.55, "#3a3a3e", 7)
@@ -738,7 +802,7 @@ def grill(pal, tier):
 
 
 def souvenir_rack(pal, tier):
-    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.55, 0.1)
     c.rect(-0.06, 0.0, 0.12, 1.65, pal["wood"], r=0.03)
     c.rect(-0.45, 0.0, 0.9, 0.1, pal["woodDark"], r=0.03)
@@ -762,7 +826,7 @@ def souvenir_rack(pal, tier):
 
 
 def tandoor(pal, tier):
-    c = Canvas(1.4, 1.7, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.7, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.6, 0.1)
     clay = "#c86a3a"
     c.path([("M", -0.45, 0.0), ("Q", -0.62, 0.7, -0.3, 1.05), ("L", 0.3, 1.05), ("Q", 0.62, 0.7, 0.45, 0.0), ("Z",)],
@@ -780,7 +844,7 @@ def tandoor(pal, tier):
 
 
 def tea_maker(pal, tier):
-    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier)
     metal = pal["gold"] if tier >= 2 else pal["metal"]
     c.path([("M", -0.3, top), ("Q", -0.42, top + 0.45, -0.22, top + 0.62), ("L", 0.22, top + 0.62),
@@ -817,12 +881,12 @@ def show_stage(pal, tier, part="stage"):
 
 def parking(pal, tier, part="booth"):
     if part == "arm":
-        c = Canvas(1.7, 0.3, (0.05, 0.5), pal["outline"])
+        c = Canvas(1.7, 0.3, (0.05, 0.5), pal["outline"], scale=STATION_SCALE)
         for i in range(6):
             c.rect(i * 0.26, -0.06, 0.26, 0.12, "#d8343a" if i % 2 == 0 else WHITE, r=0.0, stroke=False)
         c.rect(0.0, -0.06, 1.56, 0.12, None, r=0.04)
         return c
-    c = Canvas(1.3, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.3, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.55, 0.1)
     c.rect(-0.5, 0.0, 0.9, 1.3, pal["body"], r=0.05)
     c.rect(-0.42, 0.65, 0.74, 0.5, "#a8dcf2", r=0.04)
@@ -837,7 +901,7 @@ def parking(pal, tier, part="booth"):
 
 
 def luggage_rack(pal, tier):
-    c = Canvas(1.5, 1.6, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.6, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.65, 0.1)
     metal = pal["gold"] if tier >= 3 else pal["metal"]
     for x in (-0.6, 0.6):
@@ -851,7 +915,7 @@ def luggage_rack(pal, tier):
 
 
 def oven(pal, tier, food="#e8a85a"):
-    c = Canvas(1.5, 1.8, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.5, 1.8, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.65, 0.1)
     body = pal["metal"] if tier < 2 else pal["accent"]
     c.rect(-0.6, 0.0, 1.2, 1.25, body, r=0.07)
@@ -868,7 +932,7 @@ def oven(pal, tier, food="#e8a85a"):
 
 
 def waffles_table(pal, tier, food):
-    c = Canvas(1.4, 1.6, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.6, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, w=1.2, tier=max(1, tier))
     y = top - 0.05
     c.ellipse(0, y + 0.06, 0.38, 0.1, WHITE)
@@ -887,24 +951,21 @@ def waffles_table(pal, tier, food):
 
 
 def back_kitchen(pal, tier):
-    """The kitchen behind two cooking stations: a tiled backsplash with a hood."""
-    c = Canvas(3.2, 2.0, (0.5, 0.0), pal["outline"])
-    tile = tint(pal["accent"], 0.75) if tier >= 2 else "#eef2f4"
-    c.rect(-1.5, 0.9, 3.0, 0.95, tile, r=0.03)
-    for i in range(1, 10):
-        c.line(-1.5 + i * 0.3, 0.9, -1.5 + i * 0.3, 1.85, shade(tile, 0.9), 2)
-    for j in range(1, 3):
-        c.line(-1.5, 0.9 + j * 0.32, 1.5, 0.9 + j * 0.32, shade(tile, 0.9), 2)
-    c.poly([(-0.6, 1.85), (0.6, 1.85), (0.4, 1.5), (-0.4, 1.5)], pal["metal"])
-    if tier >= 3:
-        for x in (-1.2, 1.2):
-            c.rect(x - 0.15, 1.2, 0.3, 0.3, pal["woodDark"], r=0.03)
-            c.circle(x, 1.35, 0.08, pal["gold"], width=2)
+    """The kitchen floor under two cooking stations: tiles, from tier 2 on in the
+    hotel's colour, with a gold border at the top tier."""
+    c = Canvas(3.3, 1.5, (0.5, 0.4), pal["outline"])
+    light, dark = ("#f4f6f7", "#c9d3db") if tier < 2 else (tint(pal["accent"], 0.8), tint(pal["accent"], 0.45))
+    c.rect(-1.55, -0.5, 3.1, 1.2, light, r=0.08, stroke=False)
+    for j in range(4):
+        for i in range(10):
+            if (i + j) % 2:
+                c.rect(-1.55 + i * 0.31, -0.5 + j * 0.3, 0.31, 0.3, dark, r=0.0, stroke=False)
+    c.rect(-1.55, -0.5, 3.1, 1.2, None, r=0.08, stroke=pal["gold"] if tier >= 3 else shade(dark, 0.8), width=6)
     return c
 
 
 def milkshake(pal, tier):
-    c = Canvas(1.4, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier)
     body = pal["accent"] if tier < 3 else pal["gold"]
     c.rect(-0.35, top - 0.04, 0.5, 0.75, body, r=0.1)
@@ -921,7 +982,7 @@ def milkshake(pal, tier):
 
 
 def kneading(pal, tier):
-    c = Canvas(1.4, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier)
     body = pal["accent2"] if tier < 3 else pal["gold"]
     c.rect(-0.4, top - 0.05, 0.42, 0.14, body, r=0.05)
@@ -936,7 +997,7 @@ def kneading(pal, tier):
 
 
 def aquarium(pal, tier):
-    c = Canvas(1.6, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.6, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.7, 0.1)
     c.rect(-0.65, 0.0, 1.3, 0.55, pal["woodDark"], r=0.05)
     c.rect(-0.65, 0.55, 1.3, 0.95, "#7fd3e8", r=0.06, opacity=0.95)
@@ -956,12 +1017,12 @@ def aquarium(pal, tier):
 
 def conveyor_oven(pal, tier, part="oven"):
     if part == "belt":
-        c = Canvas(2.8, 0.6, (0.5, 0.0), pal["outline"])
+        c = Canvas(2.8, 0.6, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
         c.rect(-1.35, 0.05, 2.7, 0.3, "#4a4a50", r=0.15)
         for i in range(12):
             c.line(-1.25 + i * 0.22, 0.1, -1.2 + i * 0.22, 0.3, "#6a6a72", 3)
         return c
-    c = Canvas(1.6, 1.9, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.6, 1.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.7, 0.1)
     body = pal["metal"] if tier < 2 else pal["accent"]
     c.rect(-0.62, 0.0, 1.24, 0.45, shade(body, 0.8), r=0.05)
@@ -975,7 +1036,7 @@ def conveyor_oven(pal, tier, part="oven"):
 
 
 def camera(pal, tier):
-    c = Canvas(1.2, 2.2, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.2, 2.2, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.45, 0.08)
     for dx in (-0.4, 0.0, 0.4):
         c.line(0, 1.2, dx, 0.0, "#3a3a44", 6)
@@ -999,7 +1060,7 @@ def camera_flash():
 
 
 def beverage_machine(pal, tier):
-    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 2.0, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, tier=tier)
     body = pal["accent2"] if tier < 3 else pal["gold"]
     c.rect(-0.45, top - 0.05, 0.7, 0.9, "#24263a", r=0.08)
@@ -1013,8 +1074,8 @@ def beverage_machine(pal, tier):
     return c
 
 
-def chair(pal, tier=1):
-    c = Canvas(1.1, 1.6, (0.5, 0.0), pal["outline"])
+def chair(pal, tier=1, scale=1.0):
+    c = Canvas(1.1, 1.6, (0.5, 0.0), pal["outline"], scale=scale)
     c.shadow(0, 0.05, 0.5, 0.1)
     c.rect(-0.45, 0.0, 0.08, 0.5, pal["woodDark"], r=0.02)
     c.rect(0.37, 0.0, 0.08, 0.5, pal["woodDark"], r=0.02)
@@ -1042,7 +1103,7 @@ def pool(pal):
 
 
 def sleep_button(pal, part):
-    c = Canvas(0.8, 1.1, (0.5, 0.0), pal["outline"])
+    c = Canvas(0.8, 1.1, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     if part == "panel":
         c.rect(-0.3, 0.3, 0.6, 0.7, pal["metal"], r=0.08)
         c.rect(-0.22, 0.38, 0.44, 0.16, "#2d3b4d", r=0.03)
@@ -1059,7 +1120,7 @@ def sleep_button(pal, part):
 
 
 def snack_table(pal, tier):
-    c = Canvas(1.4, 1.6, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.6, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     top = counter(c, pal, w=1.2, tier=max(1, tier))
     c.ellipse(-0.1, top - 0.03, 0.35, 0.1, "#2f2f33")
     for x in (-0.25, 0.05):
@@ -1069,7 +1130,7 @@ def snack_table(pal, tier):
 
 
 def snack_shelf(pal, tier):
-    c = Canvas(1.4, 1.8, (0.5, 0.0), pal["outline"])
+    c = Canvas(1.4, 1.8, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.6, 0.1)
     c.rect(-0.55, 0.0, 1.1, 1.5, pal["wood"], r=0.05)
     for y in (0.45, 0.95):
@@ -1202,7 +1263,7 @@ def flames():
 
 def item(pal, kind):
     """A ready item standing on its station."""
-    c = Canvas(0.36, 0.42, (0.5, 0.0), pal["outline"])
+    c = Canvas(0.36, 0.42, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     if kind == "coffee":
         mug(c, -0.02, 0.02, WHITE, 1.0)
         c.ellipse(-0.02, 0.17, 0.07, 0.02, "#6a3a1a", stroke=False)
@@ -1234,6 +1295,6 @@ def item(pal, kind):
 
 
 def slot_coaster(pal):
-    c = Canvas(0.34, 0.14, (0.5, 0.5), pal["outline"])
+    c = Canvas(0.34, 0.14, (0.5, 0.5), pal["outline"], scale=STATION_SCALE)
     c.ellipse(0, 0, 0.14, 0.04, shade(pal["top"], 0.75), stroke=False, opacity=0.8)
     return c

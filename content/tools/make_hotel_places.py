@@ -390,21 +390,25 @@ def room_tier_children(hotel, tier, kind, world_y):
     bed = hotel.add("bed_%d_%s" % (style, kind), art.bed(pal, colour, style, shape))
     children = [
         sprite("Wall", wall, 0, 2.0, y0 + 2.1),
-        sprite("Bed", bed, -0.55, 0.45, y0 + 0.45),
+        sprite("Bed", bed, -0.5, 0.3, y0 + 0.3),
     ]
     if tier >= 1:
-        children.append(sprite("Nightstand", hotel.add("nightstand", art.nightstand(pal, pal["accent2"])), 0.45, 1.55,
-                               y0 + 1.55))
+        children.append(sprite("Nightstand", hotel.add("nightstand", art.nightstand(pal, pal["accent2"])), 0.5, 1.5,
+                               y0 + 1.5))
     if tier >= 2:
-        children.append(sprite("Rug", hotel.add("rug_%s" % kind, art.rug(pal, colour)), 0.25, -0.75, y0 + 2.05,
-                               order=FLAT_ORDER))
-        children.append(sprite("Painting", hotel.add("painting", art.painting(pal, pal["plant"])),
-                               -0.55 if tier >= 4 else 0.35, 2.95, y0 + 2.08))
-    if tier == 3:
-        children.append(sprite("Plant", hotel.add("plant", art.plant(pal)), 1.0, 1.2, y0 + 1.2))
+        children.append(sprite("Rug", hotel.add("rug_%s" % kind, art.rug(pal, colour)), 0.3, -0.85, y0 + 2.05,
+                               order=FLAT_ORDER, scale=(1.2, 1.2)))
+        children.append(sprite("Painting", hotel.add("painting", art.painting(pal, pal["plant"])), -0.5, 3.22,
+                               y0 + 2.08))
+    if tier in (2, 3):
+        children.append(sprite("Plant", hotel.add("plant", art.plant(pal)), 1.02, 1.15, y0 + 1.15))
+    if tier >= 3:
+        children.append(sprite("Window", hotel.add("window", art.window(pal)), 0.5, 3.05, y0 + 2.08))
+        children.append(sprite("Armchair", hotel.add("armchair", art.chair(pal, 1, scale=0.72)), -0.85, -1.2,
+                               y0 - 1.2))
     if tier >= 4:
-        children.append(sprite("Window", hotel.add("window", art.window(pal)), 0.6, 2.95, y0 + 2.08))
-        children.append(sprite("Wardrobe", hotel.add("wardrobe", art.wardrobe(pal)), 1.0, 1.7, y0 + 1.7))
+        children.append(sprite("Wardrobe", hotel.add("wardrobe", art.wardrobe(pal)), 1.05, 1.8, y0 + 1.8,
+                               scale=(0.85, 1.0)))
         children.append(sprite("Plant", hotel.add("plant_tall", art.plant(pal, tall=True)), 1.05, -1.35, y0 - 1.35))
     children += [
         sprite("SideLeft", side, -1.45, -1.85, y0 - 1.84),
@@ -422,7 +426,7 @@ def room_tier_children(hotel, tier, kind, world_y):
               components=animated("DndPlate", "DndPlateClips")),
     ], x=0, y=-1.87, z=y0 - 1.87, active=False))
     dirt = hotel.add("room_dirt", art.room_dirt(pal))
-    children.append(sprite("Dirty", dirt, 0, -0.1, y0 + 0.3, active=False))
+    children.append(sprite("Dirty", dirt, 0, 0.3, y0 + 0.25, active=False))
     allow = common("check_allow", lambda: art.check_mark(True))
     deny = common("check_deny", lambda: art.check_mark(False))
     children.append(sprite("CheckInAllow", allow, 0, -1.85, y0 - 1.95, active=False, order=5))
@@ -485,7 +489,7 @@ def make_capsule(hotel, path):
     kind = obj["components"][0]["upgradeId"]
     pal = hotel.pal
     scene = hotel.scene
-    cx = 0.05
+    cx = -0.25  # the pod lies against the hall's side wall
     tiers, tier_refs = [], []
     for tier in range(4):
         name = "Tier%d" % tier
@@ -513,8 +517,8 @@ def make_capsule(hotel, path):
     scene.set_child(path, group("Power", [
         sprite("Glow", hotel.add("capsule_glow_light", art.capsule(pal, 2, "hood")), cx, 0.02, -0.04, active=False,
                color=[0.6, 0.9, 1.0, 0.45], order=2)], z=y, components=animated("Capsule", "CapsuleClips")))
-    scene.set_child(path, sprite("CableOn", hotel.add("capsule_cable_on", art.capsule_cable(True)), 0.9, 0.1, y - 0.06))
-    scene.set_child(path, sprite("CableOff", hotel.add("capsule_cable_off", art.capsule_cable(False)), 0.9, 0.1,
+    scene.set_child(path, sprite("CableOn", hotel.add("capsule_cable_on", art.capsule_cable(True)), 0.62, 0.1, y - 0.06))
+    scene.set_child(path, sprite("CableOff", hotel.add("capsule_cable_off", art.capsule_cable(False)), 0.62, 0.1,
                                  y - 0.06, active=False))
     sparkle = common("sparkle", art.sparkle)
     flower = common("flower", art.flower_burst)
@@ -653,8 +657,11 @@ def make_station(hotel, path, obj, comp, spec):
         if tier >= drawn_from:
             shown = tier if tier_count == 4 else 1
             name, canvas = station_picture(hotel, kind, shown)
-            flat = kind in ("backkitchen",)
-            children.append(sprite("Body", hotel.add(name, canvas), 0, 0, y + (0.6 if flat else 0.0)))
+            if kind == "backkitchen":
+                # The floor behind the two cooking counters, where Zev works.
+                children.append(sprite("Body", hotel.add(name, canvas), 0, 0.9, y + 1.5, order=FLAT_ORDER))
+            else:
+                children.append(sprite("Body", hotel.add(name, canvas), 0, 0, y))
             if kind == "conveyor":
                 belt = hotel.add("conveyor_belt", art.conveyor_oven(pal, tier, "belt"))
                 children.append(sprite("Belt", belt, 1.55, 0.55, y + 0.55, order=1))
@@ -707,6 +714,7 @@ def make_station(hotel, path, obj, comp, spec):
                 sx, sy = -0.75 + i * 0.0, 0.02 + i * 0.25
             if kind == "cauldron":
                 sx = 0.62
+            sx, sy = sx * art.STATION_SCALE, sy * art.STATION_SCALE
             slots.append(sprite("Slot%d" % (i + 1), coaster, sx, sy, y - 0.03 - 0.001 * i, active=False, order=4))
             items.append(sprite("Item%d" % (i + 1), picture, sx, sy, y - 0.04 - 0.001 * i, active=False, order=5))
         scene.set_child(path, group("Slots", slots))

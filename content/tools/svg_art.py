@@ -35,22 +35,27 @@ class Canvas:
     """A sprite of w x h units whose pivot is at (pivot x, pivot y) of its size; the
     drawing coordinates have their origin at the pivot, x right and y up."""
 
-    def __init__(self, w, h, pivot=(0.5, 0.0), outline="#4a3226"):
-        self.w, self.h = w, h
+    def __init__(self, w, h, pivot=(0.5, 0.0), outline="#4a3226", scale=1.0):
+        """scale draws everything that much bigger (the outline keeps its width)."""
+        self.k = scale
+        self.w, self.h = w * scale, h * scale
         self.pivot = pivot
         self.outline = outline
         self.items = []
-        self.W = int(round(w * PX))
-        self.H = int(round(h * PX))
+        self.W = int(round(self.w * PX))
+        self.H = int(round(self.h * PX))
         self.ox = pivot[0] * w
         self.oy = pivot[1] * h
 
-    # --- Coordinates
+    # --- Coordinates (a length in units is self.k * PX pixels)
     def X(self, x):
-        return (x + self.ox) * PX
+        return (x + self.ox) * PX * self.k
 
     def Y(self, y):
-        return self.H - (y + self.oy) * PX
+        return self.H - (y + self.oy) * PX * self.k
+
+    def L(self, length):
+        return length * PX * self.k
 
     def _style(self, fill, stroke, width, opacity=None):
         stroke = self.outline if stroke is True else stroke
@@ -66,11 +71,11 @@ class Canvas:
     def rect(self, x, y, w, h, fill, r=0.06, stroke=True, width=STROKE, opacity=None):
         """A rectangle by its lower-left corner."""
         self.items.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" %s/>' % (
-            self.X(x), self.Y(y + h), w * PX, h * PX, r * PX, self._style(fill, stroke, width, opacity)))
+            self.X(x), self.Y(y + h), self.L(w), self.L(h), self.L(r), self._style(fill, stroke, width, opacity)))
 
     def ellipse(self, cx, cy, rx, ry, fill, stroke=True, width=STROKE, opacity=None):
         self.items.append('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" %s/>' % (
-            self.X(cx), self.Y(cy), rx * PX, ry * PX, self._style(fill, stroke, width, opacity)))
+            self.X(cx), self.Y(cy), self.L(rx), self.L(ry), self._style(fill, stroke, width, opacity)))
 
     def circle(self, cx, cy, r, fill, stroke=True, width=STROKE, opacity=None):
         self.ellipse(cx, cy, r, r, fill, stroke, width, opacity)
@@ -99,7 +104,7 @@ class Canvas:
         """A soft floor shadow (the one gradient the art allows)."""
         self.items.append(
             '<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="url(#soft)" opacity="%.2f"/>' % (
-                self.X(cx), self.Y(cy), rx * PX, ry * PX, opacity))
+                self.X(cx), self.Y(cy), self.L(rx), self.L(ry), opacity))
 
     def svg(self):
         defs = ('<defs><radialGradient id="soft"><stop offset="0" stop-color="#2a1a10" stop-opacity="1"/>'
