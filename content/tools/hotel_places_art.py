@@ -1244,6 +1244,21 @@ def misc_icon(pal, kind, colour=None, shape=0, number=0):
     return c
 
 
+def spread_and_berries(pal):
+    """A jar of chocolate spread and a bowl of berries on a little stool."""
+    c = Canvas(0.8, 0.9, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
+    c.shadow(0, 0.04, 0.3, 0.06)
+    c.rect(-0.05, 0.0, 0.06, 0.38, pal["woodDark"], r=0.02, width=3)
+    c.ellipse(-0.02, 0.42, 0.3, 0.07, pal["wood"])
+    c.rect(-0.25, 0.44, 0.18, 0.24, "#5a3420", r=0.04, width=3)
+    c.rect(-0.25, 0.66, 0.18, 0.06, WHITE, r=0.02, width=3)
+    c.rect(-0.22, 0.52, 0.12, 0.08, "#f2c23a", r=0.02, stroke=False)
+    c.path([("M", 0.0, 0.56), ("Q", 0.12, 0.42, 0.24, 0.56), ("Z",)], WHITE, width=3)
+    for x, col in ((0.06, "#d8344a"), (0.13, "#4a3aa8"), (0.19, "#d8344a"), (0.1, "#4a3aa8")):
+        c.circle(x, 0.59 + (0.04 if x == 0.1 else 0), 0.035, col, width=2)
+    return c
+
+
 def steam():
     """What a working station gives off: puffs of steam."""
     c = Canvas(0.7, 0.7, (0.5, 0.0), "#8a8a8a")

@@ -806,6 +806,11 @@ def make_places(hotel):
     for path, obj, comp in hotel.objects_with(STATION_TYPES):
         below = path.split("/Stations/", 1)[1]
         make_station(hotel, path, obj, comp, STATIONS[hotel.id][below])
+    if hotel.id == 1:
+        _, (x, y) = hotel.object_at("Hotel/Stations/SandwichMaker")
+        deco = hotel.add("spread_and_berries", art.spread_and_berries(hotel.pal))
+        hotel.scene.set_child("Hotel/Stations", sprite("NutellaWithBerry", deco, x + 1.05, y, y, active=False))
+        hotel.scene.set_field("Hotel", "Hotel_01_Zorod", "nutellaWithBerry", ref("Hotel/Stations/NutellaWithBerry"))
     make_misc_sprites(hotel)
 
 

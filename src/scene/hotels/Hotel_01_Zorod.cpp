@@ -64,6 +64,7 @@ void Hotel_01_Zorod::SetEntitiesTier(const ActiveUpgrades& upgrades) {
     laundry->SetTier(TierOf(upgrades, UpgradeId::esCleaner));
     coffeeMaker->SetTier(TierOf(upgrades, UpgradeId::esCoffeeMaker));
     sandwichMaker->SetTier(TierOf(upgrades, UpgradeId::esSandwichMaker));
+    if (nutellaWithBerry) nutellaWithBerry->SetActive(TierOf(upgrades, UpgradeId::esSandwichMaker) > 0);
 }
 
 std::optional<Platform::Task<void>> Hotel_01_Zorod::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,

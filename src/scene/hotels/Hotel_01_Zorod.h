@@ -14,6 +14,8 @@ public:
     Platform::Ref<Entities::CommonEntityObj> laundry;
     Platform::Ref<Entities::FactoryObj> coffeeMaker;
     Platform::Ref<Entities::CommonEntityObj> sandwichMaker;
+    // Decoration shown once the sandwich maker is bought.
+    Platform::Ref<Platform::GameObject> nutellaWithBerry;
 
     int32_t id() const override { return 1; }
     std::vector<Model::Director::EntityPtr> CreateEntities(const ActiveUpgrades& upgrades,
