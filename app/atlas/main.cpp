@@ -72,9 +72,9 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
         for (const auto& file : more) {
             std::ifstream moreIn(file);
             if (!moreIn) throw std::runtime_error(file.string() + ": cannot read the manifest");
-            // The parsed file must outlive the loop: a range over a temporary's member dangles.
-            const nlohmann::json moreManifest = nlohmann::json::parse(moreIn);
-            for (auto& [key, info] : moreManifest.at("sprites").items()) {
+            // Held by name: a range-for keeps only the outermost temporary alive.
+            const nlohmann::json moreSheet = nlohmann::json::parse(moreIn);
+            for (auto& [key, info] : moreSheet.at("sprites").items()) {
                 if (sprites.contains(key))
                     throw std::runtime_error("sprite \"" + key + "\" is listed twice (again in " + file.string() + ")");
                 sprites[key] = info;

@@ -5,24 +5,11 @@
 
 #include "platform/camera/Screen.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RecordingRenderBackend.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/window/Window.h"
 
 namespace Dev {
-
-// Keeps each frame's list and draws it in the window too, when there is one.
-class OffscreenFrames::Recorder : public Platform::RenderBackend {
-public:
-    explicit Recorder(Platform::RenderBackend* window) : window(window) {}
-    void DrawFrame(const std::vector<Platform::DrawItem>& items, const Platform::RenderView& view) override {
-        last = items;
-        if (window) window->DrawFrame(items, view);
-    }
-    std::vector<Platform::DrawItem> last;
-
-private:
-    Platform::RenderBackend* window;
-};
 
 OffscreenFrames::OffscreenFrames(int width, int height, bool withWindow) {
     Platform::Screen::SetSize(width, height);
@@ -34,7 +21,7 @@ OffscreenFrames::OffscreenFrames(int width, int height, bool withWindow) {
         options.software = true;
         window = std::make_unique<Platform::Window>(options);
     }
-    recorder = std::make_unique<Recorder>(window ? &window->backend() : nullptr);
+    recorder = std::make_unique<Platform::RecordingRenderBackend>(window ? &window->backend() : nullptr);
     Platform::RenderPhase::SetBackend(recorder.get());
 }
 

@@ -10,7 +10,8 @@
 
 namespace Platform {
 class Window;
-}
+class RecordingRenderBackend;
+}  // namespace Platform
 
 namespace Dev {
 
@@ -31,9 +32,8 @@ public:
     std::size_t quads() const;
 
 private:
-    class Recorder;
     std::unique_ptr<Platform::Window> window;
-    std::unique_ptr<Recorder> recorder;
+    std::unique_ptr<Platform::RecordingRenderBackend> recorder;
 };
 
 }  // namespace Dev

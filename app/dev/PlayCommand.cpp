@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -104,35 +103,6 @@ std::optional<ActiveBoosters> ParseBoosters(const std::string& text) {
         else return std::nullopt;
     }
     return boosters;
-}
-
-// Lines "TIME TARGET": seconds from the level start and what is tapped; blank lines
-// and lines from "#" are skipped. Times must not go back.
-std::optional<std::string> ReadTaps(const std::string& path, std::vector<Tap>& taps) {
-    std::ifstream in(path);
-    if (!in) return "cannot read " + path;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::stringstream fields(line);
-        std::string time;
-        Tap tap;
-        if (!(fields >> time)) continue;
-        if (!(fields >> tap.target)) return fmt::format("{0}:{1}: a tap is TIME TARGET", path, number);
-        try {
-            tap.time = Core::Utils::ParseUtils::ParseFloat(time);
-        } catch (const std::exception&) {
-            return fmt::format("{0}:{1}: {2} is not a time in seconds", path, number, time);
-        }
-        if (tap.time < 0 || (!taps.empty() && tap.time < taps.back().time))
-            return fmt::format("{0}:{1}: times start at 0 and do not go back", path, number);
-        if (auto problem = Model::Game::LevelTapScript::CheckTarget(tap.target))
-            return fmt::format("{0}:{1}: {2}", path, number, *problem);
-        taps.push_back(tap);
-    }
-    return std::nullopt;
 }
 
 std::string WhyEnded(const Played& played, const Model::Level::LevelMeta& meta) {
@@ -324,7 +294,7 @@ int Run(const Args& args) {
     if (options.seed.has_value() == options.seeds.has_value()) return UsageError("play: give --seed or --seeds");
     if (inputs > 1) return UsageError("play: give one of --autoplay, --taps FILE, --no-input");
     if (options.input == Input::taps) {
-        if (auto problem = ReadTaps(options.tapsFile, options.taps)) return UsageError("play: --taps: " + *problem);
+        if (auto problem = Model::Game::LevelTapScript::Read(options.tapsFile, options.taps)) return UsageError("play: --taps: " + *problem);
     }
 
     Platform::SetConsoleLogEnabled(options.log);

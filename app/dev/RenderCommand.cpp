@@ -7,8 +7,8 @@
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/SceneUiShowcase.h"
 #include "hotel/SceneSketch.h"
-#include "platform/camera/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -38,6 +38,7 @@ int Render(const Options& options) {
     Platform::ComponentRegistry registry;
     Platform::RegisterTextComponents(registry);
     World::Hotel::RegisterHotelSceneComponents(registry);
+    RegisterSceneUiShowcase(registry);
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
@@ -49,7 +50,7 @@ int Render(const Options& options) {
         hotel.SetTiers(Model::Director::Upgrades::ActiveUpgrades(
             Model::GameData::Upgrades::GetRecommendUpgrades(hotel.id(), options.level)));
     }
-    if (isHotel && !Platform::Camera::main()) HotelApp::SketchHotelScene(scene, roots);
+    if (isHotel) HotelApp::SketchHotelScene(scene, roots);
 
     frames.Run(options.frames);
     if (frames.Write(options.out, options.drawList) != 0) return 1;
@@ -109,9 +110,9 @@ const DevCommand::Registrar registrar{{
     "  Builds the scene, runs N frames of 1/30 s (1 by default) and writes the draw list of the\n"
     "  last one (to the console unless --draw-list names a file). --out also draws the frames in a\n"
     "  window with the software renderer and saves the last as a PNG; with\n"
-    "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene without a camera is drawn as\n"
-    "  its sketch (floor, wall, doors, counters, points). --level shows a hotel scene with the\n"
-    "  upgrades recommended for that level of its hotel (else as authored: every tier 0).\n",
+    "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene is drawn with its sketch\n"
+    "  (floor, wall, doors, counters, points) under its own camera. --level shows a hotel scene\n"
+    "  with the upgrades recommended for that level of its hotel (else as authored: every tier 0).\n",
     Run,
 }};
 

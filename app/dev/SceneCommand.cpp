@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/SceneUiShowcase.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
 #include "scene/QueueLayoutCheck.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Dev {
@@ -31,6 +35,9 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterTextComponents(registry);
     Platform::RegisterUIComponents(registry);
     World::Hotel::RegisterHotelSceneComponents(registry);
+    Platform::RegisterAudioComponents(registry);
+    Core::Managers::Audio::Sounds::Register(registry);
+    RegisterSceneUiShowcase(registry);
     return registry;
 }
 

@@ -26,6 +26,15 @@ using Platform::Vector3;
 // Sorting layers of the sketch: the floor, the walls, then everything standing.
 constexpr int floorLayer = -20, wallLayer = -10, standingLayer = 0;
 constexpr float wallHeight = 2.0f;
+// The hotel's own floors, walls and decoration, when its scene has them.
+constexpr const char* backdropName = "Backdrop";
+
+bool HasBackdrop(const std::vector<GameObject*>& roots) {
+    for (const GameObject* root : roots)
+        for (const Platform::Transform* child : root->transform().children())
+            if (child->gameObject().name() == backdropName) return true;
+    return false;
+}
 
 SpriteRenderer* AddSprite(GameObject& parent, std::string name, const char* sprite, Vector3 at, Vector3 scale,
                           int layer) {
@@ -51,6 +60,7 @@ const char* SpriteOf(const GameObject& object) {
 // Places and stations with drawn views of their own are left out, with their points.
 void SketchObjects(GameObject& sketch, const Platform::Transform& node, const std::string& path, bool isRoot) {
     const GameObject& object = node.gameObject();
+    if (!isRoot && object.name() == backdropName) return;  // draws itself
     if (!isRoot && SpriteOf(object) && object.GetComponentInChildren<SpriteRenderer>(true)) return;
     const Vector3 at = node.position();
     // Depth from y: further up the floor is further back.
@@ -69,6 +79,7 @@ void SketchObjects(GameObject& sketch, const Platform::Transform& node, const st
 GameObject* SketchHotelScene(const Platform::SceneFile& scene, const std::vector<GameObject*>& roots) {
     GameObject* sketch = GameObject::Create("Sketch");
     Vector2 lo{0, 0}, hi{16, 9};
+    const bool backdrop = HasBackdrop(roots);
     if (scene.walkableArea && !scene.walkableArea->polygons.empty()) {
         lo = {1e9f, 1e9f};
         hi = {-1e9f, -1e9f};
@@ -81,6 +92,7 @@ GameObject* SketchHotelScene(const Platform::SceneFile& scene, const std::vector
             }
             lo = {std::min(lo.x, pLo.x), std::min(lo.y, pLo.y)};
             hi = {std::max(hi.x, pHi.x), std::max(hi.y, pHi.y)};
+            if (backdrop) continue;
             // Tiles of the one-unit floor sprite (placed by its lower-left corner); the last
             // column and row are cut to the polygon's box by their scale.
             GameObject* floor = GameObject::Create("Floor" + std::to_string(++index), &sketch->transform());
@@ -90,14 +102,16 @@ GameObject* SketchHotelScene(const Platform::SceneFile& scene, const std::vector
                               {std::min(1.0f, pHi.x - x), std::min(1.0f, pHi.y - y), 1}, floorLayer);
         }
         // The back wall, in one-unit panels along the top of the floor.
-        int panels = int(std::ceil(hi.x - lo.x));
+        int panels = backdrop ? 0 : int(std::ceil(hi.x - lo.x));
         for (int k = 0; k < panels; ++k)
             AddSprite(*sketch, "Wall" + std::to_string(k + 1), "wall_01", {lo.x + float(k), hi.y, 100}, {1, 1, 1},
                       wallLayer);
     }
     for (GameObject* root : roots) SketchObjects(*sketch, root->transform(), root->name(), true);
 
-    // A camera that shows the floor and its wall with a little margin.
+    // A scene with its own camera (the hotel camera) is seen through it; otherwise a
+    // camera that shows the floor and its wall with a little margin.
+    if (Platform::Camera::main()) return sketch;
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Platform::Camera>();
     const float margin = 0.6f;

@@ -1,9 +1,10 @@
 #pragma once
 // Draws a hotel scene as far as the scene itself does not draw yet: a floor under
-// every walkable polygon, the back wall above the floor, a door at each room, a
+// every walkable polygon and the back wall above the floor (unless the hotel object
+// has its own "Backdrop"), a door at each room, a
 // counter at each station, the reception desk, and a marker at every other named
-// point, with a camera that shows the whole floor. The hotel scene's own views
-// replace these as they come.
+// point, and, when the scene has no camera of its own, one that shows the whole
+// floor. The hotel scene's own views replace these as they come.
 
 #include <vector>
 

@@ -1,113 +1,181 @@
-// The game: opens the window on the player's current hotel scene.
+// The game: opens the window on the player's current hotel and plays its levels.
 //
-//   hotel [--hotel ID] [--software] [--screenshot FILE.png --frames N]
+//   hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]
+//         [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]
 //
-// With --screenshot it draws N frames, saves the last one and exits (with
-// SDL_VIDEODRIVER=offscreen it needs no display).
+// Without --hotel the player's own levels are played, one after another, and the
+// player is saved after each. With --hotel a level of that hotel (20 unless --level)
+// is shown at its recommended upgrades, playing itself unless --clicks drives it, and
+// nothing is saved. --clicks FILE clicks the targets of a tap script with the mouse at
+// their level times. --screenshot draws N frames, saves the last one and exits; with
+// --screenshot or --clicks each frame is 1/30 s of game time, however fast it draws
+// (with SDL_VIDEODRIVER=offscreen neither needs a display). --draw-list writes the
+// last frame's draw list as text too; with --hotel and --seed the engine's random
+// source is seeded as well, so the same frames come again.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/Constants.h"
-#include "data/player/PlayerFile.h"
-#include "data/player/PlayerProgress.h"
-#include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/DesignTables.h"
-#include "hotel/SceneSketch.h"
+#include "foundation/engine/InteractsInputGate.h"
+#include "foundation/engine/animation/StateMachineTriggers.h"
+#include "hotel/ClickTargets.h"
+#include "hotel/HotelScene.h"
+#include "hotel/HotelView.h"
+#include "hotel/LevelLoop.h"
+#include "hotel/PlayerSession.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
+#include "platform/math/GlobalRandom.h"
 #include "platform/reactive/Signal.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderPhase.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/ComponentRegistry.h"
-#include "platform/scene/SceneFile.h"
-#include "platform/scene/SceneFileLoader.h"
-#include "platform/text/TextComponents.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
-#include "scene/HotelComponents.h"
-#include "scene/Scenes.h"
-#include "scene/hotels/HotelObj.h"
 
 namespace {
 
+using Tap = Model::Game::LevelTapScript::Tap;
+
+constexpr float recordedFrameStep = 1.0f / 30.0f;
+constexpr int showcaseLevel = 20;
+
 struct Options {
     std::optional<int> hotel;
+    std::optional<int> level;
+    std::optional<int> seed;
+    bool autoplay = false;
+    bool oneLevel = false;
     bool software = false;
+    std::string clicksFile;
     std::string screenshot;
+    std::string drawList;
     int frames = 1;
 };
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "hotel: %s\nusage: hotel [--hotel ID] [--software] [--screenshot FILE.png --frames N]\n",
+    std::fprintf(stderr,
+                 "hotel: %s\nusage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
+                 "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n",
                  message);
     return 2;
 }
 
-// The player's progress: from the player file, else a new player's.
-Model::Players::SubStates::PlayerProgress ReadProgress() {
-    const std::string path = Core::Constants::playerPath();
-    if (std::filesystem::exists(path)) {
-        try {
-            return Model::Players::SubStates::PlayerProgress(Model::Players::PlayerFile::Read(path).progress);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "hotel: the player file %s cannot be read (%s); showing a new player's hotel\n",
-                         path.c_str(), e.what());
+// The clicks of a tap script, each pressed and released on its target when the
+// level's time comes.
+class ScriptedClicks {
+public:
+    explicit ScriptedClicks(std::vector<Tap> taps) : taps(std::move(taps)) {}
+
+    void Deliver(Model::Game::Game& game, Platform::Window& window) {
+        const float now = float(game.ticks()) / 10.0f;
+        while (next < taps.size() && taps[next].time <= now + 1e-4f) {
+            const Tap& tap = taps[next++];
+            const HotelApp::ClickPoint point = HotelApp::FindClickPoint(game, tap.target);
+            if (!point.screen) {
+                std::fprintf(stderr, "hotel: click %.1f %s missed: %s\n", tap.time, tap.target.c_str(),
+                             point.why.c_str());
+                continue;
+            }
+            using Kind = Platform::WindowPointerEvent::Kind;
+            window.PushPointer({Kind::move, *point.screen, 0, 0});
+            window.PushPointer({Kind::down, *point.screen, 0, 0});
+            window.PushPointer({Kind::up, *point.screen, 0, 0});
         }
     }
-    return Model::Players::SubStates::PlayerProgress(std::nullopt);
-}
 
-// What the player bought in the hotel shows; a hotel not opened yet shows its start.
-Model::Director::Upgrades::ActiveUpgrades VisualUpgrades(const Model::Players::SubStates::PlayerProgress& progress,
-                                                         int hotelId) {
-    if (progress.hotels.HasHotelId(hotelId)) return progress.hotels.Get(hotelId).GetVisualUpgrades();
-    return Model::Players::SubStates::PlayerHotel(hotelId).GetVisualUpgrades();
+private:
+    std::vector<Tap> taps;
+    size_t next = 0;
+};
+
+void WriteDrawList(const std::string& path, const std::vector<Platform::DrawItem>& items) {
+    std::ofstream out(path, std::ios::binary);
+    out << Platform::DrawListText(items);
+    if (!out) throw std::runtime_error("cannot write the draw list " + path);
 }
 
 int Run(const Options& options) {
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();
-    const Model::Players::SubStates::PlayerProgress progress = ReadProgress();
-    const int hotelId = options.hotel.value_or(progress.hotels.currentHotelId);
-    const std::string scenePath = World::Hotel::Scenes::ScenePath(hotelId);
-    auto file = Platform::Resources::Find(scenePath);
-    if (!file) throw std::runtime_error("the hotel scene " + scenePath + " is missing");
-    const Platform::SceneFile scene = Platform::SceneFile::Load(*file);
+    Core::Utils::Engine::AnimationTools::RegisterStateMachineTriggers();
+    Core::Utils::Engine::InteractsInputGate::Install();
 
+    if (options.hotel && options.seed) Platform::GlobalRandom::InitState(uint32_t(*options.seed));
+    std::unique_ptr<HotelApp::PlayerSession> session;
+    int hotelId = options.hotel.value_or(0);
+    if (!options.hotel) {
+        session = std::make_unique<HotelApp::PlayerSession>();
+        std::fprintf(stderr, "hotel: %s\n", session->startNote().c_str());
+        hotelId = session->currentHotelId();
+    }
+    std::vector<Tap> clicks;
+    if (!options.clicksFile.empty()) {
+        if (auto problem = Model::Game::LevelTapScript::Read(options.clicksFile, clicks))
+            throw std::runtime_error(*problem);
+    }
+
+    const bool recorded = !options.screenshot.empty() || !clicks.empty();
     Platform::WindowOptions windowOptions;
     windowOptions.software = options.software;
-    windowOptions.vsync = options.screenshot.empty();
+    windowOptions.vsync = !recorded;
+    windowOptions.fixedStep = recorded ? recordedFrameStep : 0;
     Platform::Window window(windowOptions);
-    Platform::RenderPhase::SetBackend(&window.backend());
+    Platform::RecordingRenderBackend recorder(&window.backend());
+    Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
+    HotelApp::HotelView view(!recorded, session ? &session->player() : nullptr);
     // Without the focus the game stands still (time scale 0) until it is back.
     auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
         [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
 
-    Platform::ComponentRegistry registry;
-    Platform::RegisterTextComponents(registry);
-    World::Hotel::RegisterHotelSceneComponents(registry);
-    const auto roots = Platform::SceneFileLoader(registry).Build(scene);
-    World::Hotel::Hotels::HotelObj& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
-    hotel.InitHotel();
-    hotel.SetTiers(VisualUpgrades(progress, hotelId));
-    HotelApp::SketchHotelScene(scene, roots);
+    HotelApp::LoadHotelScene(hotelId);
+    view.ShowHotel();
 
-    if (options.screenshot.empty()) {
-        window.Run();
-    } else {
-        window.Run(options.frames, [&](int frame) {
-            if (frame == options.frames) window.SaveScreenshot(options.screenshot);
-        });
+    HotelApp::LevelLoop::Options levelOptions;
+    levelOptions.hotelId = hotelId;
+    levelOptions.levelNum = options.level.value_or(showcaseLevel);
+    levelOptions.seed = options.seed;
+    levelOptions.autoplay = options.autoplay || (!session && clicks.empty());
+    levelOptions.stopAfterFirst = options.oneLevel || !clicks.empty();
+    HotelApp::LevelLoop levels(session.get(), levelOptions);
+    levels.onLevelStarted = [&view] { view.LevelStarted(); };
+    levels.onLevelEnded = [&view] { view.LevelEnded(); };
+    ScriptedClicks scripted(std::move(clicks));
+
+    const int frames = options.screenshot.empty() ? -1 : options.frames;
+    std::string shownTitle;
+    window.Run(frames, [&](int frame) {
+        levels.AfterFrame();
+        if (Model::Game::Game* game = levels.game(); game && game->isPlaying()) scripted.Deliver(*game, window);
+        if (frame % 10 == 1) {
+            const std::string title = levels.Title();
+            if (title != shownTitle) window.SetTitle(shownTitle = title);
+        }
+        if (frame == options.frames && !options.screenshot.empty()) {
+            window.SaveScreenshot(options.screenshot);
+            if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
+        }
+        if (levels.finished()) window.Close();
+    });
+    if (!options.screenshot.empty())
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
-    }
+    for (const std::string& result : levels.results()) std::printf("%s\n", result.c_str());
+    const bool won = levels.lastWon();
+    levels.Stop();
     Platform::RenderPhase::SetBackend(nullptr);
     Platform::FrameLoop::Reset();
+    if (options.oneLevel || !options.clicksFile.empty()) return won ? 0 : 1;
     return 0;
 }
 
@@ -120,22 +188,39 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--software") {
             options.software = true;
-        } else if (arg == "--hotel" || arg == "--frames" || arg == "--screenshot") {
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--one-level") {
+            options.oneLevel = true;
+        } else if (arg == "--hotel" || arg == "--level" || arg == "--seed" || arg == "--frames" ||
+                   arg == "--screenshot" || arg == "--clicks" || arg == "--draw-list") {
             const char* value = next();
             if (!value) return Usage(("missing the value of " + arg).c_str());
             if (arg == "--screenshot") {
                 options.screenshot = value;
                 continue;
             }
+            if (arg == "--draw-list") {
+                options.drawList = value;
+                continue;
+            }
+            if (arg == "--clicks") {
+                options.clicksFile = value;
+                continue;
+            }
             char* end = nullptr;
             long number = std::strtol(value, &end, 10);
             if (*end || number < 1) return Usage((arg + " takes a positive number").c_str());
             if (arg == "--hotel") options.hotel = int(number);
+            else if (arg == "--level") options.level = int(number);
+            else if (arg == "--seed") options.seed = int(number);
             else options.frames = int(number);
         } else {
             return Usage(("unknown argument " + arg).c_str());
         }
     }
+    if (options.level && !options.hotel) return Usage("--level shows a level of the hotel given with --hotel");
+    if (!options.drawList.empty() && options.screenshot.empty()) return Usage("--draw-list goes with --screenshot");
     // Warnings and errors of the engine log go to the console; the info lines do not.
     Platform::SetConsoleLogEnabled(false);
     Platform::AddLogListener([](const Platform::LogEntry& entry) {

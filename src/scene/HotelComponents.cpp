@@ -9,6 +9,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/audio/ClipField.h"
+#include "scene/camera/DragZoomCamera.h"
+#include "scene/camera/HotelCamera.h"
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/LuggageRackObj.h"
@@ -27,6 +30,8 @@
 #include "scene/hotels/Hotel_08_Zadivirerevu.h"
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
+#include "scene/transport/TransportComponents.h"
+#include "scene/ui/SceneUiComponents.h"
 #include "scene/views/ClickableObj.h"
 
 namespace World::Hotel {
@@ -54,6 +59,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("upgradeMask", &SleepCapsuleTierObj::upgradeMask)
         .Field("checkInAllow", &SleepCapsuleTierObj::checkInAllow)
         .Field("checkInDeny", &SleepCapsuleTierObj::checkInDeny);
+    View::SceneUI::RegisterSceneUiComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .Field("clickableBox", &RoomObj::clickableBox)
@@ -137,7 +143,28 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("clickableBox", &CoffeeMakerObj::clickableBox)
         .Field("coffeeCups", &CoffeeMakerObj::coffeeCups);
 
+    Transport::RegisterTransportComponents(registry);
+    registry.Add<World::Core::DragZoomCamera>("DragZoomCamera")
+        .Field("inputCollider", &World::Core::DragZoomCamera::inputCollider)
+        .Field("minSlide", &World::Core::DragZoomCamera::minSlide)
+        .Field("slideTeardown", &World::Core::DragZoomCamera::slideTeardown)
+        .Field("startPinchZoomThreshold", &World::Core::DragZoomCamera::startPinchZoomThreshold)
+        .Field("pinchZoomSpeed", &World::Core::DragZoomCamera::pinchZoomSpeed)
+        .Field("scrollOrthoMul", &World::Core::DragZoomCamera::scrollOrthoMul);
+    registry.Add<World::Core::HotelCamera>("HotelCamera")
+        .Field("dragZoomCamera", &World::Core::HotelCamera::dragZoomCamera)
+        .Field("exteriorBoundRect", &World::Core::HotelCamera::exteriorBoundRect)
+        .Field("interiorBoundRect", &World::Core::HotelCamera::interiorBoundRect)
+        .Field("frontObjects", &World::Core::HotelCamera::frontObjects)
+        .Field("transparentObjects", &World::Core::HotelCamera::transparentObjects)
+        .Field("frontFxObjects", &World::Core::HotelCamera::frontFxObjects)
+        .Field("minOrtho", &World::Core::HotelCamera::minOrtho)
+        .Field("viewZoomValue", &World::Core::HotelCamera::viewZoomValue);
+
     registry.AddAbstract<HotelObj>("HotelObj")
+        .Field("cam", &HotelObj::cam)
+        .Field("hotelMusicLoop", &HotelObj::hotelMusicLoop, ::Core::Managers::Audio::ReadClip)
+        .Field("charContainer", &HotelObj::charContainer)
         .WalkPoint("guestSpawnPoint", &HotelObj::guestSpawnPoint)
         .WalkPoint("guestLeavePoints", &HotelObj::guestLeavePoints)
         .WalkPoint("zevStandPoint", &HotelObj::zevStandPoint)

@@ -4,6 +4,7 @@
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/OrderPlaceCtl.h"
+#include "scene/ui/marks/AttentionCircle.h"
 
 namespace World::Hotel {
 
@@ -14,6 +15,11 @@ void OrderPlaceObj::Init(Model::Game::Game& game, Model::Game::OrderPlaceCtl& ct
     game.AddHandler(*clickableBox, [place = Platform::Ref<Model::Game::OrderPlaceCtl>(&ctl)] {
         if (place) Model::GameEvents::GameEvents<OrderPlaceClickedEvent>::Fire(OrderPlaceClickedEvent(place));
     });
+}
+
+void OrderPlaceObj::PlayAttentionCircleAnim() {
+    ++attentionCircles;
+    View::SceneUI::AttentionCircle::AnimateAndDestroy(attentionContainer ? *attentionContainer : transform());
 }
 
 }  // namespace World::Hotel

@@ -21,9 +21,12 @@ public:
     Platform::Ref<Platform::Transform> guestPoint;
     Platform::Ref<Platform::Transform> leftDeliveryPoint;
     Platform::Ref<Platform::Transform> rightDeliveryPoint;
-    Platform::Ref<Platform::Transform> attentionContainer;  // may be empty
+    // Where the attention circle plays; the seat itself without one.
+    Platform::Ref<Platform::Transform> attentionContainer;
     // Attention circles played, for what is shown.
     int attentionCircles = 0;
+
+    void PlayAttentionCircleAnim();
 
     int32_t id() const { return placeId; }
     void SetId(int32_t value) { placeId = value; }

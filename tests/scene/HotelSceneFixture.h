@@ -1,6 +1,7 @@
 #pragma once
-// A hotel scene file built into the active scene with the hotel components, its
-// places numbered, and the design tables loaded; all of it gone at the end.
+// A hotel scene file built into the active scene with the hotel components and
+// prepared (places numbered, controllers set up), and the design tables loaded;
+// all of it gone at the end.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include "data/tables/DesignTables.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -48,7 +51,7 @@ protected:
             ADD_FAILURE() << issue.Text();
     }
 
-    // Builds the hotel's scene and numbers its places.
+    // Builds the hotel's scene and prepares it (its places numbered, its controllers set up).
     World::Hotel::Hotels::HotelObj& LoadHotel(int hotelId) {
         const Platform::SceneFile file = Platform::SceneFile::Load(HotelFile(hotelId));
         Platform::ComponentRegistry registry;
@@ -57,7 +60,7 @@ protected:
         mesh = std::make_shared<const Platform::NavMesh>(*file.walkableArea);
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);
         auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
-        hotel.NumberPlaces();
+        hotel.InitHotel();
         return hotel;
     }
 

@@ -15,6 +15,7 @@
 #include "platform/async/CompletionSource.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/time/HeadlessPump.h"
 #include "scene/entities/LuggageRackObj.h"
 #include "scene/entities/StockpileEntityObj.h"
 #include "scene/entities/ValetParkingObj.h"
@@ -295,4 +296,17 @@ TEST_F(PlaceViewsTest, APausedLevelStopsThePlacesAnimationsAndResumingRestoresSp
     Model::GameEvents::GameEvents<PauseGameEvent>::Fire(PauseGameEvent(false));
     EXPECT_EQ(room.superBloomAnimator->speed(), 1.0f);
     EXPECT_EQ(station->animator->speed(), 1.0f);
+}
+
+TEST_F(PlaceViewsTest, TheSceneUpgradeEffectSwapsTheDesksTierObjects) {
+    auto& hotel = LoadHotel(1);
+    const ActiveUpgrades before = UpgradesOf(1, 1);
+    hotel.SetTiers(before);
+    const int from = hotel.receptionDesk->tiers[0]->activeSelf() ? 0 : 1;
+    auto task = hotel.AnimateUpgradesDelivery(With(before, UpgradeId::esReception, from + 1), {UpgradeId::esReception});
+    Platform::HeadlessPump pump{0.1f};
+    ASSERT_TRUE(pump.RunUntil([&] { return task.status() != Platform::TaskStatus::pending; }, 40));
+    EXPECT_EQ(task.status(), Platform::TaskStatus::succeeded);
+    EXPECT_FALSE(hotel.receptionDesk->tiers[size_t(from)]->activeSelf());
+    EXPECT_TRUE(hotel.receptionDesk->tiers[size_t(from + 1)]->activeSelf());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Lets the scene's pointer input through only while the interaction gate is open
-// (no context disabled).
+// Lets pointer input, the interface's and the scene's, through only while the
+// interaction gate is open (no context disabled).
 
 namespace Core::Utils::Engine {
 

@@ -4,7 +4,9 @@
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
+#include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -36,7 +38,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
         const auto* navigation = roots.front()->GetComponent<Platform::SceneNavMesh>();
         if (!navigation) throw Core::Utils::InvalidOperationError("The hotel scene has no navigation mesh");
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(navigation->sharedMesh());
-        hotel->NumberPlaces();
+        hotel->InitHotel();
     } catch (...) {
         for (Platform::GameObject* root : roots) Platform::GameObject::DestroyImmediate(root);
         throw;

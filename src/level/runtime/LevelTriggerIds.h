@@ -10,6 +10,8 @@ using Core::AppModule::Tutorial::TutorialTriggerId;
 using Model::AchievementsModel::AchievementTriggerId;
 
 inline constexpr TutorialTriggerId guestWaitForCheckIn = static_cast<TutorialTriggerId>(2);
+inline constexpr TutorialTriggerId guestWaitForTaxiOrder = static_cast<TutorialTriggerId>(3);
+inline constexpr TutorialTriggerId guestGoingToTaxi = static_cast<TutorialTriggerId>(4);
 inline constexpr TutorialTriggerId guestCheckingIn = static_cast<TutorialTriggerId>(5);
 inline constexpr TutorialTriggerId guestOccupyPlace = static_cast<TutorialTriggerId>(7);
 inline constexpr TutorialTriggerId guestMoveToCheckOut = static_cast<TutorialTriggerId>(8);
@@ -24,6 +26,8 @@ inline constexpr TutorialTriggerId factoryProduced = static_cast<TutorialTrigger
 inline constexpr TutorialTriggerId zevEntityTransformationEnd = static_cast<TutorialTriggerId>(31);
 inline constexpr TutorialTriggerId fireplaceFired = static_cast<TutorialTriggerId>(32);
 inline constexpr TutorialTriggerId fireBoxInteracted = static_cast<TutorialTriggerId>(33);
+inline constexpr TutorialTriggerId guestWaitForValetParking = static_cast<TutorialTriggerId>(37);
+inline constexpr TutorialTriggerId valetParkingCarAccepted = static_cast<TutorialTriggerId>(38);
 inline constexpr TutorialTriggerId guestStartCapsuleSleep = static_cast<TutorialTriggerId>(41);
 
 inline constexpr AchievementTriggerId levelWin = static_cast<AchievementTriggerId>(1);
@@ -31,8 +35,10 @@ inline constexpr AchievementTriggerId confettiUsed = static_cast<AchievementTrig
 inline constexpr AchievementTriggerId levelLose = static_cast<AchievementTriggerId>(6);
 inline constexpr AchievementTriggerId superBloomUsed = static_cast<AchievementTriggerId>(10);
 inline constexpr AchievementTriggerId guestReceivedOrder = static_cast<AchievementTriggerId>(12);
+inline constexpr AchievementTriggerId taxiOrdered = static_cast<AchievementTriggerId>(14);
 inline constexpr AchievementTriggerId guestCheckedIn = static_cast<AchievementTriggerId>(17);
 inline constexpr AchievementTriggerId guestCheckedOut = static_cast<AchievementTriggerId>(18);
+inline constexpr AchievementTriggerId valetParkingCarAcceptedAchievement = static_cast<AchievementTriggerId>(19);
 inline constexpr AchievementTriggerId dropItem = static_cast<AchievementTriggerId>(21);
 
 }  // namespace Model::Game::LevelTriggerIds

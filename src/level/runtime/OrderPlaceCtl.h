@@ -33,7 +33,7 @@ public:
     void SetGuestOrder() { state_ = OrderPlaceState::guestOrder; }
     // The side guest keeps its seat: only the view is reset.
     void Reset() { obj->attentionCircles = 0; }
-    void PlayAttentionCircleAnim() { ++obj->attentionCircles; }
+    void PlayAttentionCircleAnim() { obj->PlayAttentionCircleAnim(); }
 
     Game& game;
 

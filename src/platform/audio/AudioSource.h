@@ -61,9 +61,6 @@ private:
     struct Voice {
         int id = -1;
         std::shared_ptr<AudioClip> clip;
-    // Authored in scene files: the clip by resource path, loaded at Awake when no clip
-    // is set.
-    std::string clipAsset;
         bool loop = false;
         float scale = 1;
         float elapsed = 0;

@@ -27,7 +27,8 @@ Material ReadMaterial(const SceneFileValue& value) {
 }  // namespace
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
-    SceneFieldInfo materialField{"material", SceneFieldKind::value, typeid(void), false, {}};
+    SceneFieldInfo materialField;
+    materialField.name = "material";
     materialField.check = [](const SceneFileValue& v) { (void)ReadMaterial(v); };
     registry.Add<SpriteRenderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::sprite)

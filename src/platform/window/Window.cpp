@@ -11,6 +11,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/input/PointerInput.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/window/SdlRenderBackend.h"
 
 namespace Platform {
@@ -24,6 +25,7 @@ struct Window::State {
     // With vsync asked for, the loop also keeps to 60 Hz itself: a renderer may not wait
     // for the display (the software one, a virtual display), and the game needs no more.
     bool paceFrames = false;
+    float fixedStep = 0;
 
     ~State() {
         backend.reset();
@@ -50,6 +52,7 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     if (!state->renderer) throw WindowError(std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
     state->paceFrames = options.vsync;
+    state->fixedStep = options.fixedStep;
     state->backend = std::make_unique<SdlRenderBackend>(state->renderer);
     // Taps land in the world the main camera shows.
     PointerInput::SetScreenToWorld([](Vector2 screen) {
@@ -82,10 +85,10 @@ bool Window::PollEvents() {
         if (onPointer) onPointer(e);
         if (!routeToInput) return;
         switch (kind) {
-            case WindowPointerEvent::Kind::down: PointerInput::PointerDown(id, e.position); break;
-            case WindowPointerEvent::Kind::move: PointerInput::PointerMove(id, e.position); break;
-            case WindowPointerEvent::Kind::up: PointerInput::PointerUp(id, e.position); break;
-            case WindowPointerEvent::Kind::scroll: PointerInput::Scroll(e.position, {0, scroll}); break;
+            case WindowPointerEvent::Kind::down: UIEventSystem::PointerDown(id, e.position); break;
+            case WindowPointerEvent::Kind::move: UIEventSystem::PointerMove(id, e.position); break;
+            case WindowPointerEvent::Kind::up: UIEventSystem::PointerUp(id, e.position); break;
+            case WindowPointerEvent::Kind::scroll: UIEventSystem::Scroll(e.position, {0, scroll}); break;
         }
     };
     while (SDL_PollEvent(&event)) {
@@ -153,6 +156,41 @@ bool Window::PollEvents() {
 
 void Window::Present() { SDL_RenderPresent(state->renderer); }
 
+void Window::Close() { state->closed = true; }
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(state->window, title.c_str()); }
+
+void Window::PushPointer(const WindowPointerEvent& e) {
+    SDL_Event event{};
+    const int h = Screen::height();
+    const float x = e.position.x, y = float(h) - e.position.y;
+    if (e.pointerId > 0) {
+        event.type = e.kind == WindowPointerEvent::Kind::down ? SDL_FINGERDOWN
+                     : e.kind == WindowPointerEvent::Kind::up ? SDL_FINGERUP
+                                                              : SDL_FINGERMOTION;
+        event.tfinger.fingerId = e.pointerId - 1;
+        event.tfinger.x = x / float(std::max(1, Screen::width()));
+        event.tfinger.y = y / float(std::max(1, h));
+    } else if (e.kind == WindowPointerEvent::Kind::scroll) {
+        SDL_WarpMouseInWindow(state->window, int(x), int(y));
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.y = int(e.scroll);
+        event.wheel.preciseY = e.scroll;
+    } else if (e.kind == WindowPointerEvent::Kind::move) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = int(x);
+        event.motion.y = int(y);
+    } else {
+        event.type = e.kind == WindowPointerEvent::Kind::down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = e.kind == WindowPointerEvent::Kind::down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = int(x);
+        event.button.y = int(y);
+    }
+    if (SDL_PushEvent(&event) < 0) throw WindowError(std::string("cannot queue a pointer event: ") + SDL_GetError());
+}
+
 void Window::Run(int frames, const std::function<void(int)>& afterFrame) {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
@@ -160,7 +198,7 @@ void Window::Run(int frames, const std::function<void(int)>& afterFrame) {
         if (!PollEvents()) break;
         Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a debugger) counts as one slow frame.
-        float dt = std::min(float(double(now - last) / frequency), 0.1f);
+        float dt = state->fixedStep > 0 ? state->fixedStep : std::min(float(double(now - last) / frequency), 0.1f);
         last = now;
         FrameLoop::RunFrame(dt);
         if (afterFrame) afterFrame(n);

@@ -30,6 +30,9 @@ struct WindowOptions {
     bool vsync = true;
     // The software renderer even where a graphics device is there.
     bool software = false;
+    // Seconds of game time per frame instead of the real time between frames (0): tests
+    // and recordings run the same frames however fast the machine draws.
+    float fixedStep = 0;
 };
 
 // A pointer event in screen pixels (y up from the bottom), for the input system.
@@ -63,10 +66,17 @@ public:
     void Run(int frames = -1, const std::function<void(int)>& afterFrame = {});
     // Shows the last drawn frame.
     void Present();
+    void SetTitle(const std::string& title);
+    // Asks the window to close: Run returns before its next frame.
+    void Close();
+    // Queues a pointer event as the system's own mouse event (pointer 0) or touch
+    // (from 1), so it reaches the game through PollEvents like a real one.
+    void PushPointer(const WindowPointerEvent& event);
     // Saves what the last frame drew; throws WindowError naming the file on failure.
     void SaveScreenshot(const std::filesystem::path& file);
 
-    // Pointer events go to the input system (PointerInput) and, when set, to onPointer.
+    // Pointer events go to the interface first (UIEventSystem, which hands what it does
+    // not take to the world's PointerInput) and, when set, to onPointer.
     std::function<void(const WindowPointerEvent&)> onPointer;
     bool routeToInput = true;
 

@@ -2,17 +2,48 @@
 
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/guests/GuestCtl.h"
 #include "platform/async/Waits.h"
+#include "platform/input/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "scene/transport/CarWithDriverObj.h"
+#include "scene/ui/clouds/SayCloud.h"
+#include "scene/ui/orders/GuestZevOrder.h"
+#include "scene/ui/orders/GuestZidudiOrder.h"
+#include "scene/ui/orders/ZidudiOrderIcons.h"
+#include "scene/SceneTemplates.h"
+#include "scene/ui/timers/SimpleTimer.h"
+#include "scene/views/ClickableObj.h"
 
 namespace World::Hotel::Characters {
 
 using Model::Director::GuestTimerState;
+using View::SceneUI::Orders::GuestZevOrder;
+using View::SceneUI::Orders::GuestZidudiOrder;
+using View::SceneUI::Orders::ZidudiOrderIcons;
+using View::SceneUI::Timers::SimpleTimer;
 
 namespace {
 const std::shared_ptr<::Core::Utils::Log> log = ::Core::Utils::Log::create<GuestObj>();
+
+// Where the pieces over a guest stand when its template does not place them: the
+// bubbles above the head, the manual timer just beside it, the tap target on the
+// Zidudi bubble.
+constexpr Platform::Vector3 defaultOrderPoint{0, 1.85f, -0.05f};
+constexpr Platform::Vector3 defaultColdTimerPoint{0.75f, 1.45f, -0.05f};
+constexpr Platform::Vector2 zidudiBubbleCentre{0, 0.62f};
+constexpr Platform::Vector2 zidudiBubbleSize{1.15f, 1.15f};
+
+Platform::Transform& ChildAt(Platform::Transform& parent, const char* name, Platform::Vector3 at) {
+    Platform::GameObject* child = Platform::GameObject::Create(name, &parent);
+    child->transform().SetLocalPosition(at);
+    return child->transform();
 }
+}  // namespace
 
 void GuestObj::Awake() {
     if (!agent) agent = GetComponent<World::Core::MoveAgent2D>();
@@ -30,8 +61,8 @@ void GuestObj::Init(std::function<bool()> paused, float speed) {
 
 void GuestObj::ResetState() {
     StopWalk();
-    zevOrder.reset();
-    zidudiOrder.reset();
+    ClearZevOrder();
+    ClearZidudiOrder();
     handItem.reset();
     path.reset();
     SetWaitInCapsule(false);
@@ -54,6 +85,8 @@ void GuestObj::SetPath(GuestPath value, bool playMoveAnim) {
     path = std::move(value);
     if (agent->Move(points) && playMoveAnim && mood) PlayMove(mood);
 }
+
+void GuestObj::BindCar(World::Hotel::Transport::CarWithDriverObj& car) { car.BindTo(agent); }
 
 void GuestObj::PlayMove(std::optional<GuestMoveMood> mood) {
     if (mood == GuestMoveMood::happy) SetTrigger("WalkHappy");
@@ -149,8 +182,53 @@ Platform::Task<void> GuestObj::PlayLeavePlace() {
     return WaitUnpaused(leavePlaceDuration);
 }
 
+Platform::Transform& GuestObj::OrderPoint() {
+    if (!orderPoint) orderPoint = &ChildAt(transform(), "OrderPoint", defaultOrderPoint);
+    return *orderPoint;
+}
+
+Platform::Transform& GuestObj::ColdTimerContainer() {
+    if (!coldTimerContainer) coldTimerContainer = &ChildAt(transform(), "ColdTimerContainer", defaultColdTimerPoint);
+    return *coldTimerContainer;
+}
+
+void GuestObj::InitGame(Model::Game::Game& level, Model::Game::Guest::GuestCtl& guestCtl) {
+    game = &level;
+    if (!clickableOrder) {
+        Platform::Transform& box = ChildAt(OrderPoint(), "ClickableOrder", {0, 0, 0});
+        auto* collider = box.gameObject().AddComponent<Platform::BoxCollider2D>();
+        collider->offset = zidudiBubbleCentre;
+        collider->size = zidudiBubbleSize;
+        clickableOrder = box.gameObject().AddComponent<World::Hotel::ClickableObj>();
+    }
+    Platform::Ref<Model::Game::Guest::GuestCtl> guest(guestCtl);
+    level.AddHandler(*clickableOrder, [guest] {
+        Model::GameEvents::GameEvents<Model::GameEvents::Events::GuestOrderClickedEvent>::Fire(
+            Model::GameEvents::Events::GuestOrderClickedEvent(guest));
+    });
+    ShowClickableOrder(zidudiOrder && zidudiOrder->active);
+}
+
+bool GuestObj::hasZevOrder() const { return bool(zevOrder); }
+
+bool GuestObj::hasZidudiOrder() const { return bool(zidudiOrder); }
+
+bool GuestObj::clickableOrderShown() const {
+    return clickableOrder && clickableOrder->gameObject().activeSelf();
+}
+
+void GuestObj::ShowClickableOrder(bool value) {
+    if (clickableOrder) clickableOrder->gameObject().SetActive(value);
+}
+
 void GuestObj::CreateZevOrder(const Model::Director::GuestTimer& timer, Model::Director::ItemId itemId) {
-    zevOrder = GuestZevOrder{timer, itemId};
+    ClearZevOrder();
+    const char* path = orderDir == World::Core::Direction2D::right ? GuestZevOrder::rightTemplate
+                                                                  : GuestZevOrder::leftTemplate;
+    GuestZevOrder& bubble = World::Hotel::SceneTemplates::Create<GuestZevOrder>(path, &OrderPoint());
+    bubble.Init(*game, timer, itemId);
+    bubble.AppearAnim();
+    zevOrder = &bubble;
 }
 
 void GuestObj::ResetZevTimer(const Model::Director::GuestTimer& timer) {
@@ -158,20 +236,43 @@ void GuestObj::ResetZevTimer(const Model::Director::GuestTimer& timer) {
         log->warn("zevOrder is null in ResetZevTimer");
         return;
     }
-    zevOrder->timer = timer;
+    zevOrder->ResetTimer(timer);
 }
 
 void GuestObj::MaybeSetZevOrderItemId(Model::Director::ItemId itemId) {
-    if (zevOrder) zevOrder->itemId = itemId;
+    if (zevOrder) zevOrder->SetItemId(itemId);
+}
+
+void GuestObj::ClearZevOrder() {
+    if (zevOrder) zevOrder->HideAndDestroyAnim();
+    zevOrder.Reset();
 }
 
 void GuestObj::CreateZidudiOrder(const Model::Director::GuestTimer& timer, ZidudiOrderIcon icon, bool showSmileIcon,
                                  bool active) {
-    zidudiOrder = GuestZidudiOrder{timer, icon, showSmileIcon, active};
+    ClearZidudiOrder();
+    const std::string sprite = std::visit(
+        [](const auto& value) -> std::string {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, Model::Director::Upgrades::UpgradeId>)
+                return ZidudiOrderIcons::OfWishedRoom(value);
+            else if constexpr (std::is_same_v<T, Model::Director::QueueOrderType>)
+                return ZidudiOrderIcons::Of(value);
+            else
+                return ZidudiOrderIcons::Of(Model::Director::QueueOrderType::checkIn);
+        },
+        icon);
+    auto& bubble = World::Hotel::SceneTemplates::Create<GuestZidudiOrder>(GuestZidudiOrder::templatePath, &OrderPoint());
+    bubble.Init(*game, timer, sprite, showSmileIcon, active);
+    bubble.AppearAnim();
+    zidudiOrder = &bubble;
+    ShowClickableOrder(active);
 }
 
 void GuestObj::ActivateZidudiOrder() {
-    if (zidudiOrder) zidudiOrder->active = true;
+    if (!zidudiOrder) return;
+    zidudiOrder->ActivateAnim();
+    ShowClickableOrder(true);
 }
 
 void GuestObj::ResetZidudiTimer(const Model::Director::GuestTimer& timer) {
@@ -179,18 +280,43 @@ void GuestObj::ResetZidudiTimer(const Model::Director::GuestTimer& timer) {
         log->warn("zidudiOrder is null in ResetZidudiTimer");
         return;
     }
-    zidudiOrder->timer = timer;
+    zidudiOrder->ResetTimer(timer);
+}
+
+void GuestObj::ClearZidudiOrder() {
+    if (zidudiOrder) zidudiOrder->HideAndDestroyAnim();
+    zidudiOrder.Reset();
+    ShowClickableOrder(false);
+}
+
+void GuestObj::CreatePausedColdTimer(float duration) {
+    DestroySimpleTimerIfAny();
+    simpleTimer = &SimpleTimer::CreateManualColdTimer(game.Get(), ColdTimerContainer(), duration);
+}
+
+void GuestObj::CreatePausedSleepCapsuleTimer(float duration) {
+    DestroySimpleTimerIfAny();
+    simpleTimer = &SimpleTimer::CreateManualSleepTimer(game.Get(), ColdTimerContainer(), duration);
 }
 
 bool GuestObj::SimpleTimerIncreaseTime(float delta) {
     if (!simpleTimer) return false;
     if (simpleTimer->IncreaseTime(delta)) return true;
-    simpleTimer.reset();
+    simpleTimer.Reset();
     return false;
 }
 
 void GuestObj::SimpleTimerSetActive(bool active) {
-    if (simpleTimer) simpleTimer->SetActive(active);
+    if (simpleTimer) simpleTimer->SetVisuallyActive(active);
+}
+
+void GuestObj::PlaySayCloudAnim(std::string msg, float time) {
+    View::SceneUI::Clouds::SayCloud::Show(std::move(msg), OrderPoint(), time);
+}
+
+void GuestObj::DestroySimpleTimerIfAny() {
+    if (simpleTimer) simpleTimer->DestroySelf();
+    simpleTimer.Reset();
 }
 
 }  // namespace World::Hotel::Characters

@@ -1,9 +1,8 @@
 #pragma once
-// The view of one guest, without drawing: where it walks (its walking agent), what
-// it shows (pose, the last animation trigger, the order bubbles for Zev and Zidudi,
-// the manual timer, the item in its hand, the lose-reason highlight) and the
-// animations the level waits for. The guest's controller and states drive it; the
-// drawn view will have the same operations.
+// The view of one guest: where it walks (its walking agent), what it shows (pose, the
+// last animation trigger, the order bubbles for Zev and Zidudi with the tap target of
+// Zidudi's, the manual timer, the item in its hand, the lose-reason highlight) and
+// the animations the level waits for. The guest's controller and states drive it.
 
 #include <functional>
 #include <optional>
@@ -20,25 +19,36 @@
 #include "platform/scene/Component.h"
 #include "scene/characters/GuestPath.h"
 #include "scene/characters/MoveAgent2D.h"
-#include "scene/ui/SimpleTimer.h"
+
+namespace Model::Game {
+class Game;
+namespace Guest {
+class GuestCtl;
+}
+}  // namespace Model::Game
+
+namespace View::SceneUI::Orders {
+class GuestZevOrder;
+class GuestZidudiOrder;
+}  // namespace View::SceneUI::Orders
+
+namespace View::SceneUI::Timers {
+class SimpleTimer;
+}
+
+namespace World::Hotel {
+class ClickableObj;
+}
+
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
 
 namespace World::Hotel::Characters {
 
 // The icon of Zidudi's bubble: the wished room kind at check-in, the queue's kind
 // otherwise, or none.
 using ZidudiOrderIcon = std::variant<std::monostate, Model::Director::Upgrades::UpgradeId, Model::Director::QueueOrderType>;
-
-struct GuestZevOrder {
-    Model::Director::GuestTimer timer;
-    Model::Director::ItemId itemId{};
-};
-
-struct GuestZidudiOrder {
-    Model::Director::GuestTimer timer;
-    ZidudiOrderIcon icon;
-    bool showSmileIcon = false;
-    bool active = false;
-};
 
 class GuestObj : public Platform::Component {
 public:
@@ -50,6 +60,12 @@ public:
 
     // --- Set in the template
     World::Core::MoveAgent2D* agent = nullptr;
+    // The tap target of Zidudi's bubble, the anchor of the bubbles and of the speech
+    // cloud, and the parent of the manual timer; made at InitGame when the template
+    // has none.
+    Platform::Ref<World::Hotel::ClickableObj> clickableOrder;
+    Platform::Ref<Platform::Transform> orderPoint;
+    Platform::Ref<Platform::Transform> coldTimerContainer;
     World::Core::Direction2D orderDir = World::Core::Direction2D::right;
     bool hasHat = false;
     bool canUseSleepCapsule = false;
@@ -67,13 +83,17 @@ public:
     bool sleepInCapsule = false;
     bool loseReasonHighlight = false;
     std::optional<Model::Director::ItemId> handItem;
-    std::optional<GuestZevOrder> zevOrder;
-    std::optional<GuestZidudiOrder> zidudiOrder;
-    std::optional<UI::SimpleTimer> simpleTimer;
+    Platform::Ref<Model::Game::Game> game;
+    Platform::Ref<View::SceneUI::Orders::GuestZevOrder> zevOrder;
+    Platform::Ref<View::SceneUI::Orders::GuestZidudiOrder> zidudiOrder;
+    Platform::Ref<View::SceneUI::Timers::SimpleTimer> simpleTimer;
     std::optional<GuestPath> path;  // the walk whose arrival actions are still due
 
     // Binds the pause and the walking speed; hides the hand and the highlight.
     void Init(std::function<bool()> isPaused, float speed);
+    // Binds the running level: a tap on the Zidudi bubble's target fires
+    // GuestOrderClickedEvent for the guest.
+    void InitGame(Model::Game::Game& level, Model::Game::Guest::GuestCtl& guestCtl);
     void ResetState();
     void Show(bool value) { visible = value; }
 
@@ -88,6 +108,8 @@ public:
     void SetPath(GuestPath value, bool playMoveAnim);
     void PlayMove(std::optional<GuestMoveMood> mood);
     void SetDir(World::Core::Direction2D dir) { agent->SetDir(dir); }
+    // The car follows this guest's agent.
+    void BindCar(World::Hotel::Transport::CarWithDriverObj& car);
 
     // --- Animations
     void SetWait(Model::Director::GuestTimerState timerState);
@@ -111,25 +133,29 @@ public:
     void CreateZevOrder(const Model::Director::GuestTimer& timer, Model::Director::ItemId itemId);
     void ResetZevTimer(const Model::Director::GuestTimer& timer);
     void MaybeSetZevOrderItemId(Model::Director::ItemId itemId);
-    void ClearZevOrder() { zevOrder.reset(); }
-    bool hasZevOrder() const { return zevOrder.has_value(); }
+    void ClearZevOrder();
+    bool hasZevOrder() const;
     void CreateZidudiOrder(const Model::Director::GuestTimer& timer, ZidudiOrderIcon icon, bool showSmileIcon, bool active);
     void ActivateZidudiOrder();
     void ResetZidudiTimer(const Model::Director::GuestTimer& timer);
-    void ClearZidudiOrder() { zidudiOrder.reset(); }
-    bool hasZidudiOrder() const { return zidudiOrder.has_value(); }
+    void ClearZidudiOrder();
+    bool hasZidudiOrder() const;
     // The tap target shows only with an active Zidudi bubble.
-    bool clickableOrderShown() const { return zidudiOrder && zidudiOrder->active; }
+    bool clickableOrderShown() const;
 
     // --- Manual timer
-    void CreatePausedColdTimer(float duration) { simpleTimer.emplace(duration); }
-    void CreatePausedSleepCapsuleTimer(float duration) { simpleTimer.emplace(duration); }
-    // True while the timer is below its duration; at the end it goes; false without one.
+    void CreatePausedColdTimer(float duration);
+    void CreatePausedSleepCapsuleTimer(float duration);
+    // True while the timer is below its duration; at the end it goes with its
+    // animation; false without one.
     bool SimpleTimerIncreaseTime(float delta);
     void SimpleTimerSetActive(bool active);
-    void DestroySimpleTimerIfAny() { simpleTimer.reset(); }
+    // At once, without animation.
+    void DestroySimpleTimerIfAny();
 
     void SetLoseReasonHighlightElementActive(bool active) { loseReasonHighlight = active; }
+    // A speech cloud with the text for the seconds, at the order point.
+    void PlaySayCloudAnim(std::string msg, float time);
 
 protected:
     void Awake() override;
@@ -139,6 +165,9 @@ private:
     Platform::Subscription agentStop;
 
     void SetTrigger(std::string name);
+    Platform::Transform& OrderPoint();
+    Platform::Transform& ColdTimerContainer();
+    void ShowClickableOrder(bool value);
     void StopWalk() { agent->Stop(); }
     void OnAgentStop();
     Platform::Task<void> WaitUnpaused(float seconds);

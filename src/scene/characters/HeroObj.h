@@ -1,9 +1,8 @@
 #pragma once
-// The views of Zev and Zidudi, without drawing: their walking agents and what they
-// show (working animation with its countdown, the can't-do reaction, thought
-// clouds, the animation of a win, a loss or a show start). Zev also shows the
-// items in his hands; Zidudi her registration pose. The heroes' controllers drive
-// them; the drawn views will have the same operations.
+// The views of Zev and Zidudi: their walking agents and what they show (working
+// animation with its work timer over the head, the can't-do reaction, thought clouds,
+// the animation of a win, a loss or a show start). Zev also shows the items in his
+// hands; Zidudi her registration pose. The heroes' controllers drive them.
 
 #include <functional>
 #include <optional>
@@ -15,6 +14,18 @@
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
 #include "scene/characters/MoveAgent2D.h"
+
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
+namespace Model::Game {
+class Game;
+}
+
+namespace View::SceneUI::Timers {
+class SimpleTimer;
+}
 
 namespace World::Hotel::Characters {
 
@@ -28,19 +39,24 @@ struct ShownCloud {
 
 class HeroObj : public Platform::Component {
 public:
-    // A thought cloud shows this long.
-    static constexpr float cloudDuration = 1.5f;
-
     World::Core::MoveAgent2D* agent = nullptr;
+    // The parents of the work timer and of the clouds over the head; made at InitGame
+    // when the template has none.
+    Platform::Ref<Platform::Transform> simpleTimerContainer;
+    Platform::Ref<Platform::Transform> cloudContainer;
+    Platform::Ref<Model::Game::Game> game;
+    Platform::Ref<View::SceneUI::Timers::SimpleTimer> simpleTimer;
 
     std::optional<float> somethingMakingTime;  // the countdown's seconds while working
     std::optional<SomethingMakingType> somethingMakingType;
     bool cantDo = false;
     std::string endAnim;  // "win", "lose", "showStart" while it plays
-    std::optional<ShownCloud> cloud;
-    std::vector<ShownCloud> clouds;  // every cloud shown, in order
+    std::optional<ShownCloud> cloud;  // the last cloud shown, until ClearCloud
+    std::vector<ShownCloud> clouds;   // every cloud shown, in order
 
     void Init(std::function<bool()> isPaused, float speed) { agent->Init(std::move(isPaused), speed); }
+    // Binds the running level, whose pause and boosters the timers follow.
+    void InitGame(Model::Game::Game& level);
     Platform::Vector3 position() const { return transform().position(); }
     // Starts the walk; walk errors reach the caller.
     void SetPath(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dirAfterMove);
@@ -52,18 +68,24 @@ public:
     void StopSomethingMakingAnim();
     void SetCantDoAnim(bool value) { cantDo = value; }
     void SetEndAnim(std::string value) { endAnim = std::move(value); }
+    // "needItem" (with the item), "busyHands", "gears" replace the cloud shown;
+    // "noRoom" shows beside it.
     void ShowCloud(std::string kind, std::optional<Model::Director::ItemId> item = std::nullopt);
-    bool HasAnyCloud() const { return cloud.has_value(); }
-    void ClearCloud() { cloud.reset(); }
+    // A cloud is shown over the head.
+    bool HasAnyCloud() const;
+    void ClearCloud();
+    void PlaySayCloudAnim(std::string msg, float time);
 
 protected:
     void Awake() override;
 
 private:
     std::optional<World::Core::Direction2D> dirAfterMove;
-    int cloudGeneration = 0;
-    Platform::Task<void> HideCloudLater(int generation);
     Platform::Subscription agentStop;
+
+    Platform::Transform& SimpleTimerContainer();
+    Platform::Transform& CloudContainer();
+    void DestroySimpleTimerIfAny();
 };
 
 class ZevObj : public HeroObj {
@@ -75,6 +97,24 @@ public:
     void SetLeftHandItem(std::optional<Model::Director::ItemId> item) { leftHandItem = item; }
     void SetRightHandItem(std::optional<Model::Director::ItemId> item) { rightHandItem = item; }
     void SetHandContainersActive(bool value) { handsShown = value; }
+
+    // --- Driving a guest's car (valet parking)
+    bool drive = false;  // the walk in progress goes by car; false again when it ends
+    // Starts the walk by car; walk errors reach the caller.
+    void Drive(const std::vector<Platform::Vector3>& points);
+    // Releases the car held before, then makes this one follow Zev.
+    void BindCar(World::Hotel::Transport::CarWithDriverObj& value);
+    void UnBindCar();
+    World::Hotel::Transport::CarWithDriverObj* car() const;
+    // Also lets the car go.
+    void ResetState() override;
+
+protected:
+    void Awake() override;
+
+private:
+    Platform::Ref<World::Hotel::Transport::CarWithDriverObj> heldCar;
+    Platform::Subscription driveStop;
 };
 
 class ZidudiObj : public HeroObj {

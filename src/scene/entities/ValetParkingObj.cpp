@@ -1,29 +1,29 @@
 #include "scene/entities/ValetParkingObj.h"
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
+#include "platform/scene/GameObject.h"
 
 namespace World::Hotel::Entities {
 
-namespace {
-const int32_t openId = Platform::Animator::StringToHash("Open");
-
-Platform::Task<void> CloseAfter(Platform::Ref<ValetParkingObj> view, const void* holder, float timeout,
-                                Platform::CancellationToken token) {
-    co_await Platform::Delay(timeout, token);
-    if (ValetParkingObj* parking = view.Get()) parking->OpenCloseBarrierFor(holder, false);
-}
-}  // namespace
-
 void ValetParkingObj::OpenCloseBarrierFor(const void* holder, bool open) {
-    if (open) barrierOpenFor.insert(holder);
-    else barrierOpenFor.erase(holder);
-    if (Platform::Animator* barrier = barrierAnim.Get()) barrier->SetBool(openId, barrierOpen());
+    const auto found = std::find(barrierOpenFor.begin(), barrierOpenFor.end(), holder);
+    if (open && found == barrierOpenFor.end()) barrierOpenFor.push_back(holder);
+    if (!open && found != barrierOpenFor.end()) barrierOpenFor.erase(found);
+    if (barrierAnim) barrierAnim->SetBool("Open", barrierOpen());
 }
 
 void ValetParkingObj::OpenBarrierWithTimeout(const void* holder, float timeout) {
     OpenCloseBarrierFor(holder, true);
-    CloseAfter(this, holder, timeout, gameObject().DestroyToken()).Forget(Platform::CancelReport::ignore);
+    CloseLater(holder, timeout).Forget(Platform::CancelReport::ignore);
+}
+
+Platform::Task<void> ValetParkingObj::CloseLater(const void* holder, float timeout) {
+    Platform::Ref<ValetParkingObj> self(this);
+    co_await Platform::Delay(timeout, gameObject().DestroyToken());
+    if (self) self->OpenCloseBarrierFor(holder, false);
 }
 
 }  // namespace World::Hotel::Entities

@@ -7,14 +7,21 @@
 #include "common/UpgradeLists.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/core/EnumNames.h"
+#include "foundation/core/EnumeratorExtensions.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Requirements.h"
 #include "foundation/engine/PauseUtils.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
 #include "platform/async/WhenAll.h"
+#include "platform/math/GlobalRandom.h"
+#include "platform/scene/Quaternion.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UITemplates.h"
+#include "scene/transport/CarWithDriverObj.h"
+#include "scene/transport/TransportComponents.h"
+#include "scene/views/TemplateUpgradeEffect.h"
 
 namespace World::Hotel::Hotels {
 
@@ -36,12 +43,19 @@ void HotelObj::NumberPlaces() {
 
 void HotelObj::InitHotel() {
     NumberPlaces();
+    InitHotelControllers();
     if (initialised) return;
     initialised = true;
     Model::GameEvents::GameEventHandler::AddTo<Model::GameEvents::Events::PauseGameEvent>(
         gameObject(), [this](const Model::GameEvents::Events::PauseGameEvent& ev) {
             ::Core::Utils::PauseUtils::PauseAll(ev.pause, gameObject());
         });
+}
+
+Vector3 HotelObj::GetRandomGuestLeavePoint() const {
+    ::Core::Utils::Requirements::TrueOrFail(!guestLeavePoints.empty(), "The hotel has no guest leave points");
+    const int index = Platform::GlobalRandom::Range(0, int(guestLeavePoints.size()));
+    return guestLeavePoints[size_t(index)]->position();
 }
 
 void HotelObj::SetTiers(const ActiveUpgrades& upgrades) {
@@ -54,13 +68,7 @@ void HotelObj::SetTiers(const ActiveUpgrades& upgrades) {
 
 UpgradeEffect& HotelObj::NewEffect() {
     if (upgradeEffectFactory) return upgradeEffectFactory();
-    Platform::GameObject& copy = Platform::UITemplates::Instantiate("Fx/UpgradeEntityEffect", &transform());
-    auto* effect = copy.GetComponentInChildren<UpgradeEffect>(true);
-    if (!effect) {
-        Platform::GameObject::Destroy(&copy);
-        throw ::Core::Utils::InvalidOperationError("Fx/UpgradeEntityEffect has no upgrade effect");
-    }
-    return *effect;
+    return TemplateUpgradeEffect::Create(&transform());
 }
 
 Platform::Task<void> HotelObj::AnimateUpgradesDelivery(ActiveUpgrades activeUpgrades,
@@ -193,6 +201,22 @@ void HotelObj::ValidateAllPaths(const Model::Director::DistanceCalculator& calcu
     for (size_t i = 0; i < guestQueueInfos.size(); ++i)
         guestQueueInfos[i]->ValidateHotelPaths(fmt::format("guestQueueInfos[{0}]", i), validator);
     ValidateHotelPaths(validator);
+}
+
+Transport::CarWithDriverObj& HotelObj::SpawnCarWithDriver(Vector3 position, const std::string& nameEnding) {
+    const auto templates = CarTemplates();
+    if (templates.empty())
+        throw ::Core::Utils::InvalidOperationError(fmt::format("No car templates in hotel {}", id()));
+    const std::string& path = ::Core::Utils::EnumeratorExtensions::RandomElement(templates);
+    const auto file = Platform::UITemplates::Load(path);
+    Transport::CarTemplateRegistry();
+    Platform::Transform& parent = charContainer ? *charContainer : transform();
+    Platform::GameObject& car = Platform::UITemplates::Instantiate(*file, &parent);
+    car.transform().SetPosition(position);
+    car.transform().SetLocalRotation(Platform::Quaternion::identity());
+    car.SetName(file->objects.front().name + nameEnding);
+    return *::Core::Utils::Requirements::RequireNotNull(car.GetComponent<Transport::CarWithDriverObj>(),
+                                                         "The car template " + path + " has no CarWithDriverObj");
 }
 
 }  // namespace World::Hotel::Hotels

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,18 @@ namespace Model::Game {
 class Game;
 }
 
+namespace World::Core {
+class HotelCamera;
+}
+
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
+
+namespace Platform {
+class AudioClip;
+}
+
 namespace World::Hotel::Hotels {
 
 using Model::Director::ItemId;
@@ -54,6 +67,13 @@ class HotelObj : public Platform::Component {
 public:
     static const std::shared_ptr<::Core::Utils::Log> log;
 
+    // The hotel's camera; other views project world points to the screen through its
+    // engine camera.
+    Platform::Ref<World::Core::HotelCamera> cam;
+    // The hotel's music, the main theme of the hotel view.
+    std::shared_ptr<Platform::AudioClip> hotelMusicLoop;
+    // The parent of spawned characters and cars; the root itself when absent.
+    Platform::Ref<Platform::Transform> charContainer;
     Platform::Ref<Platform::Transform> guestSpawnPoint;
     std::vector<Platform::Ref<Platform::Transform>> guestLeavePoints;
     // Zev's start point, and the origin of every path check.
@@ -80,9 +100,15 @@ public:
     // places, then the sleep capsules, each in list order. The first step of
     // preparing a loaded scene.
     void NumberPlaces();
-    // Prepares a loaded scene: numbers the places and, once, pauses everything
-    // animated under the root while the level is paused.
+    // Prepares a loaded scene: numbers the places, sets up the hotel's own
+    // controllers, which live until the root is destroyed, and, once, pauses
+    // everything animated under the root while the level is paused.
     void InitHotel();
+    virtual void InitHotelControllers() {}
+    virtual void DestroyHotelControllers() {}
+    // One of the leave points, chosen with the engine's random source (not the
+    // plan's); fails without one.
+    Platform::Vector3 GetRandomGuestLeavePoint() const;
     // Shows the tier of the reception desk, every room and capsule and the hotel's
     // stations; fails with "Unknown upgradeId: {0}" for an id the set lacks.
     void SetTiers(const ActiveUpgrades& upgrades);
@@ -131,6 +157,14 @@ public:
                                                                              UpgradeId upgradeId, int fromTier,
                                                                              int toTier) = 0;
 
+    // The template paths of the cars that characters drive here.
+    virtual std::vector<std::string> CarTemplates() const { return {}; }
+
+    // A car of a template picked at random, at the position under the character
+    // container, named like its template followed by nameEnding. Fails with "No car
+    // templates in hotel {id}" when the hotel has none.
+    Transport::CarWithDriverObj& SpawnCarWithDriver(Platform::Vector3 position, const std::string& nameEnding);
+
     // --- Positions and ids for the level model
     // Every room, order place and sleep capsule.
     std::map<int32_t, Platform::Vector3> GetPlaceGuestPositions() const;
@@ -149,6 +183,7 @@ public:
     void ValidateAllPaths(const Model::Director::DistanceCalculator& calculator) const;
 
 protected:
+    void OnDestroy() override { DestroyHotelControllers(); }
     static int TierOf(const ActiveUpgrades& upgrades, UpgradeId upgradeId) { return upgrades.Get(upgradeId).tier; }
     // The station's swap from one tier object to another.
     static Platform::Task<void> EntityEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/planning/entities/SimpleEntity.h"
+#include "level/runtime/transport/TaxiCtl.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
@@ -29,7 +30,17 @@ void Hotel_02_RoZaze::Register(Platform::ComponentRegistry& registry) {
         .Field("taxiStand", &Hotel_02_RoZaze::taxiStand)
         .WalkPoint("guestTransportLeavePoint", &Hotel_02_RoZaze::guestTransportLeavePoint)
         .Field("taxiCarStartPoint", &Hotel_02_RoZaze::taxiCarStartPoint)
-        .Field("taxiCarEndPoint", &Hotel_02_RoZaze::taxiCarEndPoint);
+        .Field("taxiCarEndPoint", &Hotel_02_RoZaze::taxiCarEndPoint)
+        .Field("taxiContainer", &Hotel_02_RoZaze::taxiContainer);
+}
+
+void Hotel_02_RoZaze::InitHotelControllers() {
+    if (!taxi) taxi = std::make_shared<Model::Game::Transport::TaxiCtl>(*this);
+}
+
+void Hotel_02_RoZaze::DestroyHotelControllers() {
+    if (taxi) taxi->Destroy();
+    taxi.reset();
 }
 
 std::vector<EntityPtr> Hotel_02_RoZaze::CreateEntities(const ActiveUpgrades& upgrades,

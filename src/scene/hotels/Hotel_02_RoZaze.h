@@ -4,12 +4,18 @@
 // red, green and yellow. Once the taxi is bought every guest leaves by taxi;
 // bathrobes are the hotel's certain orders.
 
+#include <memory>
+
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Platform {
 class ComponentRegistry;
+}
+
+namespace Model::Game::Transport {
+class TaxiCtl;
 }
 
 namespace World::Hotel::Hotels {
@@ -25,6 +31,14 @@ public:
     Platform::Ref<Platform::Transform> guestTransportLeavePoint;
     Platform::Ref<Platform::Transform> taxiCarStartPoint;
     Platform::Ref<Platform::Transform> taxiCarEndPoint;
+    // The parent of the taxi cars (the hotel root without one).
+    Platform::Ref<Platform::Transform> taxiContainer;
+    static constexpr const char* taxiCarTemplate = "Cars/Taxi";
+
+    // The taxis of the guests who leave by taxi, from the hotel's set-up to its end.
+    std::shared_ptr<Model::Game::Transport::TaxiCtl> taxi;
+    void InitHotelControllers() override;
+    void DestroyHotelControllers() override;
 
     // The scene file type of this root, "Hotel_02_RoZaze".
     static void Register(Platform::ComponentRegistry& registry);

@@ -9,6 +9,7 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "level/runtime/transport/ParkingGarageCtl.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -65,6 +66,15 @@ void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
         .Field("teaMaker", &Hotel_04_RovOvaraz::teaMaker)
         .Field("parking", &Hotel_04_RovOvaraz::parking)
         .Field("show", &Hotel_04_RovOvaraz::show);
+}
+
+void Hotel_04_RovOvaraz::InitHotelControllers() {
+    if (!parkingGarage && parking) parkingGarage = std::make_shared<Model::Game::Transport::ParkingGarageCtl>(*this, *parking);
+}
+
+void Hotel_04_RovOvaraz::DestroyHotelControllers() {
+    if (parkingGarage) parkingGarage->Destroy();
+    parkingGarage.reset();
 }
 
 std::vector<EntityPtr> Hotel_04_RovOvaraz::CreateEntities(const ActiveUpgrades& upgrades,

@@ -5,6 +5,9 @@
 // who arrive by car hand it to Zev; and a show stage. Rooms in turquoise,
 // orange and yellow.
 
+#include <memory>
+#include <string>
+
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/ShowObj.h"
@@ -13,6 +16,10 @@
 
 namespace Platform {
 class ComponentRegistry;
+}
+
+namespace Model::Game::Transport {
+class ParkingGarageCtl;
 }
 
 namespace World::Hotel::Hotels {
@@ -31,6 +38,11 @@ public:
     Platform::Ref<Entities::CommonEntityObj> teaMaker;
     Platform::Ref<Entities::ValetParkingObj> parking;
     Platform::Ref<Entities::ShowObj> show;
+
+    // Lets the parked cars out for their leaving guests, from the hotel's set-up to its end.
+    std::shared_ptr<Model::Game::Transport::ParkingGarageCtl> parkingGarage;
+    void InitHotelControllers() override;
+    void DestroyHotelControllers() override;
 
     // The scene file types of this root, "Hotel_04_RovOvaraz", and of the
     // station views only this hotel has.
@@ -56,6 +68,8 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    // The cars valet guests arrive in.
+    std::vector<std::string> CarTemplates() const override { return {"Cars/CarRed", "Cars/CarBlue", "Cars/CarGreen"}; }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

@@ -2,29 +2,18 @@
 // The upgrade effect as the tiered views play it: a one-shot effect that turns an old
 // tier object into a new one (particles shaped like the pictures), reveals a new
 // object, or flashes over one picture, and then destroys itself. The scene's effect
-// component ("Fx/UpgradeEntityEffect") implements it; each change gets a fresh one.
+// (`UpgradeEntityEffect`, made from "Fx/UpgradeEntityEffect") plays it through
+// `TemplateUpgradeEffect`; each change gets a fresh one.
 
 #include <functional>
 
 #include "platform/async/Task.h"
-#include "platform/math/Vector.h"
+#include "scene/ui/fx/UpgradeEntityEffectConfig.h"
 
 namespace Platform {
 class GameObject;
 class SpriteRenderer;
 }  // namespace Platform
-
-namespace View::Components::Fx {
-
-// The particle settings of one upgradable object.
-struct UpgradeEntityEffectConfig {
-    int particleNum = 1000;
-    float particleSize = 1;
-    Platform::Vector3 starShapeScale{1, 1, 1};
-    int starEmissionRate = 10;
-};
-
-}  // namespace View::Components::Fx
 
 namespace World::Hotel {
 

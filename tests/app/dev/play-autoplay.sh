@@ -1,10 +1,11 @@
 #!/bin/sh
 # hotel-dev play --autoplay: the level replays its plan and wins, on every hotel's
-# first level and on a late level of each hotel that the whole sweep wins for every
-# seed (the sweep over every level is run by hand; see the play command's help).
+# first level, on the first levels with taxi guests (2:12) and valet guests (4:13),
+# and on a late level of each hotel that the whole sweep wins for every seed (the
+# sweep over every level is run by hand; see the play command's help).
 set -e
 dev="$1"
-for case in 1:1 1:58 2:1 2:57 3:1 3:69 4:1 4:57 5:1 5:69 6:1 6:69 7:1 7:69 8:1 8:69; do
+for case in 1:1 1:58 2:1 2:12 2:57 3:1 3:69 4:1 4:13 4:57 5:1 5:69 6:1 6:69 7:1 7:69 8:1 8:69; do
     hotel=${case%%:*}
     level=${case##*:}
     out=$("$dev" play --hotel "$hotel" --level "$level" --seeds 1-5 --autoplay)

@@ -116,3 +116,42 @@ TEST_F(GuestCtlTest, GuestsWalkingToTheQueueAimAtItsMovingTail) {
     EXPECT_TRUE(guest(0).obj->clickableOrderShown());
     EXPECT_FALSE(guest(1).obj->clickableOrderShown());
 }
+
+// The admin panel's check-out with a smile changes nothing while a timer shows;
+// otherwise the guest heads for the check-out cleared of its fails.
+TEST_F(GuestCtlTest, TheAdminCheckOutWithASmileWaitsForAGuestWithoutATimer) {
+    meta->smilesValue = true;
+    StartGuests({GuestPlanOf(1, 0), GuestPlanOf(2, 900)});
+    GuestCtl& g = guest(0);
+    ASSERT_TRUE(RunUntilIn<ReceptionCheckInState>(0));
+    g.AdmCheckoutWithSmile();
+    EXPECT_EQ(StateName(0), "ReceptionCheckInState");
+
+    g.main.hasFailedOrders = true;
+    g.main.giveSmile = false;
+    g.SetState(std::make_shared<OccupiedState>(g, 1000));
+    g.AdmCheckoutWithSmile();
+    EXPECT_EQ(StateName(0), "CheckingOutState");
+    EXPECT_TRUE(g.giveSmile());
+    EXPECT_FALSE(g.main.hasFailedOrders);
+    EXPECT_EQ(g.placeId(), 0);
+    EXPECT_EQ(g.obj->lastTrigger, "WalkHappy");
+}
+
+// A tutorial puts a guest still on its way to the reception straight into a room.
+TEST_F(GuestCtlTest, TheTutorialOccupiesARoomWithAGuestOnItsWay) {
+    StartGuests({GuestPlanOf(1, 0, {{40, Model::Director::ItemId::esCoffee}}), GuestPlanOf(2, 0), GuestPlanOf(3, 900)});
+    const int32_t room = game->rooms.begin()->first;
+    const int32_t other = std::next(game->rooms.begin())->first;
+    ASSERT_EQ(StateName(0), "MoveToCheckInState");
+    guest(0).TutorialOccupyRoom(room);
+    EXPECT_EQ(StateName(0), "OccupiedState");
+    EXPECT_EQ(guest(0).placeId(), room);
+    EXPECT_FALSE(guest(0).obj->visible);
+    EXPECT_EQ(guest(0).obj->position(), game->cs->GetPlaceGuestPos(room));
+    EXPECT_FALSE(guest(0).obj->agent->moving());
+    // Without orders it sleeps there.
+    guest(1).TutorialOccupyRoom(other);
+    EXPECT_EQ(StateName(1), "SleepingState");
+    ASSERT_TRUE(RunUntilIn<OrderingState>(0));
+}

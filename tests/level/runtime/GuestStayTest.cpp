@@ -3,6 +3,8 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "GuestFixture.h"
+#include "scene/ui/orders/GuestZevOrder.h"
+#include "scene/ui/orders/GuestZidudiOrder.h"
 
 using Model::Director::GuestTimerState;
 using Model::Director::ItemId;

@@ -3,6 +3,9 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/LevelTapHandlers.h"
+#include "platform/input/PointerInput.h"
+#include "scene/ui/orders/GuestZidudiOrder.h"
+#include "scene/ui/timers/OrderTimer.h"
 #include "GuestFixture.h"
 
 using Model::Director::ItemId;
@@ -91,4 +94,23 @@ TEST_F(LevelTapsTest, TheSuperBloomFinishesACleaningAndTheRoomCountsOnce) {
     ASSERT_TRUE(RunUntil([&] { return game->zevQueue->executingStep() == nullptr; }));
     EXPECT_TRUE(game->zev->Has(cleaner));  // taken back
     EXPECT_EQ(game->values.roomsCleaned, 2);
+}
+
+TEST_F(LevelTapsTest, AClickOnTheActiveZidudiBubbleTapsItsGuestAndOneOnAWaitingBubbleDoesNothing) {
+    StartGuests({GuestPlanOf(1, 0), GuestPlanOf(2, 2), GuestPlanOf(3, 900)});
+    ASSERT_TRUE(RunUntilIn<ReceptionCheckInState>(1));
+    std::vector<const GuestCtl*> tapped;
+    const auto id = GameEvents<Events::GuestOrderClickedEvent>::Add(
+        [&](const Events::GuestOrderClickedEvent& ev) { tapped.push_back(ev.guestCtl.Get()); });
+    auto click = [](GuestCtl& g) {
+        const Platform::Vector3 bubble = g.obj->zidudiOrder->orderTimer->transform().position();
+        Platform::PointerInput::PointerDown(Platform::PointerInput::mouseId, {bubble.x, bubble.y});
+        Platform::PointerInput::PointerUp(Platform::PointerInput::mouseId, {bubble.x, bubble.y});
+    };
+    click(guest(1));  // behind the first guest: its bubble takes no taps
+    EXPECT_TRUE(tapped.empty());
+    click(guest(0));
+    GameEvents<Events::GuestOrderClickedEvent>::Remove(id);
+    EXPECT_EQ(tapped, std::vector<const GuestCtl*>{&guest(0)});
+    ASSERT_TRUE(RunUntil([&] { return game->interact.checkInModeGuestCtl == &guest(0); }));
 }

@@ -52,6 +52,7 @@ TEST_F(SideGuestTest, ASideGuestTakesItsSeatOrdersThereAndStaysUntilTheEnd) {
     StartGuests({SidePlan(1, {{40, ItemId::riGrilledTuna}}), GuestPlanOf(2, 5000)});
     GuestCtl& g = guest(0);
     ASSERT_EQ(StateName(0), "MoveToHangoutPlaceState");
+    EXPECT_EQ(g.obj->templatePath, "Characters/GuestSideBather");  // the hotel's side guest look
     const int32_t arrival = *g.main.nextActionTime;
     ASSERT_GT(arrival, 8);
     // The entry animation starts 7 ticks before the walk's computed end.

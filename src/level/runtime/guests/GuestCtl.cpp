@@ -12,6 +12,7 @@
 #include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "level/runtime/guests/states/TaxiStates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
@@ -41,6 +42,10 @@ void GuestCtl::CheckOut(bool giveLike, int32_t coins, bool smile) { GuestStatePt
 void GuestCtl::CompleteOrder(bool giveLike, int32_t coins) { GuestStatePtr s = state_; s->CompleteOrder(giveLike, coins); }
 void GuestCtl::ActivateInQueue() { GuestStatePtr s = state_; s->ActivateInQueue(); }
 void GuestCtl::SimpleTimerIncreaseTime(float delta) { GuestStatePtr s = state_; s->SimpleTimerIncreaseTime(delta); }
+void GuestCtl::ValetParkingCarAccepted(bool giveLike, int32_t coins) {
+    GuestStatePtr s = state_;
+    s->ValetParkingCarAccepted(giveLike, coins);
+}
 void GuestCtl::AnimateGuestAfterTimerState() { GuestStatePtr s = state_; s->AnimateGuestAfterTimerState(); }
 GuestQueue& GuestCtl::GetGuestQueueOrFail() { return state_->GetGuestQueueOrFail(); }
 
@@ -222,9 +227,13 @@ Platform::Task<void> GuestCtl::PlayHappyAndLeaveHotel(bool giveLike, int32_t coi
     LeaveHotel(GuestMoveMood::happy, ignoreSpecialOrder, std::nullopt);
 }
 
-// The taxi stand and the photo area join this choice with their routes; until a
-// hotel has them, their guests leave on foot.
+// The photo area joins this choice with its route; until a hotel has it, its
+// guests leave on foot. A taxi or valet guest takes its way also after a fail.
 void GuestCtl::LeaveHotel(GuestMoveMood mood, bool ignoreSpecialOrder, std::optional<GuestOrderFailContext>) {
+    if (!ignoreSpecialOrder && HasSpecialOrder(GuestSpecialOrder::taxi)) {
+        SetState(std::make_shared<GoingToTaxiStandState>(*this, mood));
+        return;
+    }
     const bool byCar = !ignoreSpecialOrder && HasSpecialOrder(GuestSpecialOrder::valetParking);
     SetState(std::make_shared<LeavingHotelState>(*this, mood, byCar));
 }
@@ -238,7 +247,8 @@ std::shared_ptr<WanderingGuestCtl> GuestCtl::PrepareWanderingGuest() {
     UnSubscribeGuestQueueTailUpdateEvent();
     main.timer.reset();
     main.nextActionTime.reset();
-    auto wanderer = std::make_shared<WanderingGuestCtl>(game.hotel.Get(), obj.Get());
+    auto wanderer = std::make_shared<WanderingGuestCtl>(game.hotel.Get(), obj.Get(), valet.car.Get(),
+                                                        game.cs->timings().guestCarSpeed());
     game.guests.wanderers.push_back(wanderer);
     return wanderer;
 }
@@ -248,7 +258,7 @@ void GuestCtl::FinishWanderingGuest() { SetState(std::make_shared<WanderingState
 void GuestCtl::DestroyAndMakeWanderingGuest() {
     if (!state_->isGameState()) return;
     const std::shared_ptr<WanderingGuestCtl> wanderer = PrepareWanderingGuest();
-    wanderer->LeaveHotel(GuestMoveMood::neutral, HasSpecialOrder(GuestSpecialOrder::valetParking), LeaveScenario());
+    wanderer->LeaveHotel(*this, GuestMoveMood::neutral, valet.car != nullptr);
     FinishWanderingGuest();
 }
 
@@ -301,6 +311,36 @@ void GuestCtl::SimpleTimerSetActive(bool active) {
     if (obj) obj->SimpleTimerSetActive(active);
 }
 void GuestCtl::Log(const std::string& message) const { game.Log(message); }
+
+void GuestCtl::AdmCheckoutWithSmile() {
+    if (state_->hasVisibleTimer()) return;
+    SetState(std::make_shared<OccupiedState>(*this, 0));
+    main.giveSmile = true;
+    main.hasFailedOrders = false;
+    if (!main.placeId) main.placeId = 0;
+    MoveToCheckOut();
+}
+
+void GuestCtl::AdmGotoTaxiStand() {
+    if (state_->hasVisibleTimer()) return;
+    if (!main.placeId) main.placeId = 0;
+    SetState(std::make_shared<GoingToTaxiStandState>(*this, GuestMoveMood::happy));
+}
+
+void GuestCtl::AdmMaybeSetZevOrderItemId(Model::Director::ItemId itemId) {
+    if (obj) obj->MaybeSetZevOrderItemId(itemId);
+}
+
+void GuestCtl::TutorialOccupyRoom(int32_t placeId) {
+    main.placeId = placeId;
+    if (obj) {
+        obj->Show(false);
+        obj->ResetState();
+        obj->transform().SetPosition(game.cs->GetPlaceGuestPos(placeId));
+    }
+    if (HasNextOrder()) WaitForNextOrderAfterOccupied();
+    else SleepInRoom();
+}
 
 // --- The state base
 

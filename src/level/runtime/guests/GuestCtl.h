@@ -16,6 +16,7 @@
 #include "level/runtime/LevelGuest.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
 #include "level/runtime/guests/GuestState.h"
+#include "level/runtime/guests/GuestValet.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Object.h"
 #include "scene/characters/GuestObj.h"
@@ -55,12 +56,6 @@ struct GuestMain {
     bool giveSmile = false;
 };
 
-// The valet part of a guest who comes by car.
-struct GuestValet {
-    bool inTheCar = false;
-    bool carWasParkedInGarage = false;
-};
-
 class GuestCtl final : public LevelGuest, public Platform::Object, public std::enable_shared_from_this<GuestCtl> {
 public:
     using GuestPlanPtr = Model::Director::Scenario::GuestPlanPtr;
@@ -71,7 +66,7 @@ public:
 
     Game& game;
     GuestMain main;
-    GuestValet valet;
+    GuestValet valet{*this};
     Platform::Ref<GuestObj> obj;
 
     // --- LevelGuest
@@ -105,6 +100,7 @@ public:
     void CompleteOrder(bool giveLike, int32_t coins);
     void ActivateInQueue();
     void SimpleTimerIncreaseTime(float delta);
+    void ValetParkingCarAccepted(bool giveLike, int32_t coins);
     void AnimateGuestAfterTimerState();
     GuestQueue& GetGuestQueueOrFail();
 
@@ -170,6 +166,16 @@ public:
     void SetGuestAsLoseReason();
     void SetSpeaksAnim();
     void SimpleTimerSetActive(bool active);
+    void SetCarWasParkedInGarage() { valet.carWasParkedInGarage = true; }
+
+    // --- Admin panel and tutorial
+    // Unless a timer shows: straight to the check-out, with a smile and no fail.
+    void AdmCheckoutWithSmile();
+    // Unless a timer shows: happily to the taxi stand.
+    void AdmGotoTaxiStand();
+    void AdmMaybeSetZevOrderItemId(Model::Director::ItemId itemId);
+    // The guest is in the place at once: it waits for its next order, or sleeps.
+    void TutorialOccupyRoom(int32_t placeId);
     void Log(const std::string& message) const;
 
 private:

@@ -60,11 +60,13 @@ namespace {
 std::shared_ptr<GuestMoveScenario> PoolEnter() { return std::make_shared<SideGuestEnterScenario>(7, false); }
 std::shared_ptr<GuestMoveScenario> ChairEnter() { return std::make_shared<SideGuestEnterScenario>(2, true); }
 std::shared_ptr<GuestMoveScenario> Leave() { return std::make_shared<SideGuestLeaveScenario>(); }
+std::string PoolGuest() { return "Characters/GuestSideBather"; }
+std::string ChairGuest() { return "Characters/GuestSideDiner"; }
 }  // namespace
 
 SideGuestInfo SideGuestInfo::ForHotel(int32_t hotelId) {
-    if (hotelId == 5) return {PoolEnter, Leave};
-    if (hotelId == 8) return {ChairEnter, Leave};
+    if (hotelId == 5) return {PoolEnter, Leave, PoolGuest};
+    if (hotelId == 8) return {ChairEnter, Leave, ChairGuest};
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/async/Task.h"
 #include "scene/characters/GuestObj.h"
@@ -60,10 +61,12 @@ private:
 };
 
 // A hotel's side guests: their scripts, by the kind of seat (hotel 5 pool spots,
-// hotel 8 chairs); none for the other hotels.
+// hotel 8 chairs), and their look; none for the other hotels.
 struct SideGuestInfo {
     std::shared_ptr<GuestMoveScenario> (*enterPlaceScenarioProvider)() = nullptr;
     std::shared_ptr<GuestMoveScenario> (*leavePlaceScenarioProvider)() = nullptr;
+    // The guest view template of the hotel's side guests.
+    std::string (*skinProvider)() = nullptr;
 
     static SideGuestInfo ForHotel(int32_t hotelId);
 };

@@ -1,11 +1,11 @@
 #include "level/runtime/guests/GuestSkinProvider.h"
 
 #include <algorithm>
-#include <random>
 
 #include <fmt/format.h>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/math/GlobalRandom.h"
 
 namespace Model::Game::Guest {
 
@@ -47,10 +47,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& path) {
     return std::find(list.begin(), list.end(), path) != list.end();
 }
 
-int ProcessRandomBelow(int count) {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(random);
-}
+int ProcessRandomBelow(int count) { return Platform::GlobalRandom::Range(0, count); }
 
 }  // namespace
 

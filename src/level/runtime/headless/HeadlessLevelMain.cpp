@@ -54,7 +54,7 @@ Platform::Task<void> HeadlessLevelMain::WinFlow() {
     co_await level->over.PlayLevelWinAnim();
     level->time.SetPause(true);
     if (!level->customLevel) {
-        GameWin(*level);
+        commands().GameWin(*level);
         AchievementTriggerEvent::Fire(LevelTriggerIds::levelWin, level->over.GetGameOverAchievementTriggerContext());
         level->stat.StatOnWin();
     }
@@ -90,7 +90,7 @@ Platform::Task<void> HeadlessLevelMain::LoseFlow() {
     co_await level->over.PlayLevelLoseAnim();
     level->time.SetPause(true);
     if (!level->customLevel) {
-        GameLose(*level);
+        commands().GameLose(*level);
         AchievementTriggerEvent::Fire(LevelTriggerIds::levelLose, level->over.GetGameOverAchievementTriggerContext());
         level->stat.StatOnLoss();
     }

@@ -69,6 +69,9 @@ public:
     std::vector<std::pair<std::string, LevelStatData>> analytics;
     std::vector<FlyIndicator> shownIndicators;
     std::vector<std::string> popups;
+    // When set, the level's commands run there (the player's own command module)
+    // instead of being recorded here.
+    LevelCommandRunner* playerCommands = nullptr;
     // Runs when a buy-booster popup opens: true buys the item (one more of it).
     std::function<bool(Model::Players::PlayerItemId)> buyInPopup;
 
@@ -79,7 +82,7 @@ public:
     Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override;
     void OpenAdmStartLevel() override { flow.push_back("OpenAdmStartLevel"); }
     Platform::GameObject* sceneObject() override { return nullptr; }
-    LevelCommandRunner& commands() override { return *this; }
+    LevelCommandRunner& commands() override { return playerCommands ? *playerCommands : *this; }
     LevelAnalytics& stats() override { return *this; }
     FlyIndicators& indicators() override { return *this; }
     std::shared_ptr<LevelPopup> CreateBuyBoosterPopup(Model::Players::PlayerItemId item, const char* source,

@@ -1,5 +1,8 @@
 #include "level/runtime/headless/LevelTapScript.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include "foundation/core/EnumNames.h"
@@ -53,6 +56,33 @@ std::optional<std::string> LevelTapScript::CheckTarget(const std::string& target
         return std::nullopt;
     }
     return "unknown target kind " + kind + " (guest, room, seat, station, desk)";
+}
+
+std::optional<std::string> LevelTapScript::Read(const std::string& path, std::vector<Tap>& taps) {
+    std::ifstream in(path);
+    if (!in) return "cannot read " + path;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::stringstream fields(line);
+        std::string time;
+        Tap tap;
+        if (!(fields >> time)) continue;
+        if (!(fields >> tap.target)) return fmt::format("{0}:{1}: a tap is TIME TARGET", path, number);
+        try {
+            tap.time = Core::Utils::ParseUtils::ParseFloat(time);
+        } catch (const std::exception&) {
+            return fmt::format("{0}:{1}: {2} is not a time in seconds", path, number, time);
+        }
+        if (tap.time < 0 || (!taps.empty() && tap.time < taps.back().time))
+            return fmt::format("{0}:{1}: times start at 0 and do not go back", path, number);
+        if (auto problem = CheckTarget(tap.target))
+            return fmt::format("{0}:{1}: {2}", path, number, *problem);
+        taps.push_back(tap);
+    }
+    return std::nullopt;
 }
 
 void LevelTapScript::DeliverDue(Game& game) {

@@ -23,6 +23,10 @@ public:
 
     // The problem with the target's form, or none.
     static std::optional<std::string> CheckTarget(const std::string& target);
+    // Reads a script file of lines "TIME TARGET" (seconds from the level start and
+    // what is tapped; blank lines and everything from "#" are skipped; times do not
+    // go back) into `taps`; the problem with the file and its line, or none.
+    static std::optional<std::string> Read(const std::string& path, std::vector<Tap>& taps);
 
     explicit LevelTapScript(std::vector<Tap> taps) : taps(std::move(taps)) {}
 

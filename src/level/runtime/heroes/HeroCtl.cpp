@@ -10,6 +10,7 @@ namespace Model::Game {
 HeroCtl::HeroCtl(Game& level, World::Hotel::Characters::HeroObj& heroView) : game(level), view(heroView) {
     Platform::Ref<Game> ref(&level);
     view->Init([ref] { return ref && ref->pause(); }, level.zevZidudiSpeed());
+    view->InitGame(level);
 }
 
 float HeroCtl::SetPath(const std::vector<Platform::Vector3>& path, std::optional<World::Core::Direction2D> dirAfterMove) {

@@ -9,8 +9,12 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
+#include "level/runtime/GameExtensions.h"
+#include "platform/scene/GameObject.h"
 #include "level/runtime/LevelTriggerIds.h"
+#include "scene/entities/ValetParkingObj.h"
 #include "scene/hotels/HotelObj.h"
+#include "scene/transport/CarWithDriverObj.h"
 
 namespace Model::Game {
 
@@ -99,6 +103,65 @@ void ZevCtl::MoveToInitialPoint() {
 void ZevCtl::EndGame() {
     obj->ResetState();
     MoveToInitialPoint();
+}
+
+}  // namespace Model::Game
+
+namespace Model::Game {
+
+namespace {
+// Zev's hold on the parking's barrier, released when the parking ends, however it ends.
+class BarrierHold {
+public:
+    BarrierHold(Platform::Ref<World::Hotel::Entities::ValetParkingObj> parking, const ZevCtl* holder)
+        : parking(parking), holder(holder) {}
+    BarrierHold(const BarrierHold&) = delete;
+    BarrierHold& operator=(const BarrierHold&) = delete;
+    ~BarrierHold() {
+        if (parking) parking->OpenCloseBarrierFor(holder, false);
+    }
+
+private:
+    Platform::Ref<World::Hotel::Entities::ValetParkingObj> parking;
+    const ZevCtl* holder;
+};
+}  // namespace
+
+Platform::Task<void> ZevCtl::ParkCarToGarage(float parkingTime, World::Hotel::Transport::CarWithDriverObj& carView,
+                                             World::Hotel::Entities::ValetParkingObj& parkingView) {
+    const Model::Director::ValetParkingPositions positions = game.cs->entityInfo().valetParkingPositions;
+    const Platform::Ref<World::Hotel::Transport::CarWithDriverObj> car(&carView);
+    const Platform::Ref<World::Hotel::Entities::ValetParkingObj> parking(&parkingView);
+    const std::vector<Platform::Vector3> toCar{positions.carSpawnPath.back()};
+    co_await GameExtensions::WaitForSecondsTask(game, SetPath(toCar));
+    if (!game.isPlaying() || !car || !parking) co_return;
+    const BarrierHold hold(parking, this);
+    parking->OpenCloseBarrierFor(this, true);
+    obj->SetHandContainersActive(false);
+    const Model::Director::DistanceCalculator& distances = *game.distanceCalculator;
+    float length = 0;
+    Platform::Vector3 from = position();
+    for (const Platform::Vector3& point : positions.carDriveInPath) {
+        length += distances.Calc(from, point);
+        from = point;
+    }
+    if (parkingTime > 0) obj->SetSpeed(length / parkingTime);
+    obj->Drive(positions.carDriveInPath);
+    obj->BindCar(*car);
+    co_await GameExtensions::WaitForSecondsTask(game, parkingTime);
+    if (!game.isPlaying()) {
+        if (parking) parking->OpenBarrierWithTimeout(parking.Get(), World::Hotel::Entities::ValetParkingObj::parkingBarrierTimeout);
+        co_return;
+    }
+    obj->SetHandContainersActive(true);
+    obj->UnBindCar();
+    if (car) car->gameObject().SetActive(false);
+    ResetSpeed();
+    const std::vector<Platform::Vector3> toExit{positions.zevExitPos};
+    co_await GameExtensions::WaitForSecondsTask(game, SetPath(toExit));
+    if (!game.isPlaying() && parking) {
+        parking->OpenBarrierWithTimeout(parking.Get(), World::Hotel::Entities::ValetParkingObj::parkingBarrierTimeout);
+    }
 }
 
 }  // namespace Model::Game

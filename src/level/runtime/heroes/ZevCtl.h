@@ -6,7 +6,16 @@
 
 #include "common/ItemId.h"
 #include "level/runtime/heroes/HeroCtl.h"
+#include "platform/async/Task.h"
 #include "scene/characters/HeroObj.h"
+
+namespace World::Hotel::Entities {
+class ValetParkingObj;
+}
+
+namespace World::Hotel::Transport {
+class CarWithDriverObj;
+}
 
 namespace Model::Game {
 
@@ -50,6 +59,13 @@ public:
     void PlayNeedItemCloudAnim(ItemId itemId) { obj->ShowCloud("needItem", itemId); }
     void PlayBusyHandsCloud() { obj->ShowCloud("busyHands"); }
     void PlayGearsCloud() { obj->ShowCloud("gears"); }
+
+    // Zev walks to the guest's car at the valet point, drives it into the garage in
+    // the parking time (seconds of level time), leaves it there hidden and walks
+    // out. The barrier is open while he drives in; when the level stops playing
+    // meanwhile he stops after the current leg, and the barrier stays open a while.
+    Platform::Task<void> ParkCarToGarage(float parkingTime, World::Hotel::Transport::CarWithDriverObj& car,
+                                         World::Hotel::Entities::ValetParkingObj& parkingObj);
 };
 
 }  // namespace Model::Game

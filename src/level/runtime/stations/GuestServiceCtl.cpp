@@ -9,12 +9,10 @@ using Model::Director::EntityId;
 using Model::Director::QueueOrderType;
 
 namespace {
-EntityActor ActorOf(EntityId id) { return id == EntityId::rpParking ? EntityActor::zev : EntityActor::zidudi; }
+EntityActor ActorOf(EntityId) { return EntityActor::zidudi; }
 
 std::optional<QueueOrderType> QueueOf(EntityId id) {
     switch (id) {
-        case EntityId::llTaxiStand: return QueueOrderType::llTaxi;
-        case EntityId::rpParking: return QueueOrderType::rpParking;
         case EntityId::riSouvenirRack: return QueueOrderType::riSouvenirRack;
         case EntityId::trCamera: return QueueOrderType::trCamera;
         default: return std::nullopt;
@@ -23,8 +21,6 @@ std::optional<QueueOrderType> QueueOf(EntityId id) {
 
 std::string WaitingStateOf(EntityId id) {
     switch (id) {
-        case EntityId::llTaxiStand: return "AtTaxiStandState";
-        case EntityId::rpParking: return "WaitForValetState";
         case EntityId::riSouvenirRack: return "AtSouvenirRackCheckInState";
         case EntityId::trCamera: return "AtPhotoAreaState";
         default: return "WatchingShowState";

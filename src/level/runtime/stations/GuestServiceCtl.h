@@ -1,8 +1,7 @@
 #pragma once
-// A station where a hero serves the guest waiting at the head of its queue: the
-// taxi stand, the photo area, the souvenir rack, the show stage and the valet
-// parking. Which guest waits is told by the guest's state; serving it hands the
-// guest on to its next state.
+// A station where Zidudi serves the guest waiting at the head of its queue: the
+// photo area, the souvenir rack and the show stage. Which guest waits is told by
+// the guest's state; serving it hands the guest on to its next state.
 
 #include <optional>
 #include <string>

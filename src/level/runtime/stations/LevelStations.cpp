@@ -27,8 +27,11 @@
 #include "level/runtime/stations/ItemUseCtls.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
 #include "level/runtime/stations/StorageCtl.h"
+#include "level/runtime/stations/TaxiStandCtl.h"
+#include "level/runtime/stations/ValetParkingCtl.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
+#include "scene/entities/ValetParkingObj.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Entities {
@@ -90,6 +93,11 @@ EntityCtlPtr CreateEntityController(Game& game, const Plan::Entity& entity, cons
     if (IsKind<Plan::LuggageRackEntity>(entity)) {
         return std::make_unique<LuggageRackCtl>(game, id,
                                                 Platform::SceneManager::FindObjectOfType<World::Hotel::Entities::LuggageRackObj>());
+    }
+    if (id == Model::Director::EntityId::llTaxiStand) return std::make_unique<TaxiStandCtl>(game, id);
+    if (id == Model::Director::EntityId::rpParking) {
+        auto* view = game.hotel ? dynamic_cast<World::Hotel::Entities::ValetParkingObj*>(game.hotel->EntityView(id)) : nullptr;
+        return std::make_unique<ValetParkingCtl>(game, id, view);
     }
     if (IsKind<Plan::SimpleEntity>(entity)) return std::make_unique<GuestServiceCtl>(game, id);
     return nullptr;

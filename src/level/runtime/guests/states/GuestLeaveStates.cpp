@@ -107,7 +107,7 @@ GuestQueue& PreLeaveHotelState::GetGuestQueueOrFail() {
 void LeavingHotelState::Start() {
     const std::shared_ptr<GuestCtl> self = guest.shared_from_this();
     const std::shared_ptr<WanderingGuestCtl> wanderer = self->PrepareWanderingGuest();
-    wanderer->LeaveHotel(mood, byCar, self->LeaveScenario());
+    wanderer->LeaveHotel(*self, mood, byCar);
     Model::GameEvents::GameEvents<GuestToWandererEvent>::Fire(GuestToWandererEvent(self.get(), wanderer.get()));
     Model::GameEvents::GameEvents<GuestLeaveEvent>::Fire(GuestLeaveEvent());
     self->FinishWanderingGuest();

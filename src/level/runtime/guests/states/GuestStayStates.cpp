@@ -11,8 +11,10 @@
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "level/runtime/guests/states/ValetStates.h"
 #include "platform/scene/GameObject.h"
 #include "scene/hotels/HotelObj.h"
 
@@ -29,8 +31,13 @@ namespace {
 
 GuestQueue& CheckInQueue(GuestCtl& guest) { return guest.game.guests.GetGuestQueue(QueueOrderType::checkIn); }
 
-// A look by the guest's need, from the level's provider (every common look without one).
+// A look by the guest's need, from the level's provider (every common look without
+// one); a side guest has its hotel's look.
 std::string PickLook(GuestCtl& guest) {
+    if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) {
+        const SideGuestInfo info = SideGuestInfo::ForHotel(guest.game.hotel ? guest.game.hotel->id() : 0);
+        if (info.skinProvider) return info.skinProvider();
+    }
     GuestSkinFeature feature = GuestSkinFeature::common;
     if (guest.HasSpecialOrder(GuestSpecialOrder::sleepCapsule)) feature = GuestSkinFeature::canUseSleepCapsule;
     else if (guest.HasSpecialOrder(GuestSpecialOrder::luggage)) feature = GuestSkinFeature::hasLuggage;
@@ -63,21 +70,34 @@ Rooms::CheckinableCtl* PlaceOf(GuestCtl& guest) {
 
 // --- SpawningState
 
+// One car at a time drives to or stands at the valet point.
 bool SpawningState::CanSpawn() {
     if (!guest.HasSpecialOrder(GuestSpecialOrder::valetParking)) return true;
-    // Valet parking joins here with its route; until then a valet guest comes on foot.
+    Game& game = guest.game;
+    const GuestQueue& valetQueue = game.guests.GetGuestQueue(QueueOrderType::rpParking);
+    if (valetQueue.GetFirstGuest([](const GuestState& state) { return Is<AtValetPointState>(&state); })) return false;
+    for (const auto& other : game.guests.all) {
+        if (Is<DriveToValetPointState>(other->state())) return false;
+        if (Is<PreLeaveHotelState>(other->state()) && other->HasSpecialOrder(GuestSpecialOrder::valetParking) &&
+            !other->valet.carWasParkedInGarage)
+            return false;
+    }
     return true;
 }
 
 void SpawningState::Spawn() {
     Game& game = guest.game;
-    const Platform::Vector3 position = game.hotel && game.hotel->guestSpawnPoint ? game.hotel->guestSpawnPoint->position()
-                                                                                 : game.cs->guestSpawnPos();
+    const bool byCar = guest.HasSpecialOrder(GuestSpecialOrder::valetParking);
+    Platform::Vector3 position = game.hotel && game.hotel->guestSpawnPoint ? game.hotel->guestSpawnPoint->position()
+                                                                           : game.cs->guestSpawnPos();
+    if (byCar) position = game.cs->entityInfo().valetParkingPositions.carSpawnPath.at(0);
     guest.obj = SpawnView(guest, position);
     Platform::Ref<Game> level(&game);
     guest.obj->Init([level] { return level && level->pause(); }, game.cs->timings().guestSpeed());
+    guest.obj->InitGame(game, guest);
     guest.SubscribeGuestQueueTailUpdateEvent();
-    if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
+    if (byCar) guest.SetState(std::make_shared<DriveToValetPointState>(guest, position));
+    else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
     else guest.SetState(std::make_shared<MoveToCheckInState>(guest));
     game.Log(fmt::format("Guest {0} spawned", guest.id()));
 }
@@ -86,7 +106,9 @@ void SpawningState::Spawn() {
 
 std::optional<QueueOrderType> MoveToCheckInState::moveToQueueType() const { return QueueOrderType::checkIn; }
 
-bool MoveToCheckInState::CanTransitFrom(const GuestState* prev) const { return Is<SpawningState>(prev); }
+bool MoveToCheckInState::CanTransitFrom(const GuestState* prev) const {
+    return Is<SpawningState>(prev) || Is<AtValetPointState>(prev);
+}
 
 void MoveToCheckInState::Start() { guest.MoveToQueue(CheckInQueue(guest), GuestMoveMood::neutral); }
 

@@ -1,0 +1,26 @@
+#pragma once
+// Where on the screen the player clicks to tap a target of a running level: the
+// centre of the target's tap box as the main camera shows it. Targets are named as
+// in tap scripts: "guest:ID", "room:PLACE", "seat:PLACE", "station:NAME",
+// "desk:checkIn", "desk:checkOut".
+
+#include <optional>
+#include <string>
+
+#include "platform/math/Vector.h"
+
+namespace Model::Game {
+class Game;
+}
+
+namespace HotelApp {
+
+// The screen point (pixels, y up), or why there is none now.
+struct ClickPoint {
+    std::optional<Platform::Vector2> screen;
+    std::string why;
+};
+
+ClickPoint FindClickPoint(Model::Game::Game& game, const std::string& target);
+
+}  // namespace HotelApp

@@ -1,0 +1,136 @@
+#include "hotel/LevelLoop.h"
+
+#include <climits>
+#include <cstdio>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "data/player/Player.h"
+#include "data/player/hotels/PlayerHotel.h"
+#include "data/tables/LevelMetas.h"
+#include "data/tables/Upgrades.h"
+#include "foundation/core/Random.h"
+#include "hotel/PlayerSession.h"
+#include "level/runtime/CommandsLevelCommandRunner.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/headless/HeadlessLevelMain.h"
+#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/level/GameStartCommand.h"
+
+namespace HotelApp {
+
+using Model::Director::Upgrades::ActiveUpgrades;
+using Model::Game::Game;
+
+namespace {
+
+// The player's upgrades, each raised to the tier the level recommends: there is no
+// upgrade shop in the window yet, so a player could not buy what later levels need.
+ActiveUpgrades AtLeastRecommended(std::vector<Model::GameData::Upgrade> rows, const ActiveUpgrades& recommended) {
+    for (auto& row : rows) {
+        if (!recommended.Has(row.id)) continue;
+        const auto& wanted = recommended.Get(row.id);
+        if (wanted.tier > row.tier) row = wanted;
+    }
+    return ActiveUpgrades(rows);
+}
+
+}  // namespace
+
+LevelLoop::LevelLoop(PlayerSession* session, Options options) : session(session), options(options) {}
+
+LevelLoop::~LevelLoop() { Stop(); }
+
+void LevelLoop::Stop() {
+    if (!game_) return;
+    game_->level.DestroyLevel();
+    Platform::GameObject::DestroyImmediate(&game_->gameObject());
+    game_ = nullptr;
+}
+
+void LevelLoop::AfterFrame() {
+    if (finished_) return;
+    if (!game_) {
+        StartLevel();
+        return;
+    }
+    if (main->ended) EndLevel();
+}
+
+void LevelLoop::StartLevel() {
+    const int32_t hotelId = options.hotelId;
+    playing = session ? session->currentLevel() : options.levelNum;
+    const auto meta = Model::Level::LevelMetas::Get(hotelId, playing);
+    const ActiveUpgrades recommended(Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, playing));
+    ActiveUpgrades active = recommended;
+
+    main = std::make_unique<Model::Game::HeadlessLevelMain>();
+    main->hotelId = hotelId;
+    main->secondChance = Model::Game::HeadlessLevelMain::SecondChance::never;
+    if (session) {
+        auto& hotel = session->player().progress.hotels.GetCurrentPlayerHotel();
+        active = AtLeastRecommended(hotel.GetActiveUpgradeList(), recommended);
+        main->levelAttempt = hotel.currentLevelAttempt + 1;
+        runner = std::make_unique<Model::Game::CommandsLevelCommandRunner>(*session->app().commands);
+        main->playerCommands = runner.get();
+        // Starting a level is the player's command too (it counts the attempt).
+        Core::Commands::GameLevel::GameStartCommand start(*meta);
+        session->app().commands->CheckAndExecute(start);
+    }
+
+    game_ = Game::Create();
+    main->game = game_.Get();
+    if (!options.seed) {
+        auto seeds = std::make_shared<Core::Utils::Random>(int32_t(std::random_device()() & 0x7fffffff));
+        game_->scenario.seedSource = [seeds]() { return seeds->Next(INT32_MIN, INT32_MAX); };
+    }
+    Model::Game::GameLevel::PrepareArgs args;
+    args.main = main.get();
+    args.activeUpgrades = active;
+    args.recommendUpgrades = recommended;
+    args.levelMeta = meta;
+    args.levelNum = playing;
+    args.randomSeed = options.seed;
+    args.autoPlay = options.autoplay;
+    if (!game_->level.PrepareLevel(args)) {
+        results_.push_back(fmt::format("hotel {0} level {1}: could not be planned", hotelId, playing));
+        Platform::GameObject::Destroy(&game_->gameObject());
+        game_ = nullptr;
+        finished_ = true;
+        return;
+    }
+    game_->level.StartLevel();
+    if (onLevelStarted) onLevelStarted();
+}
+
+void LevelLoop::EndLevel() {
+    const bool won = main->outcome && main->outcome->won;
+    lastWon_ = won;
+    results_.push_back(fmt::format("hotel {0} level {1}: {2}, {3} coins", options.hotelId, playing,
+                                   won ? "won" : "lost", game_->results.BaseRewardCoins()));
+    Platform::LogWrite(Platform::LogLevel::info, "LevelLoop", results_.back());
+    game_->level.DestroyLevel();
+    Platform::GameObject::Destroy(&game_->gameObject());
+    game_ = nullptr;
+    if (onLevelEnded) onLevelEnded();
+    if (options.stopAfterFirst) finished_ = true;
+}
+
+std::string LevelLoop::Title() const {
+    if (!game_ || !game_->levelMeta) return fmt::format("Hotel {0}", options.hotelId);
+    const auto& meta = *game_->levelMeta;
+    const int seconds = int(game_->time.levelTimeLeft + 0.99f);
+    const auto status = game_->level.GetGameGoalsStatus();
+    const auto& v = game_->values;
+    std::string title = fmt::format("Hotel {0} · level {1} · {2}:{3:02} · {4} {5}/{6} · coins {7} · likes {8} · smiles {9}",
+                                    options.hotelId, playing, seconds / 60, seconds % 60,
+                                    Model::Level::ToString(meta.goal().type), status.goalProgress, meta.goal().value,
+                                    v.coins, v.likes, v.smiles);
+    if (main && main->outcome) title += main->outcome->won ? " · won!" : " · lost";
+    return title;
+}
+
+}  // namespace HotelApp

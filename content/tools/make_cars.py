@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Writes the cars: their pictures as SVG (content/art/sprites/cars/, listed in
+content/art/sheets/cars.json) and their templates (content/resources/Cars/): the cars
+that valet guests drive in and Zev drives to the garage (a CarWithDriverObj each) and
+the taxi (a CarObj, moved by whoever drives it).
+
+A car is seen from the side facing right, 2.4 units long: a shadow, the body, and two
+wheels with spokes, so that their turning shows.
+
+Run from anywhere: python3 content/tools/make_cars.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.dirname(HERE)
+SPRITES = os.path.join(CONTENT, "art", "sprites", "cars")
+SHEET = os.path.join(CONTENT, "art", "sheets", "cars.json")
+TEMPLATES = os.path.join(CONTENT, "resources", "Cars")
+SHOWCASE = os.path.join(CONTENT, "resources", "Scenes", "CarsShowcase.json")
+OUTLINE = "#4a2e22"
+PX = 100.0  # pixels per scene unit
+
+# name: (body, darker side, kind)
+CARS = {
+    "CarRed": ("#d9503f", "#a83a2d", "car"),
+    "CarBlue": ("#3f7fd9", "#2d5ea8", "car"),
+    "CarGreen": ("#4fae6a", "#3a8550", "car"),
+    "Taxi": ("#f2c230", "#c99a1c", "taxi"),
+}
+WIDTH, HEIGHT = 240, 104
+WHEEL_X = 72          # wheel centres, px either side of the middle
+WHEEL_R = 19
+WHEEL_Y = 0.19        # wheel centre above the ground, units
+BODY_Y = 0.06         # the body picture's bottom above the ground, units
+
+
+def body_svg(colour, shade, kind):
+    sign = ""
+    if kind == "taxi":
+        sign = (f'<rect x="98" y="0" width="44" height="14" rx="4" fill="#fff6d8" stroke="{OUTLINE}" stroke-width="2"/>'
+                f'<rect x="106" y="4" width="28" height="6" rx="2" fill="{shade}"/>')
+    top = 14 if kind == "taxi" else 8
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">
+  {sign}
+  <path d="M62 {top + 42} L84 {top + 6} Q88 {top} 96 {top} L156 {top} Q164 {top} 169 {top + 6} L194 {top + 42} Z"
+        fill="{colour}" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>
+  <path d="M74 {top + 40} L91 {top + 11} Q93 {top + 8} 97 {top + 8} L120 {top + 8} L120 {top + 40} Z" fill="#bfe3f2"
+        stroke="{OUTLINE}" stroke-width="2"/>
+  <path d="M128 {top + 40} L128 {top + 8} L152 {top + 8} Q157 {top + 8} 160 {top + 12} L181 {top + 40} Z" fill="#bfe3f2"
+        stroke="{OUTLINE}" stroke-width="2"/>
+  <path d="M88 {top + 12} L80 {top + 30}" stroke="#ffffff" stroke-width="3" stroke-linecap="round" opacity="0.7"/>
+  <rect x="6" y="48" width="228" height="44" rx="16" fill="{colour}" stroke="{OUTLINE}" stroke-width="2.5"/>
+  <rect x="8" y="74" width="224" height="16" rx="8" fill="{shade}"/>
+  <path d="M124 50 L124 86" stroke="{shade}" stroke-width="2.5"/>
+  <rect x="104" y="58" width="14" height="4" rx="2" fill="{OUTLINE}"/>
+  <rect x="140" y="58" width="14" height="4" rx="2" fill="{OUTLINE}"/>
+  <path d="M222 56 Q232 58 232 66 L222 66 Z" fill="#fff3b0" stroke="{OUTLINE}" stroke-width="2"/>
+  <rect x="6" y="56" width="9" height="10" rx="3" fill="#e8413a" stroke="{OUTLINE}" stroke-width="1.5"/>
+  <rect x="0" y="80" width="22" height="9" rx="4" fill="#9aa0a6" stroke="{OUTLINE}" stroke-width="1.5"/>
+  <rect x="218" y="80" width="22" height="9" rx="4" fill="#9aa0a6" stroke="{OUTLINE}" stroke-width="1.5"/>
+  <path d="M{WIDTH / 2 - WHEEL_X - 27} 92 A27 27 0 0 1 {WIDTH / 2 - WHEEL_X + 27} 92 Z" fill="#3a2a24"/>
+  <path d="M{WIDTH / 2 + WHEEL_X - 27} 92 A27 27 0 0 1 {WIDTH / 2 + WHEEL_X + 27} 92 Z" fill="#3a2a24"/>
+</svg>
+'''
+
+
+def wheel_svg():
+    size = 2 * WHEEL_R + 4
+    c = size / 2
+    spokes = "".join(
+        f'<rect x="{c - 2}" y="{c - 10}" width="4" height="20" rx="2" fill="#8b949b" transform="rotate({a} {c} {c})"/>'
+        for a in (0, 60, 120))
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">
+  <circle cx="{c}" cy="{c}" r="{WHEEL_R}" fill="#2b2b2e" stroke="{OUTLINE}" stroke-width="2"/>
+  <circle cx="{c}" cy="{c}" r="{WHEEL_R - 6}" fill="#d3d8dc" stroke="#6d747a" stroke-width="1.5"/>
+  {spokes}
+  <circle cx="{c}" cy="{c}" r="4" fill="#6d747a"/>
+  <circle cx="{c + 6}" cy="{c - 8}" r="2" fill="#f4f6f7"/>
+</svg>
+'''
+
+
+def shadow_svg():
+    return '''<svg xmlns="http://www.w3.org/2000/svg" width="250" height="28" viewBox="0 0 250 28">
+  <defs><radialGradient id="s"><stop offset="0" stop-color="#000" stop-opacity="0.35"/>
+  <stop offset="1" stop-color="#000" stop-opacity="0"/></radialGradient></defs>
+  <ellipse cx="125" cy="14" rx="124" ry="13" fill="url(#s)"/>
+</svg>
+'''
+
+
+def sprite(name, key, at, order, scale=None):
+    obj = {"name": name, "position": [round(at[0], 3), round(at[1], 3), 0],
+           "components": [{"type": "SpriteRenderer", "sprite": key, "sortingOrder": order}]}
+    if scale:
+        obj["scale"] = scale
+    return obj
+
+
+def template(name, kind):
+    car_type = "CarObj" if kind == "taxi" else "CarWithDriverObj"
+    component = {"type": car_type, "wheels": [{"ref": f"{name}/Flip/WheelBack"}, {"ref": f"{name}/Flip/WheelFront"}]}
+    if car_type == "CarWithDriverObj":
+        component["flipScaleObj"] = {"ref": f"{name}/Flip"}
+    wheel_dx = WHEEL_X / PX
+    return {"objects": [{
+        "name": name,
+        "components": [component],
+        "children": [{
+            "name": "Flip",
+            "children": [
+                sprite("Shadow", "cars/car_shadow", (0, 0.02), 0),
+                sprite("Body", f"cars/{name.lower()}_body", (0, BODY_Y), 1),
+                sprite("WheelBack", "cars/car_wheel", (-wheel_dx, WHEEL_Y), 2),
+                sprite("WheelFront", "cars/car_wheel", (wheel_dx, WHEEL_Y), 2),
+            ],
+        }],
+    }]}
+
+
+def showcase():
+    """Every car on a strip of street, the last one facing left, seen by a camera."""
+    objects = [{"name": "Main Camera", "position": [4.2, 1.2, -10],
+                "components": [{"type": "Camera", "orthographicSize": 3.2, "backgroundColor": [0.55, 0.78, 0.86, 1]}]}]
+    street = {"name": "Street", "children": []}
+    for i in range(12):
+        street["children"].append({"name": f"Tile{i + 1}", "position": [-2 + i, -2.2, 5], "scale": [1, 2.6, 1],
+                                   "components": [{"type": "SpriteRenderer", "sprite": "floor_01", "sortingLayer": -20}]})
+    objects.append(street)
+    for i, (name, (_, _, kind)) in enumerate(CARS.items()):
+        car = template(name, kind)["objects"][0]
+        car["position"] = [i * 2.8, 0, 0]
+        if i == len(CARS) - 1:
+            car["children"][0]["scale"] = [-1, 1, 1]
+        # Under "Cars", the references take the longer path.
+        street_car = json.loads(json.dumps(car).replace(f'"ref": "{name}/', f'"ref": "Cars/{name}/'))
+        objects.append(street_car)
+    cars = {"name": "Cars", "children": objects[2:]}
+    return {"objects": objects[:2] + [cars]}
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main():
+    sheet = {"car_wheel": {}, "car_shadow": {"pivot": [0.5, 0.5]}}
+    write(os.path.join(SPRITES, "car_wheel.svg"), wheel_svg())
+    write(os.path.join(SPRITES, "car_shadow.svg"), shadow_svg())
+    for name, (colour, shade, kind) in CARS.items():
+        key = f"{name.lower()}_body"
+        write(os.path.join(SPRITES, key + ".svg"), body_svg(colour, shade, kind))
+        sheet[key] = {"pivot": [0.5, 0]}
+        write(os.path.join(TEMPLATES, name + ".json"), json.dumps(template(name, kind), indent=1) + "\n")
+    write(SHOWCASE, json.dumps(showcase(), indent=1) + "\n")
+    write(SHEET, json.dumps({"sprites": {f"cars/{k}": v for k, v in sorted(sheet.items())}}, indent=2) + "\n")
+    print(f"make_cars: {len(CARS)} cars written")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The window played with the mouse: a new player's first level, clicked through to a
+# win with injected mouse events (offscreen), saves the player at level 2.
+# usage: clicks-win.sh HOTEL HOTEL_DEV CLICKS
+set -euo pipefail
+hotel=$1
+dev=$2
+clicks=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --seed 1 --clicks "$clicks" > "$work/out" 2> "$work/err" || {
+  cat "$work/out" "$work/err"
+  exit 1
+}
+cat "$work/out"
+grep -q "hotel 1 level 1: won" "$work/out"
+if grep -q "missed" "$work/err"; then
+  cat "$work/err"
+  exit 1
+fi
+"$dev" player show "$work/data/Player.json" > "$work/player.json"
+python3 - "$work/player.json" <<'PY'
+import json, sys
+player = json.load(open(sys.argv[1]))
+hotels = player["progress"]["hotels"]
+first = next(h for h in hotels if h["id"] == 1)
+assert first["level"] == 2, first
+PY
+echo "ok"
