@@ -14,6 +14,8 @@
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/guests/states/PhotoAreaStates.h"
+#include "level/runtime/guests/states/SouvenirStates.h"
 #include "level/runtime/heroes/ZevSteps.h"
 #include "level/runtime/stations/AutoplayStation.h"
 #include "platform/async/Waits.h"
@@ -85,20 +87,24 @@ void AutoplayReplay::PerTickChecks() {
         game.autoplay.AutoPlayMaybeCheckOutGuest(*guest);
     }
     // The guests of the service points wait at their head for Zidudi: at the taxi
-    // stand, the photo area and the souvenir rack (states known by their names).
+    // stand (its state known by its name until it has its route), the photo area and
+    // the souvenir rack.
     const auto& info = game.cs->entityInfo();
-    const auto waits = [&](const std::optional<QueueOrderType>& type, const char* stateName) {
+    const auto waits = [&](const std::optional<QueueOrderType>& type, auto isWaiting) {
         GuestQueue* queue = type ? FindQueue(game, *type) : nullptr;
-        return queue && queue->GetFirstGuest([stateName](const Guest::GuestState& state) {
-                   return state.name() == stateName;
-               }) != nullptr;
+        return queue && queue->GetFirstGuest(isWaiting) != nullptr;
     };
-    if (waits(info.taxiQueueOrderType, "AtTaxiStandState")) game.autoplay.AutoPlayMaybeCallTaxi();
-    if (waits(info.photoAreaQueueOrderType, "AtPhotoAreaState")) game.autoplay.AutoPlayMaybeTakePhoto();
+    const auto atTaxiStand = [](const Guest::GuestState& state) { return state.name() == "AtTaxiStandState"; };
+    const auto atPhotoArea = [](const Guest::GuestState& state) { return Guest::Is<Guest::AtPhotoAreaState>(&state); };
+    const auto atSouvenirRack = [](const Guest::GuestState& state) {
+        return Guest::Is<Guest::AtSouvenirRackCheckInState>(&state);
+    };
+    if (waits(info.taxiQueueOrderType, atTaxiStand)) game.autoplay.AutoPlayMaybeCallTaxi();
+    if (waits(info.photoAreaQueueOrderType, atPhotoArea)) game.autoplay.AutoPlayMaybeTakePhoto();
     for (EntityId id : {EntityId::bcFireplace, EntityId::rpShow}) {
         if (auto* station = dynamic_cast<Entities::AutoplayStation*>(game.FindEntity(id))) station->AutoplayActivate();
     }
-    if (waits(info.souvenirQueueOrderType, "AtSouvenirRackCheckInState")) game.autoplay.AutoPlayMaybeGiveSouvenirCheckIn();
+    if (waits(info.souvenirQueueOrderType, atSouvenirRack)) game.autoplay.AutoPlayMaybeGiveSouvenirCheckIn();
     for (EntityId id : {EntityId::nlSleepCapsuleButton, EntityId::mbSnackTable}) {
         if (auto* station = dynamic_cast<Entities::AutoplayStation*>(game.FindEntity(id))) station->AutoplayActivate();
     }
@@ -126,12 +132,23 @@ void AutoplayReplay::ExecuteDelayedActions() {
     }
 }
 
+// The replayed steps keep to the plan's moments, but Zev lags behind the ideal
+// player by a few ticks now and then; a step that finds his queue full waits for
+// room instead of being lost with the rest of its action.
+void AutoplayReplay::AppendZevSteps(std::vector<std::shared_ptr<Queue::CharQueueStep>> steps) {
+    size_t appended = 0;
+    while (appended < steps.size() && game.zevQueue->Enqueue(steps[appended])) ++appended;
+    if (appended == steps.size() || !game.isPlaying()) return;
+    steps.erase(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(appended));
+    Delay(1, [this, rest = std::move(steps)] { AppendZevSteps(rest); });
+}
+
 void AutoplayReplay::AppendZevStation(EntityId entityId) {
-    game.zevQueue->Enqueue(std::make_shared<Queue::ZevEntityStep>(entityId, true));
+    AppendZevSteps({std::make_shared<Queue::ZevEntityStep>(entityId, true)});
 }
 
 void AutoplayReplay::AppendClean(int32_t placeId) {
-    game.zevQueue->Enqueue(std::make_shared<Queue::CheckinableCleanStep>(placeId, true));
+    AppendZevSteps({std::make_shared<Queue::CheckinableCleanStep>(placeId, true)});
 }
 
 void AutoplayReplay::PlanZevActions(const std::optional<RunToEntityAndInteractChain>& chain) {
@@ -195,8 +212,8 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
                 const bool first1 = both->actions->clean1First;
                 Delay(both->actions->cleanRoomStart, [this, dirty1, dirty2, first1, p1, p2] {
                     if (dirty1 && dirty2) {
-                        AppendClean(first1 ? p1 : p2);
-                        AppendClean(first1 ? p2 : p1);
+                        AppendZevSteps({std::make_shared<Queue::CheckinableCleanStep>(first1 ? p1 : p2, true),
+                                        std::make_shared<Queue::CheckinableCleanStep>(first1 ? p2 : p1, true)});
                     } else {
                         AppendClean(dirty1 ? p1 : p2);
                     }
@@ -206,8 +223,10 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
                 const bool twoCars = both->specialOrder1 == GuestSpecialOrder::valetParking &&
                                      both->specialOrder2 == GuestSpecialOrder::valetParking;
                 Delay(*both->actions->valetStart, [this, twoCars] {
-                    AppendZevStation(EntityId::rpParking);
-                    if (twoCars) AppendZevStation(EntityId::rpParking);
+                    std::vector<std::shared_ptr<Queue::CharQueueStep>> steps{
+                        std::make_shared<Queue::ZevEntityStep>(EntityId::rpParking, true)};
+                    if (twoCars) steps.push_back(std::make_shared<Queue::ZevEntityStep>(EntityId::rpParking, true));
+                    AppendZevSteps(std::move(steps));
                 });
             }
         }
@@ -218,10 +237,9 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
         const int32_t p1 = orders->placeId1, p2 = orders->placeId2;
         const bool first1 = orders->deliver1First;
         Delay(orders->deliveryStart, [=, this] {
-            auto step1 = std::make_shared<Queue::OrderDeliveryStep>(p1, i1);
-            auto step2 = std::make_shared<Queue::OrderDeliveryStep>(p2, i2);
-            game.zevQueue->Enqueue(first1 ? step1 : step2);
-            game.zevQueue->Enqueue(first1 ? step2 : step1);
+            std::shared_ptr<Queue::CharQueueStep> step1 = std::make_shared<Queue::OrderDeliveryStep>(p1, i1);
+            std::shared_ptr<Queue::CharQueueStep> step2 = std::make_shared<Queue::OrderDeliveryStep>(p2, i2);
+            AppendZevSteps({first1 ? step1 : step2, first1 ? step2 : step1});
         });
     } else if (const auto* garbage = dynamic_cast<const DropGarbageAction*>(act.get())) {
         PlanZevActions(garbage->garbageRecycleActions);
@@ -230,7 +248,7 @@ void AutoplayReplay::Replay(const Model::Director::Scenario::HistoryAction& hist
         const auto item = order->itemId;
         const int32_t placeId = order->placeId;
         Delay(order->deliveryStart, [this, placeId, item] {
-            game.zevQueue->Enqueue(std::make_shared<Queue::OrderDeliveryStep>(placeId, item));
+            AppendZevSteps({std::make_shared<Queue::OrderDeliveryStep>(placeId, item)});
         });
     } else if (const auto* refill = dynamic_cast<const RefillAction*>(act.get())) {
         PlanZevActions(refill->refillActions);

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "level/planning/actions/RunToEntityAndInteractChain.h"
 #include "level/planning/scenario/HistoryAction.h"
@@ -17,6 +19,10 @@ namespace Model::Game {
 
 class Game;
 class ScenarioPlayer;
+
+namespace Queue {
+class CharQueueStep;
+}
 
 class AutoplayReplay {
 public:
@@ -48,6 +54,9 @@ private:
     Platform::Task<void> AutoplayTick();
     void PerTickChecks();
     void PlanZevActions(const std::optional<Model::Director::Actions::RunToEntityAndInteractChain>& chain);
+    // Appends the steps to Zev's queue in their order; those a full queue refuses
+    // are tried again on the next tick while the level plays.
+    void AppendZevSteps(std::vector<std::shared_ptr<Queue::CharQueueStep>> steps);
     void AppendZevStation(Model::Director::EntityId entityId);
     void AppendClean(int32_t placeId);
     bool CanCheckIn(int32_t guestId, int32_t placeId) const;

@@ -12,15 +12,18 @@ const int32_t flashId = Platform::Animator::StringToHash("flash");
 
 void CameraEntityObj::SetTier(int tier) {
     CommonEntityObj::SetTier(tier);
-    animator->SetInteger(tierId, tier);
+    if (Platform::Animator* a = animator.Get()) a->SetInteger(tierId, tier);
 }
 
-void CameraEntityObj::SetWorking(bool working) {
-    CommonEntityObj::SetWorking(working);
+void CameraEntityObj::SetWorking(bool value) {
+    CommonEntityObj::SetWorking(value);
     for (const auto& objectAnimator : objectAnimators)
-        if (Platform::Animator* a = objectAnimator.Get()) a->SetBool(workingId, working);
+        if (Platform::Animator* a = objectAnimator.Get()) a->SetBool(workingId, value);
 }
 
-void CameraEntityObj::PlayFlashAnim() { animator->SetTrigger(flashId); }
+void CameraEntityObj::PlayFlashAnim() {
+    ++flashes;
+    if (Platform::Animator* a = animator.Get()) a->SetTrigger(flashId);
+}
 
 }  // namespace World::Hotel::Entities

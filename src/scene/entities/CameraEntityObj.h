@@ -1,7 +1,9 @@
 #pragma once
-// The view of the photo camera guests have their photo taken at: its animator
-// hears the tier, "working" while a photo is posed and "flash" when it is taken.
+// The view of the photo camera guests have their photo taken at: it works while
+// Zidudi takes a photo and flashes when the photo is taken; its animator hears the
+// tier, "working" and "flash".
 
+#include <cstdint>
 #include <vector>
 
 #include "scene/entities/CommonEntityObj.h"
@@ -11,9 +13,11 @@ namespace World::Hotel::Entities {
 class CameraEntityObj : public CommonEntityObj {
 public:
     std::vector<Platform::Ref<Platform::Animator>> objectAnimators;
+    // How many photos were flashed.
+    int32_t flashes = 0;
 
     void SetTier(int tier) override;
-    void SetWorking(bool working) override;
+    void SetWorking(bool value) override;
     void PlayFlashAnim();
 };
 

@@ -33,8 +33,9 @@ Platform::SpriteRenderer* CommonEntityObj::MaskOf(int tier) const {
     return nullptr;
 }
 
-void CommonEntityObj::SetWorking(bool working) {
-    if (Platform::Animator* a = animator.Get()) a->SetBool(workingId, working);
+void CommonEntityObj::SetWorking(bool value) {
+    working = value;
+    if (Platform::Animator* a = animator.Get()) a->SetBool(workingId, value);
 }
 
 void CommonEntityObj::PauseAnimations(bool pause) { ::Core::Utils::PauseUtils::PauseAll(pause, gameObject()); }

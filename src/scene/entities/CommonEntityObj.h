@@ -34,6 +34,8 @@ public:
     Platform::Ref<Platform::Animator> animator;  // may be empty; its bool "working"
     // Attention circles played over the station, for what is shown.
     int attentionCircles = 0;
+    // Shown now: the station is at work (its animator's "working").
+    bool working = false;
 
     Platform::Vector3 standPos() const { return standPoint->position(); }
     std::optional<Platform::Vector3> GetCheckPosition() const {
@@ -49,7 +51,7 @@ public:
     int tier() const { return shownTier; }
     // The picture of the tier the upgrade effect shapes its particles on, or null.
     Platform::SpriteRenderer* MaskOf(int tier) const;
-    virtual void SetWorking(bool working);
+    virtual void SetWorking(bool value);
     // Speed 0 while the level is paused, 1 otherwise, for everything animated on it.
     virtual void PauseAnimations(bool pause);
     void PlayAttentionCircleAnim() { ++attentionCircles; }

@@ -1,5 +1,8 @@
 #pragma once
-// The view of a fireplace where frozen guests warm up; its fire burns while it works.
+// The view of a fireplace where frozen guests warm up: it burns while it works and
+// shows the fire's time left on its fire timer.
+
+#include <optional>
 
 #include "scene/entities/CommonEntityObj.h"
 
@@ -8,6 +11,15 @@ namespace World::Hotel::Entities {
 class FireplaceObj : public CommonEntityObj {
 public:
     Platform::Ref<Platform::Transform> fireTimerContainer;
+    // The duration of the fire timer shown now, in seconds; none without one.
+    std::optional<float> fireTimer;
+
+    void CreateFireTimer(float duration) { fireTimer = duration; }
+    void DestroyFireTimerIfAny() { fireTimer.reset(); }
+    void ResetState() override {
+        SetWorking(false);
+        DestroyFireTimerIfAny();
+    }
 };
 
 }  // namespace World::Hotel::Entities

@@ -1,5 +1,7 @@
 #include "scene/entities/ShowObj.h"
 
+#include "foundation/events/EventsTutorial.h"
+#include "level/runtime/LevelTriggerIds.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/WhenAll.h"
 #include "platform/render/SpriteRenderer.h"
@@ -11,12 +13,18 @@ const int32_t showNumId = Platform::Animator::StringToHash("show_num");
 const int32_t applauseId = Platform::Animator::StringToHash("Applause");
 }  // namespace
 
-void ShowObj::SetShowNum(int value) {
+void ShowObj::CreateZidudiOrder(const Model::Director::GuestTimer& timer, int32_t show) {
+    zidudiOrder = ZidudiOrder{timer, show};
+    Model::GameEvents::Events::TutorialTriggerEvent::Fire(Model::Game::LevelTriggerIds::showOrderCreated);
+}
+
+void ShowObj::SetShowNum(int32_t value) {
     showNum = value;
     if (Platform::Animator* a = animator.Get()) a->SetInteger(showNumId, value);
 }
 
 void ShowObj::ApplauseAnim() {
+    ++applause;
     for (const auto& audience : audienceAnimators)
         if (Platform::Animator* a = audience.Get()) a->SetTrigger(applauseId);
 }
@@ -34,6 +42,8 @@ void ShowObj::PauseAnimations(bool pause) {
 
 void ShowObj::ResetState() {
     SetWorking(false);
+    ClearZidudiOrder();
+    SetLoseReasonHighlightElementActive(false);
     SetShowNum(0);
 }
 

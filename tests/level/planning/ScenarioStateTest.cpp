@@ -94,35 +94,45 @@ TEST(ScenarioStateTest, TheGuardedClockStopsAtTheTimeLimit) {
     }
 }
 
+// An unplanned order joins the plan only when the model opened it: one whose action
+// ended before its tick would ask the guest a second time for the item that a
+// planned order serves.
 TEST(ScenarioStateTest, OrdersGoToThePlanOfTheGuestLastCheckedInThere) {
-    StatePlay s(TwoCoffeeGuests());
-    s.play.TickTo(100);
-    ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<CheckInAction>(1, false)).IsRight());
-    const std::vector<BackgroundActPtr> none;
-    ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<OrderAction>(ItemId::esCoffee, 1), &none).IsRight());
-    // The first guest has had its only order and leaves; the second one waits for the room.
-    ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<CheckInAction>(1, false)).IsRight());
-    const int32_t secondCheckIn = s.state.history.back().time;
-    const std::vector<BackgroundActPtr> unwanted{
-        std::make_shared<GuestUnwantedOrderBgAct>(ItemId::esSandwich, 1, secondCheckIn + 400)};
-    ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<WaitAction>(1, WaitReason::zevIdle), &unwanted).IsRight());
+    for (const int32_t wait : {401, 1}) {
+        SCOPED_TRACE(wait);
+        StatePlay s(TwoCoffeeGuests());
+        s.play.TickTo(100);
+        ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<CheckInAction>(1, false)).IsRight());
+        const std::vector<BackgroundActPtr> none;
+        ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<OrderAction>(ItemId::esCoffee, 1), &none).IsRight());
+        // The first guest has had its only order and leaves; the second one waits for the room.
+        ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<CheckInAction>(1, false)).IsRight());
+        const int32_t secondCheckIn = s.state.history.back().time;
+        const auto act = std::make_shared<GuestUnwantedOrderBgAct>(ItemId::esSandwich, 1, secondCheckIn + 400);
+        const std::vector<BackgroundActPtr> unwanted{act};
+        ASSERT_TRUE(s.state.ExecuteAction(std::make_shared<WaitAction>(wait, WaitReason::zevIdle), &unwanted).IsRight());
+        const bool opened = wait > 400;
+        EXPECT_EQ(act->opened(), opened);
 
-    const auto plans = s.state.CreateGuestPlans();
-    ASSERT_EQ(plans.size(), 2u);
-    // Difficulty 0: each guest spawns its walk (50 ticks) before its check-in.
-    EXPECT_EQ(plans[0]->id, 1);
-    EXPECT_EQ(plans[0]->spawnTime, 50);
-    ASSERT_EQ(plans[0]->orders->size(), 1u);
-    EXPECT_EQ((*plans[0]->orders)[0].itemId, ItemId::esCoffee);
-    EXPECT_EQ(plans[1]->id, 2);
-    const auto* second = dynamic_cast<const CheckInAction*>(s.state.history[2].act.right.get());
-    ASSERT_TRUE(second);
-    EXPECT_EQ(plans[1]->spawnTime, secondCheckIn + second->checkInStart - 50);
-    ASSERT_EQ(plans[1]->orders->size(), 1u);
-    EXPECT_EQ((*plans[1]->orders)[0].time, secondCheckIn + 400);
-    EXPECT_EQ((*plans[1]->orders)[0].itemId, ItemId::esSandwich);
-    // Room 1 has colour 0 and colours are on.
-    EXPECT_EQ(plans[0]->roomColor, 0);
+        const auto plans = s.state.CreateGuestPlans();
+        ASSERT_EQ(plans.size(), 2u);
+        // Difficulty 0: each guest spawns its walk (50 ticks) before its check-in.
+        EXPECT_EQ(plans[0]->id, 1);
+        EXPECT_EQ(plans[0]->spawnTime, 50);
+        ASSERT_EQ(plans[0]->orders->size(), 1u);
+        EXPECT_EQ((*plans[0]->orders)[0].itemId, ItemId::esCoffee);
+        EXPECT_EQ(plans[1]->id, 2);
+        const auto* second = dynamic_cast<const CheckInAction*>(s.state.history[2].act.right.get());
+        ASSERT_TRUE(second);
+        EXPECT_EQ(plans[1]->spawnTime, secondCheckIn + second->checkInStart - 50);
+        ASSERT_EQ(plans[1]->orders->size(), opened ? 1u : 0u);
+        if (opened) {
+            EXPECT_EQ((*plans[1]->orders)[0].time, secondCheckIn + 400);
+            EXPECT_EQ((*plans[1]->orders)[0].itemId, ItemId::esSandwich);
+        }
+        // Room 1 has colour 0 and colours are on.
+        EXPECT_EQ(plans[0]->roomColor, 0);
+    }
 }
 
 TEST(ScenarioStateTest, NonColouredGuestsWantAColourThatWasTakenAtTheirCheckIn) {

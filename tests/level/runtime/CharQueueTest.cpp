@@ -36,6 +36,18 @@ public:
     Vector3 TargetPos(Model::Game::Game&) const override { return target; }
 };
 
+// Another kind of step: a cleaning waiting at the room a delivery serves.
+class OtherKindStep final : public BaseZevQueueStep {
+public:
+    explicit OtherKindStep(Vector3 target) : target(target) {}
+    Vector3 target;
+    Platform::Task<void> Execute(Model::Game::Game&, CharQueueStepContext context) override {
+        context.removeThisStep();
+        co_return;
+    }
+    Vector3 TargetPos(Model::Game::Game&) const override { return target; }
+};
+
 class CharQueueTest : public LevelTest {
 protected:
     void SetUp() override {
@@ -98,6 +110,7 @@ TEST_F(CharQueueTest, MarksCountDownAsStepsArrive) {
     EXPECT_EQ(Marks(), "1+2+3");
 }
 
+// Same steps are of one kind at one target: a step of another kind there stays.
 TEST_F(CharQueueTest, SkippingTheNextSameStepsStopsAtAnotherTargetWhileSkippingAllDoesNot) {
     const Vector3 room = points[1];
     const Vector3 other = points[2];
@@ -105,6 +118,22 @@ TEST_F(CharQueueTest, SkippingTheNextSameStepsStopsAtAnotherTargetWhileSkippingA
         bool all;
         size_t left;
     } cases[] = {{false, 2}, {true, 1}};
+    {
+        SCOPED_TRACE("another kind");
+        game->zev->obj->transform().SetPosition(stand);
+        auto first = Step(room, [](const CharQueueStepContext& context) { context.skipAllSameSteps(); });
+        auto cleaning = std::make_shared<OtherKindStep>(room);
+        auto same = Step(room);
+        ASSERT_TRUE(queue().Enqueue(first));
+        ASSERT_TRUE(queue().Enqueue(Step(other)));
+        ASSERT_TRUE(queue().Enqueue(cleaning));
+        ASSERT_TRUE(queue().Enqueue(same));
+        ASSERT_TRUE(pump.RunUntil([&] { return first->arrived; }, 500));
+        EXPECT_EQ(queue().queueLength(), 2);  // the walk away and the cleaning
+        EXPECT_TRUE(queue().HasStep([&](const CharQueueStep* s) { return s == cleaning.get(); }));
+        EXPECT_FALSE(queue().HasStep([&](const CharQueueStep* s) { return s == same.get(); }));
+        ASSERT_TRUE(pump.RunUntil([&] { return !queue().executingActionNow(); }, 3000));
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.all ? "all" : "next");
         game->zev->obj->transform().SetPosition(stand);  // so that the first step walks

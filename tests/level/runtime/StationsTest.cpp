@@ -18,6 +18,7 @@
 #include "level/runtime/stations/ItemUseCtls.h"
 #include "level/runtime/stations/LevelStations.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
+#include "level/runtime/stations/SleepCapsuleButtonCtl.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"

@@ -10,6 +10,7 @@ namespace Model::Director::Actions {
 bool GuestUnwantedOrderBgAct::ExecuteTick(MutableContext& ctx) {
     if (ctx.time() < orderTime) return true;
     ctx.UpdatePlace(placeId, [](const PlacePtr& place) { return place->WithGuestOrderState(true); });
+    opened_ = true;
     return false;
 }
 

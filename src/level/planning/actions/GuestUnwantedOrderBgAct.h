@@ -18,11 +18,17 @@ public:
     // Waits until orderTime, then opens the order and is done.
     bool ExecuteTick(MutableContext& ctx) override;
     std::string ToString() const override;
+    // Whether the guest opened the order: an act whose action ended before its tick
+    // never does, and the guest's item is then served as a planned order.
+    bool opened() const { return opened_; }
 
     // The guest's next item when the act was made.
     const ItemId itemId;
     const int32_t placeId;
     const int32_t orderTime;
+
+private:
+    bool opened_ = false;
 };
 
 }  // namespace Model::Director::Actions

@@ -138,7 +138,10 @@ std::vector<GuestPlanPtr> ScenarioState::CreateGuestPlans() {
     for (const HistoryAction& entry : history) {
         const int32_t t = entry.time;
         if (entry.act.IsLeft()) {
-            if (const auto* unwanted = dynamic_cast<const GuestUnwantedOrderBgAct*>(entry.act.left.get())) {
+            // An unplanned order the model never opened would ask the guest for an
+            // item that a planned order serves, a second time.
+            const auto* unwanted = dynamic_cast<const GuestUnwantedOrderBgAct*>(entry.act.left.get());
+            if (unwanted && unwanted->opened()) {
                 builder.AddOrder(unwanted->placeId, unwanted->orderTime, unwanted->itemId);
             }
             continue;

@@ -13,6 +13,7 @@
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/TaxiStates.h"
+#include "level/runtime/guests/states/PhotoAreaStates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
@@ -227,11 +228,15 @@ Platform::Task<void> GuestCtl::PlayHappyAndLeaveHotel(bool giveLike, int32_t coi
     LeaveHotel(GuestMoveMood::happy, ignoreSpecialOrder, std::nullopt);
 }
 
-// The photo area joins this choice with its route; until a hotel has it, its
-// guests leave on foot. A taxi or valet guest takes its way also after a fail.
-void GuestCtl::LeaveHotel(GuestMoveMood mood, bool ignoreSpecialOrder, std::optional<GuestOrderFailContext>) {
+// A taxi or valet guest takes its way also after a fail; a photo guest that failed
+// leaves without its photo.
+void GuestCtl::LeaveHotel(GuestMoveMood mood, bool ignoreSpecialOrder, std::optional<GuestOrderFailContext> failContext) {
     if (!ignoreSpecialOrder && HasSpecialOrder(GuestSpecialOrder::taxi)) {
         SetState(std::make_shared<GoingToTaxiStandState>(*this, mood));
+        return;
+    }
+    if (!ignoreSpecialOrder && !failContext && HasSpecialOrder(GuestSpecialOrder::photo)) {
+        SetState(std::make_shared<GoingToPhotoAreaState>(*this, mood));
         return;
     }
     const bool byCar = !ignoreSpecialOrder && HasSpecialOrder(GuestSpecialOrder::valetParking);

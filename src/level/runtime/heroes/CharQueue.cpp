@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
@@ -114,9 +115,14 @@ void CharQueue::RemoveThisStep() {
     DequeueOverlays();
 }
 
+// Same steps are of the executing step's kind at its target: a delivery to a room
+// keeps the cleaning queued there for the room's next guest, and the other way round.
+bool CharQueue::SameStep(const CharQueueStep& a, const CharQueueStep& b) const {
+    return typeid(a) == typeid(b) && SamePoint(a.TargetPos(*game), b.TargetPos(*game));
+}
+
 void CharQueue::SkipNextSameSteps() {
-    const Platform::Vector3 target = executingStep_->TargetPos(*game);
-    while (!queue.empty() && SamePoint(queue.front()->TargetPos(*game), target)) {
+    while (!queue.empty() && SameStep(*queue.front(), *executingStep_)) {
         queue.pop_front();
         --queueLength_;
         DequeueOverlays();
@@ -124,8 +130,7 @@ void CharQueue::SkipNextSameSteps() {
 }
 
 void CharQueue::SkipAllSameSteps() {
-    const Platform::Vector3 target = executingStep_->TargetPos(*game);
-    FilterQueue([&](const CharQueueStep& step) { return !SamePoint(step.TargetPos(*game), target); });
+    FilterQueue([&](const CharQueueStep& step) { return !SameStep(step, *executingStep_); });
 }
 
 void CharQueue::FilterQueue(const std::function<bool(const CharQueueStep&)>& predicate) {

@@ -68,6 +68,7 @@ private:
     void AddOverlay(const CharQueueStep& step, int number);
     void DequeueOverlays();
     void RemoveThisStep();
+    bool SameStep(const CharQueueStep& a, const CharQueueStep& b) const;
     void SkipNextSameSteps();
     void SkipAllSameSteps();
     Platform::Task<void> Execution();

@@ -41,6 +41,14 @@ Platform::Task<void> ZevEntityStep::Execute(Game& game, CharQueueStepContext con
             co_await GameExtensions::WaitForTicksTask(game, 1, context.token);
             r = entity.PreInteract();
         }
+        // A bag the plan has on the luggage rack may still be on its way there.
+        const Model::Director::Timings& timings = game.cs->timings();
+        for (int32_t waited = 0; r == EntityPreInteractResult::empty &&
+                                 waited < static_cast<int32_t>(replayWaitSeconds) * timings.ticksPerSecond();
+             ++waited) {
+            co_await GameExtensions::WaitForTicksTask(game, 1, context.token);
+            r = entity.PreInteract();
+        }
     }
     switch (r) {
         case EntityPreInteractResult::ok: {
@@ -108,15 +116,18 @@ Platform::Task<void> OrderDeliveryStep::Execute(Game& game, CharQueueStepContext
     context.removeThisStep();
 
     Rooms::RoomCtl* room = cs.IsRoom(placeId) ? game.FindRoom(placeId) : nullptr;
-    Guest::GuestCtl* guest = nullptr;
-    bool accepts = false;
-    if (room) {
-        accepts = room->isGuestOrder() || room->canDeliverLuggage();
-        guest = room->guest();
-    } else if (OrderPlaceCtl* place = game.FindOrderPlace(placeId)) {
-        accepts = place->state() == Model::Director::OrderPlaceState::guestOrder;
-        guest = place->guest();
+    OrderPlaceCtl* orderPlace = room ? nullptr : game.FindOrderPlace(placeId);
+    const auto acceptsNow = [room, orderPlace] {
+        if (room) return room->isGuestOrder() || room->canDeliverLuggage();
+        return orderPlace && orderPlace->state() == Model::Director::OrderPlaceState::guestOrder;
+    };
+    // The plan's replay comes to a guest at the ideal player's moment; a guest that
+    // lags a little behind the plan has not ordered yet.
+    if (dropOnFail && !acceptsNow()) {
+        co_await GameExtensions::WaitForSecondsWhile(game, replayWaitSeconds, [&] { return !acceptsNow(); }, context.token);
     }
+    Guest::GuestCtl* guest = room ? room->guest() : orderPlace ? orderPlace->guest() : nullptr;
+    const bool accepts = acceptsNow();
     if (!accepts || !guest) {
         if (dropOnFail && zev.Has(*dropOnFail)) zev.DropOrUseItem(*dropOnFail);
         co_await PlayCantDo(game, context.token);
@@ -159,7 +170,8 @@ Platform::Task<void> CheckinableCleanStep::Execute(Game& game, CharQueueStepCont
     context.removeThisStep();
     Rooms::CheckinableCtl& place = game.GetCheckinable(placeId);
     if (autoplayWait && (place.isOccupied() || place.isGuestOrder())) {
-        co_await GameExtensions::WaitForSecondsWhile(game, 3.0f, [&place] { return !place.isDirty(); }, context.token);
+        co_await GameExtensions::WaitForSecondsWhile(game, replayWaitSeconds, [&place] { return !place.isDirty(); },
+                                                     context.token);
     }
     if (!place.isDirty()) {
         context.skipNextSameSteps();

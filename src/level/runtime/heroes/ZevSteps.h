@@ -11,6 +11,9 @@
 
 namespace Model::Game::Queue {
 
+// How long a replayed step waits for a guest or a bag to be where the plan has it.
+inline constexpr float replayWaitSeconds = 3.0f;
+
 // The guest position of a place, the target of the steps to it.
 Platform::Vector3 PlaceTargetPos(Game& game, int32_t placeId);
 
@@ -19,6 +22,8 @@ public:
     ZevEntityStep(Model::Director::EntityId entityId, bool autoplayWait) : entityId(entityId), autoplayWait(autoplayWait) {}
 
     Model::Director::EntityId entityId;
+    // The plan's replay: Zev waits for an item still in production, for a guest to
+    // serve, and up to replayWaitSeconds for a bag to reach an empty luggage rack.
     bool autoplayWait;
 
     Platform::Task<void> Execute(Game& game, CharQueueStepContext context) override;
@@ -32,6 +37,8 @@ public:
         : placeId(placeId), dropOnFail(dropOnFail) {}
 
     int32_t placeId;
+    // Set by the plan's replay only: the item Zev drops when the delivery fails; the
+    // replayed step also waits up to replayWaitSeconds for the guest to order.
     std::optional<Model::Director::ItemId> dropOnFail;
 
     Platform::Task<void> Execute(Game& game, CharQueueStepContext context) override;

@@ -4,40 +4,33 @@
 
 #include "level/runtime/stations/ItemUseCtls.h"
 #include "level/runtime/stations/TimedStationCtl.h"
+#include "platform/scene/Ref.h"
+#include "scene/entities/FireplaceObj.h"
 
 namespace Model::Game::Entities {
 
 class FireplaceCtl final : public TimedStationCtl {
 public:
-    FireplaceCtl(Game& game, Model::Director::EntityId entityId, StockpileCtl& stockpile);
+    // The view may be missing (a scene without it shows nothing).
+    FireplaceCtl(Game& game, Model::Director::EntityId entityId, StockpileCtl& stockpile,
+                 World::Hotel::Entities::FireplaceObj* view);
 
     StockpileCtl& stockpile;
+    Platform::Ref<World::Hotel::Entities::FireplaceObj> obj;
+    // Seconds the current fire has burned, relightings included.
     float fireplaceFiredTime = 0;
 
     void Reset() override;
     EntityPreInteractResult PreInteract() override;
 
 private:
-    void OnUse() override { Trigger(LevelTriggerIds::fireplaceFired); }
-    void OnWorkStart() override { fireplaceFiredTime = 0; }
-    void OnWork(float seconds) override;
-    void OnWorkEnd() override;
-    void VisitQueue(const std::function<void(Guest::GuestCtl&)>& visitor) const;
-};
-
-class SleepCapsuleButtonCtl final : public TimedStationCtl {
-public:
-    SleepCapsuleButtonCtl(Game& game, Model::Director::EntityId entityId);
-
-    EntityPreInteractResult PreInteract() override { return EntityPreInteractResult::ok; }
-    // The guests of the occupied capsules, in place order.
-    std::vector<Guest::GuestCtl*> CapsuleGuests() const;
-
-private:
-    void OnUse() override { Trigger(LevelTriggerIds::fireplaceFired); }
+    void OnUse() override;
     void OnWorkStart() override;
     void OnWork(float seconds) override;
     void OnWorkEnd() override;
+    void VisitQueue(const std::function<void(Guest::GuestCtl&)>& visitor) const;
+    // The achievement of a fire that went out, when it burned at all.
+    void FireplaceOut();
 };
 
 }  // namespace Model::Game::Entities

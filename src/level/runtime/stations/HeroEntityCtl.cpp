@@ -1,5 +1,6 @@
 #include "level/runtime/stations/HeroEntityCtl.h"
 
+#include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsTutorial.h"
 #include "level/planning/model/timings/Timings.h"
 #include "level/runtime/Game.h"
@@ -27,6 +28,12 @@ bool HeroEntityCtl::produceDisabled() const {
 
 void HeroEntityCtl::Trigger(Core::AppModule::Tutorial::TutorialTriggerId triggerId) const {
     Model::GameEvents::Events::TutorialTriggerEvent::Fire(triggerId);
+}
+
+void HeroEntityCtl::Achievement(Model::AchievementsModel::AchievementTriggerId triggerId,
+                                Model::AchievementsModel::AchievementTriggerContext context) const {
+    Model::GameEvents::Events::AchievementTriggerEvent::Fire(
+        triggerId, std::make_shared<const Model::AchievementsModel::AchievementTriggerContext>(std::move(context)));
 }
 
 }  // namespace Model::Game::Entities

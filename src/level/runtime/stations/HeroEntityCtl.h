@@ -14,6 +14,7 @@
 #include "level/runtime/stations/EntityCtl.h"
 #include "platform/scene/Ref.h"
 #include "scene/entities/CommonEntityObj.h"
+#include "services/achievements/AchievementTriggerContext.h"
 
 namespace Model::Game {
 class Game;
@@ -80,6 +81,8 @@ protected:
     bool paused() const;
     bool produceDisabled() const;
     void Trigger(Core::AppModule::Tutorial::TutorialTriggerId triggerId) const;
+    void Achievement(Model::AchievementsModel::AchievementTriggerId triggerId,
+                     Model::AchievementsModel::AchievementTriggerContext context) const;
 
 private:
     Model::Director::EntityId entityId_;

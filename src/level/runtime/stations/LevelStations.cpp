@@ -22,14 +22,17 @@
 #include "level/runtime/stations/ConveyorCtl.h"
 #include "level/runtime/stations/FactoryCtl.h"
 #include "level/runtime/stations/FireplaceCtl.h"
-#include "level/runtime/stations/GuestServiceCtl.h"
+#include "level/runtime/stations/TaxiStandCtl.h"
 #include "level/runtime/stations/ItemSourceCtls.h"
 #include "level/runtime/stations/ItemUseCtls.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
+#include "level/runtime/stations/PhotoAreaCtl.h"
+#include "level/runtime/stations/ShowCtl.h"
+#include "level/runtime/stations/SleepCapsuleButtonCtl.h"
+#include "level/runtime/stations/SouvenirRackCheckInCtl.h"
+#include "level/runtime/stations/StationView.h"
 #include "level/runtime/stations/StorageCtl.h"
-#include "level/runtime/stations/TaxiStandCtl.h"
 #include "level/runtime/stations/ValetParkingCtl.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/GameObject.h"
 #include "scene/entities/ValetParkingObj.h"
 #include "scene/hotels/HotelObj.h"
@@ -85,21 +88,30 @@ EntityCtlPtr CreateEntityController(Game& game, const Plan::Entity& entity, cons
         return std::make_unique<ConveyorOutputCtl>(game, id,
                                                    Made<ConveyorCtl>(madeBefore, output->conveyorEntityId(), id));
     }
+    using namespace World::Hotel::Entities;
     if (const auto* fireplace = dynamic_cast<const Plan::FireplaceEntity*>(&entity)) {
-        return std::make_unique<FireplaceCtl>(game, id,
-                                              Made<StockpileCtl>(madeBefore, fireplace->stockpileEntityId(), id));
+        return std::make_unique<FireplaceCtl>(game, id, Made<StockpileCtl>(madeBefore, fireplace->stockpileEntityId(), id),
+                                              FindStationView<FireplaceObj>(game, id));
     }
-    if (IsKind<Plan::SleepCapsuleButtonEntity>(entity)) return std::make_unique<SleepCapsuleButtonCtl>(game, id);
+    if (IsKind<Plan::SleepCapsuleButtonEntity>(entity)) {
+        return std::make_unique<SleepCapsuleButtonCtl>(game, id, FindStationView<SleepCapsuleButtonObj>(game, id));
+    }
     if (IsKind<Plan::LuggageRackEntity>(entity)) {
-        return std::make_unique<LuggageRackCtl>(game, id,
-                                                Platform::SceneManager::FindObjectOfType<World::Hotel::Entities::LuggageRackObj>());
+        return std::make_unique<LuggageRackCtl>(game, id, FindStationView<LuggageRackObj>(game, id));
     }
-    if (id == Model::Director::EntityId::llTaxiStand) return std::make_unique<TaxiStandCtl>(game, id);
-    if (id == Model::Director::EntityId::rpParking) {
-        auto* view = game.hotel ? dynamic_cast<World::Hotel::Entities::ValetParkingObj*>(game.hotel->EntityView(id)) : nullptr;
-        return std::make_unique<ValetParkingCtl>(game, id, view);
+    if (IsKind<Plan::SimpleEntity>(entity)) {
+        switch (id) {
+            case Model::Director::EntityId::rpShow:
+                return std::make_unique<ShowCtl>(game, id, FindStationView<ShowObj>(game, id));
+            case Model::Director::EntityId::trCamera:
+                return std::make_unique<PhotoAreaCtl>(game, id, FindStationView<CameraEntityObj>(game, id));
+            case Model::Director::EntityId::riSouvenirRack: return std::make_unique<SouvenirRackCheckInCtl>(game, id);
+            case Model::Director::EntityId::llTaxiStand: return std::make_unique<TaxiStandCtl>(game, id);
+            case Model::Director::EntityId::rpParking:
+                return std::make_unique<ValetParkingCtl>(game, id, FindStationView<ValetParkingObj>(game, id));
+            default: break;
+        }
     }
-    if (IsKind<Plan::SimpleEntity>(entity)) return std::make_unique<GuestServiceCtl>(game, id);
     return nullptr;
 }
 

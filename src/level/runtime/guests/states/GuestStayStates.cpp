@@ -13,8 +13,13 @@
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
+#include "level/runtime/guests/states/FireplaceStates.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/ValetStates.h"
+#include "level/runtime/guests/states/LuggageStates.h"
+#include "level/runtime/guests/states/SouvenirStates.h"
+#include "level/runtime/LevelMain.h"
+#include "level/runtime/LevelTutorialSwitches.h"
 #include "platform/scene/GameObject.h"
 #include "scene/hotels/HotelObj.h"
 
@@ -96,8 +101,12 @@ void SpawningState::Spawn() {
     guest.obj->Init([level] { return level && level->pause(); }, game.cs->timings().guestSpeed());
     guest.obj->InitGame(game, guest);
     guest.SubscribeGuestQueueTailUpdateEvent();
-    if (byCar) guest.SetState(std::make_shared<DriveToValetPointState>(guest, position));
-    else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
+    if (byCar) {
+        guest.SetState(std::make_shared<DriveToValetPointState>(guest, position));
+    } else if (guest.HasSpecialOrder(GuestSpecialOrder::frozen)) {
+        guest.obj->SetFrozen(true);
+        guest.SetState(std::make_shared<MoveToFireplaceState>(guest));
+    } else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
     else guest.SetState(std::make_shared<MoveToCheckInState>(guest));
     game.Log(fmt::format("Guest {0} spawned", guest.id()));
 }
@@ -107,7 +116,7 @@ void SpawningState::Spawn() {
 std::optional<QueueOrderType> MoveToCheckInState::moveToQueueType() const { return QueueOrderType::checkIn; }
 
 bool MoveToCheckInState::CanTransitFrom(const GuestState* prev) const {
-    return Is<SpawningState>(prev) || Is<AtValetPointState>(prev);
+    return Is<SpawningState>(prev) || Is<AtValetPointState>(prev) || Is<JustThawedState>(prev);
 }
 
 void MoveToCheckInState::Start() { guest.MoveToQueue(CheckInQueue(guest), GuestMoveMood::neutral); }
@@ -171,13 +180,21 @@ void CheckingInState::Start() {
     facts.hasHat = guest.obj->hasHat;
     guest.FireAchievementTrigger(LevelTriggerIds::guestCheckedIn, facts);
     const GuestMoveMood mood = guest.TimerStateNow() == GuestTimerState::green ? GuestMoveMood::happy : GuestMoveMood::neutral;
-    // The luggage rack and the souvenir rack join here with their routes.
-    guest.SetState(std::make_shared<GoingToRoomOrCapsuleState>(guest, mood));
+    if (guest.HasSpecialOrder(GuestSpecialOrder::luggage)) {
+        guest.SetState(std::make_shared<GoingToLuggageRackCheckInState>(guest, mood));
+    } else if (guest.HasSpecialOrder(GuestSpecialOrder::souvenirCheckIn)) {
+        guest.SetState(std::make_shared<GoingToSouvenirRackCheckInState>(guest, mood));
+    } else {
+        guest.SetState(std::make_shared<GoingToRoomOrCapsuleState>(guest, mood));
+    }
 }
 
 // --- GoingToRoomOrCapsuleState
 
-bool GoingToRoomOrCapsuleState::CanTransitFrom(const GuestState* prev) const { return Is<CheckingInState>(prev); }
+bool GoingToRoomOrCapsuleState::CanTransitFrom(const GuestState* prev) const {
+    return Is<CheckingInState>(prev) || Is<AtSouvenirRackCheckInState>(prev) ||
+           Is<AtSouvenirRackCheckInFailedState>(prev) || Is<GoingToLuggageRackCheckInState>(prev);
+}
 
 void GoingToRoomOrCapsuleState::Start() {
     World::Hotel::Characters::GuestPath path(guest.game.cs->GetPlaceGuestPos(*guest.placeId()), mood);
@@ -223,8 +240,8 @@ void OccupiedState::Start() {
 bool OccupiedState::ExecuteTick() {
     if (!guest.Arrived()) return true;
     if (guest.HasNextOrder()) {
-        // The luggage rack joins here with its wait for the bag.
-        guest.SetState(std::make_shared<OrderingState>(guest));
+        if (waitsForLuggage) guest.SetState(std::make_shared<WaitForLuggageState>(guest));
+        else guest.SetState(std::make_shared<OrderingState>(guest));
     } else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) {
         guest.SetState(std::make_shared<SideGuestNoMoreOrdersState>(guest));
     } else {
@@ -319,7 +336,7 @@ Platform::Task<void> OrderingState::TakeItem(Model::Director::ItemId itemId, boo
 // --- SleepingState
 
 bool SleepingState::CanTransitFrom(const GuestState* prev) const {
-    return Is<GoingToRoomOrCapsuleState>(prev) || Is<MoveToCheckInState>(prev);
+    return Is<GoingToRoomOrCapsuleState>(prev) || Is<MoveToCheckInState>(prev) || Is<WaitForLuggageState>(prev);
 }
 
 void SleepingState::Start() {
@@ -350,7 +367,9 @@ void SleepInCapsuleState::Start() {
     guest.obj->SetWaitInCapsule(!power);
     guest.ClearTimers();
     const Model::Director::Timings& timings = guest.game.cs->timings();
-    guest.obj->CreatePausedSleepCapsuleTimer(timings.TicksToSeconds(timings.sleepInCapsule()));
+    std::optional<float> seconds;
+    if (guest.game.main) seconds = guest.game.main->TutorialSwitches().timingsSleepInCapsule;
+    guest.obj->CreatePausedSleepCapsuleTimer(seconds.value_or(timings.TicksToSeconds(timings.sleepInCapsule())));
     guest.SimpleTimerSetActive(power);
     Trigger::Fire(LevelTriggerIds::guestStartCapsuleSleep);
 }
