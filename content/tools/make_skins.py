@@ -12,6 +12,8 @@ import os
 import shutil
 import subprocess
 
+import hero_motion
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 SVG_DIR = os.path.join(CONTENT, "art", "skins")
@@ -89,16 +91,22 @@ def skeleton(char):
         attachments[region] = {region: {"region": region, "x": round((cx - bx) / PX_PER_UNIT, 3),
                                         "y": round((cy - by) / PX_PER_UNIT, 3),
                                         "width": round(w / PX_PER_UNIT, 3), "height": round(h / PX_PER_UNIT, 3)}}
-    animations = [
-        {"name": "idle", "duration": 2, "bones": {
-            "body": {"scale": [[0, 1, 1], [1, 1.0, 1.02], [2, 1, 1]]},
-            "head": {"translate": [[0, 0, 0], [1, 0, 0.01], [2, 0, 0]]},
-            "arm_l": {"rotate": [[0, 0], [1, 3], [2, 0]]}, "arm_r": {"rotate": [[0, 0], [1, -3], [2, 0]]}}},
-        {"name": "walk", "duration": 0.8, "bones": {
-            "root": {"translate": [[0, 0, 0], [0.2, 0, 0.03], [0.4, 0, 0], [0.6, 0, 0.03], [0.8, 0, 0]]},
-            "leg_l": {"rotate": [[0, 18], [0.4, -18], [0.8, 18]]}, "leg_r": {"rotate": [[0, -18], [0.4, 18], [0.8, -18]]},
-            "arm_l": {"rotate": [[0, -14], [0.4, 14], [0.8, -14]]}, "arm_r": {"rotate": [[0, 14], [0.4, -14], [0.8, 14]]}}},
-    ]
+    for slot, bone, after, extra in hero_motion.extra_slots():
+        bx, by = bone_world(bone)
+        index = next(i for i, sl in enumerate(slots) if sl["name"] == after) + 1
+        slots.insert(index, {"name": slot, "bone": bone})
+        attachments[slot] = {name: {"region": region, "x": round((cx - bx) / PX_PER_UNIT, 3),
+                                    "y": round((cy - by) / PX_PER_UNIT, 3), "width": round(w / PX_PER_UNIT, 3),
+                                    "height": round(h / PX_PER_UNIT, 3)}
+                             for name, (region, cx, cy, w, h) in extra.items()}
+    for slot, extra in hero_motion.extra_attachments().items():
+        for name, (region, flip) in extra.items():
+            a = dict(attachments[slot][region])
+            if flip:
+                a["height"] = -a["height"]
+            attachments[slot][name] = a
+    known_slots = {sl["name"] for sl in slots}
+    animations = [c.data(set(BONES), known_slots) for c in hero_motion.hero_clips(char)]
     return {"name": char, "atlasPage": "characters/" + char.lower(), "atlasWidth": PAGE, "atlasHeight": PAGE,
             "regions": [{"name": n, "x": x, "y": y, "width": w, "height": h} for n, (x, y, w, h) in sorted(page.items())],
             "bones": bones, "slots": slots, "skins": [{"name": "default", "attachments": attachments}],

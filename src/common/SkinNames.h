@@ -30,13 +30,13 @@ enum class SkinGroupName : int32_t {
     Suits = 11,
 };
 
-inline constexpr auto skinCharNames = Core::Utils::MakeEnumNames<SkinCharName>({
+inline constexpr auto skinCharNames = ::Core::Utils::MakeEnumNames<SkinCharName>({
     {SkinCharName::Zev, "Zev"},
     {SkinCharName::Zidudi, "Zidudi"},
 });
 constexpr const auto& EnumNamesOf(SkinCharName) { return skinCharNames; }
 
-inline constexpr auto skinGroupNames = Core::Utils::MakeEnumNames<SkinGroupName>({
+inline constexpr auto skinGroupNames = ::Core::Utils::MakeEnumNames<SkinGroupName>({
     {SkinGroupName::Hats, "Hats"},
     {SkinGroupName::Top, "Top"},
     {SkinGroupName::Bottom, "Bottom"},
@@ -52,8 +52,8 @@ inline constexpr auto skinGroupNames = Core::Utils::MakeEnumNames<SkinGroupName>
 });
 constexpr const auto& EnumNamesOf(SkinGroupName) { return skinGroupNames; }
 
-inline std::string ToString(SkinCharName value) { return Core::Utils::EnumToString(value); }
-inline std::string ToString(SkinGroupName value) { return Core::Utils::EnumToString(value); }
+inline std::string ToString(SkinCharName value) { return ::Core::Utils::EnumToString(value); }
+inline std::string ToString(SkinGroupName value) { return ::Core::Utils::EnumToString(value); }
 
 std::optional<SkinCharName> TryParseSkinCharNameIgnoreCase(std::string_view text);
 std::optional<SkinGroupName> TryParseSkinGroupNameIgnoreCase(std::string_view text);

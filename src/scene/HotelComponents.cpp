@@ -12,6 +12,7 @@
 #include "scene/audio/ClipField.h"
 #include "scene/camera/DragZoomCamera.h"
 #include "scene/camera/HotelCamera.h"
+#include "scene/characters/CharacterComponents.h"
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/LuggageRackObj.h"
@@ -60,6 +61,7 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("checkInAllow", &SleepCapsuleTierObj::checkInAllow)
         .Field("checkInDeny", &SleepCapsuleTierObj::checkInDeny);
     View::SceneUI::RegisterSceneUiComponents(registry);
+    Characters::RegisterCharacterComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .Field("clickableBox", &RoomObj::clickableBox)

@@ -1,6 +1,7 @@
 #pragma once
 // The component types of the hotel scenes, so that loading a hotel scene file
-// builds its root, places, queues, station views and what they draw.
+// builds its root, places, queues, station views and what they draw (and the
+// figures' views of the characters' templates).
 
 namespace Platform {
 class ComponentRegistry;

@@ -154,4 +154,43 @@ TEST_F(WindowTest, DrawsTheFrameWhereTheCameraLooks) {
     EXPECT_EQ(Time::frameCount(), 2);
 }
 
+TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) {
+    // A 2 x 2 picture (red, green over blue, yellow) turned a quarter anticlockwise over
+    // 4 x 4 units: its top row runs up the left side. The first frame scales it there
+    // and then; from the third on the window blends a copy made at that size.
+    Texture quarters(2, 2);
+    quarters.SetPixel(0, 1, {255, 0, 0, 255});
+    quarters.SetPixel(1, 1, {0, 255, 0, 255});
+    quarters.SetPixel(0, 0, {0, 0, 255, 255});
+    quarters.SetPixel(1, 0, {255, 255, 0, 255});
+    quarters.Apply();
+    struct Quad : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& item = out.emplace_back();
+            item.texture = texture;
+            item.corners = {Vector2{6, 2.5f}, {6, 6.5f}, {2, 6.5f}, {2, 2.5f}};
+        }
+    };
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-turned.png";
+    for (int frame : {1, 3}) {
+        FrameLoop::Reset();
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+        GameObject::Create("Quad")->AddComponent<Quad>()->texture = &quarters;
+        window->Run(frame, [&](int n) {
+            if (n == frame) window->SaveScreenshot(file);
+        });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        // 20 pixels a unit, rows from the bottom.
+        EXPECT_EQ(shot.GetPixel(60, 70), (Color32{255, 0, 0, 255})) << "frame " << frame;
+        EXPECT_EQ(shot.GetPixel(60, 110), (Color32{0, 255, 0, 255})) << "frame " << frame;
+        EXPECT_EQ(shot.GetPixel(100, 70), (Color32{0, 0, 255, 255})) << "frame " << frame;
+        EXPECT_EQ(shot.GetPixel(100, 110), (Color32{255, 255, 0, 255})) << "frame " << frame;
+        EXPECT_NE(shot.GetPixel(130, 90), (Color32{255, 255, 0, 255})) << "frame " << frame;
+    }
+}
+
 }  // namespace

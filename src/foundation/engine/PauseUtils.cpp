@@ -5,6 +5,7 @@
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UIParticleSystem.h"
 
 namespace Core::Utils {
 
@@ -35,6 +36,12 @@ void PauseUtils::PauseChildrenParticleSystems(bool isPaused, Platform::GameObjec
             system->Pause(true);
         else
             system->Play(true);
+    }
+    for (auto* system : obj.GetComponentsInChildren<Platform::UIParticleSystem>()) {
+        if (isPaused)
+            system->PauseEmission();
+        else
+            system->ResumeEmission();
     }
 }
 

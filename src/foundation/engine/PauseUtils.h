@@ -19,7 +19,8 @@ public:
     static void PauseChildrenSkeletonAnimation(bool isPaused, Platform::GameObject& obj);
     // Time scale of the interface's skeleton graphics 0 / 1.
     static void PauseChildrenUiSkeletons(bool isPaused, Platform::GameObject& obj);
-    // Particle systems paused / played, with their children.
+    // Particle systems paused / played, with their children; then the interface's
+    // particle systems' emission paused / resumed.
     static void PauseChildrenParticleSystems(bool isPaused, Platform::GameObject& obj);
 };
 

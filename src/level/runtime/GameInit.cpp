@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
+#include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game {
@@ -75,18 +76,42 @@ void GameInit::InitGuestQueues() {
 // Every station of the level model, each with the controller of its kind.
 void GameInit::InitEntities() { Entities::LevelStations::Install(game); }
 
+namespace {
+
+// The hero's figure of the hotel scene: made from its template for the scene's first
+// level, the same figure again (reset) for the levels after it.
+template <class View>
+View& HeroFigure(World::Hotel::Hotels::HotelObj& hotel, const char* name, const char* templatePath, Platform::Vector3 at) {
+    Platform::Transform& parent = hotel.charContainer ? *hotel.charContainer : hotel.transform();
+    for (Platform::Transform* child : parent.children()) {
+        if (child->gameObject().name() != name) continue;
+        if (auto* view = child->gameObject().GetComponent<View>(); view && !child->gameObject().IsPendingDestroy()) {
+            view->ResetState();
+            child->SetPosition(at);
+            return *view;
+        }
+    }
+    Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(templatePath, &parent);
+    object.SetName(name);
+    object.transform().SetPosition(at);
+    auto* view = object.GetComponent<View>();
+    if (!view) throw Core::Utils::InvalidOperationError(std::string("The template ") + templatePath + " has no hero view");
+    return *view;
+}
+
+}  // namespace
+
 // The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
 void GameInit::InitHeroes() {
     World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
-    auto* zevObject = Platform::GameObject::Create("Zev", &hotel.transform());
-    zevObject->transform().SetPosition(hotel.zevStandPoint->position());
-    game.zev = std::make_unique<ZevCtl>(game, *zevObject->AddComponent<World::Hotel::Characters::ZevObj>());
-    auto* zidudiObject = Platform::GameObject::Create("Zidudi", &hotel.transform());
+    auto& zev = HeroFigure<World::Hotel::Characters::ZevObj>(hotel, "Zev", "Characters/Zev", hotel.zevStandPoint->position());
+    game.zev = std::make_unique<ZevCtl>(game, zev);
     const Platform::Vector3 desk = hotel.receptionDesk && hotel.receptionDesk->zidudiCheckInPoint
                                        ? hotel.receptionDesk->zidudiCheckInPoint->position()
                                        : hotel.zevStandPoint->position();
-    zidudiObject->transform().SetPosition(desk);
-    game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudiObject->AddComponent<World::Hotel::Characters::ZidudiObj>());
+    auto* zidudi = &HeroFigure<World::Hotel::Characters::ZidudiObj>(hotel, "Zidudi", "Characters/Zidudi", desk);
+    if (hotel.receptionDesk) zidudi->SetDir(hotel.receptionDesk->zidudiCheckInDir);
+    game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudi);
     game.zevQueue = game.gameObject().AddComponent<Queue::CharQueue>();
     game.zevQueue->Init(game, Queue::CharQueue::zevOverlayTemplate);
     game.zidudiQueue = game.gameObject().AddComponent<Queue::CharQueue>();

@@ -39,12 +39,23 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     behaviours = std::move(made);
     values.clear();
     parameterIds.clear();
+    transitions.clear();
     if (data) {
         for (size_t i = 0; i < data->parameters.size(); ++i) {
             values.push_back(data->parameters[i].defaultValue);
             parameterIds[StringToHash(data->parameters[i].name)] = int(i);
         }
         current = data->defaultState.empty() ? 0 : data->FindState(data->defaultState);
+        for (auto& t : data->transitions) {
+            Transition& resolved = transitions.emplace_back();
+            resolved.from = t.from == "any" ? anyState : data->FindState(t.from);
+            resolved.to = data->FindState(t.to);
+            resolved.exitTime = t.exitTime;
+            for (auto& c : t.conditions) {
+                auto it = parameterIds.find(StringToHash(c.parameter));
+                resolved.conditions.push_back({it == parameterIds.end() ? -1 : it->second, c.mode, c.threshold});
+            }
+        }
     } else {
         current = -1;
     }
@@ -159,12 +170,11 @@ void Animator::AddStateBehaviour(std::string_view state, std::unique_ptr<StateMa
     behaviours[size_t(index)].push_back(std::move(behaviour));
 }
 
-bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
+bool Animator::ConditionsHold(const Transition& t) const {
     if (t.exitTime && GetCurrentAnimatorStateInfo().normalizedTime < *t.exitTime) return false;
     for (auto& c : t.conditions) {
-        auto it = parameterIds.find(StringToHash(c.parameter));
-        if (it == parameterIds.end()) return false;
-        float v = values[size_t(it->second)];
+        if (c.parameter < 0) return false;
+        float v = values[size_t(c.parameter)];
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::ifTrue: holds = v != 0; break;
@@ -180,12 +190,10 @@ bool Animator::ConditionsHold(const AnimatorTransitionData& t) const {
 }
 
 int Animator::FindTransition() const {
-    const auto& ts = data->transitions;
-    const std::string& here = data->states[size_t(current)].name;
-    for (size_t i = 0; i < ts.size(); ++i)
-        if (ts[i].from == "any" && ts[i].to != here && ConditionsHold(ts[i])) return int(i);
-    for (size_t i = 0; i < ts.size(); ++i)
-        if (ts[i].from == here && ConditionsHold(ts[i])) return int(i);
+    for (size_t i = 0; i < transitions.size(); ++i)
+        if (transitions[i].from == anyState && transitions[i].to != current && ConditionsHold(transitions[i])) return int(i);
+    for (size_t i = 0; i < transitions.size(); ++i)
+        if (transitions[i].from == current && ConditionsHold(transitions[i])) return int(i);
     return -1;
 }
 
@@ -238,12 +246,10 @@ void Animator::Update() {
     if (data != keep) return;
     ApplyClip();  // also the last pose of a state that is left now
     if (int t = FindTransition(); t >= 0) {
-        auto& transition = data->transitions[size_t(t)];
-        for (auto& c : transition.conditions) {
-            int i = parameterIds.at(StringToHash(c.parameter));
-            if (data->parameters[size_t(i)].type == AnimatorParameterType::trigger) values[size_t(i)] = 0;
-        }
-        int next = data->FindState(transition.to);
+        const Transition& transition = transitions[size_t(t)];
+        for (auto& c : transition.conditions)
+            if (data->parameters[size_t(c.parameter)].type == AnimatorParameterType::trigger) values[size_t(c.parameter)] = 0;
+        int next = transition.to;
         Exit();
         if (data != keep) return;
         Enter(next);

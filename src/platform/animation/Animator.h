@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,7 +92,20 @@ private:
     // The parameter's index, or -1 after a warning naming it (or its hash).
     int ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
                        std::string_view name = {}) const;
-    bool ConditionsHold(const AnimatorTransitionData& t) const;
+    // A transition with its states and parameters looked up once, when the controller is taken.
+    static constexpr int anyState = -1;
+    struct Condition {
+        int parameter = -1;  // -1: the controller has no such parameter
+        AnimatorConditionMode mode = AnimatorConditionMode::ifTrue;
+        float threshold = 0;
+    };
+    struct Transition {
+        int from = anyState;
+        int to = 0;
+        std::vector<Condition> conditions;
+        std::optional<float> exitTime;
+    };
+    bool ConditionsHold(const Transition& t) const;
     int FindTransition() const;
     void Enter(int state);
     void Exit();
@@ -101,6 +115,7 @@ private:
     std::shared_ptr<const AnimatorController> data;
     std::vector<float> values;                      // by parameter index
     std::unordered_map<int32_t, int> parameterIds;  // hash -> index
+    std::vector<Transition> transitions;            // as the controller's, in its order
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // by state
     float playbackSpeed = 1;
     int current = -1;

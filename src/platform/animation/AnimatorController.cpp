@@ -1,5 +1,7 @@
 #include "platform/animation/AnimatorController.h"
 
+#include <map>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -132,9 +134,13 @@ AnimatorController AnimatorController::Parse(std::string_view text, std::string_
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
+    if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto text = Resources::LoadText(resourcePath);
     if (!text) throw AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
-    return std::make_shared<const AnimatorController>(Parse(*text, resourcePath));
+    auto controller = std::make_shared<const AnimatorController>(Parse(*text, resourcePath));
+    loaded.emplace(std::string(resourcePath), controller);
+    return controller;
 }
 
 }  // namespace Platform

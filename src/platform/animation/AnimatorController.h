@@ -84,7 +84,7 @@ struct AnimatorController {
     void Validate() const;
 
     static AnimatorController Parse(std::string_view json, std::string_view sourceName = "controller");
-    // Loaded by resource path (Platform::Resources).
+    // Loaded by resource path (Platform::Resources), read once and kept.
     static std::shared_ptr<const AnimatorController> Load(std::string_view resourcePath);
 };
 

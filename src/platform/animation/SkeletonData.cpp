@@ -1,6 +1,7 @@
 #include "platform/animation/SkeletonData.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -195,9 +196,13 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view resourcePath) {
+    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
+    if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto text = Resources::LoadText(resourcePath);
     if (!text) throw SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath));
-    return std::make_shared<const SkeletonData>(Parse(*text, resourcePath));
+    auto data = std::make_shared<const SkeletonData>(Parse(*text, resourcePath));
+    loaded.emplace(std::string(resourcePath), data);
+    return data;
 }
 
 }  // namespace Platform

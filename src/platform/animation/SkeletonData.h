@@ -127,7 +127,7 @@ struct SkeletonData {
     std::optional<Rect> RegionUv(const SkeletonRegion& region) const;
 
     static SkeletonData Parse(std::string_view json, std::string_view sourceName = "skeleton");
-    // Loaded by resource path (Platform::Resources).
+    // Loaded by resource path (Platform::Resources), read once and kept.
     static std::shared_ptr<const SkeletonData> Load(std::string_view resourcePath);
 };
 

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIParticleSystem.h"
 
 namespace Platform {
 namespace {
@@ -107,6 +108,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         .Field("fillMethod", &Image::fillMethod, ByName<FillMethod>(std::array{"horizontal", "vertical", "radial360"}))
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillAmount", &Image::fillAmount);
+    registry.Add<UIParticleSystem>("UIParticleSystem").Extends<Graphic>().Field("sprite", &UIParticleSystem::sprite);
     registry.Add<Text>("Text")
         .Extends<Graphic>()
         .Field("text", &Text::text)

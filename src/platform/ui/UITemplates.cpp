@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/particles/ParticleComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -25,6 +26,7 @@ ComponentRegistry& UITemplates::registry() {
     static ComponentRegistry* instance = [] {
         auto* r = new ComponentRegistry();  // lives for the process: templates may be built at exit
         RegisterRenderComponents(*r);
+        RegisterParticleComponents(*r);
         RegisterTextComponents(*r);
         RegisterUIComponents(*r);
         return r;

@@ -55,6 +55,9 @@ void SdlRenderBackend::ApplyClip(const DrawItem& item) {
     if (!item.clip) {
         if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
         clipping = false;
+        frameTarget.clipX0 = frameTarget.clipY0 = 0;
+        frameTarget.clipX1 = screenWidth;
+        frameTarget.clipY1 = screenHeight;
         return;
     }
     SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
@@ -63,6 +66,22 @@ void SdlRenderBackend::ApplyClip(const DrawItem& item) {
     area.h = std::max(0, int(std::lround(b.y)) - area.y);
     SDL_RenderSetClipRect(renderer, &area);
     clipping = true;
+    frameTarget.clipX0 = std::max(0, area.x);
+    frameTarget.clipY0 = std::max(0, area.y);
+    frameTarget.clipX1 = std::min(screenWidth, area.x + area.w);
+    frameTarget.clipY1 = std::min(screenHeight, area.y + area.h);
+}
+
+bool SdlRenderBackend::StartOwnBlending() {
+    if (!software || SDL_GetRenderTarget(renderer)) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || SDL_MUSTLOCK(surface) || surface->w != screenWidth || surface->h != screenHeight) return false;
+    Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    frameTarget.pixels = static_cast<std::uint32_t*>(surface->pixels);
+    frameTarget.pitch = surface->pitch / 4;
+    return true;
 }
 
 SdlRenderBackend::Source SdlRenderBackend::GreyOf(const Source& source) {
@@ -230,25 +249,28 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
     SDL_FRect dst{(p0.x + p2.x - w) / 2, (p0.y + p2.y - h) / 2, w, h};
     SDL_Texture* texture = source.texture;
     bool turned = mirrored || std::abs(degrees) >= 0.01;
-    if (software && turned) {
-        // Turned: scaled once to its size, then only turned.
-        int iw = int(std::lround(w)), ih = int(std::lround(h));
-        if (iw != src.w || ih != src.h) {
-            if (SDL_Texture* ready = ScaledCopy(texture, src, iw, ih)) {
-                texture = ready;
-                src = {0, 0, iw, ih};
-            }
-        }
-    } else if (software) {
-        // Whole pixels, so an unscaled copy can serve.
+    if (software) {
+        // Turned: scaled once to its size, then only turned. Unturned: on whole
+        // pixels, so an unscaled copy can serve.
         SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(dst.w)), int(std::lround(dst.h))};
-        if (whole.w != src.w || whole.h != src.h) {
-            if (SDL_Texture* ready = ScaledCopy(texture, src, whole.w, whole.h)) {
-                texture = ready;
-                src = {0, 0, whole.w, whole.h};
-            }
+        if (turned) whole = {0, 0, int(std::lround(w)), int(std::lround(h))};
+        const Scaled* ready = nullptr;
+        if (ownBlending || whole.w != src.w || whole.h != src.h) ready = ScaledCopy(texture, src, whole.w, whole.h);
+        if (ready && ownBlending && !ready->image.empty()) {
+            SDL_RenderFlush(renderer);
+            BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
+            if (turned)
+                ready->image.DrawMapped(frameTarget, {p3.x, p3.y}, {p2.x - p3.x, p2.y - p3.y}, {p0.x - p3.x, p0.y - p3.y},
+                                        blendTint);
+            else
+                ready->image.DrawAt(frameTarget, whole.x, whole.y, blendTint);
+            return true;
         }
-        dst = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
+        if (ready) {
+            texture = ready->texture;
+            src = {0, 0, whole.w, whole.h};
+        }
+        if (!turned) dst = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
@@ -261,12 +283,13 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
     return true;
 }
 
-SDL_Texture* SdlRenderBackend::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height) {
+const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width,
+                                                              int height) {
     if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
     Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, width, height}];
     if (entry.texture) {
         entry.lastUsed = frame;
-        return entry.texture;
+        return &entry;
     }
     // A size seen in one frame only (a zoom under way) is drawn scaled each time.
     if (entry.firstAsked == 0 || entry.firstAsked == frame) {
@@ -286,11 +309,16 @@ SDL_Texture* SdlRenderBackend::ScaledCopy(SDL_Texture* texture, const SDL_Rect& 
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, texture, &src, nullptr);
     SDL_SetTextureBlendMode(texture, previousBlend);
+    if (ownBlending) {
+        std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0)
+            entry.image = BlendImage(std::move(pixels), width, height);
+    }
     SDL_SetRenderTarget(renderer, previousTarget);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     entry.texture = copy;
     entry.lastUsed = frame;
-    return copy;
+    return &entry;
 }
 
 void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU) {
@@ -307,25 +335,29 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_
 }
 
 void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress) {
-    // A fan from the centre, clockwise from the top, over the quad's picture.
+    // The sector from the centre, clockwise from the top, over the quad's picture: a fan
+    // through the square's corners that the sector passes, so at most five triangles
+    // (the software renderer pays for each triangle on its own).
     progress = std::clamp(progress, 0.0f, 1.0f);
     if (progress <= 0) return;
-    constexpr int steps = 64;
-    int count = std::max(1, int(std::ceil(progress * steps)));
     vertices.clear();
     indices.clear();
     auto vertexAt = [&](float s, float t) {
         SDL_FPoint tex{source.uv.x + s * source.uv.w, source.uv.y + (1 - t) * source.uv.h};
         vertices.push_back({ToScreen(Bilinear(item.corners, s, t)), tint, tex});
     };
-    vertexAt(0.5f, 0.5f);
-    for (int k = 0; k <= count; ++k) {
-        float angle = float(k) / float(count) * progress * 2 * float(M_PI);
+    auto edgeAt = [&](float turn) {
+        float angle = turn * 2 * float(M_PI);
         float dx = std::sin(angle), dy = std::cos(angle);
         float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));  // to the edge of the square
         vertexAt(0.5f + dx * reach, 0.5f + dy * reach);
-        if (k > 0) indices.insert(indices.end(), {0, k, k + 1});
-    }
+    };
+    vertexAt(0.5f, 0.5f);
+    edgeAt(0);
+    for (float corner : {0.125f, 0.375f, 0.625f, 0.875f})
+        if (corner < progress) edgeAt(corner);
+    edgeAt(progress);
+    for (int k = 1; k + 1 < int(vertices.size()); ++k) indices.insert(indices.end(), {0, k, k + 1});
     SDL_RenderGeometry(renderer, source.texture, vertices.data(), int(vertices.size()), indices.data(),
                        int(indices.size()));
 }
@@ -339,6 +371,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     ++frame;
     view = frameView;
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
+    ownBlending = StartOwnBlending();
     SDL_Color back = ToSdl(view.background);
     SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
     SDL_RenderClear(renderer);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/window/BlendImage.h"
 
 namespace Platform {
 
@@ -55,20 +56,27 @@ private:
     Source GreyOf(const Source& source);
 
     // The software renderer blends unscaled copies many times faster than scaled
-    // ones, so it keeps each sprite that stays at one size on screen scaled once.
-    SDL_Texture* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    // ones, so it keeps each sprite that stays at one size on screen scaled once
+    // (and, when it blends into the window's pixels itself, in memory too).
+    struct Scaled {
+        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
+        BlendImage image;
+        std::uint64_t firstAsked = 0, lastUsed = 0;
+    };
+    const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
     struct ScaledKey {
         SDL_Texture* texture;
         int x, y, w, h, width, height;
         auto operator<=>(const ScaledKey&) const = default;
     };
-    struct Scaled {
-        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
-        std::uint64_t firstAsked = 0, lastUsed = 0;
-    };
+    // The window's pixels for the frame when the software renderer draws straight into
+    // a 32-bit frame of ours to blend into; false otherwise.
+    bool StartOwnBlending();
 
     SDL_Renderer* renderer;
     bool software = false;
+    bool ownBlending = false;
+    BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
     RenderView view;
     int screenWidth = 0, screenHeight = 0;

@@ -3,13 +3,19 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEventHandler.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/async/Waits.h"
 #include "platform/input/BoxCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+#include "scene/characters/GuestAnimator.h"
+#include "scene/characters/HandItemSprites.h"
 #include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/clouds/SayCloud.h"
 #include "scene/ui/orders/GuestZevOrder.h"
@@ -21,6 +27,7 @@
 
 namespace World::Hotel::Characters {
 
+using GuestAnim::GuestAnimTrigger;
 using Model::Director::GuestTimerState;
 using View::SceneUI::Orders::GuestZevOrder;
 using View::SceneUI::Orders::GuestZidudiOrder;
@@ -49,24 +56,44 @@ void GuestObj::Awake() {
     if (!agent) agent = GetComponent<World::Core::MoveAgent2D>();
     if (!agent) agent = gameObject().AddComponent<World::Core::MoveAgent2D>();
     agentStop = agent->onStop.Subscribe([this] { OnAgentStop(); });
+    Model::GameEvents::GameEventHandler::AddTo<Model::GameEvents::Events::PauseGameEvent>(
+        gameObject(), [this](const Model::GameEvents::Events::PauseGameEvent& ev) { OnPause(ev.pause); });
     ResetState();
 }
 
 void GuestObj::Init(std::function<bool()> paused, float speed) {
     isPaused = paused;
     agent->Init(std::move(paused), speed);
-    handItem.reset();
-    loseReasonHighlight = false;
+    ShowHandItem(std::nullopt);
+    SetLoseReasonHighlightElementActive(false);
+}
+
+void GuestObj::Preload() {
+    if (auto* skeleton = gameObject().GetComponentInChildren<Platform::SkeletonAnimation>(true)) {
+        if (skeleton->player.skeletonData) skeleton->Prepare();
+    }
 }
 
 void GuestObj::ResetState() {
+    if (animator) animator->SetSpeed(1);
     StopWalk();
     ClearZevOrder();
     ClearZidudiOrder();
-    handItem.reset();
+    ShowHandItem(std::nullopt);
     path.reset();
     SetWaitInCapsule(false);
     SetSleepInCapsule(false, false);
+    if (luggageObject) luggageObject->SetActive(hasLuggage);
+}
+
+void GuestObj::Show(bool value) {
+    visible = value;
+    gameObject().SetActive(value);
+    OnPause(paused());
+}
+
+void GuestObj::OnPause(bool pause) {
+    if (animator) animator->SetSpeed(pause ? 0.0f : 1.0f);
 }
 
 void GuestObj::OnAgentStop() {
@@ -86,7 +113,7 @@ void GuestObj::SetPath(GuestPath value, bool playMoveAnim) {
     if (agent->Move(points) && playMoveAnim && mood) PlayMove(mood);
 }
 
-void GuestObj::BindCar(World::Hotel::Transport::CarWithDriverObj& car) { car.BindTo(agent); }
+void GuestObj::BindCar(World::Hotel::Transport::CarWithDriverObj& car) { car.BindTo(agent.Get()); }
 
 void GuestObj::PlayMove(std::optional<GuestMoveMood> mood) {
     if (mood == GuestMoveMood::happy) SetTrigger("WalkHappy");
@@ -95,8 +122,13 @@ void GuestObj::PlayMove(std::optional<GuestMoveMood> mood) {
 }
 
 void GuestObj::SetTrigger(std::string name) {
+    if (animator) animator->SetTrigger(name);
     triggers.push_back(name);
     lastTrigger = std::move(name);
+}
+
+void GuestObj::SetAnimatorBool(const char* name, bool value) {
+    if (animator && animator->HasParameter(name)) animator->animator()->SetBool(name, value);
 }
 
 void GuestObj::SetWait(GuestTimerState timerState) {
@@ -113,23 +145,43 @@ void GuestObj::SetMakeAnOrder(bool happy) {
     SetTrigger(happy ? "MakeAnOrder_Happy" : "MakeAnOrder");
 }
 
-// The looks have no luggage-waiting animation of their own: they order it.
-void GuestObj::SetWaitForLuggage(bool happy) { SetMakeAnOrder(happy); }
+void GuestObj::SetWaitForLuggage(bool happy) {
+    StopWalk();
+    if (animator && animator->HasParameter("WaitForLuggage")) SetTrigger("WaitForLuggage");
+    else SetMakeAnOrder(happy);
+}
 
 void GuestObj::SetSpeaks() {
     StopWalk();
     SetTrigger("Speaks");
 }
 
+void GuestObj::SetFrozen(bool value) {
+    frozen = value;
+    SetAnimatorBool("Frozen", value);
+}
+
+void GuestObj::SetPose(GuestPose value) {
+    pose = value;
+    if (animator && animator->HasParameter("Pose")) animator->animator()->SetInteger("Pose", static_cast<int>(value));
+}
+
 void GuestObj::SetWaitInCapsule(bool value) {
-    if (canUseSleepCapsule) waitInCapsule = value;
+    if (!canUseSleepCapsule) return;
+    waitInCapsule = value;
+    SetAnimatorBool("WaitInCapsule", value);
 }
 
 void GuestObj::SetSleepInCapsule(bool value, bool fireTrigger) {
     StopWalk();
     if (!canUseSleepCapsule) return;
     sleepInCapsule = value;
-    if (fireTrigger) SetTrigger("SleepInCapsuleTrigger");
+    SetAnimatorBool("SleepInCapsule", value);
+    if (!fireTrigger) return;
+    // Set on the animator itself, not as the pending trigger.
+    if (animator && animator->HasParameter("SleepInCapsuleTrigger")) animator->animator()->SetTrigger("SleepInCapsuleTrigger");
+    triggers.push_back("SleepInCapsuleTrigger");
+    lastTrigger = "SleepInCapsuleTrigger";
 }
 
 void GuestObj::PlayEnterPlace() {
@@ -145,6 +197,13 @@ void GuestObj::PlayIdlePlace() {
 void GuestObj::PlayDropLuggage() {
     StopWalk();
     SetTrigger("DropLuggage");
+    if (luggageObject) luggageObject->SetActive(false);
+}
+
+void GuestObj::ShowHandItem(std::optional<Model::Director::ItemId> item) {
+    handItem = item;
+    if (handItemSprite && item) handItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    if (handContainer) handContainer->gameObject().SetActive(item.has_value());
 }
 
 Platform::Task<void> GuestObj::WaitUnpaused(float seconds) {
@@ -152,34 +211,44 @@ Platform::Task<void> GuestObj::WaitUnpaused(float seconds) {
     float left = seconds;
     while (left > 0) {
         co_await Platform::NextFrame(token);
-        if (!(isPaused && isPaused())) left -= Platform::Time::deltaTime();
+        if (!paused()) left -= Platform::Time::deltaTime();
     }
+}
+
+Platform::Task<void> GuestObj::AnimationEnd(GuestAnimTrigger trigger, float seconds) {
+    if (animator && animator->animator()) return animator->WaitFor(trigger);
+    return WaitUnpaused(seconds);
 }
 
 Platform::Task<void> GuestObj::PlayTake(Model::Director::ItemId itemId) {
     StopWalk();
     SetTrigger("Take");
-    handItem = itemId;
+    ShowHandItem(itemId);
     co_await WaitUnpaused(takeDuration);
-    handItem.reset();
+    ShowHandItem(std::nullopt);
 }
 
 Platform::Task<void> GuestObj::PlayHappy() {
     StopWalk();
     SetTrigger("Happy");
-    return WaitUnpaused(happyDuration);
+    return AnimationEnd(GuestAnimTrigger::onHappyFinish, happyDuration);
 }
 
 Platform::Task<void> GuestObj::PlayWaitGrey() {
     StopWalk();
     SetTrigger("WaitGrey");
-    return WaitUnpaused(waitGreyDuration);
+    return AnimationEnd(GuestAnimTrigger::onWaitGreyFinish, waitGreyDuration);
 }
 
 Platform::Task<void> GuestObj::PlayLeavePlace() {
     StopWalk();
     SetTrigger("LeavePlace");
-    return WaitUnpaused(leavePlaceDuration);
+    return AnimationEnd(GuestAnimTrigger::onLeavePlaceFinish, leavePlaceDuration);
+}
+
+void GuestObj::SetLoseReasonHighlightElementActive(bool active) {
+    loseReasonHighlight = active;
+    if (highlightElementId) highlightElementId->SetActive(active);
 }
 
 Platform::Transform& GuestObj::OrderPoint() {

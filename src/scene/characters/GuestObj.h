@@ -1,8 +1,11 @@
 #pragma once
-// The view of one guest: where it walks (its walking agent), what it shows (pose, the
-// last animation trigger, the order bubbles for Zev and Zidudi with the tap target of
-// Zidudi's, the manual timer, the item in its hand, the lose-reason highlight) and
-// the animations the level waits for. The guest's controller and states drive it.
+// The view of one guest: a cut-out figure whose animator the view drives (one pending
+// trigger, the bools and the pose), its walking agent, the item in its hand, the bag
+// of a luggage look, the order bubbles for Zev and Zidudi with the tap target of
+// Zidudi's, the manual timer and the lose-reason highlight. It keeps what it shows
+// (the triggers set, the pose, the item) for the level and its tests. Made from a
+// look's template ("Characters/GuestAdventurer"); a bare view without a figure shows
+// nothing and times the awaited animations itself.
 
 #include <functional>
 #include <optional>
@@ -17,6 +20,9 @@
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "scene/characters/GuestAnimTrigger.h"
 #include "scene/characters/GuestPath.h"
 #include "scene/characters/MoveAgent2D.h"
 
@@ -40,6 +46,14 @@ namespace World::Hotel {
 class ClickableObj;
 }
 
+namespace Platform {
+class SpriteRenderer;
+}
+
+namespace World::Hotel::Characters::GuestAnim {
+class GuestAnimator;
+}
+
 namespace World::Hotel::Transport {
 class CarWithDriverObj;
 }
@@ -52,25 +66,33 @@ using ZidudiOrderIcon = std::variant<std::monostate, Model::Director::Upgrades::
 
 class GuestObj : public Platform::Component {
 public:
-    // How long the awaited animations play, in unpaused seconds.
+    // The item shows in the hand this long, in unpaused seconds.
     static constexpr float takeDuration = 1.3f;
+    // How long the awaited animations of a view without a figure last.
     static constexpr float happyDuration = 1.0f;
     static constexpr float waitGreyDuration = 1.0f;
     static constexpr float leavePlaceDuration = 1.6f;
 
     // --- Set in the template
-    World::Core::MoveAgent2D* agent = nullptr;
+    Platform::Ref<World::Core::MoveAgent2D> agent;
     // The tap target of Zidudi's bubble, the anchor of the bubbles and of the speech
     // cloud, and the parent of the manual timer; made at InitGame when the template
     // has none.
     Platform::Ref<World::Hotel::ClickableObj> clickableOrder;
     Platform::Ref<Platform::Transform> orderPoint;
     Platform::Ref<Platform::Transform> coldTimerContainer;
+    Platform::Ref<Platform::Transform> roomColorMatchedPoint;
     World::Core::Direction2D orderDir = World::Core::Direction2D::right;
+    Platform::Ref<Platform::Transform> handContainer;
+    Platform::Ref<Platform::SpriteRenderer> handItemSprite;
+    Platform::Ref<GuestAnim::GuestAnimator> animator;
+    Platform::Ref<Platform::GameObject> highlightElementId;
     bool hasHat = false;
     bool canUseSleepCapsule = false;
     bool hasLuggage = false;
     Model::Director::ItemId luggageItemId = Model::Director::ItemId::guestBagGeneric;
+    // The bag a luggage look carries until it drops it.
+    Platform::Ref<Platform::GameObject> luggageObject;
     std::string templatePath;
 
     // --- Shown now
@@ -94,13 +116,20 @@ public:
     // Binds the running level: a tap on the Zidudi bubble's target fires
     // GuestOrderClickedEvent for the guest.
     void InitGame(Model::Game::Game& level, Model::Game::Guest::GuestCtl& guestCtl);
+    // Prepares the figure's skeleton ahead of the first copy of a template.
+    void Preload();
     void ResetState();
-    void Show(bool value) { visible = value; }
+    // Shows or hides the guest's object; the animator then runs unless the level is paused.
+    void Show(bool value);
 
     std::optional<Model::Director::ItemId> luggageItem() const {
         return hasLuggage ? std::optional(luggageItemId) : std::nullopt;
     }
     Platform::Vector3 position() const { return transform().position(); }
+    Platform::Vector3 roomColorMatchedPos() const {
+        return roomColorMatchedPoint ? roomColorMatchedPoint->position() : position();
+    }
+    bool paused() const { return isPaused && isPaused(); }
 
     // --- Walking
     void SetSpeed(float speed) { agent->SetSpeed(speed); }
@@ -117,8 +146,8 @@ public:
     void SetWaitForLuggage(bool happy);
     void SetSpeaks();
     void SetDrive() { SetTrigger("Drive"); }
-    void SetFrozen(bool value) { frozen = value; }
-    void SetPose(GuestPose value) { pose = value; }
+    void SetFrozen(bool value);
+    void SetPose(GuestPose value);
     void SetWaitInCapsule(bool value);
     void SetSleepInCapsule(bool value, bool fireTrigger);
     void PlayEnterPlace();
@@ -153,7 +182,7 @@ public:
     // At once, without animation.
     void DestroySimpleTimerIfAny();
 
-    void SetLoseReasonHighlightElementActive(bool active) { loseReasonHighlight = active; }
+    void SetLoseReasonHighlightElementActive(bool active);
     // A speech cloud with the text for the seconds, at the order point.
     void PlaySayCloudAnim(std::string msg, float time);
 
@@ -165,11 +194,16 @@ private:
     Platform::Subscription agentStop;
 
     void SetTrigger(std::string name);
+    void SetAnimatorBool(const char* name, bool value);
     Platform::Transform& OrderPoint();
     Platform::Transform& ColdTimerContainer();
     void ShowClickableOrder(bool value);
     void StopWalk() { agent->Stop(); }
     void OnAgentStop();
+    void OnPause(bool pause);
+    void ShowHandItem(std::optional<Model::Director::ItemId> item);
+    // The next end of the animation, or the seconds of a view without a figure.
+    Platform::Task<void> AnimationEnd(GuestAnim::GuestAnimTrigger trigger, float seconds);
     Platform::Task<void> WaitUnpaused(float seconds);
 };
 

@@ -1,7 +1,17 @@
 #include "scene/characters/HeroObj.h"
 
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEventHandler.h"
 #include "level/runtime/Game.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/async/Waits.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
+#include "scene/characters/HandItemSprites.h"
+#include "scene/characters/MoveShadeObj.h"
+#include "scene/skins/ActiveSkins.h"
 #include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/ItemIcons.h"
 #include "scene/ui/clouds/NeedItemCloud.h"
@@ -32,23 +42,15 @@ Platform::Transform& ChildAt(Platform::Transform& parent, const char* name, Plat
 void HeroObj::Awake() {
     if (!agent) agent = GetComponent<World::Core::MoveAgent2D>();
     if (!agent) agent = gameObject().AddComponent<World::Core::MoveAgent2D>();
-    agentStop = agent->onStop.Subscribe([this] {
-        if (dirAfterMove) agent->SetDir(*dirAfterMove);
-        dirAfterMove.reset();
-    });
+    agentStop = agent->onStop.Subscribe([this] { OnAgentStop(); });
+    Model::GameEvents::GameEventHandler::AddTo<Model::GameEvents::Events::PauseGameEvent>(
+        gameObject(), [this](const Model::GameEvents::Events::PauseGameEvent& ev) { PauseAnimations(ev.pause); });
+    if (magicMoveParticleSystem) magicMoveParticleSystem->gameObject().SetActive(false);
 }
 
-void HeroObj::SetPath(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dir) {
-    dirAfterMove = dir;
-    agent->Move(points);
-}
-
-void HeroObj::ResetState() {
-    dirAfterMove.reset();
-    agent->Stop();
-    StopSomethingMakingAnim();
-    cantDo = false;
-    endAnim.clear();
+void HeroObj::Init(std::function<bool()> paused, float speed) {
+    isPaused = paused;
+    agent->Init(std::move(paused), speed);
 }
 
 void HeroObj::InitGame(Model::Game::Game& level) { game = &level; }
@@ -63,22 +65,101 @@ Platform::Transform& HeroObj::CloudContainer() {
     return *cloudContainer;
 }
 
+void HeroObj::ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set) {
+    skin = &set;
+    if (skeletonRenderer) set.ApplySkin(*skeletonRenderer);
+}
+
+bool HeroObj::GetBool(const char* name) const { return animator && animator->HasParameter(name) && animator->GetBool(name); }
+
+void HeroObj::SetBool(const char* name, bool value) {
+    if (animator && animator->HasParameter(name)) animator->SetBool(name, value);
+}
+
+void HeroObj::SetPath(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dir) {
+    Walk(points, dir, false);
+}
+
+bool HeroObj::Walk(const std::vector<Platform::Vector3>& points, std::optional<World::Core::Direction2D> dir, bool byCar) {
+    dirAfterMove = dir;
+    const Platform::Vector3 from = position();
+    if (!agent->Move(points)) return false;
+    SetBool("drive", false);
+    SetBool("run", false);
+    SetBool(byCar ? "drive" : "run", true);
+    running = !byCar;
+    if (!speedBooster) return true;
+    if (!byCar) {
+        MoveShadeObj::Walk walk{transform().parent(), shadeTemplate(), runAnimation(), from, points, agent->speed(),
+                                isPaused, agent->navMeshSet(), skin};
+        MoveShadeObj::CreateMoveShades(walk);
+    }
+    if (magicMoveParticleSystem) magicMoveParticleSystem->Play();
+    return true;
+}
+
+void HeroObj::OnAgentStop() {
+    SetBool("run", false);
+    SetBool("drive", false);
+    running = false;
+    if (magicMoveParticleSystem) magicMoveParticleSystem->Stop();
+    if (dirAfterMove) agent->SetDir(*dirAfterMove);
+    dirAfterMove.reset();
+}
+
+void HeroObj::ResetState() {
+    PauseAnimations(false);
+    dirAfterMove.reset();
+    agent->Stop();
+    StopSomethingMakingAnim();
+    SetCantDoAnim(false);
+    SetEndAnim("");
+    SetSpeedBooster(speedBooster);
+}
+
+void HeroObj::SetSpeedBooster(bool on) {
+    speedBooster = on;
+    if (magicMoveParticleSystem) magicMoveParticleSystem->gameObject().SetActive(on);
+}
+
+void HeroObj::PauseAnimations(bool pause) {
+    const float speed = pause ? 0.0f : 1.0f;
+    if (animator) animator->SetSpeed(speed);
+    if (magicMoveParticleSystem) magicMoveParticleSystem->simulationSpeed = speed;
+}
+
 void HeroObj::SetSomethingMakingAnim(float time, SomethingMakingType type) {
     somethingMakingTime = time;
     somethingMakingType = type;
     DestroySimpleTimerIfAny();
     simpleTimer = &SimpleTimer::CreateCommonTimer(game.Get(), SimpleTimerContainer(), time);
+    ShowSomethingMaking(type);
 }
 
 void HeroObj::StopSomethingMakingAnim() {
     somethingMakingTime.reset();
     somethingMakingType.reset();
     DestroySimpleTimerIfAny();
+    ShowSomethingMaking(std::nullopt);
 }
 
 void HeroObj::DestroySimpleTimerIfAny() {
     if (simpleTimer) simpleTimer->DestroyAnimated();
     simpleTimer.Reset();
+}
+
+void HeroObj::ShowSomethingMaking(std::optional<SomethingMakingType> type) { SetBool("back", type.has_value()); }
+
+void HeroObj::SetCantDoAnim(bool value) {
+    cantDo = value;
+    SetBool("cant_do", value);
+}
+
+void HeroObj::SetEndAnim(std::string value) {
+    endAnim = std::move(value);
+    SetBool("win", endAnim == "win");
+    SetBool("lose", endAnim == "lose");
+    SetBool("show_start", endAnim == "showStart");
 }
 
 bool HeroObj::HasAnyCloud() const {
@@ -110,40 +191,87 @@ void HeroObj::PlaySayCloudAnim(std::string msg, float time) {
     SayCloud::Show(std::move(msg), CloudContainer(), time);
 }
 
+// --- Zev
+
+void ZevObj::SetLeftHandItem(std::optional<Model::Director::ItemId> item) {
+    leftHandItem = item;
+    if (leftHandItemSprite && item) leftHandItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    SetBool("keep_l", item.has_value());
+    ShowHands();
+}
+
+void ZevObj::SetRightHandItem(std::optional<Model::Director::ItemId> item) {
+    rightHandItem = item;
+    if (rightHandItemSprite && item) rightHandItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    SetBool("keep_r", item.has_value());
+    ShowHands();
+}
+
+void ZevObj::SetHandContainersActive(bool value) {
+    handsShown = value;
+    ShowHands();
+}
+
+void ZevObj::ShowHands() {
+    const bool shown = handsShown && !somethingMakingType;
+    if (leftHandContainer) leftHandContainer->gameObject().SetActive(shown && leftHandItem.has_value());
+    if (rightHandContainer) rightHandContainer->gameObject().SetActive(shown && rightHandItem.has_value());
+}
+
+void ZevObj::ShowSomethingMaking(std::optional<SomethingMakingType> type) {
+    HeroObj::ShowSomethingMaking(type);
+    if (bubblesParticles) {
+        if (type == SomethingMakingType::bubbles) bubblesParticles->Play();
+        else bubblesParticles->Stop();
+    }
+    ShowHands();
+}
+
+void ZevObj::PauseAnimations(bool pause) {
+    HeroObj::PauseAnimations(pause);
+    if (bubblesParticles) bubblesParticles->simulationSpeed = pause ? 0.0f : 1.0f;
+}
+
+void ZevObj::ResetState() {
+    HeroObj::ResetState();
+    SetLeftHandItem(std::nullopt);
+    SetRightHandItem(std::nullopt);
+    UnBindCar();
+    drive = false;
+}
+
 void ZevObj::Awake() {
     HeroObj::Awake();
     driveStop = agent->onStop.Subscribe([this] { drive = false; });
 }
 
-void ZevObj::Drive(const std::vector<Platform::Vector3>& points) {
-    SetPath(points, std::nullopt);
-    drive = agent->moving();
-}
+void ZevObj::Drive(const std::vector<Platform::Vector3>& points) { drive = Walk(points, std::nullopt, true); }
 
 void ZevObj::BindCar(World::Hotel::Transport::CarWithDriverObj& value) {
     UnBindCar();
     heldCar = &value;
-    value.BindTo(agent);
+    value.BindTo(agent.Get());
 }
 
 // A car that someone else drives by now stays theirs.
 void ZevObj::UnBindCar() {
     World::Hotel::Transport::CarWithDriverObj* held = heldCar.Get();
-    if (held && held->bindAgent() == agent) held->BindTo(nullptr);
+    if (held && held->bindAgent() == agent.Get()) held->BindTo(nullptr);
     heldCar.Reset();
 }
 
 World::Hotel::Transport::CarWithDriverObj* ZevObj::car() const { return heldCar.Get(); }
 
-void ZevObj::ResetState() {
-    HeroObj::ResetState();
-    UnBindCar();
-    drive = false;
+// --- Zidudi
+
+void ZidudiObj::SetRegistration(bool value) {
+    registration = value;
+    SetBool("registration", value);
 }
 
 void ZidudiObj::ResetState() {
     HeroObj::ResetState();
-    registration = false;
+    SetRegistration(false);
 }
 
 }  // namespace World::Hotel::Characters

@@ -34,6 +34,8 @@ public:
     float speed() const { return speed_; }
     // The mesh the routes are built on; the loaded scene's when none is set.
     void SetNavMesh(const Platform::NavMesh* mesh) { navMesh = mesh; }
+    // The mesh set with SetNavMesh, or null.
+    const Platform::NavMesh* navMeshSet() const { return navMesh; }
 
     // A route from the current position through every point; true when it has two
     // or more points and the walk started. A Move while walking replaces the walk

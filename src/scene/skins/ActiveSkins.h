@@ -58,7 +58,7 @@ public:
     void ApplySkin(Platform::SkeletonGraphic& graphic) const;
     void Destroy();
 
-    static const std::shared_ptr<Core::Utils::Log>& log();
+    static const std::shared_ptr<::Core::Utils::Log>& log();
 
 private:
     std::vector<SkinPtr> skins;

@@ -22,6 +22,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
+#include "platform/ui/UIParticleSystem.h"
 
 using namespace Core::Utils;
 using namespace Core::Utils::Engine::AnimationTools;
@@ -215,6 +216,9 @@ TEST_F(AnimationToolsTest, PauseAllFreezesEverythingUnderTheObjectAndResumesAtSp
                         ->AddComponent<Platform::SkeletonGraphic>(data);
     auto* particles = GameObject::Create("Steam", &view->transform())->AddComponent<Platform::ParticleSystem>();
     auto* outside = GameObject::Create("Other")->AddComponent<Platform::ParticleSystem>();
+    auto* sparksObject = GameObject::Create("Sparks", &view->transform(), Platform::TransformKind::rect);
+    auto* sparksSystem = sparksObject->AddComponent<Platform::ParticleSystem>();
+    auto* sparks = sparksObject->AddComponent<Platform::UIParticleSystem>();
 
     PauseUtils::PauseAll(true, *view);
     EXPECT_EQ(animator.speed(), 0);
@@ -222,6 +226,8 @@ TEST_F(AnimationToolsTest, PauseAllFreezesEverythingUnderTheObjectAndResumesAtSp
     EXPECT_EQ(graphic->timeScale(), 0);
     EXPECT_TRUE(particles->isPaused());
     EXPECT_FALSE(outside->isPaused());
+    EXPECT_TRUE(sparks->isEmissionPaused());
+    EXPECT_TRUE(sparksSystem->isPaused());
 
     PauseUtils::PauseAll(false, *view);
     EXPECT_EQ(animator.speed(), 1) << "not the 2 it ran at before";
@@ -229,6 +235,8 @@ TEST_F(AnimationToolsTest, PauseAllFreezesEverythingUnderTheObjectAndResumesAtSp
     EXPECT_EQ(graphic->timeScale(), 1);
     EXPECT_FALSE(particles->isPaused());
     EXPECT_TRUE(particles->isPlaying());
+    EXPECT_FALSE(sparks->isEmissionPaused());
+    EXPECT_TRUE(sparksSystem->isPlaying());
 }
 
 TEST_F(AnimationToolsTest, ADisabledInteractionContextGatesTapsOnTheScene) {

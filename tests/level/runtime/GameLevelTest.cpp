@@ -8,6 +8,8 @@
 #include "level/runtime/guests/GuestOrderFailContext.h"
 #include "level/runtime/LevelFixture.h"
 #include "platform/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "scene/characters/HeroObj.h"
 #include "services/crash/CrashReportLevelData.h"
 
 using Core::Managers::Crash::CrashReportLevelData;
@@ -65,6 +67,23 @@ TEST_F(GameLevelTest, PrepareStartAndDestroyWithACustomScenario) {
     EXPECT_FALSE(CrashReportLevelData::Current());
     pump.Frames(3);
     EXPECT_EQ(game->ticks(), 5);  // the loop stopped with the level
+}
+
+TEST_F(GameLevelTest, TheNextLevelOfAHotelTakesTheHeroesOfTheOneBefore) {
+    ASSERT_TRUE(Prepare(Plans({Plan(1, 0)})));
+    const World::Hotel::Characters::ZevObj* zev = game->zev->obj.Get();
+    const World::Hotel::Characters::ZidudiObj* zidudi = game->zidudi->obj.Get();
+    game->level.StartLevel();
+    pump.Frames(5);
+    game->level.DestroyLevel();
+    Platform::GameObject::DestroyImmediate(&game->gameObject());
+    game = nullptr;
+    ASSERT_TRUE(Prepare(Plans({Plan(1, 0)})));
+    EXPECT_EQ(game->zev->obj.Get(), zev);
+    EXPECT_EQ(game->zidudi->obj.Get(), zidudi);
+    EXPECT_EQ(Platform::SceneManager::FindObjectsOfType<World::Hotel::Characters::ZevObj>(true).size(), 1u);
+    EXPECT_EQ(Platform::SceneManager::FindObjectsOfType<World::Hotel::Characters::ZidudiObj>(true).size(), 1u);
+    EXPECT_EQ(zev->position(), game->hotel->zevStandPoint->position());
 }
 
 TEST_F(GameLevelTest, AGivenSeedPlansTheLevelAndTheSeedIsKept) {

@@ -11,6 +11,7 @@ HeroCtl::HeroCtl(Game& level, World::Hotel::Characters::HeroObj& heroView) : gam
     Platform::Ref<Game> ref(&level);
     view->Init([ref] { return ref && ref->pause(); }, level.zevZidudiSpeed());
     view->InitGame(level);
+    view->SetSpeedBooster(level.boosters.speedBooster());
 }
 
 float HeroCtl::SetPath(const std::vector<Platform::Vector3>& path, std::optional<World::Core::Direction2D> dirAfterMove) {
@@ -25,7 +26,10 @@ float HeroCtl::SetPath(const std::vector<Platform::Vector3>& path, std::optional
     return distance / game.zevZidudiSpeed();
 }
 
-void HeroCtl::ResetSpeed() { view->SetSpeed(game.zevZidudiSpeed()); }
+void HeroCtl::ResetSpeed() {
+    view->SetSpeed(game.zevZidudiSpeed());
+    view->SetSpeedBooster(game.boosters.speedBooster());
+}
 
 void HeroCtl::PlayCantDoAnim() {
     view->SetCantDoAnim(true);

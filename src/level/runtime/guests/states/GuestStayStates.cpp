@@ -21,6 +21,7 @@
 #include "level/runtime/LevelMain.h"
 #include "level/runtime/LevelTutorialSwitches.h"
 #include "platform/scene/GameObject.h"
+#include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
@@ -53,17 +54,14 @@ std::string PickLook(GuestCtl& guest) {
 
 World::Hotel::Characters::GuestObj* SpawnView(GuestCtl& guest, Platform::Vector3 position) {
     const std::string path = PickLook(guest);
-    const GuestLook look = GuestPrefs::Look(path);
-    Platform::Transform* parent = guest.game.hotel ? &guest.game.hotel->transform() : nullptr;
-    Platform::GameObject* object = Platform::GameObject::Create(path.substr(path.find('/') + 1), parent);
-    object->transform().SetPosition(position);
-    object->SetName(fmt::format("{0} id:{1}", object->name(), guest.id()));
-    auto* view = object->AddComponent<World::Hotel::Characters::GuestObj>();
+    Platform::Transform* parent = nullptr;
+    if (auto* hotel = guest.game.hotel.Get()) parent = hotel->charContainer ? hotel->charContainer.Get() : &hotel->transform();
+    Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(path, parent);
+    object.transform().SetPosition(position);
+    object.SetName(fmt::format("{0} id:{1}", path.substr(path.find('/') + 1), guest.id()));
+    auto* view = object.GetComponent<World::Hotel::Characters::GuestObj>();
+    if (!view) throw Core::Utils::InvalidOperationError("The guest template " + path + " has no GuestObj");
     view->templatePath = path;
-    view->hasHat = look.hasHat;
-    view->canUseSleepCapsule = look.canUseSleepCapsule;
-    view->hasLuggage = look.luggageItemId.has_value();
-    if (look.luggageItemId) view->luggageItemId = *look.luggageItemId;
     return view;
 }
 

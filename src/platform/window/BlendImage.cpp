@@ -1,0 +1,130 @@
+#include "platform/window/BlendImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+// SDL's blend of a straight-alpha pixel over the frame: red and blue in one multiply,
+// green in another, the frame's alpha grown the same way.
+inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t alpha = s >> 24;
+    if (alpha == 255) return s;
+    std::uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+    std::uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
+    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+    std::uint32_t dalpha = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
+    return d1 | d2 | (dalpha << 24);
+}
+
+inline std::uint32_t Tinted(std::uint32_t s, BlendTint tint) {
+    std::uint32_t a = (s >> 24) * tint.a / 255, r = ((s >> 16) & 0xff) * tint.r / 255,
+                  g = ((s >> 8) & 0xff) * tint.g / 255, b = (s & 0xff) * tint.b / 255;
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+inline void Put(std::uint32_t& d, std::uint32_t s) {
+    if (s >> 24) d = Over(s, d);
+}
+
+// The whole pixels x (centre x + 0.5) where 0 <= start + step * (x + 0.5) < 1.
+void WithinUnit(float start, float step, int& x0, int& x1) {
+    if (std::abs(step) < 1e-9f) {
+        if (start < 0 || start >= 1) x1 = x0;
+        return;
+    }
+    float a = -start / step, b = (1 - start) / step;
+    if (a > b) std::swap(a, b);
+    x0 = std::max(x0, int(std::ceil(a - 0.5f)));
+    x1 = std::min(x1, int(std::ceil(b - 0.5f)));
+}
+
+}  // namespace
+
+BlendImage::BlendImage(std::vector<std::uint32_t> argb, int width, int height)
+    : w(width), h(height), pixels(std::move(argb)) {
+    rowRuns.reserve(std::size_t(std::max(h, 0)) + 1);
+    for (int y = 0; y < h; ++y) {
+        rowRuns.push_back(std::uint32_t(runs.size()));
+        const std::uint32_t* row = &pixels[std::size_t(y) * std::size_t(w)];
+        int x = 0;
+        while (x < w) {
+            if ((row[x] >> 24) == 0) {
+                ++x;
+                continue;
+            }
+            bool opaque = (row[x] >> 24) == 255;
+            int start = x;
+            while (x < w && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque) ++x;
+            runs.push_back({std::uint16_t(start), std::uint16_t(x), opaque});
+        }
+    }
+    rowRuns.push_back(std::uint32_t(runs.size()));
+}
+
+void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const {
+    const int rowBegin = std::max(0, target.clipY0 - y), rowEnd = std::min(h, target.clipY1 - y);
+    const int left = target.clipX0 - x, right = target.clipX1 - x;
+    const bool plain = tint.plain();
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const std::uint32_t* src = &pixels[std::size_t(row) * std::size_t(w)];
+        std::uint32_t* dst = target.pixels + std::ptrdiff_t(y + row) * target.pitch + x;
+        for (std::uint32_t k = rowRuns[std::size_t(row)]; k < rowRuns[std::size_t(row) + 1]; ++k) {
+            const Run& run = runs[k];
+            const int x0 = std::max(int(run.x0), left), x1 = std::min(int(run.x1), right);
+            if (x0 >= x1) continue;
+            if (plain && run.opaque) {
+                std::memcpy(dst + x0, src + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+            } else if (plain) {
+                for (int i = x0; i < x1; ++i) dst[i] = Over(src[i], dst[i]);
+            } else {
+                for (int i = x0; i < x1; ++i) Put(dst[i], Tinted(src[i], tint));
+            }
+        }
+    }
+}
+
+void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 across, Vector2 down,
+                            BlendTint tint) const {
+    const float det = across.x * down.y - across.y * down.x;
+    if (empty() || std::abs(det) < 1e-6f) return;
+    // Screen offset (dx, dy) from the origin is (s, t) in the picture, both 0..1.
+    const float sx = down.y / det, sy = -down.x / det, tx = -across.y / det, ty = across.x / det;
+    const Vector2 corners[4] = {origin, origin + across, origin + down, origin + across + down};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vector2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    const int yBegin = std::max(target.clipY0, int(std::floor(minY))), yEnd = std::min(target.clipY1, int(std::ceil(maxY)));
+    const int xBegin = std::max(target.clipX0, int(std::floor(minX))), xEnd = std::min(target.clipX1, int(std::ceil(maxX)));
+    const bool plain = tint.plain();
+    const float fw = float(w), fh = float(h);
+    for (int y = yBegin; y < yEnd; ++y) {
+        const float dy = float(y) + 0.5f - origin.y;
+        // At pixel x: s = sStart + sx * (x + 0.5), likewise t.
+        const float sStart = sy * dy - sx * origin.x, tStart = ty * dy - tx * origin.x;
+        int x0 = xBegin, x1 = xEnd;
+        WithinUnit(sStart, sx, x0, x1);
+        WithinUnit(tStart, tx, x0, x1);
+        if (x0 >= x1) continue;
+        // Texel coordinates in 16.16 fixed point, stepped along the row.
+        const float cx = float(x0) + 0.5f;
+        std::int64_t u = std::int64_t((sStart + sx * cx) * fw * 65536.0f), v = std::int64_t((tStart + tx * cx) * fh * 65536.0f);
+        const std::int64_t du = std::int64_t(sx * fw * 65536.0f), dv = std::int64_t(tx * fh * 65536.0f);
+        std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
+        for (int x = x0; x < x1; ++x, u += du, v += dv) {
+            const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
+            const std::uint32_t s = pixels[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
+            Put(dst[x], plain ? s : Tinted(s, tint));
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,57 @@
+#pragma once
+// A picture kept in memory for the software renderer, blended by our own loops into a
+// 32-bit frame (x, r, g, b from the high byte down). SDL's software blitter walks every
+// pixel of a copy and allocates for each turned one; this one keeps each row as runs of
+// opaque and of translucent pixels, skips the transparent ones, copies opaque runs
+// whole and blends the rest as SDL does, and samples turned quads in place.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Vector.h"
+
+namespace Platform {
+
+// Where blending writes: the frame's pixels and the part of it that may change.
+struct BlendTarget {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;  // pixels from one row to the next
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;  // x0 <= x < x1, y0 <= y < y1
+};
+
+// Multiplies the picture's channels (255 keeps them).
+struct BlendTint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool plain() const { return (r & g & b & a) == 255; }
+};
+
+class BlendImage {
+public:
+    BlendImage() = default;
+    // Pixels as 0xAARRGGBB, rows from the top.
+    BlendImage(std::vector<std::uint32_t> argb, int width, int height);
+
+    int width() const { return w; }
+    int height() const { return h; }
+    bool empty() const { return w <= 0 || h <= 0; }
+
+    // The picture with its top-left pixel at (x, y).
+    void DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const;
+    // The picture over the parallelogram whose top-left corner is `origin` and whose
+    // top and left edges run along `across` and `down` (screen pixels, y down);
+    // each frame pixel takes the picture's pixel under its centre.
+    void DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 across, Vector2 down, BlendTint tint) const;
+
+private:
+    struct Run {
+        std::uint16_t x0, x1;  // x0 <= x < x1
+        bool opaque;
+    };
+
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> rowRuns;  // the runs of row y are rowRuns[y] .. rowRuns[y + 1]
+};
+
+}  // namespace Platform

@@ -1,0 +1,109 @@
+// The software renderer's own blending: runs of opaque and translucent pixels, the
+// frame's clip, tints, and pictures mapped over turned and mirrored quads.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/window/BlendImage.h"
+
+using namespace Platform;
+
+namespace {
+
+constexpr std::uint32_t grey = 0xff404040, red = 0xffff0000, green = 0xff00ff00, blue = 0xff0000ff,
+                        yellow = 0xffffff00, clear = 0x00ffffff;
+
+struct Frame {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    Frame(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), grey) {}
+    BlendTarget Target() { return {pixels.data(), width, 0, 0, width, height}; }
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+std::uint32_t Rgb(std::uint32_t pixel) { return pixel & 0xffffff; }
+
+// Red, green on the top row; blue, yellow below.
+BlendImage Quarters() { return BlendImage({red, green, blue, yellow}, 2, 2); }
+
+TEST(BlendImageTest, CopiesOpaqueSkipsTransparentAndBlendsTheRest) {
+    // One row: opaque red, transparent, half-transparent white, opaque blue.
+    BlendImage image({red, clear, 0x80ffffff, blue}, 4, 1);
+    Frame frame(6, 3);
+    image.DrawAt(frame.Target(), 1, 1, {});
+    EXPECT_EQ(Rgb(frame.At(0, 1)), Rgb(grey));
+    EXPECT_EQ(Rgb(frame.At(1, 1)), Rgb(red));
+    EXPECT_EQ(Rgb(frame.At(2, 1)), Rgb(grey));
+    // SDL's blend: 0x40 + ((0xff - 0x40) * 0x80 >> 8) per channel.
+    EXPECT_EQ(Rgb(frame.At(3, 1)), 0x9f9f9fu);
+    EXPECT_EQ(Rgb(frame.At(4, 1)), Rgb(blue));
+    EXPECT_EQ(Rgb(frame.At(5, 1)), Rgb(grey));
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(Rgb(frame.At(x, 0)), Rgb(grey)) << x;
+}
+
+TEST(BlendImageTest, StaysInsideTheClipAndTheFrame) {
+    Frame frame(4, 4);
+    BlendTarget target = frame.Target();
+    target.clipX0 = 1;
+    target.clipY0 = 1;
+    target.clipX1 = 3;
+    target.clipY1 = 3;
+    BlendImage solid(std::vector<std::uint32_t>(36, red), 6, 6);
+    solid.DrawAt(target, -1, -1, {});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            bool inside = x >= 1 && x < 3 && y >= 1 && y < 3;
+            EXPECT_EQ(Rgb(frame.At(x, y)), inside ? Rgb(red) : Rgb(grey)) << x << "," << y;
+        }
+    Frame mapped(4, 4);
+    BlendTarget mappedTarget = mapped.Target();
+    mappedTarget.clipX0 = 2;
+    solid.DrawMapped(mappedTarget, {-3, -3}, {10, 0}, {0, 10}, {});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(Rgb(mapped.At(x, y)), x >= 2 ? Rgb(red) : Rgb(grey)) << x << "," << y;
+}
+
+TEST(BlendImageTest, TintMultipliesColourAndAlpha) {
+    BlendImage image({0xffffffff, 0xff808080}, 2, 1);
+    Frame frame(2, 1);
+    image.DrawAt(frame.Target(), 0, 0, {255, 0, 0, 255});
+    EXPECT_EQ(Rgb(frame.At(0, 0)), 0xff0000u);
+    EXPECT_EQ(Rgb(frame.At(1, 0)), 0x800000u);
+    Frame faded(2, 1);
+    image.DrawAt(faded.Target(), 0, 0, {255, 255, 255, 0});
+    EXPECT_EQ(Rgb(faded.At(0, 0)), Rgb(grey));
+    image.DrawMapped(faded.Target(), {0, 0}, {2, 0}, {0, 1}, {255, 255, 255, 128});
+    EXPECT_EQ(Rgb(faded.At(0, 0)), 0x9f9f9fu);
+}
+
+TEST(BlendImageTest, MappedQuadsTakeThePixelUnderEachCentre) {
+    struct Case {
+        const char* what;
+        Vector2 origin, across, down;
+        std::uint32_t expected[4][4];  // the frame's rows, top first
+    };
+    const std::uint32_t g = grey, r = red, n = green, b = blue, y = yellow;
+    const Case cases[] = {
+        {"upright, twice the size", {0, 0}, {4, 0}, {0, 4}, {{r, r, n, n}, {r, r, n, n}, {b, b, y, y}, {b, b, y, y}}},
+        {"mirrored", {4, 0}, {-4, 0}, {0, 4}, {{n, n, r, r}, {n, n, r, r}, {y, y, b, b}, {y, y, b, b}}},
+        {"upside down", {0, 4}, {4, 0}, {0, -4}, {{b, b, y, y}, {b, b, y, y}, {r, r, n, n}, {r, r, n, n}}},
+        // Turned a quarter clockwise on screen: the top row runs down the right side.
+        {"turned", {4, 0}, {0, 4}, {-4, 0}, {{b, b, r, r}, {b, b, r, r}, {y, y, n, n}, {y, y, n, n}}},
+        {"half a pixel off", {1.5f, 1.5f}, {2, 0}, {0, 2}, {{g, g, g, g}, {g, r, n, g}, {g, b, y, g}, {g, g, g, g}}},
+    };
+    const BlendImage image = Quarters();
+    for (const Case& c : cases) {
+        Frame frame(4, 4);
+        image.DrawMapped(frame.Target(), c.origin, c.across, c.down, {});
+        for (int row = 0; row < 4; ++row)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(Rgb(frame.At(x, row)), Rgb(c.expected[row][x])) << c.what << " at " << x << "," << row;
+    }
+    // A quad of no area draws nothing.
+    Frame flat(4, 4);
+    image.DrawMapped(flat.Target(), {0, 0}, {4, 0}, {8, 0}, {});
+    for (std::uint32_t p : flat.pixels) EXPECT_EQ(Rgb(p), Rgb(grey));
+}
+
+}  // namespace
