@@ -24,6 +24,7 @@
 #include "scene/QueueLayoutCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 
 namespace Dev {
 namespace {
@@ -38,6 +39,7 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterAudioComponents(registry);
     Core::Managers::Audio::Sounds::Register(registry);
     RegisterSceneUiShowcase(registry);
+    View::Popups::ConnectionErrorPopup::Register(registry);
     return registry;
 }
 

@@ -9,10 +9,12 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 
 namespace Dev {
 namespace {
@@ -35,6 +37,8 @@ int Render(const Options& options) {
         return found->second;
     });
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
+    auto& registry = Platform::UITemplates::registry();
+    if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
 
     const bool isFile = options.path.ends_with(".json");
     if (isFile) Platform::UITemplates::Instantiate(Platform::SceneFile::Load(options.path), nullptr);

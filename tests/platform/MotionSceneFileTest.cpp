@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RuntimeFixture.h"
+#include "platform/Log.h"
 #include "platform/animation/AnimationComponents.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneValidator.h"
 
 using namespace Platform;
 
@@ -79,6 +81,75 @@ TEST_F(MotionSceneFileTest, ASceneFileBuildsSkeletonsAnimatorsParticlesSoundsAnd
     auto hits = PointerInput::RaycastAll({2, 2.5f});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0]->drawOrder().sortingOrder, 4) << "sorted as its skeleton is drawn";
+}
+
+// A door whose state table stands in the file: open on the trigger, then shut by
+// itself after one play, unless it is kept open.
+constexpr const char* doorWithTable = R"({"objects": [{"name": "Door", "components": [
+    {"type": "Animator", "speed": 2, "controller": {
+        "parameters": [{"name": "Open", "type": "trigger"}, {"name": "keepOpen", "type": "bool", "default": false}],
+        "defaultState": "Shut",
+        "states": [{"name": "Shut", "loop": true, "tag": "idle"},
+                   {"name": "Opening", "duration": 1, "tag": "busy"}],
+        "transitions": [{"from": "Shut", "to": "Opening", "conditions": [{"parameter": "Open"}]},
+                        {"from": "Opening", "to": "Shut", "exitTime": 1,
+                         "conditions": [{"parameter": "keepOpen", "mode": "ifNot"}]}]}}]}]})";
+
+TEST_F(MotionSceneFileTest, AnAnimatorsStateTableMayStandInTheFileItself) {
+    auto file = SceneFile::Parse(doorWithTable, "Door.json");
+    EXPECT_TRUE(SceneValidator(registry).Validate(file).empty());
+    auto first = SceneFileLoader(registry).Build(file);
+    auto second = SceneFileLoader(registry).Build(file);
+    auto* door = first[0]->GetComponent<Animator>();
+    auto* other = second[0]->GetComponent<Animator>();
+    ASSERT_NE(door->controller(), nullptr);
+    EXPECT_EQ(door->controller()->states.size(), 2u);
+    EXPECT_FALSE(door->GetBool("keepOpen"));
+
+    door->SetTrigger("Open");
+    pump.Frames(2);
+    EXPECT_EQ(door->GetCurrentAnimatorStateInfo().tag, "busy");
+    EXPECT_EQ(other->GetCurrentAnimatorStateInfo().tag, "idle");  // each copy plays on its own
+    pump.Frames(4);  // 0.6 s at speed 2 ends the one-second play
+    EXPECT_EQ(door->GetCurrentAnimatorStateInfo().tag, "idle");
+}
+
+TEST_F(MotionSceneFileTest, AStateTableInTheFileIsCheckedLikeAControllerFile) {
+    struct Case {
+        const char* controller;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})",
+         "transition to unknown state \"B\""},
+        {R"({"states": []})", "no states"},
+        {R"("Door")", "a state table is a record"},
+        {R"({"states": [{"name": "A", "tag": {"ref": "Door"}}]})", "no references"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controller);
+        std::string text = std::string(R"({"objects": [{"name": "Door", "components": [{"type": "Animator", "controller": )") +
+                           c.controller + "}]}]}";
+        auto file = SceneFile::Parse(text, "Door.json");
+        auto issues = SceneValidator(registry).Validate(file);
+        ASSERT_EQ(issues.size(), 1u);
+        EXPECT_NE(issues[0].Text().find(c.problem), std::string::npos) << issues[0].Text();
+        try {
+            SceneFileLoader(registry).Build(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const SceneFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("Animator.controller"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(MotionSceneFileTest, AStateTableInTheFileWinsOverANamedOneWithAWarning) {
+    LogCapture log;
+    std::string text = doorWithTable;
+    text.replace(text.find(R"("speed": 2)"), 10, R"("controllerAsset": "Door")");
+    auto roots = SceneFileLoader(registry).Build(SceneFile::Parse(text, "Door.json"));
+    EXPECT_EQ(roots[0]->GetComponent<Animator>()->controller()->defaultState, "Shut");
+    EXPECT_TRUE(log.Contains("the state table is used"));
 }
 
 }  // namespace

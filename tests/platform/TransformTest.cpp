@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "RuntimeFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -130,6 +132,88 @@ TEST_F(TransformTest, RectsArePlacedByAnchorsAndPivotInTheParentsRect) {
     EXPECT_EQ(panel->anchoredPosition(), (Vector2{0, 50}));
     EXPECT_TRUE(panel->ContainsWorldPoint({-300, -200}));
     EXPECT_FALSE(panel->ContainsWorldPoint({-300, -100}));
+}
+
+// What a placement is, worked out from the fields alone, with nothing kept between reads.
+struct FromScratch {
+    static Rect RectOf(const RectTransform& r) {
+        Rect parent;
+        if (r.parent() && r.parent()->isRect()) parent = RectOf(static_cast<const RectTransform&>(*r.parent()));
+        Vector2 size{parent.width * (r.anchorMax().x - r.anchorMin().x) + r.sizeDelta().x,
+                     parent.height * (r.anchorMax().y - r.anchorMin().y) + r.sizeDelta().y};
+        return {-r.pivot().x * size.x, -r.pivot().y * size.y, size.x, size.y};
+    }
+    static Vector3 LocalPosition(const Transform& t) {
+        if (!t.isRect()) return t.localPosition();
+        auto& r = static_cast<const RectTransform&>(t);
+        Rect parent;
+        if (r.parent() && r.parent()->isRect()) parent = RectOf(static_cast<const RectTransform&>(*r.parent()));
+        Vector2 a{r.anchorMin().x + (r.anchorMax().x - r.anchorMin().x) * r.pivot().x,
+                  r.anchorMin().y + (r.anchorMax().y - r.anchorMin().y) * r.pivot().y};
+        return {parent.x + parent.width * a.x + r.anchoredPosition().x,
+                parent.y + parent.height * a.y + r.anchoredPosition().y, t.localPosition().z};
+    }
+    static Vector3 World(const Transform& t, Vector3 local) {
+        for (const Transform* at = &t; at; at = at->parent()) {
+            Vector3 s = at->localScale();
+            local = at->localRotation() * Vector3{local.x * s.x, local.y * s.y, local.z * s.z} + LocalPosition(*at);
+        }
+        return local;
+    }
+};
+
+TEST_F(TransformTest, KeptPlacementsFollowEveryChangeAboveAndBelow) {
+    // A mixed tree of plain and rect objects changed at random, read at random: every
+    // read must match the placement worked out from scratch.
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    auto value = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    std::vector<Transform*> all;
+    for (int i = 0; i < 12; ++i) {
+        Transform* parent = i == 0 ? nullptr : all[std::size_t(pick(i))];
+        TransformKind kind = i % 4 == 3 ? TransformKind::plain : TransformKind::rect;
+        all.push_back(&GameObject::Create("T" + std::to_string(i), parent, kind)->transform());
+    }
+    for (int step = 0; step < 600; ++step) {
+        Transform& t = *all[std::size_t(pick(int(all.size())))];
+        auto* r = t.isRect() ? static_cast<RectTransform*>(&t) : nullptr;
+        switch (pick(r ? 9 : 5)) {
+            case 0: t.SetLocalRotationZ(value(-180, 180)); break;
+            case 1: t.SetLocalScale({value(0.5f, 2), value(0.5f, 2), 1}); break;
+            case 2: t.SetPosition({value(-50, 50), value(-50, 50), value(-1, 1)}); break;
+            case 3: {
+                Transform* parent = all[std::size_t(pick(int(all.size())))];
+                if (!parent->IsChildOf(t)) t.SetParent(parent, pick(2) == 0);
+                break;
+            }
+            case 4: t.SetLocalPosition({value(-50, 50), value(-50, 50), 0}); break;
+            case 5: r->SetAnchorMin({value(0, 0.5f), value(0, 0.5f)}); break;
+            case 6: r->SetAnchorMax({value(0.5f, 1), value(0.5f, 1)}); break;
+            case 7: r->SetSizeDelta({value(-20, 100), value(-20, 100)}); break;
+            case 8: r->SetPivot({value(0, 1), value(0, 1)}); break;
+        }
+        // Read a few, so that some parts keep placements and others do not.
+        for (int reads = pick(3); reads > 0; --reads) {
+            Transform& read = *all[std::size_t(pick(int(all.size())))];
+            (void)read.position();
+            if (read.isRect()) (void)static_cast<RectTransform&>(read).rect();
+        }
+        if (step % 5 != 0) continue;
+        for (Transform* each : all) {
+            SCOPED_TRACE("step " + std::to_string(step) + ", " + each->gameObject().name());
+            Vector3 expected = FromScratch::World(*each, {1, 2, 0});
+            Vector3 actual = each->TransformPoint({1, 2, 0});
+            const float tolerance = 1e-3f * std::max(1.0f, std::abs(expected.x) + std::abs(expected.y));
+            ASSERT_NEAR(actual.x, expected.x, tolerance);
+            ASSERT_NEAR(actual.y, expected.y, tolerance);
+            if (each->isRect()) {
+                Rect kept = static_cast<RectTransform*>(each)->rect();
+                Rect fresh = FromScratch::RectOf(*static_cast<RectTransform*>(each));
+                ASSERT_NEAR(kept.width, fresh.width, 1e-3f);
+                ASSERT_NEAR(kept.y, fresh.y, 1e-3f);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -121,4 +121,32 @@ TEST_F(UiTest, NestedCanvasesDrawAtTheirOrderOverTheWorld) {
     (void)back;
 }
 
+TEST_F(UiTest, QuadsFollowChangesOfTheCanvasesAboveBetweenFrames) {
+    GameObject& screen = MakeCanvas("Screen");
+    auto& nestedObject = Child(screen, "Nested", {0, 0}, {1, 1}, {0.5f, 0.5f}, {});
+    auto* nested = nestedObject.gameObject().AddComponent<Canvas>();
+    nested->sortingOrder = 40;  // not overriding: the root's order
+    auto& leaf = Child(nestedObject.gameObject(), "Leaf", {0, 0}, {1, 1}, {0.5f, 0.5f}, {});
+    leaf.gameObject().AddComponent<Image>();
+    auto draw = [] {
+        auto quads = RenderPhase::Collect();
+        EXPECT_EQ(quads.size(), 1u);
+        return quads.empty() ? DrawItem{} : quads[0];
+    };
+    EXPECT_EQ(draw().sortingOrder, 0);
+    nested->overrideSorting = true;
+    EXPECT_EQ(draw().sortingOrder, 40);
+    nested->SetEnabled(false);
+    EXPECT_EQ(draw().sortingOrder, 0);
+    nested->SetEnabled(true);
+    screen.GetComponent<Canvas>()->renderMode = CanvasRenderMode::worldSpace;
+    screen.GetComponent<Canvas>()->sortingLayer = 7;
+    EXPECT_EQ(draw().sortingLayer, 7);
+    // A canvas put on the leaf's own object owns it from the next frame on.
+    auto* own = leaf.gameObject().AddComponent<Canvas>();
+    own->SetSortOrder(CanvasSortOrder::popup);
+    EXPECT_EQ(draw().sortingOrder, 20);
+    EXPECT_EQ(draw().path, "Screen/Nested/Leaf");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/core/platform/Platform.h"
 #include "platform/camera/Screen.h"
+#include "platform/ui/SafeArea.h"
 
 namespace Core::Utils {
 namespace {
@@ -10,6 +11,7 @@ struct State {
     SafeAreaProxy::Mode mode = SafeAreaProxy::Mode::autoMode;
     std::optional<SafeAreaProxy::Pads> pads;
     ::Platform::Signal<> changed;
+    ::Platform::Subscription refit;  // while installed
 };
 
 State& S() {
@@ -48,6 +50,18 @@ void SafeAreaProxy::SetOverridePads(std::optional<Pads> newPads) {
 SafeAreaProxy::Mode SafeAreaProxy::mode() { return S().mode; }
 const std::optional<SafeAreaProxy::Pads>& SafeAreaProxy::overridePads() { return S().pads; }
 const ::Platform::Signal<>& SafeAreaProxy::onChanged() { return S().changed; }
+
+void SafeAreaProxy::Install() {
+    ::Platform::SafeArea::SetProvider([] { return safeArea(); });
+    S().refit = S().changed.Subscribe([] {
+        for (::Platform::SafeArea* area : ::Platform::SafeArea::All()) area->Apply();
+    });
+}
+
+void SafeAreaProxy::Uninstall() {
+    ::Platform::SafeArea::SetProvider(nullptr);
+    S().refit.Dispose();
+}
 
 void SafeAreaProxy::Reset() {
     S().mode = Mode::autoMode;

@@ -27,6 +27,12 @@ public:
     static const ::Platform::Signal<>& onChanged();
     // Back to auto without pads (tests).
     static void Reset();
+
+    // Makes the interface's SafeArea components fit this area, and fit it again at
+    // once whenever the mode or the pads change. Installing twice is harmless.
+    static void Install();
+    // Back to the screen's own safe area (tests).
+    static void Uninstall();
 };
 
 }  // namespace Core::Utils

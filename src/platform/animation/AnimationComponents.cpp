@@ -1,5 +1,7 @@
 #include "platform/animation/AnimationComponents.h"
 
+#include <memory>
+
 #include "platform/animation/Animator.h"
 #include "platform/animation/ObjectClipPlayer.h"
 #include "platform/animation/SkeletonAnimation.h"
@@ -9,7 +11,18 @@ namespace Platform {
 
 void RegisterAnimationComponents(ComponentRegistry& registry) {
     auto [speedInfo, speedBinder] = SetterField<Animator, float>("speed", &Animator::SetSpeed);
-    registry.Add<Animator>("Animator").Field("controllerAsset", &Animator::controllerAsset).Bind(speedInfo, speedBinder);
+    // The state table written in the file itself.
+    SceneFieldInfo controllerInfo;
+    controllerInfo.name = "controller";
+    controllerInfo.check = [](const SceneFileValue& v) { (void)AnimatorController::FromSceneValue(v); };
+    SceneFieldBinder controllerBinder = [](Component& c, const SceneFileValue& v, SceneFileBindContext&) {
+        dynamic_cast<Animator&>(c).SetController(
+            std::make_shared<const AnimatorController>(AnimatorController::FromSceneValue(v)));
+    };
+    registry.Add<Animator>("Animator")
+        .Field("controllerAsset", &Animator::controllerAsset)
+        .Bind(std::move(controllerInfo), std::move(controllerBinder))
+        .Bind(speedInfo, speedBinder);
 
     auto [scaleInfo, scaleBinder] = SetterField<SkeletonAnimation, float>("timeScale", &SkeletonAnimation::SetTimeScale);
     registry.Add<SkeletonAnimation>("SkeletonAnimation")

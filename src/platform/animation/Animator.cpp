@@ -230,6 +230,10 @@ void Animator::ApplyClip() {
 }
 
 void Animator::Awake() {
+    if (data && !controllerAsset.empty())
+        LogWrite(LogLevel::warning, "Animator",
+                 "has a state table and controllerAsset \"" + controllerAsset + "\"; the state table is used",
+                 &gameObject());
     if (!data && !controllerAsset.empty()) SetController(AnimatorController::Load(controllerAsset));
 }
 

@@ -64,7 +64,8 @@ public:
     const std::vector<AnimatorParameter>& parameters() const;
 
     // Authored in scene files: the controller by resource path, taken at Awake when
-    // none is set.
+    // none is set (a state table written in the file, the "controller" field, is set
+    // when the file is read and wins over it).
     std::string controllerAsset;
 
     float speed() const { return playbackSpeed; }

@@ -1,11 +1,14 @@
 #include "platform/animation/AnimatorController.h"
 
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/resources/Resources.h"
+#include "platform/scene/SceneFileValue.h"
 
 namespace Platform {
 
@@ -35,6 +38,34 @@ std::string FieldText(const json& value) {
     if (value.is_string()) return value.get<std::string>();
     return value.dump();
 }
+
+// A scene file's value as the JSON it was read from (whole numbers as integers).
+json ToJson(const SceneFileValue& value) {
+    switch (value.GetKind()) {
+        case SceneFileValue::Kind::null: return nullptr;
+        case SceneFileValue::Kind::boolean: return value.AsBool();
+        case SceneFileValue::Kind::number: {
+            double n = value.AsNumber();
+            if (std::trunc(n) == n && std::abs(n) < 9e15) return static_cast<std::int64_t>(n);
+            return n;
+        }
+        case SceneFileValue::Kind::text: return value.AsText();
+        case SceneFileValue::Kind::list: {
+            json list = json::array();
+            for (auto& item : value.AsList()) list.push_back(ToJson(item));
+            return list;
+        }
+        case SceneFileValue::Kind::record: {
+            json record = json::object();
+            for (auto& [key, item] : value.AsRecord()) record[key] = ToJson(item);
+            return record;
+        }
+        case SceneFileValue::Kind::reference: break;
+    }
+    throw AnimatorControllerError("a state table holds no references to objects");
+}
+
+AnimatorController FromJson(const json& doc, std::string_view sourceName);
 
 }  // namespace
 
@@ -80,6 +111,24 @@ AnimatorController AnimatorController::Parse(std::string_view text, std::string_
     } catch (const json::exception& e) {
         throw AnimatorControllerError(fmt::format("{}: {}", sourceName, e.what()));
     }
+    return FromJson(doc, sourceName);
+}
+
+AnimatorController AnimatorController::FromSceneValue(const SceneFileValue& value, std::string_view sourceName) {
+    if (value.GetKind() != SceneFileValue::Kind::record)
+        throw AnimatorControllerError(fmt::format("{}: a state table is a record", sourceName));
+    json doc;
+    try {
+        doc = ToJson(value);
+    } catch (const AnimatorControllerError& e) {
+        throw AnimatorControllerError(fmt::format("{}: {}", sourceName, e.what()));
+    }
+    return FromJson(doc, sourceName);
+}
+
+namespace {
+
+AnimatorController FromJson(const json& doc, std::string_view sourceName) {
     AnimatorController c;
     try {
         for (auto& p : doc.value("parameters", json::array())) {
@@ -132,6 +181,8 @@ AnimatorController AnimatorController::Parse(std::string_view text, std::string_
     }
     return c;
 }
+
+}  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;

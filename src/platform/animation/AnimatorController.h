@@ -16,6 +16,9 @@
 // Parameter types: "trigger", "bool", "int", "float". Condition modes: "if", "ifNot"
 // (triggers and bools), "equals", "notEqual", "greater", "less" (ints and floats, with
 // "threshold").
+//
+// The same record may stand in a scene file or template as the Animator's "controller"
+// field, so a template holds its state table itself instead of naming a resource.
 
 #include <map>
 #include <memory>
@@ -26,6 +29,8 @@
 #include <vector>
 
 namespace Platform {
+
+class SceneFileValue;
 
 class AnimatorControllerError : public std::runtime_error {
 public:
@@ -84,6 +89,8 @@ struct AnimatorController {
     void Validate() const;
 
     static AnimatorController Parse(std::string_view json, std::string_view sourceName = "controller");
+    // The record of a scene file's field.
+    static AnimatorController FromSceneValue(const SceneFileValue& value, std::string_view sourceName = "controller");
     // Loaded by resource path (Platform::Resources), read once and kept.
     static std::shared_ptr<const AnimatorController> Load(std::string_view resourcePath);
 };

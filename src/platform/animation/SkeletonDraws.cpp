@@ -9,7 +9,7 @@ void AppendSkeletonDraws(const Skeleton& skeleton, const Transform& transform, c
                          const Texture* pageTexture, std::vector<DrawItem>& out) {
     const SkeletonData& data = skeleton.data();
     float z = transform.position().z;
-    std::string path = base.path.empty() ? ScenePath(transform) : base.path;
+    const DrawPath path = base.path.empty() ? DrawPath(ScenePath(transform)) : base.path;
     for (size_t i = 0; i < skeleton.slots().size(); ++i) {
         auto quad = skeleton.SlotQuad(int(i));
         if (!quad) continue;

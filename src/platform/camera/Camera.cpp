@@ -1,12 +1,31 @@
 #include "platform/camera/Camera.h"
 
+#include <vector>
+
 #include "platform/camera/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 
 namespace Platform {
 
+namespace {
+
+// The cameras that run (enabled on active objects), so a lone one is found without
+// searching the scenes.
+std::vector<Camera*>& Running() {
+    static std::vector<Camera*> running;
+    return running;
+}
+
+}  // namespace
+
+void Camera::OnEnable() { Running().push_back(this); }
+void Camera::OnDisable() { std::erase(Running(), this); }
+
 Camera* Camera::main() {
+    auto& running = Running();
+    if (running.empty()) return nullptr;
+    if (running.size() == 1 && running.front()->isActiveAndEnabled()) return running.front();
     for (Camera* camera : SceneManager::FindObjectsOfType<Camera>())
         if (camera->isActiveAndEnabled()) return camera;
     return nullptr;

@@ -10,7 +10,7 @@ void ParticleSystemRenderer::CollectDraws(std::vector<DrawItem>& out) const {
     const ParticleSystem* system = GetComponent<ParticleSystem>();
     if (!system || system->Particles().empty()) return;
     const Transform& t = transform();
-    std::string path = ScenePath(*this);
+    const DrawPath path(ScenePath(*this));
     float z = t.position().z;
     for (const Particle& p : system->Particles()) {
         DrawItem item;

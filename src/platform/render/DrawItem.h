@@ -5,8 +5,10 @@
 // is the frame's draw list that tests compare instead of pixels.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
@@ -16,6 +18,27 @@ namespace Platform {
 class FontFile;
 class Material;
 class Texture;
+
+// The path of the object that drew a quad: one text shared by all the quads a
+// renderer makes, so collecting a frame does not copy it for every quad.
+class DrawPath {
+public:
+    DrawPath() = default;
+    DrawPath(std::string text) : shared(std::make_shared<const std::string>(std::move(text))) {}
+    DrawPath(const char* text) : DrawPath(std::string(text)) {}
+
+    const std::string& str() const { return shared ? *shared : Empty(); }
+    operator const std::string&() const { return str(); }
+    bool empty() const { return str().empty(); }
+    friend bool operator==(const DrawPath& a, std::string_view b) { return a.str() == b; }
+
+private:
+    static const std::string& Empty() {
+        static const std::string none;
+        return none;
+    }
+    std::shared_ptr<const std::string> shared;
+};
 
 struct DrawItem {
     // The sprite's key in the sprite sheet; the backend finds its atlas page and its
@@ -47,7 +70,7 @@ struct DrawItem {
     // 0 draws the colours as they are, 1 in shades of grey, between them a blend.
     float greyscale = 0;
     // The names from the root down to the object that drew it, joined by "/".
-    std::string path;
+    DrawPath path;
 };
 
 // The drawing order of the render phase: by sorting layer, then order in layer, then

@@ -21,7 +21,7 @@ std::string Number(float value) {
 }  // namespace
 
 std::string DrawListLine(const DrawItem& item) {
-    std::string line = item.path.empty() ? std::string("-") : item.path;
+    std::string line = item.path.empty() ? std::string("-") : item.path.str();
     if (!item.sprite.empty()) line += " sprite=" + item.sprite;
     if (!item.text.empty()) line += " text=\"" + item.text + "\"";
     if (item.texture && item.sprite.empty()) line += " texture";

@@ -21,6 +21,9 @@ void RenderPhase::Collect(std::vector<DrawItem>& out) {
     out.clear();
     for (Renderer* renderer : SceneManager::FindObjectsOfType<Renderer>())
         if (renderer->isActiveAndEnabled()) renderer->CollectDraws(out);
+    // Collected in order already (one canvas, one layer): nothing to move.
+    if (std::is_sorted(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) { return DrawsBefore(a, b); }))
+        return;
     // Sort the small keys, then move each quad once.
     static std::vector<std::pair<DrawOrder, std::uint32_t>> keys;
     static std::vector<DrawItem> sorted;

@@ -8,7 +8,9 @@ namespace {
 const std::vector<Shader>& Shaders() {
     static const std::vector<Shader> shaders{
         {"Sprites/Default", ShaderKind::sprite, {"_MainTex", "_Color"}},
-        {"Hotel/RadialTimer", ShaderKind::radialTimer, {"_MainTex", "_Progress", "_BackColor", "_FrontColor"}},
+        {"Hotel/RadialTimer",
+         ShaderKind::radialTimer,
+         {"_MainTex", "_Progress", "_BackColor", "_FrontColor", "_Anticlockwise"}},
         {"Hotel/BlendTimer",
          ShaderKind::blendTimer,
          {"_MainTex", "_MainTex2", "_FrontTex", "_Progress", "_Blend", "_FrontColor", "_FlipXAxis"}},

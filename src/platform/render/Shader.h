@@ -3,8 +3,9 @@
 // window draws each kind in its own way; headless they are names and property lists.
 //
 //   "Sprites/Default"      the sprite as it is (tinted by its colour)
-//   "Hotel/RadialTimer"    a ring filled clockwise from the top to _Progress (0..1):
-//                          _BackColor for the whole ring, _FrontColor for the filled part
+//   "Hotel/RadialTimer"    a ring filled clockwise from the top to _Progress (0..1),
+//                          anticlockwise when _Anticlockwise is 1: _BackColor for the
+//                          whole ring, _FrontColor for the filled part
 //   "Hotel/BlendTimer"     the sprite cross-faded to _MainTex2 by _Blend, with the
 //                          _FrontTex picture filled to _Progress in _FrontColor, mirrored
 //                          when _FlipXAxis is 1

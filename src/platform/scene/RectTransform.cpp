@@ -3,7 +3,8 @@
 namespace Platform {
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    const Transform* p = parent();
+    if (p && p->isRect()) return static_cast<const RectTransform*>(p)->rect();
     return {};
 }
 
@@ -14,8 +15,12 @@ Vector2 RectTransform::size() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 s = size();
-    return {-pivotValue.x * s.x, -pivotValue.y * s.y, s.x, s.y};
+    if (!ownKnown()) {
+        Vector2 s = size();
+        rectValue = {-pivotValue.x * s.x, -pivotValue.y * s.y, s.x, s.y};
+        SetOwnKnown();
+    }
+    return rectValue;
 }
 
 // Where, in the parent's space, an anchoredPosition of zero puts the pivot.
@@ -32,14 +37,16 @@ Vector3 RectTransform::localPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
-    anchoredPos = Vector2{value.x, value.y} - AnchorReference();
-    depth = value.z;
+    Set(anchoredPos, Vector2{value.x, value.y} - AnchorReference());
+    Set(depth, value.z);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
     Rect pr = ParentRect();
-    if (axis == Axis::horizontal) sizeDeltaValue.x = value - pr.width * (anchorMaxValue.x - anchorMinValue.x);
-    else sizeDeltaValue.y = value - pr.height * (anchorMaxValue.y - anchorMinValue.y);
+    Vector2 size = sizeDeltaValue;
+    if (axis == Axis::horizontal) size.x = value - pr.width * (anchorMaxValue.x - anchorMinValue.x);
+    else size.y = value - pr.height * (anchorMaxValue.y - anchorMinValue.y);
+    Set(sizeDeltaValue, size);
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {

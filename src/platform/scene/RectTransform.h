@@ -12,16 +12,16 @@ namespace Platform {
 class RectTransform : public Transform {
 public:
     Vector2 anchorMin() const { return anchorMinValue; }
-    void SetAnchorMin(Vector2 value) { anchorMinValue = value; }
+    void SetAnchorMin(Vector2 value) { Set(anchorMinValue, value); }
     Vector2 anchorMax() const { return anchorMaxValue; }
-    void SetAnchorMax(Vector2 value) { anchorMaxValue = value; }
+    void SetAnchorMax(Vector2 value) { Set(anchorMaxValue, value); }
     Vector2 pivot() const { return pivotValue; }
-    void SetPivot(Vector2 value) { pivotValue = value; }
+    void SetPivot(Vector2 value) { Set(pivotValue, value); }
     Vector2 sizeDelta() const { return sizeDeltaValue; }
-    void SetSizeDelta(Vector2 value) { sizeDeltaValue = value; }
+    void SetSizeDelta(Vector2 value) { Set(sizeDeltaValue, value); }
     // The pivot's position relative to the anchors' reference point.
     Vector2 anchoredPosition() const { return anchoredPos; }
-    void SetAnchoredPosition(Vector2 value) { anchoredPos = value; }
+    void SetAnchoredPosition(Vector2 value) { Set(anchoredPos, value); }
 
     // The rectangle in local space (its origin at the pivot).
     Rect rect() const;
@@ -38,10 +38,16 @@ public:
     void SetLocalPosition(Vector3 value) override;
 
 protected:
-    RectTransform() = default;
+    RectTransform() : Transform(true) {}
 
 private:
     friend class GameObject;
+    // A change of the rectangle moves this object and reshapes what hangs below it.
+    template <class V> void Set(V& field, V value) {
+        if (field == value) return;
+        field = value;
+        PlacementChanged();
+    }
     // The parent's rectangle, or an empty one at its origin when the parent is not a
     // rect transform.
     Rect ParentRect() const;
@@ -53,6 +59,7 @@ private:
     Vector2 sizeDeltaValue{100, 100};
     Vector2 anchoredPos;
     float depth = 0;  // the z of the local position
+    mutable Rect rectValue;  // kept while ownKnown()
 };
 
 }  // namespace Platform

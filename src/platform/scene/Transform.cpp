@@ -60,10 +60,37 @@ Transform::Affine Transform::LocalToParent() const {
     return a;
 }
 
-Transform::Affine Transform::LocalToWorld() const {
-    Affine a = LocalToParent();
-    for (const Transform* p = parentTransform; p; p = p->parentTransform) a = a.Then(p->LocalToParent());
-    return a;
+const Transform::Affine& Transform::LocalToWorld() const {
+    if (!worldKnown) {
+        world = parentTransform ? LocalToParent().Then(parentTransform->LocalToWorld()) : LocalToParent();
+        worldKnown = true;
+    }
+    return world;
+}
+
+void Transform::PlacementChanged() {
+    if (!worldKnown && !ownCacheKnown) return;  // nothing kept here, so nothing below
+    worldKnown = false;
+    ownCacheKnown = false;
+    for (Transform* child : childList) child->PlacementChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 value) {
+    if (value == localPos) return;
+    localPos = value;
+    PlacementChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion value) {
+    if (value == localRot) return;
+    localRot = value;
+    PlacementChanged();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    if (value == localScl) return;
+    localScl = value;
+    PlacementChanged();
 }
 
 Vector3 Transform::position() const {
@@ -81,7 +108,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion value) {
-    localRot = parentTransform ? parentTransform->rotation().Inverse() * value : value;
+    SetLocalRotation(parentTransform ? parentTransform->rotation().Inverse() * value : value);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -113,6 +140,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SceneRuntime::RemoveRoot(self);
     }
     parentTransform = newParent;
+    PlacementChanged();
     if (newParent) {
         newParent->childList.push_back(this);
     } else {
@@ -124,8 +152,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
         auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScl = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                    divide(worldScale.z, parentScale.z)};
+        SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)});
     }
     SceneRuntime::RefreshActive(self);
 }

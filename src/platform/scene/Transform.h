@@ -1,6 +1,9 @@
 #pragma once
 // Placement of a scene object: position, rotation and scale relative to its parent,
-// the parent itself and the ordered children.
+// the parent itself and the ordered children. The world placement is kept until the
+// object's own placement, a parent's or the parent itself changes (a setter given the
+// value already held changes nothing), so an unchanged hierarchy is not multiplied out
+// again at every read.
 
 #include <string_view>
 #include <vector>
@@ -17,14 +20,14 @@ public:
 
     // Local placement (relative to the parent).
     virtual Vector3 localPosition() const { return localPos; }
-    virtual void SetLocalPosition(Vector3 value) { localPos = value; }
+    virtual void SetLocalPosition(Vector3 value);
     Quaternion localRotation() const { return localRot; }
-    void SetLocalRotation(Quaternion value) { localRot = value; }
+    void SetLocalRotation(Quaternion value);
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 value) { localScl = value; }
+    void SetLocalScale(Vector3 value);
     // The local rotation about z, in degrees.
     float localRotationZ() const { return localRot.ZDegrees(); }
-    void SetLocalRotationZ(float degrees) { localRot = Quaternion::AngleAxis(degrees, {0, 0, 1}); }
+    void SetLocalRotationZ(float degrees) { SetLocalRotation(Quaternion::AngleAxis(degrees, {0, 0, 1})); }
 
     // World placement (through every parent).
     Vector3 position() const;
@@ -53,8 +56,20 @@ public:
     // A descendant by a path of names joined by "/"; null when there is none.
     Transform* Find(std::string_view path) const;
 
+    // A rect transform (RectTransform) is one from its making on.
+    bool isRect() const { return rectKind; }
+
 protected:
     Transform() = default;
+    explicit Transform(bool rect) : rectKind(rect) {}
+
+    // Forgets the kept placements of this object and of everything below it; a setter
+    // of a derived placement calls it after a change.
+    void PlacementChanged();
+    // The derived transform's own kept value (a rect transform's rectangle) follows
+    // the same changes: known until PlacementChanged here or above.
+    bool ownKnown() const { return ownCacheKnown; }
+    void SetOwnKnown() const { ownCacheKnown = true; }
 
 private:
     friend class GameObject;
@@ -69,13 +84,19 @@ private:
         Affine Inverse() const;
     };
     Affine LocalToParent() const;
-    Affine LocalToWorld() const;
+    const Affine& LocalToWorld() const;
 
     Vector3 localPos;
     Quaternion localRot;
     Vector3 localScl{1, 1, 1};
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;
+    // Kept placements. When one is not known here, it is not known below either, so a
+    // change stops walking down at an object that has nothing kept.
+    mutable Affine world{};
+    mutable bool worldKnown = false;
+    mutable bool ownCacheKnown = false;
+    bool rectKind = false;
 };
 
 }  // namespace Platform

@@ -96,7 +96,7 @@ void TextRenderer::Layout(std::vector<DrawItem>* out, float* widest) const {
 
     const Transform& t = transform();
     const float z = t.position().z;
-    const std::string path = ScenePath(gameObject());
+    const DrawPath path(ScenePath(gameObject()));
     const float top = lineHeight * float(lines.size()) / 2;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float shift = alignment == TextAlignment::left ? 0

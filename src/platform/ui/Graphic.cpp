@@ -1,6 +1,7 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -23,7 +24,11 @@ Rect BoundsOfCorners(const Vector3 (&corners)[4]) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-RectTransform& Graphic::rectTransform() const { return dynamic_cast<RectTransform&>(transform()); }
+RectTransform& Graphic::rectTransform() const {
+    Transform& t = transform();
+    if (!t.isRect()) throw std::bad_cast();
+    return static_cast<RectTransform&>(t);
+}
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent())
@@ -70,10 +75,13 @@ void Graphic::RefreshAncestry() const {
     ancestryKey = key;
     ancestryKnown = true;
     ancestry.clear();
-    for (const Transform* t = &transform(); t; t = t->parent())
+    canvasChain.clear();
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        const auto* rect = t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) canvasChain.push_back(c);
         for (const auto& c : t->gameObject().Components()) {
             const Component* component = c.get();
-            Ancestor a{component, dynamic_cast<const RectTransform*>(t), t == &transform(), Ancestor::Kind::canvas};
+            Ancestor a{component, rect, t == &transform(), Ancestor::Kind::canvas};
             if (dynamic_cast<const Canvas*>(component)) a.kind = Ancestor::Kind::canvas;
             else if (dynamic_cast<const CanvasGroup*>(component)) a.kind = Ancestor::Kind::group;
             else if (dynamic_cast<const RectMask*>(component)) a.kind = Ancestor::Kind::mask;
@@ -81,12 +89,25 @@ void Graphic::RefreshAncestry() const {
             else continue;
             ancestry.push_back(a);
         }
+    }
     cachedPath = ScenePath(gameObject());
 }
 
+std::pair<int, int> Graphic::Sorting(const Canvas* owner) const {
+    if (!owner) return {sortingLayer, sortingOrder};
+    // Canvas::renderLayer and renderOrder, walking the canvases found above instead of
+    // searching the parents again.
+    auto at = std::find(canvasChain.begin(), canvasChain.end(), owner);
+    if (at == canvasChain.end()) return {owner->renderLayer(), owner->renderOrder()};
+    const Canvas* root = canvasChain.back();
+    const int layer = root->renderMode == CanvasRenderMode::screenSpace ? Canvas::screenSpaceLayer : root->sortingLayer;
+    while (!(*at)->overrideSorting && at + 1 != canvasChain.end()) ++at;
+    return {layer, (*at)->sortingOrder};
+}
+
 void Graphic::CollectDraws(std::vector<DrawItem>& out) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&transform());
-    if (!rect) return;
+    if (!transform().isRect()) return;
+    const auto* rect = static_cast<const RectTransform*>(&transform());
     RefreshAncestry();
     // The canvas, the groups' alpha, the masks and the greyscale from the objects above.
     const Canvas* owner = nullptr;
@@ -133,8 +154,7 @@ void Graphic::CollectDraws(std::vector<DrawItem>& out) const {
     const std::size_t first = out.size();
     BuildQuads(out);
     if (out.size() == first) return;
-    const int layer = owner ? owner->renderLayer() : sortingLayer;
-    const int order = owner ? owner->renderOrder() : sortingOrder;
+    const auto [layer, order] = Sorting(owner);
     // Local points map to the world by one affine map: its origin and two axes.
     const Vector2 origin = rect->TransformPoint({0, 0, 0}).xy();
     const Vector2 ex = rect->TransformPoint({1, 0, 0}).xy() - origin;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -55,11 +56,14 @@ private:
         enum class Kind { canvas, group, mask, greyscale } kind;
     };
     void RefreshAncestry() const;
+    // The sorting layer and order of the quads.
+    std::pair<int, int> Sorting(const Canvas* owner) const;
 
     mutable std::vector<Ancestor> ancestry;
+    mutable std::vector<const Canvas*> canvasChain;  // the first canvas of each object, upwards
     mutable std::size_t ancestryKey = 0;
     mutable bool ancestryKnown = false;
-    mutable std::string cachedPath;
+    mutable DrawPath cachedPath;
 };
 
 // The world box of four corners.

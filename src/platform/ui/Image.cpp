@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteSheet.h"
@@ -81,7 +82,8 @@ void Image::BuildQuads(std::vector<DrawItem>& out) const {
     }
     Rect r = rectTransform().rect();
     const std::string key = ownSprite ? std::string() : sprite;
-    if (found && preserveAspect && type != ImageType::sliced && found->rect.width > 0 && found->rect.height > 0) {
+    if (found && preserveAspect && type != ImageType::sliced && type != ImageType::tiled && found->rect.width > 0 &&
+        found->rect.height > 0) {
         float aspect = found->rect.width / found->rect.height;
         if (r.width / std::max(r.height, 1e-6f) > aspect) {
             float w = r.height * aspect;
@@ -92,6 +94,7 @@ void Image::BuildQuads(std::vector<DrawItem>& out) const {
         }
     }
     if (type == ImageType::sliced && found) return BuildSliced(out, *found, r);
+    if (type == ImageType::tiled && found) return BuildTiled(out, *found, r);
     if (type == ImageType::filled) return BuildFilled(out, found, r);
     if (ownSprite) out.push_back(Piece(found, key, r, found->rect, color));
     else out.push_back(Whole(key, r, color));
@@ -120,6 +123,50 @@ void Image::BuildSliced(std::vector<DrawItem>& out, const Sprite& found, const R
         }
 }
 
+void Image::BuildTiled(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const {
+    auto at = [&](std::size_t i) { return i < border.size() ? std::max(0.0f, border[i]) : 0.0f; };
+    const float l = at(0), b = at(1), rt = at(2), t = at(3);
+    const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+    // The border strips as the sliced picture has them.
+    float sx = std::min(1.0f, r.width / std::max((l + rt) * unit, 1e-6f));
+    float sy = std::min(1.0f, r.height / std::max((b + t) * unit, 1e-6f));
+    const float xs[4] = {r.xMin(), r.xMin() + l * unit * sx, r.xMax() - rt * unit * sx, r.xMax()};
+    const float ys[4] = {r.yMin(), r.yMin() + b * unit * sy, r.yMax() - t * unit * sy, r.yMax()};
+    const Rect p = found.rect;
+    const float us[4] = {p.xMin(), p.xMin() + l, p.xMax() - rt, p.xMax()};
+    const float vs[4] = {p.yMin(), p.yMin() + b, p.yMax() - t, p.yMax()};
+    // One tile is the middle of the sprite at its size.
+    float tileW = (us[2] - us[1]) * unit, tileH = (vs[2] - vs[1]) * unit;
+    if (tileW <= 0 || tileH <= 0) return BuildSliced(out, found, r);
+    const float innerW = xs[2] - xs[1], innerH = ys[2] - ys[1];
+    auto count = [&] { return std::ceil(double(innerW) / tileW) * std::ceil(double(innerH) / tileH); };
+    for (double n = count(); n > maxTiles; n = count()) {
+        const float grow = float(std::sqrt(n / maxTiles)) * 1.01f;
+        tileW *= grow;
+        tileH *= grow;
+    }
+    const std::string key = ownSprite ? std::string() : sprite;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
+            const Rect part{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            if (cell.width <= 0 || cell.height <= 0 || part.width <= 0 || part.height <= 0) continue;
+            // The middle column repeats across, the middle row up; corners stretch.
+            const float stepX = col == 1 ? tileW : cell.width, stepY = row == 1 ? tileH : cell.height;
+            // A last piece thinner than a thousandth of a unit is rounding, not a tile.
+            const int across = std::max(1, int(std::ceil((cell.width - 1e-3f) / stepX)));
+            const int up = std::max(1, int(std::ceil((cell.height - 1e-3f) / stepY)));
+            for (int j = 0; j < up; ++j) {
+                const float y = cell.yMin() + float(j) * stepY, h = std::min(stepY, cell.yMax() - y);
+                for (int i = 0; i < across; ++i) {
+                    const float x = cell.xMin() + float(i) * stepX, w = std::min(stepX, cell.xMax() - x);
+                    const Rect piece{part.x, part.y, part.width * w / stepX, part.height * h / stepY};
+                    out.push_back(Piece(&found, key, {x, y, w, h}, piece, color));
+                }
+            }
+        }
+}
+
 void Image::BuildFilled(std::vector<DrawItem>& out, const Sprite* found, const Rect& r) const {
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     if (amount <= 0) return;
@@ -129,6 +176,7 @@ void Image::BuildFilled(std::vector<DrawItem>& out, const Sprite* found, const R
         radial->SetColor("_BackColor", Color::clear());
         radial->SetColor("_FrontColor", color);
         radial->SetFloat("_Progress", amount);
+        radial->SetFloat("_Anticlockwise", fillClockwise ? 0.0f : 1.0f);
         DrawItem item = found ? Piece(found, key, r, found->rect, color) : Whole(key, r, color);
         if (!found) item.texture = White();
         item.material = radial.get();

@@ -1,10 +1,12 @@
 #pragma once
 // A picture of the sprite sheet in a rectangle. Simple stretches the sprite over the
 // rectangle (keeping its aspect when asked); sliced keeps the sprite's border strips
-// at their size and stretches the middle (a nine-patch frame); filled shows a part of
-// the sprite: from one edge (horizontal, vertical) or a clockwise sector from the top
-// (radial) as large as fillAmount. Without a sprite the rectangle is filled with the
-// colour.
+// at their size and stretches the middle (a nine-patch frame); tiled repeats the
+// sprite at its size from the lower-left corner, cutting the last row and column (with
+// borders: the corners as sliced, the strips and the middle repeated); filled shows a
+// part of the sprite: from one edge (horizontal, vertical) or a sector from the top,
+// clockwise or not (radial), as large as fillAmount. Without a sprite the rectangle is
+// filled with the colour.
 
 #include <memory>
 #include <string>
@@ -17,7 +19,7 @@ namespace Platform {
 
 struct Sprite;
 
-enum class ImageType { simple, sliced, filled };
+enum class ImageType { simple, sliced, tiled, filled };
 enum class FillMethod { horizontal, vertical, radial360 };
 
 class Image : public Graphic {
@@ -34,6 +36,11 @@ public:
     // Horizontal: 0 fills from the left, 1 from the right; vertical: 0 from the bottom.
     int fillOrigin = 0;
     float fillAmount = 1;
+    // Radial: the sector grows clockwise from the top, else anticlockwise.
+    bool fillClockwise = true;
+
+    // A tiled picture repeats at most this many times; smaller tiles grow to keep it.
+    static constexpr int maxTiles = 1000;
 
     // A sprite of its own (made or loaded at run time) in place of the sheet's.
     void SetOwnSprite(std::shared_ptr<const Sprite> value) { ownSprite = std::move(value); }
@@ -51,6 +58,7 @@ protected:
 
 private:
     void BuildSliced(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const;
+    void BuildTiled(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const;
     void BuildFilled(std::vector<DrawItem>& out, const Sprite* found, const Rect& r) const;
 
     std::shared_ptr<const Sprite> ownSprite;

@@ -101,13 +101,14 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Add<Image>("Image")
         .Extends<Graphic>()
         .Field("sprite", &Image::sprite)
-        .Field("imageType", &Image::type, ByName<ImageType>(std::array{"simple", "sliced", "filled"}))
+        .Field("imageType", &Image::type, ByName<ImageType>(std::array{"simple", "sliced", "tiled", "filled"}))
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("border", &Image::border)
         .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)
         .Field("fillMethod", &Image::fillMethod, ByName<FillMethod>(std::array{"horizontal", "vertical", "radial360"}))
         .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillAmount", &Image::fillAmount);
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillClockwise", &Image::fillClockwise);
     registry.Add<UIParticleSystem>("UIParticleSystem").Extends<Graphic>().Field("sprite", &UIParticleSystem::sprite);
     registry.Add<Text>("Text")
         .Extends<Graphic>()

@@ -334,10 +334,11 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_
     SDL_RenderGeometry(renderer, source.texture, quad, 4, order, 6);
 }
 
-void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress) {
-    // The sector from the centre, clockwise from the top, over the quad's picture: a fan
-    // through the square's corners that the sector passes, so at most five triangles
-    // (the software renderer pays for each triangle on its own).
+void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress,
+                                  bool clockwise) {
+    // The sector from the centre, from the top, over the quad's picture: a fan through
+    // the square's corners that the sector passes, so at most five triangles (the
+    // software renderer pays for each triangle on its own).
     progress = std::clamp(progress, 0.0f, 1.0f);
     if (progress <= 0) return;
     vertices.clear();
@@ -348,7 +349,7 @@ void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SD
     };
     auto edgeAt = [&](float turn) {
         float angle = turn * 2 * float(M_PI);
-        float dx = std::sin(angle), dy = std::cos(angle);
+        float dx = clockwise ? std::sin(angle) : -std::sin(angle), dy = std::cos(angle);
         float reach = 0.5f / std::max(std::abs(dx), std::abs(dy));  // to the edge of the square
         vertexAt(0.5f + dx * reach, 0.5f + dy * reach);
     };
@@ -413,7 +414,8 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
                 break;
             case ShaderKind::radialTimer:
                 DrawQuad(item, source, ToSdl(material->GetColor("_BackColor")));
-                DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"));
+                DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"),
+                           material->GetFloat("_Anticlockwise") < 0.5f);
                 break;
             case ShaderKind::blendTimer: {
                 bool flip = material->GetFloat("_FlipXAxis") >= 0.5f;

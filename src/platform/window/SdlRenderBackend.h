@@ -48,7 +48,7 @@ private:
     SDL_FPoint ToScreen(Vector2 world) const;
     void DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU = false);
     bool CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint);
-    void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress);
+    void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress, bool clockwise = true);
     void DrawMissing(const DrawItem& item);
     void DropUnused();
     void ApplyClip(const DrawItem& item);

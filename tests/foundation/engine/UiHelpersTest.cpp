@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "foundation/core/platform/Platform.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/engine/LayoutUtil.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollRect.h"
 
 using namespace Core::Utils;
@@ -35,6 +38,7 @@ protected:
     }
     void TearDown() override {
         Interacts::Clear();
+        SafeAreaProxy::Uninstall();
         SafeAreaProxy::Reset();
         Core::Managers::Platform::isIos = false;
         ::Platform::Screen::Reset();
@@ -171,6 +175,41 @@ TEST_F(UiHelpersTest, SafeAreaFromPadsAndReducedOnIos) {
     EXPECT_NEAR(area.y, 13.6, 1e-3);
     EXPECT_NEAR(area.width, 1170, 1e-3);
     EXPECT_NEAR(area.height, 2498.4, 1e-2);
+}
+
+TEST_F(UiHelpersTest, InstalledSafeAreaFitsTheInterfaceAndRefitsOnEveryChange) {
+    ::Platform::Screen::SetSize(1000, 2000);
+    ::Platform::Screen::SetSafeArea({0, 100, 1000, 1800});
+    SafeAreaProxy::SetMode(SafeAreaProxy::Mode::forceAndroid);
+    GameObject& canvas = Make("Canvas");
+    canvas.AddComponent<::Platform::Canvas>();
+    GameObject& safe = Make("Safe", &canvas);
+    safe.AddComponent<::Platform::SafeArea>();
+    auto anchors = [&] {
+        return std::pair{Rect(safe).anchorMin(), Rect(safe).anchorMax()};
+    };
+    // Not installed: the screen's own area.
+    EXPECT_EQ(anchors().first, (::Platform::Vector2{0, 0.05f}));
+
+    SafeAreaProxy::Install();
+    SafeAreaProxy::Install();  // once is enough, twice does no harm
+    ::Platform::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(anchors().first, (::Platform::Vector2{0, 0.05f}));
+    SafeAreaProxy::SetOverridePads(SafeAreaProxy::Pads{0.1f, 0.05f, 0.2f, 0.1f});
+    // Refitted at once, before the next frame brings the canvases up to date.
+    EXPECT_NEAR(anchors().first.x, 0.1f, 1e-5f);
+    EXPECT_NEAR(anchors().first.y, 0.1f, 1e-5f);
+    EXPECT_NEAR(anchors().second.x, 0.8f, 1e-5f);
+    EXPECT_NEAR(anchors().second.y, 0.95f, 1e-5f);
+    SafeAreaProxy::SetMode(SafeAreaProxy::Mode::forceIos);  // the insets reduced
+    EXPECT_NEAR(anchors().first.x, 0.05f, 1e-5f);
+    EXPECT_NEAR(anchors().first.y, 0.02f, 1e-5f);
+
+    SafeAreaProxy::Uninstall();
+    SafeAreaProxy::SetMode(SafeAreaProxy::Mode::forceAndroid);
+    ::Platform::Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(anchors().first.y, 0.05f, 1e-5f);
+    EXPECT_NEAR(anchors().first.x, 0, 1e-5f);
 }
 
 }  // namespace

@@ -113,3 +113,18 @@ TEST_F(PhotoAreaTest, APhotoGuestThatFailedAtTheReceptionWalksStraightOut) {
     EXPECT_TRUE(photoQueue().physicalQueue.empty());
     EXPECT_EQ(camera().PreInteract(), Model::Game::Entities::EntityPreInteractResult::noGuest);
 }
+
+TEST_F(PhotoAreaTest, TheAdminSendsAGuestWithoutATimerHappilyToThePhotoAreaAndLeavesOneWithATimer) {
+    StartGuests({PhotoPlan(1, 0), PhotoPlan(2, 30), GuestPlanOf(3, 5000)});
+    GuestCtl& walking = guest(0);
+    ASSERT_TRUE(RunUntil([&] { return Is<MoveToCheckInState>(walking.state()); }));
+    walking.AdmGotoPhotoArea();
+    EXPECT_TRUE(Is<GoingToPhotoAreaState>(walking.state()));
+    EXPECT_EQ(walking.placeId(), 0);
+    ASSERT_TRUE(RunUntil([&] { return Is<AtPhotoAreaState>(walking.state()); }));
+
+    ASSERT_TRUE(RunUntil([&] { return game->guests.all.size() > 1 && Is<ReceptionCheckInState>(guest(1).state()); }));
+    GuestCtl& waiting = guest(1);
+    waiting.AdmGotoPhotoArea();
+    EXPECT_TRUE(Is<ReceptionCheckInState>(waiting.state()));
+}

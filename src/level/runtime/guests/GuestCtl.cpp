@@ -332,6 +332,12 @@ void GuestCtl::AdmGotoTaxiStand() {
     SetState(std::make_shared<GoingToTaxiStandState>(*this, GuestMoveMood::happy));
 }
 
+void GuestCtl::AdmGotoPhotoArea() {
+    if (state_->hasVisibleTimer()) return;
+    if (!main.placeId) main.placeId = 0;
+    SetState(std::make_shared<GoingToPhotoAreaState>(*this, GuestMoveMood::happy));
+}
+
 void GuestCtl::AdmMaybeSetZevOrderItemId(Model::Director::ItemId itemId) {
     if (obj) obj->MaybeSetZevOrderItemId(itemId);
 }

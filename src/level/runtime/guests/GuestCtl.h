@@ -171,8 +171,9 @@ public:
     // --- Admin panel and tutorial
     // Unless a timer shows: straight to the check-out, with a smile and no fail.
     void AdmCheckoutWithSmile();
-    // Unless a timer shows: happily to the taxi stand.
+    // Unless a timer shows: happily to the taxi stand, or to the photo area.
     void AdmGotoTaxiStand();
+    void AdmGotoPhotoArea();
     void AdmMaybeSetZevOrderItemId(Model::Director::ItemId itemId);
     // The guest is in the place at once: it waits for its next order, or sleeps.
     void TutorialOccupyRoom(int32_t placeId);
