@@ -25,6 +25,7 @@
 #include "common/Constants.h"
 #include "data/tables/DesignTables.h"
 #include "foundation/engine/InteractsInputGate.h"
+#include "foundation/engine/SafeAreaProxy.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "hotel/ClickTargets.h"
 #include "hotel/HotelScene.h"
@@ -42,6 +43,7 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ int Run(const Options& options) {
     Model::GameData::DesignTables::Init();
     Core::Utils::Engine::AnimationTools::RegisterStateMachineTriggers();
     Core::Utils::Engine::InteractsInputGate::Install();
+    Core::Utils::SafeAreaProxy::Install();
+    View::Popups::ConnectionErrorPopup::Install();
 
     if (options.hotel && options.seed) Platform::GlobalRandom::InitState(uint32_t(*options.seed));
     std::unique_ptr<HotelApp::PlayerSession> session;
