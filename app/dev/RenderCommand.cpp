@@ -1,6 +1,7 @@
 // hotel-dev render SCENE.json: draws a scene file and writes what was drawn.
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "platform/text/TextComponents.h"
 #include "platform/time/FrameLoop.h"
 #include "scene/HotelComponents.h"
+#include "data/tables/DesignTables.h"
+#include "data/tables/Upgrades.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Dev {
@@ -25,6 +28,7 @@ struct Options {
     std::string out;       // the picture of the last frame
     std::string drawList;  // its draw list ("-" or empty with no picture: the console)
     int width = 1280, height = 720;
+    int level = 0;  // a hotel scene shows the upgrades recommended for this level
 };
 
 int Render(const Options& options) {
@@ -38,6 +42,14 @@ int Render(const Options& options) {
     const auto roots = Platform::SceneFileLoader(registry).Build(scene);
     bool isHotel = false;
     for (auto* root : roots) isHotel = isHotel || root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
+    if (options.level > 0) {
+        if (!isHotel) throw std::invalid_argument("--level needs a hotel scene");
+        Model::GameData::DesignTables::Init();
+        auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
+        hotel.InitHotel();
+        hotel.SetTiers(Model::Director::Upgrades::ActiveUpgrades(
+            Model::GameData::Upgrades::GetRecommendUpgrades(hotel.id(), options.level)));
+    }
     if (isHotel) HotelApp::SketchHotelScene(scene, roots);
 
     frames.Run(options.frames);
@@ -54,12 +66,17 @@ int Run(const Args& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-        if (arg == "--frames" || arg == "--out" || arg == "--draw-list" || arg == "--size") {
+        if (arg == "--frames" || arg == "--out" || arg == "--draw-list" || arg == "--size" || arg == "--level") {
             const std::string* v = value();
             if (!v) return UsageError("render: missing the value of " + arg);
             if (arg == "--out") options.out = *v;
             else if (arg == "--draw-list") options.drawList = *v;
-            else if (arg == "--frames") {
+            else if (arg == "--level") {
+                char* end = nullptr;
+                long n = std::strtol(v->c_str(), &end, 10);
+                if (*end || n < 1) return UsageError("render: --level takes a positive number");
+                options.level = int(n);
+            } else if (arg == "--frames") {
                 char* end = nullptr;
                 long n = std::strtol(v->c_str(), &end, 10);
                 if (*end || n < 1) return UsageError("render: --frames takes a positive number");
@@ -89,11 +106,13 @@ const DevCommand::Registrar registrar{{
     "render",
     "draws a scene file; writes the last frame's picture and draw list",
     "usage: hotel-dev render SCENE.json [--frames N] [--out FILE.png] [--draw-list FILE|-] [--size WxH]\n"
+    "       [--level L]\n"
     "  Builds the scene, runs N frames of 1/30 s (1 by default) and writes the draw list of the\n"
     "  last one (to the console unless --draw-list names a file). --out also draws the frames in a\n"
     "  window with the software renderer and saves the last as a PNG; with\n"
     "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene is drawn with its sketch\n"
-    "  (floor, wall, doors, counters, points) under its own camera.\n",
+    "  (floor, wall, doors, counters, points) under its own camera. --level shows a hotel scene\n"
+    "  with the upgrades recommended for that level of its hotel (else as authored: every tier 0).\n",
     Run,
 }};
 

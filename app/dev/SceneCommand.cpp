@@ -21,6 +21,7 @@
 #include "platform/text/TextComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
+#include "scene/QueueLayoutCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "ui/popups/ConnectionErrorPopup.h"
@@ -57,7 +58,7 @@ public:
 
 // A hotel scene that validates is built once to walk from Zev's stand point to
 // every named point of it: a point on an island of the floor is reported too.
-std::vector<std::string> UnreachablePoints(const Platform::SceneFile& scene,
+std::vector<std::string> BuiltSceneProblems(const Platform::SceneFile& scene,
                                            const Platform::ComponentRegistry& registry) {
     std::vector<std::string> problems;
     if (!scene.walkableArea) return problems;
@@ -73,6 +74,7 @@ std::vector<std::string> UnreachablePoints(const Platform::SceneFile& scene,
         const bool console = Platform::IsConsoleLogEnabled();
         Platform::SetConsoleLogEnabled(false);
         try {
+            for (const std::string& problem : World::Hotel::QueueLayoutProblems(*hotel)) problems.push_back(where + problem);
             Platform::LogCapture log;
             hotel->NumberPlaces();
             hotel->ValidateAllPaths(distances);
@@ -96,7 +98,7 @@ int CheckFiles(const Args& files) {
             const Platform::SceneFile scene = Platform::SceneFile::Load(file);
             std::vector<std::string> problems;
             for (auto& issue : validator.Validate(scene)) problems.push_back(issue.Text());
-            if (problems.empty()) problems = UnreachablePoints(scene, registry);
+            if (problems.empty()) problems = BuiltSceneProblems(scene, registry);
             for (auto& problem : problems) std::printf("%s\n", problem.c_str());
             if (problems.empty()) std::printf("%s: ok\n", file.c_str());
             else ++failed;
@@ -128,8 +130,9 @@ const DevCommand::Registrar registrar({
     "as FILE: OBJECT PATH: PROBLEM: an unknown or abstract component type, an unknown field\n"
     "or a value the field cannot take, a reference to an object that does not exist or\n"
     "lacks the component the field wants, a walk point off the scene's walkable area.\n"
-    "A hotel scene without such problems is then built, and every named point of it that\n"
-    "Zev cannot walk to from his stand point is reported as \"Invalid path position for NAME\".\n"
+    "A hotel scene without such problems is then built: a queue kind that two layouts serve is\n"
+    "reported, and every named point that Zev cannot walk to from his stand point is reported as\n"
+    "\"Invalid path position for NAME\".\n"
     "A file that is not the format gets one line saying where. Prints FILE: ok for a file\n"
     "without problems.\n"
     "Exit code: 0 when every file is fine, 1 when one has problems, 2 for wrong arguments.",

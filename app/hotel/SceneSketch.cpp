@@ -57,9 +57,11 @@ const char* SpriteOf(const GameObject& object) {
 }
 
 // Objects that show something get their picture; leaves (named points) a marker.
+// Places and stations with drawn views of their own are left out, with their points.
 void SketchObjects(GameObject& sketch, const Platform::Transform& node, const std::string& path, bool isRoot) {
     const GameObject& object = node.gameObject();
     if (!isRoot && object.name() == backdropName) return;  // draws itself
+    if (!isRoot && SpriteOf(object) && object.GetComponentInChildren<SpriteRenderer>(true)) return;
     const Vector3 at = node.position();
     // Depth from y: further up the floor is further back.
     const Vector3 standing{at.x, at.y, at.y};

@@ -167,7 +167,7 @@ class SceneText:
             indent = self._indent_of(last[1])
             new = ",\n%s%s: %s" % (" " * indent, json.dumps(key), dumps(value, indent))
         else:
-            new = ", %s: %s" % (json.dumps(key), json.dumps(value, separators=(", ", ": ")))
+            new = ", %s: %s" % (json.dumps(key), dumps(value, self._indent_of(last[1])))
         self._replace(last[2].end, last[2].end, new)
 
     def _append_item(self, arr, value):
@@ -182,7 +182,8 @@ class SceneText:
             indent = self._indent_of(last.start)
             new = ",\n%s%s" % (" " * indent, dumps(value, indent))
         else:
-            new = ", " + json.dumps(value, separators=(", ", ": "))
+            # Written as a later replacement writes it, so a second run changes nothing.
+            new = ", " + dumps(value, self._indent_of(last.start))
         self._replace(last.end, last.end, new)
 
     def _remove_member(self, obj, key):
@@ -221,8 +222,9 @@ class SceneText:
     def remove_field(self, path, type_name, key):
         self._remove_member(self.component(path, type_name), key)
 
-    def add_component(self, path, component):
-        """Sets the object's component of that type (replacing one there)."""
+    def add_component(self, path, component, first=False):
+        """Sets the object's component of that type (replacing one there); a new one
+        goes last, or first (so that it wakes before the others)."""
         obj = self.require(path)
         comps = obj.get("components")
         if comps is None:
@@ -232,6 +234,13 @@ class SceneText:
             if c.scalar("type") == component["type"]:
                 self._replace(c.start, c.end, dumps(component, self._indent_of(c.start)))
                 return
+        if first and comps.items:
+            head = comps.items[0]
+            multiline = "\n" in self.text[comps.start:head.start]
+            indent = self._indent_of(head.start)
+            sep = (",\n" + " " * indent) if multiline else ", "
+            self._replace(head.start, head.start, dumps(component, indent) + sep)
+            return
         self._append_item(comps, component)
 
     def set_child(self, path, child):

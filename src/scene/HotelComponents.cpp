@@ -6,6 +6,9 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "scene/SceneEnumField.h"
+#include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scene/audio/ClipField.h"
 #include "scene/camera/DragZoomCamera.h"
 #include "scene/camera/HotelCamera.h"
@@ -13,6 +16,11 @@
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/LuggageRackObj.h"
+#include "scene/rooms/RoomTierObj.h"
+#include "scene/rooms/SleepCapsuleTierObj.h"
+#include "scene/views/CoffeeMakerObj.h"
+#include "scene/views/HotelMiscSprites.h"
+#include "scene/views/UpgradeEffectConfigField.h"
 #include "scene/hotels/Hotel_01_Zorod.h"
 #include "scene/hotels/Hotel_02_RoZaze.h"
 #include "scene/hotels/Hotel_03_DododudCastle.h"
@@ -36,11 +44,34 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     using namespace Hotels;
 
     registry.Add<ClickableObj>("ClickableObj");
+    registry.Add<View::Components::HotelMiscSprites>("HotelMiscSprites");
+    registry.Add<RoomTierObj>("RoomTierObj")
+        .Field("door", &RoomTierObj::door)
+        .Field("dirty", &RoomTierObj::dirty)
+        .Field("upgradeMask", &RoomTierObj::upgradeMask)
+        .Field("plateDndAnimator", &RoomTierObj::plateDndAnimator)
+        .Field("checkInAllow", &RoomTierObj::checkInAllow)
+        .Field("checkInDeny", &RoomTierObj::checkInDeny);
+    registry.Add<SleepCapsuleTierObj>("SleepCapsuleTierObj")
+        .Field("reserved", &SleepCapsuleTierObj::reserved)
+        .Field("door", &SleepCapsuleTierObj::door)
+        .Field("dirty", &SleepCapsuleTierObj::dirty)
+        .Field("lightDisabled", &SleepCapsuleTierObj::lightDisabled)
+        .Field("upgradeMask", &SleepCapsuleTierObj::upgradeMask)
+        .Field("checkInAllow", &SleepCapsuleTierObj::checkInAllow)
+        .Field("checkInDeny", &SleepCapsuleTierObj::checkInDeny);
     View::SceneUI::RegisterSceneUiComponents(registry);
     Characters::RegisterCharacterComponents(registry);
     registry.Add<RoomObj>("RoomObj")
         .Field("upgradeId", &RoomObj::upgradeId)
         .Field("clickableBox", &RoomObj::clickableBox)
+        .Field("tiers", &RoomObj::tiers)
+        .Field("attentionContainer", &RoomObj::attentionContainer)
+        .Field("luggagePoint", &RoomObj::luggagePoint)
+        .Field("sleepParticles", &RoomObj::sleepParticles)
+        .Field("roomCleanAnimator", &RoomObj::roomCleanAnimator)
+        .Field("superBloomAnimator", &RoomObj::superBloomAnimator)
+        .Field("upgradeEntityEffectConfig", &RoomObj::upgradeEntityEffectConfig)
         .WalkPoint("guestPoint", &RoomObj::guestPoint)
         .WalkPoint("cleaningPoint", &RoomObj::cleaningPoint)
         .WalkPoint("leftDeliveryPoint", &RoomObj::leftDeliveryPoint)
@@ -49,6 +80,15 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     registry.Add<SleepCapsuleObj>("SleepCapsuleObj")
         .Field("upgradeId", &SleepCapsuleObj::upgradeId)
         .Field("clickableBox", &SleepCapsuleObj::clickableBox)
+        .Field("tiers", &SleepCapsuleObj::tiers)
+        .Field("attentionContainer", &SleepCapsuleObj::attentionContainer)
+        .Field("sleepParticles", &SleepCapsuleObj::sleepParticles)
+        .Field("capsuleAnimator", &SleepCapsuleObj::capsuleAnimator)
+        .Field("roomCleanAnimator", &SleepCapsuleObj::roomCleanAnimator)
+        .Field("superBloomAnimator", &SleepCapsuleObj::superBloomAnimator)
+        .Field("upgradeEntityEffectConfig", &SleepCapsuleObj::upgradeEntityEffectConfig)
+        .Field("cableOn", &SleepCapsuleObj::cableOn)
+        .Field("cableOff", &SleepCapsuleObj::cableOff)
         .WalkPoint("guestPoint", &SleepCapsuleObj::guestPoint)
         .WalkPoint("cleaningPoint", &SleepCapsuleObj::cleaningPoint)
         .Field("guestDirInside", &SleepCapsuleObj::guestDirInside);
@@ -62,6 +102,9 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .WalkPoint("zidudiCheckInPoint", &ReceptionDeskObj::zidudiCheckInPoint)
         .Field("zidudiCheckInDir", &ReceptionDeskObj::zidudiCheckInDir)
         .WalkPoint("zidudiCheckOutPoint", &ReceptionDeskObj::zidudiCheckOutPoint)
+        .Field("tiers", &ReceptionDeskObj::tiers)
+        .Field("upgradeMasks", &ReceptionDeskObj::upgradeMasks)
+        .Field("upgradeEntityEffectConfig", &ReceptionDeskObj::upgradeEntityEffectConfig)
         .Field("checkInClickableBox", &ReceptionDeskObj::checkInClickableBox)
         .Field("checkOutClickableBox", &ReceptionDeskObj::checkOutClickableBox);
 
@@ -82,9 +125,25 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
     registry.Add<CommonEntityObj>("CommonEntityObj")
         .WalkPoint("standPoint", &CommonEntityObj::standPoint)
         .Field("checkPosition", &CommonEntityObj::checkPosition)
-        .Field("clickableBox", &CommonEntityObj::clickableBox);
-    registry.Add<FactoryObj>("FactoryObj").Extends<CommonEntityObj>();
-    registry.Add<LuggageRackObj>("LuggageRackObj").Extends<CommonEntityObj>();
+        .Field("clickableBox", &CommonEntityObj::clickableBox)
+        .Field("tiers", &CommonEntityObj::tiers)
+        .Field("upgradeMasks", &CommonEntityObj::upgradeMasks)
+        .Field("attentionContainer", &CommonEntityObj::attentionContainer)
+        .Field("upgradeEntityEffectConfig", &CommonEntityObj::upgradeEntityEffectConfig)
+        .Field("animator", &CommonEntityObj::animator);
+    registry.Add<FactoryObj>("FactoryObj")
+        .Extends<CommonEntityObj>()
+        .Field("slots", &FactoryObj::slots)
+        .Field("items", &FactoryObj::items)
+        .Field("simpleTimerContainer", &FactoryObj::simpleTimerContainer);
+    registry.Add<LuggageRackObj>("LuggageRackObj")
+        .Extends<CommonEntityObj>()
+        .Field("bagPlaces", &LuggageRackObj::bagPlaces)
+        .Field("bagContainer", &LuggageRackObj::bagContainer);
+    registry.Add<CoffeeMakerObj>("CoffeeMakerObj")
+        .WalkPoint("standPoint", &CoffeeMakerObj::standPoint)
+        .Field("clickableBox", &CoffeeMakerObj::clickableBox)
+        .Field("coffeeCups", &CoffeeMakerObj::coffeeCups);
 
     Transport::RegisterTransportComponents(registry);
     registry.Add<World::Core::DragZoomCamera>("DragZoomCamera")
@@ -115,12 +174,14 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("orderPlaces", &HotelObj::orderPlaces)
         .Field("sleepCapsules", &HotelObj::sleepCapsules)
         .Field("guestQueueInfos", &HotelObj::guestQueueInfos)
-        .Field("receptionDesk", &HotelObj::receptionDesk);
+        .Field("receptionDesk", &HotelObj::receptionDesk)
+        .Field("miscSprites", &HotelObj::miscSprites);
     registry.Add<Hotel_01_Zorod>("Hotel_01_Zorod")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_01_Zorod::laundry)
         .Field("coffeeMaker", &Hotel_01_Zorod::coffeeMaker)
-        .Field("sandwichMaker", &Hotel_01_Zorod::sandwichMaker);
+        .Field("sandwichMaker", &Hotel_01_Zorod::sandwichMaker)
+        .Field("nutellaWithBerry", &Hotel_01_Zorod::nutellaWithBerry);
     Hotel_02_RoZaze::Register(registry);
     Hotel_03_DododudCastle::Register(registry);
     Hotel_04_RovOvaraz::Register(registry);

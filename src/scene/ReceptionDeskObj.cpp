@@ -2,6 +2,7 @@
 
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelTapHandlers.h"
+#include "scene/views/HotelObjTools.h"
 
 namespace World::Hotel {
 
@@ -13,6 +14,12 @@ void ReceptionDeskObj::Init(Model::Game::Game& game) {
     if (checkOutClickableBox) {
         game.AddHandler(*checkOutClickableBox, [&game] { LevelTapHandlers::OnReceptionCheckOutClicked(game); });
     }
+}
+
+void ReceptionDeskObj::SetTier(int tier) { HotelObjTools::SelectTier(tiers, tier); }
+
+Platform::Task<void> ReceptionDeskObj::RunUpgradeEffect(UpgradeEffect& effect, int fromTier, int toTier) {
+    return HotelObjTools::RunUpgradeEffect(effect, upgradeEntityEffectConfig, tiers, upgradeMasks, fromTier, toTier);
 }
 
 }  // namespace World::Hotel

@@ -8,6 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileLoader.h"
 #include "scene/HotelComponents.h"
+#include "scene/QueueLayoutCheck.h"
 #include "scene/hotels/HotelObj.h"
 
 using Model::Director::QueueOrderType;
@@ -89,6 +90,13 @@ TEST_F(HotelObjTest, TheFirstLayoutOfAKindServesItWhileTheLastGivesItsHeadToTheM
     const auto heads = hotel->GetQueuePositions();
     EXPECT_EQ(heads.size(), 2u);
     EXPECT_EQ(heads.at(QueueOrderType::checkIn), Vector3(9, 5, 0));
+}
+
+TEST_F(HotelObjTest, TheSceneCheckRejectsTwoLayoutsOfOneKind) {
+    EXPECT_EQ(World::Hotel::QueueLayoutProblems(*hotel),
+              (std::vector<std::string>{"guestQueueInfos[1] serves checkIn, which guestQueueInfos[0] serves already"}));
+    hotel->guestQueueInfos[1]->orderTypes = {QueueOrderType::checkOut};
+    EXPECT_TRUE(World::Hotel::QueueLayoutProblems(*hotel).empty());
 }
 
 TEST_F(HotelObjTest, NoHotelInTheLoadedScenes) {

@@ -40,6 +40,8 @@ void GameInit::Init2() {
     InitGuestQueues();
     if (!GameAutoplay::loop) GameAutoplay::loop = &AutoplayReplay::Loop;
     RegisterLevelHandlers();
+    // The hotel shows the level's upgrades.
+    game.hotel->SetTiers(game.activeUpgrades);
     ResetHotel();
 }
 

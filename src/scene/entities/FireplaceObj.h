@@ -10,12 +10,13 @@ namespace World::Hotel::Entities {
 
 class FireplaceObj : public CommonEntityObj {
 public:
+    Platform::Ref<Platform::Transform> fireTimerContainer;
     // The duration of the fire timer shown now, in seconds; none without one.
     std::optional<float> fireTimer;
 
     void CreateFireTimer(float duration) { fireTimer = duration; }
     void DestroyFireTimerIfAny() { fireTimer.reset(); }
-    void ResetState() {
+    void ResetState() override {
         SetWorking(false);
         DestroyFireTimerIfAny();
     }

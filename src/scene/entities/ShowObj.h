@@ -1,10 +1,12 @@
 #pragma once
-// The view of a show stage: the bubble with which the stage asks Zidudi for the
-// next show, the show playing and its audience. Zidudi steps out in front of it
-// once she has opened a show.
+// The view of a show stage: the bubble with which the stage asks Zidudi for the next
+// show, the show playing (the animator's "show_num", 0 for none) and, from tier 1 on,
+// its audience, which applauds. Zidudi steps out in front of it once she has opened
+// a show.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "level/planning/model/guests/GuestTimer.h"
 #include "scene/entities/CommonEntityObj.h"
@@ -20,14 +22,18 @@ public:
     };
 
     Platform::Ref<Platform::Transform> stepOutPoint;
+    Platform::Ref<Platform::Transform> orderPoint;
     // Set in the scene: the ordinary shows are 1 to maxShowNum; the last show of a
     // level is finalShowNum.
     int32_t maxShowNum = 3;
     int32_t finalShowNum = 4;
+    Platform::Ref<Platform::GameObject> audienceContainer;
+    std::vector<Platform::Ref<Platform::Animator>> audienceAnimators;
+    std::vector<Platform::Ref<Platform::SpriteRenderer>> audienceMasks;
 
     // --- Shown now
     std::optional<ZidudiOrder> zidudiOrder;
-    int32_t showNum = 0;  // 0: no show
+    int32_t showNum = 0;   // 0: no show
     int32_t applause = 0;  // how often the audience applauded
     bool loseReasonHighlight = false;
 
@@ -38,15 +44,15 @@ public:
         if (zidudiOrder) zidudiOrder->timer = timer;
     }
     void ClearZidudiOrder() { zidudiOrder.reset(); }
-    void SetShowNum(int32_t value) { showNum = value; }
-    void ApplauseAnim() { ++applause; }
+    void SetShowNum(int32_t value);
+    // Every audience animator's "Applause".
+    void ApplauseAnim();
     void SetLoseReasonHighlightElementActive(bool active) { loseReasonHighlight = active; }
-    void ResetState() {
-        SetWorking(false);
-        ClearZidudiOrder();
-        SetLoseReasonHighlightElementActive(false);
-        SetShowNum(0);
-    }
+    void SetTier(int tier) override;
+    void PauseAnimations(bool pause) override;
+    void ResetState() override;
+    // One new effect per audience mask, each on its mask alone, all at once.
+    Platform::Task<void> RunUpgradeAudienceEffect(const UpgradeEffectFactory& effectFactory);
 };
 
 }  // namespace World::Hotel::Entities

@@ -1,12 +1,19 @@
 #include "scene/hotels/HotelObj.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "common/UpgradeLists.h"
 #include "data/tables/Upgrades.h"
+#include "foundation/core/EnumNames.h"
 #include "foundation/core/EnumeratorExtensions.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Requirements.h"
+#include "foundation/engine/PauseUtils.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEventHandler.h"
+#include "platform/async/WhenAll.h"
 #include "platform/math/GlobalRandom.h"
 #include "platform/scene/Quaternion.h"
 #include "platform/scene/SceneFile.h"
@@ -14,6 +21,7 @@
 #include "platform/ui/UITemplates.h"
 #include "scene/transport/CarWithDriverObj.h"
 #include "scene/transport/TransportComponents.h"
+#include "scene/views/TemplateUpgradeEffect.h"
 
 namespace World::Hotel::Hotels {
 
@@ -36,12 +44,74 @@ void HotelObj::NumberPlaces() {
 void HotelObj::InitHotel() {
     NumberPlaces();
     InitHotelControllers();
+    if (initialised) return;
+    initialised = true;
+    Model::GameEvents::GameEventHandler::AddTo<Model::GameEvents::Events::PauseGameEvent>(
+        gameObject(), [this](const Model::GameEvents::Events::PauseGameEvent& ev) {
+            ::Core::Utils::PauseUtils::PauseAll(ev.pause, gameObject());
+        });
 }
 
 Vector3 HotelObj::GetRandomGuestLeavePoint() const {
     ::Core::Utils::Requirements::TrueOrFail(!guestLeavePoints.empty(), "The hotel has no guest leave points");
     const int index = Platform::GlobalRandom::Range(0, int(guestLeavePoints.size()));
     return guestLeavePoints[size_t(index)]->position();
+}
+
+void HotelObj::SetTiers(const ActiveUpgrades& upgrades) {
+    currentUpgrades_ = upgrades;
+    if (receptionDesk) receptionDesk->SetTier(TierOf(upgrades, ReceptionUpgradeId()));
+    for (auto& room : rooms) room->SetTier(TierOf(upgrades, room->upgradeId));
+    for (auto& capsule : sleepCapsules) capsule->SetTier(TierOf(upgrades, capsule->upgradeId));
+    SetEntitiesTier(upgrades);
+}
+
+UpgradeEffect& HotelObj::NewEffect() {
+    if (upgradeEffectFactory) return upgradeEffectFactory();
+    return TemplateUpgradeEffect::Create(&transform());
+}
+
+Platform::Task<void> HotelObj::AnimateUpgradesDelivery(ActiveUpgrades activeUpgrades,
+                                                       std::vector<UpgradeId> upgradeIds) {
+    const UpgradeEffectFactory factory = [this]() -> UpgradeEffect& { return NewEffect(); };
+    std::vector<Platform::Task<void>> effects;
+    const UpgradeId reception = ReceptionUpgradeId();
+    const std::vector<UpgradeId> checkinables = CheckinableUpgradeIds();
+    for (UpgradeId upgradeId : upgradeIds) {
+        const int toTier = TierOf(activeUpgrades, upgradeId);
+        const int fromTier = toTier - 1;
+        if (toTier < 1) continue;
+        if (upgradeId == reception) {
+            if (receptionDesk) effects.push_back(receptionDesk->RunUpgradeEffect(factory(), fromTier, toTier));
+        } else if (std::find(checkinables.begin(), checkinables.end(), upgradeId) != checkinables.end()) {
+            for (auto& room : rooms)
+                if (room->upgradeId == upgradeId) effects.push_back(room->RunUpgradeEffect(factory(), fromTier, toTier));
+            for (auto& capsule : sleepCapsules)
+                if (capsule->upgradeId == upgradeId)
+                    effects.push_back(capsule->RunUpgradeEffect(factory(), fromTier, toTier));
+        } else if (auto effect = RunEntityOrItemUpgradeEffect(factory, upgradeId, fromTier, toTier)) {
+            effects.push_back(std::move(*effect));
+        } else {
+            log->error(fmt::format("No upgrade effect played for upgradeId: {0}, tier: {1}",
+                                   ::Core::Utils::EnumToString(upgradeId), toTier));
+        }
+    }
+    const Platform::Ref<HotelObj> self(this);
+    co_await Platform::WhenAll(std::move(effects));
+    if (self) SetTiers(activeUpgrades);
+}
+
+Platform::Task<void> HotelObj::EntityEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view,
+                                            int fromTier, int toTier) {
+    return view.RunUpgradeEffect(factory(), fromTier, toTier);
+}
+
+Platform::Task<void> HotelObj::ItemEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view) {
+    return factory().PlayAndDestroy(view.upgradeEntityEffectConfig, view.MaskOf(view.tier()));
+}
+
+Platform::Task<void> HotelObj::Together(std::vector<Platform::Task<void>> tasks) {
+    return Platform::WhenAll(std::move(tasks));
 }
 
 std::vector<int32_t> HotelObj::checkinablePlaceOnlyIds() const {

@@ -1,8 +1,9 @@
 #pragma once
 // The root of a hotel scene. It holds the authored points, rooms, order places,
-// sleep capsules, queue layouts and reception desk, numbers the places, and
-// answers in code what the level model of its hotel is made of. Each hotel is a
-// subclass.
+// sleep capsules, queue layouts, reception desk and misc sprites, numbers the
+// places, shows the tier of every upgradable object, plays the delivery of
+// upgrades, and answers in code what the level model of its hotel is made of.
+// Each hotel is a subclass.
 
 #include <cstdint>
 #include <map>
@@ -26,6 +27,7 @@
 #include "level/planning/model/special/SpecialOrderProvider.h"
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
+#include "platform/async/Task.h"
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
@@ -36,6 +38,8 @@
 #include "scene/queue/GuestQueueInfo.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/rooms/SleepCapsuleObj.h"
+#include "scene/views/HotelMiscSprites.h"
+#include "scene/views/UpgradeEffect.h"
 
 namespace Model::Game {
 class Game;
@@ -79,6 +83,7 @@ public:
     std::vector<Platform::Ref<Rooms::SleepCapsuleObj>> sleepCapsules;
     std::vector<Platform::Ref<Queue::GuestQueueInfo>> guestQueueInfos;
     Platform::Ref<ReceptionDeskObj> receptionDesk;
+    Platform::Ref<View::Components::HotelMiscSprites> miscSprites;  // may be empty
 
     // The running level, while one runs in this hotel.
     Model::Game::Game* game = nullptr;
@@ -95,14 +100,28 @@ public:
     // places, then the sleep capsules, each in list order. The first step of
     // preparing a loaded scene.
     void NumberPlaces();
-    // Prepares a loaded scene: numbers the places, then sets up the hotel's own
-    // controllers, which live until the root is destroyed.
+    // Prepares a loaded scene: numbers the places, sets up the hotel's own
+    // controllers, which live until the root is destroyed, and, once, pauses
+    // everything animated under the root while the level is paused.
     void InitHotel();
     virtual void InitHotelControllers() {}
     virtual void DestroyHotelControllers() {}
     // One of the leave points, chosen with the engine's random source (not the
     // plan's); fails without one.
     Platform::Vector3 GetRandomGuestLeavePoint() const;
+    // Shows the tier of the reception desk, every room and capsule and the hotel's
+    // stations; fails with "Unknown upgradeId: {0}" for an id the set lacks.
+    void SetTiers(const ActiveUpgrades& upgrades);
+    // The upgrades SetTiers showed last; none before.
+    const std::optional<ActiveUpgrades>& currentUpgrades() const { return currentUpgrades_; }
+    // Plays the delivery of the listed upgrades, all at once, then shows the set.
+    // An upgrade at tier 0 plays nothing; one that nothing of the hotel shows logs
+    // "No upgrade effect played for upgradeId: {0}, tier: {1}" (check-in upgrades
+    // without a place excepted). A failing effect fails the task before the tiers.
+    Platform::Task<void> AnimateUpgradesDelivery(ActiveUpgrades activeUpgrades, std::vector<UpgradeId> upgradeIds);
+    // Makes the effects of the delivery; by default each is a copy of the template
+    // "Fx/UpgradeEntityEffect" under the root.
+    UpgradeEffectFactory upgradeEffectFactory;
 
     // --- What the level model of the hotel is made of
     virtual int32_t id() const = 0;
@@ -130,6 +149,14 @@ public:
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
     // The view of the hotel's station with that id, or null for one the hotel lacks.
     virtual Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const = 0;
+    // Shows the tier of each of the hotel's stations.
+    virtual void SetEntitiesTier(const ActiveUpgrades& upgrades) = 0;
+    // The effect of a station or item upgrade from one tier to another, or none
+    // for an upgrade the hotel's stations do not show.
+    virtual std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                             UpgradeId upgradeId, int fromTier,
+                                                                             int toTier) = 0;
+
     // The template paths of the cars that characters drive here.
     virtual std::vector<std::string> CarTemplates() const { return {}; }
 
@@ -157,6 +184,20 @@ public:
 
 protected:
     void OnDestroy() override { DestroyHotelControllers(); }
+    static int TierOf(const ActiveUpgrades& upgrades, UpgradeId upgradeId) { return upgrades.Get(upgradeId).tier; }
+    // The station's swap from one tier object to another.
+    static Platform::Task<void> EntityEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view,
+                                             int fromTier, int toTier);
+    // A better item of a station: a flash of particles over the station as it is shown.
+    static Platform::Task<void> ItemEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view);
+    // The tasks played together, as one.
+    static Platform::Task<void> Together(std::vector<Platform::Task<void>> tasks);
+
+private:
+    std::optional<ActiveUpgrades> currentUpgrades_;
+    bool initialised = false;
+
+    UpgradeEffect& NewEffect();
 };
 
 }  // namespace World::Hotel::Hotels

@@ -59,4 +59,23 @@ Entities::CommonEntityObj* Hotel_01_Zorod::EntityView(EntityId entityId) const {
         default: return nullptr;
     }
 }
+
+void Hotel_01_Zorod::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    laundry->SetTier(TierOf(upgrades, UpgradeId::esCleaner));
+    coffeeMaker->SetTier(TierOf(upgrades, UpgradeId::esCoffeeMaker));
+    sandwichMaker->SetTier(TierOf(upgrades, UpgradeId::esSandwichMaker));
+    if (nutellaWithBerry) nutellaWithBerry->SetActive(TierOf(upgrades, UpgradeId::esSandwichMaker) > 0);
+}
+
+std::optional<Platform::Task<void>> Hotel_01_Zorod::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::esCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
+        case UpgradeId::esCoffeeMaker: return EntityEffect(factory, *coffeeMaker, fromTier, toTier);
+        case UpgradeId::esCoffee: return ItemEffect(factory, *coffeeMaker);
+        case UpgradeId::esSandwichMaker: return EntityEffect(factory, *sandwichMaker, fromTier, toTier);
+        case UpgradeId::esSandwich: return ItemEffect(factory, *sandwichMaker);
+        default: return std::nullopt;
+    }
+}
 }  // namespace World::Hotel::Hotels

@@ -14,6 +14,8 @@ public:
     Platform::Ref<Entities::CommonEntityObj> laundry;
     Platform::Ref<Entities::FactoryObj> coffeeMaker;
     Platform::Ref<Entities::CommonEntityObj> sandwichMaker;
+    // Decoration shown once the sandwich maker is bought.
+    Platform::Ref<Platform::GameObject> nutellaWithBerry;
 
     int32_t id() const override { return 1; }
     std::vector<Model::Director::EntityPtr> CreateEntities(const ActiveUpgrades& upgrades,
@@ -30,6 +32,10 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
+    std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier,
+                                                                     int toTier) override;
 };
 
 }  // namespace World::Hotel::Hotels

@@ -114,4 +114,26 @@ Entities::CommonEntityObj* Hotel_02_RoZaze::EntityView(EntityId entityId) const 
         default: return nullptr;
     }
 }
+
+void Hotel_02_RoZaze::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    laundry->SetTier(TierOf(upgrades, UpgradeId::llCleaner));
+    sangriaPot->SetTier(TierOf(upgrades, UpgradeId::llSangriaPot));
+    kitchen->SetTier(TierOf(upgrades, UpgradeId::llKitchen));
+    bathrobeCupboard->SetTier(TierOf(upgrades, UpgradeId::llBathrobe));
+    taxiStand->SetTier(TierOf(upgrades, UpgradeId::llTaxi));
+}
+
+std::optional<Platform::Task<void>> Hotel_02_RoZaze::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::llCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
+        case UpgradeId::llSangriaPot: return EntityEffect(factory, *sangriaPot, fromTier, toTier);
+        case UpgradeId::llSangria: return ItemEffect(factory, *sangriaPot);
+        case UpgradeId::llKitchen: return EntityEffect(factory, *kitchen, fromTier, toTier);
+        case UpgradeId::llPaella: return ItemEffect(factory, *kitchen);
+        case UpgradeId::llTaxi: return EntityEffect(factory, *taxiStand, fromTier, toTier);
+        case UpgradeId::llBathrobe: return EntityEffect(factory, *bathrobeCupboard, fromTier, toTier);
+        default: return std::nullopt;
+    }
+}
 }  // namespace World::Hotel::Hotels

@@ -10,6 +10,8 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {
@@ -22,8 +24,12 @@ namespace PlanEntities = Model::Director::Entities;
 
 void Hotel_03_DododudCastle::Register(Platform::ComponentRegistry& registry) {
     using namespace Entities;
-    registry.Add<StockpileEntityObj>("StockpileEntityObj").Extends<CommonEntityObj>();
-    registry.Add<FireplaceObj>("FireplaceObj").Extends<CommonEntityObj>();
+    registry.Add<StockpileEntityObj>("StockpileEntityObj")
+        .Extends<CommonEntityObj>()
+        .Field("fillLevels", &StockpileEntityObj::fillLevels);
+    registry.Add<FireplaceObj>("FireplaceObj")
+        .Extends<CommonEntityObj>()
+        .Field("fireTimerContainer", &FireplaceObj::fireTimerContainer);
     registry.Add<Hotel_03_DododudCastle>("Hotel_03_DododudCastle")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_03_DododudCastle::laundry)
@@ -148,6 +154,51 @@ Entities::CommonEntityObj* Hotel_03_DododudCastle::EntityView(EntityId entityId)
         case EntityId::bcFirebox: return firebox.Get();
         case EntityId::bcFireplace: return fireplace.Get();
         default: return nullptr;
+    }
+}
+
+void Hotel_03_DododudCastle::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    const int wine = TierOf(upgrades, UpgradeId::bcIngredientsWine);
+    const int kitchenTier = TierOf(upgrades, UpgradeId::bcKitchen);
+    const int fire = TierOf(upgrades, UpgradeId::bcFireplace);
+    laundry->SetTier(TierOf(upgrades, UpgradeId::bcCleaner));
+    mulledWinePot->SetTier(TierOf(upgrades, UpgradeId::bcMulledWinePot));
+    mulledWineFruits->SetTier(TierOf(upgrades, UpgradeId::bcFruits) != 0 ? wine : 0);
+    mulledWineCupcake->SetTier(TierOf(upgrades, UpgradeId::bcCupcake) != 0 ? wine : 0);
+    mulledWineCake->SetTier(TierOf(upgrades, UpgradeId::bcCake) != 0 ? wine : 0);
+    chickenFreezer->SetTier(kitchenTier != 0 && TierOf(upgrades, UpgradeId::bcCordonBlue) != 0 ? 1 : 0);
+    cheeseStorage->SetTier(kitchenTier != 0 && TierOf(upgrades, UpgradeId::bcRaclette) != 0 ? 1 : 0);
+    kitchen->SetTier(kitchenTier);
+    woodpile->SetTier(fire);
+    firebox->SetTier(fire);
+    fireplace->SetTier(fire);
+}
+
+std::optional<Platform::Task<void>> Hotel_03_DododudCastle::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::bcCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
+        case UpgradeId::bcFireplace:
+            return Together({EntityEffect(factory, *woodpile, fromTier, toTier),
+                             EntityEffect(factory, *firebox, fromTier, toTier),
+                             EntityEffect(factory, *fireplace, fromTier, toTier)});
+        case UpgradeId::bcIngredientsWine:
+            return Together({EntityEffect(factory, *mulledWineFruits, fromTier, toTier),
+                             EntityEffect(factory, *mulledWineCupcake, fromTier, toTier),
+                             EntityEffect(factory, *mulledWineCake, fromTier, toTier)});
+        case UpgradeId::bcMulledWinePot: return EntityEffect(factory, *mulledWinePot, fromTier, toTier);
+        case UpgradeId::bcMulledWine: return ItemEffect(factory, *mulledWinePot);
+        case UpgradeId::bcCupcake: return EntityEffect(factory, *mulledWineCupcake, fromTier, toTier);
+        case UpgradeId::bcCake: return EntityEffect(factory, *mulledWineCake, fromTier, toTier);
+        case UpgradeId::bcFruits: return EntityEffect(factory, *mulledWineFruits, fromTier, toTier);
+        case UpgradeId::bcKitchen: return EntityEffect(factory, *kitchen, fromTier, toTier);
+        case UpgradeId::bcRaclette:
+            if (toTier == 1) return Together({ItemEffect(factory, *kitchen), EntityEffect(factory, *cheeseStorage, 0, 1)});
+            return ItemEffect(factory, *kitchen);
+        case UpgradeId::bcCordonBlue:
+            if (toTier == 1) return Together({ItemEffect(factory, *kitchen), EntityEffect(factory, *chickenFreezer, 0, 1)});
+            return ItemEffect(factory, *kitchen);
+        default: return std::nullopt;
     }
 }
 }  // namespace World::Hotel::Hotels

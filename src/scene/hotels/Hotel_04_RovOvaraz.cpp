@@ -11,6 +11,7 @@
 #include "level/planning/model/special/NoSpecialOrders.h"
 #include "level/runtime/transport/ParkingGarageCtl.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {
@@ -48,8 +49,12 @@ void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
     registry.Add<ShowObj>("ShowObj")
         .Extends<CommonEntityObj>()
         .WalkPoint("stepOutPoint", &ShowObj::stepOutPoint)
+        .Field("orderPoint", &ShowObj::orderPoint)
         .Field("maxShowNum", &ShowObj::maxShowNum)
-        .Field("finalShowNum", &ShowObj::finalShowNum);
+        .Field("finalShowNum", &ShowObj::finalShowNum)
+        .Field("audienceContainer", &ShowObj::audienceContainer)
+        .Field("audienceAnimators", &ShowObj::audienceAnimators)
+        .Field("audienceMasks", &ShowObj::audienceMasks);
     registry.Add<Hotel_04_RovOvaraz>("Hotel_04_RovOvaraz")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_04_RovOvaraz::laundry)
@@ -191,6 +196,47 @@ Entities::CommonEntityObj* Hotel_04_RovOvaraz::EntityView(EntityId entityId) con
         case EntityId::rpParking: return parking.Get();
         case EntityId::rpShow: return show.Get();
         default: return nullptr;
+    }
+}
+
+void Hotel_04_RovOvaraz::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    const int additionals = TierOf(upgrades, UpgradeId::rpAdditionals);
+    const int teaMakerTier = TierOf(upgrades, UpgradeId::rpTeaMaker);
+    laundry->SetTier(TierOf(upgrades, UpgradeId::rpCleaner));
+    tandoor->SetTier(TierOf(upgrades, UpgradeId::rpTandoor));
+    chickenRice->SetTier(TierOf(upgrades, UpgradeId::rpRice) != 0 ? additionals : 0);
+    chickenSalad->SetTier(TierOf(upgrades, UpgradeId::rpSalad) != 0 ? additionals : 0);
+    masalaSource->SetTier(teaMakerTier != 0 && TierOf(upgrades, UpgradeId::rpMasalaTea) != 0 ? 1 : 0);
+    gingerSource->SetTier(teaMakerTier != 0 && TierOf(upgrades, UpgradeId::rpGingerTea) != 0 ? 1 : 0);
+    teaMaker->SetTier(teaMakerTier);
+    parking->SetTier(TierOf(upgrades, UpgradeId::rpParking));
+    show->SetTier(TierOf(upgrades, UpgradeId::rpShow));
+}
+
+std::optional<Platform::Task<void>> Hotel_04_RovOvaraz::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::rpCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
+        case UpgradeId::rpTandoor: return EntityEffect(factory, *tandoor, fromTier, toTier);
+        case UpgradeId::rpChicken: return ItemEffect(factory, *tandoor);
+        case UpgradeId::rpAdditionals:
+            return Together({EntityEffect(factory, *chickenRice, fromTier, toTier),
+                             EntityEffect(factory, *chickenSalad, fromTier, toTier)});
+        case UpgradeId::rpRice: return EntityEffect(factory, *chickenRice, fromTier, toTier);
+        case UpgradeId::rpSalad: return EntityEffect(factory, *chickenSalad, fromTier, toTier);
+        case UpgradeId::rpTeaMaker: return EntityEffect(factory, *teaMaker, fromTier, toTier);
+        case UpgradeId::rpMasalaTea:
+            if (toTier == 1) return Together({ItemEffect(factory, *teaMaker), EntityEffect(factory, *masalaSource, 0, 1)});
+            return ItemEffect(factory, *teaMaker);
+        case UpgradeId::rpGingerTea:
+            if (toTier == 1) return Together({ItemEffect(factory, *teaMaker), EntityEffect(factory, *gingerSource, 0, 1)});
+            return ItemEffect(factory, *teaMaker);
+        case UpgradeId::rpParking: return EntityEffect(factory, *parking, fromTier, toTier);
+        case UpgradeId::rpShow:
+            if (toTier == 1)
+                return Together({show->RunUpgradeAudienceEffect(factory), EntityEffect(factory, *show, fromTier, 1)});
+            return EntityEffect(factory, *show, fromTier, toTier);
+        default: return std::nullopt;
     }
 }
 }  // namespace World::Hotel::Hotels

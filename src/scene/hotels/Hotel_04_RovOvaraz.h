@@ -70,6 +70,10 @@ public:
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
     // The cars valet guests arrive in.
     std::vector<std::string> CarTemplates() const override { return {"Cars/CarRed", "Cars/CarBlue", "Cars/CarGreen"}; }
+    void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
+    std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier,
+                                                                     int toTier) override;
 };
 
 }  // namespace World::Hotel::Hotels

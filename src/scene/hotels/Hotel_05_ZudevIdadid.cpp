@@ -127,4 +127,39 @@ Entities::CommonEntityObj* Hotel_05_ZudevIdadid::EntityView(EntityId entityId) c
         default: return nullptr;
     }
 }
+
+void Hotel_05_ZudevIdadid::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    const int grillTier = TierOf(upgrades, UpgradeId::riGrill);
+    const int blenderTier = TierOf(upgrades, UpgradeId::riBlender);
+    const int drinks = TierOf(upgrades, UpgradeId::riIngredientsDrinks);
+    souvenirRack->SetTier(TierOf(upgrades, UpgradeId::riSouvenirRack));
+    tunaBasket->SetTier(grillTier != 0 ? 1 : 0);
+    grill->SetTier(grillTier);
+    blender->SetTier(blenderTier);
+    coconutBasket->SetTier(blenderTier != 0 && TierOf(upgrades, UpgradeId::riCoconutSmoothie) != 0 ? drinks : 0);
+    watermelonBasket->SetTier(blenderTier != 0 && TierOf(upgrades, UpgradeId::riWatermelonSmoothie) != 0 ? drinks : 0);
+    garbageRecycling->SetTier(TierOf(upgrades, UpgradeId::riGarbageRecycling));
+}
+
+std::optional<Platform::Task<void>> Hotel_05_ZudevIdadid::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::riGarbageRecycling: return EntityEffect(factory, *garbageRecycling, fromTier, toTier);
+        case UpgradeId::riBlender: return EntityEffect(factory, *blender, fromTier, toTier);
+        case UpgradeId::riSmoothie: return ItemEffect(factory, *blender);
+        case UpgradeId::riGrill:
+            if (toTier == 1)
+                return Together({EntityEffect(factory, *grill, fromTier, toTier),
+                                 EntityEffect(factory, *tunaBasket, fromTier, 1)});
+            return EntityEffect(factory, *grill, fromTier, toTier);
+        case UpgradeId::riGrilledTuna: return ItemEffect(factory, *grill);
+        case UpgradeId::riSouvenirRack: return EntityEffect(factory, *souvenirRack, fromTier, toTier);
+        case UpgradeId::riIngredientsDrinks:
+            return Together({EntityEffect(factory, *coconutBasket, fromTier, toTier),
+                             EntityEffect(factory, *watermelonBasket, fromTier, toTier)});
+        case UpgradeId::riCoconutSmoothie: return EntityEffect(factory, *coconutBasket, fromTier, toTier);
+        case UpgradeId::riWatermelonSmoothie: return EntityEffect(factory, *watermelonBasket, fromTier, toTier);
+        default: return std::nullopt;
+    }
+}
 }  // namespace World::Hotel::Hotels

@@ -57,6 +57,10 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
+    std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier,
+                                                                     int toTier) override;
 };
 
 }  // namespace World::Hotel::Hotels

@@ -1,5 +1,6 @@
 #include "scene/hotels/Hotel_06_RazavozaRuzada.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "level/planning/entities/factory/FactoryEntity.h"
@@ -9,6 +10,8 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {
@@ -21,7 +24,12 @@ namespace PlanEntities = Model::Director::Entities;
 
 void Hotel_06_RazavozaRuzada::Register(Platform::ComponentRegistry& registry) {
     using namespace Entities;
-    registry.Add<SleepCapsuleButtonObj>("SleepCapsuleButtonObj").Extends<CommonEntityObj>();
+    registry.Add<SleepCapsuleButtonObj>("SleepCapsuleButtonObj")
+        .Extends<CommonEntityObj>()
+        .Field("buttonOn", &SleepCapsuleButtonObj::buttonOn)
+        .Field("buttonOff", &SleepCapsuleButtonObj::buttonOff)
+        .Field("cableOn", &SleepCapsuleButtonObj::cableOn)
+        .Field("cableOff", &SleepCapsuleButtonObj::cableOff);
     registry.Add<Hotel_06_RazavozaRuzada>("Hotel_06_RazavozaRuzada")
         .Extends<HotelObj>()
         .Field("luggageRack", &Hotel_06_RazavozaRuzada::luggageRack)
@@ -148,6 +156,37 @@ Entities::CommonEntityObj* Hotel_06_RazavozaRuzada::EntityView(EntityId entityId
         case EntityId::nlSleepCapsuleButton: return sleepCapsuleButton.Get();
         case EntityId::nlLuggageRack: return luggageRack.Get();
         default: return nullptr;
+    }
+}
+
+void Hotel_06_RazavozaRuzada::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    const int kitchenTier = TierOf(upgrades, UpgradeId::nlKitchen);
+    luggageRack->SetTier(TierOf(upgrades, UpgradeId::nlLuggageRack));
+    oven->SetTier(TierOf(upgrades, UpgradeId::nlOven));
+    sleepCapsuleButton->SetTier(std::clamp(TierOf(upgrades, UpgradeId::nlSleepCapsules), 0, 1));
+    kitchen->SetTier(kitchenTier);
+    tomatoKitchen->SetTier(std::clamp(kitchenTier, 0, 1));
+    creamKitchen->SetTier(std::clamp(kitchenTier, 0, 1));
+    laundry->SetTier(TierOf(upgrades, UpgradeId::nlCleaner));
+    coffeeMachine->SetTier(TierOf(upgrades, UpgradeId::nlCoffeeMachine));
+    wafflesTable->SetTier(TierOf(upgrades, UpgradeId::nlWaffles));
+    bunsTable->SetTier(TierOf(upgrades, UpgradeId::nlBuns));
+}
+
+std::optional<Platform::Task<void>> Hotel_06_RazavozaRuzada::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::nlCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
+        case UpgradeId::nlCoffeeMachine: return EntityEffect(factory, *coffeeMachine, fromTier, toTier);
+        case UpgradeId::nlCoffee: return ItemEffect(factory, *coffeeMachine);
+        case UpgradeId::nlOven: return EntityEffect(factory, *oven, fromTier, toTier);
+        case UpgradeId::nlKitchen: return EntityEffect(factory, *kitchen, fromTier, toTier);
+        case UpgradeId::nlTomatoMeatballs: return ItemEffect(factory, *tomatoKitchen);
+        case UpgradeId::nlCreamyMeatballs: return ItemEffect(factory, *creamKitchen);
+        case UpgradeId::nlWaffles: return EntityEffect(factory, *wafflesTable, fromTier, toTier);
+        case UpgradeId::nlBuns: return EntityEffect(factory, *bunsTable, fromTier, toTier);
+        case UpgradeId::nlLuggageRack: return EntityEffect(factory, *luggageRack, fromTier, toTier);
+        default: return std::nullopt;
     }
 }
 }  // namespace World::Hotel::Hotels

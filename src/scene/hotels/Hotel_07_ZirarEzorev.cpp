@@ -13,6 +13,8 @@
 #include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {
@@ -25,7 +27,13 @@ namespace PlanEntities = Model::Director::Entities;
 
 void Hotel_07_ZirarEzorev::Register(Platform::ComponentRegistry& registry) {
     using namespace Entities;
-    registry.Add<ConveyorObj>("ConveyorObj").Extends<CommonEntityObj>();
+    registry.Add<ConveyorObj>("ConveyorObj")
+        .Extends<CommonEntityObj>()
+        .Field("inSlots", &ConveyorObj::inSlots)
+        .Field("outSlots", &ConveyorObj::outSlots)
+        .Field("inItems", &ConveyorObj::inItems)
+        .Field("outItems", &ConveyorObj::outItems)
+        .Field("simpleTimerContainer", &ConveyorObj::simpleTimerContainer);
     registry.Add<ConveyorPairObj>("ConveyorPairObj")
         .Field("oven", &ConveyorPairObj::oven)
         .Field("storage", &ConveyorPairObj::storage);
@@ -155,6 +163,38 @@ Entities::CommonEntityObj* Hotel_07_ZirarEzorev::EntityView(EntityId entityId) c
         case EntityId::mbSnackStorage: return snackRack ? snackRack->storage.Get() : nullptr;
         case EntityId::mbSnackTable: return snackRack ? snackRack->table.Get() : nullptr;
         default: return nullptr;
+    }
+}
+
+void Hotel_07_ZirarEzorev::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    const int ovenTier = TierOf(upgrades, UpgradeId::mbOven);
+    const int snackTier = TierOf(upgrades, UpgradeId::mbSnackRack);
+    luggageRack->SetTier(TierOf(upgrades, UpgradeId::mbLuggageRack));
+    kitchen->oven->SetTier(ovenTier);
+    kitchen->storage->SetTier(ovenTier);
+    laundry->SetTier(TierOf(upgrades, UpgradeId::mbCleaner));
+    kneadingMachine->SetTier(TierOf(upgrades, UpgradeId::mbKneadingMachine));
+    milkshakeMaker->SetTier(TierOf(upgrades, UpgradeId::mbMilkshakeMaker));
+    aquarium->SetTier(TierOf(upgrades, UpgradeId::mbAquarium));
+    snackRack->table->SetTier(snackTier);
+    snackRack->storage->SetTier(snackTier);
+}
+
+std::optional<Platform::Task<void>> Hotel_07_ZirarEzorev::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::mbCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
+        case UpgradeId::mbMilkshakeMaker: return EntityEffect(factory, *milkshakeMaker, fromTier, toTier);
+        case UpgradeId::mbBatido: return ItemEffect(factory, *milkshakeMaker);
+        case UpgradeId::mbRumbaba: return ItemEffect(factory, *kneadingMachine);
+        case UpgradeId::mbKneadingMachine: return EntityEffect(factory, *kneadingMachine, fromTier, toTier);
+        case UpgradeId::mbOven: return EntityEffect(factory, *kitchen->oven, fromTier, toTier);
+        case UpgradeId::mbBakedLobster: return ItemEffect(factory, *kitchen->storage);
+        case UpgradeId::mbSnackRack: return EntityEffect(factory, *snackRack->table, fromTier, toTier);
+        case UpgradeId::mbArepa: return ItemEffect(factory, *snackRack->storage);
+        case UpgradeId::mbLuggageRack: return EntityEffect(factory, *luggageRack, fromTier, toTier);
+        case UpgradeId::mbAquarium: return EntityEffect(factory, *aquarium, fromTier, toTier);
+        default: return std::nullopt;
     }
 }
 }  // namespace World::Hotel::Hotels

@@ -10,6 +10,8 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace World::Hotel::Hotels {
@@ -24,7 +26,9 @@ namespace PlanEntities = Model::Director::Entities;
 
 void Hotel_08_Zadivirerevu::Register(Platform::ComponentRegistry& registry) {
     using namespace Entities;
-    registry.Add<CameraEntityObj>("CameraEntityObj").Extends<CommonEntityObj>();
+    registry.Add<CameraEntityObj>("CameraEntityObj")
+        .Extends<CommonEntityObj>()
+        .Field("objectAnimators", &CameraEntityObj::objectAnimators);
     registry.Add<Hotel_08_Zadivirerevu>("Hotel_08_Zadivirerevu")
         .Extends<HotelObj>()
         .Field("luggageRack", &Hotel_08_Zadivirerevu::luggageRack)
@@ -133,6 +137,32 @@ Entities::CommonEntityObj* Hotel_08_Zadivirerevu::EntityView(EntityId entityId) 
         case EntityId::trLuggageRack: return luggageRack.Get();
         case EntityId::trCamera: return photoCamera.Get();
         default: return nullptr;
+    }
+}
+
+void Hotel_08_Zadivirerevu::SetEntitiesTier(const ActiveUpgrades& upgrades) {
+    luggageRack->SetTier(TierOf(upgrades, UpgradeId::trLuggageRack));
+    laundry->SetTier(TierOf(upgrades, UpgradeId::trCleaner));
+    oven->SetTier(TierOf(upgrades, UpgradeId::trOven));
+    beverageMachine->SetTier(TierOf(upgrades, UpgradeId::trBeverageMachine));
+    marshmallowSource->SetTier(TierOf(upgrades, UpgradeId::trMarshmallow));
+    mustardSource->SetTier(TierOf(upgrades, UpgradeId::trMustard));
+    photoCamera->SetTier(TierOf(upgrades, UpgradeId::trCamera));
+}
+
+std::optional<Platform::Task<void>> Hotel_08_Zadivirerevu::RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
+                                                                     UpgradeId upgradeId, int fromTier, int toTier) {
+    switch (upgradeId) {
+        case UpgradeId::trCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
+        case UpgradeId::trLuggageRack: return EntityEffect(factory, *luggageRack, fromTier, toTier);
+        case UpgradeId::trBeverageMachine: return EntityEffect(factory, *beverageMachine, fromTier, toTier);
+        case UpgradeId::trCocktail: return ItemEffect(factory, *beverageMachine);
+        case UpgradeId::trOven: return EntityEffect(factory, *oven, fromTier, toTier);
+        case UpgradeId::trBlackBurger: return ItemEffect(factory, *oven);
+        case UpgradeId::trCamera: return EntityEffect(factory, *photoCamera, fromTier, toTier);
+        case UpgradeId::trMarshmallow: return EntityEffect(factory, *marshmallowSource, fromTier, toTier);
+        case UpgradeId::trMustard: return EntityEffect(factory, *mustardSource, fromTier, toTier);
+        default: return std::nullopt;
     }
 }
 }  // namespace World::Hotel::Hotels

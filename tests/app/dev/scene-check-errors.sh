@@ -26,6 +26,9 @@ json.dump(s, open(work + "/no-reception.json", "w"))
 s = scene()
 find(s["objects"], "Hotel/Rooms/Room1")["components"][0]["rightDeliveryPoint"] = [s["objects"][0]["components"][0]["zevStandPoint"]]
 json.dump(s, open(work + "/list-for-one.json", "w"))
+s = scene()
+find(s["objects"], "Hotel/Queues/CheckOut")["components"][0]["orderTypes"] = ["checkOut", "checkIn"]
+json.dump(s, open(work + "/two-checkin-queues.json", "w"))
 open(work + "/overflow.json", "w").write(open(source).read().replace('"rotation": 0', '"rotation": 1e400', 1)
                                          if '"rotation": 0' in open(source).read()
                                          else '{"objects": [{"name": "Hotel", "rotation": 1e400}]}')
@@ -39,7 +42,7 @@ check() {
 
 set +e
 "$dev" scene check "$work/no-guest-point.json" "$work/no-reception.json" "$work/list-for-one.json" \
-  "$work/overflow.json" "$hotel" > "$work/out" 2>&1
+  "$work/overflow.json" "$work/two-checkin-queues.json" "$hotel" > "$work/out" 2>&1
 code=$?
 set -e
 cat "$work/out"
@@ -48,8 +51,9 @@ check grep -qF "$work/no-guest-point.json: Hotel/Rooms/Room1: RoomObj.guestPoint
 check grep -qE "^$work/no-reception.json: Hotel: " "$work/out"
 check grep -qF "$work/list-for-one.json: Hotel/Rooms/Room1: RoomObj.rightDeliveryPoint must be a reference or null" "$work/out"
 check grep -qF "$work/overflow.json: not valid JSON (a number beyond the range of a double)" "$work/out"
+check grep -qF "$work/two-checkin-queues.json: Hotel: guestQueueInfos[1] serves checkIn, which guestQueueInfos[0] serves already" "$work/out"
 check grep -qF "$hotel: ok" "$work/out"
-check test "$(grep -vc ": ok$" "$work/out")" -eq 4
+check test "$(grep -vc ": ok$" "$work/out")" -eq 5
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -20,10 +20,11 @@ void CheckLuggageState(RoomLuggageState actual, RoomLuggageState wanted) {
 
 void RoomCtl::Reset() {
     obj->look.Reset();
+    obj->ResetState();
     CheckInMode(false);
     SetClean(false, false);
     SetSleep(false);
-    obj->look.doorClosed = false;
+    obj->SetDoor(false);
     luggageState_ = RoomLuggageState::none;
 }
 
@@ -35,8 +36,8 @@ void RoomCtl::CheckInMode(bool enabled) {
 }
 
 void RoomCtl::ApplyHighlight() {
-    if (!checkInMode) obj->look.SetCheckIn(false, false);
-    else obj->look.SetCheckIn(isClean(), !isClean());
+    if (!checkInMode) obj->SetCheckIn(false, false);
+    else obj->SetCheckIn(isClean(), !isClean());
 }
 
 void RoomCtl::SetReserved(Guest::GuestCtl* guest) {
@@ -45,31 +46,33 @@ void RoomCtl::SetReserved(Guest::GuestCtl* guest) {
 }
 
 void RoomCtl::CloseDoor(bool checkingIn) {
-    obj->look.doorClosed = true;
-    if (checkingIn) obj->look.Play("plate");
+    obj->SetDoor(true);
+    if (checkingIn) obj->PlayPlateDndAnim();
 }
 
 void RoomCtl::SetGuestOrder() {
     state_ = RoomState::guestOrder;
-    obj->look.doorClosed = false;
+    obj->SetDoor(false);
 }
 
 void RoomCtl::SetDirty() {
     state_ = RoomState::dirty;
     guest_ = nullptr;
-    obj->look.doorClosed = false;
-    obj->look.dirty = true;
-    obj->look.sleep = false;
+    obj->SetDoor(false);
+    obj->SetDirty(true);
+    obj->SetSleep(false);
     luggageState_ = RoomLuggageState::none;
-    obj->look.luggageIcon.reset();
-    obj->look.luggageDelivered = false;
+    obj->ClearLuggageIcon();
 }
 
 void RoomCtl::SetClean(bool playCleanAnim, bool cleanByBooster) {
     state_ = RoomState::clean;
-    obj->look.dirty = false;
+    obj->SetDirty(false);
     ApplyHighlight();
-    if (playCleanAnim) obj->look.Play(cleanByBooster ? "superBloom" : "roomClean");
+    if (playCleanAnim) {
+        if (cleanByBooster) obj->PlaySuperBloomAnim();
+        else obj->PlayRoomCleanAnim();
+    }
 }
 
 void RoomCtl::MaybePlayCleanedFlyIndicator() { game.indicators.MaybeRoomCleanedFlyIndicator(&obj->transform()); }
@@ -77,20 +80,19 @@ void RoomCtl::MaybePlayCleanedFlyIndicator() { game.indicators.MaybeRoomCleanedF
 void RoomCtl::SetLuggageVacant(Model::Director::ItemId itemId) {
     CheckLuggageState(luggageState_, RoomLuggageState::none);
     luggageState_ = RoomLuggageState::vacant;
-    obj->look.luggageIcon = itemId;
+    obj->CreateLuggageIcon(itemId);
 }
 
 void RoomCtl::SetLuggageDelivered() {
     CheckLuggageState(luggageState_, RoomLuggageState::vacant);
     luggageState_ = RoomLuggageState::delivered;
-    obj->look.luggageDelivered = true;
+    obj->SetLuggageDelivered();
 }
 
 void RoomCtl::SetLuggageFinished() {
     CheckLuggageState(luggageState_, RoomLuggageState::delivered);
     luggageState_ = RoomLuggageState::finished;
-    obj->look.luggageIcon.reset();
-    obj->look.luggageDelivered = false;
+    obj->ClearLuggageIcon();
 }
 
 }  // namespace Model::Game::Rooms

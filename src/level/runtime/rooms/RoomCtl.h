@@ -56,8 +56,8 @@ public:
     void SetDirty() override;
     void SetClean(bool playCleanAnim, bool cleanByBooster) override;
     void SetCleaning() override { state_ = RoomState::cleaning; }
-    void SetSleep(bool value) override { obj->look.sleep = value; }
-    void PlayAttentionCircleAnim() override { obj->look.Play("attention"); }
+    void SetSleep(bool value) override { obj->SetSleep(value); }
+    void PlayAttentionCircleAnim() override { obj->PlayAttentionCircleAnim(); }
     void MaybePlayCleanedFlyIndicator() override;
 
     // A luggage step out of order is logged and carried out all the same.

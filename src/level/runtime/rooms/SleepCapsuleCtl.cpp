@@ -7,12 +7,13 @@ namespace Model::Game::Rooms {
 
 void SleepCapsuleCtl::Reset() {
     obj->look.Reset();
+    obj->ResetState();
     CheckInMode(false);
     SetClean(false, false);
-    obj->look.sleep = false;
-    obj->look.guestInCapsule = false;
-    obj->look.doorClosed = false;
-    obj->look.reserved = false;
+    obj->SetSleep(false);
+    obj->SetGuestInCapsule(false);
+    obj->SetDoor(false);
+    obj->SetReserved(false);
     hasPower_ = false;
     UpdateCableAndLight();
 }
@@ -25,36 +26,39 @@ void SleepCapsuleCtl::CheckInMode(bool enabled) {
 }
 
 void SleepCapsuleCtl::ApplyHighlight() {
-    if (!checkInMode) obj->look.SetCheckIn(false, false);
-    else obj->look.SetCheckIn(isClean(), !isClean());
+    if (!checkInMode) obj->SetCheckIn(false, false);
+    else obj->SetCheckIn(isClean(), !isClean());
 }
 
 void SleepCapsuleCtl::SetReserved(Guest::GuestCtl* guest) {
-    obj->look.reserved = true;
+    obj->SetReserved(true);
     state_ = SleepCapsuleState::reserved;
     guest_ = guest;
 }
 
 void SleepCapsuleCtl::SetOccupied() {
-    obj->look.reserved = false;
+    obj->SetReserved(false);
     state_ = SleepCapsuleState::occupied;
 }
 
 void SleepCapsuleCtl::SetDirty() {
     state_ = SleepCapsuleState::dirty;
     guest_ = nullptr;
-    obj->look.doorClosed = false;
-    obj->look.dirty = true;
-    obj->look.sleep = false;
-    obj->look.guestInCapsule = false;
+    obj->SetDoor(false);
+    obj->SetDirty(true);
+    obj->SetSleep(false);
+    obj->SetGuestInCapsule(false);
     UpdateCableAndLight();
 }
 
 void SleepCapsuleCtl::SetClean(bool playCleanAnim, bool cleanByBooster) {
     state_ = SleepCapsuleState::clean;
-    obj->look.dirty = false;
+    obj->SetDirty(false);
     ApplyHighlight();
-    if (playCleanAnim) obj->look.Play(cleanByBooster ? "superBloom" : "roomClean");
+    if (playCleanAnim) {
+        if (cleanByBooster) obj->PlaySuperBloomAnim();
+        else obj->PlayRoomCleanAnim();
+    }
     UpdateCableAndLight();
 }
 
@@ -64,8 +68,8 @@ void SleepCapsuleCtl::SetHasPower(bool value) {
 }
 
 void SleepCapsuleCtl::UpdateCableAndLight() {
-    obj->look.cable = hasPower_;
-    obj->look.light = hasPower_ && !isDirty();
+    obj->SetCableAndCapsuleOn(hasPower_);
+    obj->SetLightOn(hasPower_ && !isDirty());
 }
 
 void SleepCapsuleCtl::MaybePlayCleanedFlyIndicator() { game.indicators.MaybeRoomCleanedFlyIndicator(&obj->transform()); }

@@ -39,14 +39,14 @@ public:
     void CheckInMode(bool enabled) override;
     void SetReserved(Guest::GuestCtl* guest) override;
     void SetOccupied() override;
-    void CloseDoor(bool) override { obj->look.doorClosed = true; }
+    void CloseDoor(bool) override { obj->SetDoor(true); }
     void SetDirty() override;
     void SetClean(bool playCleanAnim, bool cleanByBooster) override;
     void SetCleaning() override { state_ = SleepCapsuleState::cleaning; }
-    void SetSleep(bool value) override { obj->look.sleep = value; }
-    void SetGuestInCapsule(bool value) { obj->look.guestInCapsule = value; }
+    void SetSleep(bool value) override { obj->SetSleep(value); }
+    void SetGuestInCapsule(bool value) { obj->SetGuestInCapsule(value); }
     void SetHasPower(bool value);
-    void PlayAttentionCircleAnim() override { obj->look.Play("attention"); }
+    void PlayAttentionCircleAnim() override { obj->PlayAttentionCircleAnim(); }
     void MaybePlayCleanedFlyIndicator() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "level/runtime/stations/FactoryCtl.h"
 
 #include "level/runtime/Game.h"
+#include "scene/entities/FactoryObj.h"
 #include "platform/async/Waits.h"
 #include "platform/time/Time.h"
 
@@ -11,7 +12,14 @@ FactoryCtl::FactoryCtl(Game& game, Model::Director::EntityId entityId)
       entity(Definition<Model::Director::Entities::FactoryEntity>()),
       produceTime(TicksToSeconds(entity.time())) {}
 
-void FactoryCtl::Reset() { items = 0; }
+void FactoryCtl::Reset() {
+    items = 0;
+    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->Init(entity.slots());
+}
+
+void FactoryCtl::ShowItems() const {
+    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->SetItems(items);
+}
 
 void FactoryCtl::Start() {
     Reset();
@@ -22,6 +30,7 @@ EntityPreInteractResult FactoryCtl::PreInteract() {
     if (!zev().HasEmptyHand()) return EntityPreInteractResult::busyHands;
     if (items == 0) return EntityPreInteractResult::notProducedYet;
     --items;
+    ShowItems();
     MaybeStartProduction();
     return EntityPreInteractResult::ok;
 }
@@ -31,6 +40,7 @@ void FactoryCtl::PostInteract() { zev().GrabItem(entity.itemId()); }
 bool FactoryCtl::SuperBloomFill() {
     const bool changed = items != entity.slots();
     items = entity.slots();
+    ShowItems();
     return changed;
 }
 
@@ -43,6 +53,7 @@ Platform::Task<void> FactoryCtl::Produce() {
     const Platform::CancellationToken token = game.RoutineToken();
     producing = true;
     while (produceDisabled()) co_await Platform::NextFrame(token);
+    ShowWorking(true);
     while (items < entity.slots()) {
         timeToProduce = produceTime;
         while (timeToProduce > 0 && items < entity.slots()) {
@@ -51,11 +62,13 @@ Platform::Task<void> FactoryCtl::Produce() {
         }
         if (items < entity.slots()) {
             ++items;
+            ShowItems();
             Trigger(LevelTriggerIds::factoryProduced);
         }
     }
     timeToProduce = 0;
     producing = false;
+    ShowWorking(false);
 }
 
 }  // namespace Model::Game::Entities

@@ -27,6 +27,7 @@ public:
 
 private:
     void MaybeStartProduction();
+    void ShowItems() const;
     Platform::Task<void> Produce();
 };
 

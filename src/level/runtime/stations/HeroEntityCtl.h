@@ -38,7 +38,10 @@ public:
     void PostInteract() override {}
     bool CanInteractAgain() const override { return false; }
     float waitForItemGenerated() const override { return 0; }
-    void PlayAttentionCircleAnim() final { ++attentionCircles; }
+    void PlayAttentionCircleAnim() final {
+        ++attentionCircles;
+        if (view) view->PlayAttentionCircleAnim();
+    }
     void PlayAttentionCircleOnTimerAnim() override { PlayAttentionCircleAnim(); }
     // The super-bloom booster fills the station; true when something changed.
     virtual bool SuperBloomFill() { return false; }
@@ -65,6 +68,15 @@ protected:
     }
     const Model::Director::EntityPtr& DefinitionOf(Model::Director::EntityId id) const;
     float TicksToSeconds(int32_t ticks) const;
+    // The view's "working" look, when the station has a view.
+    void ShowWorking(bool working) const {
+        if (view) view->SetWorking(working);
+    }
+    // The view of the station's own kind, or null.
+    template <class View>
+    View* ViewAs() const {
+        return dynamic_cast<View*>(view.Get());
+    }
     ZevCtl& zev() const;
     bool paused() const;
     bool produceDisabled() const;

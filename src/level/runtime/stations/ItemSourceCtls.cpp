@@ -25,11 +25,13 @@ ManualProviderCtl::ManualProviderCtl(Game& game, Model::Director::EntityId entit
 EntityPreInteractResult ManualProviderCtl::PreInteract() {
     if (!zev().HasEmptyHand()) return EntityPreInteractResult::busyHands;
     working = true;
+    ShowWorking(true);
     return EntityPreInteractResult::ok;
 }
 
 void ManualProviderCtl::PostInteract() {
     working = false;
+    ShowWorking(false);
     zev().GrabItem(itemId);
 }
 

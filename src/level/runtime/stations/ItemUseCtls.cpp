@@ -4,6 +4,7 @@
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/runtime/Game.h"
+#include "scene/entities/StockpileEntityObj.h"
 
 namespace Model::Game::Entities {
 
@@ -20,6 +21,7 @@ EntityPreInteractResult TransformCtl::PreInteract() {
     const bool right = hero.rightHandItem && transformPairs.OutputOf(*hero.rightHandItem);
     if (!left && !right) return EntityPreInteractResult::itemRequired;
     working = true;
+    ShowWorking(true);
     if (left) hero.SetLeftItemLocked(true);
     else hero.SetRightItemLocked(true);
     return EntityPreInteractResult::ok;
@@ -27,6 +29,7 @@ EntityPreInteractResult TransformCtl::PreInteract() {
 
 void TransformCtl::PostInteract() {
     working = false;
+    ShowWorking(false);
     ZevCtl& hero = zev();
     if (hero.leftHandItem && transformPairs.OutputOf(*hero.leftHandItem)) {
         hero.SetLeftItemLocked(false);
@@ -46,11 +49,13 @@ ConsumerCtl::ConsumerCtl(Game& game, Model::Director::EntityId entityId)
 EntityPreInteractResult ConsumerCtl::PreInteract() {
     if (!zev().Has(itemId)) return EntityPreInteractResult::itemRequired;
     working = true;
+    ShowWorking(true);
     return EntityPreInteractResult::ok;
 }
 
 void ConsumerCtl::PostInteract() {
     working = false;
+    ShowWorking(false);
     zev().DropOrUseItem(itemId);
 }
 
@@ -63,6 +68,7 @@ EntityPreInteractResult StockpileCtl::PreInteract() {
     if (!zev().Has(itemId)) return EntityPreInteractResult::itemRequired;
     if (items >= capacity) return EntityPreInteractResult::noRoomForItem;
     items = capacity;
+    ShowItems();
     return EntityPreInteractResult::ok;
 }
 
@@ -74,6 +80,11 @@ void StockpileCtl::PostInteract() {
 void StockpileCtl::UseItem() {
     if (items == 0) throw Core::Utils::InvalidOperationError("No items to use in StockpileCtl");
     --items;
+    ShowItems();
+}
+
+void StockpileCtl::ShowItems() const {
+    if (auto* pile = ViewAs<World::Hotel::Entities::StockpileEntityObj>()) pile->SetItems(items);
 }
 
 }  // namespace Model::Game::Entities

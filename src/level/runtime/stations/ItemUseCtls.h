@@ -48,6 +48,9 @@ public:
     void PostInteract() override;
     // One item taken out (the fireplace); fails with "No items to use in StockpileCtl".
     void UseItem();
+
+private:
+    void ShowItems() const;
 };
 
 }  // namespace Model::Game::Entities

@@ -35,11 +35,13 @@ CookingTableCtl::CookingTableCtl(Game& game, Model::Director::EntityId entityId,
 EntityPreInteractResult CookingTableCtl::PreInteract() {
     if (storage.items >= storage.slots) return EntityPreInteractResult::notProducedYet;
     working = true;
+    ShowWorking(true);
     return EntityPreInteractResult::ok;
 }
 
 void CookingTableCtl::PostInteract() {
     working = false;
+    ShowWorking(false);
     if (storage.items < storage.slots) ++storage.items;
 }
 

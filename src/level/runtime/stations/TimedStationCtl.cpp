@@ -14,6 +14,7 @@ TimedStationCtl::TimedStationCtl(Game& game, Model::Director::EntityId entityId,
 void TimedStationCtl::Reset() {
     active = false;
     remainActiveTime = 0;
+    if (view) view->ResetState();
 }
 
 void TimedStationCtl::PostInteract() { Activate(); }
@@ -43,6 +44,7 @@ Platform::Task<void> TimedStationCtl::Work() {
         }
     } count{Platform::Ref<TimedStationCtl>(this)};
     OnWorkStart();
+    ShowWorking(true);
     while (remainActiveTime > 0) {
         co_await Platform::NextFrame(token);
         if (paused()) continue;
@@ -52,6 +54,7 @@ Platform::Task<void> TimedStationCtl::Work() {
     }
     remainActiveTime = 0;
     active = false;
+    ShowWorking(false);
     OnWorkEnd();
 }
 

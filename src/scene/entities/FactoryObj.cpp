@@ -1,0 +1,40 @@
+#include "scene/entities/FactoryObj.h"
+
+#include "platform/animation/Animator.h"
+
+namespace World::Hotel::Entities {
+
+namespace {
+const int32_t itemsId = Platform::Animator::StringToHash("items");
+
+void ShowFirst(const std::vector<Platform::Ref<Platform::GameObject>>& objects, int num) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (Platform::GameObject* object = objects[i].Get()) object->SetActive(int(i) < num);
+    }
+}
+}  // namespace
+
+void FactoryObj::Init(int slotCount) {
+    ResetState();
+    SetSlots(slotCount);
+    animatorHasItemsField = animator && animator->HasParameter("items");
+}
+
+void FactoryObj::SetSlots(int num) {
+    shownSlots = num;
+    ShowFirst(slots, num);
+}
+
+void FactoryObj::SetItems(int num) {
+    shownItems = num;
+    ShowFirst(items, num);
+    if (animatorHasItemsField) animator->SetInteger(itemsId, num);
+}
+
+void FactoryObj::ResetState() {
+    SetWorking(false);
+    SetItems(0);
+    SetSlots(0);
+}
+
+}  // namespace World::Hotel::Entities

@@ -1,0 +1,312 @@
+// The drawn places of a hotel: tiers, the looks their controllers switch, the
+// upgrade delivery, the icons of Zidudi's bubbles and the pause.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/Upgrades.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
+#include "level/runtime/Game.h"
+#include "platform/animation/Animator.h"
+#include "platform/async/CompletionSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/HeadlessPump.h"
+#include "scene/entities/LuggageRackObj.h"
+#include "scene/entities/StockpileEntityObj.h"
+#include "scene/entities/ValetParkingObj.h"
+#include "scene/hotels/Hotel_01_Zorod.h"
+#include "scene/hotels/Hotel_03_DododudCastle.h"
+#include "scene/hotels/Hotel_04_RovOvaraz.h"
+#include "scene/views/GameSpriteProvider.h"
+#include "scene/views/HotelObjTools.h"
+#include "HotelSceneFixture.h"
+
+using Model::Director::Upgrades::ActiveUpgrades;
+using Model::Director::Upgrades::UpgradeId;
+using Platform::GameObject;
+using Platform::Ref;
+
+namespace {
+
+// An upgrade effect that records what it was asked to play; each play ends when the test says.
+class RecordingEffect final : public World::Hotel::UpgradeEffect {
+public:
+    struct Play {
+        GameObject* oldObject;
+        GameObject* newObject;
+        Platform::SpriteRenderer* mask;
+    };
+    std::vector<Play> plays;
+    std::vector<Platform::CompletionSource<void>> ends;
+
+    Platform::Task<void> PlayAndDestroy(Config, GameObject* oldObject, Platform::SpriteRenderer*, GameObject* newObject,
+                                        Platform::SpriteRenderer* newMask, bool) override {
+        return Record({oldObject, newObject, newMask});
+    }
+    Platform::Task<void> PlayAndDestroy(Config, GameObject* newObject, Platform::SpriteRenderer* newMask,
+                                        bool) override {
+        return Record({nullptr, newObject, newMask});
+    }
+    Platform::Task<void> PlayAndDestroy(Config, Platform::SpriteRenderer* newMask) override {
+        return Record({nullptr, nullptr, newMask});
+    }
+    void EndAll() {
+        for (auto& end : ends) end.TrySetResult();
+    }
+
+private:
+    Platform::Task<void> Record(Play play) {
+        plays.push_back(play);
+        ends.emplace_back();
+        return ends.back().task();
+    }
+};
+
+class PlaceViewsTest : public HotelSceneTest {
+protected:
+    void TearDown() override {
+        HotelSceneTest::TearDown();
+        Platform::FrameLoop::Reset();
+    }
+    static ActiveUpgrades UpgradesOf(int hotelId, int level) {
+        return ActiveUpgrades(Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, level));
+    }
+    // The set with one upgrade at another tier.
+    static ActiveUpgrades With(const ActiveUpgrades& upgrades, UpgradeId id, int tier) {
+        std::vector<Model::GameData::Upgrade> rows = upgrades.GetUpgrades();
+        for (auto& row : rows)
+            if (row.id == id) row = Model::GameData::Upgrades::GetOrFail(id, tier);
+        return ActiveUpgrades(rows);
+    }
+    // The set with a row of another hotel's upgrade too.
+    static ActiveUpgrades Plus(const ActiveUpgrades& upgrades, UpgradeId id, int tier) {
+        std::vector<Model::GameData::Upgrade> rows = upgrades.GetUpgrades();
+        rows.push_back(Model::GameData::Upgrades::GetOrFail(id, tier));
+        return ActiveUpgrades(rows);
+    }
+    static int ActiveCount(const std::vector<Ref<GameObject>>& objects) {
+        int n = 0;
+        for (const auto& o : objects) n += o && o->activeSelf();
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlaceViewsTest, ExactlyTheShownTierIsActiveAndATierBeyondTheListHidesThemAll) {
+    std::vector<Ref<GameObject>> tiers;
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 5; ++i) made.push_back(GameObject::Create("Tier" + std::to_string(i)));
+    for (auto* o : made) tiers.emplace_back(o);
+    tiers.insert(tiers.begin() + 1, Ref<GameObject>());  // a missing entry is skipped
+    World::Hotel::HotelObjTools::SelectTier(tiers, 3);
+    EXPECT_EQ(ActiveCount(tiers), 1);
+    EXPECT_TRUE(made[2]->activeSelf());
+    World::Hotel::HotelObjTools::SelectTier(tiers, 6);
+    EXPECT_EQ(ActiveCount(tiers), 0);
+    for (auto* o : made) GameObject::DestroyImmediate(o);
+
+    // The same on the scene's stations, desk and rooms.
+    auto& hotel = dynamic_cast<World::Hotel::Hotels::Hotel_01_Zorod&>(LoadHotel(1));
+    hotel.SetTiers(UpgradesOf(1, 60));
+    EXPECT_EQ(ActiveCount(hotel.coffeeMaker->tiers), 1);
+    EXPECT_EQ(ActiveCount(hotel.receptionDesk->tiers), 1);
+    hotel.coffeeMaker->SetTier(int(hotel.coffeeMaker->tiers.size()));
+    EXPECT_EQ(ActiveCount(hotel.coffeeMaker->tiers), 0);
+    auto& room = *hotel.rooms[0];
+    room.SetTier(int(room.tiers.size()));
+    for (const auto& tier : room.tiers) EXPECT_FALSE(tier->gameObject().activeSelf());
+    EXPECT_EQ(room.activeTier(), nullptr);
+    room.SetDoor(true);  // no tier shown: only the record changes
+    EXPECT_TRUE(room.look.doorClosed);
+}
+
+TEST_F(PlaceViewsTest, ARoomKeepsItsLookOnItsOwnTierAndStartsAnotherFromAResetLook) {
+    auto& hotel = LoadHotel(1);
+    hotel.SetTiers(UpgradesOf(1, 30));
+    auto& room = *hotel.rooms[1];
+    const int tier = room.tier();
+    room.SetDoor(true);
+    room.SetDirty(true);
+    room.SetCheckIn(false, true);
+    room.CreateLuggageIcon(Model::Director::ItemId::guestBagGeneric);
+    EXPECT_TRUE(room.activeTier()->door->activeSelf());
+    EXPECT_TRUE(room.activeTier()->checkInDeny->activeSelf());
+    room.SetTier(tier);
+    EXPECT_TRUE(room.look.doorClosed);
+    EXPECT_TRUE(room.activeTier()->dirty->activeSelf());
+
+    room.SetTier(tier + 1);
+    auto* shown = room.activeTier();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->door->activeSelf());
+    EXPECT_FALSE(shown->dirty->activeSelf());
+    EXPECT_FALSE(shown->checkInDeny->activeSelf());
+    EXPECT_FALSE(room.hasLuggageIcon());
+
+    Platform::LogCapture log;
+    room.SetLuggageDelivered();
+    EXPECT_TRUE(log.Contains("luggageIcon is null in SetLuggageDelivered"));
+}
+
+TEST_F(PlaceViewsTest, AnUpgradeEffectOnAPlaceAlreadyShowingTheOldTierClearsTheNewTierFirst) {
+    auto& hotel = LoadHotel(1);
+    hotel.SetTiers(UpgradesOf(1, 1));
+    auto& room = *hotel.rooms[0];
+    const int from = room.tier();
+    // The new tier had a closed door and dirt left from an earlier level.
+    room.SetTier(from + 1);
+    room.SetDoor(true);
+    room.SetDirty(true);
+    room.SetTier(from);
+    RecordingEffect effect;
+    auto task = room.RunUpgradeEffect(effect, from, from + 1);
+    ASSERT_EQ(effect.plays.size(), 1u);
+    EXPECT_EQ(effect.plays[0].oldObject, &room.tiers[size_t(from)]->gameObject());
+    EXPECT_EQ(effect.plays[0].newObject, &room.tiers[size_t(from + 1)]->gameObject());
+    EXPECT_FALSE(room.tiers[size_t(from + 1)]->door->activeSelf());
+    EXPECT_FALSE(room.tiers[size_t(from + 1)]->dirty->activeSelf());
+    EXPECT_EQ(room.tier(), from);
+
+    Platform::LogCapture log;
+    auto beyond = World::Hotel::HotelObjTools::RunUpgradeEffect(effect, {}, hotel.receptionDesk->tiers, {}, 0, 9);
+    EXPECT_EQ(beyond.status(), Platform::TaskStatus::faulted);
+    EXPECT_TRUE(log.Contains("Error in RunUpgradeEffect: "));
+    auto none = World::Hotel::HotelObjTools::RunUpgradeEffect(effect, {}, {}, {}, 0, 1);
+    EXPECT_EQ(none.status(), Platform::TaskStatus::faulted);
+    EXPECT_TRUE(log.Contains("RunUpgradeEffect require not empty tiers!"));
+}
+
+TEST_F(PlaceViewsTest, TheDeliveryPlaysEveryDeliveredUpgradeAtOnceAndThenShowsTheTiers) {
+    auto& hotel = dynamic_cast<World::Hotel::Hotels::Hotel_01_Zorod&>(LoadHotel(1));
+    const ActiveUpgrades before = UpgradesOf(1, 1);
+    hotel.SetTiers(before);
+    RecordingEffect effect;
+    hotel.upgradeEffectFactory = [&]() -> World::Hotel::UpgradeEffect& { return effect; };
+
+    // An empty list ends at once and still shows the set.
+    const ActiveUpgrades after =
+        Plus(With(With(before, UpgradeId::esCoffeeMaker, 1), UpgradeId::esRoom, 2), UpgradeId::llKitchen, 1);
+    auto empty = hotel.AnimateUpgradesDelivery(after, {});
+    EXPECT_EQ(empty.status(), Platform::TaskStatus::succeeded);
+    EXPECT_EQ(hotel.coffeeMaker->tier(), 1);
+    hotel.SetTiers(before);
+
+    Platform::LogCapture log;
+    auto task = hotel.AnimateUpgradesDelivery(
+        after, {UpgradeId::esCoffeeMaker, UpgradeId::esRoom, UpgradeId::esSandwichMaker, UpgradeId::llKitchen});
+    // esSandwichMaker is at tier 0: nothing; llKitchen is no station of this hotel.
+    EXPECT_TRUE(log.Contains("No upgrade effect played for upgradeId: llKitchen, tier: "));
+    EXPECT_EQ(effect.plays.size(), 1u + hotel.rooms.size());
+    EXPECT_EQ(effect.plays[0].oldObject, hotel.coffeeMaker->tiers[0].Get());
+    EXPECT_EQ(effect.plays[0].newObject, hotel.coffeeMaker->tiers[1].Get());
+    EXPECT_EQ(task.status(), Platform::TaskStatus::pending);
+    EXPECT_EQ(hotel.coffeeMaker->tier(), 0);
+    effect.EndAll();
+    EXPECT_EQ(task.status(), Platform::TaskStatus::succeeded);
+    EXPECT_EQ(hotel.coffeeMaker->tier(), 1);
+    EXPECT_EQ(hotel.rooms[0]->tier(), 2);
+}
+
+TEST_F(PlaceViewsTest, StationsShowTheirCountsBagsAndBarrier) {
+    auto& castle = dynamic_cast<World::Hotel::Hotels::Hotel_03_DododudCastle&>(LoadHotel(3));
+    auto& firebox = *castle.firebox;
+    auto shown = [&] {
+        std::string s;
+        for (const auto& level : firebox.fillLevels) s += level->activeSelf() ? '1' : '0';
+        return s;
+    };
+    firebox.SetItems(0);
+    EXPECT_EQ(shown(), "000");
+    firebox.SetItems(2);
+    EXPECT_EQ(shown(), "010");
+    firebox.SetItems(7);
+    EXPECT_EQ(shown(), "000");
+    for (Platform::GameObject* root : built) Platform::GameObject::DestroyImmediate(root);
+
+    auto& hotel4 = dynamic_cast<World::Hotel::Hotels::Hotel_04_RovOvaraz&>(LoadHotel(4));
+    auto& parking = *hotel4.parking;
+    int a = 0, b = 0;
+    parking.OpenCloseBarrierFor(&a, true);
+    parking.OpenCloseBarrierFor(&b, true);
+    parking.OpenCloseBarrierFor(&a, false);
+    EXPECT_TRUE(parking.barrierOpen());
+    parking.OpenCloseBarrierFor(&b, false);
+    EXPECT_FALSE(parking.barrierOpen());
+    auto& show = *hotel4.show;
+    show.SetTier(0);
+    EXPECT_FALSE(show.audienceContainer->activeSelf());
+    show.SetTier(2);
+    EXPECT_TRUE(show.audienceContainer->activeSelf());
+}
+
+TEST_F(PlaceViewsTest, ALuggageRackStacksBagsBeyondItsPlacesOnTheLastOne) {
+    auto& hotel = LoadHotel(6);
+    auto* rack = dynamic_cast<World::Hotel::Entities::LuggageRackObj*>(
+        hotel.EntityView(Model::Director::EntityId::nlLuggageRack));
+    ASSERT_NE(rack, nullptr);
+    for (int i = 0; i < 4; ++i) rack->AddBagAnimated(Model::Director::ItemId::guestBagGeneric);
+    auto bags = rack->bagContainer->children();
+    ASSERT_EQ(bags.size(), 4u);
+    EXPECT_EQ(bags[3]->position(), rack->bagPlaces[2]->position());
+    rack->RemoveBagAnimated();
+    Platform::FrameLoop::RunFrame(0.1f);  // the taken bag goes at the frame's end
+    bags = rack->bagContainer->children();
+    ASSERT_EQ(bags.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(bags[i]->position(), rack->bagPlaces[i]->position());
+    rack->ResetState();
+    EXPECT_THROW(rack->RemoveBagAnimated(), Core::Utils::InvalidOperationError);
+}
+
+TEST_F(PlaceViewsTest, TheBubblesIconsAreTheHotelsMiscSprites) {
+    auto& hotel = LoadHotel(4);
+    auto* game = GameObject::Create("Game")->AddComponent<Model::Game::Game>();
+    game->hotel = &hotel;
+    using namespace World::Core;
+    EXPECT_EQ(CheckInSpriteProvider(std::nullopt).GetSprite(*game), "hotels/h04/icon_checkIn");
+    EXPECT_EQ(CheckInSpriteProvider(UpgradeId::rpRoomOrange).GetSprite(*game), "hotels/h04/icon_rpRoomOrange");
+    EXPECT_EQ(QueueOrderTypeSpriteProvider(Model::Director::QueueOrderType::rpParking).GetSprite(*game),
+              "hotels/h04/icon_rpParking");
+    EXPECT_EQ(ShowOrderSpriteProvider(4).GetSprite(*game), "hotels/h04/icon_show4");
+    try {
+        (void)ShowOrderSpriteProvider(9).GetSprite(*game);
+        ADD_FAILURE() << "show9 is no sprite of the hotel";
+    } catch (const Core::Utils::KeyNotFoundError& e) {
+        EXPECT_STREQ(e.what(), "HotelMiscSprites: Sprite not defined: show9");
+    }
+    GameObject::DestroyImmediate(&game->gameObject());
+}
+
+TEST_F(PlaceViewsTest, APausedLevelStopsThePlacesAnimationsAndResumingRestoresSpeedOne) {
+    auto& hotel = LoadHotel(1);
+    hotel.SetTiers(UpgradesOf(1, 30));
+    auto& room = *hotel.rooms[0];
+    auto* station = hotel.EntityView(Model::Director::EntityId::esCoffeeMaker);
+    station->animator->SetSpeed(0.5f);
+    using Model::GameEvents::Events::PauseGameEvent;
+    Model::GameEvents::GameEvents<PauseGameEvent>::Fire(PauseGameEvent(true));
+    EXPECT_EQ(room.roomCleanAnimator->speed(), 0.0f);
+    EXPECT_EQ(room.activeTier()->plateDndAnimator->speed(), 0.0f);
+    EXPECT_EQ(station->animator->speed(), 0.0f);
+    Model::GameEvents::GameEvents<PauseGameEvent>::Fire(PauseGameEvent(false));
+    EXPECT_EQ(room.superBloomAnimator->speed(), 1.0f);
+    EXPECT_EQ(station->animator->speed(), 1.0f);
+}
+
+TEST_F(PlaceViewsTest, TheSceneUpgradeEffectSwapsTheDesksTierObjects) {
+    auto& hotel = LoadHotel(1);
+    const ActiveUpgrades before = UpgradesOf(1, 1);
+    hotel.SetTiers(before);
+    const int from = hotel.receptionDesk->tiers[0]->activeSelf() ? 0 : 1;
+    auto task = hotel.AnimateUpgradesDelivery(With(before, UpgradeId::esReception, from + 1), {UpgradeId::esReception});
+    Platform::HeadlessPump pump{0.1f};
+    ASSERT_TRUE(pump.RunUntil([&] { return task.status() != Platform::TaskStatus::pending; }, 40));
+    EXPECT_EQ(task.status(), Platform::TaskStatus::succeeded);
+    EXPECT_FALSE(hotel.receptionDesk->tiers[size_t(from)]->activeSelf());
+    EXPECT_TRUE(hotel.receptionDesk->tiers[size_t(from + 1)]->activeSelf());
+}
