@@ -68,10 +68,11 @@ TEST_F(SceneTapTargetsTest, ADeskWithoutBoxesRegistersNoDeskTaps) {
     };
     ASSERT_TRUE(Prepare(Plans({GuestPlanOf(1, 900)}), std::nullopt, false, false));
     const size_t withBoxes = counted();
+    // The desk is the hotel's, which outlives the level.
+    World::Hotel::ReceptionDeskObj& desk = *hotel().receptionDesk;
     game->level.DestroyLevel();
     Platform::GameObject::DestroyImmediate(&game->gameObject());
 
-    World::Hotel::ReceptionDeskObj& desk = *hotel().receptionDesk;
     World::Hotel::ClickableObj& checkIn = *desk.checkInClickableBox;
     desk.checkInClickableBox = nullptr;
     desk.checkOutClickableBox = nullptr;
