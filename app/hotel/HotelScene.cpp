@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "hotel/SceneSketch.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -37,7 +36,6 @@ std::vector<Platform::GameObject*> LoadHotelScene(int32_t hotelId) {
     RegisterComponents(registry);
     auto roots = Platform::SceneFileLoader(registry).Build(scene);
     World::Hotel::Hotels::HotelObj::GetHotel().InitHotel();
-    SketchHotelScene(scene, roots);
     return roots;
 }
 

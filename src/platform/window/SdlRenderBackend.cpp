@@ -149,13 +149,23 @@ SDL_Surface* DecodePage(const std::string& file) {
 
 }  // namespace
 
-// The pages are decoded side by side on the first frame: one after another they would
-// hold up the first picture of the game for most of its start.
-void SdlRenderBackend::LoadSheetPages() {
-    pagesLoaded = true;
+// The pages a frame needs and that are not loaded yet are decoded side by side: one
+// after another they would hold up the first picture of the game for most of its
+// start. Pages no frame asks for (other hotels' art) are never loaded.
+void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     std::vector<std::string> files;
-    for (const Texture& page : SpriteSheet::Main().pages())
-        if (!page.file().empty() && !pages.contains(page.file())) files.push_back(page.file());
+    const SpriteSheet& sheet = SpriteSheet::Main();
+    const std::string* lastKey = nullptr;
+    for (const DrawItem& item : items) {
+        if (item.sprite.empty() || item.texture || (lastKey && *lastKey == item.sprite)) continue;
+        lastKey = &item.sprite;
+        const Sprite* sprite = sheet.Find(item.sprite);
+        if (!sprite || !sprite->texture) continue;
+        const std::string& file = sprite->texture->file();
+        if (file.empty() || pages.contains(file) || std::find(files.begin(), files.end(), file) != files.end()) continue;
+        files.push_back(file);
+    }
+    if (files.size() < 2) return;  // one page loads where it is drawn
     std::vector<std::future<SDL_Surface*>> decoding;
     decoding.reserve(files.size());
     for (const std::string& file : files) decoding.push_back(std::async(std::launch::async, DecodePage, file));
@@ -398,7 +408,7 @@ void SdlRenderBackend::DrawMissing(const DrawItem& item) {
 void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const RenderView& frameView) {
     ++frame;
     view = frameView;
-    if (!pagesLoaded) LoadSheetPages();
+    LoadPagesOf(items);
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
     ownBlending = StartOwnBlending();
     SDL_Color back = ToSdl(view.background);

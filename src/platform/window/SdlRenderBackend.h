@@ -42,7 +42,7 @@ private:
     SDL_Texture* TextureOf(const Texture& texture);
     // The texture of an atlas page from its decoded pixels (which it frees).
     SDL_Texture* PageTexture(const std::string& file, SDL_Surface* decoded);
-    void LoadSheetPages();
+    void LoadPagesOf(const std::vector<DrawItem>& items);
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
@@ -86,7 +86,6 @@ private:
     std::uint64_t frame = 0;
     std::map<const Texture*, Uploaded> textures;
     std::map<std::string, SDL_Texture*> pages;  // atlas page files
-    bool pagesLoaded = false;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;
