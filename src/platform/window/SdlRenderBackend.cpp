@@ -293,7 +293,7 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         if (turned) whole = {0, 0, int(std::lround(w)), int(std::lround(h))};
         const Scaled* ready = nullptr;
         if (ownBlending || whole.w != src.w || whole.h != src.h) ready = ScaledCopy(texture, src, whole.w, whole.h);
-        if (ready && ownBlending && turned && !ready->image.empty()) {
+        if (ready && ownBlending && !ready->image.empty()) {
             SDL_RenderFlush(renderer);
             BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
             if (turned)
