@@ -148,7 +148,13 @@ Platform::Task<void> HotelSceneLoader::LoadHotelById(int32_t hotelId, HotelScene
     const std::string path = ScenePath(hotelId);
     std::shared_ptr<SceneLoadOperation> operation = Starter()(path);
     currentLoadingOperation = operation;
-    operation->Start([operation, source, context, path]() mutable {
+    // The operation keeps its callback: the callback holds it weakly, or neither would go.
+    operation->Start([weakOperation = std::weak_ptr<SceneLoadOperation>(operation), source, context, path]() mutable {
+        const std::shared_ptr<SceneLoadOperation> operation = weakOperation.lock();
+        if (!operation) {
+            source.TrySetCanceled();
+            return;
+        }
         if (currentLoadingOperation == operation) currentLoadingOperation = nullptr;
         if (operation->isDone()) {
             GameEvents<HotelSceneLoadingFinishedEvent>::Fire(HotelSceneLoadingFinishedEvent(context));
