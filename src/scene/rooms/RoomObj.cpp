@@ -9,26 +9,20 @@
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/rooms/CheckinableViewParts.h"
 
 namespace World::Hotel::Rooms {
 
-using Model::GameEvents::Events::CheckinableClickedEvent;
+using ViewParts::Fire;
+using ViewParts::Show;
+using ViewParts::Speed;
+
 using Model::GameEvents::Events::PauseGameEvent;
 
 namespace {
 const int32_t actionId = Platform::Animator::StringToHash("action");
 const int32_t dndId = Platform::Animator::StringToHash("dnd");
 const std::shared_ptr<::Core::Utils::Log> log = ::Core::Utils::Log::create("RoomObj");
-
-void Show(const Platform::Ref<Platform::GameObject>& object, bool value) {
-    if (Platform::GameObject* o = object.Get()) o->SetActive(value);
-}
-void Fire(const Platform::Ref<Platform::Animator>& animator, int32_t trigger) {
-    if (Platform::Animator* a = animator.Get()) a->SetTrigger(trigger);
-}
-void Speed(const Platform::Ref<Platform::Animator>& animator, bool pause) {
-    if (Platform::Animator* a = animator.Get()) a->SetSpeed(pause ? 0.0f : 1.0f);
-}
 }  // namespace
 
 void RoomObj::Awake() {
@@ -37,10 +31,7 @@ void RoomObj::Awake() {
 }
 
 void RoomObj::Init(Model::Game::Game& game, Model::Game::Rooms::RoomCtl& ctl) {
-    if (!clickableBox) return;
-    game.AddHandler(*clickableBox, [place = Platform::Ref<Model::Game::Rooms::CheckinableCtl>(&ctl)] {
-        if (place) Model::GameEvents::GameEvents<CheckinableClickedEvent>::Fire(CheckinableClickedEvent(place));
-    });
+    ViewParts::RegisterTap(game, clickableBox, ctl);
 }
 
 void RoomObj::SetTier(int tier) {

@@ -9,23 +9,20 @@
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/rooms/CheckinableViewParts.h"
 
 namespace World::Hotel::Rooms {
 
-using Model::GameEvents::Events::CheckinableClickedEvent;
+using ViewParts::Fire;
+using ViewParts::Show;
+using ViewParts::Speed;
+
 using Model::GameEvents::Events::PauseGameEvent;
 
 namespace {
 const int32_t guestInCapsuleId = Platform::Animator::StringToHash("GuestInCapsule");
 const int32_t capsuleActiveId = Platform::Animator::StringToHash("CapsuleActive");
 const int32_t actionId = Platform::Animator::StringToHash("action");
-
-void Show(const Platform::Ref<Platform::GameObject>& object, bool value) {
-    if (Platform::GameObject* o = object.Get()) o->SetActive(value);
-}
-void Speed(const Platform::Ref<Platform::Animator>& animator, bool pause) {
-    if (Platform::Animator* a = animator.Get()) a->SetSpeed(pause ? 0.0f : 1.0f);
-}
 }  // namespace
 
 void SleepCapsuleObj::Awake() {
@@ -34,10 +31,7 @@ void SleepCapsuleObj::Awake() {
 }
 
 void SleepCapsuleObj::Init(Model::Game::Game& game, Model::Game::Rooms::SleepCapsuleCtl& ctl) {
-    if (!clickableBox) return;
-    game.AddHandler(*clickableBox, [place = Platform::Ref<Model::Game::Rooms::CheckinableCtl>(&ctl)] {
-        if (place) Model::GameEvents::GameEvents<CheckinableClickedEvent>::Fire(CheckinableClickedEvent(place));
-    });
+    ViewParts::RegisterTap(game, clickableBox, ctl);
 }
 
 void SleepCapsuleObj::SetTier(int tier) {
