@@ -1276,39 +1276,6 @@ def flames():
     return c
 
 
-def item(pal, kind):
-    """A ready item standing on its station."""
-    c = Canvas(0.36, 0.42, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
-    if kind == "coffee":
-        mug(c, -0.02, 0.02, WHITE, 1.0)
-        c.ellipse(-0.02, 0.17, 0.07, 0.02, "#6a3a1a", stroke=False)
-    elif kind in ("sangria", "mulledwine", "smoothie", "milkshake", "cocktail"):
-        drink = {"sangria": "#b8203a", "mulledwine": "#8a1a2a", "smoothie": "#f78a9a", "milkshake": "#f7c0d6",
-                 "cocktail": "#ff4f9a"}[kind]
-        c.poly([(-0.09, 0.02), (0.09, 0.02), (0.12, 0.3), (-0.12, 0.3)], "#e8f6fa", width=3)
-        c.poly([(-0.085, 0.04), (0.085, 0.04), (0.1, 0.22), (-0.1, 0.22)], drink, stroke=False)
-        if kind in ("smoothie", "milkshake", "cocktail"):
-            c.line(0.03, 0.25, 0.08, 0.4, "#35d6e8" if kind == "cocktail" else "#e8473a", 3)
-        if kind == "sangria":
-            c.circle(0.08, 0.3, 0.04, "#f29a2a", width=2)
-    elif kind == "chicken":
-        c.ellipse(0, 0.1, 0.15, 0.08, "#c8703a", width=3)
-        c.line(0.1, 0.12, 0.17, 0.2, "#f7efe0", 5)
-    elif kind == "arepa":
-        c.ellipse(0, 0.1, 0.15, 0.07, "#f3d08a", width=3)
-        c.ellipse(0, 0.14, 0.11, 0.04, "#7a4a2a", stroke=False)
-    elif kind == "meatballs":
-        c.ellipse(0, 0.06, 0.16, 0.05, WHITE, width=3)
-        for x in (-0.06, 0.05, 0.0):
-            c.circle(x, 0.12 + (0.04 if x == 0.0 else 0), 0.05, "#8a4a2a", width=2)
-    elif kind == "lobster_raw" or kind == "lobster_baked":
-        col = "#5a6f8a" if kind == "lobster_raw" else "#e0473c"
-        c.ellipse(0, 0.1, 0.14, 0.06, col, width=3)
-        c.circle(-0.13, 0.14, 0.04, col, width=2)
-        c.circle(0.13, 0.14, 0.04, col, width=2)
-    return c
-
-
 def slot_coaster(pal):
     c = Canvas(0.34, 0.14, (0.5, 0.5), pal["outline"], scale=STATION_SCALE)
     c.ellipse(0, 0, 0.14, 0.04, shade(pal["top"], 0.75), stroke=False, opacity=0.8)

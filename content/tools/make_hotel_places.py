@@ -40,39 +40,39 @@ STATION_TYPES = {"CommonEntityObj", "FactoryObj", "ConveyorObj", "FireplaceObj",
 
 # Each station view by its object's path below "Stations": what it is drawn as, the
 # upgrade whose tier it shows (its tier 0 is drawn only when that upgrade is there
-# from the start), how many tier objects it has, and the item it makes.
+# from the start) and how many tier objects it has.
 STATIONS = {
-    1: {"CoffeeMaker": ("coffee", "esCoffeeMaker", 4, "coffee"), "SandwichMaker": ("sandwich", "esSandwichMaker", 4),
+    1: {"CoffeeMaker": ("coffee", "esCoffeeMaker", 4), "SandwichMaker": ("sandwich", "esSandwichMaker", 4),
         "Laundry": ("laundry", "esCleaner", 4)},
-    2: {"SangriaPot": ("sangria", "llSangriaPot", 4, "sangria"), "Kitchen": ("paella", "llKitchen", 4),
+    2: {"SangriaPot": ("sangria", "llSangriaPot", 4), "Kitchen": ("paella", "llKitchen", 4),
         "BathrobeCupboard": ("robes", "llBathrobe", 4), "Laundry": ("laundry", "llCleaner", 4),
         "TaxiStand": ("taxi", "llTaxi", 4)},
     3: {"Fireplace": ("fireplace", "bcFireplace", 4), "Firebox": ("firebox", "bcFireplace", 4),
-        "MulledWinePot": ("cauldron", "bcMulledWinePot", 4, "mulledwine"),
+        "MulledWinePot": ("cauldron", "bcMulledWinePot", 4),
         "MulledWineFruits": ("fruits", "bcIngredientsWine", 4), "MulledWineCupcake": ("cupcake", "bcIngredientsWine", 4),
         "MulledWineCake": ("cake", "bcIngredientsWine", 4), "ChickenFreezer": ("chicken", "bcKitchen", 2),
         "Kitchen": ("stove", "bcKitchen", 4), "CheeseStorage": ("cheese", "bcKitchen", 2),
         "Woodpile": ("woodpile", "bcFireplace", 4), "Laundry": ("laundry", "bcCleaner", 4)},
-    4: {"Tandoor": ("tandoor", "rpTandoor", 4, "chicken"), "ChickenRice": ("rice", "rpAdditionals", 4),
+    4: {"Tandoor": ("tandoor", "rpTandoor", 4), "ChickenRice": ("rice", "rpAdditionals", 4),
         "ChickenSalad": ("salad", "rpAdditionals", 4), "TeaMaker": ("tea", "rpTeaMaker", 4),
         "MasalaSource": ("masala", "rpTeaMaker", 2), "GingerSource": ("ginger", "rpTeaMaker", 2),
         "Laundry": ("laundry", "rpCleaner", 4), "Show": ("show", "rpShow", 4), "Parking": ("parking", "rpParking", 4)},
-    5: {"SouvenirRack": ("souvenirs", "riSouvenirRack", 4), "Blender": ("blender", "riBlender", 4, "smoothie"),
+    5: {"SouvenirRack": ("souvenirs", "riSouvenirRack", 4), "Blender": ("blender", "riBlender", 4),
         "CoconutBasket": ("coconut", "riIngredientsDrinks", 4), "WatermelonBasket": ("watermelon", "riIngredientsDrinks", 4),
         "TunaBasket": ("tuna", "riGrill", 2), "Grill": ("grill", "riGrill", 4),
         "GarbageRecycling": ("recycling", "riGarbageRecycling", 4)},
-    6: {"LuggageRack": ("luggage", "nlLuggageRack", 4), "CoffeeMachine": ("coffee", "nlCoffeeMachine", 4, "coffee"),
+    6: {"LuggageRack": ("luggage", "nlLuggageRack", 4), "CoffeeMachine": ("coffee", "nlCoffeeMachine", 4),
         "WafflesTable": ("waffles", "nlWaffles", 4), "BunsTable": ("buns", "nlBuns", 4),
-        "Oven": ("oven", "nlOven", 4, "meatballs"), "Kitchen": ("backkitchen", "nlKitchen", 4),
+        "Oven": ("oven", "nlOven", 4), "Kitchen": ("backkitchen", "nlKitchen", 4),
         "TomatoKitchen": ("tomato", "nlKitchen", 2), "CreamKitchen": ("cream", "nlKitchen", 2),
         "Laundry": ("laundry", "nlCleaner", 4), "SleepCapsuleButton": ("button", "nlSleepCapsules", 2)},
-    7: {"LuggageRack": ("luggage", "mbLuggageRack", 4), "MilkshakeMaker": ("milkshake", "mbMilkshakeMaker", 4, "milkshake"),
+    7: {"LuggageRack": ("luggage", "mbLuggageRack", 4), "MilkshakeMaker": ("milkshake", "mbMilkshakeMaker", 4),
         "KneadingMachine": ("kneading", "mbKneadingMachine", 4), "Aquarium": ("aquarium", "mbAquarium", 2),
         "Laundry": ("laundry", "mbCleaner", 4), "Kitchen/Oven": ("conveyor", "mbOven", 4),
         "Kitchen/Storage": ("lobsters", "mbOven", 4), "SnackRack/Table": ("snacktable", "mbSnackRack", 4),
-        "SnackRack/Storage": ("snackshelf", "mbSnackRack", 4, "arepa")},
+        "SnackRack/Storage": ("snackshelf", "mbSnackRack", 4)},
     8: {"LuggageRack": ("luggage", "trLuggageRack", 4), "PhotoCamera": ("camera", "trCamera", 4),
-        "BeverageMachine": ("beverage", "trBeverageMachine", 4, "cocktail"),
+        "BeverageMachine": ("beverage", "trBeverageMachine", 4),
         "MarshmallowSource": ("marshmallow", "trMarshmallow", 4), "Oven": ("burgeroven", "trOven", 4),
         "MustardSource": ("mustard", "trMustard", 4), "Laundry": ("laundry", "trCleaner", 4)},
 }
@@ -645,7 +645,6 @@ def station_picture(hotel, kind, tier):
 
 def make_station(hotel, path, obj, comp, spec):
     kind, upgrade, tier_count = spec[0], spec[1], spec[2]
-    item_kind = spec[3] if len(spec) > 3 else None
     _, (x, y) = hotel.object_at(path)
     scene = hotel.scene
     pal = hotel.pal
@@ -700,9 +699,8 @@ def make_station(hotel, path, obj, comp, spec):
     if type_name == "FactoryObj":
         slot_count = max(UPGRADE_SLOTS.get(upgrade, 3), 1)
         coaster = hotel.add("slot", art.slot_coaster(pal))
-        picture = hotel.add("item_%s" % item_kind, art.item(pal, item_kind or "coffee"))
         top = 0.94 if kind != "cauldron" else 0.3
-        slots, items = [], []
+        slots = []
         for i in range(slot_count):
             sx = 0.55 - i * 0.0 if kind == "cauldron" else -0.55 + i * 0.26
             sy = top if kind != "cauldron" else 0.02 + i * 0.25
@@ -716,11 +714,9 @@ def make_station(hotel, path, obj, comp, spec):
                 sx = 0.62
             sx, sy = sx * art.STATION_SCALE, sy * art.STATION_SCALE
             slots.append(sprite("Slot%d" % (i + 1), coaster, sx, sy, y - 0.03 - 0.001 * i, active=False, order=4))
-            items.append(sprite("Item%d" % (i + 1), picture, sx, sy, y - 0.04 - 0.001 * i, active=False, order=5))
         scene.set_child(path, group("Slots", slots))
-        scene.set_child(path, group("Items", items))
         fields["slots"] = [ref(path + "/Slots/Slot%d" % (i + 1)) for i in range(slot_count)]
-        fields["items"] = [ref(path + "/Items/Item%d" % (i + 1)) for i in range(slot_count)]
+        # The item sets on the slots ("Items") are make_hotel_items.py's.
     if type_name == "StockpileEntityObj":
         levels = [sprite("Fill%d" % n, hotel.add("firebox_logs_%d" % n, art.firebox(pal, 1, n)), 0, 0, y - 0.02,
                          active=False, order=2) for n in (1, 2, 3)]
@@ -752,16 +748,7 @@ def make_station(hotel, path, obj, comp, spec):
         scene.set_child(path, group("Barrier", [sprite("Arm", arm, 0.0, 0.0, -0.01, order=2)], x=0.45, y=0.5,
                                     z=y - 0.05, components=animated("Barrier", "BarrierClips")))
         fields["barrierAnim"] = ref(path + "/Barrier")
-    if type_name == "ConveyorObj":
-        raw = hotel.add("item_lobster_raw", art.item(pal, "lobster_raw"))
-        baked = hotel.add("item_lobster_baked", art.item(pal, "lobster_baked"))
-        slot_count = max(UPGRADE_SLOTS.get(upgrade, 3), 1)
-        scene.set_child(path, group("InItems", [sprite("In%d" % (i + 1), raw, 0.55 + i * 0.3, 0.62, y - 0.03,
-                                                       active=False, order=4) for i in range(slot_count)]))
-        scene.set_child(path, group("OutItems", [sprite("Out%d" % (i + 1), baked, 2.6 - i * 0.3, 0.62, y - 0.03,
-                                                        active=False, order=4) for i in range(slot_count)]))
-        fields["inItems"] = [ref(path + "/InItems/In%d" % (i + 1)) for i in range(slot_count)]
-        fields["outItems"] = [ref(path + "/OutItems/Out%d" % (i + 1)) for i in range(slot_count)]
+    # A conveyor's item sets ("InItems", "OutItems") are make_hotel_items.py's.
     if (hotel.id, obj["name"]) not in LOOK_ONLY:
         scene.set_child(path, clickable(*STATION_BOXES.get(obj["name"], STATION_BOX)))
         fields["clickableBox"] = ref(path + "/Clickable")

@@ -37,11 +37,26 @@ def shine(d):
 
 # --- Dishes
 
+# How the plates the dishes stand on are dressed: a coloured band inside the rim and a
+# gold edge. Plain here; the tiered pictures of the hotels' items (hotel_items_art.py)
+# set it for their richer tiers while they draw.
+PLATE_STYLE = {"band": None, "gold": None}
+
+
 def plate(cx=40, cy=58, rx=32, ry=11):
-    return (shadow(cx, cy + 10, rx - 2, 5) +
-            f'<ellipse cx="{cx}" cy="{cy + 3}" rx="{rx}" ry="{ry}" fill="#d9d2c6" {stroke()}/>'
-            f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#fbf8f2" {stroke()}/>'
-            f'<ellipse cx="{cx}" cy="{cy}" rx="{rx - 9}" ry="{ry - 4}" fill="none" stroke="#e4ddd0" stroke-width="2"/>')
+    band, gold = PLATE_STYLE["band"], PLATE_STYLE["gold"]
+    out = (shadow(cx, cy + 10, rx - 2, 5) +
+           f'<ellipse cx="{cx}" cy="{cy + 3}" rx="{rx}" ry="{ry}" fill="#d9d2c6" {stroke()}/>'
+           f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#fbf8f2" {stroke()}/>')
+    if band:
+        out += (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx - 4}" ry="{ry - 2.5}" fill="none" stroke="{band}" '
+                f'stroke-width="3.5"/>')
+    else:
+        out += f'<ellipse cx="{cx}" cy="{cy}" rx="{rx - 9}" ry="{ry - 4}" fill="none" stroke="#e4ddd0" stroke-width="2"/>'
+    if gold:
+        out += (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx - 1.5}" ry="{ry - 1}" fill="none" stroke="{gold}" '
+                f'stroke-width="2"/>')
+    return out
 
 
 def bowl(colour="#f6f1e8", cx=40, top=40, w=58, h=28):
@@ -73,12 +88,12 @@ def cup(liquid="#6b3b22", body="#ffffff", band=None, x=22, y=30, w=32, h=30, sau
     return out
 
 
-def mug(colour, liquid, x=20, y=28, w=34, h=34, steam_on=True):
+def mug(colour, liquid, x=20, y=28, w=34, h=34, steam_on=True, band=None):
     out = shadow(40, 70, 24, 4)
     out += (f'<path d="M{x + w - 2} {y + 8} q16 -2 15 12 q-1 12 -15 10" fill="none" {stroke(6)}/>'
             f'<path d="M{x + w - 2} {y + 8} q16 -2 15 12 q-1 12 -15 10" fill="none" stroke="{colour}" stroke-width="3"/>'
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="6" fill="{colour}" {stroke()}/>'
-            f'<rect x="{x + 4}" y="{y + h - 10}" width="{w - 8}" height="5" rx="2" fill="{shade(colour, 0.8)}"/>'
+            f'<rect x="{x + 4}" y="{y + h - 10}" width="{w - 8}" height="5" rx="2" fill="{band or shade(colour, 0.8)}"/>'
             f'<ellipse cx="{x + w / 2}" cy="{y + 1}" rx="{w / 2 - 1}" ry="4.5" fill="{liquid}" {stroke(2.5)}/>')
     out += shine(f"M{x + 6} {y + 9} L{x + 6} {y + h - 12}")
     if steam_on:
@@ -104,11 +119,13 @@ def wine_glass(liquid, x=40):
 
 
 def tall_glass(liquid, x=40, top=20, straw="#ff6b8b", foam=None):
+    """A tall glass; with straw None, without its straw."""
     w_top, w_bot, bottom = 30, 22, 68
     out = shadow(x, 71, 18, 4)
-    out += (f'<path d="M{x + 4} {top + 8} L{x + 14} {top - 12}" {stroke(6)} fill="none"/>'
-            f'<path d="M{x + 4} {top + 8} L{x + 14} {top - 12}" stroke="{straw}" stroke-width="3" '
-            f'stroke-linecap="round" fill="none"/>')
+    if straw:
+        out += (f'<path d="M{x + 4} {top + 8} L{x + 14} {top - 12}" {stroke(6)} fill="none"/>'
+                f'<path d="M{x + 4} {top + 8} L{x + 14} {top - 12}" stroke="{straw}" stroke-width="3" '
+                f'stroke-linecap="round" fill="none"/>')
     out += (f'<path d="M{x - w_top / 2} {top} L{x + w_top / 2} {top} L{x + w_bot / 2} {bottom} L{x - w_bot / 2} {bottom} Z" '
             f'fill="#eef7fb" {stroke()}/>'
             f'<path d="M{x - w_top / 2 + 2} {top + 7} L{x + w_top / 2 - 2} {top + 7} L{x + w_bot / 2 - 1.5} {bottom - 2} '

@@ -19,6 +19,7 @@
 #include "scene/rooms/RoomTierObj.h"
 #include "scene/rooms/SleepCapsuleTierObj.h"
 #include "scene/views/CoffeeMakerObj.h"
+#include "scene/views/HotelItemSprites.h"
 #include "scene/views/HotelMiscSprites.h"
 #include "scene/views/UpgradeEffectConfigField.h"
 #include "scene/hotels/Hotel_01_Zorod.h"
@@ -45,6 +46,10 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
 
     registry.Add<ClickableObj>("ClickableObj");
     registry.Add<View::Components::HotelMiscSprites>("HotelMiscSprites");
+    registry.Add<View::Components::HotelItemSprites>("HotelItemSprites")
+        .Field("container", &View::Components::HotelItemSprites::container)
+        .Field("upgradeEntityEffectConfig", &View::Components::HotelItemSprites::upgradeEntityEffectConfig)
+        .Field("animator", &View::Components::HotelItemSprites::animator);
     registry.Add<RoomTierObj>("RoomTierObj")
         .Field("door", &RoomTierObj::door)
         .Field("dirty", &RoomTierObj::dirty)
@@ -175,13 +180,15 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("sleepCapsules", &HotelObj::sleepCapsules)
         .Field("guestQueueInfos", &HotelObj::guestQueueInfos)
         .Field("receptionDesk", &HotelObj::receptionDesk)
-        .Field("miscSprites", &HotelObj::miscSprites);
+        .Field("miscSprites", &HotelObj::miscSprites)
+        .Field("itemSprites", &HotelObj::itemSprites);
     registry.Add<Hotel_01_Zorod>("Hotel_01_Zorod")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_01_Zorod::laundry)
         .Field("coffeeMaker", &Hotel_01_Zorod::coffeeMaker)
         .Field("sandwichMaker", &Hotel_01_Zorod::sandwichMaker)
-        .Field("nutellaWithBerry", &Hotel_01_Zorod::nutellaWithBerry);
+        .Field("nutellaWithBerry", &Hotel_01_Zorod::nutellaWithBerry)
+        .Field("sandwichUpgradeItem", &Hotel_01_Zorod::sandwichUpgradeItem);
     Hotel_02_RoZaze::Register(registry);
     Hotel_03_DododudCastle::Register(registry);
     Hotel_04_RovOvaraz::Register(registry);

@@ -1,5 +1,8 @@
 #include "scene/entities/ConveyorObj.h"
 
+#include "foundation/core/log/Requirements.h"
+#include "level/runtime/Game.h"
+
 namespace World::Hotel::Entities {
 
 namespace {
@@ -12,21 +15,26 @@ void ShowFirst(const Objects& objects, int num) {
     }
 }
 
-void ShowWhereValued(const Objects& objects, const Ids& ids) {
-    for (size_t i = 0; i < objects.size(); ++i) {
-        if (Platform::GameObject* object = objects[i].Get()) object->SetActive(i < ids.size() && ids[i].has_value());
+void ShowItems(const ConveyorObj::ItemSets& sets, const Ids& ids, const Model::Game::Game* game) {
+    for (size_t i = 0; i < sets.size(); ++i) {
+        if (!sets[i]) continue;
+        const bool shown = i < ids.size() && ids[i].has_value();
+        if (shown && game) sets[i]->SelectItem(*game, *ids[i]);
+        sets[i]->SetVisible(shown);
     }
 }
 }  // namespace
 
-void ConveyorObj::Init(int slotCount) {
+void ConveyorObj::Init(Model::Game::Game& level, int slotCount) {
+    game = &level;
     ResetState();
+    ClearItems();
     SetSlots(slotCount);
 }
 
 void ConveyorObj::ClearItems() {
-    ShowFirst(inItems, 0);
-    ShowFirst(outItems, 0);
+    ShowItems(inItems, {}, nullptr);
+    ShowItems(outItems, {}, nullptr);
 }
 
 void ConveyorObj::SetSlots(int num) {
@@ -35,14 +43,21 @@ void ConveyorObj::SetSlots(int num) {
 }
 
 void ConveyorObj::SetItems(const Ids& inItemIds, const Ids& outItemIds) {
-    ShowWhereValued(inItems, inItemIds);
-    ShowWhereValued(outItems, outItemIds);
+    ShowItems(inItems, inItemIds, game.Get());
+    ShowItems(outItems, outItemIds, game.Get());
 }
 
 void ConveyorObj::ResetState() {
     SetWorking(false);
     ClearItems();
     SetSlots(0);
+}
+
+Platform::Task<void> ConveyorObj::RunItemUpgradeEffect(UpgradeEffect& effect, Model::Director::ItemId itemId,
+                                                       int fromTier, int toTier) {
+    ::Core::Utils::Requirements::TrueOrFail(!outItems.empty() && outItems.front(),
+                                            "The station " + gameObject().name() + " has no item pictures");
+    return outItems.front()->ActivateAndRunUpgradeEffect(effect, itemId, fromTier, toTier);
 }
 
 }  // namespace World::Hotel::Entities

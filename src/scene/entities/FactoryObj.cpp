@@ -1,33 +1,38 @@
 #include "scene/entities/FactoryObj.h"
 
+#include "foundation/core/log/Requirements.h"
+#include "level/runtime/Game.h"
 #include "platform/animation/Animator.h"
 
 namespace World::Hotel::Entities {
 
 namespace {
 const int32_t itemsId = Platform::Animator::StringToHash("items");
-
-void ShowFirst(const std::vector<Platform::Ref<Platform::GameObject>>& objects, int num) {
-    for (size_t i = 0; i < objects.size(); ++i) {
-        if (Platform::GameObject* object = objects[i].Get()) object->SetActive(int(i) < num);
-    }
-}
 }  // namespace
 
-void FactoryObj::Init(int slotCount) {
+void FactoryObj::Init(Model::Game::Game& level, Model::Director::ItemId itemId, int slotCount) {
+    game = &level;
     ResetState();
+    SetItemSprites(itemId);
     SetSlots(slotCount);
     animatorHasItemsField = animator && animator->HasParameter("items");
 }
 
+void FactoryObj::SetItemSprites(Model::Director::ItemId itemId) {
+    for (auto& set : items)
+        if (set) set->SelectItem(*game, itemId);
+}
+
 void FactoryObj::SetSlots(int num) {
     shownSlots = num;
-    ShowFirst(slots, num);
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (Platform::GameObject* slot = slots[i].Get()) slot->SetActive(int(i) < num);
 }
 
 void FactoryObj::SetItems(int num) {
     shownItems = num;
-    ShowFirst(items, num);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i]) items[i]->SetVisible(int(i) < num);
     if (animatorHasItemsField) animator->SetInteger(itemsId, num);
 }
 
@@ -35,6 +40,13 @@ void FactoryObj::ResetState() {
     SetWorking(false);
     SetItems(0);
     SetSlots(0);
+}
+
+Platform::Task<void> FactoryObj::RunItemUpgradeEffect(UpgradeEffect& effect, Model::Director::ItemId itemId,
+                                                      int fromTier, int toTier) {
+    ::Core::Utils::Requirements::TrueOrFail(!items.empty() && items.front(),
+                                            "The station " + gameObject().name() + " has no item pictures");
+    return items.front()->ActivateAndRunUpgradeEffect(effect, itemId, fromTier, toTier);
 }
 
 }  // namespace World::Hotel::Entities

@@ -44,6 +44,8 @@ void HotelObj::NumberPlaces() {
 void HotelObj::InitHotel() {
     NumberPlaces();
     InitHotelControllers();
+    for (const auto& display : GetTableUpgradeItems())
+        if (display) display->gameObject().SetActive(false);
     if (initialised) return;
     initialised = true;
     Model::GameEvents::GameEventHandler::AddTo<Model::GameEvents::Events::PauseGameEvent>(
@@ -106,8 +108,17 @@ Platform::Task<void> HotelObj::EntityEffect(const UpgradeEffectFactory& factory,
     return view.RunUpgradeEffect(factory(), fromTier, toTier);
 }
 
-Platform::Task<void> HotelObj::ItemEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view) {
-    return factory().PlayAndDestroy(view.upgradeEntityEffectConfig, view.MaskOf(view.tier()));
+Platform::Task<void> HotelObj::ItemEffect(const UpgradeEffectFactory& factory, Entities::FactoryObj& view,
+                                          ItemId itemId, int fromTier, int toTier) {
+    return view.RunItemUpgradeEffect(factory(), itemId, fromTier, toTier);
+}
+
+Platform::Task<void> HotelObj::DisplayEffect(const UpgradeEffectFactory& factory,
+                                             const Platform::Ref<View::Components::HotelItemSprites>& display,
+                                             ItemId itemId, int fromTier, int toTier) {
+    ::Core::Utils::Requirements::TrueOrFail(bool(display), "The hotel has no display of " +
+                                                               Model::Director::ToString(itemId));
+    return display->ActivateAndRunUpgradeEffect(factory(), itemId, fromTier, toTier);
 }
 
 Platform::Task<void> HotelObj::Together(std::vector<Platform::Task<void>> tasks) {

@@ -35,9 +35,11 @@
 #include "scene/PathValidator.h"
 #include "scene/ReceptionDeskObj.h"
 #include "scene/entities/CommonEntityObj.h"
+#include "scene/entities/FactoryObj.h"
 #include "scene/queue/GuestQueueInfo.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/rooms/SleepCapsuleObj.h"
+#include "scene/views/HotelItemSprites.h"
 #include "scene/views/HotelMiscSprites.h"
 #include "scene/views/UpgradeEffect.h"
 
@@ -84,6 +86,9 @@ public:
     std::vector<Platform::Ref<Queue::GuestQueueInfo>> guestQueueInfos;
     Platform::Ref<ReceptionDeskObj> receptionDesk;
     Platform::Ref<View::Components::HotelMiscSprites> miscSprites;  // may be empty
+    // The hotel's item pictures by tier, which hands, bubbles, clouds and the luggage
+    // ghost copy; may be empty.
+    Platform::Ref<View::Components::HotelItemSprites> itemSprites;
 
     // The running level, while one runs in this hotel.
     Model::Game::Game* game = nullptr;
@@ -101,8 +106,9 @@ public:
     // preparing a loaded scene.
     void NumberPlaces();
     // Prepares a loaded scene: numbers the places, sets up the hotel's own
-    // controllers, which live until the root is destroyed, and, once, pauses
-    // everything animated under the root while the level is paused.
+    // controllers, which live until the root is destroyed, hides the table displays
+    // of dishes (their upgrade's effect reveals them) and, once, pauses everything
+    // animated under the root while the level is paused.
     void InitHotel();
     virtual void InitHotelControllers() {}
     virtual void DestroyHotelControllers() {}
@@ -149,6 +155,8 @@ public:
     virtual void ValidateHotelPaths(const PathValidator& validator) const = 0;
     // The view of the hotel's station with that id, or null for one the hotel lacks.
     virtual Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const = 0;
+    // The displays of dishes beside their stations that an item upgrade's effect reveals.
+    virtual std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const = 0;
     // Shows the tier of each of the hotel's stations.
     virtual void SetEntitiesTier(const ActiveUpgrades& upgrades) = 0;
     // The effect of a station or item upgrade from one tier to another, or none
@@ -188,8 +196,13 @@ protected:
     // The station's swap from one tier object to another.
     static Platform::Task<void> EntityEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view,
                                              int fromTier, int toTier);
-    // A better item of a station: a flash of particles over the station as it is shown.
-    static Platform::Task<void> ItemEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view);
+    // A better item of a station: its first item picture changes from the old tier to the new.
+    static Platform::Task<void> ItemEffect(const UpgradeEffectFactory& factory, Entities::FactoryObj& view,
+                                           ItemId itemId, int fromTier, int toTier);
+    // A better dish on its table display, which shows itself for it.
+    static Platform::Task<void> DisplayEffect(const UpgradeEffectFactory& factory,
+                                              const Platform::Ref<View::Components::HotelItemSprites>& display,
+                                              ItemId itemId, int fromTier, int toTier);
     // The tasks played together, as one.
     static Platform::Task<void> Together(std::vector<Platform::Task<void>> tasks);
 

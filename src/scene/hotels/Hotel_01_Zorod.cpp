@@ -72,9 +72,10 @@ std::optional<Platform::Task<void>> Hotel_01_Zorod::RunEntityOrItemUpgradeEffect
     switch (upgradeId) {
         case UpgradeId::esCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
         case UpgradeId::esCoffeeMaker: return EntityEffect(factory, *coffeeMaker, fromTier, toTier);
-        case UpgradeId::esCoffee: return ItemEffect(factory, *coffeeMaker);
+        case UpgradeId::esCoffee: return ItemEffect(factory, *coffeeMaker, ItemId::esCoffee, fromTier, toTier);
         case UpgradeId::esSandwichMaker: return EntityEffect(factory, *sandwichMaker, fromTier, toTier);
-        case UpgradeId::esSandwich: return ItemEffect(factory, *sandwichMaker);
+        case UpgradeId::esSandwich:
+            return DisplayEffect(factory, sandwichUpgradeItem, ItemId::esSandwich, fromTier, toTier);
         default: return std::nullopt;
     }
 }

@@ -14,6 +14,8 @@ public:
     Platform::Ref<Entities::CommonEntityObj> laundry;
     Platform::Ref<Entities::FactoryObj> coffeeMaker;
     Platform::Ref<Entities::CommonEntityObj> sandwichMaker;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> sandwichUpgradeItem;  // the sandwich
     // Decoration shown once the sandwich maker is bought.
     Platform::Ref<Platform::GameObject> nutellaWithBerry;
 
@@ -32,6 +34,9 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {sandwichUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

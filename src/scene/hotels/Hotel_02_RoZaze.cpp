@@ -31,7 +31,8 @@ void Hotel_02_RoZaze::Register(Platform::ComponentRegistry& registry) {
         .WalkPoint("guestTransportLeavePoint", &Hotel_02_RoZaze::guestTransportLeavePoint)
         .Field("taxiCarStartPoint", &Hotel_02_RoZaze::taxiCarStartPoint)
         .Field("taxiCarEndPoint", &Hotel_02_RoZaze::taxiCarEndPoint)
-        .Field("taxiContainer", &Hotel_02_RoZaze::taxiContainer);
+        .Field("taxiContainer", &Hotel_02_RoZaze::taxiContainer)
+        .Field("paellaUpgradeItem", &Hotel_02_RoZaze::paellaUpgradeItem);
 }
 
 void Hotel_02_RoZaze::InitHotelControllers() {
@@ -128,9 +129,10 @@ std::optional<Platform::Task<void>> Hotel_02_RoZaze::RunEntityOrItemUpgradeEffec
     switch (upgradeId) {
         case UpgradeId::llCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
         case UpgradeId::llSangriaPot: return EntityEffect(factory, *sangriaPot, fromTier, toTier);
-        case UpgradeId::llSangria: return ItemEffect(factory, *sangriaPot);
+        case UpgradeId::llSangria: return ItemEffect(factory, *sangriaPot, ItemId::llSangria, fromTier, toTier);
         case UpgradeId::llKitchen: return EntityEffect(factory, *kitchen, fromTier, toTier);
-        case UpgradeId::llPaella: return ItemEffect(factory, *kitchen);
+        case UpgradeId::llPaella:
+            return DisplayEffect(factory, paellaUpgradeItem, ItemId::llPaella, fromTier, toTier);
         case UpgradeId::llTaxi: return EntityEffect(factory, *taxiStand, fromTier, toTier);
         case UpgradeId::llBathrobe: return EntityEffect(factory, *bathrobeCupboard, fromTier, toTier);
         default: return std::nullopt;

@@ -27,6 +27,8 @@ public:
     Platform::Ref<Entities::CommonEntityObj> kitchen;
     Platform::Ref<Entities::CommonEntityObj> bathrobeCupboard;
     Platform::Ref<Entities::CommonEntityObj> taxiStand;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> paellaUpgradeItem;  // the paella
     // The first waiting spot of guests who leave by taxi.
     Platform::Ref<Platform::Transform> guestTransportLeavePoint;
     Platform::Ref<Platform::Transform> taxiCarStartPoint;
@@ -60,6 +62,9 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {paellaUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

@@ -42,7 +42,9 @@ void Hotel_03_DododudCastle::Register(Platform::ComponentRegistry& registry) {
         .Field("kitchen", &Hotel_03_DododudCastle::kitchen)
         .Field("woodpile", &Hotel_03_DododudCastle::woodpile)
         .Field("firebox", &Hotel_03_DododudCastle::firebox)
-        .Field("fireplace", &Hotel_03_DododudCastle::fireplace);
+        .Field("fireplace", &Hotel_03_DododudCastle::fireplace)
+        .Field("racletteUpgradeItem", &Hotel_03_DododudCastle::racletteUpgradeItem)
+        .Field("cordonBlueUpgradeItem", &Hotel_03_DododudCastle::cordonBlueUpgradeItem);
 }
 
 std::vector<EntityPtr> Hotel_03_DododudCastle::CreateEntities(const ActiveUpgrades& upgrades,
@@ -187,17 +189,24 @@ std::optional<Platform::Task<void>> Hotel_03_DododudCastle::RunEntityOrItemUpgra
                              EntityEffect(factory, *mulledWineCupcake, fromTier, toTier),
                              EntityEffect(factory, *mulledWineCake, fromTier, toTier)});
         case UpgradeId::bcMulledWinePot: return EntityEffect(factory, *mulledWinePot, fromTier, toTier);
-        case UpgradeId::bcMulledWine: return ItemEffect(factory, *mulledWinePot);
+        case UpgradeId::bcMulledWine:
+            return ItemEffect(factory, *mulledWinePot, ItemId::bcMulledWine, fromTier, toTier);
         case UpgradeId::bcCupcake: return EntityEffect(factory, *mulledWineCupcake, fromTier, toTier);
         case UpgradeId::bcCake: return EntityEffect(factory, *mulledWineCake, fromTier, toTier);
         case UpgradeId::bcFruits: return EntityEffect(factory, *mulledWineFruits, fromTier, toTier);
         case UpgradeId::bcKitchen: return EntityEffect(factory, *kitchen, fromTier, toTier);
         case UpgradeId::bcRaclette:
-            if (toTier == 1) return Together({ItemEffect(factory, *kitchen), EntityEffect(factory, *cheeseStorage, 0, 1)});
-            return ItemEffect(factory, *kitchen);
+            // Its first tier shows the dish as it comes, beside its newly stocked source.
+            if (toTier == 1)
+                return Together({DisplayEffect(factory, racletteUpgradeItem, ItemId::bcRaclette, 1, 1),
+                                 EntityEffect(factory, *cheeseStorage, 0, 1)});
+            return DisplayEffect(factory, racletteUpgradeItem, ItemId::bcRaclette, fromTier, toTier);
         case UpgradeId::bcCordonBlue:
-            if (toTier == 1) return Together({ItemEffect(factory, *kitchen), EntityEffect(factory, *chickenFreezer, 0, 1)});
-            return ItemEffect(factory, *kitchen);
+            // Its first tier shows the dish as it comes, beside its newly stocked source.
+            if (toTier == 1)
+                return Together({DisplayEffect(factory, cordonBlueUpgradeItem, ItemId::bcCordonBlue, 1, 1),
+                                 EntityEffect(factory, *chickenFreezer, 0, 1)});
+            return DisplayEffect(factory, cordonBlueUpgradeItem, ItemId::bcCordonBlue, fromTier, toTier);
         default: return std::nullopt;
     }
 }

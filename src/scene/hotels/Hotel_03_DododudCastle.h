@@ -34,6 +34,9 @@ public:
     Platform::Ref<Entities::CommonEntityObj> woodpile;
     Platform::Ref<Entities::StockpileEntityObj> firebox;
     Platform::Ref<Entities::FireplaceObj> fireplace;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> racletteUpgradeItem;  // the raclette
+    Platform::Ref<View::Components::HotelItemSprites> cordonBlueUpgradeItem;  // the cordon bleu
 
     // The scene file types of this root, "Hotel_03_DododudCastle", and of the
     // station views only this hotel has.
@@ -56,6 +59,9 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {racletteUpgradeItem, cordonBlueUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

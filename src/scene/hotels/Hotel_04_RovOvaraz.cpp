@@ -65,7 +65,9 @@ void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
         .Field("gingerSource", &Hotel_04_RovOvaraz::gingerSource)
         .Field("teaMaker", &Hotel_04_RovOvaraz::teaMaker)
         .Field("parking", &Hotel_04_RovOvaraz::parking)
-        .Field("show", &Hotel_04_RovOvaraz::show);
+        .Field("show", &Hotel_04_RovOvaraz::show)
+        .Field("masalaTeaUpgradeItem", &Hotel_04_RovOvaraz::masalaTeaUpgradeItem)
+        .Field("gingerTeaUpgradeItem", &Hotel_04_RovOvaraz::gingerTeaUpgradeItem);
 }
 
 void Hotel_04_RovOvaraz::InitHotelControllers() {
@@ -218,7 +220,7 @@ std::optional<Platform::Task<void>> Hotel_04_RovOvaraz::RunEntityOrItemUpgradeEf
     switch (upgradeId) {
         case UpgradeId::rpCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
         case UpgradeId::rpTandoor: return EntityEffect(factory, *tandoor, fromTier, toTier);
-        case UpgradeId::rpChicken: return ItemEffect(factory, *tandoor);
+        case UpgradeId::rpChicken: return ItemEffect(factory, *tandoor, ItemId::rpChicken, fromTier, toTier);
         case UpgradeId::rpAdditionals:
             return Together({EntityEffect(factory, *chickenRice, fromTier, toTier),
                              EntityEffect(factory, *chickenSalad, fromTier, toTier)});
@@ -226,11 +228,17 @@ std::optional<Platform::Task<void>> Hotel_04_RovOvaraz::RunEntityOrItemUpgradeEf
         case UpgradeId::rpSalad: return EntityEffect(factory, *chickenSalad, fromTier, toTier);
         case UpgradeId::rpTeaMaker: return EntityEffect(factory, *teaMaker, fromTier, toTier);
         case UpgradeId::rpMasalaTea:
-            if (toTier == 1) return Together({ItemEffect(factory, *teaMaker), EntityEffect(factory, *masalaSource, 0, 1)});
-            return ItemEffect(factory, *teaMaker);
+            // Its first tier shows the dish as it comes, beside its newly stocked source.
+            if (toTier == 1)
+                return Together({DisplayEffect(factory, masalaTeaUpgradeItem, ItemId::rpMasalaTea, 1, 1),
+                                 EntityEffect(factory, *masalaSource, 0, 1)});
+            return DisplayEffect(factory, masalaTeaUpgradeItem, ItemId::rpMasalaTea, fromTier, toTier);
         case UpgradeId::rpGingerTea:
-            if (toTier == 1) return Together({ItemEffect(factory, *teaMaker), EntityEffect(factory, *gingerSource, 0, 1)});
-            return ItemEffect(factory, *teaMaker);
+            // Its first tier shows the dish as it comes, beside its newly stocked source.
+            if (toTier == 1)
+                return Together({DisplayEffect(factory, gingerTeaUpgradeItem, ItemId::rpGingerTea, 1, 1),
+                                 EntityEffect(factory, *gingerSource, 0, 1)});
+            return DisplayEffect(factory, gingerTeaUpgradeItem, ItemId::rpGingerTea, fromTier, toTier);
         case UpgradeId::rpParking: return EntityEffect(factory, *parking, fromTier, toTier);
         case UpgradeId::rpShow:
             if (toTier == 1)

@@ -38,6 +38,9 @@ public:
     Platform::Ref<Entities::CommonEntityObj> teaMaker;
     Platform::Ref<Entities::ValetParkingObj> parking;
     Platform::Ref<Entities::ShowObj> show;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> masalaTeaUpgradeItem;  // the masala tea
+    Platform::Ref<View::Components::HotelItemSprites> gingerTeaUpgradeItem;  // the ginger tea
 
     // Lets the parked cars out for their leaving guests, from the hotel's set-up to its end.
     std::shared_ptr<Model::Game::Transport::ParkingGarageCtl> parkingGarage;
@@ -70,6 +73,9 @@ public:
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
     // The cars valet guests arrive in.
     std::vector<std::string> CarTemplates() const override { return {"Cars/CarRed", "Cars/CarBlue", "Cars/CarGreen"}; }
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {masalaTeaUpgradeItem, gingerTeaUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

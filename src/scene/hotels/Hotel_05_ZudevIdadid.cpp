@@ -29,7 +29,8 @@ void Hotel_05_ZudevIdadid::Register(Platform::ComponentRegistry& registry) {
         .Field("blender", &Hotel_05_ZudevIdadid::blender)
         .Field("coconutBasket", &Hotel_05_ZudevIdadid::coconutBasket)
         .Field("watermelonBasket", &Hotel_05_ZudevIdadid::watermelonBasket)
-        .Field("garbageRecycling", &Hotel_05_ZudevIdadid::garbageRecycling);
+        .Field("garbageRecycling", &Hotel_05_ZudevIdadid::garbageRecycling)
+        .Field("grilledTunaUpgradeItem", &Hotel_05_ZudevIdadid::grilledTunaUpgradeItem);
 }
 
 std::vector<EntityPtr> Hotel_05_ZudevIdadid::CreateEntities(const ActiveUpgrades& upgrades,
@@ -146,13 +147,14 @@ std::optional<Platform::Task<void>> Hotel_05_ZudevIdadid::RunEntityOrItemUpgrade
     switch (upgradeId) {
         case UpgradeId::riGarbageRecycling: return EntityEffect(factory, *garbageRecycling, fromTier, toTier);
         case UpgradeId::riBlender: return EntityEffect(factory, *blender, fromTier, toTier);
-        case UpgradeId::riSmoothie: return ItemEffect(factory, *blender);
+        case UpgradeId::riSmoothie: return ItemEffect(factory, *blender, ItemId::riSmoothie, fromTier, toTier);
         case UpgradeId::riGrill:
             if (toTier == 1)
                 return Together({EntityEffect(factory, *grill, fromTier, toTier),
                                  EntityEffect(factory, *tunaBasket, fromTier, 1)});
             return EntityEffect(factory, *grill, fromTier, toTier);
-        case UpgradeId::riGrilledTuna: return ItemEffect(factory, *grill);
+        case UpgradeId::riGrilledTuna:
+            return DisplayEffect(factory, grilledTunaUpgradeItem, ItemId::riGrilledTuna, fromTier, toTier);
         case UpgradeId::riSouvenirRack: return EntityEffect(factory, *souvenirRack, fromTier, toTier);
         case UpgradeId::riIngredientsDrinks:
             return Together({EntityEffect(factory, *coconutBasket, fromTier, toTier),

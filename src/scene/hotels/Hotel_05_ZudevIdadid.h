@@ -25,6 +25,8 @@ public:
     Platform::Ref<Entities::CommonEntityObj> coconutBasket;
     Platform::Ref<Entities::CommonEntityObj> watermelonBasket;
     Platform::Ref<Entities::CommonEntityObj> garbageRecycling;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> grilledTunaUpgradeItem;  // the grilled tuna
 
     // The scene file type of this root, "Hotel_05_ZudevIdadid".
     static void Register(Platform::ComponentRegistry& registry);
@@ -57,6 +59,9 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {grilledTunaUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

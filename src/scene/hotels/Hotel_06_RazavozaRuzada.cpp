@@ -41,7 +41,11 @@ void Hotel_06_RazavozaRuzada::Register(Platform::ComponentRegistry& registry) {
         .Field("coffeeMachine", &Hotel_06_RazavozaRuzada::coffeeMachine)
         .Field("laundry", &Hotel_06_RazavozaRuzada::laundry)
         .Field("wafflesTable", &Hotel_06_RazavozaRuzada::wafflesTable)
-        .Field("bunsTable", &Hotel_06_RazavozaRuzada::bunsTable);
+        .Field("bunsTable", &Hotel_06_RazavozaRuzada::bunsTable)
+        .Field("tomatoMeatballsUpgradeItem", &Hotel_06_RazavozaRuzada::tomatoMeatballsUpgradeItem)
+        .Field("creamyMeatballsUpgradeItem", &Hotel_06_RazavozaRuzada::creamyMeatballsUpgradeItem)
+        .Field("coffeeWafflesUpgradeItem", &Hotel_06_RazavozaRuzada::coffeeWafflesUpgradeItem)
+        .Field("coffeeBunsUpgradeItem", &Hotel_06_RazavozaRuzada::coffeeBunsUpgradeItem);
 }
 
 std::vector<EntityPtr> Hotel_06_RazavozaRuzada::CreateEntities(const ActiveUpgrades& upgrades,
@@ -178,11 +182,13 @@ std::optional<Platform::Task<void>> Hotel_06_RazavozaRuzada::RunEntityOrItemUpgr
     switch (upgradeId) {
         case UpgradeId::nlCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
         case UpgradeId::nlCoffeeMachine: return EntityEffect(factory, *coffeeMachine, fromTier, toTier);
-        case UpgradeId::nlCoffee: return ItemEffect(factory, *coffeeMachine);
+        case UpgradeId::nlCoffee: return ItemEffect(factory, *coffeeMachine, ItemId::nlCoffee, fromTier, toTier);
         case UpgradeId::nlOven: return EntityEffect(factory, *oven, fromTier, toTier);
         case UpgradeId::nlKitchen: return EntityEffect(factory, *kitchen, fromTier, toTier);
-        case UpgradeId::nlTomatoMeatballs: return ItemEffect(factory, *tomatoKitchen);
-        case UpgradeId::nlCreamyMeatballs: return ItemEffect(factory, *creamKitchen);
+        case UpgradeId::nlTomatoMeatballs:
+            return DisplayEffect(factory, tomatoMeatballsUpgradeItem, ItemId::nlTomatoMeatballs, fromTier, toTier);
+        case UpgradeId::nlCreamyMeatballs:
+            return DisplayEffect(factory, creamyMeatballsUpgradeItem, ItemId::nlCreamyMeatballs, fromTier, toTier);
         case UpgradeId::nlWaffles: return EntityEffect(factory, *wafflesTable, fromTier, toTier);
         case UpgradeId::nlBuns: return EntityEffect(factory, *bunsTable, fromTier, toTier);
         case UpgradeId::nlLuggageRack: return EntityEffect(factory, *luggageRack, fromTier, toTier);

@@ -31,6 +31,11 @@ public:
     Platform::Ref<Entities::CommonEntityObj> laundry;
     Platform::Ref<Entities::CommonEntityObj> wafflesTable;
     Platform::Ref<Entities::CommonEntityObj> bunsTable;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> tomatoMeatballsUpgradeItem;  // the tomato meatballs
+    Platform::Ref<View::Components::HotelItemSprites> creamyMeatballsUpgradeItem;  // the creamy meatballs
+    Platform::Ref<View::Components::HotelItemSprites> coffeeWafflesUpgradeItem;  // coffee with waffles (no upgrade reveals it)
+    Platform::Ref<View::Components::HotelItemSprites> coffeeBunsUpgradeItem;  // coffee with buns (no upgrade reveals it)
 
     // The scene file types of this root, "Hotel_06_RazavozaRuzada", and of the
     // station view only this hotel has.
@@ -56,6 +61,9 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {tomatoMeatballsUpgradeItem, creamyMeatballsUpgradeItem, coffeeWafflesUpgradeItem, coffeeBunsUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

@@ -48,7 +48,10 @@ void Hotel_07_ZirarEzorev::Register(Platform::ComponentRegistry& registry) {
         .Field("kitchen", &Hotel_07_ZirarEzorev::kitchen)
         .Field("milkshakeMaker", &Hotel_07_ZirarEzorev::milkshakeMaker)
         .Field("kneadingMachine", &Hotel_07_ZirarEzorev::kneadingMachine)
-        .Field("aquarium", &Hotel_07_ZirarEzorev::aquarium);
+        .Field("aquarium", &Hotel_07_ZirarEzorev::aquarium)
+        .Field("rumbabaUpgradeItem", &Hotel_07_ZirarEzorev::rumbabaUpgradeItem)
+        .Field("backedLobsterUpgradeItem", &Hotel_07_ZirarEzorev::backedLobsterUpgradeItem)
+        .Field("arepaUpgradeItem", &Hotel_07_ZirarEzorev::arepaUpgradeItem);
 }
 
 std::vector<EntityPtr> Hotel_07_ZirarEzorev::CreateEntities(const ActiveUpgrades& upgrades,
@@ -185,13 +188,15 @@ std::optional<Platform::Task<void>> Hotel_07_ZirarEzorev::RunEntityOrItemUpgrade
     switch (upgradeId) {
         case UpgradeId::mbCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
         case UpgradeId::mbMilkshakeMaker: return EntityEffect(factory, *milkshakeMaker, fromTier, toTier);
-        case UpgradeId::mbBatido: return ItemEffect(factory, *milkshakeMaker);
-        case UpgradeId::mbRumbaba: return ItemEffect(factory, *kneadingMachine);
+        case UpgradeId::mbBatido: return ItemEffect(factory, *milkshakeMaker, ItemId::mbBatido, fromTier, toTier);
+        case UpgradeId::mbRumbaba:
+            return DisplayEffect(factory, rumbabaUpgradeItem, ItemId::mbRumbaba, fromTier, toTier);
         case UpgradeId::mbKneadingMachine: return EntityEffect(factory, *kneadingMachine, fromTier, toTier);
         case UpgradeId::mbOven: return EntityEffect(factory, *kitchen->oven, fromTier, toTier);
-        case UpgradeId::mbBakedLobster: return ItemEffect(factory, *kitchen->storage);
+        case UpgradeId::mbBakedLobster:
+            return DisplayEffect(factory, backedLobsterUpgradeItem, ItemId::mbBakedLobster, fromTier, toTier);
         case UpgradeId::mbSnackRack: return EntityEffect(factory, *snackRack->table, fromTier, toTier);
-        case UpgradeId::mbArepa: return ItemEffect(factory, *snackRack->storage);
+        case UpgradeId::mbArepa: return DisplayEffect(factory, arepaUpgradeItem, ItemId::mbArepa, fromTier, toTier);
         case UpgradeId::mbLuggageRack: return EntityEffect(factory, *luggageRack, fromTier, toTier);
         case UpgradeId::mbAquarium: return EntityEffect(factory, *aquarium, fromTier, toTier);
         default: return std::nullopt;

@@ -29,6 +29,10 @@ public:
     Platform::Ref<Entities::FactoryObj> milkshakeMaker;
     Platform::Ref<Entities::CommonEntityObj> kneadingMachine;
     Platform::Ref<Entities::CommonEntityObj> aquarium;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> rumbabaUpgradeItem;  // the rum baba
+    Platform::Ref<View::Components::HotelItemSprites> backedLobsterUpgradeItem;  // the baked lobster
+    Platform::Ref<View::Components::HotelItemSprites> arepaUpgradeItem;  // the arepa
 
     // What the conveyor oven takes and what it gives for it.
     const std::map<ItemId, ItemId> conveyorTransformPairs{{ItemId::mbLobster, ItemId::mbBakedLobster}};
@@ -57,6 +61,9 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {rumbabaUpgradeItem, backedLobsterUpgradeItem, arepaUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

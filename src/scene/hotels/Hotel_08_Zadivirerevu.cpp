@@ -37,7 +37,8 @@ void Hotel_08_Zadivirerevu::Register(Platform::ComponentRegistry& registry) {
         .Field("beverageMachine", &Hotel_08_Zadivirerevu::beverageMachine)
         .Field("oven", &Hotel_08_Zadivirerevu::oven)
         .Field("marshmallowSource", &Hotel_08_Zadivirerevu::marshmallowSource)
-        .Field("mustardSource", &Hotel_08_Zadivirerevu::mustardSource);
+        .Field("mustardSource", &Hotel_08_Zadivirerevu::mustardSource)
+        .Field("blackBurgerUpgradeItem", &Hotel_08_Zadivirerevu::blackBurgerUpgradeItem);
 }
 
 std::vector<EntityPtr> Hotel_08_Zadivirerevu::CreateEntities(const ActiveUpgrades& upgrades,
@@ -156,9 +157,11 @@ std::optional<Platform::Task<void>> Hotel_08_Zadivirerevu::RunEntityOrItemUpgrad
         case UpgradeId::trCleaner: return EntityEffect(factory, *laundry, fromTier, toTier);
         case UpgradeId::trLuggageRack: return EntityEffect(factory, *luggageRack, fromTier, toTier);
         case UpgradeId::trBeverageMachine: return EntityEffect(factory, *beverageMachine, fromTier, toTier);
-        case UpgradeId::trCocktail: return ItemEffect(factory, *beverageMachine);
+        case UpgradeId::trCocktail:
+            return ItemEffect(factory, *beverageMachine, ItemId::trCocktail, fromTier, toTier);
         case UpgradeId::trOven: return EntityEffect(factory, *oven, fromTier, toTier);
-        case UpgradeId::trBlackBurger: return ItemEffect(factory, *oven);
+        case UpgradeId::trBlackBurger:
+            return DisplayEffect(factory, blackBurgerUpgradeItem, ItemId::trBlackBurger, fromTier, toTier);
         case UpgradeId::trCamera: return EntityEffect(factory, *photoCamera, fromTier, toTier);
         case UpgradeId::trMarshmallow: return EntityEffect(factory, *marshmallowSource, fromTier, toTier);
         case UpgradeId::trMustard: return EntityEffect(factory, *mustardSource, fromTier, toTier);

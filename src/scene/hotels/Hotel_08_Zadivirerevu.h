@@ -26,6 +26,8 @@ public:
     Platform::Ref<Entities::CommonEntityObj> oven;
     Platform::Ref<Entities::CommonEntityObj> marshmallowSource;
     Platform::Ref<Entities::CommonEntityObj> mustardSource;
+    // The table displays of dishes that an upgrade's effect reveals (hidden until then).
+    Platform::Ref<View::Components::HotelItemSprites> blackBurgerUpgradeItem;  // the black burger
 
     // The scene file types of this root, "Hotel_08_Zadivirerevu", and of the
     // station view only this hotel has.
@@ -58,6 +60,9 @@ public:
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
     Entities::CommonEntityObj* EntityView(Model::Director::EntityId entityId) const override;
+    std::vector<Platform::Ref<View::Components::HotelItemSprites>> GetTableUpgradeItems() const override {
+        return {blackBurgerUpgradeItem};
+    }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,

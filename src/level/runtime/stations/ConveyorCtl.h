@@ -38,6 +38,7 @@ public:
     std::optional<Model::Director::ItemId> TakeItem(std::optional<Model::Director::ItemId> itemId);
 
 private:
+    void ShowItems() const;
     void MaybeStartProduction();
     Platform::Task<void> Produce();
     // Fails with "Can't produce item" without an input or an empty out-slot.

@@ -14,7 +14,7 @@ FactoryCtl::FactoryCtl(Game& game, Model::Director::EntityId entityId)
 
 void FactoryCtl::Reset() {
     items = 0;
-    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->Init(entity.slots());
+    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->Init(game, entity.itemId(), entity.slots());
 }
 
 void FactoryCtl::ShowItems() const {

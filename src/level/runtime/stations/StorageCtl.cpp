@@ -4,6 +4,7 @@
 #include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/entities/storage/StorageEntity.h"
 #include "level/runtime/Game.h"
+#include "scene/entities/FactoryObj.h"
 
 namespace Model::Game::Entities {
 
@@ -14,10 +15,25 @@ StorageCtl::StorageCtl(Game& game, Model::Director::EntityId entityId)
       itemId(Definition<StorageEntity>().itemId()),
       slots(Definition<StorageEntity>().slots()) {}
 
+void StorageCtl::Reset() {
+    items = 0;
+    if (auto* storage = ViewAs<World::Hotel::Entities::FactoryObj>()) storage->Init(game, itemId, slots);
+}
+
+void StorageCtl::ShowItems() const {
+    if (auto* storage = ViewAs<World::Hotel::Entities::FactoryObj>()) storage->SetItems(items);
+}
+
+void StorageCtl::AddItem() {
+    ++items;
+    ShowItems();
+}
+
 EntityPreInteractResult StorageCtl::PreInteract() {
     if (!zev().HasEmptyHand()) return EntityPreInteractResult::busyHands;
     if (items == 0) return EntityPreInteractResult::notProducedYet;
     --items;
+    ShowItems();
     return EntityPreInteractResult::ok;
 }
 
@@ -42,7 +58,7 @@ EntityPreInteractResult CookingTableCtl::PreInteract() {
 void CookingTableCtl::PostInteract() {
     working = false;
     ShowWorking(false);
-    if (storage.items < storage.slots) ++storage.items;
+    if (storage.items < storage.slots) storage.AddItem();
 }
 
 }  // namespace Model::Game::Entities

@@ -16,11 +16,16 @@ public:
     const int32_t slots;
     int32_t items = 0;
 
-    void Reset() override { items = 0; }
+    void Reset() override;
     void Start() override { Reset(); }
     float interactTime() const override { return 0; }
     EntityPreInteractResult PreInteract() override;
     void PostInteract() override;
+    // One more item from the cooking table.
+    void AddItem();
+
+private:
+    void ShowItems() const;
 };
 
 class CookingTableCtl final : public ZidudiEntityCtl, public AutoplayStation {
