@@ -56,7 +56,7 @@ protected:
         Timer("TimerCold", &Timers::SimpleTimer::CreateManualColdTimer, 4.0f, false);
         Timer("TimerSleep", &Timers::SimpleTimer::CreateManualSleepTimer, 4.0f, true);
 
-        Clouds::NeedItemCloud::Show(Anchor("CloudNeedItem"), ItemId::esSandwich);
+        Clouds::NeedItemCloud::Show(Anchor("CloudNeedItem"), nullptr, ItemId::esSandwich);
         Clouds::SimpleCloud::AnimateNoRoomCloud(Anchor("CloudNoRoom"));
         Clouds::SimpleCloud::AnimateBusyHandsCloud(Anchor("CloudBusyHands"));
         Clouds::SimpleCloud::AnimateGearsCloud(Anchor("CloudGears"));

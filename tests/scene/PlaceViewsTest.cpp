@@ -134,7 +134,7 @@ TEST_F(PlaceViewsTest, ARoomKeepsItsLookOnItsOwnTierAndStartsAnotherFromAResetLo
     room.SetDoor(true);
     room.SetDirty(true);
     room.SetCheckIn(false, true);
-    room.CreateLuggageIcon(Model::Director::ItemId::guestBagGeneric);
+    room.CreateLuggageIcon(nullptr, Model::Director::ItemId::guestBagGeneric);
     EXPECT_TRUE(room.activeTier()->door->activeSelf());
     EXPECT_TRUE(room.activeTier()->checkInDeny->activeSelf());
     room.SetTier(tier);

@@ -16,6 +16,7 @@
 #include "platform/time/Time.h"
 #include "scene/characters/GuestAnimator.h"
 #include "scene/characters/HandItemSprites.h"
+#include "scene/hotels/HotelObj.h"
 #include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/clouds/SayCloud.h"
 #include "scene/ui/orders/GuestZevOrder.h"
@@ -202,7 +203,11 @@ void GuestObj::PlayDropLuggage() {
 
 void GuestObj::ShowHandItem(std::optional<Model::Director::ItemId> item) {
     handItem = item;
-    if (handItemSprite && item) handItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    // Only few guests take anything: their copy of the hotel's pictures waits until one does.
+    Platform::Transform* holder = handItemSprite ? &handItemSprite->transform() : handContainer.Get();
+    if (item && !handItemSprites && holder && game && game->hotel)
+        handItemSprites = HandItemSprites::CopyFor(*holder, game->hotel.Get(), nullptr);
+    HandItemSprites::Show(handItemSprites.Get(), handItemSprite.Get(), game.Get(), item);
     if (handContainer) handContainer->gameObject().SetActive(item.has_value());
 }
 

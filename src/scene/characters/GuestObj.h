@@ -26,6 +26,10 @@
 #include "scene/characters/GuestPath.h"
 #include "scene/characters/MoveAgent2D.h"
 
+namespace View::Components {
+class HotelItemSprites;
+}
+
 namespace Model::Game {
 class Game;
 namespace Guest {
@@ -85,6 +89,8 @@ public:
     World::Core::Direction2D orderDir = World::Core::Direction2D::right;
     Platform::Ref<Platform::Transform> handContainer;
     Platform::Ref<Platform::SpriteRenderer> handItemSprite;
+    // The guest's own copy of the hotel's item sprites, made the first time it takes an item.
+    Platform::Ref<View::Components::HotelItemSprites> handItemSprites;
     Platform::Ref<GuestAnim::GuestAnimator> animator;
     Platform::Ref<Platform::GameObject> highlightElementId;
     bool hasHat = false;

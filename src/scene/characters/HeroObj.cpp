@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "scene/characters/HandItemSprites.h"
 #include "scene/characters/MoveShadeObj.h"
+#include "scene/hotels/HotelObj.h"
 #include "scene/skins/ActiveSkins.h"
 #include "scene/transport/CarWithDriverObj.h"
 #include "scene/ui/ItemIcons.h"
@@ -178,7 +179,7 @@ void HeroObj::ShowCloud(std::string kind, std::optional<Model::Director::ItemId>
     // Zidudi's no-room cloud joins what is shown; every other cloud replaces it.
     if (kind != "noRoom") ClearCloud();
     Platform::Transform& container = CloudContainer();
-    if (kind == "needItem" && item) NeedItemCloud::Show(container, *item);
+    if (kind == "needItem" && item) NeedItemCloud::Show(container, game.Get(), *item);
     else if (kind == "busyHands") SimpleCloud::AnimateBusyHandsCloud(container);
     else if (kind == "gears") SimpleCloud::AnimateGearsCloud(container);
     else if (kind == "noRoom") SimpleCloud::AnimateNoRoomCloud(container);
@@ -193,16 +194,30 @@ void HeroObj::PlaySayCloudAnim(std::string msg, float time) {
 
 // --- Zev
 
+void ZevObj::InitGame(Model::Game::Game& level) {
+    HeroObj::InitGame(level);
+    // The copies go on the hands' item holders, which keep the item at the hand's depth.
+    auto holder = [](const Platform::Ref<Platform::SpriteRenderer>& sprite,
+                     const Platform::Ref<Platform::Transform>& container) -> Platform::Transform* {
+        return sprite ? &sprite->transform() : container.Get();
+    };
+    const World::Hotel::Hotels::HotelObj* hotel = level.hotel.Get();
+    if (Platform::Transform* left = holder(leftHandItemSprite, leftHandContainer))
+        leftHandSprites = HandItemSprites::CopyFor(*left, hotel, leftHandSprites);
+    if (Platform::Transform* right = holder(rightHandItemSprite, rightHandContainer))
+        rightHandSprites = HandItemSprites::CopyFor(*right, hotel, rightHandSprites);
+}
+
 void ZevObj::SetLeftHandItem(std::optional<Model::Director::ItemId> item) {
     leftHandItem = item;
-    if (leftHandItemSprite && item) leftHandItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    HandItemSprites::Show(leftHandSprites.Get(), leftHandItemSprite.Get(), game.Get(), item);
     SetBool("keep_l", item.has_value());
     ShowHands();
 }
 
 void ZevObj::SetRightHandItem(std::optional<Model::Director::ItemId> item) {
     rightHandItem = item;
-    if (rightHandItemSprite && item) rightHandItemSprite->sprite = HandItemSprites::KeyOf(*item);
+    HandItemSprites::Show(rightHandSprites.Get(), rightHandItemSprite.Get(), game.Get(), item);
     SetBool("keep_r", item.has_value());
     ShowHands();
 }

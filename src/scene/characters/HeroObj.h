@@ -45,6 +45,10 @@ namespace View::SceneUI::Timers {
 class SimpleTimer;
 }
 
+namespace View::Components {
+class HotelItemSprites;
+}
+
 namespace World::Hotel::Characters {
 
 // What a hero works at while the countdown runs.
@@ -80,7 +84,7 @@ public:
 
     void Init(std::function<bool()> isPaused, float speed);
     // Binds the running level, whose pause and boosters the timers follow.
-    void InitGame(Model::Game::Game& level);
+    virtual void InitGame(Model::Game::Game& level);
     // Dresses the figure, and the shades of its later walks, in the wardrobe's look;
     // the set must outlive the view.
     void ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set);
@@ -148,9 +152,16 @@ public:
     Platform::Ref<Platform::SpriteRenderer> rightHandItemSprite;
     Platform::Ref<Platform::ParticleSystem> bubblesParticles;
 
+    // Zev's own copies of the hotel's item sprites, one in each hand, from InitGame on.
+    Platform::Ref<View::Components::HotelItemSprites> leftHandSprites;
+    Platform::Ref<View::Components::HotelItemSprites> rightHandSprites;
+
     std::optional<Model::Director::ItemId> leftHandItem;
     std::optional<Model::Director::ItemId> rightHandItem;
     bool handsShown = true;
+
+    // Also makes the hands' copies of the level's hotel's item sprites afresh.
+    void InitGame(Model::Game::Game& level) override;
 
     void SetLeftHandItem(std::optional<Model::Director::ItemId> item);
     void SetRightHandItem(std::optional<Model::Director::ItemId> item);

@@ -10,6 +10,7 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/rooms/CheckinableViewParts.h"
+#include "scene/ui/marks/LuggageForRoomIcon.h"
 
 namespace World::Hotel::Rooms {
 
@@ -101,9 +102,11 @@ void RoomObj::PlayPlateDndAnim() {
     if (RoomTierObj* t = activeTier()) Fire(t->plateDndAnimator, dndId);
 }
 
-void RoomObj::CreateLuggageIcon(Model::Director::ItemId itemId) {
+void RoomObj::CreateLuggageIcon(Model::Game::Game* game, Model::Director::ItemId itemId) {
     look.luggageIcon = itemId;
     look.luggageDelivered = false;
+    // A new icon takes the place of one still shown.
+    if (luggagePoint) luggageIcon = &View::SceneUI::LuggageForRoomIcon::Create(game, *luggagePoint, itemId);
 }
 
 void RoomObj::SetLuggageDelivered() {
@@ -112,11 +115,14 @@ void RoomObj::SetLuggageDelivered() {
         return;
     }
     look.luggageDelivered = true;
+    if (luggageIcon) luggageIcon->DeliveredAnim();
 }
 
 void RoomObj::ClearLuggageIcon() {
     look.luggageIcon.reset();
     look.luggageDelivered = false;
+    if (luggageIcon) luggageIcon->HideAndDestroyAnim();
+    luggageIcon = nullptr;
 }
 
 Platform::Task<void> RoomObj::RunUpgradeEffect(UpgradeEffect& effect, int fromTier, int toTier) {

@@ -31,6 +31,10 @@ namespace Model::Game::Rooms {
 class RoomCtl;
 }
 
+namespace View::SceneUI {
+class LuggageForRoomIcon;
+}
+
 namespace World::Hotel::Rooms {
 
 class RoomObj : public Platform::Component {
@@ -83,7 +87,8 @@ public:
     void PlayRoomCleanAnim();
     void PlaySuperBloomAnim();
     void PlayPlateDndAnim();
-    void CreateLuggageIcon(Model::Director::ItemId itemId);
+    // The ghost of the guest's bag over the room (under `luggagePoint`), appearing.
+    void CreateLuggageIcon(Model::Game::Game* game, Model::Director::ItemId itemId);
     // Without an icon: the error "luggageIcon is null in SetLuggageDelivered".
     void SetLuggageDelivered();
     void ClearLuggageIcon();
@@ -98,6 +103,7 @@ protected:
 private:
     int32_t placeId = 0;
     int shownTier = -1;
+    Platform::Ref<View::SceneUI::LuggageForRoomIcon> luggageIcon;
     Platform::Ref<RoomTierObj> activeTier_;
 };
 

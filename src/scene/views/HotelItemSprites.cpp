@@ -49,13 +49,6 @@ Platform::Transform* ShowOnly(const Platform::Transform& parent, const std::stri
     return shown;
 }
 
-// The level's own, or before the level is prepared its hotel's.
-Model::Director::HotelEntityInfo EntityInfoOf(const Model::Game::Game& game) {
-    if (game.cs) return game.cs->entityInfo();
-    if (game.hotel) return game.hotel->GetEntityInfo();
-    return {};
-}
-
 Platform::SpriteRenderer* PictureOf(Platform::GameObject& object) {
     return object.GetComponentInChildren<Platform::SpriteRenderer>(true);
 }
@@ -68,7 +61,13 @@ std::pair<int, std::optional<int>> HotelItemSprites::TiersOf(const ActiveUpgrade
 }
 
 std::pair<int, std::optional<int>> HotelItemSprites::TiersOf(const Model::Game::Game& game, ItemId itemId) {
-    return TiersOf(game.activeUpgrades, EntityInfoOf(game), itemId);
+    return TiersOf(game.activeUpgrades, LevelEntityInfo(game), itemId);
+}
+
+Model::Director::HotelEntityInfo HotelItemSprites::LevelEntityInfo(const Model::Game::Game& game) {
+    if (game.cs) return game.cs->entityInfo();
+    if (game.hotel) return game.hotel->GetEntityInfo();
+    return {};
 }
 
 bool HotelItemSprites::HasTiers(const HotelEntityInfo& entityInfo, ItemId itemId) {
@@ -91,7 +90,7 @@ void HotelItemSprites::SelectItem(const ActiveUpgrades& upgrades, const HotelEnt
 }
 
 void HotelItemSprites::SelectItem(const Model::Game::Game& game, ItemId itemId) {
-    SelectItem(game.activeUpgrades, EntityInfoOf(game), itemId);
+    SelectItem(game.activeUpgrades, LevelEntityInfo(game), itemId);
 }
 
 Platform::GameObject& HotelItemSprites::GetItem(ItemId itemId, int tier1, std::optional<int> tier2) const {
@@ -146,11 +145,12 @@ Platform::GameObject& HotelItemSprites::CloneSpritesTo(Platform::Transform& pare
 
 Platform::GameObject& HotelItemSprites::CloneSpritesTo(Platform::Transform& parent, const Model::Game::Game& game,
                                                        ItemId itemId) const {
-    return CloneSpritesTo(parent, game.activeUpgrades, EntityInfoOf(game), itemId, false);
+    return CloneSpritesTo(parent, game.activeUpgrades, LevelEntityInfo(game), itemId, false);
 }
 
 HotelItemSprites& HotelItemSprites::CopySetTo(Platform::Transform& parent) const {
     Platform::GameObject& copy = World::Hotel::SpriteTreeCopy::Copy(gameObject(), parent);
+    copy.transform().SetLocalPosition({});
     copy.SetActive(true);
     auto* sprites = copy.AddComponent<HotelItemSprites>();
     sprites->upgradeEntityEffectConfig = upgradeEntityEffectConfig;

@@ -57,6 +57,8 @@ public:
     static std::pair<int, std::optional<int>> TiersOf(const ActiveUpgrades& upgrades, const HotelEntityInfo& entityInfo,
                                                       ItemId itemId);
     static std::pair<int, std::optional<int>> TiersOf(const Model::Game::Game& game, ItemId itemId);
+    // The level's entity info, or before the level is prepared its hotel's.
+    static HotelEntityInfo LevelEntityInfo(const Model::Game::Game& game);
     // Whether the item's picture depends on upgrades (a guest's bag does only where the
     // hotel has a luggage upgrade).
     static bool HasTiers(const HotelEntityInfo& entityInfo, ItemId itemId);

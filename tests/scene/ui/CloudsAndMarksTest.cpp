@@ -49,7 +49,7 @@ TEST_F(CloudsAndMarksTest, ACloudPopsUpStaysItsTimeThenShrinksAndFadesAway) {
 }
 
 TEST_F(CloudsAndMarksTest, TheCloudsShowTheirPicturesUnderTheirContainer) {
-    NeedItemCloud& needs = NeedItemCloud::Show(*container, ItemId::bcFirewood);
+    NeedItemCloud& needs = NeedItemCloud::Show(*container, game, ItemId::bcFirewood);
     EXPECT_EQ(needs.itemContainer->gameObject().GetComponentInChildren<Platform::SpriteRenderer>()->sprite,
               "sceneui/items/bcFirewood");
     EXPECT_EQ(SimpleCloud::AnimateNoRoomCloud(*container).gameObject().name(), "NoRoomCloud");

@@ -9,6 +9,7 @@
 
 using Model::Director::GuestTimer;
 using Model::Director::ItemId;
+using Model::Director::Upgrades::UpgradeId;
 using View::SceneUI::Orders::GuestZevOrder;
 using View::SceneUI::Orders::GuestZidudiOrder;
 
@@ -36,6 +37,10 @@ protected:
         return keys;
     }
 
+    std::string TierPicture(const std::string& item, UpgradeId upgradeId) const {
+        return "hotels/h01/items/" + item + "_" + std::to_string(game->activeUpgrades.Get(upgradeId).tier);
+    }
+
     Platform::Transform* container = nullptr;
 };
 
@@ -47,12 +52,13 @@ TEST_F(OrderBubblesTest, AZevBubblePopsUpWithItsItemAndShrinksAwayBeforeItGoes) 
     bubble.Init(*game, TimerFromNow(40), ItemId::esCoffee);
     bubble.AppearAnim();
     EXPECT_FLOAT_EQ(Scale(bubble.orderContainer), 0);
-    EXPECT_EQ(ItemSprites(bubble), std::vector<std::string>{"sceneui/items/esCoffee"});
+    // The hotel's picture of the item at the tier the level's upgrades give.
+    EXPECT_EQ(ItemSprites(bubble), std::vector<std::string>{TierPicture("esCoffee", UpgradeId::esCoffee)});
     Run(0.3f);
     EXPECT_FLOAT_EQ(Scale(bubble.orderContainer), 1);
 
     bubble.SetItemId(ItemId::esSandwich);
-    EXPECT_EQ(ItemSprites(bubble), std::vector<std::string>{"sceneui/items/esSandwich"});
+    EXPECT_EQ(ItemSprites(bubble), std::vector<std::string>{TierPicture("esSandwich", UpgradeId::esSandwich)});
     bubble.HideAndDestroyAnim();
     Run(0.1f);
     ASSERT_TRUE(ref);

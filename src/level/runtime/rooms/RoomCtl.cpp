@@ -80,7 +80,7 @@ void RoomCtl::MaybePlayCleanedFlyIndicator() { game.indicators.MaybeRoomCleanedF
 void RoomCtl::SetLuggageVacant(Model::Director::ItemId itemId) {
     CheckLuggageState(luggageState_, RoomLuggageState::none);
     luggageState_ = RoomLuggageState::vacant;
-    obj->CreateLuggageIcon(itemId);
+    obj->CreateLuggageIcon(&game, itemId);
 }
 
 void RoomCtl::SetLuggageDelivered() {

@@ -7,17 +7,18 @@
 
 namespace View::SceneUI::Clouds {
 
-NeedItemCloud& NeedItemCloud::Show(Platform::Transform& container, Model::Director::ItemId item) {
+NeedItemCloud& NeedItemCloud::Show(Platform::Transform& container, const Model::Game::Game* game,
+                                   Model::Director::ItemId item) {
     auto& cloud = World::Hotel::SceneTemplates::Create<NeedItemCloud>(templatePath, &container);
-    cloud.AnimateAndDestroy(item);
+    cloud.AnimateAndDestroy(game, item);
     return cloud;
 }
 
-void NeedItemCloud::AnimateAndDestroy(Model::Director::ItemId item) {
+void NeedItemCloud::AnimateAndDestroy(const Model::Game::Game* game, Model::Director::ItemId item) {
     itemId = item;
     Platform::Transform& parent = itemContainer ? *itemContainer : transform();
     ItemIcons::Clear(parent);
-    ItemIcons::CloneSpritesTo(parent, item);
+    ItemIcons::CloneSpritesTo(parent, game, item, true);
     CloudAnims::AnimateAndDestroy(gameObject());
 }
 

@@ -5,6 +5,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 
+namespace Model::Game {
+class Game;
+}
+
 namespace View::SceneUI::Clouds {
 
 class NeedItemCloud : public Platform::Component {
@@ -17,9 +21,11 @@ public:
     // --- Run time
     Model::Director::ItemId itemId{};  // the item shown
 
-    // Creates the cloud under the container and plays it with the item.
-    static NeedItemCloud& Show(Platform::Transform& container, Model::Director::ItemId item);
-    void AnimateAndDestroy(Model::Director::ItemId item);
+    // Creates the cloud under the container and plays it with the item at its tier in
+    // the level (a guest's bag a little smaller).
+    static NeedItemCloud& Show(Platform::Transform& container, const Model::Game::Game* game,
+                               Model::Director::ItemId item);
+    void AnimateAndDestroy(const Model::Game::Game* game, Model::Director::ItemId item);
 };
 
 }  // namespace View::SceneUI::Clouds

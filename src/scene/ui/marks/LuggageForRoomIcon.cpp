@@ -29,7 +29,7 @@ void LuggageForRoomIcon::Init(Model::Game::Game* level, Model::Director::ItemId 
     itemId = item;
     Platform::Transform& parent = itemContainer ? *itemContainer : transform();
     ItemIcons::Clear(parent);
-    Platform::GameObject& clone = ItemIcons::CloneSpritesTo(parent, item);
+    Platform::GameObject& clone = ItemIcons::CloneSpritesTo(parent, level, item);
     itemSprite = clone.GetComponentInChildren<Platform::SpriteRenderer>(true);
     if (!itemSprite) {
         log->error("No itemSprite found after itemSprites.CloneSpritesTo");

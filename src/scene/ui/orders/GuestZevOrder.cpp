@@ -20,7 +20,7 @@ void GuestZevOrder::Init(Model::Game::Game& level, const Model::Director::GuestT
 void GuestZevOrder::SetItemId(Model::Director::ItemId item) {
     itemId = item;
     ItemIcons::Clear(*orderItemContainer);
-    ItemIcons::CloneSpritesTo(*orderItemContainer, item);
+    ItemIcons::CloneSpritesTo(*orderItemContainer, game.Get(), item);
 }
 
 void GuestZevOrder::AppearAnim() {
