@@ -25,6 +25,8 @@
 #include "scene/views/GameSpriteProvider.h"
 #include "scene/views/HotelObjTools.h"
 #include "HotelSceneFixture.h"
+#include "ItemSpritesProbe.h"
+#include "RecordingEffect.h"
 
 using Model::Director::Upgrades::ActiveUpgrades;
 using Model::Director::Upgrades::UpgradeId;
@@ -32,40 +34,6 @@ using Platform::GameObject;
 using Platform::Ref;
 
 namespace {
-
-// An upgrade effect that records what it was asked to play; each play ends when the test says.
-class RecordingEffect final : public World::Hotel::UpgradeEffect {
-public:
-    struct Play {
-        GameObject* oldObject;
-        GameObject* newObject;
-        Platform::SpriteRenderer* mask;
-    };
-    std::vector<Play> plays;
-    std::vector<Platform::CompletionSource<void>> ends;
-
-    Platform::Task<void> PlayAndDestroy(Config, GameObject* oldObject, Platform::SpriteRenderer*, GameObject* newObject,
-                                        Platform::SpriteRenderer* newMask, bool) override {
-        return Record({oldObject, newObject, newMask});
-    }
-    Platform::Task<void> PlayAndDestroy(Config, GameObject* newObject, Platform::SpriteRenderer* newMask,
-                                        bool) override {
-        return Record({nullptr, newObject, newMask});
-    }
-    Platform::Task<void> PlayAndDestroy(Config, Platform::SpriteRenderer* newMask) override {
-        return Record({nullptr, nullptr, newMask});
-    }
-    void EndAll() {
-        for (auto& end : ends) end.TrySetResult();
-    }
-
-private:
-    Platform::Task<void> Record(Play play) {
-        plays.push_back(play);
-        ends.emplace_back();
-        return ends.back().task();
-    }
-};
 
 class PlaceViewsTest : public HotelSceneTest {
 protected:
@@ -309,4 +277,67 @@ TEST_F(PlaceViewsTest, TheSceneUpgradeEffectSwapsTheDesksTierObjects) {
     EXPECT_EQ(task.status(), Platform::TaskStatus::succeeded);
     EXPECT_FALSE(hotel.receptionDesk->tiers[size_t(from)]->activeSelf());
     EXPECT_TRUE(hotel.receptionDesk->tiers[size_t(from + 1)]->activeSelf());
+}
+
+TEST_F(PlaceViewsTest, AnItemUpgradeRevealsItsDishOnItsDisplayOrOnTheStationThatMakesIt) {
+    struct Case {
+        const char* name;
+        int hotelId;
+        UpgradeId upgradeId;
+        int toTier;
+        // The item set the effect plays on: a table display (its index), or else the
+        // first item set of the hotel's station that makes the item.
+        std::optional<size_t> display;
+        Model::Director::ItemId item;
+        int fromPicture;
+        // The source the first tier also stocks, played together from its tier 0 to 1.
+        World::Hotel::Entities::CommonEntityObj* (*source)(World::Hotel::Hotels::HotelObj&);
+    } cases[] = {
+        {"a dish on its display", 1, UpgradeId::esSandwich, 1, 0, Model::Director::ItemId::esSandwich, 0, nullptr},
+        {"a drink on its machine", 1, UpgradeId::esCoffee, 2, std::nullopt, Model::Director::ItemId::esCoffee, 1,
+         nullptr},
+        {"the first raclette, with its cheese", 3, UpgradeId::bcRaclette, 1, 0, Model::Director::ItemId::bcRaclette, 1,
+         [](World::Hotel::Hotels::HotelObj& h) -> World::Hotel::Entities::CommonEntityObj* {
+             return dynamic_cast<World::Hotel::Hotels::Hotel_03_DododudCastle&>(h).cheeseStorage.Get();
+         }},
+        {"a better raclette", 3, UpgradeId::bcRaclette, 2, 0, Model::Director::ItemId::bcRaclette, 1, nullptr},
+    };
+    Platform::HeadlessPump pump{0.1f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& hotel = LoadHotel(c.hotelId);
+        const ActiveUpgrades before = With(UpgradesOf(c.hotelId, c.hotelId <= 2 ? 60 : 70), c.upgradeId, c.toTier - 1);
+        hotel.SetTiers(before);
+        RecordingEffect effect;
+        hotel.upgradeEffectFactory = [&]() -> World::Hotel::UpgradeEffect& { return effect; };
+        View::Components::HotelItemSprites* set = nullptr;
+        if (c.display) {
+            set = hotel.GetTableUpgradeItems()[*c.display].Get();
+            set->gameObject().SetActive(true);
+            hotel.InitHotel();
+            EXPECT_FALSE(set->gameObject().activeSelf()) << "hidden by InitHotel";
+        } else {
+            set = dynamic_cast<World::Hotel::Hotels::Hotel_01_Zorod&>(hotel).coffeeMaker->items.front().Get();
+        }
+
+        auto task = hotel.AnimateUpgradesDelivery(With(before, c.upgradeId, c.toTier), {c.upgradeId});
+        EXPECT_TRUE(set->gameObject().activeInHierarchy());
+        EXPECT_EQ(ShownPictures(*set), Model::Director::ToString(c.item) + "/" + std::to_string(c.fromPicture));
+        ASSERT_EQ(effect.plays.size(), c.source ? 2u : 1u);
+        EXPECT_EQ(effect.plays[0].oldObject, &set->GetItem(c.item, c.fromPicture));
+        EXPECT_EQ(effect.plays[0].newObject, &set->GetItem(c.item, c.toTier));
+        EXPECT_TRUE(effect.plays[0].smoke);
+        if (c.source) {
+            EXPECT_EQ(effect.plays[1].oldObject, c.source(hotel)->tiers[0].Get());
+            EXPECT_EQ(effect.plays[1].newObject, c.source(hotel)->tiers[1].Get());
+        }
+        pump.Frames(2);
+        EXPECT_TRUE(set->visible());
+        effect.EndAll();
+        EXPECT_EQ(task.status(), Platform::TaskStatus::succeeded);
+        EXPECT_TRUE(set->visible());
+        for (Platform::GameObject* root : built) Platform::GameObject::DestroyImmediate(root);
+        built.clear();
+        Platform::FrameLoop::Reset();
+    }
 }

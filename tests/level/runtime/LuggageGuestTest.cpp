@@ -10,6 +10,9 @@
 #include "level/runtime/guests/states/LuggageStates.h"
 #include "level/runtime/heroes/ZevSteps.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/hotels/HotelObj.h"
+#include "scene/ui/marks/LuggageForRoomIcon.h"
 
 using Model::Director::ItemId;
 using Model::Director::Scenario::GuestSpecialOrder;
@@ -37,6 +40,13 @@ protected:
             game->GetEntity(*game->cs->entityInfo().luggageRackEntityId));
     }
     int32_t bagCoins() const { return game->cs->GetCoinsForUpgrade(*game->cs->entityInfo().luggageUpgradeId); }
+    // The ghost of the bag shown over the room, if any.
+    View::SceneUI::LuggageForRoomIcon* Ghost(int32_t placeId) const {
+        for (const auto& room : game->hotel->rooms)
+            if (room->id() == placeId)
+                return room->luggagePoint->gameObject().GetComponentInChildren<View::SceneUI::LuggageForRoomIcon>();
+        return nullptr;
+    }
     // The guest checked into the level's first room as soon as it waits at the desk.
     Model::Game::Rooms::RoomCtl& CheckIn(GuestCtl& g) {
         const int32_t room = game->rooms.begin()->first;
@@ -72,6 +82,11 @@ TEST_F(LuggageGuestTest, TheGuestDropsItsBagOnceWaitsUntimedAndTheBagIsItsFirstO
     EXPECT_EQ(rack().bags.front().guest, &g);
     EXPECT_EQ(room.luggageState(), Model::Game::Rooms::RoomLuggageState::vacant);
     EXPECT_TRUE(room.canDeliverLuggage());
+    // The room shows the bag as a ghost, at the tier of the hotel's luggage rack.
+    ASSERT_TRUE(RunUntil([&] { return Ghost(room.id()) && Ghost(room.id())->itemSprite->color.a > 0.49f; }, 10));
+    EXPECT_EQ(Ghost(room.id())->itemSprite->sprite.rfind("hotels/h07/items/" + Model::Director::ToString(*bag), 0), 0u)
+        << Ghost(room.id())->itemSprite->sprite;
+    EXPECT_FLOAT_EQ(Ghost(room.id())->itemSprite->color.a, Ghost(room.id())->ghostOpacity);
     ASSERT_TRUE(RunUntilIn<GoingToRoomOrCapsuleState>(0));
     EXPECT_EQ(std::count(g.obj->triggers.begin(), g.obj->triggers.end(), "DropLuggage"), 1);
     EXPECT_EQ(rack().bags.size(), 1u);
@@ -98,6 +113,7 @@ TEST_F(LuggageGuestTest, TheGuestDropsItsBagOnceWaitsUntimedAndTheBagIsItsFirstO
     EXPECT_TRUE(rack().bags.empty());
     EXPECT_FALSE(game->zev->Has(*bag));
     EXPECT_EQ(room.luggageState(), Model::Game::Rooms::RoomLuggageState::finished);
+    EXPECT_TRUE(RunUntil([&] { return Ghost(room.id()) == nullptr; }, 5)) << "the bag is in: the ghost goes";
     EXPECT_FALSE(g.orderItemId());
     const auto received = triggers.Of(LevelTriggerIds::guestReceivedOrder);
     ASSERT_EQ(received.size(), 1u);
@@ -121,6 +137,8 @@ TEST_F(LuggageGuestTest, ABagBroughtBeforeItsGuestArrivesEndsTheWaitAtOnceAndCou
     ASSERT_TRUE(RunUntil([&] { return ZevIdle(); }));
     ASSERT_TRUE(Is<GoingToRoomOrCapsuleState>(g.state()));
     EXPECT_TRUE(room.isLuggageDelivered());
+    // The bag waits in the room for its guest: no longer a ghost.
+    ASSERT_TRUE(RunUntil([&] { return Ghost(room.id())->itemSprite->color.a >= 1; }, 10));
     EXPECT_EQ(game->values.coins - coins, bagCoins());
 
     // Arrived, it asks for the bag, takes it at once and, with nothing else to

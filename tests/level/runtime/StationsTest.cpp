@@ -19,10 +19,14 @@
 #include "level/runtime/stations/LevelStations.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
 #include "level/runtime/stations/SleepCapsuleButtonCtl.h"
+#include "level/planning/upgrades/ItemToUpgrade.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "scene/HotelSceneFixture.h"
+#include "scene/ItemSpritesProbe.h"
+#include "scene/entities/ConveyorObj.h"
+#include "scene/entities/FactoryObj.h"
 
 namespace {
 
@@ -77,6 +81,15 @@ protected:
         zev().SetLeftHandItem(left);
         zev().SetRightHandItem(right);
     }
+    // How many of the sets are shown, and what the shown ones show.
+    static int Visible(const std::vector<Platform::Ref<View::Components::HotelItemSprites>>& sets) {
+        int n = 0;
+        for (const auto& set : sets) n += set->visible() ? 1 : 0;
+        return n;
+    }
+    std::string AtTier(const char* item, Model::Director::Upgrades::UpgradeId upgradeId) const {
+        return std::string(item) + "/" + std::to_string(game->activeUpgrades.Get(upgradeId).tier);
+    }
     // Frames of 0.1 s until the seconds have passed.
     void Seconds(float seconds) { pump.Frames(static_cast<int>(std::lround(seconds * 10))); }
 
@@ -127,6 +140,24 @@ TEST_F(StationsTest, FactoryFillsItsSlotsOneProductionTimeApartAndRestartsWhenTa
     EXPECT_FLOAT_EQ(factory.waitForItemGenerated(), 0);
     Seconds(t + 0.2f);
     EXPECT_EQ(factory.items, slots);
+}
+
+TEST_F(StationsTest, AMachineShowsEachItemItHoldsAtTheLevelsTier) {
+    Prepare(1, 10, true);
+    auto& factory = Station<FactoryCtl>(EntityId::esCoffeeMaker);
+    auto& view = *dynamic_cast<World::Hotel::Entities::FactoryObj*>(game->hotel->EntityView(EntityId::esCoffeeMaker));
+    const int slots = factory.entity.slots();
+    ASSERT_GT(int(view.items.size()), slots) << "a set for each slot of the best tier";
+    EXPECT_EQ(Visible(view.items), 0);
+    for (const auto& set : view.items)
+        EXPECT_EQ(ShownPictures(*set), AtTier("esCoffee", Model::Director::Upgrades::UpgradeId::esCoffee));
+    factory.SuperBloomFill();
+    EXPECT_EQ(Visible(view.items), slots);
+    EXPECT_TRUE(view.items[size_t(slots - 1)]->visible());
+    Hands(std::nullopt, std::nullopt);
+    ASSERT_EQ(factory.PreInteract(), R::ok);
+    EXPECT_EQ(Visible(view.items), slots - 1);
+    EXPECT_FALSE(view.items[size_t(slots - 1)]->visible());
 }
 
 TEST_F(StationsTest, FactoryAnswersByHandsAndStockAndSuperBloomFillsIt) {
@@ -273,9 +304,21 @@ TEST_F(StationsTest, ConveyorBakesOneInputAtATimeIntoFreeOutSlots) {
     EXPECT_EQ(loaded, conveyor->inSlots.size() + 1);
     EXPECT_EQ(conveyor->PreInteract(), R::noRoomForItem);
     EXPECT_TRUE(conveyor->activeItem.has_value());
+    // The oven shows the waiting inputs on its in-slots, at the level's tier.
+    auto& oven = *dynamic_cast<World::Hotel::Entities::ConveyorObj*>(game->hotel->EntityView(EntityId::mbOven));
+    EXPECT_EQ(Visible(oven.inItems), int(conveyor->inSlots.size()));
+    EXPECT_EQ(Visible(oven.outItems), 0);
+    EXPECT_EQ(ShownPictures(*oven.inItems.front()),
+              Model::Director::ToString(input) + "/" + std::to_string(Model::Director::Upgrades::ItemToUpgrade::GetOrFail(
+                                                                      input, game->cs->entityInfo())
+                                                                      ->GetTiers(game->activeUpgrades)
+                                                                      .first));
     Hands(std::nullopt, std::nullopt);
     Seconds(conveyor->produceTime + 0.2f);
     EXPECT_TRUE(conveyor->hasReadyItem());
+    EXPECT_EQ(Visible(oven.outItems), 1);
+    EXPECT_EQ(ShownPictures(*oven.outItems.front()),
+              AtTier("mbBakedLobster", Model::Director::Upgrades::UpgradeId::mbBakedLobster));
     ASSERT_EQ(output.PreInteract(), R::ok);
     output.PostInteract();
     EXPECT_EQ(zev().leftHandItem, baked);
