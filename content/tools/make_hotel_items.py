@@ -63,26 +63,26 @@ STATION_ITEMS = {
 }
 STATION_ITEM_SCALE = 0.5
 
-# The table displays: root field, item, the station it stands by and where, in scene
-# units from the station's position.
+# The table displays: root field, item, the station it is presented over and where, in
+# scene units from the station's position (over its top, side by side for two).
 DISPLAYS = {
-    1: [("sandwichUpgradeItem", "esSandwich", "SandwichMaker", (1.05, 1.0))],
-    2: [("paellaUpgradeItem", "llPaella", "Kitchen", (1.0, 1.0))],
-    3: [("racletteUpgradeItem", "bcRaclette", "Kitchen", (-0.45, 1.05)),
-        ("cordonBlueUpgradeItem", "bcCordonBlue", "Kitchen", (0.45, 1.05))],
-    4: [("masalaTeaUpgradeItem", "rpMasalaTea", "TeaMaker", (-0.45, 1.05)),
-        ("gingerTeaUpgradeItem", "rpGingerTea", "TeaMaker", (0.45, 1.05))],
-    5: [("grilledTunaUpgradeItem", "riGrilledTuna", "Grill", (0.0, 1.05))],
-    6: [("tomatoMeatballsUpgradeItem", "nlTomatoMeatballs", "TomatoKitchen", (0.0, 1.0)),
-        ("creamyMeatballsUpgradeItem", "nlCreamyMeatballs", "CreamKitchen", (0.0, 1.0)),
-        ("coffeeWafflesUpgradeItem", "nlCoffeeWaffles", "WafflesTable", (0.0, 1.0)),
-        ("coffeeBunsUpgradeItem", "nlCoffeeBuns", "BunsTable", (0.0, 1.0))],
-    7: [("rumbabaUpgradeItem", "mbRumbaba", "KneadingMachine", (0.0, 1.05)),
-        ("backedLobsterUpgradeItem", "mbBakedLobster", "Kitchen/Storage", (0.0, 1.05)),
-        ("arepaUpgradeItem", "mbArepa", "SnackRack/Table", (0.0, 1.05))],
-    8: [("blackBurgerUpgradeItem", "trBlackBurger", "Oven", (0.0, 1.05))],
+    1: [("sandwichUpgradeItem", "esSandwich", "SandwichMaker", (0.0, 1.95))],
+    2: [("paellaUpgradeItem", "llPaella", "Kitchen", (0.0, 1.95))],
+    3: [("racletteUpgradeItem", "bcRaclette", "Kitchen", (-0.45, 1.95)),
+        ("cordonBlueUpgradeItem", "bcCordonBlue", "Kitchen", (0.45, 1.95))],
+    4: [("masalaTeaUpgradeItem", "rpMasalaTea", "TeaMaker", (-0.45, 1.95)),
+        ("gingerTeaUpgradeItem", "rpGingerTea", "TeaMaker", (0.45, 1.95))],
+    5: [("grilledTunaUpgradeItem", "riGrilledTuna", "Grill", (0.0, 1.95))],
+    6: [("tomatoMeatballsUpgradeItem", "nlTomatoMeatballs", "TomatoKitchen", (0.0, 1.95)),
+        ("creamyMeatballsUpgradeItem", "nlCreamyMeatballs", "CreamKitchen", (0.0, 1.95)),
+        ("coffeeWafflesUpgradeItem", "nlCoffeeWaffles", "WafflesTable", (0.0, 1.95)),
+        ("coffeeBunsUpgradeItem", "nlCoffeeBuns", "BunsTable", (0.0, 1.95))],
+    7: [("rumbabaUpgradeItem", "mbRumbaba", "KneadingMachine", (0.0, 1.95)),
+        ("backedLobsterUpgradeItem", "mbBakedLobster", "Kitchen/Storage", (0.0, 1.95)),
+        ("arepaUpgradeItem", "mbArepa", "SnackRack/Table", (0.0, 1.95))],
+    8: [("blackBurgerUpgradeItem", "trBlackBurger", "Oven", (0.0, 1.95))],
 }
-DISPLAY_SCALE = 0.8
+DISPLAY_SCALE = 1.0
 # Drawn over the stations, like what they make.
 DISPLAY_ORDER = 5
 ITEM_ORDER = 5
@@ -234,18 +234,19 @@ def item_object(hotel_id, pictures, item, order=0, scale=1.0, y=0.0, shown_tier=
 
 
 def item_set(path, name, x, y, z, content, active=True):
-    """A set object with its animator; `content` are its item objects (its own children).
-    It starts shrunk to nothing, as its animator holds it until it is shown."""
+    """A set object with its animator; `content` are its item objects, under its container
+    "Items". It starts shrunk to nothing with its container hidden, as its animator holds
+    it until it is shown, so a hidden set draws nothing."""
     obj = {"name": name, "position": [r(x), r(y), r(z)], "scale": [0, 0, 1]}
     if not active:
         obj["active"] = False
     obj["components"] = [
         {"type": "Animator", "controllerAsset": VISIBLE_CONTROLLER},
         {"type": "ObjectClipPlayer", "clipsAsset": VISIBLE_CLIPS},
-        {"type": "HotelItemSprites", "container": ref(path), "animator": ref(path),
+        {"type": "HotelItemSprites", "container": ref(path + "/Items"), "animator": ref(path),
          "upgradeEntityEffectConfig": EFFECT_CONFIG},
     ]
-    obj["children"] = content
+    obj["children"] = [{"name": "Items", "active": False, "children": content}]
     return obj
 
 
@@ -264,11 +265,14 @@ def write_animators():
                              "conditions": [{"parameter": "Visible", "mode": "ifNot"}]}]},
         "ItemSpritesVisibleClips": {"clips": [
             {"name": "off", "duration": 1, "curves": [
-                {"path": "", "property": p, "keys": [[0, 0]]} for p in ("scaleX", "scaleY")]},
+                {"path": "", "property": p, "keys": [[0, 0]]} for p in ("scaleX", "scaleY")] + [
+                {"path": "Items", "property": "active", "keys": [[0, 0]]}]},
             {"name": "hide", "duration": 0.12, "curves": [
-                {"path": "", "property": p, "keys": [[0, 1], [0.12, 0]]} for p in ("scaleX", "scaleY")]},
+                {"path": "", "property": p, "keys": [[0, 1], [0.12, 0]]} for p in ("scaleX", "scaleY")] + [
+                {"path": "Items", "property": "active", "keys": [[0, 1], [0.12, 0]]}]},
             {"name": "show", "duration": 0.25, "curves": [
-                {"path": "", "property": p, "keys": [[0, 0], [0.15, 1.15], [0.25, 1]]} for p in ("scaleX", "scaleY")]},
+                {"path": "", "property": p, "keys": [[0, 0], [0.15, 1.15], [0.25, 1]]} for p in ("scaleX", "scaleY")] + [
+                {"path": "Items", "property": "active", "keys": [[0, 1]]}]},
         ]},
     }
     for name, data in files.items():
