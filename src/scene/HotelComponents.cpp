@@ -175,7 +175,8 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("sleepCapsules", &HotelObj::sleepCapsules)
         .Field("guestQueueInfos", &HotelObj::guestQueueInfos)
         .Field("receptionDesk", &HotelObj::receptionDesk)
-        .Field("miscSprites", &HotelObj::miscSprites);
+        .Field("miscSprites", &HotelObj::miscSprites)
+        .Field("confettiAnimator", &HotelObj::confettiAnimator);
     registry.Add<Hotel_01_Zorod>("Hotel_01_Zorod")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_01_Zorod::laundry)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/ItemId.h"
+#include "common/SkinNames.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
@@ -39,6 +40,10 @@ class CarWithDriverObj;
 
 namespace Model::Game {
 class Game;
+}
+
+namespace Core {
+class App;
 }
 
 namespace View::SceneUI::Timers {
@@ -78,6 +83,9 @@ public:
     bool running = false;
     bool speedBooster = false;
 
+    // Dresses the figure in the application's worn look of its character; a bare
+    // application (tools, tests) has no wardrobe and leaves the figure as drawn.
+    void Init(const ::Core::App& app);
     void Init(std::function<bool()> isPaused, float speed);
     // Binds the running level, whose pause and boosters the timers follow.
     void InitGame(Model::Game::Game& level);
@@ -123,6 +131,7 @@ protected:
     virtual void ShowSomethingMaking(std::optional<SomethingMakingType> type);
     virtual const char* shadeTemplate() const = 0;
     virtual const char* runAnimation() const = 0;
+    virtual World::Hotel::Skins::SkinCharName skinChar() const = 0;
 
 private:
     std::function<bool()> isPaused;
@@ -174,6 +183,7 @@ protected:
     void ShowSomethingMaking(std::optional<SomethingMakingType> type) override;
     const char* shadeTemplate() const override { return shadePath; }
     const char* runAnimation() const override { return runAnimationName; }
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zev; }
 
 private:
     Platform::Ref<World::Hotel::Transport::CarWithDriverObj> heldCar;
@@ -195,6 +205,7 @@ public:
 protected:
     const char* shadeTemplate() const override { return shadePath; }
     const char* runAnimation() const override { return runAnimationName; }
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zidudi; }
 };
 
 }  // namespace World::Hotel::Characters
