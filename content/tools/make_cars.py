@@ -2,9 +2,13 @@
 """Writes the cars: their pictures as SVG (content/art/sprites/cars/, listed in
 content/art/sheets/cars.json), their templates (content/resources/Cars/): the cars
 that valet guests drive in and Zev drives to the garage (a CarWithDriverObj each) and
-the taxi (a CarObj, moved by whoever drives it), and the cars' animator
-(Cars/CarAnimator.json with Cars/CarClips.json): parked, or driving while the bool
-"Drive" is on, when the body bounces on its springs and puffs of exhaust rise behind.
+the taxi (a CarObj, moved by whoever drives it), the cars' animator
+(content/resources/Animators/Cars/Car.json with CarClips.json): parked, or driving
+while the bool "Drive" is on, when the body bounces on its springs and puffs of
+exhaust rise behind; and the two cars that drive past hotel 1 now and then
+("Hotel/AmbientCars" in its scene, with the animator Animators/Cars/AmbientCars.json:
+"LeftDrive" sends one car along the far lane to the left, "RightDrive" the other
+along the near lane to the right, one drive at a time).
 
 A car is seen from the side facing right, 2.4 units long: a shadow, the body, and two
 wheels with spokes, so that their turning shows.
@@ -14,12 +18,16 @@ Run from anywhere: python3 content/tools/make_cars.py
 import json
 import os
 
+import scene_text
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites", "cars")
 SHEET = os.path.join(CONTENT, "art", "sheets", "cars.json")
 TEMPLATES = os.path.join(CONTENT, "resources", "Cars")
 SHOWCASE = os.path.join(CONTENT, "resources", "Scenes", "CarsShowcase.json")
+ANIMATORS = os.path.join(CONTENT, "resources", "Animators", "Cars")
+HOTEL_1 = os.path.join(CONTENT, "resources", "Hotels", "Hotel-01-Zorod.json")
 OUTLINE = "#4a2e22"
 PX = 100.0  # pixels per scene unit
 
@@ -170,8 +178,8 @@ def template(name, kind):
         puffs.append(puff)
     return {"objects": [{
         "name": name,
-        "components": [{"type": "Animator", "controllerAsset": "Cars/CarAnimator"},
-                       {"type": "ObjectClipPlayer", "clipsAsset": "Cars/CarClips"},
+        "components": [{"type": "Animator", "controllerAsset": "Animators/Cars/Car"},
+                       {"type": "ObjectClipPlayer", "clipsAsset": "Animators/Cars/CarClips"},
                        component],
         "children": [{
             "name": "Flip",
@@ -184,6 +192,75 @@ def template(name, kind):
             ],
         }],
     }]}
+
+
+# The cars that drive past hotel 1: (name, car, lane's ground line, from x, to x).
+AMBIENT = [("LeftCar", "CarBlue", -1.72, 33.5, -8.5), ("RightCar", "CarRed", -2.62, -8.5, 33.5)]
+AMBIENT_SPEED = 6.5  # units per second
+
+
+def ambient_drive_time(start, end):
+    return round(abs(end - start) / AMBIENT_SPEED, 2)
+
+
+def ambient_animator():
+    """Waiting, or one car's drive; a trigger set during the other car's drive waits
+    for its end."""
+    states = [{"name": "Idle", "duration": 1, "loop": True, "animation": "idle"}]
+    transitions = []
+    for name, _, _, start, end in AMBIENT:
+        trigger = name.replace("Car", "Drive")
+        states.append({"name": trigger, "duration": ambient_drive_time(start, end), "loop": False,
+                       "animation": trigger})
+        transitions.append({"from": "Idle", "to": trigger, "conditions": [{"parameter": trigger, "mode": "if"}]})
+        transitions.append({"from": trigger, "to": "Idle", "exitTime": 1})
+    return {"parameters": [{"name": n.replace("Car", "Drive"), "type": "trigger"} for n, *_ in AMBIENT],
+            "defaultState": "Idle", "states": states, "transitions": transitions}
+
+
+def ambient_clips():
+    hidden = [{"path": name, "property": "active", "keys": [[0, 0]]} for name, *_ in AMBIENT]
+    clips = [{"name": "idle", "duration": 1, "curves": hidden}]
+    for name, _, _, start, end in AMBIENT:
+        time = ambient_drive_time(start, end)
+        curves = [{"path": other, "property": "active", "keys": [[0, 1 if other == name else 0]]}
+                  for other, *_ in AMBIENT]
+        curves.append({"path": name, "property": "x", "keys": [[0, start], [time, end]]})
+        clips.append({"name": name.replace("Car", "Drive"), "duration": time, "curves": curves})
+    return {"clips": clips}
+
+
+def ambient_cars():
+    """The object of both cars under hotel 1's root, hidden until they drive; each
+    drives with its exhaust puffing (its own animator, "Drive" on from the start) and
+    stands at the depth of its lane."""
+    driving = animator()
+    driving["parameters"][0]["default"] = True
+    cars = []
+    for name, car_name, lane, start, end in AMBIENT:
+        car = template(car_name, "car")["objects"][0]
+        text = json.dumps(car).replace(f'"ref": "{car_name}/', f'"ref": "Hotel/AmbientCars/{name}/')
+        car = json.loads(text.replace(f'"ref": "{car_name}"', f'"ref": "Hotel/AmbientCars/{name}"'))
+        car["name"] = name
+        car["active"] = False
+        car["position"] = [start, lane, lane]
+        left = end < start
+        for component in car["components"]:
+            if component["type"] == "Animator":
+                component.pop("controllerAsset")
+                component["controller"] = driving
+            if component["type"] == "CarWithDriverObj":
+                component["type"] = "CarObj"
+                component.pop("flipScaleObj")
+                if left:
+                    component["dir"] = "left"
+        if left:
+            car["children"][0]["scale"] = [-1, 1, 1]
+        cars.append(car)
+    return {"name": "AmbientCars",
+            "components": [{"type": "Animator", "controllerAsset": "Animators/Cars/AmbientCars"},
+                           {"type": "ObjectClipPlayer", "clipsAsset": "Animators/Cars/AmbientCarsClips"}],
+            "children": cars}
 
 
 def showcase():
@@ -223,8 +300,15 @@ def main():
         write(os.path.join(SPRITES, key + ".svg"), body_svg(colour, shade, kind))
         sheet[key] = {"pivot": [0.5, 0]}
         write(os.path.join(TEMPLATES, name + ".json"), json.dumps(template(name, kind), indent=1) + "\n")
-    write(os.path.join(TEMPLATES, "CarAnimator.json"), json.dumps(animator(), indent=1) + "\n")
-    write(os.path.join(TEMPLATES, "CarClips.json"), json.dumps(clips(), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "Car.json"), json.dumps(animator(), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "CarClips.json"), json.dumps(clips(), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "AmbientCars.json"), json.dumps(ambient_animator(), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "AmbientCarsClips.json"), json.dumps(ambient_clips(), indent=1) + "\n")
+    scene = scene_text.SceneText(open(HOTEL_1, encoding="utf-8").read())
+    scene.set_child("Hotel", ambient_cars())
+    scene.set_field("Hotel", "Hotel_01_Zorod", "carsAnimator", {"ref": "Hotel/AmbientCars"})
+    json.loads(scene.text)
+    write(HOTEL_1, scene.text)
     write(SHOWCASE, json.dumps(showcase(), indent=1) + "\n")
     write(SHEET, json.dumps({"sprites": {f"cars/{k}": v for k, v in sorted(sheet.items())}}, indent=2) + "\n")
     print(f"make_cars: {len(CARS)} cars written")

@@ -182,7 +182,8 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("laundry", &Hotel_01_Zorod::laundry)
         .Field("coffeeMaker", &Hotel_01_Zorod::coffeeMaker)
         .Field("sandwichMaker", &Hotel_01_Zorod::sandwichMaker)
-        .Field("nutellaWithBerry", &Hotel_01_Zorod::nutellaWithBerry);
+        .Field("nutellaWithBerry", &Hotel_01_Zorod::nutellaWithBerry)
+        .Field("carsAnimator", &Hotel_01_Zorod::carsAnimator);
     Hotel_02_RoZaze::Register(registry);
     Hotel_03_DododudCastle::Register(registry);
     Hotel_04_RovOvaraz::Register(registry);
