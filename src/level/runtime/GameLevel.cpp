@@ -5,6 +5,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelMain.h"
 #include "level/runtime/ScenarioPlayer.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "services/crash/CrashReportLevelData.h"
 
@@ -60,6 +61,7 @@ void GameLevel::DestroyLevel() {
         game.time.SetPause(false);
         game.time.SetTutorialPause(false);
         CharactersEndGame();
+        Core::Managers::Audio::Sounds::StopFxSounds();
     }
     if (game.zevQueue) game.zevQueue->GameOver();
     if (game.zidudiQueue) game.zidudiQueue->GameOver();
