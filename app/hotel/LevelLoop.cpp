@@ -76,6 +76,7 @@ void LevelLoop::StartLevel() {
         main->levelAttempt = hotel.currentLevelAttempt + 1;
         runner = std::make_unique<Model::Game::CommandsLevelCommandRunner>(*session->app().commands);
         main->playerCommands = runner.get();
+        main->heroSkins = session->app().activeSkins.get();
         // Starting a level is the player's command too (it counts the attempt).
         Core::Commands::GameLevel::GameStartCommand start(*meta);
         session->app().commands->CheckAndExecute(start);

@@ -54,6 +54,7 @@ public:
     std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> marathonTarget;
     std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> cascadeTarget;
     LevelTutorialSwitches tutorialSwitches;
+    World::Hotel::Skins::ActiveSkins* heroSkins = nullptr;
 
     // --- The flow
     SecondChance secondChance = SecondChance::never;
@@ -102,6 +103,7 @@ public:
         return cascadeTarget;
     }
     const LevelTutorialSwitches& TutorialSwitches() const override { return tutorialSwitches; }
+    World::Hotel::Skins::ActiveSkins* HeroSkins() const override { return heroSkins; }
 
     // LevelCommandRunner
     void UseBooster(Model::Players::PlayerItemId item) override;
