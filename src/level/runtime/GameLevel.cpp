@@ -22,6 +22,7 @@ bool GameLevel::PrepareLevel(PrepareArgs args) {
     game.scenario.randomSeed = args.randomSeed.value_or(0);
     game.autoplay.enabled = args.autoPlay;
     game.customLevel = args.customLevel;
+    game.guests.skinProvider = args.guestSkinProvider;
     game.boosters.boosters = args.boosters;
     game.runningTutorId = args.runningTutorId;
     game.admTweaks = args.admTweaks;
