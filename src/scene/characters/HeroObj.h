@@ -92,6 +92,8 @@ public:
     // Dresses the figure, and the shades of its later walks, in the wardrobe's look;
     // the set must outlive the view.
     void ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set);
+    // The wardrobe's character this figure is.
+    virtual World::Hotel::Skins::SkinCharName skinChar() const = 0;
     Platform::Vector3 position() const { return transform().position(); }
     // Starts the walk; walk errors reach the caller. With the speed booster on, four
     // shades follow the route.
@@ -131,7 +133,6 @@ protected:
     virtual void ShowSomethingMaking(std::optional<SomethingMakingType> type);
     virtual const char* shadeTemplate() const = 0;
     virtual const char* runAnimation() const = 0;
-    virtual World::Hotel::Skins::SkinCharName skinChar() const = 0;
 
 private:
     std::function<bool()> isPaused;
@@ -168,6 +169,7 @@ public:
     // Also empties the hands and lets the car go.
     void ResetState() override;
     void PauseAnimations(bool pause) override;
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zev; }
 
     // --- Driving a guest's car (valet parking)
     bool drive = false;  // the walk in progress goes by car; false again when it ends
@@ -183,7 +185,6 @@ protected:
     void ShowSomethingMaking(std::optional<SomethingMakingType> type) override;
     const char* shadeTemplate() const override { return shadePath; }
     const char* runAnimation() const override { return runAnimationName; }
-    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zev; }
 
 private:
     Platform::Ref<World::Hotel::Transport::CarWithDriverObj> heldCar;
@@ -201,11 +202,11 @@ public:
 
     void SetRegistration(bool value);
     void ResetState() override;
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zidudi; }
 
 protected:
     const char* shadeTemplate() const override { return shadePath; }
     const char* runAnimation() const override { return runAnimationName; }
-    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zidudi; }
 };
 
 }  // namespace World::Hotel::Characters
