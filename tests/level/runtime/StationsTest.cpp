@@ -241,14 +241,14 @@ TEST_F(StationsTest, LuggageRackHandsBagsFirstInFirstOutAlsoAfterAReset) {
     rack.AddBag(guest, ItemId::guestBagGeneric);
     rack.AddBag(guest, ItemId::guestBagSportGirl);
     rack.Reset();
-    EXPECT_EQ(rack.obj->shownBags.size(), 2u);
+    EXPECT_EQ(rack.obj->bags.size(), 2u);
     for (ItemId expected : {ItemId::guestBagGeneric, ItemId::guestBagSportGirl}) {
         Hands(std::nullopt, std::nullopt);
         ASSERT_EQ(rack.PreInteract(), R::ok);
         EXPECT_NO_THROW(rack.PostInteract());
         EXPECT_EQ(zev().leftHandItem, expected);
     }
-    EXPECT_TRUE(rack.obj->shownBags.empty());
+    EXPECT_TRUE(rack.obj->bags.empty());
     EXPECT_EQ(rack.PreInteract(), R::empty);
     Hands(ItemId::guestBagGeneric, ItemId::guestBagGeneric);
     rack.AddBag(guest, ItemId::guestBagGeneric);
