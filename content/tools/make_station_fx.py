@@ -17,6 +17,7 @@ Run from anywhere: python3 content/tools/make_station_fx.py
 """
 import json
 import os
+import re
 
 import scene_text
 from svg_art import Canvas, shade, tint
@@ -31,13 +32,13 @@ FOLDER = "stations"
 HOTEL_FILES = ["Hotel-01-Zorod", "Hotel-02-RoZaze", "Hotel-03-DododudCastle", "Hotel-04-RovOvaraz",
                "Hotel-05-ZudevIdadid", "Hotel-06-RazavozaRuzada", "Hotel-07-ZirarEzorev", "Hotel-08-Zadivirerevu"]
 
-# Where the work timer floats over a station, in the station's own units: above its
-# top, clear of its steam. The wide oven of the conveyor has it over its middle.
-TIMER_AT = (0.0, 1.95)
-TIMER_AT_BY_NAME = {"Oven": (0.0, 1.95)}
-TIMER_AT_BY_TYPE = {"ConveyorObj": (0.75, 1.95), "FireplaceObj": (0.0, 1.9)}
-# The power gauge above the capsule button's panel.
-GAUGE_AT = (0.0, 1.55)
+# The timers float this far above the top of the station's tallest tier picture (the
+# timer's plate is 0.72 units across, the gauge 0.62); the wide conveyor oven has its
+# timer over the middle of its belt. The fire timer hangs beside the chimney, clear of
+# the frozen guests' own timers over their heads in the queue on its left.
+TIMER_ABOVE = 0.38
+GAUGE_ABOVE = 0.36
+TIMER_OFFSET = {"ConveyorObj": (0.75, 0.0), "FireplaceObj": (0.85, -0.55)}
 SCENE_UI_LAYER = 20
 OUTLINE = "#3a2f3f"
 
@@ -97,9 +98,42 @@ def point(name, at):
     return {"name": name, "position": [round(at[0], 3), round(at[1], 3)]}
 
 
-def gauge(station):
+def pivots():
+    """The pivot of every sprite of the sheets, by key."""
+    found = {}
+    folder = os.path.join(CONTENT, "art", "sheets")
+    for name in os.listdir(folder):
+        if name.endswith(".json"):
+            with open(os.path.join(folder, name)) as f:
+                for key, entry in json.load(f)["sprites"].items():
+                    found[key] = entry.get("pivot", [0.5, 0.5])
+    return found
+
+
+PIVOTS = pivots()
+
+
+def station_top(obj):
+    """The height over the station's origin of the top of its tallest tier picture."""
+    top = 0.0
+    for child in obj.get("children", []):
+        if child["name"] != "Tiers":
+            continue
+        for tier in child.get("children", []):
+            for part in tier.get("children", []):
+                if part["name"] != "Body":
+                    continue
+                key = part["components"][0]["sprite"]
+                with open(os.path.join(SPRITES, key + ".svg")) as f:
+                    height = float(re.search(r'height="([0-9.]+)"', f.read()).group(1)) / 100
+                scale = part.get("scale", [1, 1])[1]
+                top = max(top, part["position"][1] + (1 - PIVOTS.get(key, [0.5, 0.5])[1]) * height * scale)
+    return top
+
+
+def gauge(station, at):
     """The button's halftone timer: whole at a press, gone when the power is out."""
-    return {"name": "WorkingTimer", "active": False, "position": [GAUGE_AT[0], GAUGE_AT[1]],
+    return {"name": "WorkingTimer", "active": False, "position": [round(at[0], 3), round(at[1], 3)],
             "components": [{"type": "SpriteRenderer", "sprite": FOLDER + "/power_gauge",
                             "sortingLayer": SCENE_UI_LAYER, "sortingOrder": 0,
                             "material": {"shader": "Hotel/HalftoneFade"}},
@@ -130,15 +164,17 @@ def edit_scene(name):
     scene = scene_text.SceneText(original)
     for station, obj, comp in stations(json.loads(original)):
         kind = comp["type"]
+        top = station_top(obj)
+        dx, dy = TIMER_OFFSET.get(kind, (0.0, 0.0))
+        timer_at = (dx, top + TIMER_ABOVE + dy)
         if kind in ("FactoryObj", "ConveyorObj"):
-            at = TIMER_AT_BY_TYPE.get(kind, TIMER_AT_BY_NAME.get(obj["name"], TIMER_AT))
-            scene.set_child(station, point("TimerContainer", at))
+            scene.set_child(station, point("TimerContainer", timer_at))
             scene.set_field(station, kind, "simpleTimerContainer", ref(station + "/TimerContainer"))
         elif kind == "FireplaceObj":
-            scene.set_child(station, point("FireTimerContainer", TIMER_AT_BY_TYPE[kind]))
+            scene.set_child(station, point("FireTimerContainer", timer_at))
             scene.set_field(station, kind, "fireTimerContainer", ref(station + "/FireTimerContainer"))
         elif kind == "SleepCapsuleButtonObj":
-            scene.set_child(station, gauge(station))
+            scene.set_child(station, gauge(station, (0.0, top + GAUGE_ABOVE)))
             scene.set_field(station, kind, "workingTimer", ref(station + "/WorkingTimer"))
     json.loads(scene.text)
     if scene.text != original:
