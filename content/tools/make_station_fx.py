@@ -33,11 +33,12 @@ HOTEL_FILES = ["Hotel-01-Zorod", "Hotel-02-RoZaze", "Hotel-03-DododudCastle", "H
                "Hotel-05-ZudevIdadid", "Hotel-06-RazavozaRuzada", "Hotel-07-ZirarEzorev", "Hotel-08-Zadivirerevu"]
 
 # The timers float this far above the top of the station's tallest tier picture (the
-# timer's plate is 0.72 units across, the gauge 0.62); the wide conveyor oven has its
+# timer's plate is 0.72 units across); the wide conveyor oven has its
 # timer over the middle of its belt. The fire timer hangs beside the chimney, clear of
 # the frozen guests' own timers over their heads in the queue on its left.
 TIMER_ABOVE = 0.38
-GAUGE_ABOVE = 0.36
+# The power gauge hangs on the wall right of the button's panel, under the window.
+GAUGE_AT = (0.72, 0.8)
 TIMER_OFFSET = {"ConveyorObj": (0.75, 0.0), "FireplaceObj": (0.85, -0.55)}
 SCENE_UI_LAYER = 20
 OUTLINE = "#3a2f3f"
@@ -174,7 +175,7 @@ def edit_scene(name):
             scene.set_child(station, point("FireTimerContainer", timer_at))
             scene.set_field(station, kind, "fireTimerContainer", ref(station + "/FireTimerContainer"))
         elif kind == "SleepCapsuleButtonObj":
-            scene.set_child(station, gauge(station, (0.0, top + GAUGE_ABOVE)))
+            scene.set_child(station, gauge(station, GAUGE_AT))
             scene.set_field(station, kind, "workingTimer", ref(station + "/WorkingTimer"))
     json.loads(scene.text)
     if scene.text != original:
