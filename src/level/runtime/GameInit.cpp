@@ -9,6 +9,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
 #include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/stations/LevelStations.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneNavMesh.h"
@@ -146,6 +147,10 @@ void GameInit::ResetHotel() {
 
 void GameInit::StartEntities() {
     for (const auto& [id, entity] : game.entities) entity->Start();
+}
+
+void GameInit::PreloadResources() {
+    if (game.guests.skinProvider) game.guests.skinProvider->PreloadResources().Forget(Platform::CancelReport::ignore);
 }
 
 }  // namespace Model::Game

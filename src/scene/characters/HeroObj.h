@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/ItemId.h"
+#include "common/SkinNames.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
@@ -84,6 +85,8 @@ public:
     // Dresses the figure, and the shades of its later walks, in the wardrobe's look;
     // the set must outlive the view.
     void ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set);
+    // The wardrobe's character this figure is.
+    virtual World::Hotel::Skins::SkinCharName skinChar() const = 0;
     Platform::Vector3 position() const { return transform().position(); }
     // Starts the walk; walk errors reach the caller. With the speed booster on, four
     // shades follow the route.
@@ -159,6 +162,7 @@ public:
     // Also empties the hands and lets the car go.
     void ResetState() override;
     void PauseAnimations(bool pause) override;
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zev; }
 
     // --- Driving a guest's car (valet parking)
     bool drive = false;  // the walk in progress goes by car; false again when it ends
@@ -191,6 +195,7 @@ public:
 
     void SetRegistration(bool value);
     void ResetState() override;
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zidudi; }
 
 protected:
     const char* shadeTemplate() const override { return shadePath; }
