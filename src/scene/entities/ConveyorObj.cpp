@@ -21,9 +21,10 @@ void ShowWhereValued(const Objects& objects, const Ids& ids) {
 }
 }  // namespace
 
-void ConveyorObj::Init(Model::Game::Game* level, int slotCount) {
-    game = level;
+void ConveyorObj::Init(Model::Game::Game& level, int slotCount) {
+    game = &level;
     ResetState();
+    ClearItems();
     SetSlots(slotCount);
 }
 

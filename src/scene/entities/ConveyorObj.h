@@ -17,11 +17,11 @@ public:
     std::vector<Platform::Ref<Platform::GameObject>> inSlots, outSlots;  // each may be empty
     std::vector<Platform::Ref<Platform::GameObject>> inItems, outItems;  // the item pictures
     Platform::Ref<Platform::Transform> simpleTimerContainer;
-    // The running level, from Init.
+    // The running level, from Init on.
     Platform::Ref<Model::Game::Game> game;
     StationTimer simpleTimer;
 
-    void Init(Model::Game::Game* level, int slotCount);
+    void Init(Model::Game::Game& level, int slotCount);
     void ClearItems();
     // In- and out-slot i shown exactly when i < num.
     void SetSlots(int num);

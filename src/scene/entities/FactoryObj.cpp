@@ -15,8 +15,8 @@ void ShowFirst(const std::vector<Platform::Ref<Platform::GameObject>>& objects, 
 }
 }  // namespace
 
-void FactoryObj::Init(Model::Game::Game* level, int slotCount) {
-    game = level;
+void FactoryObj::Init(Model::Game::Game& level, int slotCount) {
+    game = &level;
     ResetState();
     SetSlots(slotCount);
     animatorHasItemsField = animator && animator->HasParameter("items");

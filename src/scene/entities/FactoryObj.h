@@ -16,7 +16,7 @@ public:
     std::vector<Platform::Ref<Platform::GameObject>> slots;
     std::vector<Platform::Ref<Platform::GameObject>> items;  // one per slot
     Platform::Ref<Platform::Transform> simpleTimerContainer;
-    // The running level, from Init.
+    // The running level, from Init on.
     Platform::Ref<Model::Game::Game> game;
     StationTimer simpleTimer;
     // What the view shows now.
@@ -24,7 +24,7 @@ public:
     int shownItems = 0;
 
     // The station's slots, with no items and not working.
-    void Init(Model::Game::Game* level, int slotCount);
+    void Init(Model::Game::Game& level, int slotCount);
     // Slot i is shown exactly when i < num.
     void SetSlots(int num);
     // Item i is shown exactly when i < num; then the animator's "items" when it has it.

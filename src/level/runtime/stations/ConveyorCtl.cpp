@@ -6,8 +6,8 @@
 #include "level/planning/entities/transform/ConveyorOutputEntity.h"
 #include "level/runtime/Game.h"
 #include "platform/async/Waits.h"
-#include "platform/time/Time.h"
 #include "scene/entities/ConveyorObj.h"
+#include "platform/time/Time.h"
 
 namespace Model::Game::Entities {
 
@@ -26,11 +26,11 @@ void ConveyorCtl::Reset() {
     std::fill(outSlots.begin(), outSlots.end(), std::nullopt);
     if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) {
         oven->DestroySimpleTimerIfAny();
-        oven->Init(&game, static_cast<int>(inSlots.size()));
+        oven->Init(game, int(inSlots.size()));
     }
 }
 
-void ConveyorCtl::ShowSlots() const {
+void ConveyorCtl::ShowItems() const {
     if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->SetItems(inSlots, outSlots);
 }
 
@@ -80,7 +80,7 @@ void ConveyorCtl::PostInteract() {
     }
     if (!item) return;
     *std::find(inSlots.begin(), inSlots.end(), std::nullopt) = item;
-    ShowSlots();
+    ShowItems();
     hero.DropOrUseItem(*item);
     MaybeStartProduction();
 }
@@ -90,7 +90,7 @@ void ConveyorCtl::ProduceActive() {
     if (!activeItem || out == outSlots.end()) throw Core::Utils::InvalidOperationError("Can't produce item");
     *out = transformPairs.OutputOf(*activeItem);
     activeItem.reset();
-    ShowSlots();
+    ShowItems();
     Trigger(LevelTriggerIds::factoryProduced);
 }
 
@@ -98,7 +98,7 @@ void ConveyorCtl::TakeNextInput() {
     const auto in = std::find_if(inSlots.begin(), inSlots.end(), [](const auto& slot) { return slot.has_value(); });
     activeItem = *in;
     in->reset();
-    ShowSlots();
+    ShowItems();
 }
 
 bool ConveyorCtl::SuperBloomFill() {
@@ -117,7 +117,7 @@ std::optional<ItemId> ConveyorCtl::TakeItem(std::optional<ItemId> itemId) {
     if (slot == outSlots.end()) return std::nullopt;
     const std::optional<ItemId> item = *slot;
     slot->reset();
-    ShowSlots();
+    ShowItems();
     MaybeStartProduction();
     return item;
 }

@@ -39,8 +39,7 @@ public:
     std::optional<Model::Director::ItemId> TakeItem(std::optional<Model::Director::ItemId> itemId);
 
 private:
-    // The view shows the in- and out-slots' items.
-    void ShowSlots() const;
+    void ShowItems() const;
     void MaybeStartProduction();
     Platform::Task<void> Produce();
     // Fails with "Can't produce item" without an input or an empty out-slot.

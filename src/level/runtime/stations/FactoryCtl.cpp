@@ -16,7 +16,7 @@ void FactoryCtl::Reset() {
     items = 0;
     if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) {
         factory->DestroySimpleTimerIfAny();
-        factory->Init(&game, entity.slots());
+        factory->Init(game, entity.slots());
     }
 }
 
