@@ -1,5 +1,7 @@
 #include "scene/entities/ConveyorObj.h"
 
+#include "level/runtime/Game.h"
+
 namespace World::Hotel::Entities {
 
 namespace {
@@ -19,8 +21,10 @@ void ShowWhereValued(const Objects& objects, const Ids& ids) {
 }
 }  // namespace
 
-void ConveyorObj::Init(int slotCount) {
+void ConveyorObj::Init(Model::Game::Game& level, int slotCount) {
+    game = &level;
     ResetState();
+    ClearItems();
     SetSlots(slotCount);
 }
 
@@ -43,6 +47,11 @@ void ConveyorObj::ResetState() {
     SetWorking(false);
     ClearItems();
     SetSlots(0);
+}
+
+void ConveyorObj::CreateSimpleTimer(float duration) {
+    simpleTimer.Create(View::SceneUI::Timers::SimpleTimer::CreateCommonTimer, game.Get(), simpleTimerContainer.Get(),
+                       duration);
 }
 
 }  // namespace World::Hotel::Entities

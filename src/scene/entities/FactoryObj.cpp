@@ -1,5 +1,6 @@
 #include "scene/entities/FactoryObj.h"
 
+#include "level/runtime/Game.h"
 #include "platform/animation/Animator.h"
 
 namespace World::Hotel::Entities {
@@ -14,7 +15,8 @@ void ShowFirst(const std::vector<Platform::Ref<Platform::GameObject>>& objects, 
 }
 }  // namespace
 
-void FactoryObj::Init(int slotCount) {
+void FactoryObj::Init(Model::Game::Game& level, int slotCount) {
+    game = &level;
     ResetState();
     SetSlots(slotCount);
     animatorHasItemsField = animator && animator->HasParameter("items");
@@ -35,6 +37,11 @@ void FactoryObj::ResetState() {
     SetWorking(false);
     SetItems(0);
     SetSlots(0);
+}
+
+void FactoryObj::CreateSimpleTimer(float duration) {
+    simpleTimer.Create(View::SceneUI::Timers::SimpleTimer::CreateCommonTimer, game.Get(), simpleTimerContainer.Get(),
+                       duration);
 }
 
 }  // namespace World::Hotel::Entities

@@ -6,6 +6,7 @@
 #include "level/planning/entities/transform/ConveyorOutputEntity.h"
 #include "level/runtime/Game.h"
 #include "platform/async/Waits.h"
+#include "scene/entities/ConveyorObj.h"
 #include "platform/time/Time.h"
 
 namespace Model::Game::Entities {
@@ -23,6 +24,19 @@ ConveyorCtl::ConveyorCtl(Game& game, Model::Director::EntityId entityId)
 void ConveyorCtl::Reset() {
     std::fill(inSlots.begin(), inSlots.end(), std::nullopt);
     std::fill(outSlots.begin(), outSlots.end(), std::nullopt);
+    if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) {
+        oven->DestroySimpleTimerIfAny();
+        oven->Init(game, int(inSlots.size()));
+    }
+}
+
+void ConveyorCtl::ShowItems() const {
+    if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->SetItems(inSlots, outSlots);
+}
+
+void ConveyorCtl::PlayAttentionCircleOnTimerAnim() {
+    ++attentionCircles;
+    if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->PlayAttentionCircleOnTimerAnim();
 }
 
 void ConveyorCtl::Start() {
@@ -66,6 +80,7 @@ void ConveyorCtl::PostInteract() {
     }
     if (!item) return;
     *std::find(inSlots.begin(), inSlots.end(), std::nullopt) = item;
+    ShowItems();
     hero.DropOrUseItem(*item);
     MaybeStartProduction();
 }
@@ -75,6 +90,7 @@ void ConveyorCtl::ProduceActive() {
     if (!activeItem || out == outSlots.end()) throw Core::Utils::InvalidOperationError("Can't produce item");
     *out = transformPairs.OutputOf(*activeItem);
     activeItem.reset();
+    ShowItems();
     Trigger(LevelTriggerIds::factoryProduced);
 }
 
@@ -82,6 +98,7 @@ void ConveyorCtl::TakeNextInput() {
     const auto in = std::find_if(inSlots.begin(), inSlots.end(), [](const auto& slot) { return slot.has_value(); });
     activeItem = *in;
     in->reset();
+    ShowItems();
 }
 
 bool ConveyorCtl::SuperBloomFill() {
@@ -100,6 +117,7 @@ std::optional<ItemId> ConveyorCtl::TakeItem(std::optional<ItemId> itemId) {
     if (slot == outSlots.end()) return std::nullopt;
     const std::optional<ItemId> item = *slot;
     slot->reset();
+    ShowItems();
     MaybeStartProduction();
     return item;
 }
@@ -114,6 +132,7 @@ Platform::Task<void> ConveyorCtl::Produce() {
     producing = true;
     while (produceDisabled()) co_await Platform::NextFrame(token);
     while (canProduce()) {
+        if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->CreateSimpleTimer(produceTime);
         timeToProduce = produceTime;
         TakeNextInput();
         while (timeToProduce > 0 && activeItem) {
@@ -121,6 +140,7 @@ Platform::Task<void> ConveyorCtl::Produce() {
             if (!paused()) timeToProduce -= Platform::Time::deltaTime();
         }
         if (activeItem) ProduceActive();
+        else if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->DestroySimpleTimerIfAny();
     }
     timeToProduce = 0;
     producing = false;

@@ -30,6 +30,7 @@ public:
     EntityPreInteractResult PreInteract() override;
     void PostInteract() override;
     bool SuperBloomFill() override;
+    void PlayAttentionCircleOnTimerAnim() override;
 
     int32_t freeInSlots() const;
     bool canProduce() const;
@@ -38,6 +39,7 @@ public:
     std::optional<Model::Director::ItemId> TakeItem(std::optional<Model::Director::ItemId> itemId);
 
 private:
+    void ShowItems() const;
     void MaybeStartProduction();
     Platform::Task<void> Produce();
     // Fails with "Can't produce item" without an input or an empty out-slot.

@@ -4,6 +4,7 @@
 #include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/entities/storage/StorageEntity.h"
 #include "level/runtime/Game.h"
+#include "scene/entities/FactoryObj.h"
 
 namespace Model::Game::Entities {
 
@@ -22,6 +23,11 @@ EntityPreInteractResult StorageCtl::PreInteract() {
 }
 
 void StorageCtl::PostInteract() { zev().GrabItem(itemId); }
+
+void StorageCtl::PlayAttentionCircleOnTimerAnim() {
+    ++attentionCircles;
+    if (auto* shelf = ViewAs<World::Hotel::Entities::FactoryObj>()) shelf->PlayAttentionCircleOnTimerAnim();
+}
 
 CookingTableCtl::CookingTableCtl(Game& game, Model::Director::EntityId entityId, StorageCtl& storage)
     : ZidudiEntityCtl(game, entityId),

@@ -21,6 +21,8 @@ public:
     float interactTime() const override { return 0; }
     EntityPreInteractResult PreInteract() override;
     void PostInteract() override;
+    // The circle plays above the shelf, where a factory shows its work timer.
+    void PlayAttentionCircleOnTimerAnim() override;
 };
 
 class CookingTableCtl final : public ZidudiEntityCtl, public AutoplayStation {
