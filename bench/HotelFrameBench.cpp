@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "common/App.h"
 #include "common/Constants.h"
 #include "data/tables/DesignTables.h"
+#include "data/tables/Upgrades.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "hotel/HotelScene.h"
 #include "hotel/LevelLoop.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/GameGuests.h"
 #include "platform/Log.h"
@@ -52,7 +55,10 @@ Level& Hotel8(bool software) {
         options.fixedStep = frameStep;
         level.window = std::make_unique<Platform::Window>(options);
         Platform::RenderPhase::SetBackend(&level.headless);
-        HotelApp::LoadHotelScene(8);
+        static const Core::App app;
+        HotelApp::LoadHotelScene(8, Model::Director::Upgrades::ActiveUpgrades(
+                                        Model::GameData::Upgrades::GetRecommendUpgrades(8, 40)),
+                                 app);
         HotelApp::LevelLoop::Options levelOptions;
         levelOptions.hotelId = 8;
         levelOptions.levelNum = 40;

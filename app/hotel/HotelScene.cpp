@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "level/planning/upgrades/ActiveUpgrades.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -27,7 +28,9 @@ void RegisterComponents(Platform::ComponentRegistry& registry) {
 
 }  // namespace
 
-std::vector<Platform::GameObject*> LoadHotelScene(int32_t hotelId) {
+std::vector<Platform::GameObject*> LoadHotelScene(int32_t hotelId,
+                                                 const Model::Director::Upgrades::ActiveUpgrades& shown,
+                                                 const Core::App& app) {
     const std::string scenePath = World::Hotel::Scenes::ScenePath(hotelId);
     auto file = Platform::Resources::Find(scenePath);
     if (!file) throw std::runtime_error("the hotel scene " + scenePath + " is missing");
@@ -35,7 +38,10 @@ std::vector<Platform::GameObject*> LoadHotelScene(int32_t hotelId) {
     Platform::ComponentRegistry registry;
     RegisterComponents(registry);
     auto roots = Platform::SceneFileLoader(registry).Build(scene);
-    World::Hotel::Hotels::HotelObj::GetHotel().InitHotel();
+    auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
+    hotel.InitHotel();
+    hotel.SetTiers(shown);
+    hotel.SpawnMainChars(app);
     return roots;
 }
 

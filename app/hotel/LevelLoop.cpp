@@ -14,6 +14,7 @@
 #include "hotel/PlayerSession.h"
 #include "level/runtime/CommandsLevelCommandRunner.h"
 #include "level/runtime/Game.h"
+#include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -76,6 +77,7 @@ void LevelLoop::StartLevel() {
         main->levelAttempt = hotel.currentLevelAttempt + 1;
         runner = std::make_unique<Model::Game::CommandsLevelCommandRunner>(*session->app().commands);
         main->playerCommands = runner.get();
+        main->heroSkins = session->app().activeSkins.get();
         // Starting a level is the player's command too (it counts the attempt).
         Core::Commands::GameLevel::GameStartCommand start(*meta);
         session->app().commands->CheckAndExecute(start);
@@ -95,6 +97,8 @@ void LevelLoop::StartLevel() {
     args.levelNum = playing;
     args.randomSeed = options.seed;
     args.autoPlay = options.autoplay;
+    args.guestSkinProvider = std::make_shared<Model::Game::Guest::GuestSkinProvider>(
+        Model::Game::Guest::GuestPrefs::prefsByFeature());
     if (!game_->level.PrepareLevel(args)) {
         results_.push_back(fmt::format("hotel {0} level {1}: could not be planned", hotelId, playing));
         Platform::GameObject::Destroy(&game_->gameObject());
@@ -103,6 +107,7 @@ void LevelLoop::StartLevel() {
         return;
     }
     game_->level.StartLevel();
+    game_->init.PreloadResources();
     if (onLevelStarted) onLevelStarted();
 }
 

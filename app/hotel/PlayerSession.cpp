@@ -13,6 +13,8 @@
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/sync/SyncProgressManager.h"
+#include "scene/skins/ActiveSkins.h"
+#include "shell/PlayerReady.h"
 #include "services/achievements/AchievementsModule.h"
 
 namespace HotelApp {
@@ -55,6 +57,8 @@ PlayerSession::PlayerSession() {
     auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app_);
     app_.achievementModule = std::make_shared<Core::AppModule::AchievementModule::AchievementsModule>(proxy);
     app_.commands = std::make_shared<Core::Commands::CommandsModule>(proxy);
+    app_.activeSkins = std::make_shared<World::Hotel::Skins::ActiveSkins>();
+    Core::AppLifetime::PlayerReady::Run(*app_.activeSkins, *player);
 }
 
 PlayerSession::~PlayerSession() = default;

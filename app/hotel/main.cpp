@@ -24,7 +24,11 @@
 #include <vector>
 
 #include "common/Constants.h"
+#include "common/App.h"
+#include "data/player/Player.h"
+#include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/DesignTables.h"
+#include "data/tables/Upgrades.h"
 #include "foundation/engine/InteractsInputGate.h"
 #include "foundation/engine/SafeAreaProxy.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
@@ -33,6 +37,7 @@
 #include "hotel/HotelView.h"
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
@@ -147,7 +152,13 @@ int Run(const Options& options) {
     auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
         [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
 
-    HotelApp::LoadHotelScene(hotelId);
+    // Between levels the hotel shows the player's upgrades, or those the shown level recommends.
+    const Model::Director::Upgrades::ActiveUpgrades shown =
+        session ? session->player().progress.hotels.GetCurrentPlayerHotel().GetVisualUpgrades()
+                : Model::Director::Upgrades::ActiveUpgrades(
+                      Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, options.level.value_or(showcaseLevel)));
+    const Core::App bareApp;
+    HotelApp::LoadHotelScene(hotelId, shown, session ? session->app() : bareApp);
     view.ShowHotel();
 
     HotelApp::LevelLoop::Options levelOptions;

@@ -1,8 +1,14 @@
 #!/usr/bin/env python3
 """Writes the cars: their pictures as SVG (content/art/sprites/cars/, listed in
-content/art/sheets/cars.json) and their templates (content/resources/Cars/): the cars
+content/art/sheets/cars.json), their templates (content/resources/Cars/): the cars
 that valet guests drive in and Zev drives to the garage (a CarWithDriverObj each) and
-the taxi (a CarObj, moved by whoever drives it).
+the taxi (a CarObj, moved by whoever drives it), the cars' animator
+(content/resources/Animators/Cars/Car.json with CarClips.json): parked, or driving
+while the bool "Drive" is on, when the body bounces on its springs and puffs of
+exhaust rise behind; and the two cars that drive past hotel 1 now and then
+("Hotel/AmbientCars" in its scene, with the animator Animators/Cars/AmbientCars.json:
+"LeftDrive" sends one car along the far lane to the left, "RightDrive" the other
+along the near lane to the right, one drive at a time).
 
 A car is seen from the side facing right, 2.4 units long: a shadow, the body, and two
 wheels with spokes, so that their turning shows.
@@ -12,12 +18,16 @@ Run from anywhere: python3 content/tools/make_cars.py
 import json
 import os
 
+import scene_text
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites", "cars")
 SHEET = os.path.join(CONTENT, "art", "sheets", "cars.json")
 TEMPLATES = os.path.join(CONTENT, "resources", "Cars")
 SHOWCASE = os.path.join(CONTENT, "resources", "Scenes", "CarsShowcase.json")
+ANIMATORS = os.path.join(CONTENT, "resources", "Animators", "Cars")
+HOTEL_1 = os.path.join(CONTENT, "resources", "Hotels", "Hotel-01-Zorod.json")
 OUTLINE = "#4a2e22"
 PX = 100.0  # pixels per scene unit
 
@@ -33,6 +43,8 @@ WHEEL_X = 72          # wheel centres, px either side of the middle
 WHEEL_R = 19
 WHEEL_Y = 0.19        # wheel centre above the ground, units
 BODY_Y = 0.06         # the body picture's bottom above the ground, units
+EXHAUST = (-1.24, 0.17)  # the exhaust pipe's end, units from the car's middle on the ground
+DRIVE_CYCLE = 0.6     # seconds of one bounce and two puffs
 
 
 def body_svg(colour, shade, kind):
@@ -98,25 +110,157 @@ def sprite(name, key, at, order, scale=None):
     return obj
 
 
+def animator():
+    """Parked, or driving while "Drive" is on."""
+    return {
+        "parameters": [{"name": "Drive", "type": "bool"}],
+        "defaultState": "Park",
+        "states": [
+            {"name": "Park", "duration": 1, "loop": True, "animation": "park"},
+            {"name": "Drive", "duration": DRIVE_CYCLE, "loop": True, "animation": "drive"},
+        ],
+        "transitions": [
+            {"from": "Park", "to": "Drive", "conditions": [{"parameter": "Drive", "mode": "if"}]},
+            {"from": "Drive", "to": "Park", "conditions": [{"parameter": "Drive", "mode": "ifNot"}]},
+        ],
+    }
+
+
+def clips():
+    """Parked the body rests and no exhaust shows; driving, the body bounces twice a
+    cycle with a slight rock, and two puffs take turns drifting back from the pipe,
+    growing until they are gone."""
+    c = DRIVE_CYCLE
+    body = [[0, BODY_Y], [c / 4, BODY_Y + 0.018], [c / 2, BODY_Y], [3 * c / 4, BODY_Y + 0.012], [c, BODY_Y]]
+    rock = [[0, 0], [c / 4, 0.6], [c / 2, 0], [3 * c / 4, -0.4], [c, 0]]
+    ex, ey = EXHAUST
+
+    def puff(path, start):
+        """A puff born at the pipe `start` seconds into the cycle: its age is the time
+        since, wrapped, and it drifts back, rises and grows with its age."""
+        if start:
+            ages = [(0, c - start), (start - 1e-3, c), (start, 0), (c, c - start)]
+        else:
+            ages = [(0, 0), (c, c)]
+
+        def keys(at, grow):
+            return [[round(t, 4), round(at + grow * age / c, 3)] for t, age in ages]
+
+        size = keys(0.06, 0.16)
+        return [{"path": path, "property": "x", "keys": keys(ex, -0.45)},
+                {"path": path, "property": "y", "keys": keys(ey, 0.12)},
+                {"path": path, "property": "scaleX", "keys": size},
+                {"path": path, "property": "scaleY", "keys": size},
+                {"path": path, "property": "active", "keys": [[0, 1]]}]
+
+    park = [{"path": "Flip/Body", "property": "y", "keys": [[0, BODY_Y]]},
+            {"path": "Flip/Body", "property": "rotation", "keys": [[0, 0]]},
+            {"path": "Flip/Puff1", "property": "active", "keys": [[0, 0]]},
+            {"path": "Flip/Puff2", "property": "active", "keys": [[0, 0]]}]
+    drive = ([{"path": "Flip/Body", "property": "y", "keys": body},
+              {"path": "Flip/Body", "property": "rotation", "keys": rock}]
+             + puff("Flip/Puff1", 0) + puff("Flip/Puff2", c / 2))
+    return {"clips": [{"name": "park", "duration": 1, "curves": park},
+                      {"name": "drive", "duration": c, "curves": drive}]}
+
+
 def template(name, kind):
     car_type = "CarObj" if kind == "taxi" else "CarWithDriverObj"
-    component = {"type": car_type, "wheels": [{"ref": f"{name}/Flip/WheelBack"}, {"ref": f"{name}/Flip/WheelFront"}]}
+    component = {"type": car_type, "animator": {"ref": name},
+                 "wheels": [{"ref": f"{name}/Flip/WheelBack"}, {"ref": f"{name}/Flip/WheelFront"}]}
     if car_type == "CarWithDriverObj":
         component["flipScaleObj"] = {"ref": f"{name}/Flip"}
     wheel_dx = WHEEL_X / PX
+    puffs = []
+    for i in (1, 2):
+        puff = sprite(f"Puff{i}", "fx/smoke_puff", EXHAUST, 0, scale=[0.1, 0.1, 1])
+        puff["active"] = False
+        puffs.append(puff)
     return {"objects": [{
         "name": name,
-        "components": [component],
+        "components": [{"type": "Animator", "controllerAsset": "Animators/Cars/Car"},
+                       {"type": "ObjectClipPlayer", "clipsAsset": "Animators/Cars/CarClips"},
+                       component],
         "children": [{
             "name": "Flip",
             "children": [
                 sprite("Shadow", "cars/car_shadow", (0, 0.02), 0),
+            ] + puffs + [
                 sprite("Body", f"cars/{name.lower()}_body", (0, BODY_Y), 1),
                 sprite("WheelBack", "cars/car_wheel", (-wheel_dx, WHEEL_Y), 2),
                 sprite("WheelFront", "cars/car_wheel", (wheel_dx, WHEEL_Y), 2),
             ],
         }],
     }]}
+
+
+# The cars that drive past hotel 1: (name, car, lane's ground line, from x, to x).
+AMBIENT = [("LeftCar", "CarBlue", -1.72, 33.5, -8.5), ("RightCar", "CarRed", -2.62, -8.5, 33.5)]
+AMBIENT_SPEED = 6.5  # units per second
+
+
+def ambient_drive_time(start, end):
+    return round(abs(end - start) / AMBIENT_SPEED, 2)
+
+
+def ambient_animator():
+    """Waiting, or one car's drive; a trigger set during the other car's drive waits
+    for its end."""
+    states = [{"name": "Idle", "duration": 1, "loop": True, "animation": "idle"}]
+    transitions = []
+    for name, _, _, start, end in AMBIENT:
+        trigger = name.replace("Car", "Drive")
+        states.append({"name": trigger, "duration": ambient_drive_time(start, end), "loop": False,
+                       "animation": trigger})
+        transitions.append({"from": "Idle", "to": trigger, "conditions": [{"parameter": trigger, "mode": "if"}]})
+        transitions.append({"from": trigger, "to": "Idle", "exitTime": 1})
+    return {"parameters": [{"name": n.replace("Car", "Drive"), "type": "trigger"} for n, *_ in AMBIENT],
+            "defaultState": "Idle", "states": states, "transitions": transitions}
+
+
+def ambient_clips():
+    hidden = [{"path": name, "property": "active", "keys": [[0, 0]]} for name, *_ in AMBIENT]
+    clips = [{"name": "idle", "duration": 1, "curves": hidden}]
+    for name, _, _, start, end in AMBIENT:
+        time = ambient_drive_time(start, end)
+        curves = [{"path": other, "property": "active", "keys": [[0, 1 if other == name else 0]]}
+                  for other, *_ in AMBIENT]
+        curves.append({"path": name, "property": "x", "keys": [[0, start], [time, end]]})
+        clips.append({"name": name.replace("Car", "Drive"), "duration": time, "curves": curves})
+    return {"clips": clips}
+
+
+def ambient_cars():
+    """The object of both cars under hotel 1's root, hidden until they drive; each
+    drives with its exhaust puffing (its own animator, "Drive" on from the start) and
+    stands at the depth of its lane."""
+    driving = animator()
+    driving["parameters"][0]["default"] = True
+    cars = []
+    for name, car_name, lane, start, end in AMBIENT:
+        car = template(car_name, "car")["objects"][0]
+        text = json.dumps(car).replace(f'"ref": "{car_name}/', f'"ref": "Hotel/AmbientCars/{name}/')
+        car = json.loads(text.replace(f'"ref": "{car_name}"', f'"ref": "Hotel/AmbientCars/{name}"'))
+        car["name"] = name
+        car["active"] = False
+        car["position"] = [start, lane, lane]
+        left = end < start
+        for component in car["components"]:
+            if component["type"] == "Animator":
+                component.pop("controllerAsset")
+                component["controller"] = driving
+            if component["type"] == "CarWithDriverObj":
+                component["type"] = "CarObj"
+                component.pop("flipScaleObj")
+                if left:
+                    component["dir"] = "left"
+        if left:
+            car["children"][0]["scale"] = [-1, 1, 1]
+        cars.append(car)
+    return {"name": "AmbientCars",
+            "components": [{"type": "Animator", "controllerAsset": "Animators/Cars/AmbientCars"},
+                           {"type": "ObjectClipPlayer", "clipsAsset": "Animators/Cars/AmbientCarsClips"}],
+            "children": cars}
 
 
 def showcase():
@@ -134,7 +278,8 @@ def showcase():
         if i == len(CARS) - 1:
             car["children"][0]["scale"] = [-1, 1, 1]
         # Under "Cars", the references take the longer path.
-        street_car = json.loads(json.dumps(car).replace(f'"ref": "{name}/', f'"ref": "Cars/{name}/'))
+        text = json.dumps(car).replace(f'"ref": "{name}/', f'"ref": "Cars/{name}/')
+        street_car = json.loads(text.replace(f'"ref": "{name}"', f'"ref": "Cars/{name}"'))
         objects.append(street_car)
     cars = {"name": "Cars", "children": objects[2:]}
     return {"objects": objects[:2] + [cars]}
@@ -155,6 +300,15 @@ def main():
         write(os.path.join(SPRITES, key + ".svg"), body_svg(colour, shade, kind))
         sheet[key] = {"pivot": [0.5, 0]}
         write(os.path.join(TEMPLATES, name + ".json"), json.dumps(template(name, kind), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "Car.json"), json.dumps(animator(), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "CarClips.json"), json.dumps(clips(), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "AmbientCars.json"), json.dumps(ambient_animator(), indent=1) + "\n")
+    write(os.path.join(ANIMATORS, "AmbientCarsClips.json"), json.dumps(ambient_clips(), indent=1) + "\n")
+    scene = scene_text.SceneText(open(HOTEL_1, encoding="utf-8").read())
+    scene.set_child("Hotel", ambient_cars())
+    scene.set_field("Hotel", "Hotel_01_Zorod", "carsAnimator", {"ref": "Hotel/AmbientCars"})
+    json.loads(scene.text)
+    write(HOTEL_1, scene.text)
     write(SHOWCASE, json.dumps(showcase(), indent=1) + "\n")
     write(SHEET, json.dumps({"sprites": {f"cars/{k}": v for k, v in sorted(sheet.items())}}, indent=2) + "\n")
     print(f"make_cars: {len(CARS)} cars written")

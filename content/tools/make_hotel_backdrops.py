@@ -7,7 +7,16 @@ For each hotel NN it writes
   content/art/sheets/hotel-NN-backdrop.json       their keys and pivots
 and inserts (or refreshes) the object "Backdrop" as the first child of the scene's
 "Hotel" object in content/resources/Hotels/Hotel-NN-*.json. Nothing else of the scene
-file is touched: the text before and after the Backdrop stays byte for byte.
+file is touched: the text before and after the Backdrop stays byte for byte, but for
+the camera's fading layers below.
+
+The camera fades two layers in as the player zooms out and away as the view closes in
+on the play, drawn over the figures: "Hotel/FrontLayer", the things nearest the viewer
+(bushes along the bottom edge, lamp posts at the near kerb, an awning over the way
+in), shown from a little wider than the game view on, and "Hotel/TransparentLayer",
+see-through foliage reaching into the corners of the widest view. The script sets
+both objects (children of "Hotel" beside the Backdrop) and the hotel camera's fields
+that name them.
 
 The layout is read from the scene (walkable area, rooms, stations, desk), so the
 decoration keeps clear of the places and of the floor the figures walk on.
@@ -21,6 +30,8 @@ import random
 import re
 import sys
 
+import scene_text
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SPRITES = os.path.join(ROOT, "content", "art", "sprites")
 SHEETS = os.path.join(ROOT, "content", "art", "sheets")
@@ -29,6 +40,10 @@ PPU = 100  # pixels per scene unit
 
 # Sorting layers of the backdrop: all below the places, the figures and the sketch.
 L_OUTSIDE, L_FLOOR, L_WALL, L_LOWWALL, L_STANDING = -100, -90, -80, -70, -60
+# The camera's fading layers stand nearest the viewer, over the figures and the cars
+# (below the bubbles over the figures' heads).
+L_FRONT, L_TRANSPARENT = 10, 11
+FADING_LAYERS = ("FrontLayer", "TransparentLayer")
 
 WALL_HEIGHT = 2.3  # back walls rise this far above the rear edge of the rooms
 
@@ -1567,6 +1582,166 @@ def skyline_picture(art, name, wu, hu):
     return art.add(name, w, h, wrap_tile("\n".join(g), w, h), [0, 0])
 
 
+# ---------------------------------------------------------------- the fading layers' pictures
+
+
+def foliage_kind(t):
+    """How the hotel's nearby plants grow: round leaves, snowy pine, fronds, birch, or
+    dark leaves strung with lights at night."""
+    return {"castle": "snowy", "island": "fronds", "capsule": "birch", "nightcity": "night",
+            "seaside": "leafy", "palace": "fronds", "colonial": "fronds"}.get(t["name"], "leafy")
+
+
+def flower_colours(t):
+    return [t["rug"][0], "#ffffff", t["rug"][1]]
+
+
+def flower(cx, cy, r, colour, o):
+    petals = "".join(circle(cx + r * 0.9 * math.cos(a), cy + r * 0.9 * math.sin(a), r * 0.62, colour, o, 1.5)
+                     for a in [k * 2 * math.pi / 5 - math.pi / 2 for k in range(5)])
+    return petals + circle(cx, cy, r * 0.45, "#f6c026", o, 1.5)
+
+
+def leaf_ball(cx, cy, r, fill, o, kind, rnd):
+    if kind == "night":
+        fill = shade(fill, 0.55)  # leaves in the dark
+    g = [circle(cx, cy, r, fill, o, 4)]
+    g.append(circle(cx - r * 0.35, cy - r * 0.35, r * 0.35, shade(fill, 1.12 if kind == "night" else 1.18)))
+    if kind == "snowy":
+        g.append(path("M%.1f %.1f q%.1f %.1f %.1f 0" % (cx - r * 0.8, cy - r * 0.45, r * 0.8, -r * 0.75, r * 1.6),
+                      "#ffffff", o, 3))
+    if kind == "night":
+        # A string of little lights across the leaves.
+        for k in range(2):
+            lx, ly = cx + rnd.uniform(-0.6, 0.6) * r, cy + rnd.uniform(-0.45, 0.55) * r
+            g.append(circle(lx, ly, 10, "#ffe3a3", extra=' fill-opacity="0.35"'))
+            g.append(circle(lx, ly, 5, "#ffe3a3", o, 1.5))
+    return g
+
+
+def frond(x, y, length, angle, fill, o):
+    """A palm-like leaf from its foot, pointing at the angle (degrees, 0 up)."""
+    a = math.radians(angle)
+    tx, ty = x + length * math.sin(a), y - length * math.cos(a)
+    nx, ny = math.cos(a) * length * 0.22, math.sin(a) * length * 0.22
+    mx, my = (x + tx) / 2, (y + ty) / 2
+    d = "M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z" % (x, y, mx + nx, my + ny, tx, ty, mx - nx, my - ny,
+                                                                 x, y)
+    vein = line(x, y, tx, ty, shade(fill, 0.75), 3)
+    return path(d, fill, o, 4) + vein
+
+
+def foreground_bush(art, name, seed, wu, hu):
+    """A clump of the hotel's plants close to the viewer, its foot at the bottom of
+    the picture."""
+    t = art.t
+    o = t["outline"]
+    la, lb = t["leaf"]
+    kind = foliage_kind(t)
+    rnd = random.Random(seed)
+    w, h = int(wu * PPU), int(hu * PPU)
+    g = [ellipse(w / 2, h - 14, w / 2 - 6, 16, shade(lb, 0.7))]
+    if kind == "fronds":
+        for k in range(11):
+            angle = -75 + 150 * k / 10 + rnd.uniform(-6, 6)
+            g.append(frond(w / 2 + rnd.uniform(-w * 0.18, w * 0.18), h - 12, h * rnd.uniform(0.62, 0.95), angle,
+                           la if k % 2 else lb, o))
+        for _ in range(3):
+            g.append(flower(rnd.uniform(w * 0.25, w * 0.75), rnd.uniform(h * 0.35, h * 0.7), 13,
+                            rnd.choice(flower_colours(t)), o))
+    else:
+        if kind == "birch":
+            for x in (w * 0.3, w * 0.68):
+                g.append(rect(x - 8, h * 0.2, 16, h * 0.8 - 10, "#f7f7f4", 6, o, 3))
+                for y in range(int(h * 0.3), h - 20, 26):
+                    g.append(rect(x - 8, y, 9, 4, "#34404c", 2))
+        balls = []
+        for k in range(13):
+            r = rnd.uniform(30, 46)
+            balls.append((rnd.uniform(r + 4, w - r - 4), rnd.uniform(h * 0.28 + r * 0.6, h - r * 0.7 - 10), r))
+        for cx, cy, r in sorted(balls, key=lambda b: b[1]):
+            fill = rnd.choice((la, lb)) if kind != "snowy" else rnd.choice(("#2f6a4f", "#3a7a5c"))
+            if kind == "birch":
+                fill = rnd.choice(("#b8d47e", "#9fc46a"))
+            g.extend(leaf_ball(cx, cy, r, fill, o, kind, rnd))
+        if kind in ("leafy", "birch"):
+            for _ in range(5):
+                g.append(flower(rnd.uniform(w * 0.15, w * 0.85), rnd.uniform(h * 0.4, h * 0.8), 11,
+                                rnd.choice(flower_colours(t)), o))
+    return art.add(name, w, h, "\n".join(g), [0.5, 0.0])
+
+
+def entrance_awning(art, name):
+    """A striped awning on two posts over the way in; its pivot between the posts'
+    feet."""
+    t = art.t
+    o = t["outline"]
+    stripe_a, stripe_b = t["trim"], shade(t["cap"][0], 1.05)
+    w, h = 280, 300
+    post = t["metal"] if t["name"] != "island" else "#8b5f30"
+    g = []
+    for x in (24, w - 24):
+        g.append(rect(x - 6, 92, 12, h - 96, post, 5, o, 3))
+        g.append(ellipse(x, h - 6, 14, 5, shade(post, 0.8), o, 2))
+    # The sloping top seen from above, in stripes, then the scalloped front edge.
+    top_y0, top_y1 = 14, 92
+    n = 7
+    for k in range(n):
+        x0, x1 = 8 + (w - 16) * k / n, 8 + (w - 16) * (k + 1) / n
+        inset0, inset1 = 26 * (1 - k / n * 2) if k < n / 2 else 0, 0
+        g.append(poly([(x0 + (w / 2 - x0) * 0.12, top_y0), (x1 + (w / 2 - x1) * 0.12, top_y0), (x1, top_y1),
+                       (x0, top_y1)], stripe_a if k % 2 == 0 else stripe_b))
+    g.append(poly([(8 + (w / 2 - 8) * 0.12, top_y0), (w - 8 - (w / 2 - 8) * 0.12, top_y0), (w - 8, top_y1),
+                   (8, top_y1)], "none", o, 4))
+    d = "M8 %d" % top_y1
+    for k in range(n):
+        x1 = 8 + (w - 16) * (k + 1) / n
+        d += " L%.1f %d Q%.1f %d %.1f %d" % (x1 - (w - 16) / n, top_y1 + 22, x1 - (w - 16) / (2 * n), top_y1 + 40, x1,
+                                           top_y1 + 22)
+    d += " L%d %d Z" % (w - 8, top_y1)
+    g.append(path(d, stripe_a, o, 4))
+    g.append(rect(8, top_y1 - 4, w - 16, 12, shade(stripe_a, 0.8), 4, o, 3))
+    return art.add(name, w, h, "\n".join(g), [0.5, 0.02])
+
+
+def corner_foliage(art, name, seed, kind, hanging):
+    """See-through foliage reaching into a corner of the widest view: a tree's crown
+    from below, or a branch hanging from above; the corner is the picture's left."""
+    t = art.t
+    o = t["outline"]
+    la, lb = t["leaf"]
+    rnd = random.Random(seed)
+    w, h = 420, 340
+    g = []
+    if hanging:
+        g.append(path("M0 34 Q120 20 250 70 Q330 100 380 170", "none", "#6b4a2a", 16))
+        g.append(path("M150 40 Q200 90 210 150", "none", "#6b4a2a", 9))
+        spots = [(rnd.uniform(30, 390), rnd.uniform(40, 230)) for _ in range(16)]
+    else:
+        g.append(path("M0 %d Q60 %d 110 %d" % (h, h - 120, h - 230), "none", "#6b4a2a", 26))
+        g.append(path("M60 %d Q150 %d 230 %d" % (h - 110, h - 170, h - 190), "none", "#6b4a2a", 12))
+        spots = [(rnd.uniform(10, 380), rnd.uniform(40, 260)) for _ in range(18)]
+    for x, y in sorted(spots, key=lambda p: p[1]):
+        if kind == "fronds":
+            for k in range(3):
+                g.append(frond(x, y + 30, rnd.uniform(70, 110), rnd.uniform(-160, 160), la if k % 2 else lb, o))
+        elif kind == "snowy":
+            g.append(poly([(x - 54, y + 30), (x, y - 50), (x + 54, y + 30)], rnd.choice(("#2f6a4f", "#3a7a5c")), o, 4))
+            g.append(path("M%.1f %.1f q%.1f -14 %.1f 0" % (x - 34, y + 2, 34, 68), "none", "#ffffff", 9))
+        else:
+            fill = rnd.choice(("#b8d47e", "#9fc46a")) if kind == "birch" else rnd.choice((la, lb))
+            g.extend(leaf_ball(x, y, rnd.uniform(34, 54), fill, o, kind, rnd))
+    body = '<g opacity="0.82">%s</g>' % "\n".join(g)
+    return art.add(name, w, h, body, [0.0, 1.0] if hanging else [0.0, 0.0])
+
+
+def lamp_kind(t):
+    for kind in ("citylamp", "tikitorch", "streetlamp"):
+        if kind in t["extras"]:
+            return kind
+    return "streetlamp"
+
+
 # ---------------------------------------------------------------- the layout read from a scene
 
 
@@ -1682,14 +1857,20 @@ class Objects:
     def text(self, indent):
         pad = " " * indent
         lines = [pad + '{"name": "Backdrop", "children": [']
-        for gi, group in enumerate(self.order):
+        groups = [g for g in self.order if g not in FADING_LAYERS]
+        for gi, group in enumerate(groups):
             lines.append(pad + '  {"name": "%s", "children": [' % group)
             items = self.groups[group]
             for i, obj in enumerate(items):
                 lines.append(pad + "    " + json.dumps(obj, separators=(", ", ": ")) + ("," if i + 1 < len(items) else ""))
-            lines.append(pad + "  ]}" + ("," if gi + 1 < len(self.order) else ""))
+            lines.append(pad + "  ]}" + ("," if gi + 1 < len(groups) else ""))
         lines.append(pad + "]}")
         return "\n".join(lines)
+
+
+    def layer(self, group):
+        """A fading layer: an object of its own beside the Backdrop."""
+        return {"name": group, "children": self.groups.get(group, [])}
 
 
 def size_of(art, key):
@@ -2049,7 +2230,46 @@ def build(hotel, scene):
                        + rect(6, 8, 288, 8, "#c8fbff", 4), [0.5, 0.5])
         for k in range(2):
             ob.put("Decor", "Neon", neon, hall[0] + 1.0 + k * 2.4, hall[3] + 1.0, layer=L_WALL, order=3, sx=0.7)
+    fading_layers(hotel, art, ob, lay, street_top - street_h if t["street_style"] != "sea" else oy - 1.6,
+                  building_right)
     return art, ob
+
+
+def fading_layers(hotel, art, ob, lay, near_edge, building_right):
+    """The camera's front layer (bushes along the bottom edge, lamp posts at the near
+    kerb, the awning over the way in) and its see-through layer (foliage in the
+    widest view's corners)."""
+    t = art.t
+    oy = lay.oy
+    x0, y0, x1, y1 = lay.camera_box
+    rnd = random.Random(hotel * 31)
+    # Bushes in a row below the street, their tops over its near lane.
+    bushes = [foreground_bush(art, "front_bush%d" % k, hotel * 10 + k, 2.6, 1.5) for k in range(3)]
+    x, k = x0 - 0.6, 0
+    while x < x1 + 0.6:
+        f = rnd.uniform(0.95, 1.2)
+        ob.put("FrontLayer", "Bush", bushes[k % 3], x, near_edge - 0.5 - rnd.uniform(0, 0.15), layer=L_FRONT,
+               order=k % 2, sx=f * (-1 if k % 2 else 1), sy=f)
+        x += rnd.uniform(1.9, 2.3)
+        k += 1
+    # Lamp posts at the near kerb (the beach's edge by the sea), in front of the lobby and the corridor.
+    lamp = prop_picture(art, "prop_" + lamp_kind(t), lamp_kind(t))
+    kerb = near_edge + 0.05 if t["street_style"] != "sea" else oy - 1.45
+    for lx in (5.4, (9.0 + building_right) / 2 + 1.1):
+        ob.put("FrontLayer", "Lamp", lamp, lx, kerb, layer=L_FRONT, order=3, sx=1.25, sy=1.25)
+    # The awning over the way in, its posts at the pavement's building side.
+    awning = entrance_awning(art, "entrance_awning")
+    ob.put("FrontLayer", "Awning", awning, 1.2, oy - 0.95 if hotel not in (2, 4) else oy - 0.35, layer=L_FRONT,
+           order=2, sx=0.95, sy=0.72)
+    # See-through foliage reaching into the four corners of the widest view.
+    kind = foliage_kind(t)
+    f = (y1 - y0) / 21.0 * 1.6
+    crown = corner_foliage(art, "corner_crown", hotel, kind, False)
+    branch = corner_foliage(art, "corner_branch", hotel + 100, kind, True)
+    ob.put("TransparentLayer", "CrownLeft", crown, x0 - 0.2, y0 - 0.2, layer=L_TRANSPARENT, sx=f, sy=f)
+    ob.put("TransparentLayer", "CrownRight", crown, x1 + 0.2, y0 - 0.2, layer=L_TRANSPARENT, sx=-f, sy=f)
+    ob.put("TransparentLayer", "BranchLeft", branch, x0 - 0.1, y1 + 0.1, layer=L_TRANSPARENT, sx=f, sy=f)
+    ob.put("TransparentLayer", "BranchRight", branch, x1 + 0.1, y1 + 0.1, layer=L_TRANSPARENT, sx=-f, sy=f)
 
 
 # ---------------------------------------------------------------- writing
@@ -2096,6 +2316,12 @@ def write_scene(path_, ob):
     indent = len(text[line_start:]) - len(text[line_start:].lstrip(" ")) + 2
     block = "\n" + ob.text(indent) + ","
     new = text[:start] + block + text[end:]
+    # The camera's two fading layers, which it names.
+    scene = scene_text.SceneText(new)
+    for group, field in zip(FADING_LAYERS, ("frontObjects", "transparentObjects")):
+        scene.set_child("Hotel", ob.layer(group))
+        scene.set_field("Hotel/Camera", "HotelCamera", field, {"ref": "Hotel/" + group})
+    new = scene.text
     json.loads(new)
     if new != text:
         with open(path_, "w", encoding="utf-8") as f:

@@ -181,14 +181,16 @@ void RegisterHotelComponents(Platform::ComponentRegistry& registry) {
         .Field("guestQueueInfos", &HotelObj::guestQueueInfos)
         .Field("receptionDesk", &HotelObj::receptionDesk)
         .Field("miscSprites", &HotelObj::miscSprites)
-        .Field("itemSprites", &HotelObj::itemSprites);
+        .Field("itemSprites", &HotelObj::itemSprites)
+        .Field("confettiAnimator", &HotelObj::confettiAnimator);
     registry.Add<Hotel_01_Zorod>("Hotel_01_Zorod")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_01_Zorod::laundry)
         .Field("coffeeMaker", &Hotel_01_Zorod::coffeeMaker)
         .Field("sandwichMaker", &Hotel_01_Zorod::sandwichMaker)
         .Field("nutellaWithBerry", &Hotel_01_Zorod::nutellaWithBerry)
-        .Field("sandwichUpgradeItem", &Hotel_01_Zorod::sandwichUpgradeItem);
+        .Field("sandwichUpgradeItem", &Hotel_01_Zorod::sandwichUpgradeItem)
+        .Field("carsAnimator", &Hotel_01_Zorod::carsAnimator);
     Hotel_02_RoZaze::Register(registry);
     Hotel_03_DododudCastle::Register(registry);
     Hotel_04_RovOvaraz::Register(registry);

@@ -5,6 +5,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
@@ -123,6 +124,24 @@ TEST_F(RenderTest, MaterialInstanceIsTheRenderersOwn) {
     auto items = RenderPhase::Collect();
     EXPECT_NE(DrawListLine(items[0]).find("material=Hotel/RadialTimer"), std::string::npos);
     EXPECT_THROW(Material::FromShaderName("Hotel/Nope"), ShaderNotFoundError);
+}
+
+// A renderer destroyed in the frame it drew (a timer running out) leaves the kept
+// list readable: the list holds its own copies of the frame's materials.
+TEST_F(RenderTest, ARecordedFrameOutlivesTheMaterialsThatDrewIt) {
+    RecordingRenderBackend recorder;
+    RenderPhase::SetBackend(&recorder);
+    auto* timer = Sprite("Timer", "box", {});
+    timer->SetMaterial(Material::FromShaderName("Hotel/RadialTimer")).SetFloat("_Progress", 0.5f);
+    Sprite("Plate", "post", {});
+    GameObject::Destroy(&timer->gameObject());
+    pump.Frames(1);
+    ASSERT_EQ(recorder.last.size(), 2u);
+    ASSERT_NE(recorder.last[0].material, nullptr);
+    EXPECT_FLOAT_EQ(recorder.last[0].material->GetFloat("_Progress"), 0.5f);
+    EXPECT_NE(DrawListText(recorder.last).find("Timer sprite=box layer=0 order=0 z=0 color=1,1,1,1 material=Hotel/RadialTimer"),
+              std::string::npos);
+    EXPECT_EQ(recorder.last[1].material, nullptr);
 }
 
 TEST_F(RenderTest, AnOwnSpriteDrawsItsTexturesPart) {

@@ -7,13 +7,14 @@
 
 #include "HotelSceneFixture.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/AnimatorController.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
+#include "platform/ui/UITemplates.h"
 #include "scene/characters/MoveAgent2D.h"
 #include "scene/entities/ValetParkingObj.h"
 #include "scene/hotels/Hotel_04_RovOvaraz.h"
 #include "scene/transport/CarWithDriverObj.h"
+#include "scene/transport/TransportComponents.h"
 
 using Platform::Vector3;
 using World::Core::Direction2D;
@@ -42,9 +43,9 @@ protected:
     float lastAngle = 0;
 };
 
-std::shared_ptr<const Platform::AnimatorController> DriveController() {
-    return std::make_shared<const Platform::AnimatorController>(Platform::AnimatorController::Parse(
-        R"({"parameters": [{"name": "Drive", "type": "bool"}], "states": [{"name": "Idle", "length": 1}]})"));
+bool Shown(const CarObj& car, const char* path) {
+    const Platform::Transform* part = car.transform().Find(path);
+    return part && part->gameObject().activeInHierarchy();
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ TEST_F(CarTest, AValetCarDrivesInParksAndDrivesOut) {
                 car.gameObject().name() == "CarGreen_guest7")
         << car.gameObject().name();
     ASSERT_EQ(car.wheels.size(), 2u);
-    car.animator = car.gameObject().AddComponent<Platform::Animator>(DriveController());
+    ASSERT_TRUE(car.animator);
     const Platform::Transform& wheel = *car.wheels.front();
 
     // Drive in: 5.2 units to the right at 2 a second.
@@ -136,6 +137,34 @@ TEST_F(CarTest, WheelsTurnOnlyWithHorizontalMotion) {
     object->transform().SetPosition({-1, 2, 0});
     pump.Frames(1);
     EXPECT_NEAR(Turned(wheel->transform()), -50, near);
+}
+
+TEST_F(CarTest, EveryCarTemplateParksOrDrivesWithItsExhaustPuffing) {
+    World::Hotel::Transport::CarTemplateRegistry();
+    Platform::HeadlessPump pump(0.05f);
+    for (const char* path : {"Cars/CarRed", "Cars/CarBlue", "Cars/CarGreen", "Cars/Taxi"}) {
+        SCOPED_TRACE(path);
+        auto& car = *Platform::UITemplates::Instantiate(path, nullptr).GetComponent<CarObj>();
+        ASSERT_TRUE(car.animator);
+        pump.Frames(2);
+        EXPECT_TRUE(car.animator->GetCurrentAnimatorStateInfo().IsName("Park"));
+        EXPECT_FALSE(Shown(car, "Flip/Puff1"));
+
+        car.SetDrive(true);
+        pump.Frames(2);
+        EXPECT_TRUE(car.animator->GetCurrentAnimatorStateInfo().IsName("Drive"));
+        EXPECT_TRUE(Shown(car, "Flip/Puff1"));
+        EXPECT_TRUE(Shown(car, "Flip/Puff2"));
+        const float bodyY = car.transform().Find("Flip/Body")->localPosition().y;
+        pump.Frames(3);
+        EXPECT_NE(car.transform().Find("Flip/Body")->localPosition().y, bodyY) << "the body bounces";
+
+        car.SetDrive(false);
+        pump.Frames(1);
+        EXPECT_TRUE(car.animator->GetCurrentAnimatorStateInfo().IsName("Park"));
+        EXPECT_FALSE(Shown(car, "Flip/Puff1"));
+        Platform::GameObject::DestroyImmediate(&car.gameObject());
+    }
 }
 
 TEST_F(CarTest, OnlyTheFourthHotelHasCarsWithDrivers) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFileLoader.h"
@@ -97,6 +98,18 @@ TEST_F(HotelObjTest, TheSceneCheckRejectsTwoLayoutsOfOneKind) {
               (std::vector<std::string>{"guestQueueInfos[1] serves checkIn, which guestQueueInfos[0] serves already"}));
     hotel->guestQueueInfos[1]->orderTypes = {QueueOrderType::checkOut};
     EXPECT_TRUE(World::Hotel::QueueLayoutProblems(*hotel).empty());
+}
+
+TEST_F(HotelObjTest, WithoutAConfettiAnimatorTheConfettiDoesNothing) {
+    ASSERT_FALSE(hotel->confettiAnimator);
+    EXPECT_NO_THROW(hotel->PlayConfettiAnim());
+}
+
+TEST_F(HotelObjTest, ASpawnedCharacterIsNamedLikeItsTemplate) {
+    Platform::GameObject& zev = hotel->SpawnCharacter("Characters/Zev", {2, 3, 0}, nullptr);
+    EXPECT_EQ(zev.name(), "Zev");
+    EXPECT_EQ(zev.transform().parent(), &hotel->transform());  // the root, without a container
+    EXPECT_EQ(zev.transform().position(), Vector3(2, 3, 0));
 }
 
 TEST_F(HotelObjTest, NoHotelInTheLoadedScenes) {

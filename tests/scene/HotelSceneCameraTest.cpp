@@ -1,5 +1,6 @@
 // Every hotel scene's camera, at 1280 x 720: game mode shows the whole walkable floor
-// and stands still there, and view mode starts inside its padded limits.
+// and stands still there, view mode starts inside its padded limits, and the scenery
+// nearest the viewer fades away as the view closes in on the play.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scene/camera/HotelCamera.h"
 
 namespace {
@@ -59,6 +61,48 @@ TEST_P(HotelSceneCameraTest, GameModeShowsTheWholeFloorAndStaysThere) {
     EXPECT_GE(zoom, cam.userOrtho().first);
     EXPECT_LE(zoom, cam.userOrtho().second);
     EXPECT_TRUE(Inside(floor, cam.cam().ViewRect()));
+}
+
+TEST_P(HotelSceneCameraTest, TheFadingLayersAreGoneAtTheGameZoomAndShownAtTheWidest) {
+    Platform::Screen::SetSize(1280, 720);
+    auto& hotel = LoadHotel(GetParam());
+    auto& cam = *hotel.cam;
+    const auto& front = cam.frontFading();
+    const auto& transparent = cam.transparentFading();
+    ASSERT_GE(front.sprites().size(), 10u);
+    ASSERT_GE(transparent.sprites().size(), 4u);
+    for (const auto* layer : {&front, &transparent})
+        for (const auto& sprite : layer->sprites()) EXPECT_GT(sprite->sortingLayer, 0) << "drawn under the figures";
+    Platform::HeadlessPump pump(0.05f);
+    auto alphas = [](const World::Core::HotelCamera::FadingObjects& layer) {
+        float lo = 1, hi = 0;
+        for (const auto& sprite : layer.sprites()) lo = std::min(lo, sprite->color.a), hi = std::max(hi, sprite->color.a);
+        return std::pair{lo, hi};
+    };
+
+    // Where the hotel view starts, the front layer is there to be seen.
+    cam.SetGameMode(false);
+    pump.Advance(1.5f);
+    EXPECT_TRUE(front.show());
+    const Platform::Rect view = cam.cam().ViewRect();
+    const bool seen = std::any_of(front.sprites().begin(), front.sprites().end(), [&](const auto& sprite) {
+        const Platform::Bounds b = sprite->bounds();
+        return b.max().x > view.xMin() && b.min().x < view.xMax() && b.max().y > view.yMin() && b.min().y < view.yMax();
+    });
+    EXPECT_TRUE(seen) << "no front scenery inside the view mode's view";
+
+    cam.SetGameMode(true);
+    pump.Advance(1.5f);
+    EXPECT_EQ(alphas(front), (std::pair{0.0f, 0.0f}));
+    EXPECT_EQ(alphas(transparent), (std::pair{0.0f, 0.0f}));
+
+    cam.SetGameMode(false);
+    cam.cam().orthographicSize = cam.maxOrtho();  // the widest pinch; the spring is slower than the fade
+    pump.Advance(0.05f);
+    pump.Advance(1.0f);
+    EXPECT_TRUE(front.show() && transparent.show());
+    EXPECT_EQ(alphas(front).first, 1.0f);
+    EXPECT_GT(alphas(transparent).first, 0.9f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHotel, HotelSceneCameraTest, ::testing::Range(1, 9));

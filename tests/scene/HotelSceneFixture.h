@@ -1,7 +1,7 @@
 #pragma once
 // A hotel scene file built into the active scene with the hotel components and
-// prepared (places numbered, controllers set up), and the design tables loaded;
-// all of it gone at the end.
+// prepared as the game prepares it (places numbered, controllers set up, Zev and
+// Zidudi in), and the design tables loaded; all of it gone at the end.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/App.h"
 #include "data/tables/DesignTables.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
@@ -51,8 +52,9 @@ protected:
             ADD_FAILURE() << issue.Text();
     }
 
-    // Builds the hotel's scene and prepares it (its places numbered, its controllers set up).
-    World::Hotel::Hotels::HotelObj& LoadHotel(int hotelId) {
+    // Builds the hotel's scene and prepares it (its places numbered, its controllers
+    // set up, the heroes spawned unless told not to).
+    World::Hotel::Hotels::HotelObj& LoadHotel(int hotelId, bool withHeroes = true) {
         const Platform::SceneFile file = Platform::SceneFile::Load(HotelFile(hotelId));
         Platform::ComponentRegistry registry;
         World::Hotel::RegisterHotelSceneComponents(registry);
@@ -61,6 +63,7 @@ protected:
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);
         auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
         hotel.InitHotel();
+        if (withHeroes) hotel.SpawnMainChars(Core::App());
         return hotel;
     }
 

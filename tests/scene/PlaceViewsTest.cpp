@@ -2,6 +2,7 @@
 // upgrade delivery, the icons of Zidudi's bubbles and the pause.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,22 +214,66 @@ TEST_F(PlaceViewsTest, StationsShowTheirCountsBagsAndBarrier) {
     EXPECT_TRUE(show.audienceContainer->activeSelf());
 }
 
-TEST_F(PlaceViewsTest, ALuggageRackStacksBagsBeyondItsPlacesOnTheLastOne) {
+// Bags drop onto the next place (those beyond the last stack on it) and the others
+// slide forward when the first is taken; a paused level holds them, a reset clears
+// the rack and the next bag lands on the first place again.
+TEST_F(PlaceViewsTest, ALuggageRackDropsBagsOntoTheNextPlaceAndSlidesTheRestForward) {
+    using Rack = World::Hotel::Entities::LuggageRackObj;
+    using Model::Director::ItemId;
     auto& hotel = LoadHotel(6);
-    auto* rack = dynamic_cast<World::Hotel::Entities::LuggageRackObj*>(
-        hotel.EntityView(Model::Director::EntityId::nlLuggageRack));
+    auto* rack = dynamic_cast<Rack*>(hotel.EntityView(Model::Director::EntityId::nlLuggageRack));
     ASSERT_NE(rack, nullptr);
-    for (int i = 0; i < 4; ++i) rack->AddBagAnimated(Model::Director::ItemId::guestBagGeneric);
-    auto bags = rack->bagContainer->children();
-    ASSERT_EQ(bags.size(), 4u);
-    EXPECT_EQ(bags[3]->position(), rack->bagPlaces[2]->position());
+    ASSERT_EQ(rack->bagPlaces.size(), 3u);
+    auto place = [&](size_t i) { return rack->bagPlaces[i]->position(); };
+    auto at = [&](size_t bag) { return rack->bags[bag]->transform().position(); };
+    auto drop = [&](size_t bag) { return rack->bags[bag]->transform().GetChild(0); };
+    auto seconds = [](float s) {
+        for (int i = 0; i < int(s * 30); ++i) Platform::FrameLoop::RunFrame(1 / 30.0f);
+    };
+    auto near = [](Platform::Vector3 a, Platform::Vector3 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 1e-3f; };
+
+    EXPECT_FALSE(rack->working);
+    rack->AddBagAnimated(nullptr, ItemId::guestBagGeneric);
+    rack->AddBagAnimated(nullptr, ItemId::guestBagSportGirl);
+    EXPECT_TRUE(rack->working);
+    EXPECT_EQ(rack->bags[1]->name(), "GuestBag of guestBagSportGirl");
+    EXPECT_TRUE(near(at(1), place(1)));
+    EXPECT_FLOAT_EQ(drop(1)->localPosition().y, Rack::bagStartDropY) << "it starts above its place";
+    seconds(0.07f);
+    EXPECT_GT(drop(1)->localPosition().y, 0.0f) << "falling";
+    EXPECT_LT(drop(1)->localPosition().y, Rack::bagStartDropY);
+    seconds(0.3f);
+    EXPECT_NEAR(drop(1)->localPosition().y, 0.0f, 1e-4f) << "landed";
+    EXPECT_NEAR(drop(1)->localScale().y, 1.0f, 1e-4f) << "the squash is over";
+
+    rack->AddBagAnimated(nullptr, ItemId::guestBagGeneric);
+    rack->AddBagAnimated(nullptr, ItemId::guestBagBaseball);
+    EXPECT_TRUE(near(at(3), place(2))) << "a fourth bag stacks on the last place";
+
     rack->RemoveBagAnimated();
-    Platform::FrameLoop::RunFrame(0.1f);  // the taken bag goes at the frame's end
-    bags = rack->bagContainer->children();
-    ASSERT_EQ(bags.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(bags[i]->position(), rack->bagPlaces[i]->position());
+    ASSERT_EQ(rack->bags.size(), 3u);
+    EXPECT_TRUE(near(at(0), place(1))) << "the slide has not begun";
+    seconds(0.6f);
+    ASSERT_EQ(rack->bagContainer->children().size(), 3u) << "the taken bag is gone";
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(near(at(i), place(i))) << i;
+
+    rack->PauseAnimations(true);
+    rack->RemoveBagAnimated();
+    seconds(1);
+    EXPECT_TRUE(near(at(0), place(1))) << "a paused level holds the slide";
+    rack->PauseAnimations(false);
+    seconds(0.6f);
+    EXPECT_TRUE(near(at(0), place(0)));
+    EXPECT_TRUE(near(at(1), place(1)));
+
     rack->ResetState();
+    EXPECT_TRUE(rack->bags.empty());
+    EXPECT_FALSE(rack->working);
     EXPECT_THROW(rack->RemoveBagAnimated(), Core::Utils::InvalidOperationError);
+    rack->AddBagAnimated(nullptr, ItemId::guestBagGeneric);
+    EXPECT_TRUE(near(at(0), place(0)));
+    seconds(0.1f);
+    EXPECT_EQ(rack->bagContainer->children().size(), 1u);
 }
 
 TEST_F(PlaceViewsTest, TheBubblesIconsAreTheHotelsMiscSprites) {

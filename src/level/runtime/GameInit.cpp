@@ -9,11 +9,11 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelEventHandlers.h"
 #include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/stations/LevelStations.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
-#include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game {
@@ -76,41 +76,22 @@ void GameInit::InitGuestQueues() {
 // Every station of the level model, each with the controller of its kind.
 void GameInit::InitEntities() { Entities::LevelStations::Install(game); }
 
-namespace {
-
-// The hero's figure of the hotel scene: made from its template for the scene's first
-// level, the same figure again (reset) for the levels after it.
-template <class View>
-View& HeroFigure(World::Hotel::Hotels::HotelObj& hotel, const char* name, const char* templatePath, Platform::Vector3 at) {
-    Platform::Transform& parent = hotel.charContainer ? *hotel.charContainer : hotel.transform();
-    for (Platform::Transform* child : parent.children()) {
-        if (child->gameObject().name() != name) continue;
-        if (auto* view = child->gameObject().GetComponent<View>(); view && !child->gameObject().IsPendingDestroy()) {
-            view->ResetState();
-            child->SetPosition(at);
-            return *view;
-        }
-    }
-    Platform::GameObject& object = World::Hotel::Characters::CharacterTemplates::Instantiate(templatePath, &parent);
-    object.SetName(name);
-    object.transform().SetPosition(at);
-    auto* view = object.GetComponent<View>();
-    if (!view) throw Core::Utils::InvalidOperationError(std::string("The template ") + templatePath + " has no hero view");
-    return *view;
-}
-
-}  // namespace
-
-// The heroes' figures stand in the hotel: Zev at his stand point, Zidudi at the desk.
+// The heroes the hotel spawned for its scene, back in their places for this level:
+// Zev at his stand point, Zidudi at the desk.
 void GameInit::InitHeroes() {
     World::Hotel::Hotels::HotelObj& hotel = *game.hotel;
-    auto& zev = HeroFigure<World::Hotel::Characters::ZevObj>(hotel, "Zev", "Characters/Zev", hotel.zevStandPoint->position());
-    game.zev = std::make_unique<ZevCtl>(game, zev);
-    const Platform::Vector3 desk = hotel.receptionDesk && hotel.receptionDesk->zidudiCheckInPoint
-                                       ? hotel.receptionDesk->zidudiCheckInPoint->position()
-                                       : hotel.zevStandPoint->position();
-    auto* zidudi = &HeroFigure<World::Hotel::Characters::ZidudiObj>(hotel, "Zidudi", "Characters/Zidudi", desk);
-    if (hotel.receptionDesk) zidudi->SetDir(hotel.receptionDesk->zidudiCheckInDir);
+    auto* zev = hotel.zev();
+    auto* zidudi = hotel.zidudi();
+    if (!zev || !zidudi)
+        throw Core::Utils::InvalidOperationError("Zev and Zidudi are not in the hotel: SpawnMainChars comes before a level");
+    zev->ResetState();
+    zev->transform().SetPosition(hotel.zevStandPoint->position());
+    game.zev = std::make_unique<ZevCtl>(game, *zev);
+    const bool desk = hotel.receptionDesk && hotel.receptionDesk->zidudiCheckInPoint;
+    zidudi->ResetState();
+    zidudi->transform().SetPosition(desk ? hotel.receptionDesk->zidudiCheckInPoint->position()
+                                         : hotel.zevStandPoint->position());
+    if (desk) zidudi->SetDir(hotel.receptionDesk->zidudiCheckInDir);
     game.zidudi = std::make_unique<ZidudiCtl>(game, *zidudi);
     game.zevQueue = game.gameObject().AddComponent<Queue::CharQueue>();
     game.zevQueue->Init(game, Queue::CharQueue::zevOverlayTemplate);
@@ -146,6 +127,10 @@ void GameInit::ResetHotel() {
 
 void GameInit::StartEntities() {
     for (const auto& [id, entity] : game.entities) entity->Start();
+}
+
+void GameInit::PreloadResources() {
+    if (game.guests.skinProvider) game.guests.skinProvider->PreloadResources().Forget(Platform::CancelReport::ignore);
 }
 
 }  // namespace Model::Game

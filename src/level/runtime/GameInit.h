@@ -14,6 +14,8 @@ public:
     void Init2();
     void ResetHotel();
     void StartEntities();
+    // Starts loading the guests' looks without waiting for them.
+    void PreloadResources();
 
 private:
     void InitGuestQueues();

@@ -5,6 +5,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelMain.h"
 #include "level/runtime/ScenarioPlayer.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "services/crash/CrashReportLevelData.h"
 
@@ -21,6 +22,7 @@ bool GameLevel::PrepareLevel(PrepareArgs args) {
     game.scenario.randomSeed = args.randomSeed.value_or(0);
     game.autoplay.enabled = args.autoPlay;
     game.customLevel = args.customLevel;
+    game.guests.skinProvider = args.guestSkinProvider;
     game.boosters.boosters = args.boosters;
     game.runningTutorId = args.runningTutorId;
     game.admTweaks = args.admTweaks;
@@ -60,6 +62,7 @@ void GameLevel::DestroyLevel() {
         game.time.SetPause(false);
         game.time.SetTutorialPause(false);
         CharactersEndGame();
+        Core::Managers::Audio::Sounds::StopFxSounds();
     }
     if (game.zevQueue) game.zevQueue->GameOver();
     if (game.zidudiQueue) game.zidudiQueue->GameOver();

@@ -18,6 +18,9 @@ namespace Model::Game {
 
 class Game;
 class LevelMain;
+namespace Guest {
+class GuestSkinProvider;
+}
 
 class GameLevel {
 public:
@@ -36,6 +39,8 @@ public:
         std::optional<int32_t> randomSeed;
         bool autoPlay = false;
         bool customLevel = false;
+        // The guests' looks (none: every look, made when the first guest comes).
+        std::shared_ptr<Guest::GuestSkinProvider> guestSkinProvider;
         ActiveBoosters boosters;
         std::shared_ptr<const Model::Director::Scenario::Scenario> customScenario;
         std::optional<std::string> runningTutorId;  // the lesson id's name

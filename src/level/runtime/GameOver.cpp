@@ -9,6 +9,7 @@
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/ScenarioPlayer.h"
 #include "platform/async/Waits.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "services/achievements/AchievementTriggerContext.h"
 
@@ -28,7 +29,7 @@ void GameOver::CheckGameOver(const Callback& loseCallback, const Callback& winCa
         game.SetState(GameState::losing);
         if (loseCallback) loseCallback();
     }
-    // The cooking and cleaning loop sounds stop with the scene's audio.
+    Core::Managers::Audio::Sounds::StopFxSounds();
     if (status.IsWin()) {
         SetPreGameOverState();
         if (game.main) game.main->LevelWin();

@@ -17,6 +17,9 @@
 namespace Platform {
 class GameObject;
 }
+namespace World::Hotel::Skins {
+class ActiveSkins;
+}
 
 namespace Model::Game {
 
@@ -70,6 +73,8 @@ public:
     virtual std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> MarathonTarget() const = 0;
     virtual std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> CascadeTarget() const = 0;
     virtual const LevelTutorialSwitches& TutorialSwitches() const = 0;
+    // What Zev and Zidudi wear (the player's wardrobe); none: their own look.
+    virtual World::Hotel::Skins::ActiveSkins* HeroSkins() const = 0;
 };
 
 }  // namespace Model::Game

@@ -1,5 +1,6 @@
 #include "level/runtime/LevelPlanningSession.h"
 
+#include "common/App.h"
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Errors.h"
@@ -39,6 +40,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
         if (!navigation) throw Core::Utils::InvalidOperationError("The hotel scene has no navigation mesh");
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(navigation->sharedMesh());
         hotel->InitHotel();
+        hotel->SpawnMainChars(Core::App());
     } catch (...) {
         for (Platform::GameObject* root : roots) Platform::GameObject::DestroyImmediate(root);
         throw;

@@ -1,7 +1,8 @@
 #pragma once
-// A hotel scene built on its own, without a running level, with one of its
-// levels ready to be planned at the level's recommended upgrades: what the
-// developer tool, the tests and the benchmarks plan levels with. The design
+// A hotel scene built on its own, without a running level, prepared as the game
+// prepares a loaded scene (places numbered, Zev and Zidudi in, undressed), with one
+// of its levels ready to be planned at the level's recommended upgrades: what the
+// developer tool, the tests and the benchmarks plan and play levels with. The design
 // tables must be loaded; the scene's objects go with the session. Sessions of
 // several hotels may live at once; each plans on its own scene, with the
 // navigation mesh its scene was loaded with.

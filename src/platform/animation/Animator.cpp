@@ -160,8 +160,13 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
     info.tag = s.tag;
     info.length = s.duration;
     info.loop = s.loop;
-    info.normalizedTime = s.duration > 0 ? stateTime / s.duration : (entered ? 1.f : 0.f);
+    info.normalizedTime = NormalizedTime();
     return info;
+}
+
+float Animator::NormalizedTime() const {
+    const float duration = data->states[size_t(current)].duration;
+    return duration > 0 ? stateTime / duration : (entered ? 1.f : 0.f);
 }
 
 void Animator::AddStateBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour) {
@@ -171,7 +176,7 @@ void Animator::AddStateBehaviour(std::string_view state, std::unique_ptr<StateMa
 }
 
 bool Animator::ConditionsHold(const Transition& t) const {
-    if (t.exitTime && GetCurrentAnimatorStateInfo().normalizedTime < *t.exitTime) return false;
+    if (t.exitTime && NormalizedTime() < *t.exitTime) return false;
     for (auto& c : t.conditions) {
         if (c.parameter < 0) return false;
         float v = values[size_t(c.parameter)];
@@ -245,9 +250,11 @@ void Animator::Update() {
     stateTime += Time::deltaTime() * playbackSpeed * data->states[size_t(current)].speed;
     // The state hears its time before it may be left, so the update that reaches the
     // end of a play is told even when an exit time leaves the state at that end.
-    auto info = GetCurrentAnimatorStateInfo();
-    ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info); });
-    if (data != keep) return;
+    if (!behaviours[size_t(current)].empty()) {
+        auto info = GetCurrentAnimatorStateInfo();
+        ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info); });
+        if (data != keep) return;
+    }
     ApplyClip();  // also the last pose of a state that is left now
     if (int t = FindTransition(); t >= 0) {
         const Transition& transition = transitions[size_t(t)];

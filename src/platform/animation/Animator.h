@@ -112,6 +112,8 @@ private:
     void Exit();
     void ApplyClip();
     template <class F> void ForEachBehaviour(int state, F&& call);
+    // The current state's time in plays (current >= 0).
+    float NormalizedTime() const;
 
     std::shared_ptr<const AnimatorController> data;
     std::vector<float> values;                      // by parameter index

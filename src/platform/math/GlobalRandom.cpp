@@ -22,4 +22,11 @@ int GlobalRandom::Range(int minInclusive, int maxExclusive) {
 
 float GlobalRandom::Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Source()); }
 
+float GlobalRandom::Range(float minInclusive, float maxInclusive) {
+    // A whole number of steps, so that the upper end is as likely as any other.
+    constexpr uint32_t steps = 1u << 24;
+    const uint32_t step = std::uniform_int_distribution<uint32_t>(0, steps)(Source());
+    return minInclusive + (maxInclusive - minInclusive) * (float(step) / float(steps));
+}
+
 }  // namespace Platform

@@ -14,6 +14,8 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     // A number in [0, 1).
     static float Value();
+    // A number from minInclusive to maxInclusive, both ends possible.
+    static float Range(float minInclusive, float maxInclusive);
 };
 
 }  // namespace Platform

@@ -125,12 +125,24 @@ struct NavMesh::Detour {
     }
 
     // The polygon and nearest mesh point no farther than maxDistance on the floor.
+    // A point on the floor is its own nearest point: a search of the few polygons
+    // right around it finds that, and only a point off the floor needs the wide one.
     dtPolyRef Nearest(Vector3 position, float maxDistance, float* nearest) const {
-        float center[3], extents[3] = {std::max(maxDistance, 1e-3f), 1.0f, std::max(maxDistance, 1e-3f)};
+        constexpr float onFloor = 1e-4f, closeBy = 0.05f;
+        if (maxDistance > closeBy) {
+            const dtPolyRef ref = Search(position, closeBy, nearest);
+            if (ref && FloorDistance(nearest, position) <= onFloor) return ref;
+        }
+        const dtPolyRef ref = Search(position, maxDistance, nearest);
+        return ref && FloorDistance(nearest, position) <= maxDistance ? ref : 0;
+    }
+
+    dtPolyRef Search(Vector3 position, float reach, float* nearest) const {
+        float center[3], extents[3] = {std::max(reach, 1e-3f), 1.0f, std::max(reach, 1e-3f)};
         ToRecast(position, center);
         dtPolyRef ref = 0;
-        if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, nearest)) || ref == 0) return 0;
-        return FloorDistance(nearest, position) <= maxDistance ? ref : 0;
+        if (dtStatusFailed(query->findNearestPoly(center, extents, &filter, &ref, nearest))) return 0;
+        return ref;
     }
 };
 

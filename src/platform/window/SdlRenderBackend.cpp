@@ -416,8 +416,10 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     SDL_RenderClear(renderer);
 
     for (const DrawItem& item : items) {
-        ApplyClip(item);
         SDL_Color tint = ToSdl(item.color);
+        // A plain sprite faded out (a camera layer in game mode) leaves no pixel.
+        if (tint.a == 0 && !item.material && item.text.empty()) continue;
+        ApplyClip(item);
         if (!item.text.empty() && item.font) {
             float height = ToScreen(item.corners[0]).y - ToScreen(item.corners[3]).y;
             SDL_Texture* text = TextOf(item, std::max(1, int(std::lround(std::abs(height)))));

@@ -70,9 +70,12 @@ void GuestObj::Init(std::function<bool()> paused, float speed) {
 }
 
 void GuestObj::Preload() {
-    if (auto* skeleton = gameObject().GetComponentInChildren<Platform::SkeletonAnimation>(true)) {
-        if (skeleton->player.skeletonData) skeleton->Prepare();
-    }
+    auto* skeleton = gameObject().GetComponentInChildren<Platform::SkeletonAnimation>(true);
+    if (!skeleton) return;
+    // A copy that has not woken yet has its skeleton's data only by name.
+    if (!skeleton->player.skeletonData && !skeleton->skeletonDataAsset.empty())
+        skeleton->player.skeletonData = Platform::SkeletonData::Load(skeleton->skeletonDataAsset);
+    if (skeleton->player.skeletonData) skeleton->Prepare();
 }
 
 void GuestObj::ResetState() {

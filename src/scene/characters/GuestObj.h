@@ -122,7 +122,8 @@ public:
     // Binds the running level: a tap on the Zidudi bubble's target fires
     // GuestOrderClickedEvent for the guest.
     void InitGame(Model::Game::Game& level, Model::Game::Guest::GuestCtl& guestCtl);
-    // Prepares the figure's skeleton ahead of the first copy of a template.
+    // Loads the figure's skeleton data (shared by every copy of the template) and
+    // builds its setup pose, also on a copy that has not woken.
     void Preload();
     void ResetState();
     // Shows or hides the guest's object; the animator then runs unless the level is paused.

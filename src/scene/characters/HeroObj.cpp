@@ -1,5 +1,6 @@
 #include "scene/characters/HeroObj.h"
 
+#include "common/App.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
 #include "level/runtime/Game.h"
@@ -47,6 +48,10 @@ void HeroObj::Awake() {
     Model::GameEvents::GameEventHandler::AddTo<Model::GameEvents::Events::PauseGameEvent>(
         gameObject(), [this](const Model::GameEvents::Events::PauseGameEvent& ev) { PauseAnimations(ev.pause); });
     if (magicMoveParticleSystem) magicMoveParticleSystem->gameObject().SetActive(false);
+}
+
+void HeroObj::Init(const ::Core::App& app) {
+    if (app.activeSkins) ApplySkin(app.activeSkins->Get(skinChar()));
 }
 
 void HeroObj::Init(std::function<bool()> paused, float speed) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/ItemId.h"
+#include "common/SkinNames.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
@@ -39,6 +40,10 @@ class CarWithDriverObj;
 
 namespace Model::Game {
 class Game;
+}
+
+namespace Core {
+class App;
 }
 
 namespace View::SceneUI::Timers {
@@ -82,12 +87,17 @@ public:
     bool running = false;
     bool speedBooster = false;
 
+    // Dresses the figure in the application's worn look of its character; a bare
+    // application (tools, tests) has no wardrobe and leaves the figure as drawn.
+    void Init(const ::Core::App& app);
     void Init(std::function<bool()> isPaused, float speed);
     // Binds the running level, whose pause and boosters the timers follow.
     virtual void InitGame(Model::Game::Game& level);
     // Dresses the figure, and the shades of its later walks, in the wardrobe's look;
     // the set must outlive the view.
     void ApplySkin(const World::Hotel::Skins::ActiveSkinSet& set);
+    // The wardrobe's character this figure is.
+    virtual World::Hotel::Skins::SkinCharName skinChar() const = 0;
     Platform::Vector3 position() const { return transform().position(); }
     // Starts the walk; walk errors reach the caller. With the speed booster on, four
     // shades follow the route.
@@ -170,6 +180,7 @@ public:
     // Also empties the hands and lets the car go.
     void ResetState() override;
     void PauseAnimations(bool pause) override;
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zev; }
 
     // --- Driving a guest's car (valet parking)
     bool drive = false;  // the walk in progress goes by car; false again when it ends
@@ -202,6 +213,7 @@ public:
 
     void SetRegistration(bool value);
     void ResetState() override;
+    World::Hotel::Skins::SkinCharName skinChar() const override { return World::Hotel::Skins::SkinCharName::Zidudi; }
 
 protected:
     const char* shadeTemplate() const override { return shadePath; }

@@ -5,6 +5,7 @@
 #include "foundation/events/GameEventHandler.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/ui/marks/AttentionCircle.h"
 #include "scene/views/HotelObjTools.h"
 
 namespace World::Hotel::Entities {
@@ -36,6 +37,11 @@ Platform::SpriteRenderer* CommonEntityObj::MaskOf(int tier) const {
 void CommonEntityObj::SetWorking(bool value) {
     working = value;
     if (Platform::Animator* a = animator.Get()) a->SetBool(workingId, value);
+}
+
+void CommonEntityObj::PlayAttentionCircleAt(Platform::Transform* container) {
+    ++attentionCircles;
+    View::SceneUI::AttentionCircle::AnimateAndDestroy(container ? *container : transform());
 }
 
 void CommonEntityObj::PauseAnimations(bool pause) { ::Core::Utils::PauseUtils::PauseAll(pause, gameObject()); }

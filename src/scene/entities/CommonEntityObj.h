@@ -54,13 +54,16 @@ public:
     virtual void SetWorking(bool value);
     // Speed 0 while the level is paused, 1 otherwise, for everything animated on it.
     virtual void PauseAnimations(bool pause);
-    void PlayAttentionCircleAnim() { ++attentionCircles; }
+    // One attention circle under attentionContainer.
+    void PlayAttentionCircleAnim() { PlayAttentionCircleAt(attentionContainer.Get()); }
     // The upgrade effect from one tier object to another (the effect shows and hides them).
     Platform::Task<void> RunUpgradeEffect(UpgradeEffect& effect, int fromTier, int toTier);
 
 protected:
     // Resets the look and follows the level's pause for the object's life.
     void Awake() override;
+    // One attention circle under the container, or over the station without one.
+    void PlayAttentionCircleAt(Platform::Transform* container);
 
 private:
     int shownTier = -1;

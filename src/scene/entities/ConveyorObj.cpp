@@ -53,6 +53,11 @@ void ConveyorObj::ResetState() {
     SetSlots(0);
 }
 
+void ConveyorObj::CreateSimpleTimer(float duration) {
+    simpleTimer.Create(View::SceneUI::Timers::SimpleTimer::CreateCommonTimer, game.Get(), simpleTimerContainer.Get(),
+                       duration);
+}
+
 Platform::Task<void> ConveyorObj::RunItemUpgradeEffect(UpgradeEffect& effect, Model::Director::ItemId itemId,
                                                        int fromTier, int toTier) {
     ::Core::Utils::Requirements::TrueOrFail(!outItems.empty() && outItems.front(),

@@ -42,6 +42,11 @@ void FactoryObj::ResetState() {
     SetSlots(0);
 }
 
+void FactoryObj::CreateSimpleTimer(float duration) {
+    simpleTimer.Create(View::SceneUI::Timers::SimpleTimer::CreateCommonTimer, game.Get(), simpleTimerContainer.Get(),
+                       duration);
+}
+
 Platform::Task<void> FactoryObj::RunItemUpgradeEffect(UpgradeEffect& effect, Model::Director::ItemId itemId,
                                                       int fromTier, int toTier) {
     ::Core::Utils::Requirements::TrueOrFail(!items.empty() && items.front(),

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/App.h"
 #include "common/UpgradeLists.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/core/EnumNames.h"
@@ -13,12 +14,15 @@
 #include "foundation/engine/PauseUtils.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
+#include "platform/animation/Animator.h"
 #include "platform/async/WhenAll.h"
 #include "platform/math/GlobalRandom.h"
 #include "platform/scene/Quaternion.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/UITemplates.h"
+#include "scene/characters/CharacterTemplates.h"
+#include "scene/characters/HeroObj.h"
 #include "scene/transport/CarWithDriverObj.h"
 #include "scene/transport/TransportComponents.h"
 #include "scene/views/TemplateUpgradeEffect.h"
@@ -28,6 +32,11 @@ namespace World::Hotel::Hotels {
 using Platform::Vector3;
 
 const std::shared_ptr<::Core::Utils::Log> HotelObj::log = ::Core::Utils::Log::create("HotelObj");
+const int32_t HotelObj::actionName = Platform::Animator::StringToHash("action");
+
+namespace {
+constexpr std::string_view cloneSuffix = "(Clone)";
+}  // namespace
 
 HotelObj& HotelObj::GetHotel() {
     return *::Core::Utils::Requirements::RequireNotNull(Platform::SceneManager::FindObjectOfType<HotelObj>(),
@@ -52,6 +61,52 @@ void HotelObj::InitHotel() {
         gameObject(), [this](const Model::GameEvents::Events::PauseGameEvent& ev) {
             ::Core::Utils::PauseUtils::PauseAll(ev.pause, gameObject());
         });
+}
+
+void HotelObj::PlayConfettiAnim() {
+    if (confettiAnimator) confettiAnimator->SetTrigger(actionName);
+}
+
+Characters::ZevObj* HotelObj::zev() const { return zev_.Get(); }
+
+Characters::ZidudiObj* HotelObj::zidudi() const { return zidudi_.Get(); }
+
+Platform::GameObject& HotelObj::SpawnCharacter(std::string_view templatePath, Vector3 position,
+                                               Platform::Transform* container) {
+    Platform::GameObject& object =
+        Characters::CharacterTemplates::Instantiate(templatePath, container ? container : &transform());
+    object.transform().SetPosition(position);
+    object.transform().SetLocalRotation(Platform::Quaternion::identity());
+    std::string name = object.name();
+    if (name.ends_with(cloneSuffix)) name.resize(name.size() - cloneSuffix.size());
+    object.SetName(name);
+    return object;
+}
+
+namespace {
+
+template <class View>
+View& HeroView(Platform::GameObject& object, std::string_view templatePath) {
+    auto* view = object.GetComponent<View>();
+    if (!view) throw ::Core::Utils::InvalidOperationError("The template " + std::string(templatePath) + " has no hero view");
+    return *view;
+}
+
+}  // namespace
+
+void HotelObj::SpawnMainChars(const ::Core::App& app) {
+    if (zev_ || zidudi_) throw ::Core::Utils::InvalidOperationError("Zev and Zidudi are in the hotel already");
+    Platform::Transform* container = charContainer.Get();
+    constexpr std::string_view zevPath = "Characters/Zev", zidudiPath = "Characters/Zidudi";
+    auto& zev = HeroView<Characters::ZevObj>(SpawnCharacter(zevPath, zevStandPoint->position(), container), zevPath);
+    zev_ = &zev;
+    zev.Init(app);
+    const bool desk = receptionDesk && receptionDesk->zidudiCheckInPoint;
+    const Vector3 checkIn = desk ? receptionDesk->zidudiCheckInPoint->position() : zevStandPoint->position();
+    auto& zidudi = HeroView<Characters::ZidudiObj>(SpawnCharacter(zidudiPath, checkIn, container), zidudiPath);
+    zidudi_ = &zidudi;
+    zidudi.Init(app);
+    if (desk) zidudi.SetDir(receptionDesk->zidudiCheckInDir);
 }
 
 Vector3 HotelObj::GetRandomGuestLeavePoint() const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,6 @@
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "platform/async/Task.h"
-#include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
 #include "scene/OrderPlaceObj.h"
@@ -55,8 +55,18 @@ namespace World::Hotel::Transport {
 class CarWithDriverObj;
 }
 
+namespace World::Hotel::Characters {
+class ZevObj;
+class ZidudiObj;
+}  // namespace World::Hotel::Characters
+
 namespace Platform {
+class Animator;
 class AudioClip;
+}
+
+namespace Core {
+class App;
 }
 
 namespace World::Hotel::Hotels {
@@ -94,9 +104,12 @@ public:
     Model::Game::Game* game = nullptr;
     // The hotel drops its level.
     void FinishGame() { game = nullptr; }
-    // The hotel's confetti effect plays for each (its view listens).
-    Platform::Signal<> onConfettiAnim;
-    void PlayConfettiAnim() { onConfettiAnim.Invoke(); }
+    // The confetti over the hotel; may be absent.
+    Platform::Ref<Platform::Animator> confettiAnimator;
+    // The hash of the confetti animator's trigger "action".
+    static const int32_t actionName;
+    // Fires the confetti's "action"; nothing without a confetti animator.
+    void PlayConfettiAnim();
 
     // The one root of the loaded scenes; fails with "No HotelObj present".
     static HotelObj& GetHotel();
@@ -112,6 +125,17 @@ public:
     void InitHotel();
     virtual void InitHotelControllers() {}
     virtual void DestroyHotelControllers() {}
+    // Makes Zev at his stand point and Zidudi at the desk's check-in point, facing its
+    // way, each dressed from the application; once per scene, after InitHotel and
+    // SetTiers. The levels of the scene take these two; a second call fails.
+    void SpawnMainChars(const ::Core::App& app);
+    // Zev's and Zidudi's views; null before SpawnMainChars.
+    Characters::ZevObj* zev() const;
+    Characters::ZidudiObj* zidudi() const;
+    // A copy of the template at the resource path, at the position with no rotation
+    // under the container (the root when null), named like the template.
+    Platform::GameObject& SpawnCharacter(std::string_view templatePath, Platform::Vector3 position,
+                                         Platform::Transform* container);
     // One of the leave points, chosen with the engine's random source (not the
     // plan's); fails without one.
     Platform::Vector3 GetRandomGuestLeavePoint() const;
@@ -208,6 +232,8 @@ protected:
 
 private:
     std::optional<ActiveUpgrades> currentUpgrades_;
+    Platform::Ref<Characters::ZevObj> zev_;
+    Platform::Ref<Characters::ZidudiObj> zidudi_;
     bool initialised = false;
 
     UpgradeEffect& NewEffect();

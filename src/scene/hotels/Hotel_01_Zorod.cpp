@@ -6,6 +6,10 @@
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "platform/animation/Animator.h"
+#include "platform/async/Waits.h"
+#include "platform/math/GlobalRandom.h"
+#include "platform/scene/GameObject.h"
 
 namespace World::Hotel::Hotels {
 
@@ -13,6 +17,25 @@ using Model::Director::EntityId;
 using Model::Director::EntityPtr;
 using Model::GameData::Upgrade;
 namespace PlanEntities = Model::Director::Entities;
+
+const int32_t Hotel_01_Zorod::leftDriveTriggerId = Platform::Animator::StringToHash("LeftDrive");
+const int32_t Hotel_01_Zorod::rightDriveTriggerId = Platform::Animator::StringToHash("RightDrive");
+
+void Hotel_01_Zorod::Awake() {
+    const Platform::CancellationToken token = gameObject().DestroyToken();
+    DrivePast(this, leftDriveTriggerId, token).Forget(Platform::CancelReport::ignore);
+    DrivePast(this, rightDriveTriggerId, token).Forget(Platform::CancelReport::ignore);
+}
+
+Platform::Task<void> Hotel_01_Zorod::DrivePast(Platform::Ref<Hotel_01_Zorod> hotel, int32_t trigger,
+                                               Platform::CancellationToken token) {
+    float delay = Platform::GlobalRandom::Range(firstDriveMinDelay, firstDriveMaxDelay);
+    while (true) {
+        co_await Platform::Delay(delay, token);
+        if (hotel && hotel->carsAnimator) hotel->carsAnimator->SetTrigger(trigger);
+        delay = Platform::GlobalRandom::Range(nextDriveMinDelay, nextDriveMaxDelay);
+    }
+}
 
 std::vector<EntityPtr> Hotel_01_Zorod::CreateEntities(const ActiveUpgrades& upgrades,
                                                       const Model::Game::ActiveBoosters& boosters) const {

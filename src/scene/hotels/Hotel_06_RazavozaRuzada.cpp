@@ -13,6 +13,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "scene/ui/timers/UberHalftoneTimer.h"
 
 namespace World::Hotel::Hotels {
 
@@ -26,6 +27,7 @@ void Hotel_06_RazavozaRuzada::Register(Platform::ComponentRegistry& registry) {
     using namespace Entities;
     registry.Add<SleepCapsuleButtonObj>("SleepCapsuleButtonObj")
         .Extends<CommonEntityObj>()
+        .Field("workingTimer", &SleepCapsuleButtonObj::workingTimer)
         .Field("buttonOn", &SleepCapsuleButtonObj::buttonOn)
         .Field("buttonOff", &SleepCapsuleButtonObj::buttonOff)
         .Field("cableOn", &SleepCapsuleButtonObj::cableOn)

@@ -46,7 +46,7 @@ struct Oven {
 
 }  // namespace
 
-TEST(Conveyor, SchedulesEachItemFromThePreviousScheduledTick) {
+TEST(Conveyor, SchedulesWaitingItemsFromThePreviousScheduledTickAndIdlesWhenNoneWait) {
     const Oven oven;
     oven.TickTo(10);
     oven.PutIn(lobster);
@@ -60,14 +60,16 @@ TEST(Conveyor, SchedulesEachItemFromThePreviousScheduledTick) {
     oven.TickTo(61);
     EXPECT_EQ(oven.State()->inQueue(), Items{});
     EXPECT_EQ(oven.State()->outQueue(), Items{baked});
-    // The output still has room, so the next time is set though nothing waits.
-    EXPECT_EQ(oven.State()->nextSpawnTime(), 111);
+    // Nothing waits, so the oven idles: a lobster loaded later bakes its whole time.
+    EXPECT_EQ(oven.State()->nextSpawnTime(), std::nullopt);
 
     oven.TickTo(130);
     oven.PutIn(lobster);
-    EXPECT_EQ(oven.State()->nextSpawnTime(), 111);
     oven.TickTo(131);
-    // Baked at once: its scheduled tick has passed; the output is full now.
+    EXPECT_EQ(oven.State()->nextSpawnTime(), 181);
+    oven.TickTo(180);
+    EXPECT_EQ(oven.State()->outQueue(), Items{baked});
+    oven.TickTo(181);
     EXPECT_EQ(oven.State()->outQueue(), (Items{baked, baked}));
     EXPECT_EQ(oven.State()->nextSpawnTime(), std::nullopt);
     oven.TickTo(300);

@@ -32,9 +32,10 @@ TEST_F(GameBoostersTest, SpendingAnItemRunsTheCommandTheActionAndTheStatistics) 
     main.items[PlayerItemId::confetti] = 2;
     Start(Plans({Plan(1, 0)}));
     int plays = 0;
-    const auto subscription = game->hotel->onConfettiAnim.Subscribe([&] { ++plays; });
     game->boosters.UseConfettiItem();
+    plays += ConfettiFired();
     game->boosters.UseConfettiItem();
+    plays += ConfettiFired();
     EXPECT_EQ(main.items[PlayerItemId::confetti], 0);
     EXPECT_EQ(main.journal, (std::vector<std::string>{"| Command: UseBoosterCommand(item: confetti)",
                                                       "| Command: UseBoosterCommand(item: confetti)"}));

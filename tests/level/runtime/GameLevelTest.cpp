@@ -79,11 +79,25 @@ TEST_F(GameLevelTest, TheNextLevelOfAHotelTakesTheHeroesOfTheOneBefore) {
     Platform::GameObject::DestroyImmediate(&game->gameObject());
     game = nullptr;
     ASSERT_TRUE(Prepare(Plans({Plan(1, 0)})));
+    EXPECT_EQ(zev, game->hotel->zev());  // the ones the hotel spawned for its scene
+    EXPECT_EQ(zidudi, game->hotel->zidudi());
     EXPECT_EQ(game->zev->obj.Get(), zev);
     EXPECT_EQ(game->zidudi->obj.Get(), zidudi);
     EXPECT_EQ(Platform::SceneManager::FindObjectsOfType<World::Hotel::Characters::ZevObj>(true).size(), 1u);
     EXPECT_EQ(Platform::SceneManager::FindObjectsOfType<World::Hotel::Characters::ZidudiObj>(true).size(), 1u);
     EXPECT_EQ(zev->position(), game->hotel->zevStandPoint->position());
+}
+
+class LevelWithoutHeroesTest : public LevelTest {
+protected:
+    LevelWithoutHeroesTest() { withHeroes = false; }
+};
+
+TEST_F(LevelWithoutHeroesTest, ALevelOnAHotelWhoseHeroesWereNotSpawnedIsNotPrepared) {
+    Platform::LogCapture log;
+    EXPECT_FALSE(Prepare(Plans({Plan(1, 0)})));
+    EXPECT_TRUE(log.Contains("SpawnMainChars"));
+    EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<World::Hotel::Characters::ZevObj>(true).empty());
 }
 
 TEST_F(GameLevelTest, AGivenSeedPlansTheLevelAndTheSeedIsKept) {

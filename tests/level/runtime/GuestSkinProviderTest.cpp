@@ -10,6 +10,11 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/Random.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
+#include "platform/Log.h"
+#include "platform/RuntimeFixture.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 
 using namespace Model::Game::Guest;
 
@@ -113,4 +118,41 @@ TEST(GuestSkinProviderTest, LooksServeTheirNeeds) {
     }
     EXPECT_EQ(GuestPrefs::Look("Characters/GuestGeekHigh").luggageItemId, Model::Director::ItemId::guestBagGeekHigh);
     EXPECT_EQ(GuestPrefs::all().size(), 19u);
+}
+
+namespace {
+
+class GuestLooksPreloadTest : public RuntimeTest {};
+
+}  // namespace
+
+TEST_F(GuestLooksPreloadTest, EveryCommonLookInTheTablesOrderOneAFrameWithoutHoldingTheCaller) {
+    auto provider = std::make_shared<GuestSkinProvider>(GuestPrefs::prefsByFeature());
+    std::vector<std::string> loaded;
+    std::vector<long long> frames;
+    auto preload = provider->PreloadResources([&](const std::string& path) {
+        loaded.push_back(path);
+        frames.push_back(Platform::Time::frameCount());
+    });
+    provider.reset();  // the level may end meanwhile
+    ASSERT_EQ(loaded.size(), 1u) << "the first look at once, the others later";
+    EXPECT_FALSE(preload.IsCompleted());
+    pump.Frames(18);
+    EXPECT_EQ(loaded, GuestPrefs::prefsByFeature().at(GuestSkinFeature::common));
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i], frames[i - 1] + 1) << loaded[i];
+    EXPECT_FALSE(preload.IsCompleted()) << "a frame passes after the last look too";
+    pump.Frames(1);
+    EXPECT_TRUE(preload.IsCompletedSuccessfully());
+}
+
+TEST_F(GuestLooksPreloadTest, TheShippedLooksLoadAndLeaveNothingInTheScene) {
+    const auto filtered = GuestSkinProvider::CreateWithFilter(
+        GuestPrefs::prefsByFeature(), std::vector<std::string>{"Characters/GuestAfroPilot", "Characters/GuestHipster"});
+    Platform::LogCapture log;
+    auto preload = filtered->PreloadResources();
+    pump.Frames(2);
+    ASSERT_TRUE(preload.IsCompletedSuccessfully());
+    EXPECT_TRUE(Platform::SceneManager::activeScene().RootObjects().empty());
+    EXPECT_TRUE(log.Lines(Platform::LogLevel::warning).empty()) << log.Lines(Platform::LogLevel::warning).front();
+    EXPECT_TRUE(log.Lines(Platform::LogLevel::error).empty()) << log.Lines(Platform::LogLevel::error).front();
 }

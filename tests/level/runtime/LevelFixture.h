@@ -16,6 +16,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/ScenarioPlayer.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
@@ -98,7 +99,7 @@ protected:
     using GuestPlanPtr = Model::Director::Scenario::GuestPlanPtr;
 
     void SetUp() override {
-        LoadHotel(hotelId);
+        LoadHotel(hotelId, withHeroes);
         meta = std::make_shared<TestLevelMeta>(Model::Level::LevelMetas::Get(hotelId, levelNum));
     }
 
@@ -158,7 +159,17 @@ protected:
 
     Model::Game::ScenarioPlayer& player() { return *game->scenario.player; }
 
+    // Whether the hotel's confetti was fired since the last look; the look takes the
+    // trigger back, so each firing is seen once.
+    bool ConfettiFired() {
+        Platform::Animator& confetti = *game->hotel->confettiAnimator;
+        const bool fired = confetti.IsTriggerSet("action");
+        confetti.ResetTrigger("action");
+        return fired;
+    }
+
     int hotelId = 1;  // a test may choose another hotel in its constructor
+    bool withHeroes = true;  // or a hotel whose heroes were never spawned
     int levelNum = 3;
     std::shared_ptr<TestLevelMeta> meta;
     Model::Game::ActiveBoosters boosters;

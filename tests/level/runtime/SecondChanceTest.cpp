@@ -28,7 +28,6 @@ protected:
         ASSERT_TRUE(game->pause());
     }
 
-    int confettiPlays = 0;
 };
 
 }  // namespace
@@ -63,10 +62,9 @@ TEST_F(SecondChanceTest, AfterRunningOutOfTimeTheLevelGetsAMinuteAndThreeGuests)
 
 TEST_F(SecondChanceTest, AfterAFailedRestrictionConfettiAndFromTheSecondContinueTheSpeedBooster) {
     LoseBy(true);
-    const auto subscription = game->hotel->onConfettiAnim.Subscribe([this] { ++confettiPlays; });
     const float left = game->time.levelTimeLeft;
     game->secondChance.ApplySecondChance();
-    EXPECT_EQ(confettiPlays, 1);
+    EXPECT_TRUE(ConfettiFired());
     EXPECT_EQ(game->time.levelTimeLeft, left);  // no time added
     EXPECT_EQ(game->values.noTrashFails, 0);
     EXPECT_FALSE(game->boosters.speedBooster());
@@ -77,7 +75,7 @@ TEST_F(SecondChanceTest, AfterAFailedRestrictionConfettiAndFromTheSecondContinue
     GameEvents<Events::ItemDropToTrashEvent>::Fire(Events::ItemDropToTrashEvent());
     ASSERT_EQ(game->state(), GameState::losing);
     game->secondChance.ApplySecondChance();
-    EXPECT_EQ(confettiPlays, 2);
+    EXPECT_TRUE(ConfettiFired());
     EXPECT_TRUE(game->boosters.speedBooster());
     EXPECT_EQ(game->zevZidudiSpeed(), 16.0f);
     EXPECT_EQ(game->cs->timings().zevSpeed(), 16.0f);  // the live model's timings follow

@@ -8,6 +8,7 @@
 
 #include "GuestFixture.h"
 #include "scene/ui/timers/SimpleTimer.h"
+#include "scene/ui/timers/UberHalftoneTimer.h"
 #include "TriggerRecorder.h"
 #include "level/runtime/stations/SleepCapsuleButtonCtl.h"
 
@@ -50,7 +51,8 @@ protected:
 TEST_F(SleepCapsuleButtonTest, ACapsuleGuestSleepsOnlyWhileTheCapsulesHavePowerAndThenChecksOut) {
     TriggerRecorder triggers;
     StartGuests({CapsulePlan(1), GuestPlanOf(2, 5000)});
-    ASSERT_TRUE(button().obj->workingTimerShown);
+    ASSERT_TRUE(button().obj->workingTimer);
+    EXPECT_TRUE(button().obj->workingTimer->gameObject().activeSelf());
     GuestCtl& g = guest(0);
     IntoTheCapsule(g);
     // Without power it waits awake and its timer stands.
@@ -64,7 +66,7 @@ TEST_F(SleepCapsuleButtonTest, ACapsuleGuestSleepsOnlyWhileTheCapsulesHavePowerA
     ASSERT_EQ(press.PreInteract(), Model::Game::Entities::EntityPreInteractResult::ok);
     press.PostInteract();
     EXPECT_EQ(triggers.Count(LevelTriggerIds::fireplaceFired), 1);
-    EXPECT_FLOAT_EQ(press.obj->workingTimerDuration, press.activeTime);
+    EXPECT_FLOAT_EQ(press.obj->workingTimer->duration, press.activeTime);
     Seconds(1);
     EXPECT_TRUE(press.obj->working);
     EXPECT_TRUE(capsule().hasPower());

@@ -20,6 +20,7 @@
 #include "level/runtime/stations/LuggageRackCtl.h"
 #include "level/runtime/stations/SleepCapsuleButtonCtl.h"
 #include "level/planning/upgrades/ItemToUpgrade.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
@@ -27,6 +28,10 @@
 #include "scene/ItemSpritesProbe.h"
 #include "scene/entities/ConveyorObj.h"
 #include "scene/entities/FactoryObj.h"
+#include "scene/entities/FireplaceObj.h"
+#include "scene/ui/marks/AttentionCircle.h"
+#include "scene/ui/timers/SimpleTimer.h"
+#include "scene/ui/timers/UberHalftoneTimer.h"
 
 namespace {
 
@@ -160,6 +165,89 @@ TEST_F(StationsTest, AMachineShowsEachItemItHoldsAtTheLevelsTier) {
     EXPECT_FALSE(view.items[size_t(slots - 1)]->visible());
 }
 
+// Over a factory, each item's work timer runs for the production time; a paused level
+// holds it; it hides when the item is made and goes a second later, the next item's
+// taking its place; a reset takes it away at once.
+TEST_F(StationsTest, AFactoryShowsAWorkTimerForEachItemItMakes) {
+    Prepare(1, 10, true);
+    auto& factory = Station<FactoryCtl>(EntityId::esCoffeeMaker);
+    auto& view = dynamic_cast<World::Hotel::Entities::FactoryObj&>(*factory.view);
+    const float t = factory.produceTime;
+    pump.Frames(1);
+    View::SceneUI::Timers::SimpleTimer* first = view.simpleTimer.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform().parent(), view.simpleTimerContainer.Get());
+    EXPECT_FLOAT_EQ(first->duration, t);
+    EXPECT_TRUE(first->visuallyActive);
+    Seconds(t / 2);
+    const float half = first->progress();
+    EXPECT_NEAR(half, 0.5f, 0.1f);
+    game->time.SetPause(true);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(first->progress(), half);
+    game->time.SetPause(false);
+
+    Platform::Ref<View::SceneUI::Timers::SimpleTimer> ran(first);
+    Seconds(t / 2 + 0.2f);
+    EXPECT_EQ(factory.items, 1);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(ran->destroying) << "hidden once the item is made";
+    ASSERT_TRUE(view.simpleTimer);
+    EXPECT_NE(view.simpleTimer.Get(), first) << "the next item's timer";
+    Seconds(View::SceneUI::Timers::SimpleTimer::hideSeconds + 0.1f);
+    EXPECT_FALSE(ran) << "gone a second after it hid";
+
+    factory.Reset();
+    EXPECT_FALSE(view.simpleTimer);
+    pump.Frames(1);
+    EXPECT_TRUE(view.simpleTimerContainer->children().empty());
+    // Zev finding nothing made yet: the circle plays where the timer shows.
+    factory.PlayAttentionCircleOnTimerAnim();
+    EXPECT_NE(view.simpleTimerContainer->gameObject().GetComponentInChildren<View::SceneUI::AttentionCircle>(), nullptr);
+}
+
+// The fireplace's fire timer runs for the fire's time and goes after it; a reset
+// takes it away. The capsule button's gauge dissolves over the power time, holds
+// while the level is paused, and a reset hides it.
+TEST_F(StationsTest, TheFireTimerAndThePowerGaugeFollowTheirStationsWork) {
+    Prepare(3, LastLevel(3), true);
+    auto& fireplace = Station<FireplaceCtl>(EntityId::bcFireplace);
+    fireplace.PostInteract();
+    ASSERT_TRUE(fireplace.obj->fireTimer);
+    EXPECT_FLOAT_EQ(fireplace.obj->fireTimer.Get()->duration, fireplace.activeTime);
+    Seconds(fireplace.activeTime / 2);
+    EXPECT_NEAR(fireplace.obj->fireTimer.Get()->progress(), 0.5f, 0.05f);
+    Seconds(fireplace.activeTime / 2 + View::SceneUI::Timers::SimpleTimer::hideSeconds + 0.3f);
+    EXPECT_FALSE(fireplace.active);
+    EXPECT_FALSE(fireplace.obj->fireTimer);
+    fireplace.PostInteract();
+    ASSERT_TRUE(fireplace.obj->fireTimer);
+    fireplace.Reset();
+    EXPECT_FALSE(fireplace.obj->fireTimer);
+    TearDown();
+    built.clear();
+    gameRef = nullptr;
+
+    Prepare(6, LastLevel(6), true);
+    auto& button = Station<SleepCapsuleButtonCtl>(EntityId::nlSleepCapsuleButton);
+    View::SceneUI::Timers::UberHalftoneTimer* gauge = button.obj->workingTimer.Get();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_TRUE(gauge->gameObject().activeInHierarchy());
+    auto fade = [&] { return gauge->sprite->material()->GetFloat("_HalftoneFade"); };
+    EXPECT_FLOAT_EQ(fade(), gauge->maxProgress) << "no power time yet: nothing shows";
+    button.PostInteract();
+    EXPECT_FLOAT_EQ(fade(), gauge->minProgress) << "whole at the press";
+    Seconds(button.activeTime / 4);
+    const float quarter = gauge->minProgress + (gauge->maxProgress - gauge->minProgress) / 4;
+    EXPECT_NEAR(fade(), quarter, 0.02f);
+    game->time.SetPause(true);
+    Seconds(2);
+    EXPECT_NEAR(fade(), quarter, 0.02f);
+    game->time.SetPause(false);
+    button.Reset();
+    EXPECT_FALSE(gauge->gameObject().activeSelf());
+}
+
 TEST_F(StationsTest, FactoryAnswersByHandsAndStockAndSuperBloomFillsIt) {
     Prepare(1, 10, true);
     auto& factory = Station<FactoryCtl>(EntityId::esCoffeeMaker);
@@ -272,14 +360,14 @@ TEST_F(StationsTest, LuggageRackHandsBagsFirstInFirstOutAlsoAfterAReset) {
     rack.AddBag(guest, ItemId::guestBagGeneric);
     rack.AddBag(guest, ItemId::guestBagSportGirl);
     rack.Reset();
-    EXPECT_EQ(rack.obj->shownBags.size(), 2u);
+    EXPECT_EQ(rack.obj->bags.size(), 2u);
     for (ItemId expected : {ItemId::guestBagGeneric, ItemId::guestBagSportGirl}) {
         Hands(std::nullopt, std::nullopt);
         ASSERT_EQ(rack.PreInteract(), R::ok);
         EXPECT_NO_THROW(rack.PostInteract());
         EXPECT_EQ(zev().leftHandItem, expected);
     }
-    EXPECT_TRUE(rack.obj->shownBags.empty());
+    EXPECT_TRUE(rack.obj->bags.empty());
     EXPECT_EQ(rack.PreInteract(), R::empty);
     Hands(ItemId::guestBagGeneric, ItemId::guestBagGeneric);
     rack.AddBag(guest, ItemId::guestBagGeneric);
@@ -304,19 +392,21 @@ TEST_F(StationsTest, ConveyorBakesOneInputAtATimeIntoFreeOutSlots) {
     EXPECT_EQ(loaded, conveyor->inSlots.size() + 1);
     EXPECT_EQ(conveyor->PreInteract(), R::noRoomForItem);
     EXPECT_TRUE(conveyor->activeItem.has_value());
-    // The oven shows the waiting inputs on its in-slots, at the level's tier.
-    auto& oven = *dynamic_cast<World::Hotel::Entities::ConveyorObj*>(game->hotel->EntityView(EntityId::mbOven));
-    EXPECT_EQ(Visible(oven.inItems), int(conveyor->inSlots.size()));
+    // The oven shows the waiting inputs at the level's tier and bakes the first under its work timer.
+    auto& oven = dynamic_cast<World::Hotel::Entities::ConveyorObj&>(*conveyor->view);
+    EXPECT_EQ(Visible(oven.inItems), static_cast<int>(conveyor->inSlots.size()));
     EXPECT_EQ(Visible(oven.outItems), 0);
-    EXPECT_EQ(ShownPictures(*oven.inItems.front()),
-              Model::Director::ToString(input) + "/" + std::to_string(Model::Director::Upgrades::ItemToUpgrade::GetOrFail(
-                                                                      input, game->cs->entityInfo())
-                                                                      ->GetTiers(game->activeUpgrades)
-                                                                      .first));
+    const int inputTier = Model::Director::Upgrades::ItemToUpgrade::GetOrFail(input, game->cs->entityInfo())
+                              ->GetTiers(game->activeUpgrades)
+                              .first;
+    EXPECT_EQ(ShownPictures(*oven.inItems.front()), Model::Director::ToString(input) + "/" + std::to_string(inputTier));
+    ASSERT_TRUE(oven.simpleTimer);
+    EXPECT_FLOAT_EQ(oven.simpleTimer.Get()->duration, conveyor->produceTime);
     Hands(std::nullopt, std::nullopt);
     Seconds(conveyor->produceTime + 0.2f);
     EXPECT_TRUE(conveyor->hasReadyItem());
     EXPECT_EQ(Visible(oven.outItems), 1);
+    EXPECT_EQ(Visible(oven.inItems), static_cast<int>(conveyor->inSlots.size()) - 1) << "the next input bakes";
     EXPECT_EQ(ShownPictures(*oven.outItems.front()),
               AtTier("mbBakedLobster", Model::Director::Upgrades::UpgradeId::mbBakedLobster));
     ASSERT_EQ(output.PreInteract(), R::ok);

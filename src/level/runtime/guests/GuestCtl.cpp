@@ -14,6 +14,7 @@
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/TaxiStates.h"
 #include "level/runtime/guests/states/PhotoAreaStates.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
@@ -209,6 +210,7 @@ Platform::Task<void> GuestCtl::FailOrderPlayAngryAndLeaveHotel(GuestLeaveMode le
     FailedOrderLogic(failContext);
     GuestQueue& queue = GetGuestQueueOrFail();
     queue.RemoveAction(this);
+    Core::Managers::Audio::Sounds::PlayRequestFailed();
     SetState(std::make_shared<PreLeaveHotelState>(*this, false, 0, false, &queue));
     if (obj) co_await obj->PlayWaitGrey();
     if (!isGameState()) co_return;

@@ -5,7 +5,11 @@
 #include <fmt/format.h>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/async/Waits.h"
 #include "platform/math/GlobalRandom.h"
+#include "platform/scene/GameObject.h"
+#include "scene/characters/CharacterTemplates.h"
+#include "scene/characters/GuestObj.h"
 
 namespace Model::Game::Guest {
 
@@ -133,6 +137,36 @@ std::string GuestSkinProvider::GetNextPref(GuestSkinFeature feature) {
     } while (pick == last);
     last = pick;
     return pick;
+}
+
+namespace {
+
+Platform::Task<void> PreloadEach(std::vector<std::string> paths, std::function<void(const std::string&)> preload) {
+    for (const std::string& path : paths) {
+        preload(path);
+        co_await Platform::NextFrame();
+    }
+}
+
+}  // namespace
+
+Platform::Task<void> GuestSkinProvider::PreloadResources(std::function<void(const std::string&)> preload) const {
+    return PreloadEach(prefs.at(GuestSkinFeature::common), std::move(preload));
+}
+
+// The copy is built under a hidden holder, so it never wakes (no events, no walk) and
+// goes at once; what stays is the template read and the skeleton's data loaded.
+void GuestSkinProvider::PreloadLook(const std::string& path) {
+    Platform::GameObject* holder = Platform::GameObject::Create("GuestPreload");
+    holder->SetActive(false);
+    try {
+        Platform::GameObject& copy = World::Hotel::Characters::CharacterTemplates::Instantiate(path, &holder->transform());
+        if (auto* view = copy.GetComponent<World::Hotel::Characters::GuestObj>()) view->Preload();
+    } catch (...) {
+        Platform::GameObject::DestroyImmediate(holder);
+        throw;
+    }
+    Platform::GameObject::DestroyImmediate(holder);
 }
 
 }  // namespace Model::Game::Guest

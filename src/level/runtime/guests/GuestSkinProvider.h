@@ -13,6 +13,7 @@
 
 #include "foundation/core/EnumNames.h"
 #include "common/ItemId.h"
+#include "platform/async/Task.h"
 
 namespace Model::Game::Guest {
 
@@ -55,6 +56,11 @@ public:
                                                                std::function<int(int)> randomBelow = {});
 
     std::string GetNextPref(GuestSkinFeature feature);
+    // Loads every common look ahead of the first guests, in the table's order, one a
+    // frame: by default its template, with the figure's skeleton prepared. Nobody
+    // waits for it; the provider need not outlive it.
+    Platform::Task<void> PreloadResources(std::function<void(const std::string&)> preload = PreloadLook) const;
+    static void PreloadLook(const std::string& path);
 
     const GuestPrefsByFeature& prefsByFeature() const { return prefs; }
     const std::deque<std::string>& firstCommonPrefs() const { return firstCommon; }

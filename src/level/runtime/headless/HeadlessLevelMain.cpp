@@ -8,9 +8,11 @@
 #include "level/runtime/ScenarioPlayer.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
+#include "scene/audio/Sounds.h"
 
 namespace Model::Game {
 
+using Core::Managers::Audio::Sounds;
 using Model::GameEvents::Events::AchievementTriggerEvent;
 using Model::Players::PlayerItemId;
 
@@ -51,6 +53,7 @@ void HeadlessLevelMain::LevelWin() {
 
 Platform::Task<void> HeadlessLevelMain::WinFlow() {
     Game* level = game;
+    Sounds::PlayLevelWin();
     co_await level->over.PlayLevelWinAnim();
     level->time.SetPause(true);
     if (!level->customLevel) {
@@ -65,6 +68,8 @@ Platform::Task<void> HeadlessLevelMain::WinFlow() {
 void HeadlessLevelMain::LevelLoseButMayRecover() {
     flow.push_back("LevelLoseButMayRecover");
     TakeOutcome(false);
+    Sounds::FadeMusic();
+    Sounds::PlayLevelLose();
     game->time.SetPause(true);
     LoseFlow().Forget(Platform::CancelReport::ignore);
 }
@@ -78,6 +83,7 @@ Platform::Task<void> HeadlessLevelMain::LoseFlow() {
         const ScenarioPlayer& player = *level->scenario.player;
         const size_t waitingBefore = player.waitingPlans();
         level->secondChance.ApplySecondChance();
+        Sounds::UnFadeMusic();
         flow.push_back(fmt::format("SecondChance {0} at tick {1}: time left {2:.1f} s -> {3:.1f} s, guests waiting "
                                    "{4} -> {5}, fail counters cleared",
                                    level->secondChance.continuesCount, level->ticks(), timeBefore,
@@ -85,6 +91,7 @@ Platform::Task<void> HeadlessLevelMain::LoseFlow() {
         co_return;
     }
     flow.push_back("LevelLose");
+    Sounds::PlaySadTeam();
     level->over.SetPreGameOverState();
     level->time.SetPause(false);
     co_await level->over.PlayLevelLoseAnim();

@@ -1,9 +1,9 @@
 #pragma once
 // The application around a running level when there is none: the level flow played
-// without screens (win and lose animations, commands and statistics, the second
-// chance by a policy), a player of item amounts and coins, and a record of every
-// command, analytics event, indicator and popup. Tests and the developer tool play
-// levels with it.
+// without screens (its sounds, the win and lose animations, commands and statistics,
+// the second chance by a policy), a player of item amounts and coins, and a record of
+// every command, analytics event, indicator and popup. Tests and the developer tool
+// play levels with it.
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +54,7 @@ public:
     std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> marathonTarget;
     std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> cascadeTarget;
     LevelTutorialSwitches tutorialSwitches;
+    World::Hotel::Skins::ActiveSkins* heroSkins = nullptr;
 
     // --- The flow
     SecondChance secondChance = SecondChance::never;
@@ -102,6 +103,7 @@ public:
         return cascadeTarget;
     }
     const LevelTutorialSwitches& TutorialSwitches() const override { return tutorialSwitches; }
+    World::Hotel::Skins::ActiveSkins* HeroSkins() const override { return heroSkins; }
 
     // LevelCommandRunner
     void UseBooster(Model::Players::PlayerItemId item) override;

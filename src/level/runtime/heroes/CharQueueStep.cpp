@@ -3,12 +3,14 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/heroes/HeroCtl.h"
+#include "scene/audio/Sounds.h"
 
 namespace Model::Game::Queue {
 
 Platform::Task<void> BaseZevQueueStep::PreExecute(Game&) { co_return; }
 
 Platform::Task<void> BaseZevQueueStep::PlayCantDo(Game& game, Platform::CancellationToken token) {
+    Core::Managers::Audio::Sounds::PlayCantDoIt();
     game.zev->PlayCantDoAnim();
     co_await GameExtensions::WaitForSecondsTask(game, HeroCtl::cantDoSeconds, token);
 }
@@ -19,6 +21,7 @@ Platform::Task<void> BaseZidudiQueueStep::PreExecute(Game& game) {
 }
 
 Platform::Task<void> BaseZidudiQueueStep::PlayCantDo(Game& game, Platform::CancellationToken token) {
+    Core::Managers::Audio::Sounds::PlayCantDoIt();
     game.zidudi->PlayCantDoAnim();
     co_await GameExtensions::WaitForSecondsTask(game, HeroCtl::cantDoSeconds, token);
 }

@@ -2,8 +2,10 @@
 
 #include "level/runtime/Game.h"
 #include "level/runtime/GameExtensions.h"
+#include "level/runtime/LevelMain.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
+#include "scene/skins/ActiveSkins.h"
 
 namespace Model::Game {
 
@@ -12,6 +14,9 @@ HeroCtl::HeroCtl(Game& level, World::Hotel::Characters::HeroObj& heroView) : gam
     view->Init([ref] { return ref && ref->pause(); }, level.zevZidudiSpeed());
     view->InitGame(level);
     view->SetSpeedBooster(level.boosters.speedBooster());
+    // The heroes wear the player's wardrobe; a look built later shows by itself.
+    if (World::Hotel::Skins::ActiveSkins* skins = level.main ? level.main->HeroSkins() : nullptr)
+        view->ApplySkin(skins->Get(view->skinChar()));
 }
 
 float HeroCtl::SetPath(const std::vector<Platform::Vector3>& path, std::optional<World::Core::Direction2D> dirAfterMove) {

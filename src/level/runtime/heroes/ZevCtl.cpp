@@ -12,6 +12,7 @@
 #include "level/runtime/GameExtensions.h"
 #include "platform/scene/GameObject.h"
 #include "level/runtime/LevelTriggerIds.h"
+#include "scene/audio/Sounds.h"
 #include "scene/entities/ValetParkingObj.h"
 #include "scene/hotels/HotelObj.h"
 #include "scene/transport/CarWithDriverObj.h"
@@ -33,6 +34,7 @@ void ZevCtl::GrabItem(ItemId itemId) {
     else if (!rightHandItem) SetRightHandItem(itemId);
     else throw Core::Utils::InvalidOperationError(
         fmt::format("Cannot grab item {0}, all hands are busy", Model::Director::ToString(itemId)));
+    Core::Managers::Audio::Sounds::PlayZevTookItem();
     TutorialTriggerEvent::Fire(LevelTriggerIds::zevTookItem);
 }
 

@@ -10,6 +10,7 @@
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Queue {
@@ -17,6 +18,7 @@ namespace Model::Game::Queue {
 using Entities::EntityPreInteractResult;
 using Model::Director::GuestTimerState;
 using Model::Director::ItemId;
+using Core::Managers::Audio::Sounds;
 using World::Hotel::Characters::SomethingMakingType;
 
 Platform::Vector3 PlaceTargetPos(Game& game, int32_t placeId) { return game.cs->GetPlaceGuestPos(placeId); }
@@ -55,8 +57,10 @@ Platform::Task<void> ZevEntityStep::Execute(Game& game, CharQueueStepContext con
             const float t = entity.interactTime();
             if (t > 0) {
                 zev.SetSomethingMakingAnim(t, SomethingMakingType::action);
+                Sounds::PlayCookingSounds();
                 co_await GameExtensions::WaitForSecondsTask(game, t, context.token);
                 zev.StopSomethingMakingAnim();
+                Sounds::StopCookingSounds();
             }
             break;
         }
@@ -189,9 +193,11 @@ Platform::Task<void> CheckinableCleanStep::Execute(Game& game, CharQueueStepCont
             const float t = cs.timings().TicksToSeconds(cs.timings().cleanRoomTime());
             place.SetCleaning();
             zev.SetSomethingMakingAnim(t, SomethingMakingType::bubbles);
+            Sounds::PlayCleaningSounds();
             zev.DropOrUseItem(cleaner);
             co_await GameExtensions::WaitForSecondsWhile(game, t, [&place] { return place.isCleaning(); }, context.token);
             zev.StopSomethingMakingAnim();
+            Sounds::StopCleaningSounds();
             if (place.isClean()) {
                 zev.GrabItem(cleaner);
                 co_await PlayCantDo(game, context.token);

@@ -9,6 +9,7 @@
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Queue {
@@ -41,6 +42,7 @@ Platform::Task<void> ZidudiCheckInStep::Execute(Game& game, CharQueueStepContext
         if (place->CanCheckinGuest(*guest) && (place->isDirty() || place->isCleaning())) place->PlayAttentionCircleAnim();
     }
     if (!zidudi.HasAnyCloud()) zidudi.PlayNoRoomCloudAnim();
+    Core::Managers::Audio::Sounds::PlayCantDoIt();
 }
 
 Platform::Vector3 ZidudiCheckOutStep::TargetPos(Game& game) const {

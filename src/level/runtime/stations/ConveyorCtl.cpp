@@ -24,11 +24,19 @@ ConveyorCtl::ConveyorCtl(Game& game, Model::Director::EntityId entityId)
 void ConveyorCtl::Reset() {
     std::fill(inSlots.begin(), inSlots.end(), std::nullopt);
     std::fill(outSlots.begin(), outSlots.end(), std::nullopt);
-    if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->Init(game, int(inSlots.size()));
+    if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) {
+        oven->DestroySimpleTimerIfAny();
+        oven->Init(game, int(inSlots.size()));
+    }
 }
 
 void ConveyorCtl::ShowItems() const {
     if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->SetItems(inSlots, outSlots);
+}
+
+void ConveyorCtl::PlayAttentionCircleOnTimerAnim() {
+    ++attentionCircles;
+    if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->PlayAttentionCircleOnTimerAnim();
 }
 
 void ConveyorCtl::Start() {
@@ -124,6 +132,7 @@ Platform::Task<void> ConveyorCtl::Produce() {
     producing = true;
     while (produceDisabled()) co_await Platform::NextFrame(token);
     while (canProduce()) {
+        if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->CreateSimpleTimer(produceTime);
         timeToProduce = produceTime;
         TakeNextInput();
         while (timeToProduce > 0 && activeItem) {
@@ -131,6 +140,7 @@ Platform::Task<void> ConveyorCtl::Produce() {
             if (!paused()) timeToProduce -= Platform::Time::deltaTime();
         }
         if (activeItem) ProduceActive();
+        else if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->DestroySimpleTimerIfAny();
     }
     timeToProduce = 0;
     producing = false;

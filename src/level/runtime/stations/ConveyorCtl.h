@@ -30,6 +30,7 @@ public:
     EntityPreInteractResult PreInteract() override;
     void PostInteract() override;
     bool SuperBloomFill() override;
+    void PlayAttentionCircleOnTimerAnim() override;
 
     int32_t freeInSlots() const;
     bool canProduce() const;

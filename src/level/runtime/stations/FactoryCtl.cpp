@@ -14,7 +14,15 @@ FactoryCtl::FactoryCtl(Game& game, Model::Director::EntityId entityId)
 
 void FactoryCtl::Reset() {
     items = 0;
-    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->Init(game, entity.itemId(), entity.slots());
+    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) {
+        factory->DestroySimpleTimerIfAny();
+        factory->Init(game, entity.itemId(), entity.slots());
+    }
+}
+
+void FactoryCtl::PlayAttentionCircleOnTimerAnim() {
+    ++attentionCircles;
+    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->PlayAttentionCircleOnTimerAnim();
 }
 
 void FactoryCtl::ShowItems() const {
@@ -55,6 +63,7 @@ Platform::Task<void> FactoryCtl::Produce() {
     while (produceDisabled()) co_await Platform::NextFrame(token);
     ShowWorking(true);
     while (items < entity.slots()) {
+        if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->CreateSimpleTimer(produceTime);
         timeToProduce = produceTime;
         while (timeToProduce > 0 && items < entity.slots()) {
             co_await Platform::NextFrame(token);
@@ -64,6 +73,8 @@ Platform::Task<void> FactoryCtl::Produce() {
             ++items;
             ShowItems();
             Trigger(LevelTriggerIds::factoryProduced);
+        } else if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) {
+            factory->DestroySimpleTimerIfAny();
         }
     }
     timeToProduce = 0;

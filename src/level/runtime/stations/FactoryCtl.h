@@ -23,6 +23,7 @@ public:
     EntityPreInteractResult PreInteract() override;
     void PostInteract() override;
     float waitForItemGenerated() const override { return items > 0 ? 0 : timeToProduce; }
+    void PlayAttentionCircleOnTimerAnim() override;
     bool SuperBloomFill() override;
 
 private:

@@ -36,7 +36,7 @@ void FireplaceCtl::OnUse() {
     Trigger(LevelTriggerIds::fireplaceFired);
     if (!obj) return;
     obj->DestroyFireTimerIfAny();
-    obj->CreateFireTimer(activeTime);
+    obj->CreateFireTimer(&game, activeTime);
 }
 
 void FireplaceCtl::OnWorkStart() {

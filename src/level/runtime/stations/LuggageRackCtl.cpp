@@ -10,13 +10,13 @@ LuggageRackCtl::LuggageRackCtl(Game& game, Model::Director::EntityId entityId,
 
 void LuggageRackCtl::AddBag(Guest::GuestCtl* guest, Model::Director::ItemId itemId) {
     bags.push_back({itemId, guest});
-    if (obj) obj->AddBagAnimated(itemId);
+    if (obj) obj->AddBagAnimated(guest, itemId);
 }
 
 void LuggageRackCtl::Reset() {
     if (!obj) return;
     obj->ResetState();
-    for (const Bag& bag : bags) obj->AddBagAnimated(bag.itemId);
+    for (const Bag& bag : bags) obj->AddBagAnimated(bag.guest, bag.itemId);
 }
 
 EntityPreInteractResult LuggageRackCtl::PreInteract() {

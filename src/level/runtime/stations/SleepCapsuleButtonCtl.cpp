@@ -29,7 +29,7 @@ void SleepCapsuleButtonCtl::Reset() {
 }
 
 void SleepCapsuleButtonCtl::Start() {
-    if (obj) obj->InitAndShowWorkingTimer();
+    if (obj) obj->InitAndShowWorkingTimer(&game);
 }
 
 std::vector<Guest::GuestCtl*> SleepCapsuleButtonCtl::CapsuleGuests() const {

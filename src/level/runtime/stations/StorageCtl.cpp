@@ -39,6 +39,11 @@ EntityPreInteractResult StorageCtl::PreInteract() {
 
 void StorageCtl::PostInteract() { zev().GrabItem(itemId); }
 
+void StorageCtl::PlayAttentionCircleOnTimerAnim() {
+    ++attentionCircles;
+    if (auto* shelf = ViewAs<World::Hotel::Entities::FactoryObj>()) shelf->PlayAttentionCircleOnTimerAnim();
+}
+
 CookingTableCtl::CookingTableCtl(Game& game, Model::Director::EntityId entityId, StorageCtl& storage)
     : ZidudiEntityCtl(game, entityId),
       storage(storage),

@@ -23,6 +23,8 @@ public:
     void PostInteract() override;
     // One more item from the cooking table.
     void AddItem();
+    // The circle plays above the shelf, where a factory shows its work timer.
+    void PlayAttentionCircleOnTimerAnim() override;
 
 private:
     void ShowItems() const;

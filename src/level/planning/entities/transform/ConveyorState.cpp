@@ -17,8 +17,11 @@ EntityStatePtr ConveyorState::NextTickUpdate(const Context& ctx) const {
     if (outSize() < slots && inSize() >= 1) {
         if (!nextSpawnTime_) return WithNewStateProducing(now + entity_->time());
         if (now >= *nextSpawnTime_) {
-            return WithNewStateTransformItem(outSize() + 1 < slots ? std::optional(*nextSpawnTime_ + entity_->time())
-                                                                   : std::nullopt);
+            // The oven bakes on only while inputs wait and the output has room; an input
+            // loaded into an idle oven takes its whole baking time, as the real oven does.
+            const bool bakesOn = outSize() + 1 < slots && inSize() > 1;
+            return WithNewStateTransformItem(bakesOn ? std::optional(*nextSpawnTime_ + entity_->time())
+                                                     : std::nullopt);
         }
     }
     return shared_from_this();

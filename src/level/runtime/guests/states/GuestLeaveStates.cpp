@@ -10,6 +10,7 @@
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/GuestMoveScenario.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 
@@ -78,6 +79,7 @@ bool ReceptionCheckOutState::ExecuteTick() {
 void ReceptionCheckOutState::CheckOut(bool giveLike, int32_t coins, bool giveSmile) {
     guest.UpdateGiveSmile();
     guest.PlayHappyAndLeaveHotel(giveLike, coins, giveSmile, false).Forget(Platform::CancelReport::ignore);
+    Core::Managers::Audio::Sounds::PlayCheckOut();
 }
 
 void ReceptionCheckOutState::ActivateInQueue() { guest.obj->ActivateZidudiOrder(); }

@@ -21,12 +21,14 @@
 #include "level/runtime/LevelMain.h"
 #include "level/runtime/LevelTutorialSwitches.h"
 #include "platform/scene/GameObject.h"
+#include "scene/audio/Sounds.h"
 #include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
 
 using namespace Model::GameEvents::Events;
+using Core::Managers::Audio::Sounds;
 using Model::Director::GuestTimerState;
 using Model::Director::QueueOrderType;
 using Model::Director::Scenario::GuestSpecialOrder;
@@ -141,6 +143,7 @@ void ReceptionCheckInState::Start() {
     AnimateGuestAfterTimerState();
     Model::GameEvents::GameEvents<GuestWaitForCheckInEvent>::Fire(GuestWaitForCheckInEvent());
     Trigger::Fire(LevelTriggerIds::guestWaitForCheckIn);
+    Sounds::PlayRequest();
 }
 
 bool ReceptionCheckInState::ExecuteTick() {
@@ -177,6 +180,7 @@ void CheckingInState::Start() {
     Model::AchievementsModel::AchievementTriggerContext facts;
     facts.hasHat = guest.obj->hasHat;
     guest.FireAchievementTrigger(LevelTriggerIds::guestCheckedIn, facts);
+    Sounds::PlayRequestDone();
     const GuestMoveMood mood = guest.TimerStateNow() == GuestTimerState::green ? GuestMoveMood::happy : GuestMoveMood::neutral;
     if (guest.HasSpecialOrder(GuestSpecialOrder::luggage)) {
         guest.SetState(std::make_shared<GoingToLuggageRackCheckInState>(guest, mood));
@@ -281,6 +285,7 @@ void OrderingState::Start() {
     ++guest.main.nextOrderIdx;
     if (Rooms::RoomCtl* room = guest.game.FindRoom(*guest.placeId())) room->SetGuestOrder();
     else if (OrderPlaceCtl* place = guest.game.FindOrderPlace(*guest.placeId())) place->SetGuestOrder();
+    Sounds::PlayRequest();
     Trigger::Fire(LevelTriggerIds::guestMadeOrder);
 }
 
@@ -296,10 +301,12 @@ bool OrderingState::ExecuteTick() {
     // The guest's new state plays it; this one is no longer current.
     auto* next = const_cast<GuestState*>(guest.state());
     next->PlayAngryInPlaceAnim();
+    Sounds::PlayRequestFailed();
     return true;
 }
 
 void OrderingState::CompleteOrder(bool giveLike, int32_t coins) {
+    Sounds::PlayRequestDone();
     guest.UpdateGiveSmile();
     const bool inRoom = guest.game.FindRoom(*guest.placeId()) != nullptr;
     TakeItem(*guest.orderItemId(), inRoom).Forget(Platform::CancelReport::ignore);

@@ -10,6 +10,7 @@
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
+#include "scene/audio/Sounds.h"
 
 namespace Model::Game::Guest {
 
@@ -80,6 +81,7 @@ void WaitForLuggageState::Start() {
 }
 
 void WaitForLuggageState::CompleteOrder(bool giveLike, int32_t coins) {
+    Core::Managers::Audio::Sounds::PlayRequestDone();
     const Model::Director::ItemId bag = *guest.orderItemId();
     TakeBag(bag).Forget(Platform::CancelReport::ignore);
     guest.main.orderItemId.reset();

@@ -5,6 +5,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "scene/audio/Sounds.h"
 
 namespace Model::Game::Guest {
 
@@ -49,6 +50,7 @@ void AtPhotoAreaState::Start() {
     if (guest.obj) guest.obj->CreateZidudiOrder(timer, PhotoQueueType(guest), false, first);
     AnimateGuestAfterTimerState();
     TutorialTriggerEvent::Fire(LevelTriggerIds::guestWaitForPhotoAreaOrder);
+    Core::Managers::Audio::Sounds::PlayRequest();
 }
 
 bool AtPhotoAreaState::ExecuteTick() {

@@ -6,6 +6,7 @@
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "scene/audio/Sounds.h"
 
 namespace Model::Game::Guest {
 
@@ -55,6 +56,7 @@ void AtSouvenirRackCheckInState::Start() {
     if (guest.obj) guest.obj->CreateZidudiOrder(timer, SouvenirQueueType(guest), false, first);
     AnimateGuestAfterTimerState();
     TutorialTriggerEvent::Fire(LevelTriggerIds::guestMadeOrder);
+    Core::Managers::Audio::Sounds::PlayRequest();
 }
 
 bool AtSouvenirRackCheckInState::ExecuteTick() {
@@ -76,6 +78,7 @@ void AtSouvenirRackCheckInState::CompleteOrder(bool giveLike, int32_t coins) {
     queue.RemovePhysical(&guest);
     // The walk's mood follows the guest's own timer, also in the tutorial's fixed state.
     const std::optional<GuestTimerState> own = guest.TimerStateNow();
+    Core::Managers::Audio::Sounds::PlayRequestDone();
     guest.UpdateGiveSmile();
     guest.MaybeLikeFlyIndicator(giveLike);
     guest.MaybeCoinsFlyIndicator(coins);
@@ -110,6 +113,7 @@ Platform::Task<void> AtSouvenirRackCheckInFailedState::WalkOnAngry() {
     self->FailedOrderLogic(GuestOrderFailContext::commonOrder);
     if (self->obj) self->obj->ClearZidudiOrder();
     queue.RemoveAction(self.get());
+    Core::Managers::Audio::Sounds::PlayRequestFailed();
     if (self->obj) co_await self->obj->PlayWaitGrey();
     if (!self->isGameState()) co_return;
     queue.RemovePhysical(self.get());

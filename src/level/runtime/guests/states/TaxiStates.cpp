@@ -10,6 +10,7 @@
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
+#include "scene/audio/Sounds.h"
 
 namespace Model::Game::Guest {
 
@@ -57,6 +58,7 @@ void AtTaxiStandState::Start() {
     guest.obj->CreateZidudiOrder(timer, TaxiQueueType(guest), false, first);
     AnimateGuestAfterTimerState();
     Trigger::Fire(LevelTriggerIds::guestWaitForTaxiOrder);
+    Core::Managers::Audio::Sounds::PlayRequest();
 }
 
 bool AtTaxiStandState::ExecuteTick() {

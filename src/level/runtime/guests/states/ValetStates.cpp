@@ -8,6 +8,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Guest {
@@ -66,6 +67,7 @@ void AtValetPointState::Start() {
     path.poseAfterMove = tail.pose;
     guest.MoveTo(std::move(path));
     Trigger::Fire(LevelTriggerIds::guestWaitForValetParking);
+    Core::Managers::Audio::Sounds::PlayRequest();
 }
 
 bool AtValetPointState::ExecuteTick() {
@@ -80,6 +82,7 @@ bool AtValetPointState::ExecuteTick() {
 
 void AtValetPointState::ValetParkingCarAccepted(bool giveLike, int32_t coins) {
     GuestCtl& owner = guest;  // this state ends below
+    Core::Managers::Audio::Sounds::PlayRequestDone();
     owner.UpdateGiveSmile();
     owner.MaybeLikeFlyIndicator(giveLike);
     owner.MaybeCoinsFlyIndicator(coins);
