@@ -394,8 +394,9 @@ def write_art():
     add("fx/star", star())
     add("fx/smoke_puff", smoke_puff())
 
-    for folder in ("sceneui", "fx"):
-        shutil.rmtree(os.path.join(SPRITES, folder), ignore_errors=True)
+    # "fx" is shared with other scripts (the confetti's pieces): only this script's
+    # own folder is written anew from nothing.
+    shutil.rmtree(os.path.join(SPRITES, "sceneui"), ignore_errors=True)
     for key, text in sprites.items():
         path = os.path.join(SPRITES, key + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -643,8 +644,8 @@ def write_json(path, data):
 
 
 def write_templates():
-    for folder in ("SceneUI", "Fx"):
-        shutil.rmtree(os.path.join(RESOURCES, folder), ignore_errors=True)
+    # "Fx" is shared with the confetti's script, like the sprites' "fx".
+    shutil.rmtree(os.path.join(RESOURCES, "SceneUI"), ignore_errors=True)
     write_json("SceneUI/Orders/GuestZevOrder.json", {"objects": [zev_order(False)]})
     write_json("SceneUI/Orders/GuestZevOrderLeft.json", {"objects": [zev_order(True)]})
     write_json("SceneUI/Orders/GuestZidudiOrder.json", {"objects": [zidudi_order()]})
