@@ -10,6 +10,8 @@
 // holds KEY.png for each (made from content/art/sprites/KEY.svg). Writes
 // OUT_DIR/atlas-N.png and OUT_DIR/sheet.json. A key without its picture, or a
 // picture without its key, is an error, so the sheet always lists what the art holds.
+// Each hotel's own pictures ("hotels/hNN/…") get pages of their own, after the pages of
+// what every hotel shows, so a hotel's frame decodes only its own and the shared pages.
 
 #include <nlohmann/json.hpp>
 
@@ -33,10 +35,19 @@ constexpr int padding = 2;  // around each sprite, filled with its edge pixels
 
 struct Entry {
     std::string key;
+    std::string group;  // the hotel whose own picture it is; empty for the shared ones
     Texture picture;
     float pivotX = 0.5f, pivotY = 0.5f;
     int page = 0, x = 0, y = 0;  // lower-left corner on the page, y up
 };
+
+// "hotels/h03/…" belongs to the group "h03"; every other key to the shared group "".
+std::string GroupOf(const std::string& key) {
+    const std::string prefix = "hotels/h";
+    if (key.rfind(prefix, 0) != 0) return {};
+    const size_t end = key.find('/', prefix.size());
+    return end == std::string::npos ? std::string() : key.substr(prefix.size() - 1, end - prefix.size() + 1);
+}
 
 // Copies the sprite's border pixels outwards, so filtering at its edge does not pick
 // up the neighbour.
@@ -87,7 +98,7 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
     for (auto& [key, info] : sprites.items()) {
         fs::path png = pngDir / (key + ".png");
         if (!fs::exists(png)) throw std::runtime_error("sprite \"" + key + "\" has no picture " + png.string());
-        Entry entry{key, Platform::LoadImageFile(png)};
+        Entry entry{key, GroupOf(key), Platform::LoadImageFile(png)};
         if (info.contains("pivot")) {
             entry.pivotX = info["pivot"][0].get<float>();
             entry.pivotY = info["pivot"][1].get<float>();
@@ -108,12 +119,23 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
     std::vector<Entry*> order;
     for (auto& e : entries) order.push_back(&e);
     std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
+        if (a->group != b->group) return a->group < b->group;
         if (a->picture.height() != b->picture.height()) return a->picture.height() > b->picture.height();
         return a->key < b->key;
     });
     int page = 0, shelfTop = pageSize, shelfHeight = 0, cursor = 0;
+    const std::string* group = order.empty() ? nullptr : &order.front()->group;
     for (Entry* e : order) {
         int w = e->picture.width() + 2 * padding, h = e->picture.height() + 2 * padding;
+        if (e->group != *group) {
+            group = &e->group;
+            if (shelfTop != pageSize || cursor != 0) {
+                ++page;
+                shelfTop = pageSize;
+                cursor = 0;
+                shelfHeight = 0;
+            }
+        }
         if (cursor + w > pageSize) {
             shelfTop -= shelfHeight;
             cursor = 0;
