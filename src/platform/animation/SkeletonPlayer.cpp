@@ -7,6 +7,7 @@ void SkeletonPlayer::Prepare(bool overwrite) {
     if (!skeletonData) throw SkeletonDataError("the skeleton component has no skeleton data");
     skeleton.emplace(skeletonData);
     state.emplace(skeletonData);
+    posePending = false;
     if (!initialSkinName.empty()) skeleton->SetSkin(initialSkinName);
     skeleton->SetToSetupPose();
     skeleton->UpdateWorldTransform();
@@ -14,6 +15,7 @@ void SkeletonPlayer::Prepare(bool overwrite) {
 
 Skeleton& SkeletonPlayer::GetSkeleton() {
     Prepare();
+    PoseIfPending();
     return *skeleton;
 }
 
@@ -49,7 +51,9 @@ void SkeletonPlayer::DriveByAnimator(const std::string& clip, float time, bool l
     Pose();
 }
 
-void SkeletonPlayer::Pose() {
+void SkeletonPlayer::PoseIfPending() const {
+    if (!posePending || !skeleton) return;
+    posePending = false;
     skeleton->SetBonesToSetupPose();
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();

@@ -24,24 +24,32 @@ public:
     // initial skin. Throws SkeletonDataError without data.
     void Prepare(bool overwrite = false);
     bool IsValid() const { return skeleton.has_value(); }
-    // The skeleton when prepared, else null.
-    const Skeleton* prepared() const { return skeleton ? &*skeleton : nullptr; }
+    // The skeleton when prepared, else null; posed as the tracks stand now.
+    const Skeleton* prepared() const {
+        PoseIfPending();
+        return skeleton ? &*skeleton : nullptr;
+    }
 
     Skeleton& GetSkeleton();
     SkeletonAnimationState& GetState();
     TrackEntry& SetAnimation(int track, std::string_view animationName, bool loop);
 
-    // Advances the tracks by `seconds` times the time scale and poses the skeleton. Once
+    // Advances the tracks by `seconds` times the time scale; the skeleton takes the pose
+    // when it is next read (drawn, or a bone followed), so a figure nobody looks at this
+    // frame costs no posing. Once
     // an animator drives the pose (DriveByAnimator), the animator's time is the tracks'
     // time and Advance only poses; a clip the skeleton lacks leaves the pose as it is.
     void Advance(float seconds);
     void DriveByAnimator(const std::string& clip, float time, bool loop);
 
 private:
-    void Pose();
+    void Pose() { posePending = true; }
+    void PoseIfPending() const;
 
     bool drivenByAnimator = false;
-    std::optional<Skeleton> skeleton;
+    mutable bool posePending = false;
+    // Mutable for the pose taken on reading: the pose follows from the tracks alone.
+    mutable std::optional<Skeleton> skeleton;
     std::optional<SkeletonAnimationState> state;
 };
 
