@@ -5,6 +5,7 @@
 
 #include "dev/DevCommand.h"
 #include "platform/Log.h"
+#include "platform/time/FrameLoop.h"
 
 namespace Dev {
 
@@ -52,12 +53,16 @@ int main(int argc, char** argv) {
             std::printf("%s\n", c.help.c_str());
             return 0;
         }
+        int code = 1;
         try {
-            return c.run(rest);
+            code = c.run(rest);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "hotel-dev %s: %s\n", c.name.c_str(), e.what());
-            return 1;
         }
+        // Routines of the scenes a command built (a hotel's passing cars) wait for frames
+        // that no longer come: end them, so nothing is left suspended at exit.
+        Platform::FrameLoop::Reset();
+        return code;
     }
     return Dev::UsageError("unknown command '" + args[0] + "' (hotel-dev --help lists them)");
 }

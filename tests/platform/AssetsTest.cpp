@@ -6,6 +6,7 @@
 
 #include "RuntimeFixture.h"
 #include "platform/assets/Assets.h"
+#include "platform/time/FrameLoop.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -64,6 +65,11 @@ TEST_F(AssetsTest, ALoadCompletesOnTheNextFrameWithWhatItFound) {
     pump.Frames(1);
     EXPECT_TRUE(missing.task().IsFaulted());
     EXPECT_TRUE(missing.Result().empty());
+
+    // A frame-loop reset before the frame cancels the load, so its awaiters end too.
+    AssetHandle unfinished = Assets::LoadAsync("Skins/Red/head.png");
+    FrameLoop::Reset();
+    EXPECT_TRUE(unfinished.task().IsCanceled());
 }
 
 TEST_F(AssetsTest, BytesStayWhileAnyHandleHoldsThem) {

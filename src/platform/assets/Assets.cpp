@@ -53,7 +53,18 @@ std::shared_ptr<const std::vector<uint8_t>> ReadFile(const fs::path& path) {
 }
 
 Task<void> Load(std::shared_ptr<AssetHandle::State> state) {
-    co_await NextFrame();
+    // A frame-loop reset ends the wait: the load is cancelled, so whoever awaits it
+    // hears of it instead of waiting on for ever.
+    bool ended = false;
+    try {
+        co_await NextFrame();
+    } catch (const OperationCanceledError&) {
+        ended = true;
+    }
+    if (ended) {
+        state->done.TrySetCanceled();
+        co_return;
+    }
     if (state->released) co_return;
     for (auto& key : state->keys) {
         auto& cached = S().cache[key];
