@@ -19,6 +19,7 @@ import os
 import random
 
 import scene_text
+import tool_files
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
@@ -192,12 +193,7 @@ def confetti_object(pieces, centre, width):
     }
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path) and open(path, encoding="utf-8").read() == text:
-        return
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+write = tool_files.write_if_changed
 
 
 def main():

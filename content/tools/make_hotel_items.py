@@ -30,6 +30,7 @@ sys.path.insert(0, HERE)
 import hotel_items_art as art  # noqa: E402
 import hotel_places_art  # noqa: E402
 import scene_text  # noqa: E402
+import tool_files  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 REPO = os.path.dirname(CONTENT)
@@ -175,19 +176,7 @@ class ItemArt:
         self.keys[(item, tier, tier2)] = key
 
     def write(self):
-        folder = os.path.join(SPRITES, self.folder)
-        os.makedirs(folder, exist_ok=True)
-        wanted = set()
-        for key, text in self.svgs.items():
-            path = os.path.join(SPRITES, key + ".svg")
-            wanted.add(os.path.abspath(path))
-            if not os.path.exists(path) or open(path).read() != text:
-                with open(path, "w") as f:
-                    f.write(text)
-        for name in os.listdir(folder):
-            path = os.path.abspath(os.path.join(folder, name))
-            if name.endswith(".svg") and path not in wanted:
-                os.remove(path)
+        tool_files.write_svgs(SPRITES, self.folder, self.svgs)
         with open(os.path.join(SHEETS, self.manifest), "w") as f:
             json.dump({"sprites": {key: {} for key in sorted(self.svgs)}}, f, indent=2)
             f.write("\n")
@@ -276,11 +265,7 @@ def write_animators():
         ]},
     }
     for name, data in files.items():
-        path = os.path.join(ANIMATORS, name + ".json")
-        text = json.dumps(data, indent=1) + "\n"
-        if not os.path.exists(path) or open(path).read() != text:
-            with open(path, "w") as f:
-                f.write(text)
+        tool_files.write_if_changed(os.path.join(ANIMATORS, name + ".json"), json.dumps(data, indent=1) + "\n")
 
 
 # ------------------------------------------------------------------ one hotel

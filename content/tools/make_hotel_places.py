@@ -21,6 +21,7 @@ import os
 
 import hotel_places_art as art
 import scene_text
+import tool_files
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
@@ -125,21 +126,8 @@ class Sheet:
         return key
 
     def write(self):
-        folder = os.path.join(SPRITES, self.folder)
-        os.makedirs(folder, exist_ok=True)
-        wanted = set()
-        for key, canvas in self.sprites.items():
-            path = os.path.join(SPRITES, key + ".svg")
-            wanted.add(os.path.abspath(path))
-            text = canvas.svg()
-            if not os.path.exists(path) or open(path).read() != text:
-                with open(path, "w") as f:
-                    f.write(text)
         # Pictures this script no longer draws go (only in its own folder, not below).
-        for name in os.listdir(folder):
-            path = os.path.abspath(os.path.join(folder, name))
-            if name.endswith(".svg") and os.path.isfile(path) and path not in wanted:
-                os.remove(path)
+        tool_files.write_svgs(SPRITES, self.folder, {key: canvas.svg() for key, canvas in self.sprites.items()})
         entries = {key: {"pivot": [r(c.pivot[0]), r(c.pivot[1])]} for key, c in sorted(self.sprites.items())}
         os.makedirs(SHEETS, exist_ok=True)
         with open(os.path.join(SHEETS, self.manifest), "w") as f:
@@ -304,11 +292,7 @@ def write_animators():
                                                       [0.75, 0.1], [0.9, 0]]}]}]},
     }
     for name, data in files.items():
-        path = os.path.join(ANIMATORS, name + ".json")
-        text = json.dumps(data, indent=1) + "\n"
-        if not os.path.exists(path) or open(path).read() != text:
-            with open(path, "w") as f:
-                f.write(text)
+        tool_files.write_if_changed(os.path.join(ANIMATORS, name + ".json"), json.dumps(data, indent=1) + "\n")
 
 
 # ------------------------------------------------------------------ one hotel
