@@ -302,7 +302,8 @@ int Run(const Args& args) {
             return UsageError("play: unknown option " + arg);
         }
     }
-    if (options.levelNum < 1) return UsageError("play: --level is a level number from 1 (past the table's end its loop repeats)");
+    if (options.levelNum < 1)
+        return UsageError("play: --level is a level number from 1 (past the table's end its loop repeats)");
     if (options.seed.has_value() == options.seeds.has_value()) return UsageError("play: give --seed or --seeds");
     if (inputs > 1) return UsageError("play: give one of --autoplay, --taps FILE, --no-input");
     if (options.input == Input::taps) {

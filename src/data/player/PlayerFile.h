@@ -28,7 +28,8 @@ public:
     static void Write(const std::string& path, const PlayerDto& dto, bool encrypt);
 
     // The file's JSON text, deciphered unless it is plain JSON; a file that does
-    // not decipher fails with a game error. The file is only read.
+    // not decipher fails with a game error. The file is not rewritten; only the
+    // scratch files that cut writes left beside it are cleared.
     static std::string ReadText(const std::string& path);
     static PlayerDto Read(const std::string& path) { return FromJsonText(ReadText(path)); }
 
