@@ -124,6 +124,7 @@ TEST_F(CharQueueTest, MarksCountDownAsStepsArrive) {
     EXPECT_EQ(MarkAt(room), "1+2+3");
     EXPECT_EQ(Marks(), "1+2+3");
     pump.Frames(1);
+    ASSERT_FALSE(DrawnMarks().empty());
     EXPECT_EQ(DrawnMarks().front(), "ZevQueueStepOverlay 1+2+3");
     game->zevQueue->GameOver();
     game->zidudiQueue->GameOver();
