@@ -37,7 +37,11 @@ void CharQueueStepOverlay::Dequeue() {
 }
 
 void CharQueueStepOverlay::DestroyView() {
-    if (view) Platform::GameObject::Destroy(&view->gameObject());
+    if (view) {
+        // Hidden at once: a mark made again at its place in the same frame shows alone.
+        view->gameObject().SetActive(false);
+        Platform::GameObject::Destroy(&view->gameObject());
+    }
     view = nullptr;
 }
 
