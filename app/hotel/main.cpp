@@ -144,6 +144,7 @@ int Run(const Options& options) {
     windowOptions.vsync = !recorded;
     windowOptions.fixedStep = recorded ? recordedFrameStep : 0;
     Platform::Window window(windowOptions);
+    std::fprintf(stderr, "hotel: %s\n", window.rendererChoice().c_str());
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -191,6 +192,86 @@ TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) 
         EXPECT_EQ(shot.GetPixel(100, 110), (Color32{255, 255, 0, 255})) << "frame " << frame;
         EXPECT_NE(shot.GetPixel(130, 90), (Color32{255, 255, 0, 255})) << "frame " << frame;
     }
+}
+
+// Windows that pick their own renderer, drawing a few hundred frames of a quad.
+class AcceleratedWindowTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        for (auto& pixel : picture.GetRawTextureData()) pixel = {200, 120, 40, 255};
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+        GameObject::Create("Quad")->AddComponent<Quad>()->texture = &picture;
+    }
+    void TearDown() override {
+        RenderPhase::SetBackend(nullptr);
+        window.reset();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+        Screen::Reset();
+        RuntimeTest::TearDown();
+    }
+    void Open() {
+        WindowOptions options;
+        options.width = 320;
+        options.height = 180;
+        options.vsync = false;
+        window = std::make_unique<Window>(options);
+        RenderPhase::SetBackend(&window->backend());
+    }
+    // The resident memory in MB, from the system's own count (0 where there is none).
+    static long ResidentMegabytes() {
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (!statm) return 0;
+        long size = 0, resident = 0;
+        const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+        std::fclose(statm);
+        return read ? resident * 4 / 1024 : 0;
+    }
+
+    struct Quad : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            for (int k = 0; k < 200; ++k) {
+                DrawItem& item = out.emplace_back();
+                item.texture = texture;
+                const float x = float(k % 20) * 0.7f, y = float(k / 20) * 0.8f;
+                item.corners = {Vector2{x, y}, {x + 3, y}, {x + 3, y + 2}, {x, y + 2}};
+            }
+        }
+    };
+    Texture picture{64, 64};
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(AcceleratedWindowTest, AnOpenGlThatRasterisesOnTheProcessorGivesWayToTheSoftwareRenderer) {
+    EXPECT_TRUE(IsSoftwareRasteriser("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(IsSoftwareRasteriser("Google SwiftShader"));
+    EXPECT_FALSE(IsSoftwareRasteriser("NVIDIA GeForce RTX 3060/PCIe/SSE2"));
+    Open();
+    if (window->graphicsDevice().empty()) GTEST_SKIP() << "no OpenGL here; the " << window->rendererName() << " renderer draws";
+    if (IsSoftwareRasteriser(window->graphicsDevice())) {
+        EXPECT_EQ(window->rendererName(), "software");
+        EXPECT_NE(window->rendererChoice().find(window->graphicsDevice()), std::string::npos) << window->rendererChoice();
+    } else {
+        EXPECT_NE(window->rendererName(), "software") << window->graphicsDevice();
+    }
+    window->Run(3);
+    EXPECT_EQ(Time::frameCount(), 3);
+}
+
+TEST_F(AcceleratedWindowTest, FramesDrawnThroughOpenGlDoNotPileUpInMemory) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");  // kept even where it rasterises in software
+    Open();
+    if (window->rendererName() != "opengl") GTEST_SKIP() << "no OpenGL renderer here";
+    window->Run(20);
+    const long before = ResidentMegabytes();
+    if (before == 0) GTEST_SKIP() << "no count of resident memory here";
+    window->Run(300);
+    EXPECT_LT(ResidentMegabytes() - before, 15) << "MB more after 300 frames on " << window->graphicsDevice();
 }
 
 }  // namespace
