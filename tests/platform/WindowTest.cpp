@@ -194,6 +194,48 @@ TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) 
     }
 }
 
+TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
+    // A row of red tiles 1.22 units (24.4 pixels) wide from x = 0.3 on a blue
+    // background: every screen column they span is red, in the first frame (scaled
+    // there and then) and the third (blended from copies made at their size).
+    Texture red(4, 4);
+    for (auto& pixel : red.GetRawTextureData()) pixel = {255, 0, 0, 255};
+    red.Apply();
+    struct Tiles : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            for (int k = 0; k < 12; ++k) {
+                DrawItem& item = out.emplace_back();
+                item.texture = texture;
+                const float x0 = 0.3f + 1.22f * float(k), x1 = 0.3f + 1.22f * float(k + 1);
+                item.corners = {Vector2{x0, 2.13f}, {x1, 2.13f}, {x1, 3.37f}, {x0, 3.37f}};
+            }
+        }
+    };
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-tiles.png";
+    for (int frame : {1, 3}) {
+        FrameLoop::Reset();
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 4.5f;
+        camera->backgroundColor = {0, 0, 1, 1};
+        GameObject::Create("Tiles")->AddComponent<Tiles>()->texture = &red;
+        window->Run(frame, [&](int n) {
+            if (n == frame) window->SaveScreenshot(file);
+        });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        std::vector<int> seams;
+        for (int x = 7; x < 298; ++x)
+            if (shot.GetPixel(x, 55) != Color32{255, 0, 0, 255}) seams.push_back(x);
+        EXPECT_TRUE(seams.empty()) << "frame " << frame << ": " << seams.size() << " columns, the first at x "
+                                   << seams.front();
+        EXPECT_EQ(shot.GetPixel(5, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
+        EXPECT_EQ(shot.GetPixel(300, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
+    }
+}
+
 // Windows that pick their own renderer, drawing a few hundred frames of a quad.
 class AcceleratedWindowTest : public RuntimeTest {
 protected:
