@@ -15,9 +15,9 @@ SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --one-
   --screenshot "$work/frame.png" --frames 3000 > "$work/out" 2> "$work/err" || status=$?
 cat "$work/out" "$work/err"
 [ "$status" = 1 ]
-grep -q "^hotel 1 level 3: not started, no lives left" "$work/out"
+grep -q "^hotel 1 level 5: not started, no lives left" "$work/out"
 grep -q "Cannot start level with zero lives" "$work/err"
-grep -q "LevelLoop: hotel 1 level 3: not started, no lives left" "$work/err"
+grep -q "LevelLoop: hotel 1 level 5: not started, no lives left" "$work/err"
 if grep -q "saved to" "$work/out"; then exit 1; fi  # the run ended before its last frame
 cmp "$fixture" "$work/data/Player.json"
 echo "ok"
