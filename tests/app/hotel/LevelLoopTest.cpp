@@ -80,7 +80,7 @@ protected:
     }
 
     Platform::HeadlessRenderBackend headless;
-    const Core::App app;
+    const Core::App app{};
     std::unique_ptr<HotelApp::PlayerSession> session;
     std::vector<Platform::GameObject*> scene;
     std::unique_ptr<HotelApp::LevelLoop> levels;
