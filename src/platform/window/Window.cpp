@@ -42,11 +42,14 @@ std::string GlDeviceOf(SDL_Renderer* renderer) {
 }  // namespace
 
 bool IsSoftwareRasteriser(std::string_view device) {
-    static constexpr std::array<std::string_view, 7> names = {
-        "llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "basic render driver", "apple software renderer"};
+    static constexpr std::array<std::string_view, 7> names = {"llvmpipe",           "softpipe",
+                                                              "swrast",             "software rasterizer",
+                                                              "swiftshader",        "basic render driver",
+                                                              "apple software renderer"};
     std::string lower(device);
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return std::any_of(names.begin(), names.end(), [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
 struct Window::State {
