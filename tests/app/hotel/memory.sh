@@ -7,6 +7,12 @@ set -euo pipefail
 hotel=$1
 frames=$2
 limit=$3
+# Under the address sanitizer freed memory is held back, and the graphics driver's own
+# leaks end the program with an error: nothing to measure there.
+if ldd "$hotel" | grep -q libasan; then
+  echo "skipped: a sanitizer build"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
