@@ -165,6 +165,7 @@ int Run(const Options& options) {
     windowOptions.vsync = !recorded;
     windowOptions.fixedStep = recorded ? recordedFrameStep : 0;
     Platform::Window window(windowOptions);
+    std::fprintf(stderr, "hotel: %s\n", window.rendererChoice().c_str());
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
@@ -195,6 +196,7 @@ int Run(const Options& options) {
 
     const int frames = options.screenshot.empty() ? -1 : options.frames;
     std::string shownTitle;
+    bool saved = false;
     window.Run(frames, [&](int frame) {
         if (frame == 1 && !options.screenshot.empty()) {
             const auto drawn = std::chrono::steady_clock::now() - programStart;
@@ -209,11 +211,12 @@ int Run(const Options& options) {
         }
         if (frame == options.frames && !options.screenshot.empty()) {
             window.SaveScreenshot(options.screenshot);
+            saved = true;
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
         }
         if (levels.finished()) window.Close();
     });
-    if (!options.screenshot.empty())
+    if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
     for (const std::string& result : levels.results()) std::printf("%s\n", result.c_str());
     const bool won = levels.lastWon();
