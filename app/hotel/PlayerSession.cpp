@@ -67,4 +67,6 @@ bool PlayerSession::EnterHotel(int32_t hotelId) {
     return app_.commands->CheckAndExecute(command);
 }
 
+void PlayerSession::HotelReady() { app_.achievementModule->OnHotelReady(); }
+
 }  // namespace HotelApp
