@@ -162,15 +162,23 @@ bool PlayerStore::Create(const std::string& id, const std::string& secretHash, c
     return true;
 }
 
-bool PlayerStore::StoreRecord(const std::string& id, const std::string& record,
-                              const std::vector<std::string>& executedOrders, int64_t now) {
+PlayerStore::Write PlayerStore::StoreRecord(const std::string& id, const std::string& record,
+                                            const std::vector<std::string>& executedOrders, int64_t now,
+                                            std::optional<int64_t> expectedVersion) {
     std::lock_guard lock(mutex);
     Transaction transaction(db);
     {
-        Statement s(db, "UPDATE players SET record = ?, version = version + 1, updated_at = ? WHERE id = ?");
+        Statement s(db, "UPDATE players SET record = ?, version = version + 1, updated_at = ?"
+                        " WHERE id = ? AND (? IS NULL OR version = ?)");
         s.Bind(1, record).Bind(2, now).Bind(3, id);
+        if (expectedVersion) s.Bind(4, *expectedVersion).Bind(5, *expectedVersion);
+        else s.BindNull(4).BindNull(5);
         s.Step();
-        if (sqlite3_changes(db) == 0) return false;
+        if (sqlite3_changes(db) == 0) {
+            Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
+            exists.Bind(1, id);
+            return exists.Step() ? Write::changedMeanwhile : Write::unknownPlayer;
+        }
     }
     for (const std::string& order : executedOrders) {
         Statement mark(db, "INSERT OR IGNORE INTO executed_orders (player_id, order_id) VALUES (?, ?)");
@@ -181,7 +189,7 @@ bool PlayerStore::StoreRecord(const std::string& id, const std::string& record,
         drop.Step();
     }
     transaction.Commit();
-    return true;
+    return Write::stored;
 }
 
 std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {

@@ -2,7 +2,8 @@
 // The reference server's store, one SQLite file: each player (the stored record
 // as its JSON text, a version counted up by every write, the time of the last
 // write, the hash of its secret), the order ids it has executed, and the orders
-// queued for it. Every change is one transaction, so none is half-written; the
+// queued for it. Every change is one transaction, so none is half-written, and is
+// on disk before the call returns (a power cut loses nothing acknowledged); the
 // store may be used from several threads (one connection, taken in turn).
 
 #include <cstdint>
@@ -42,10 +43,13 @@ public:
     // False when the id is taken.
     bool Create(const std::string& id, const std::string& secretHash, const std::optional<std::string>& record,
                 int64_t now);
+    enum class Write { stored, unknownPlayer, changedMeanwhile };
     // Writes the record, counts the version up, notes the executed order ids and
-    // drops those orders from the queue, all at once. False for an unknown player.
-    bool StoreRecord(const std::string& id, const std::string& record, const std::vector<std::string>& executedOrders,
-                     int64_t now);
+    // drops those orders from the queue, all at once. With `expectedVersion` the
+    // write happens only while the stored version is still that one (a record
+    // built from what was read is not written over a newer one).
+    Write StoreRecord(const std::string& id, const std::string& record, const std::vector<std::string>& executedOrders,
+                      int64_t now, std::optional<int64_t> expectedVersion = std::nullopt);
     // The player's orders not executed yet, oldest first.
     std::vector<QueuedOrder> PendingOrders(const std::string& id);
     // Queues an order and answers its new id.
