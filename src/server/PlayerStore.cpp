@@ -107,10 +107,10 @@ PlayerStore::PlayerStore(const std::string& path) : path(path) {
         throw std::runtime_error("Cannot open the database " + path + ": " + message);
     }
     sqlite3_busy_timeout(db, 5000);
-    // A write-ahead log: a process killed at any point leaves the last committed
-    // state; the operating system keeps what was committed.
+    // A write-ahead log synced at every commit: a process killed or a machine cut
+    // off at any point leaves every commit that was acknowledged.
     Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA synchronous=FULL");
     Exec("PRAGMA foreign_keys=ON");
     Exec("CREATE TABLE IF NOT EXISTS players ("
          " id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL, record TEXT,"
