@@ -19,12 +19,17 @@ namespace SyncTests {
 // hotel-server as a child process.
 class ServerProcess {
 public:
-    // Starts on a free port (or the given one) and waits for its "listening" line.
-    void Start(const std::string& dbPath, int port = 0);
+    // Starts on a free port (or the given one) and waits for its "listening" line;
+    // `killAt` ("received:N", "committed:N") makes it kill itself at that write.
+    void Start(const std::string& dbPath, int port = 0, const std::string& killAt = {});
     // SIGKILL: no chance to finish anything.
     void Kill();
     // SIGTERM and the exit code.
     int Stop();
+    // Waits until the process ends by itself; its exit code (128 + a signal), -1
+    // when it still runs after `seconds`.
+    int WaitForExit(double seconds = 10);
+    pid_t processId() const { return pid; }
     ~ServerProcess();
 
     int port() const { return port_; }
@@ -40,9 +45,11 @@ private:
 int QueueOrder(const std::string& dbPath, const std::string& playerId, const std::string& kind, const std::string& data);
 
 struct ScriptStep {
-    enum Kind { reply, forward, forwardAndDrop, drop, hang, garbage, truncated } kind = forward;
+    // dribble: the reply of `status` and `body`, one byte every `intervalMs`.
+    enum Kind { reply, forward, forwardAndDrop, drop, hang, garbage, truncated, dribble } kind = forward;
     int status = 200;
     std::string body;
+    int intervalMs = 0;
 };
 
 struct SeenRequest {
