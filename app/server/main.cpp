@@ -12,6 +12,7 @@
 // For fault tests, HOTEL_SERVER_KILL_AT=STAGE:N (STAGE "received" or "committed")
 // makes the server kill itself when the Nth write of a player reaches that point:
 // its request read and checked but not committed, or committed but not answered.
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -123,6 +124,10 @@ bool InstallKillPoint(Server::GameServer& game) {
 
 int Serve(const Options& options) {
     if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
+    // Request bodies of megabytes are taken from and given back to the system
+    // directly: kept in each worker thread's own heap, a few of them held
+    // hundreds of megabytes long after they were answered.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The signals are taken by one thread, which stops the listener.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -211,7 +211,9 @@ private:
         } catch (const std::exception&) {
             return true;
         }
-        return length > HttpListener::maxRequestBytes || pending.data.size() - bodyStart >= length;
+        if (length > HttpListener::maxRequestBytes) return true;
+        pending.data.reserve(bodyStart + length);
+        return pending.data.size() - bodyStart >= length;
     }
 
     void Loop() {

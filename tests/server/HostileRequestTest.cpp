@@ -160,13 +160,16 @@ TEST_F(HostileRequestTest, DeeplyNestedBodiesAreRefusedWithoutTakingMemory) {
         {"a record nested inside its signed envelope", SyncPaths::apply, WriteJson(apply)},
         {"a deep array", SyncPaths::get, std::string(4'000'000, '[')},
     };
+    // Each several times, so that each of the server's workers may have had one.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto result = client.Post(c.path, c.body, "application/json");
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result->status, 400);
+        for (int i = 0; i < 8; ++i) {
+            const auto result = client.Post(c.path, c.body, "application/json");
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->status, 400);
+        }
     }
-    EXPECT_LT(PeakKilobytes(server.processId()), 100 * 1024) << "the server's peak memory";
+    EXPECT_LT(PeakKilobytes(server.processId()), 100 * 1024) << "the server's peak memory, in kB";
 }
 
 TEST_F(HostileRequestTest, ControlCharactersOfAPathAreEscapedInTheLog) {
