@@ -3,9 +3,15 @@
 // and junk into the log.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "SyncFixture.h"
 #include "TestServers.h"
 #include "platform/Log.h"
+#include "platform/http/WebRequest.h"
 #include "progress/sync/LogRedaction.h"
 
 namespace SyncTests {
@@ -95,6 +101,26 @@ TEST_F(HostileReplyTest, UnknownMembersAreLoggedByNameAndSize) {
     EXPECT_TRUE(capture.Contains(R"("extra":"[16 bytes]")"));
     EXPECT_TRUE(capture.Contains(R"("userId":"u1")")) << "the protocol's members are shown";
     EXPECT_FALSE(capture.Contains("JJJJ"));
+}
+
+// A program that ends while a request still waits for its reply ends at once.
+TEST_F(HostileReplyTest, AnExitDoesNotWaitForARequestStillRunning) {
+    stand.Push(ScriptStep{ScriptStep::hang, 0, "", 0});
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::Platform::WebRequestData request;
+        request.url = stand.url() + "/slow";
+        request.timeoutSeconds = 30;
+        auto pending = ::Platform::WebRequest::Send(request);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::exit(pending.IsCompleted() ? 3 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2000)) << "the exit waited";
 }
 
 TEST(LogRedactionTest, BodiesKeepNoCredentialAtAnyLevelAndAddressesNoRawControlCharacter) {
