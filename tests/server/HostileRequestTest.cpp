@@ -126,6 +126,13 @@ TEST_F(HostileRequestTest, ARequestNotWholeAtItsDeadlineIsCut) {
     EXPECT_EQ(status, 200);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer holds freed memory back on purpose: only the refusals are checked.
+constexpr bool measureMemory = false;
+#else
+constexpr bool measureMemory = true;
+#endif
+
 // The peak memory of the process, from the system's count.
 long PeakKilobytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -163,13 +170,15 @@ TEST_F(HostileRequestTest, DeeplyNestedBodiesAreRefusedWithoutTakingMemory) {
     // Each several times, so that each of the server's workers may have had one.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < (measureMemory ? 8 : 1); ++i) {
             const auto result = client.Post(c.path, c.body, "application/json");
             ASSERT_TRUE(result);
             EXPECT_EQ(result->status, 400);
         }
     }
-    EXPECT_LT(PeakKilobytes(server.processId()), 100 * 1024) << "the server's peak memory, in kB";
+    if (measureMemory) {
+        EXPECT_LT(PeakKilobytes(server.processId()), 100 * 1024) << "the server's peak memory, in kB";
+    }
 }
 
 TEST_F(HostileRequestTest, ControlCharactersOfAPathAreEscapedInTheLog) {
