@@ -87,7 +87,9 @@ TEST_F(HostileReplyTest, ARepliesTextReachesNoErrorAndNoLogLine) {
         stand.Push(c.status, c.body);
         ::Platform::LogCapture capture;
         const auto outcome = Load();
-        ExpectNowhere(capture, outcome.isLeft ? outcome.left.message : "", c.secret);
+        const std::string message = outcome.isLeft ? outcome.left.message : "";
+        ExpectNowhere(capture, message, c.secret);
+        ExpectNowhere(capture, message, "Scripted");  // the stand-in's reason phrase
         for (const std::string& line : capture.Lines()) EXPECT_LT(line.size(), 2 * LogRedaction::maxBodyChars);
     }
 }

@@ -115,6 +115,20 @@ int ServerProcess::WaitForExit(double seconds) {
 
 ServerProcess::~ServerProcess() { Kill(); }
 
+RefusingPort::RefusingPort() {
+    socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot bind a refusing port");
+    socklen_t length = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() { close(socket); }
+
 int QueueOrder(const std::string& dbPath, const std::string& playerId, const std::string& kind, const std::string& data) {
     const int devNull = open("/dev/null", O_WRONLY);
     const pid_t pid = Spawn({HOTEL_SERVER_PATH, "order", "--db", dbPath, playerId, kind, data}, devNull);

@@ -41,6 +41,21 @@ private:
     int port_ = 0;
 };
 
+// A loopback port that refuses every connection for as long as it lives: bound
+// and never listened on, so no other process can take it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    int socket = -1;
+    int port = 0;
+};
+
 // Runs "hotel-server order ..." and answers its exit code.
 int QueueOrder(const std::string& dbPath, const std::string& playerId, const std::string& kind, const std::string& data);
 
