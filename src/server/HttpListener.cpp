@@ -219,6 +219,7 @@ private:
     void Loop() {
         std::vector<Pending> pending;
         std::vector<pollfd> fds;
+        size_t held = 0;  // the bytes of all pending requests
         for (;;) {
             {
                 std::lock_guard lock(mutex);
@@ -249,9 +250,15 @@ private:
                 if (fds[i + 1].revents & (POLLIN | POLLHUP | POLLERR)) {
                     char buffer[64 * 1024];
                     const ssize_t n = ::recv(p.socket, buffer, sizeof buffer, MSG_DONTWAIT);
-                    if (n > 0) {
+                    if (n > 0 && held + size_t(n) > HttpListener::maxReceivingBytes) {
+                        closed = true;
+                    } else if (n > 0) {
+                        const size_t before = p.data.size();
                         p.data.append(buffer, size_t(n));
-                        if (Whole(p)) {
+                        const bool whole = Whole(p);  // may drop a header line
+                        held = held + p.data.size() - before;
+                        if (whole) {
+                            held -= p.data.size();
                             received(p.socket, std::move(p.data), p.deadline);
                             continue;
                         }
@@ -260,6 +267,7 @@ private:
                     }
                 }
                 if (closed || now >= p.deadline) {
+                    held -= p.data.size();
                     CloseConnection(p.socket);
                     continue;
                 }

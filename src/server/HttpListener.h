@@ -20,8 +20,10 @@ class HttpListener {
 public:
     static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
     static constexpr size_t maxRequestBytes = 8 * 1024 * 1024;
-    // Connections still sending their request; more are closed at once.
+    // Connections still sending their request, and the bytes they may hold in all;
+    // a connection past either limit is closed.
     static constexpr size_t maxReceiving = 4096;
+    static constexpr size_t maxReceivingBytes = 64 * 1024 * 1024;
     static constexpr int workers = 32;
 
     explicit HttpListener(GameServer& game, std::chrono::milliseconds requestDeadline = defaultRequestDeadline);

@@ -133,6 +133,31 @@ constexpr bool measureMemory = false;
 constexpr bool measureMemory = true;
 #endif
 
+// A client that waits for leave to send its body (as curl does for long bodies)
+// gets it once, then its one answer.
+TEST_F(HostileRequestTest, AClientAskingLeaveToSendItsBodyGetsItOnce) {
+    Listen();
+    const int fd = Connect(port);
+    ASSERT_GE(fd, 0);
+    const std::string body = GetBody("asks-leave");
+    const std::string head = "POST " + std::string(SyncPaths::get) + " HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+                             "Expect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    ASSERT_EQ(send(fd, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+    timeval wait{5, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char buffer[4096];
+    const ssize_t leave = recv(fd, buffer, sizeof buffer, 0);
+    ASSERT_GT(leave, 0);
+    EXPECT_EQ(std::string(buffer, size_t(leave)), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_EQ(send(fd, body.data(), body.size(), MSG_NOSIGNAL), ssize_t(body.size()));
+    std::string reply;
+    for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, size_t(n));
+    close(fd);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
+    EXPECT_EQ(reply.find("100 Continue"), std::string::npos) << "leave is given once";
+    EXPECT_NE(reply.find(R"("userId":"asks-leave")"), std::string::npos);
+}
+
 // The peak memory of the process, from the system's count.
 long PeakKilobytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
