@@ -114,6 +114,12 @@ void PlayerStore::Exec(const char* sql) {
     }
 }
 
+std::unique_lock<std::mutex> PlayerStore::Idle() {
+    std::unique_lock lock(mutex);
+    writersChanged.wait(lock, [this] { return !committing; });
+    return lock;
+}
+
 void PlayerStore::Committed(const std::function<void()>& change) {
     std::unique_lock lock(mutex);
     ++arriving;
@@ -149,17 +155,22 @@ void PlayerStore::Committed(const std::function<void()>& change) {
         return;
     }
     // The first change commits: once the changes already on their way have joined.
+    // While the commit syncs, the lock is free: the changes that come meanwhile
+    // line up for the next one (nothing else touches the connection).
     leaderTaken = true;
     writersChanged.wait_for(lock, gatherTime, [this] { return arriving == 0; });
     committing = true;
+    lock.unlock();
     char* error = nullptr;
     const bool committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK;
-    if (!committed) {
-        failure = "SQLite COMMIT on " + path + ": " + (error ? error : "unknown");
-        failedNumber = mine;
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
+    std::string message = committed ? std::string() : "SQLite COMMIT on " + path + ": " + (error ? error : "unknown");
     sqlite3_free(error);
+    if (!committed) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    lock.lock();
+    if (!committed) {
+        failure = std::move(message);
+        failedNumber = mine;
+    }
     gathering = false;
     committing = false;
     committedNumber = mine;
@@ -168,7 +179,7 @@ void PlayerStore::Committed(const std::function<void()>& change) {
 }
 
 std::optional<StoredPlayer> PlayerStore::Find(const std::string& id) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
@@ -228,7 +239,7 @@ PlayerStore::Write PlayerStore::StoreRecord(const std::string& id, const std::st
 }
 
 std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
     s.Bind(1, id);
     std::vector<QueuedOrder> orders;
@@ -248,7 +259,7 @@ std::string PlayerStore::QueueOrder(const std::string& playerId, const std::stri
 }
 
 std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
     s.Bind(1, id);
     std::vector<std::string> ids;
@@ -257,7 +268,7 @@ std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
 }
 
 std::vector<std::string> PlayerStore::RecordsOfSocialUser(const std::string& facebookUserId) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT record FROM players WHERE record IS NOT NULL AND json_valid(record)"
                     " AND json_extract(record, '$.facebook.user.id') = ?");
     s.Bind(1, facebookUserId);

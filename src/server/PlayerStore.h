@@ -72,6 +72,8 @@ private:
     // Runs the change (under the lock) in a savepoint of the commit being gathered
     // and returns once that commit is on disk; a change that throws leaves nothing.
     void Committed(const std::function<void()>& change);
+    // The lock, once no commit is syncing.
+    std::unique_lock<std::mutex> Idle();
 
     std::mutex mutex;
     sqlite3* db = nullptr;
