@@ -24,7 +24,9 @@ public:
     // a connection past either limit is closed.
     static constexpr size_t maxReceiving = 4096;
     static constexpr size_t maxReceivingBytes = 64 * 1024 * 1024;
-    static constexpr int workers = 32;
+    // Workers mostly wait for their write's commit; the more wait at once, the
+    // more writes one synced commit carries.
+    static constexpr int workers = 128;
 
     explicit HttpListener(GameServer& game, std::chrono::milliseconds requestDeadline = defaultRequestDeadline);
     ~HttpListener();
