@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Writes the tooltips: the art of the tooltip bubble and its arrow
+(content/art/sprites/ui/), their sprite list (content/art/sheets/ui-tooltips.json), and
+the templates of the two tooltip wrappers (content/resources/Components/) and of the
+tooltips themselves (content/resources/Components/Tooltips/).
+
+The bubble is drawn like the popups' panel (cream, a dark warm outline, a soft shadow
+below). Its arrow points up with the tip at the top edge, and its lower part is a plain
+strip of the bubble's colour: the bubble's picture reaches 4 px beyond its layout box
+(Bg), so the strip covers the outline where arrow and bubble meet.
+
+Run from anywhere: python3 content/tools/make_tooltips.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from tool_files import write_if_changed, write_svgs  # noqa: E402
+
+CONTENT = os.path.dirname(HERE)
+SPRITES = os.path.join(CONTENT, "art", "sprites")
+SHEET = os.path.join(CONTENT, "art", "sheets", "ui-tooltips.json")
+RESOURCES = os.path.join(CONTENT, "resources")
+
+OUTLINE = "#5A3A1A"
+FILL = "#FFF5DE"
+TEXT = [0.353, 0.227, 0.102, 1]  # the popups' body text
+ARROW = [40, 24]  # the arrow's box: its tip at the top, its base 5 px above the bottom
+BUBBLE_BORDER = 20
+OVERLAP = 4  # how far the bubble's picture reaches beyond its box
+
+SVGS = {
+    "ui/tooltip_body": f"""<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+  <rect x="3" y="7" width="58" height="55" rx="17" fill="{OUTLINE}" opacity="0.22"/>
+  <rect x="2.5" y="2.5" width="59" height="56" rx="17" fill="{FILL}" stroke="{OUTLINE}" stroke-width="3"/>
+</svg>
+""",
+    "ui/tooltip_arrow": f"""<svg xmlns="http://www.w3.org/2000/svg" width="40" height="24" viewBox="0 0 40 24">
+  <path d="M2 19 L18.2 2.6 Q20 1 21.8 2.6 L38 19 L38 24 L2 24 Z" fill="{FILL}"/>
+  <path d="M2 19.5 L18.2 2.6 Q20 1 21.8 2.6 L38 19.5" fill="none" stroke="{OUTLINE}" stroke-width="3"
+        stroke-linejoin="round" stroke-linecap="round"/>
+</svg>
+""",
+}
+
+
+def rect(anchor_min, anchor_max, pivot, size, position=(0, 0)):
+    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(position)}
+
+
+def stretch(size=(0, 0), position=(0, 0)):
+    return rect((0, 0), (1, 1), (0.5, 0.5), size, position)
+
+
+def obj(name, rect_, components=(), children=(), active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    o["rect"] = rect_
+    if components:
+        o["components"] = list(components)
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def bubble_bg():
+    """The bubble's picture, a little larger than the box it fills."""
+    return obj("Bg", stretch((2 * OVERLAP, 2 * OVERLAP)), [
+        {"type": "LayoutElement", "ignoreLayout": True},
+        {"type": "Image", "sprite": "ui/tooltip_body", "imageType": "sliced",
+         "border": [BUBBLE_BORDER] * 4, "raycastTarget": False},
+    ])
+
+
+def arrow(rect_):
+    return obj("Arrow", rect_, [{"type": "Image", "sprite": "ui/tooltip_arrow", "raycastTarget": False}])
+
+
+def text(name, rect_, size, best_fit):
+    t = {"type": "Text", "text": "", "fontSize": size, "color": TEXT, "alignment": "center",
+         "verticalAlignment": "middle", "wrap": True, "raycastTarget": False}
+    if best_fit:
+        t.update({"bestFit": True, "minFontSize": 16, "maxFontSize": size})
+    return obj(name, rect_, [t])
+
+
+def wrapper(name, component):
+    """A screen-wide canvas over the popups that takes every tap (its transparent
+    picture) and holds the tooltip in its container."""
+    return {"objects": [obj(name, stretch(), [
+        {"type": "Canvas", "overrideSorting": True, "sortingOrder": "tooltip"},
+        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "CanvasGroup"},
+        {"type": "Image", "color": [0, 0, 0, 0]},
+        {"type": "TooltipBehaviour"},
+        dict(component, popupContainer=ref(f"{name}/Container"), selfGroup=ref(name)),
+    ], [obj("Container", stretch())])]}
+
+
+def simple_text_bottom_tooltip():
+    """A bubble hanging under its anchor: the arrow's tip is the root's pivot."""
+    name = "SimpleTextBottomTooltip"
+    return {"objects": [obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 1), (400, 132)), [
+        {"type": "SimpleTextTooltip", "mainTxt": ref(f"{name}/Body/Text")},
+    ], [
+        obj("Body", stretch((0, -ARROW[1]), (0, -ARROW[1] / 2)), [], [
+            bubble_bg(),
+            text("Text", stretch((-36, -24)), 24, True),
+        ]),
+        arrow(rect((0.5, 1), (0.5, 1), (0.5, 1), ARROW)),
+    ])]}
+
+
+def simple_flexible_tooltip():
+    """The root spans the wrapper's container (the wrapper sets it to zero size at the
+    arrow's point); arrow and body hang from its centre, the body as tall as its text."""
+    name = "SimpleFlexibleTooltip"
+    return {"objects": [obj(name, stretch(), [
+        {"type": "SimpleFlexibleTextTooltip", "rect": ref(name), "arrow": ref(f"{name}/Arrow"),
+         "body": ref(f"{name}/Body"), "mainTxt": ref(f"{name}/Body/Text")},
+    ], [
+        obj("Body", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (360, 80)), [
+            {"type": "VerticalLayoutGroup", "padding": [18, 18, 14, 14], "childControlWidth": True,
+             "childControlHeight": True, "childForceExpandWidth": True, "childForceExpandHeight": False},
+            {"type": "ContentSizeFitter", "verticalFit": "preferredSize"},
+        ], [
+            bubble_bg(),
+            text("Text", rect((0, 1), (0, 1), (0.5, 0.5), (324, 40)), 22, False),
+        ]),
+        arrow(rect((0.5, 0.5), (0.5, 0.5), (0.5, 1), ARROW)),
+    ])]}
+
+
+def dump(data):
+    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+
+
+def main():
+    write_svgs(SPRITES, "ui", SVGS)
+    write_if_changed(SHEET, dump({"sprites": {key: {} for key in SVGS}}))
+    templates = {
+        "Components/TooltipWrapper": wrapper("TooltipWrapper", {"type": "TooltipWrapper"}),
+        "Components/FlexibleTooltipWrapper": wrapper(
+            "FlexibleTooltipWrapper", {"type": "FlexibleTooltipWrapper", "canvas": ref("FlexibleTooltipWrapper")}),
+        "Components/Tooltips/SimpleTextBottomTooltip": simple_text_bottom_tooltip(),
+        "Components/Tooltips/SimpleFlexibleTooltip": simple_flexible_tooltip(),
+    }
+    for path, data in templates.items():
+        write_if_changed(os.path.join(RESOURCES, path + ".json"), dump(data))
+
+
+if __name__ == "__main__":
+    main()
