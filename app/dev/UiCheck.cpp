@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dev/OffscreenFrames.h"
+#include "dev/TooltipShowcase.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
@@ -198,6 +199,7 @@ int Check(const Options& options) {
     auto& registry = Platform::UITemplates::registry();
     if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
     Core::UI::FrameworkComponents::EnsureRegistered();
+    RegisterTooltipShowcase(registry);
     OffscreenFrames frames(options.width, options.height, false);
     const std::vector<std::string> names = options.templates.empty() ? AllTemplates() : options.templates;
     Problems problems;

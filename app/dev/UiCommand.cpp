@@ -7,6 +7,7 @@
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
@@ -43,6 +44,7 @@ int Render(const Options& options) {
     auto& registry = Platform::UITemplates::registry();
     if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
     Core::UI::FrameworkComponents::EnsureRegistered();
+    RegisterTooltipShowcase(registry);
 
     const bool isFile = options.path.ends_with(".json");
     if (isFile) Platform::UITemplates::Instantiate(Platform::SceneFile::Load(options.path), nullptr);

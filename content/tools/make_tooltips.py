@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the tooltips: the art of the tooltip bubble and its arrow
 (content/art/sprites/ui/), their sprite list (content/art/sheets/ui-tooltips.json), and
-the templates of the two tooltip wrappers (content/resources/Components/) and of the
-tooltips themselves (content/resources/Components/Tooltips/).
+the templates of the two tooltip wrappers (content/resources/Components/), of the
+tooltips themselves (content/resources/Components/Tooltips/) and of their showcase
+(Components/TooltipShowcase, drawn by hotel-dev ui render).
 
 The bubble is drawn like the popups' panel (cream, a dark warm outline, a soft shadow
-below). Its arrow points up with the tip at the top edge, and its lower part is a plain
-strip of the bubble's colour: the bubble's picture reaches 4 px beyond its layout box
-(Bg), so the strip covers the outline where arrow and bubble meet.
+below). Its arrow points up with the tip at the top edge of the arrow's box; the arrow's
+picture reaches OVERLAP px below that box with a plain strip of the bubble's colour, so
+it covers the bubble's outline where the two meet, while the boxes the placement uses
+end where the bubble begins.
 
 Run from anywhere: python3 content/tools/make_tooltips.py
 """
@@ -27,9 +29,9 @@ RESOURCES = os.path.join(CONTENT, "resources")
 OUTLINE = "#5A3A1A"
 FILL = "#FFF5DE"
 TEXT = [0.353, 0.227, 0.102, 1]  # the popups' body text
-ARROW = [40, 24]  # the arrow's box: its tip at the top, its base 5 px above the bottom
+ARROW = [40, 24]  # the arrow's box: its tip at the top, its base at the bottom
 BUBBLE_BORDER = 20
-OVERLAP = 4  # how far the bubble's picture reaches beyond its box
+OVERLAP = 5  # how far the arrow's picture reaches into the bubble
 
 SVGS = {
     "ui/tooltip_body": f"""<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
@@ -37,9 +39,9 @@ SVGS = {
   <rect x="2.5" y="2.5" width="59" height="56" rx="17" fill="{FILL}" stroke="{OUTLINE}" stroke-width="3"/>
 </svg>
 """,
-    "ui/tooltip_arrow": f"""<svg xmlns="http://www.w3.org/2000/svg" width="40" height="24" viewBox="0 0 40 24">
-  <path d="M2 19 L18.2 2.6 Q20 1 21.8 2.6 L38 19 L38 24 L2 24 Z" fill="{FILL}"/>
-  <path d="M2 19.5 L18.2 2.6 Q20 1 21.8 2.6 L38 19.5" fill="none" stroke="{OUTLINE}" stroke-width="3"
+    "ui/tooltip_arrow": f"""<svg xmlns="http://www.w3.org/2000/svg" width="40" height="29" viewBox="0 0 40 29">
+  <path d="M1.5 24 L18.2 2.6 Q20 1 21.8 2.6 L38.5 24 L38.5 29 L1.5 29 Z" fill="{FILL}"/>
+  <path d="M1.5 24.5 L18.2 2.6 Q20 1 21.8 2.6 L38.5 24.5" fill="none" stroke="{OUTLINE}" stroke-width="3"
         stroke-linejoin="round" stroke-linecap="round"/>
 </svg>
 """,
@@ -72,8 +74,8 @@ def ref(path):
 
 
 def bubble_bg():
-    """The bubble's picture, a little larger than the box it fills."""
-    return obj("Bg", stretch((2 * OVERLAP, 2 * OVERLAP)), [
+    """The bubble's picture over the box the layout gives it."""
+    return obj("Bg", stretch(), [
         {"type": "LayoutElement", "ignoreLayout": True},
         {"type": "Image", "sprite": "ui/tooltip_body", "imageType": "sliced",
          "border": [BUBBLE_BORDER] * 4, "raycastTarget": False},
@@ -81,7 +83,11 @@ def bubble_bg():
 
 
 def arrow(rect_):
-    return obj("Arrow", rect_, [{"type": "Image", "sprite": "ui/tooltip_arrow", "raycastTarget": False}])
+    """The arrow's box and, in it, its picture reaching into the bubble."""
+    return obj("Arrow", rect_, [], [
+        obj("Picture", rect((0, 0), (1, 1), (0.5, 1), (0, OVERLAP)),
+            [{"type": "Image", "sprite": "ui/tooltip_arrow", "raycastTarget": False}]),
+    ])
 
 
 def text(name, rect_, size, best_fit):
@@ -139,6 +145,47 @@ def simple_flexible_tooltip():
     ])]}
 
 
+def pane(name, position, anchor_min, pivot, icon, amount):
+    """A value pane of the hotel view: a framed strip with its icon and amount."""
+    return obj(name, rect(anchor_min, anchor_min, pivot, (220, 76), position), [
+        {"type": "Image", "sprite": "ui_frame", "imageType": "sliced", "border": [22, 22, 22, 22]},
+    ], [
+        obj("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (60, 60), (40, 0)),
+            [{"type": "Image", "sprite": icon, "preserveAspect": True, "raycastTarget": False}]),
+        text("Amount", rect((0, 0), (1, 1), (0.5, 0.5), (-96, -20), (34, 0)), 30, False),
+        obj("Anchor", rect((0, 0), (0, 0), (0.5, 0.5), (0, 0), (40, 2))),
+    ])
+
+
+def showcase():
+    """A screen with two value panes and a goal tile at the bottom edge; the showcase
+    component (hotel-dev's) opens a text tooltip under the coin, a flexible one asked
+    to hang below the goal tile (no room there, so it opens above) and one under the
+    gem pane at the right edge (its body slides left to stay on screen)."""
+    name = "TooltipShowcase"
+    coins = pane("CoinPane", (300, -30), (0, 1), (0, 1), "coin1", "12 500")
+    coins["children"][1]["components"][0]["text"] = "12 500"
+    gems = pane("GemPane", (-12, -30), (1, 1), (1, 1), "gem", "85")
+    gems["children"][1]["components"][0]["text"] = "85"
+    return {"objects": [obj(name, stretch(), [
+        {"type": "Canvas"},
+        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "TooltipShowcase", "infoAnchor": ref(f"{name}/CoinPane/Anchor"), "goalSource": ref(f"{name}/Goal"),
+         "edgeSource": ref(f"{name}/GemPane"), "infoKey": "Tooltips.coinsIcon",
+         "goalKey": "Tooltips.moneyBoosterGiftScreen", "edgeKey": "Tooltips.gemsGiftScreen"},
+    ], [
+        obj("Background", stretch(), [{"type": "Image", "color": [0.80, 0.90, 0.87, 1]}]),
+        coins,
+        gems,
+        obj("Goal", rect((0.5, 0), (0.5, 0), (0.5, 0), (120, 120), (0, 16)), [
+            {"type": "Image", "sprite": "ui_tile", "imageType": "sliced", "border": [20, 20, 20, 20]},
+        ], [
+            obj("Icon", stretch((-28, -28)),
+                [{"type": "Image", "sprite": "Goal_icon_food", "preserveAspect": True, "raycastTarget": False}]),
+        ]),
+    ])]}
+
+
 def dump(data):
     return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
@@ -152,6 +199,7 @@ def main():
             "FlexibleTooltipWrapper", {"type": "FlexibleTooltipWrapper", "canvas": ref("FlexibleTooltipWrapper")}),
         "Components/Tooltips/SimpleTextBottomTooltip": simple_text_bottom_tooltip(),
         "Components/Tooltips/SimpleFlexibleTooltip": simple_flexible_tooltip(),
+        "Components/TooltipShowcase": showcase(),
     }
     for path, data in templates.items():
         write_if_changed(os.path.join(RESOURCES, path + ".json"), dump(data))
