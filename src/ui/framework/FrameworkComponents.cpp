@@ -23,6 +23,7 @@
 #include "ui/framework/layouts/GridLayoutGroupTailCentering.h"
 #include "ui/framework/layouts/IconWithOutline.h"
 #include "ui/framework/layouts/RightScreenButtonsScroll.h"
+#include "ui/framework/tooltips/BaseTooltip.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
@@ -98,6 +99,8 @@ void RegisterTooltips(Platform::ComponentRegistry& registry) {
     using namespace Core::UI::Pref;
     using namespace Core::UI::Pref::Tooltips;
     registry.Add<TooltipBehaviour>("TooltipBehaviour");
+    registry.Add<BaseTooltip>("BaseTooltip");
+    registry.Add<CommonTooltip>("CommonTooltip").Extends<BaseTooltip>().Field("root", &CommonTooltip::root);
     registry.Add<TooltipWrapper>("TooltipWrapper")
         .Field("popupContainer", &TooltipWrapper::popupContainer)
         .Field("selfGroup", &TooltipWrapper::selfGroup);

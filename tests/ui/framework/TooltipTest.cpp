@@ -18,7 +18,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/audio/Sounds.h"
+#include "platform/Log.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/tooltips/BaseTooltip.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
@@ -365,6 +369,90 @@ TEST_F(TooltipTest, ClosingTwicePlaysTheCloseSoundOnceAndALateAutoHideDoesNothin
     pump.Frames(1);
     EXPECT_FALSE(live);
     EXPECT_EQ(Sounds("window_closed"), 1);
+}
+
+// A stand-alone tooltip as a concrete one would be: its Init ends with Initialized.
+class PlainTooltip : public CommonTooltip {
+public:
+    void Init() { Initialized(); }
+};
+
+TEST_F(TooltipTest, AStandAloneTooltipFadesInItsRootAndATapOnItClosesIt) {
+    struct Case {
+        const char* what;
+        bool withRoot, withGroup;
+        const char* error;  // of the show animation, or none
+    };
+    const Case cases[] = {
+        {"root and group", true, true, nullptr},
+        {"no root", false, false, "No root defined"},
+        {"a root without a canvas group", true, false, "CanvasGroup is null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& layer = MakeCanvas("Layer", int(CanvasSortOrder::tooltip));
+        layer.SetActive(false);
+        layer.AddComponent<Image>()->color = {0, 0, 0, 0};
+        layer.AddComponent<TooltipBehaviour>();
+        RectTransform& root = Child(layer, "Root", {0, 0}, {0, 0}, {0.5f, 0.5f}, {300, 100});
+        CanvasGroup* group = c.withGroup ? root.gameObject().AddComponent<CanvasGroup>() : nullptr;
+        auto* tooltip = layer.AddComponent<PlainTooltip>();
+        if (c.withRoot) tooltip->root = &root;
+        layer.SetActive(true);
+        Ref<PlainTooltip> live(tooltip);
+        EXPECT_EQ(root.localScale().x, c.withRoot ? 0 : 1) << "hidden until shown";
+        tooltip->BaseInit(MakeButton("Anchor", {400, 300, 10, 10}).transform());
+        tooltip->Init();
+        if (c.error) {
+            try {
+                tooltip->ShowTooltip();
+                ADD_FAILURE() << "the show must fail";
+            } catch (const Core::Utils::NullReferenceError& e) {
+                EXPECT_STREQ(e.what(), c.error);
+            }
+            GameObject::DestroyImmediate(&layer);
+            continue;
+        }
+        tooltip->ShowTooltip();
+        EXPECT_EQ(root.localScale().x, 1);
+        EXPECT_EQ(group->alpha, 0);
+        Seconds(0.3f);
+        EXPECT_EQ(group->alpha, 1);
+        EXPECT_EQ(tooltip->state(), TooltipPopupBase::State::running);
+
+        Tap({405, 305});
+        EXPECT_TRUE(tooltip->IsFinishingOrFinished());
+        Seconds(0.3f);
+        pump.Frames(1);
+        EXPECT_FALSE(live) << "faded out and gone";
+    }
+}
+
+TEST_F(TooltipTest, AStandAloneTooltipWithoutItsClickReceiverFailsWhenCreated) {
+    LogCapture log;
+    GameObject* object = GameObject::Create("Bare", &screen->transform(), TransformKind::rect);
+    object->AddComponent<BaseTooltip>();
+    EXPECT_TRUE(log.Contains("has no TooltipBehaviour")) << ::testing::PrintToString(log.Lines());
+}
+
+TEST_F(TooltipTest, AFlexibleTooltipFollowsItsTextWhileItLives) {
+    Btn& pane = MakeButton("Lives", {1100, 620, 160, 70});
+    ReactiveProperty<std::string> countdown("Next life in 4:59");
+    auto* tooltip = FlexibleTooltipWrapper::CreateIfNotShownAndCloseOthers<SimpleFlexibleTextTooltip>(
+        static_cast<RectTransform&>(pane.transform()), Wanting(D::Top));
+    ASSERT_NE(tooltip, nullptr);
+    tooltip->Init(countdown, 5).ShowTooltip();
+    Ref<SimpleFlexibleTextTooltip> live(tooltip);
+    EXPECT_EQ(tooltip->mainTxt->DisplayedText(), "Next life in 4:59");
+    EXPECT_EQ(int(tooltip->currentDirection()), int(D::Top)) << "below the pane at the top edge";
+    Seconds(1);
+    countdown.SetValueAndForceNotify("Next life in 4:58");
+    EXPECT_EQ(tooltip->mainTxt->DisplayedText(), "Next life in 4:58");
+    Seconds(4.5f);
+    pump.Frames(1);
+    ASSERT_FALSE(live) << "hidden after five seconds";
+    countdown.SetValueAndForceNotify("Next life in 4:53");  // no one listens any more
+    EXPECT_FALSE(countdown.HasObservers());
 }
 
 }  // namespace
