@@ -1,12 +1,16 @@
 #include "dev/TooltipShowcase.h"
 
 #include <string>
+#include <vector>
+
+#include "common/Reward.h"
 
 #include "foundation/texts/NLS.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
+#include "ui/framework/tooltips/ItemRewardsTooltip.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
 #include "ui/framework/tooltips/TooltipAnimations.h"
@@ -20,7 +24,8 @@ class TooltipShowcase : public Platform::Component {
 public:
     Platform::Ref<Platform::Transform> infoAnchor;
     Platform::Ref<Platform::RectTransform> goalSource, edgeSource;
-    std::string infoKey, goalKey, edgeKey;
+    Platform::Ref<Platform::Transform> rewardsAnchor;
+    std::string infoKey, goalKey, edgeKey, rewardsKey;
 
 protected:
     void Start() override {
@@ -34,6 +39,13 @@ protected:
             if (auto* t = Tooltips::FlexibleTooltipWrapper::CreateIfNotShownAndCloseOthers<Tooltips::SimpleFlexibleTextTooltip>(
                     *goalSource, data))
                 t->Init(Core::Nls::NLS::GetText(goalKey), shownFor).ShowTooltip();
+        }
+        if (rewardsAnchor) {
+            using Model::Players::PlayerItemId;
+            const std::vector<Model::Rewards::Reward> rewards{
+                {PlayerItemId::rewardCoin, 500}, {PlayerItemId::speedBoosterToken, 3}, {PlayerItemId::unlimitedLives, 90}};
+            View::Components::Tooltips::ItemRewardsTooltip::ShowAndHideAt(
+                PlayerItemId::coin1, *rewardsAnchor, rewards, Core::Nls::NLS::GetText(rewardsKey), std::nullopt, shownFor);
         }
         // Made directly: the usual call would close the goal's tooltip of the same kind.
         if (edgeSource) {
@@ -57,6 +69,8 @@ void RegisterTooltipShowcase(Platform::ComponentRegistry& registry) {
         .Field("infoAnchor", &TooltipShowcase::infoAnchor)
         .Field("goalSource", &TooltipShowcase::goalSource)
         .Field("edgeSource", &TooltipShowcase::edgeSource)
+        .Field("rewardsAnchor", &TooltipShowcase::rewardsAnchor)
+        .Field("rewardsKey", &TooltipShowcase::rewardsKey)
         .Field("infoKey", &TooltipShowcase::infoKey)
         .Field("goalKey", &TooltipShowcase::goalKey)
         .Field("edgeKey", &TooltipShowcase::edgeKey);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the tooltips: the art of the tooltip bubble and its arrow
 (content/art/sprites/ui/), their sprite list (content/art/sheets/ui-tooltips.json), and
-the templates of the two tooltip wrappers (content/resources/Components/), of the
-tooltips themselves (content/resources/Components/Tooltips/) and of their showcase
+the templates of the two tooltip wrappers and the reward icon
+(content/resources/Components/), of the tooltips themselves
+(content/resources/Components/Tooltips/) and of their showcase
 (Components/TooltipShowcase, drawn by hotel-dev ui render).
 
 The bubble is drawn like the popups' panel (cream, a dark warm outline, a soft shadow
@@ -82,9 +83,10 @@ def bubble_bg():
     ])
 
 
-def arrow(rect_):
+def arrow(rect_, in_layout=False):
     """The arrow's box and, in it, its picture reaching into the bubble."""
-    return obj("Arrow", rect_, [], [
+    components = [{"type": "LayoutElement", "ignoreLayout": True}] if in_layout else []
+    return obj("Arrow", rect_, components, [
         obj("Picture", rect((0, 0), (1, 1), (0.5, 1), (0, OVERLAP)),
             [{"type": "Image", "sprite": "ui/tooltip_arrow", "raycastTarget": False}]),
     ])
@@ -145,6 +147,72 @@ def simple_flexible_tooltip():
     ])]}
 
 
+def item_reward_icon(name="ItemRewardIcon"):
+    """A reward's icon with its count below and the token badge at its corner."""
+    return obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (96, 112)), [
+        {"type": "ItemRewardIcon", "iconImage": ref_here(name, "Icon"), "tokenIconImage": ref_here(name, "Icon/Token"),
+         "valueText": ref_here(name, "Value")},
+    ], [
+        obj("Icon", rect((0.5, 1), (0.5, 1), (0.5, 1), (80, 80)),
+            [{"type": "Image", "sprite": "pi_gem", "preserveAspect": True, "raycastTarget": False}], [
+                obj("Token", rect((1, 0), (1, 0), (0.5, 0.5), (34, 34), (-6, 6)),
+                    [{"type": "Image", "sprite": "token", "preserveAspect": True, "raycastTarget": False}],
+                    active=False),
+            ]),
+        text("Value", rect((0, 0), (1, 0), (0.5, 0), (0, 30)), 24, True),
+    ])
+
+
+def ref_here(root, path):
+    """A reference inside the object tree that starts at `root` (filled in when the
+    tree is placed in a template, see place())."""
+    return {"ref": f"@{root}/{path}"}
+
+
+def place(tree, prefix):
+    """Rewrites the references of a tree made by item_reward_icon for its place in a
+    template: "@ROOT/..." becomes "PREFIX/..."."""
+    if isinstance(tree, dict):
+        for key, value in tree.items():
+            if isinstance(value, dict) and "ref" in value and value["ref"].startswith("@"):
+                rest = value["ref"][1:].split("/", 1)
+                value["ref"] = prefix + ("/" + rest[1] if len(rest) > 1 else "")
+            else:
+                place(value, prefix)
+    elif isinstance(tree, list):
+        for item in tree:
+            place(item, prefix)
+    return tree
+
+
+def item_rewards_tooltip():
+    """A bubble hanging under its anchor with a title line and a row of reward icons;
+    it takes the size of what it holds."""
+    name = "MarathonUserLineRewardsTooltip"
+    template_icon = place(item_reward_icon("Item"), f"{name}/Items/Item")
+    return {"objects": [obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 1), (260, 180)), [
+        {"type": "VerticalLayoutGroup", "padding": [22, 22, ARROW[1] + 14, 16], "spacing": 6,
+         "childAlignment": "upperCenter", "childControlWidth": True, "childControlHeight": True,
+         "childForceExpandWidth": False, "childForceExpandHeight": False},
+        {"type": "ContentSizeFitter", "horizontalFit": "preferredSize", "verticalFit": "preferredSize"},
+        {"type": "ItemRewardsTooltip", "itemContainer": ref(f"{name}/Items"), "itemTemplate": ref(f"{name}/Items/Item"),
+         "titleTxt": ref(f"{name}/Title")},
+    ], [
+        obj("Bg", stretch((0, -ARROW[1]), (0, -ARROW[1] / 2)), [
+            {"type": "LayoutElement", "ignoreLayout": True},
+            {"type": "Image", "sprite": "ui/tooltip_body", "imageType": "sliced",
+             "border": [BUBBLE_BORDER] * 4, "raycastTarget": False},
+        ]),
+        text("Title", rect((0.5, 1), (0.5, 1), (0.5, 1), (200, 30)), 24, False),
+        obj("Items", rect((0.5, 1), (0.5, 1), (0.5, 1), (96, 112)), [
+            {"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "middleCenter",
+             "childControlWidth": False, "childControlHeight": False,
+             "childForceExpandWidth": False, "childForceExpandHeight": False},
+        ], [template_icon]),
+        arrow(rect((0.5, 1), (0.5, 1), (0.5, 1), ARROW), in_layout=True),
+    ])]}
+
+
 def pane(name, position, anchor_min, pivot, icon, amount):
     """A value pane of the hotel view: a framed strip with its icon and amount."""
     return obj(name, rect(anchor_min, anchor_min, pivot, (220, 76), position), [
@@ -159,7 +227,8 @@ def pane(name, position, anchor_min, pivot, icon, amount):
 
 def showcase():
     """A screen with two value panes and a goal tile at the bottom edge; the showcase
-    component (hotel-dev's) opens a text tooltip under the coin, a flexible one asked
+    component (hotel-dev's) opens a text tooltip under the coin, the rewards tooltip
+    under a gift tile, a flexible one asked
     to hang below the goal tile (no room there, so it opens above) and one under the
     gem pane at the right edge (its body slides left to stay on screen)."""
     name = "TooltipShowcase"
@@ -171,13 +240,21 @@ def showcase():
         {"type": "Canvas"},
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
         {"type": "TooltipShowcase", "infoAnchor": ref(f"{name}/CoinPane/Anchor"), "goalSource": ref(f"{name}/Goal"),
-         "edgeSource": ref(f"{name}/GemPane"), "infoKey": "Tooltips.coinsIcon",
+         "edgeSource": ref(f"{name}/GemPane"), "rewardsAnchor": ref(f"{name}/Gift/Anchor"),
+         "rewardsKey": "ChapterGift.earnedRewardTooltip", "infoKey": "Tooltips.coinsIcon",
          "goalKey": "Tooltips.moneyBoosterGiftScreen", "edgeKey": "Tooltips.gemsGiftScreen"},
     ], [
         obj("Background", stretch(), [{"type": "Image", "color": [0.80, 0.90, 0.87, 1]}]),
         coins,
         gems,
-        obj("Goal", rect((0.5, 0), (0.5, 0), (0.5, 0), (120, 120), (0, 16)), [
+        obj("Gift", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (110, 110), (520, 60)), [
+            {"type": "Image", "sprite": "ui_tile", "imageType": "sliced", "border": [20, 20, 20, 20]},
+        ], [
+            obj("Icon", stretch((-30, -30)),
+                [{"type": "Image", "sprite": "pi_genie", "preserveAspect": True, "raycastTarget": False}]),
+            obj("Anchor", rect((0.5, 0), (0.5, 0), (0.5, 0.5), (0, 0), (0, 4))),
+        ]),
+        obj("Goal", rect((0.5, 0), (0.5, 0), (0.5, 0), (120, 120), (350, 16)), [
             {"type": "Image", "sprite": "ui_tile", "imageType": "sliced", "border": [20, 20, 20, 20]},
         ], [
             obj("Icon", stretch((-28, -28)),
@@ -199,6 +276,8 @@ def main():
             "FlexibleTooltipWrapper", {"type": "FlexibleTooltipWrapper", "canvas": ref("FlexibleTooltipWrapper")}),
         "Components/Tooltips/SimpleTextBottomTooltip": simple_text_bottom_tooltip(),
         "Components/Tooltips/SimpleFlexibleTooltip": simple_flexible_tooltip(),
+        "Components/Tooltips/MarathonUserLineRewardsTooltip": item_rewards_tooltip(),
+        "Components/ItemRewardIcon": {"objects": [place(item_reward_icon(), "ItemRewardIcon")]},
         "Components/TooltipShowcase": showcase(),
     }
     for path, data in templates.items():

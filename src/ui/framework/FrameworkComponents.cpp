@@ -25,6 +25,8 @@
 #include "ui/framework/layouts/RightScreenButtonsScroll.h"
 #include "ui/framework/tooltips/BaseTooltip.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
+#include "ui/framework/tooltips/ItemRewardIcon.h"
+#include "ui/framework/tooltips/ItemRewardsTooltip.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
 #include "ui/framework/tooltips/SimpleTextTooltipBtn.h"
@@ -120,6 +122,17 @@ void RegisterTooltips(Platform::ComponentRegistry& registry) {
     using View::Components::Tooltips::SimpleTextTooltip;
     using View::Components::Tooltips::SimpleTextTooltipBtn;
     registry.Add<SimpleTextTooltip>("SimpleTextTooltip").Extends<WrappedTooltip>().Field("mainTxt", &SimpleTextTooltip::mainTxt);
+    using View::Components::ItemRewardIcon;
+    registry.Add<ItemRewardIcon>("ItemRewardIcon")
+        .Field("iconImage", &ItemRewardIcon::iconImage)
+        .Field("tokenIconImage", &ItemRewardIcon::tokenIconImage)
+        .Field("valueText", &ItemRewardIcon::valueText);
+    using View::Components::Tooltips::ItemRewardsTooltip;
+    registry.Add<ItemRewardsTooltip>("ItemRewardsTooltip")
+        .Extends<WrappedTooltip>()
+        .Field("itemContainer", &ItemRewardsTooltip::itemContainer)
+        .Field("itemTemplate", &ItemRewardsTooltip::itemTemplate)
+        .Field("titleTxt", &ItemRewardsTooltip::titleTxt);
     registry.Add<SimpleTextTooltipBtn>("SimpleTextTooltipBtn")
         .Field("btn", &SimpleTextTooltipBtn::btn)
         .Field("anchor", &SimpleTextTooltipBtn::anchor)

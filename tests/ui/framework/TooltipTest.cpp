@@ -22,7 +22,10 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/framework/buttons/Btn.h"
+#include "common/Reward.h"
 #include "ui/framework/tooltips/BaseTooltip.h"
+#include "ui/framework/tooltips/ItemRewardIcon.h"
+#include "ui/framework/tooltips/ItemRewardsTooltip.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
@@ -453,6 +456,57 @@ TEST_F(TooltipTest, AFlexibleTooltipFollowsItsTextWhileItLives) {
     ASSERT_FALSE(live) << "hidden after five seconds";
     countdown.SetValueAndForceNotify("Next life in 4:53");  // no one listens any more
     EXPECT_FALSE(countdown.HasObservers());
+}
+
+TEST_F(TooltipTest, TheRewardsTooltipShowsOneIconPerRewardUnderItsTitle) {
+    using Model::Players::PlayerItemId;
+    using Model::Rewards::Reward;
+    using View::Components::ItemRewardIcon;
+    using View::Components::Tooltips::ItemRewardsTooltip;
+    Btn& place = MakeButton("Place", {600, 500, 80, 60});
+    const std::vector<Reward> rewards{{PlayerItemId::rewardCoin, 250}, {PlayerItemId::speedBoosterToken, 3},
+                                      {PlayerItemId::unlimitedLives, 90}};
+    struct Shown {
+        std::string sprite, value;
+        bool token;
+    };
+    auto icons = [](ItemRewardsTooltip& t) {
+        std::vector<Shown> out;
+        for (Transform* child : t.itemContainer->children())
+            if (child->gameObject().activeSelf())
+                if (auto* icon = child->gameObject().GetComponent<ItemRewardIcon>())
+                    out.push_back({icon->iconImage->sprite, icon->valueText->DisplayedText(),
+                                   icon->tokenIconImage->gameObject().activeSelf()});
+        return out;
+    };
+
+    auto* tooltip = ItemRewardsTooltip::ShowAndHideAt(PlayerItemId::coin2, place.transform(), rewards, "Place 3",
+                                                      std::nullopt, 5);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_FALSE(tooltip->itemTemplate->gameObject().activeSelf()) << "the template's own icon stays hidden";
+    const auto shown = icons(*tooltip);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].sprite, "pi_coin2") << "a reward coin shows the hotel's coin";
+    EXPECT_EQ(shown[0].value, "x250");
+    EXPECT_FALSE(shown[0].token);
+    EXPECT_EQ(shown[1].sprite, "pi_speedBooster");
+    EXPECT_TRUE(shown[1].token);
+    EXPECT_NE(shown[2].value, "x90") << "lives for a while read as a duration";
+    EXPECT_FALSE(shown[2].value.empty());
+    EXPECT_TRUE(tooltip->titleTxt->gameObject().activeSelf());
+    const Rect box = static_cast<RectTransform&>(tooltip->transform()).rect();
+    EXPECT_GE(box.width, 3 * 96 + 2 * 10) << "sized around its icons before it shows";
+
+    // Another anchor: this one closes, a new one opens without a title line.
+    Btn& other = MakeButton("Other", {200, 500, 80, 60});
+    Ref<ItemRewardsTooltip> first(tooltip);
+    auto* second = ItemRewardsTooltip::ShowAndHideAt(PlayerItemId::coin1, other.transform(),
+                                                     std::span(rewards).first(1), "", std::nullopt, 5);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->IsFinishingOrFinished());
+    EXPECT_FALSE(second->titleTxt->gameObject().activeSelf());
+    EXPECT_EQ(icons(*second).size(), 1u);
+    EXPECT_EQ(icons(*second)[0].sprite, "pi_coin1");
 }
 
 }  // namespace
