@@ -11,6 +11,8 @@
 
 #include "foundation/core/Singletons.h"
 #include "foundation/engine/Interacts.h"
+#include "foundation/engine/InteractsInputGate.h"
+#include "platform/input/PointerInput.h"
 #include "platform/UiFixture.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioRecorder.h"
@@ -118,6 +120,21 @@ TEST_F(BtnTest, ItPlaysTheSoundAndRaisesItsEventsOnlyWhenItCanInteract) {
         if (auto* group = canvas->GetComponent<CanvasGroup>()) group->interactable = true;
         GameObject::DestroyImmediate(&button.gameObject());
     }
+}
+
+TEST_F(BtnTest, WithTheGameInputGateALessonsOwnButtonStillWorks) {
+    // The game's gate holds the world's taps; the interface's buttons gate themselves.
+    Core::Utils::Engine::InteractsInputGate::Install();
+    Btn& lesson = MakeButton();
+    lesson.AddInteractContextToIgnore(InteractContext::tutorial);
+    Interacts::Disable(InteractContext::tutorial);
+    Tap(Centre(lesson));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ClickSounds(), 1);
+    lesson.RemoveInteractContextFromIgnore(InteractContext::tutorial);
+    Tap(Centre(lesson));
+    EXPECT_EQ(clicks, 1);
+    PointerInput::SetGate(nullptr);
 }
 
 TEST_F(BtnTest, AFingerThatSlidesOffHearsTheClickAndNoActionFollows) {
