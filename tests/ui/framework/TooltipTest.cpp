@@ -257,6 +257,14 @@ TEST_F(TooltipTest, AForwardedClickGoesToOneReceiverAndNeverBackToTheWrapper) {
     Tap({150, 120});
     EXPECT_EQ(wrapperTaps, 2) << "the click came back and was ignored";
     EXPECT_EQ(top, 1);
+
+    // A receiver that fails leaves the wrapper ready for the next click.
+    GameObject::DestroyImmediate(&inner.gameObject());
+    auto fails = upper.onClick.Subscribe([] { throw std::runtime_error("broken handler"); });
+    PointerEventData click;
+    click.position = {150, 120};
+    EXPECT_THROW(behaviour->OnPointerClick(click), std::runtime_error);
+    EXPECT_EQ(behaviour->handlingEventData(), nullptr);
 }
 
 TEST_F(TooltipTest, AFlexibleTooltipOpensOnTheSideThatFitsAndASecondTapClosesIt) {
