@@ -30,11 +30,33 @@ namespace {
 constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", "assignCompetitionGroup",
                                                 "giveGoldenTicket"};
 
+constexpr const char* usage =
+    "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
+    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+
+constexpr const char* help =
+    "\n"
+    "Serves the game-server protocol over HTTP, the players kept in the SQLite file FILE.\n"
+    "Port 0 takes a free port; the line \"listening on HOST:PORT\" tells which. Stops\n"
+    "cleanly on SIGTERM or SIGINT.\n"
+    "\n"
+    "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
+    "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
+    "The next replies carry it until the player has executed it; the order's id is printed.\n"
+    "\n"
+    "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
+
 int Usage(const std::string& message) {
-    std::cerr << "hotel-server: " << message << "\n"
-              << "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
-              << "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+    std::cerr << "hotel-server: " << message << "\n" << usage;
     return 2;
+}
+
+bool WantsHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
 }
 
 struct Options {
@@ -127,6 +149,10 @@ int Serve(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     std::string error;
+    if (WantsHelp(argc, argv)) {
+        std::cout << usage << help;
+        return 0;
+    }
     if (!Read(argc, argv, options, error)) return Usage(error);
     try {
         if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);

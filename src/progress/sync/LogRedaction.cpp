@@ -7,10 +7,13 @@
 namespace Core::Managers::Network {
 namespace {
 
-bool IsCredentialName(std::string name) {
+// A credential, or an id of the device or of its advertising that tells who plays.
+bool IsWithheldName(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return name.find("auth") != std::string::npos || name.find("token") != std::string::npos ||
-           name.find("secret") != std::string::npos;
+    for (const char* part : {"auth", "token", "secret", "deviceid", "advertis"}) {
+        if (name.find(part) != std::string::npos) return true;
+    }
+    return false;
 }
 
 std::string Size(size_t bytes) { return "[" + std::to_string(bytes) + " bytes]"; }
@@ -27,7 +30,7 @@ void Redact(nlohmann::ordered_json& json) {
         return;
     }
     for (auto it = json.begin(); it != json.end();) {
-        if (IsCredentialName(it.key())) {
+        if (IsWithheldName(it.key())) {
             it = json.erase(it);
         } else {
             Redact(it.value());

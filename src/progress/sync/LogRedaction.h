@@ -1,6 +1,7 @@
 #pragma once
 // What of an address or a body may reach the log: never a query string, a
-// credential (any member whose name holds "auth", "token" or "secret") or the
+// credential (any member whose name holds "auth", "token" or "secret"), a device
+// or advertising id (names holding "deviceId" or "advertis", any case) or the
 // player record a signed envelope carries (only its size is written).
 
 #include <string>

@@ -253,16 +253,13 @@ std::optional<PlayerDto> SyncProgressManager::DeserializeLocalPlayerDto(const st
 
 // The first save would replace the file: it is kept aside, named with the time.
 void SyncProgressManager::KeepUnreadableLocalFile() {
-    const std::string path = Core::Constants::playerPath();
-    const int64_t now = ::Platform::Clock::UtcNowMillis();
-    const std::string kept = fmt::format("{0}.unreadable-{1}", path, now);
-    std::error_code error;
-    std::filesystem::rename(path, kept, error);
-    if (error) {
-        log().error("Could not keep the unreadable local player file: " + error.message());
+    const auto kept =
+        Model::Players::PlayerFile::KeepAside(Core::Constants::playerPath(), ::Platform::Clock::UtcNowMillis());
+    if (kept.error) {
+        log().error("Could not keep the unreadable local player file: " + kept.error.message());
         return;
     }
-    log().warn("Kept the unreadable local player file as " + std::filesystem::path(kept).filename().string());
+    log().warn("Kept the unreadable local player file as " + std::filesystem::path(kept.path).filename().string());
 }
 
 ::Platform::Task<InitUserTaskResult> SyncProgressManager::GetPlayerFromServer() {
