@@ -28,6 +28,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIParticleSystem.h"
 #include "platform/ui/UITemplates.h"
+#include "scene/SceneTemplates.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 
@@ -41,8 +42,8 @@ const char* const uiCheckUsage =
     "  text key missing from the texts table, a sprite missing from the sprite sheet, a\n"
     "  template path or an object reference that does not resolve. Without a template it\n"
     "  checks every interface template of the resources (those whose root is an interface\n"
-    "  object, outside SceneUI/, which the hotel scene builds). --langs all checks the eight\n"
-    "  languages (en alone by default). Exits 1 when a problem was found.\n";
+    "  object). --langs all checks the eight languages (en alone by default). Exits 1 when\n"
+    "  a problem was found.\n";
 
 namespace {
 
@@ -73,7 +74,6 @@ std::vector<std::string> AllTemplates() {
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             std::string path = fs::relative(entry.path(), folder).replace_extension().generic_string();
-            if (path.starts_with("SceneUI/")) continue;
             try {
                 Platform::SceneFile file = Platform::SceneFile::Load(entry.path());
                 if (file.objects.empty() || !file.objects.front().rect) continue;
@@ -196,7 +196,8 @@ int Check(const Options& options) {
         if (found == texts.end()) return std::nullopt;
         return found->second;
     });
-    auto& registry = Platform::UITemplates::registry();
+    // The game's interface templates may hold any of its kinds, the scene's marks too.
+    auto& registry = World::Hotel::SceneTemplates::registry();
     if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
     Core::UI::FrameworkComponents::EnsureRegistered();
     RegisterTooltipShowcase(registry);
