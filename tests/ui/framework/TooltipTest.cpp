@@ -17,6 +17,7 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UITemplates.h"
 #include "scene/audio/Sounds.h"
 #include "platform/Log.h"
 #include "platform/reactive/ReactiveProperty.h"
@@ -336,6 +337,17 @@ TEST_F(TooltipTest, TheTooltipButtonShowsOneTooltipAtATime) {
     Seconds(0.5f);
     pump.Frames(1);
     EXPECT_EQ(Shown<SimpleTextTooltip>(), 0) << "closing all tooltips closes the anchored ones";
+}
+
+TEST_F(TooltipTest, AMissingTooltipTemplateFailsAndLeavesNoWrapper) {
+    Btn& info = MakeButton("Info", {600, 400, 80, 80});
+    EXPECT_THROW(TooltipWrapper::Create<SimpleTextTooltip>(info.transform(), "Components/Tooltips/NoSuchTooltip"),
+                 TemplateNotFoundError);
+    // The wrapper's own template holds no text tooltip.
+    EXPECT_THROW(TooltipWrapper::Create<SimpleTextTooltip>(info.transform(), "Components/TooltipWrapper"),
+                 std::logic_error);
+    pump.Frames(1);
+    EXPECT_EQ(Shown<TooltipWrapper>(), 0);
 }
 
 TEST_F(TooltipTest, ASecondTapOnTheSameAnchorClosesAndAnotherAnchorMovesIt) {
