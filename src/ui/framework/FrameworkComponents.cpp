@@ -1,0 +1,32 @@
+#include "ui/framework/FrameworkComponents.h"
+
+#include "foundation/engine/animation/StateMachineTriggers.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/UITemplates.h"
+#include "ui/framework/popups/BaseAnimatedPopup.h"
+#include "ui/framework/popups/NotificationWrapper.h"
+#include "ui/framework/popups/PopupWrapper.h"
+#include "ui/framework/popups/SimpleWrapper.h"
+#include "ui/framework/tabs/MoveOffScreen.h"
+#include "ui/framework/tabs/TabView.h"
+
+namespace Core::UI {
+
+void RegisterFrameworkComponents() {
+    auto& registry = Platform::UITemplates::registry();
+    if (registry.Find("PopupWrapper")) return;
+    Core::Utils::Engine::AnimationTools::RegisterStateMachineTriggers();
+    Pref::BasePopup::Register(registry);
+    Pref::BaseAnimatedPopup::Register(registry);
+    Pref::WrappedPopup::Register(registry);
+    Pref::PopupWrapper::Register(registry);
+    Pref::WrappedSimple::Register(registry);
+    Pref::SimpleWrapper::Register(registry);
+    Pref::WrappedNotification::Register(registry);
+    Pref::NotificationWrapper::Register(registry);
+    View::Components::Tabs::Tab::Register(registry);
+    View::Components::Tabs::TabView::Register(registry);
+    View::Components::OffScreen::MoveOffScreenBase::Register(registry);
+}
+
+}  // namespace Core::UI

@@ -1,0 +1,10 @@
+#pragma once
+// Makes the framework's component kinds (popups' bases, wrappers, tabs, slide-off
+// elements) and the animator's exit and finish signals known to the interface
+// templates. Templates.Create calls it; calling it again does nothing.
+
+namespace Core::UI {
+
+void RegisterFrameworkComponents();
+
+}  // namespace Core::UI
