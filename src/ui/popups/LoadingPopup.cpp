@@ -1,0 +1,21 @@
+#include "ui/popups/LoadingPopup.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "ui/popups/SystemPopups.h"
+
+namespace View::Popups {
+
+void LoadingPopup::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<LoadingPopup>("LoadingPopup").Extends<Core::UI::Pref::WrappedPopup>();
+}
+
+LoadingPopup& LoadingPopup::CreateAndShow() {
+    RegisterSystemPopups();
+    auto& popup = Core::UI::Pref::PopupWrapper::Create<LoadingPopup>();
+    SetWrapperOrder(popup, Platform::CanvasSortOrder::loadingScreen);
+    popup.Initialized();
+    popup.StartTask();
+    return popup;
+}
+
+}  // namespace View::Popups
