@@ -40,10 +40,9 @@ BasePopup::Anim MakeAnim(Platform::Ref<Platform::Animator> animator, std::string
         Platform::Animator* a = animator.Get();
         if (a) a->SetTrigger(trigger);
         SequenceFor(popup, showing);
-        auto finish = [object = Platform::Ref<Platform::GameObject>(&popup.gameObject()), showing, done] {
-            if (!showing) {
-                if (Platform::GameObject* o = object.Get()) o->SetActive(false);
-            }
+        auto finish = [self = Platform::Ref<BasePopup>(&popup), generation = popup.animGeneration(), showing, done] {
+            // A show begun since (the popup came back from shade) keeps it shown.
+            if (BasePopup* p = self.Get(); !showing && p && p->animGeneration() == generation) p->HideRaw();
             done();
         };
         if (!a) {

@@ -125,6 +125,7 @@ Platform::Task<void> BasePopup::StartTaskAsync() {
 
 void BasePopup::Show(Done onComplete) {
     SetInteractable(showInteractable);
+    ++animCount;
     showAnim(*this, Guarded([this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         onShown.Invoke();
@@ -133,6 +134,7 @@ void BasePopup::Show(Done onComplete) {
 
 void BasePopup::Hide(Done onComplete) {
     SetInteractable(false);
+    ++animCount;
     hideAnim(*this, Guarded(onComplete ? std::move(onComplete) : Done([] {})));
 }
 

@@ -83,6 +83,10 @@ public:
     virtual std::string_view ShowLogCategory() const { return "ui.popupShow"; }
     virtual std::string_view CloseLogCategory() const { return "ui.popupClose"; }
 
+    // Counts the shows and hides begun; an animation that ends after a newer one began
+    // leaves the object as the newer one wants it.
+    int animGeneration() const { return animCount; }
+
     static void DefaultShowAnim(BasePopup& popup, Done done);
     static void DefaultHideAnim(BasePopup& popup, Done done);
 
@@ -114,6 +118,7 @@ private:
     void FailAndClose(std::exception_ptr error);
 
     Handle* handle;  // owned by taskHandle
+    int animCount = 0;
     UITaskPtr taskHandle;
     std::shared_ptr<UIOptions> options = std::make_shared<UIOptions>();
 };
