@@ -1,6 +1,7 @@
 #include "ui/framework/FrameworkComponents.h"
 
 #include "foundation/engine/animation/StateMachineTriggers.h"
+#include "platform/animation/AnimationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UITemplates.h"
 #include "ui/framework/popups/BaseAnimatedPopup.h"
@@ -16,6 +17,8 @@ void RegisterFrameworkComponents() {
     auto& registry = Platform::UITemplates::registry();
     if (registry.Find("PopupWrapper")) return;
     Core::Utils::Engine::AnimationTools::RegisterStateMachineTriggers();
+    // Popups' templates carry animators and the clips they play.
+    if (!registry.Find("Animator")) Platform::RegisterAnimationComponents(registry);
     Pref::BasePopup::Register(registry);
     Pref::BaseAnimatedPopup::Register(registry);
     Pref::WrappedPopup::Register(registry);
