@@ -60,8 +60,11 @@ void TabView::Awake() {
     for (Tab* tab : gameObject().GetComponentsInChildren<Tab>(true))
         if (tab->transform().parent() == &transform()) tabs.push_back(tab);
     if (Platform::ToggleGroup* group = tabButtonGroup.Get()) {
-        for (Platform::Toggle* toggle : group->gameObject().GetComponentsInChildren<Platform::Toggle>(false))
-            if (toggle->transform().parent() == &group->transform()) tabButtons.push_back(toggle);
+        // By their own flags: while the view wakes, its children may not count as active yet.
+        for (Platform::Toggle* toggle : group->gameObject().GetComponentsInChildren<Platform::Toggle>(true))
+            if (toggle->transform().parent() == &group->transform() && toggle->gameObject().activeSelf() &&
+                toggle->enabled())
+                tabButtons.push_back(toggle);
     }
     for (int i = 0; i < int(tabButtons.size()); ++i) {
         toggleSubscriptions += tabButtons[size_t(i)]->onValueChanged.Subscribe([this, i](bool on) {
@@ -73,7 +76,7 @@ void TabView::Awake() {
 
 void TabView::SwitchTo(int tabIdx) {
     if (tabIdx < -1 || tabIdx >= int(tabs.size()))
-        throw Core::Utils::ArgumentError("Invalid tabIdx: " + std::to_string(tabIdx) + " (parameter tabIdx)");
+        throw Core::Utils::ArgumentError("Invalid tabIdx: " + std::to_string(tabIdx) + " (Parameter 'tabIdx')");
     if (tabIdx == current) return;
     for (int i = 0; i < int(tabs.size()); ++i) tabs[size_t(i)]->gameObject().SetActive(i == tabIdx);
     if (tabIdx >= 0 && tabIdx < int(tabButtons.size())) tabButtons[size_t(tabIdx)]->SetIsOn(true);
