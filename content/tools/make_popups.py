@@ -278,7 +278,7 @@ def system_popups():
             [text(None, 30, TEXT_BROWN)]),
         button("Continue", "Universal.continue", "ui_button_primary", 280, (0, 36)),
         obj("Buttons", STRETCH, [], two_buttons(("Yes", "Universal.yes"), ("No", "Universal.no")))])
-    stars = [obj("Star%d" % i, rect((0.5, 1), (0.5, 1), (0.5, 1), (84, 84), (-168 + 84 * i, -118)),
+    stars = [obj("Star%d" % i, rect((0.5, 1), (0.5, 1), (0.5, 1), (84, 84), (-168 + 84 * i, -126)),
                  [image("popups/star", preserveAspect=True, raycastTarget=False)]) for i in range(5)]
     t[p + "RateUsPopup"] = popup_template("RateUsPopup", {
         "titleText": ref("RateUsPopup/Panel/Title"), "rateBtn": ref("RateUsPopup/Panel/Rate"),
@@ -288,10 +288,10 @@ def system_popups():
             [image("popups/logo_mobile", preserveAspect=True, raycastTarget=False)]),
         obj("LogoDesktop", rect((0.5, 1), (0.5, 1), (0.5, 0.5), (110, 110), (0, 6)),
             [image("popups/logo_desktop", preserveAspect=True, raycastTarget=False)], active=False),
-        obj("Title", rect((0.5, 1), (0.5, 1), (0.5, 1), (540, 90), (0, -48)), [text("RateUsPopup.title", 34, TEXT_BROWN)]),
+        obj("Title", rect((0.5, 1), (0.5, 1), (0.5, 1), (540, 80), (0, -44)), [text("RateUsPopup.title", 34, TEXT_BROWN)]),
     ] + stars + [
         button("Rate", "RateUsPopup.yes", "ui_button_primary", 240, (-135, 36)),
-        button("Close", "RateUsPopup.no", "ui_button", 240, (135, 36))], (640, 420))
+        button("Close", "RateUsPopup.no", "ui_button", 240, (135, 36))], (640, 360))
     return t
 
 

@@ -12,10 +12,14 @@ void LoadingPopup::Register(Platform::ComponentRegistry& registry) {
 LoadingPopup& LoadingPopup::CreateAndShow() {
     RegisterSystemPopups();
     auto& popup = Core::UI::Pref::PopupWrapper::Create<LoadingPopup>();
-    SetWrapperOrder(popup, Platform::CanvasSortOrder::loadingScreen);
-    popup.Initialized();
+    popup.Init();
     popup.StartTask();
     return popup;
+}
+
+void LoadingPopup::Init() {
+    SetWrapperOrder(*this, Platform::CanvasSortOrder::loadingScreen);
+    Initialized();
 }
 
 }  // namespace View::Popups

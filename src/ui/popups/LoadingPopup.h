@@ -12,6 +12,8 @@ public:
 
     // Made, initialised and started.
     static LoadingPopup& CreateAndShow();
+    // It has nothing to fill: ready at once.
+    void Init();
 
     static void Register(Platform::ComponentRegistry& registry);
 };
