@@ -38,6 +38,10 @@ public:
     void Init(std::function<void()> rate, std::function<void()> requestStoreReview,
               std::function<void()> onFirstShow = {});
 
+    // The veil stays clear: it only catches the taps beside the popup.
+    void AddToShowSequence(Platform::Sequence& sequence) override;
+    void AddToHideSequence(Platform::Sequence&) override {}
+
     static void Register(Platform::ComponentRegistry& registry);
 
 protected:

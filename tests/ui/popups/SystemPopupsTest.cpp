@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskErrors.h"
@@ -125,13 +126,22 @@ TEST_F(SystemPopupsTest, RatingRunsTheCommandAndAsksForTheReviewOnceClosed) {
     std::vector<std::string> journal;
     popup.Init([&] { journal.push_back("rated"); }, [&] { journal.push_back("review"); },
                [&] { journal.push_back("shown"); });
-    EXPECT_FALSE(popup.wrapper->blackVeil->gameObject().activeSelf());
     popup.StartTask();
     pump.Frames(5);
+    EXPECT_EQ(popup.wrapper->blackVeil->GetComponent<Platform::Image>()->color.a, 0) << "no dimming";
     popup.rateBtn->onClick.Invoke();
     EXPECT_EQ(journal, (std::vector<std::string>{"shown", "rated"}));
     pump.Frames(5);
     EXPECT_EQ(journal, (std::vector<std::string>{"shown", "rated", "review"}));
+
+    RateUsPopup& again = RateUsPopup::Create();
+    bool rated = false;
+    again.Init([&] { rated = true; }, nullptr);
+    again.StartTask();
+    pump.Frames(5);
+    again.wrapper->blackVeil->onClick.Invoke();
+    EXPECT_TRUE(again.IsFinishingOrFinished()) << "a tap beside it closes it";
+    EXPECT_FALSE(rated);
 }
 
 TEST_F(SystemPopupsTest, AnUpdateNoticeThatBlocksTheGameCannotBeClosed) {
