@@ -9,6 +9,7 @@
 #include "foundation/core/log/Errors.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/async/CompletionSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -52,6 +53,22 @@ TEST_F(PopupWrapperTest, TemplatesAreFoundByClassAndCopiesLoseTheirCloneEnding) 
     EXPECT_EQ(Templates::WithoutClone("Shop(Clone)"), "Shop");
     EXPECT_EQ(Templates::WithoutClone("Shop"), "Shop");
     EXPECT_EQ(Templates::WithoutClone("(Clone) Shop"), "(Clone) Shop");
+}
+
+TEST_F(PopupWrapperTest, AnAwaitedTemplateIsWrappedWhenItArrivesAndItsFailureReachesTheCaller) {
+    Platform::CompletionSource<Templates::Template> loading;
+    auto created = PopupWrapper::CreateAsync<TestPopup>(loading.task());
+    EXPECT_FALSE(created.IsCompleted());
+    loading.TrySetResult(Templates::LoadResource("Fixtures/TestPopup"));
+    ASSERT_TRUE(created.IsCompletedSuccessfully());
+    TestPopup* popup = created.GetResult();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->wrapper->gameObject().name(), "TestPopup (Wrapped)");
+
+    Platform::CompletionSource<Templates::Template> failing;
+    auto failed = PopupWrapper::CreateAsync<TestPopup>(failing.task());
+    failing.TrySetException(std::make_exception_ptr(std::runtime_error("no such asset")));
+    EXPECT_TRUE(failed.IsFaulted());
 }
 
 TEST_F(PopupWrapperTest, APopupLivesInAWrapperNamedAfterItAndBothGoWhenItFinishes) {
