@@ -9,6 +9,14 @@
 #include "ui/popups/SystemPopups.h"
 
 namespace View::Popups {
+namespace {
+
+Platform::Ref<ErrorPopup>& Shown() {
+    static Platform::Ref<ErrorPopup> shown;
+    return shown;
+}
+
+}  // namespace
 
 void ErrorPopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<ErrorPopup>("ErrorPopup")
@@ -21,12 +29,20 @@ ErrorPopup& ErrorPopup::Open(std::function<void()> onButton) {
     RegisterSystemPopups();
     auto& popup = Core::UI::Pref::PopupWrapper::Create<ErrorPopup>();
     popup.Init(std::move(onButton));
+    Shown() = &popup;
     popup.StartTask();
     return popup;
 }
 
+ErrorPopup* ErrorPopup::Current() {
+    ErrorPopup* popup = Shown().Get();
+    return popup && !popup->IsFinishingOrFinished() ? popup : nullptr;
+}
+
 void ErrorPopup::Install() {
-    Core::UI::UITaskErrors::SetHandler([](const std::string&, std::exception_ptr) { Open(nullptr); });
+    Core::UI::UITaskErrors::SetHandler([](const std::string&, std::exception_ptr) {
+        if (!Current()) Open(nullptr);
+    });
 }
 
 void ErrorPopup::Init(std::function<void()> action) {

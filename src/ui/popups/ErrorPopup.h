@@ -26,7 +26,9 @@ public:
 
     // onButton may be empty.
     static ErrorPopup& Open(std::function<void()> onButton);
+    // Task errors open it, one at a time: while it is shown, later errors are only logged.
     static void Install();
+    static ErrorPopup* Current();
     void Init(std::function<void()> onButton);
 
     static void Register(Platform::ComponentRegistry& registry);

@@ -57,10 +57,14 @@ protected:
 TEST_F(SystemPopupsTest, AnErrorInATasksWorkShowsTheErrorPopupOverEverything) {
     ErrorPopup::Install();
     Core::UI::UITaskManagerImpl queue;
-    queue.Enqueue(Core::UI::SimpleUITask::FromWork([](auto) { throw std::runtime_error("the shop's table is broken"); }));
-    EXPECT_EQ(queue.GetActive(), nullptr) << "the failed task ended";
+    auto broken = [] {
+        return Core::UI::SimpleUITask::FromWork([](auto) { throw std::runtime_error("the shop's table is broken"); });
+    };
+    queue.Enqueue(broken());
+    queue.Enqueue(broken());
+    EXPECT_EQ(queue.GetActive(), nullptr) << "the failed tasks ended";
     auto popups = SceneManager::FindObjectsOfType<ErrorPopup>();
-    ASSERT_EQ(popups.size(), 1u);
+    ASSERT_EQ(popups.size(), 1u) << "one error popup at a time";
     ErrorPopup& popup = *popups.front();
     EXPECT_EQ(OrderOf(popup), int(Platform::CanvasSortOrder::systemErrorPopup));
     EXPECT_EQ(popup.mainText->key, "ErrorPopup.text");
