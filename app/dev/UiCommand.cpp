@@ -112,6 +112,7 @@ bool IsWrappedPopup(const Platform::SceneFile& file, std::string& type) {
 // it and runs its show animation to its end.
 int OpenPopup(const Platform::SceneFile& file, const std::string& type, const Options& options, OffscreenFrames& frames) {
     WrappedPopup& popup = Core::UI::Pref::PopupWrapper::InstantiateAndWire(file);
+    popup.gameObject().SetName(Core::UI::Templates::WithoutClone(popup.gameObject().name()));  // as Create does
     auto sample = PopupSamples().find(type);
     const std::vector<std::string> none;
     const auto& states = sample == PopupSamples().end() ? none : sample->second.states;

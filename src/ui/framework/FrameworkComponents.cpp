@@ -13,8 +13,9 @@
 
 namespace Core::UI {
 
-void RegisterFrameworkComponents() {
-    auto& registry = Platform::UITemplates::registry();
+void RegisterFrameworkComponents() { RegisterFrameworkComponents(Platform::UITemplates::registry()); }
+
+void RegisterFrameworkComponents(Platform::ComponentRegistry& registry) {
     if (registry.Find("PopupWrapper")) return;
     Core::Utils::Engine::AnimationTools::RegisterStateMachineTriggers();
     // Popups' templates carry animators and the clips they play.

@@ -26,9 +26,10 @@ std::function<void()>& QuitAction() {
 
 }  // namespace
 
-void RegisterSystemPopups() {
-    Core::UI::RegisterFrameworkComponents();
-    auto& registry = Platform::UITemplates::registry();
+void RegisterSystemPopups() { RegisterSystemPopups(Platform::UITemplates::registry()); }
+
+void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
+    Core::UI::RegisterFrameworkComponents(registry);
     if (registry.Find("ErrorPopup")) return;
     ErrorPopup::Register(registry);
     DiskIsFullPopup::Register(registry);

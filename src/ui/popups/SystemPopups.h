@@ -7,6 +7,10 @@
 
 #include "platform/ui/CanvasSortOrder.h"
 
+namespace Platform {
+class ComponentRegistry;
+}
+
 namespace Core::UI::Pref {
 class WrappedPopup;
 }
@@ -15,6 +19,7 @@ namespace View::Popups {
 
 // Registers every popup kind of this module (and the framework's); again does nothing.
 void RegisterSystemPopups();
+void RegisterSystemPopups(Platform::ComponentRegistry& registry);
 
 class AppQuit {
 public:
