@@ -164,14 +164,15 @@ TEST_F(PopupLifecycleTest, AnErrorInAPopupsWorkEndsItAndGivesTheInterfaceBack) {
         ASSERT_NE(hostGroup, nullptr);
 
         auto& failing = Pref::PopupWrapper::Create<TestPopup>();
+        const UITaskPtr failingTask = failing.task();  // outlives the popup
         Platform::Ref<Platform::GameObject> failingWrapper(&failing.wrapper->gameObject());
         if (c.throwOnShown) bag += failing.onShown.Subscribe([] { throw std::runtime_error("no stock"); });
         else failing.beforeFirstShow = [] { throw std::runtime_error("no stock"); };
         failing.Initialized();
-        host.GoIn(failing.task());
+        host.GoIn(failingTask);
         pump.Frames(5);
 
-        EXPECT_EQ(failing.task()->state(), UITaskState::finished);
+        EXPECT_EQ(failingTask->state(), UITaskState::finished);
         EXPECT_EQ(reportedErrors, std::vector<std::string>{"TestPopup"});
         EXPECT_FALSE(failingWrapper) << "the failed popup and its wrapper are gone";
         EXPECT_EQ(host.state(), UITaskState::running) << "the popup that opened it is back";

@@ -26,7 +26,13 @@ public:
           }),
           label(std::move(name)) {}
     std::string Describe() const override { return label; }
-    void Finish() { finish(); }
+    void Finish() {
+        Done once = std::move(finish);  // the callback holds the task
+        once();
+    }
+
+    // A task left running holds itself through its callback: let it go.
+    void Drop() { finish = nullptr; }
 
     std::string label;
 
@@ -41,7 +47,16 @@ public:
 
 class UITaskQueueTest : public RuntimeTest {
 protected:
-    std::shared_ptr<ManualTask> Make(const std::string& name) { return std::make_shared<ManualTask>(name, journal); }
+    template <class T = ManualTask>
+    std::shared_ptr<T> Make(const std::string& name) {
+        auto task = std::make_shared<T>(name, journal);
+        made.push_back(task);
+        return task;
+    }
+    void TearDown() override {
+        for (auto& task : made) task->Drop();
+        RuntimeTest::TearDown();
+    }
 
     static std::string NameOf(const UITaskPtr& task) { return task ? task->Describe() : "none"; }
 
@@ -54,6 +69,7 @@ protected:
     }
 
     std::vector<std::string> journal;
+    std::vector<std::shared_ptr<ManualTask>> made;
     std::unique_ptr<UITaskManagerImpl> owned = std::make_unique<UITaskManagerImpl>();
     UITaskManagerImpl& queue() { return *owned; }
     Platform::SubscriptionBag subscriptions;
@@ -114,17 +130,17 @@ TEST_F(UITaskQueueTest, TheEndOfAChainIsReportedForItsHead) {
 }
 
 TEST_F(UITaskQueueTest, OnlyWaitingTasksCountForHasTaskAndUniqueEnqueue) {
-    auto running = std::make_shared<OtherTask>("X1", journal);
+    auto running = Make<OtherTask>("X1");
     queue().Enqueue(running);
     EXPECT_FALSE(queue().HasTask<OtherTask>());
     EXPECT_EQ(queue().GetTask<OtherTask>(), nullptr);
 
-    auto second = std::make_shared<OtherTask>("X2", journal);
+    auto second = Make<OtherTask>("X2");
     EXPECT_TRUE(queue().EnqueueUniqueType<OtherTask>(second));
     EXPECT_TRUE(queue().HasTask<OtherTask>());
     EXPECT_TRUE(queue().HasTask<ManualTask>()) << "a derived type counts";
     EXPECT_EQ(queue().GetTask<ManualTask>(), second);
-    EXPECT_FALSE(queue().EnqueueUniqueType<OtherTask>(std::make_shared<OtherTask>("X3", journal)));
+    EXPECT_FALSE(queue().EnqueueUniqueType<OtherTask>(Make<OtherTask>("X3")));
     EXPECT_EQ(queue().Enqueue(nullptr), nullptr);
 }
 

@@ -64,8 +64,12 @@ void SimpleUITask::StartTask() {
                                                  " in " + Describe());
     auto self = std::static_pointer_cast<SimpleUITask>(shared_from_this());
     SetState(UITaskState::running);
+    // The task keeps no hold on its work once started: a work that keeps the
+    // completion callback (which holds the task) makes no cycle with it.
+    Work work = std::move(action);
+    action = nullptr;
     try {
-        action([self] { self->Complete(); });
+        work([self] { self->Complete(); });
     } catch (...) {
         // An error of a later task of the chain (this one has completed) is not ours.
         if (state() != UITaskState::running) throw;
