@@ -4,6 +4,7 @@
 #include "platform/animation/AnimationComponents.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/UITemplates.h"
+#include "ui/framework/popups/AnimatedPopup.h"
 #include "ui/framework/popups/BaseAnimatedPopup.h"
 #include "ui/framework/popups/NotificationWrapper.h"
 #include "ui/framework/popups/PopupWrapper.h"
@@ -22,6 +23,7 @@ void RegisterFrameworkComponents(Platform::ComponentRegistry& registry) {
     if (!registry.Find("Animator")) Platform::RegisterAnimationComponents(registry);
     Pref::BasePopup::Register(registry);
     Pref::BaseAnimatedPopup::Register(registry);
+    Pref::AnimatedPopup::Register(registry);
     Pref::WrappedPopup::Register(registry);
     Pref::PopupWrapper::Register(registry);
     Pref::WrappedSimple::Register(registry);

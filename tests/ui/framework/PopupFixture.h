@@ -17,6 +17,7 @@
 #include "platform/ui/UITemplates.h"
 #include "scene/audio/Sounds.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/popups/AnimatedPopup.h"
 #include "ui/framework/popups/NotificationWrapper.h"
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/framework/tasks/UITaskErrors.h"
@@ -54,6 +55,11 @@ public:
     using BasePopup::Initialized;
 };
 
+class OldPopup : public Core::UI::Pref::AnimatedPopup {
+public:
+    using BasePopup::Initialized;
+};
+
 class PopupTest : public UiTest {
 protected:
     void SetUp() override {
@@ -63,6 +69,7 @@ protected:
         if (!registry.Find("TestPopup")) {
             registry.Add<TestPopup>("TestPopup").Extends<Core::UI::Pref::WrappedPopup>();
             registry.Add<TestNotification>("TestNotification").Extends<Core::UI::Pref::WrappedNotification>();
+            registry.Add<OldPopup>("OldPopup").Extends<Core::UI::Pref::AnimatedPopup>();
         }
         auto folders = Platform::Resources::SearchPath();
         folders.insert(folders.begin(), HOTEL_TEST_DIR "/fixtures");

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/Log.h"
 #include "ui/framework/templates/Templates.h"
 
 using namespace Core::UI;
@@ -137,6 +138,32 @@ TEST_F(PopupWrapperTest, AnAnimatorThatNeverSignalsEndsByItsTimeOut) {
         ASSERT_TRUE(closed);
         EXPECT_NEAR(*closed, c.closedBy, 0.15f);
     }
+}
+
+TEST_F(PopupWrapperTest, TheOlderAnimatedPopupWaitsItsDurationsWithTapsOffWhileOpening) {
+    Platform::LogCapture log;
+    OldPopup& bare = Templates::Create<OldPopup>("Fixtures/OldPopupWithoutAnimator");
+    EXPECT_TRUE(log.Contains("AnimatedPopup: Animator is null!"));
+    bare.Initialized();
+    bool bareShown = false;
+    auto bareSubscription = bare.onShown.Subscribe([&] { bareShown = true; });
+    bare.StartTask();
+    EXPECT_TRUE(bareShown) << "without an animator it shows at once";
+
+    OldPopup& popup = Templates::Create<OldPopup>("Fixtures/OldPopup");
+    EXPECT_GT(popup.animator->GetCurrentAnimatorStateInfo().normalizedTime, 0) << "its first frame applied";
+    popup.Initialized();
+    popup.StartTask();
+    EXPECT_FALSE(popup.canvasGroup->interactable);
+    auto shown = SecondsUntil(popup.onShown, 2);
+    ASSERT_TRUE(shown);
+    EXPECT_NEAR(*shown, popup.animatorOpenDuration, 0.15f);
+    EXPECT_TRUE(popup.canvasGroup->interactable);
+    popup.animatorCloseDuration = 1;  // read when the close plays
+    popup.HideAndClose();
+    auto closed = SecondsUntil(popup.onFinish(), 3);
+    ASSERT_TRUE(closed);
+    EXPECT_NEAR(*closed, 1, 0.15f);
 }
 
 TEST_F(PopupWrapperTest, ADestroyedPopupsAnimationNeverCompletes) {
