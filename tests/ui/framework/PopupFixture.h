@@ -20,6 +20,7 @@
 #include "ui/framework/popups/AnimatedPopup.h"
 #include "ui/framework/popups/NotificationWrapper.h"
 #include "ui/framework/popups/PopupWrapper.h"
+#include "ui/framework/popups/SimpleWrapper.h"
 #include "ui/framework/tasks/UITaskErrors.h"
 
 class PlainPopup : public Core::UI::Pref::BasePopup {
@@ -55,6 +56,16 @@ public:
     using BasePopup::Initialized;
 };
 
+class TestFlyer : public Core::UI::Pref::WrappedSimple {
+public:
+    static constexpr Core::UI::UseTemplate useTemplate{"Fixtures/TestFlyer"};
+    using BasePopup::Initialized;
+    int commonStates = 0;
+
+protected:
+    void CommonInitialState() override { ++commonStates; }
+};
+
 class OldPopup : public Core::UI::Pref::AnimatedPopup {
 public:
     using BasePopup::Initialized;
@@ -70,6 +81,7 @@ protected:
             registry.Add<TestPopup>("TestPopup").Extends<Core::UI::Pref::WrappedPopup>();
             registry.Add<TestNotification>("TestNotification").Extends<Core::UI::Pref::WrappedNotification>();
             registry.Add<OldPopup>("OldPopup").Extends<Core::UI::Pref::AnimatedPopup>();
+            registry.Add<TestFlyer>("TestFlyer").Extends<Core::UI::Pref::WrappedSimple>();
         }
         auto folders = Platform::Resources::SearchPath();
         folders.insert(folders.begin(), HOTEL_TEST_DIR "/fixtures");

@@ -100,6 +100,27 @@ TEST_F(PopupWrapperTest, APopupLivesInAWrapperNamedAfterItAndBothGoWhenItFinishe
     EXPECT_EQ(SoundsPlayed("start window_closed"), 1) << "a second close does nothing";
 }
 
+TEST_F(PopupWrapperTest, ASimpleElementShowsAndGoesAtOnceWithItsWrapper) {
+    TestFlyer& flyer = Pref::SimpleWrapper::Create<TestFlyer>();
+    Pref::SimpleWrapper* wrapper = flyer.wrapper.Get();
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->gameObject().name(), "TestFlyer (Wrapped)");
+    EXPECT_EQ(flyer.gameObject().name(), "TestFlyer");
+    EXPECT_EQ(wrapper->child.Get(), &flyer);
+    EXPECT_EQ(flyer.canvasGroup.Get(), wrapper->selfGroup.Get());
+    EXPECT_EQ(flyer.commonStates, 1);
+    Platform::Ref<Platform::GameObject> wrapperObject(&wrapper->gameObject());
+    flyer.Initialized();
+    bool shown = false;
+    auto subscription = flyer.onShown.Subscribe([&] { shown = true; });
+    flyer.StartTask();
+    EXPECT_TRUE(shown);
+    flyer.HideAndClose();
+    EXPECT_EQ(flyer.state(), UITaskState::finished) << "the default hide ends at once";
+    pump.Frames(1);
+    EXPECT_FALSE(wrapperObject);
+}
+
 TEST_F(PopupWrapperTest, APopupWithoutItsOwnControllerPlaysTheWrappersDefault) {
     struct Case {
         const char* path;
