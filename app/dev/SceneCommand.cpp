@@ -24,8 +24,8 @@
 #include "scene/QueueLayoutCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
-#include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace Dev {
 namespace {
@@ -41,7 +41,7 @@ Platform::ComponentRegistry GameComponents() {
     Core::Managers::Audio::Sounds::Register(registry);
     RegisterSceneUiShowcase(registry);
     View::Popups::ConnectionErrorPopup::Register(registry);
-    Core::UI::FrameworkComponents::Register(registry);
+    View::Popups::RegisterSystemPopups(registry);
     return registry;
 }
 

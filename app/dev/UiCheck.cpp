@@ -29,8 +29,9 @@
 #include "platform/ui/UIParticleSystem.h"
 #include "platform/ui/UITemplates.h"
 #include "scene/SceneTemplates.h"
-#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/WidgetComponents.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace Dev {
 
@@ -199,7 +200,9 @@ int Check(const Options& options) {
     // The game's interface templates may hold any of its kinds, the scene's marks too.
     auto& registry = World::Hotel::SceneTemplates::registry();
     if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
-    Core::UI::FrameworkComponents::EnsureRegistered();
+    Core::UI::WidgetComponents::EnsureRegistered();
+    View::Popups::RegisterSystemPopups(registry);
+    View::Popups::RegisterSystemPopups();
     RegisterTooltipShowcase(registry);
     OffscreenFrames frames(options.width, options.height, false);
     const std::vector<std::string> names = options.templates.empty() ? AllTemplates() : options.templates;

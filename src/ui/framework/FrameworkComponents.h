@@ -1,15 +1,16 @@
 #pragma once
-// The template kinds of the interface framework: buttons, tooltips and their wrappers,
-// the game's own layouts and small widgets.
+// Makes the framework's component kinds (popups' bases, wrappers, tabs, slide-off
+// elements, and the widgets of WidgetComponents) and the animator's exit and finish signals known to the interface
+// templates. Templates.Create calls it; calling it again does nothing.
 
 namespace Platform {
 class ComponentRegistry;
 }
 
-namespace Core::UI::FrameworkComponents {
+namespace Core::UI {
 
-void Register(Platform::ComponentRegistry& registry);
-// Adds them to the templates' registry once.
-void EnsureRegistered();
+void RegisterFrameworkComponents();
+// The same into another registry (the developer tool's checks).
+void RegisterFrameworkComponents(Platform::ComponentRegistry& registry);
 
-}  // namespace Core::UI::FrameworkComponents
+}  // namespace Core::UI

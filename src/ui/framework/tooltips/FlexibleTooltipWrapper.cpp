@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UITemplates.h"
-#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/WidgetComponents.h"
 #include "ui/framework/tooltips/TooltipBehaviour.h"
 #include "ui/framework/tooltips/WrappedFlexibleTooltip.h"
 
@@ -23,7 +23,7 @@ void FlexibleTooltipWrapper::Awake() {
 
 WrappedFlexibleTooltip& FlexibleTooltipWrapper::Wrap(const char* path, Platform::RectTransform& source,
                                                      const FlexibleTooltipData& data) {
-    FrameworkComponents::EnsureRegistered();
+    WidgetComponents::EnsureRegistered();
     auto tooltipTemplate = Platform::UITemplates::Load(path);
     Platform::GameObject& root = Platform::UITemplates::Instantiate(templatePath, nullptr);
     auto* wrapper = root.GetComponent<FlexibleTooltipWrapper>();

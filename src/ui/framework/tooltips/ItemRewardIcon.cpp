@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
-#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/WidgetComponents.h"
 
 namespace View::Components {
 namespace {
@@ -48,7 +48,7 @@ void ItemRewardIcon::Init(PlayerItemId hotelCoin, const Model::Rewards::Reward& 
 std::vector<ItemRewardIcon*> ItemRewardIcon::CreateIcons(PlayerItemId hotelCoin, Platform::Transform& container,
                                                          std::span<const Model::Rewards::Reward> rewards,
                                                          std::string_view path) {
-    Core::UI::FrameworkComponents::EnsureRegistered();
+    Core::UI::WidgetComponents::EnsureRegistered();
     std::vector<ItemRewardIcon*> icons;
     for (const auto& reward : rewards) {
         Platform::GameObject& made = Platform::UITemplates::Instantiate(path, &container);

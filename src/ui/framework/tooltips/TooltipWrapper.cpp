@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UITemplates.h"
-#include "ui/framework/FrameworkComponents.h"
+#include "ui/framework/WidgetComponents.h"
 #include "ui/framework/tooltips/TooltipBehaviour.h"
 #include "ui/framework/tooltips/WrappedTooltip.h"
 
@@ -27,7 +27,7 @@ void TooltipWrapper::Awake() {
 }
 
 WrappedTooltip& TooltipWrapper::Wrap(std::string_view path, const Platform::Transform& anchor) {
-    FrameworkComponents::EnsureRegistered();
+    WidgetComponents::EnsureRegistered();
     // Read the tooltip's template first, so that a missing one leaves no wrapper behind.
     auto tooltipTemplate = Platform::UITemplates::Load(path);
     Platform::GameObject& root = Platform::UITemplates::Instantiate(templatePath, nullptr);
