@@ -25,6 +25,7 @@
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace Dev {
 namespace {
@@ -40,6 +41,7 @@ Platform::ComponentRegistry GameComponents() {
     Core::Managers::Audio::Sounds::Register(registry);
     RegisterSceneUiShowcase(registry);
     View::Popups::ConnectionErrorPopup::Register(registry);
+    View::Popups::RegisterSystemPopups(registry);
     return registry;
 }
 

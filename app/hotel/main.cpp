@@ -50,6 +50,9 @@
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/DiskIsFullPopup.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace {
 
@@ -144,6 +147,9 @@ int Run(const Options& options) {
     Core::Utils::Engine::InteractsInputGate::Install();
     Core::Utils::SafeAreaProxy::Install();
     View::Popups::ConnectionErrorPopup::Install();
+    // A failed save shows the disk-full popup; an error inside a popup's work, the error popup.
+    View::Popups::DiskIsFullPopup::Install();
+    View::Popups::ErrorPopup::Install();
 
     if (options.hotel && options.seed) Platform::GlobalRandom::InitState(uint32_t(*options.seed));
     std::unique_ptr<HotelApp::PlayerSession> session;
@@ -166,6 +172,10 @@ int Run(const Options& options) {
     windowOptions.fixedStep = recorded ? recordedFrameStep : 0;
     Platform::Window window(windowOptions);
     std::fprintf(stderr, "hotel: %s\n", window.rendererChoice().c_str());
+    View::Popups::AppQuit::Set([&window] { window.Close(); });
+    struct QuitReset {
+        ~QuitReset() { View::Popups::AppQuit::Set(nullptr); }
+    } quitReset;
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
