@@ -191,6 +191,7 @@ int Run(const Options& options) {
                       Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, options.level.value_or(showcaseLevel)));
     const Core::App bareApp;
     HotelApp::LoadHotelScene(hotelId, shown, session ? session->app() : bareApp);
+    if (session) session->HotelReady();
     view.ShowHotel();
 
     HotelApp::LevelLoop::Options levelOptions;
