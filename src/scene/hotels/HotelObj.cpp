@@ -63,6 +63,14 @@ void HotelObj::InitHotel() {
         });
 }
 
+Platform::Color HotelObj::ThankYouColourOf(std::optional<UpgradeId> roomUpgradeId,
+                                           std::initializer_list<RoomColour> table) {
+    if (roomUpgradeId)
+        for (const RoomColour& entry : table)
+            if (entry.room == *roomUpgradeId) return entry.colour;
+    return Platform::Color::white();
+}
+
 void HotelObj::PlayConfettiAnim() {
     if (confettiAnimator) confettiAnimator->SetTrigger(actionName);
 }

@@ -6,6 +6,7 @@
 // Each hotel is a subclass.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "level/planning/model/special/SpecialOrderProvider.h"
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
+#include "platform/math/Color.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
@@ -173,6 +175,9 @@ public:
     virtual int32_t SideGuestNum(const Model::Level::LevelMeta&) const { return 0; }
     virtual ::Core::Utils::IntRange SideGuestOrderNum(const Model::Level::LevelMeta&) const { return {0, 0}; }
     virtual Model::Director::HotelEntityInfo GetEntityInfo() const = 0;
+    // The colour of the thank-you that flies from a guest checked into a room of that
+    // kind; white for a kind the hotel gives no colour and for a guest without a room.
+    virtual Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const = 0;
     virtual Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                        const Model::Level::LevelMeta& levelMeta) const = 0;
     // Hands the hotel's own named points (its stations' stand points) to the validator.
@@ -216,6 +221,13 @@ public:
 
 protected:
     void OnDestroy() override { DestroyHotelControllers(); }
+    struct RoomColour {
+        UpgradeId room;
+        Platform::Color colour;
+    };
+    // The colour of the room kind in the table, else white.
+    static Platform::Color ThankYouColourOf(std::optional<UpgradeId> roomUpgradeId,
+                                            std::initializer_list<RoomColour> table);
     static int TierOf(const ActiveUpgrades& upgrades, UpgradeId upgradeId) { return upgrades.Get(upgradeId).tier; }
     // The station's swap from one tier object to another.
     static Platform::Task<void> EntityEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/planning/entities/SimpleEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/planning/entities/consumer/ConsumerEntity.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
@@ -85,6 +86,15 @@ std::vector<ItemId> Hotel_05_ZudevIdadid::GuestOrderItems(const ActiveUpgrades& 
                          });
     upgrades.DoIfEnabled(UpgradeId::riGrill, [&](const Upgrade&) { items.push_back(ItemId::riGrilledTuna); });
     return items;
+}
+
+Platform::Color Hotel_05_ZudevIdadid::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::riRoomBlue, ColorUtils::lightBlueColor},
+        {UpgradeId::riRoomPink, ColorUtils::magentaColor},
+        {UpgradeId::riRoomGreen, ColorUtils::greenColor},
+    });
 }
 
 Model::Director::HotelEntityInfo Hotel_05_ZudevIdadid::GetEntityInfo() const {
