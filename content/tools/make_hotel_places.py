@@ -361,6 +361,19 @@ class Hotel:
 
 
 # ------------------------------------------------------------------ rooms
+# The furniture of a room, which stands on the side away from the guest's place.
+ROOM_FURNITURE = {"Bed", "Nightstand", "Rug", "Painting", "Plant", "Window", "Armchair", "Wardrobe"}
+
+
+def mirrored_furniture(children):
+    """The room the other way round: its furniture swapped from side to side, so the bed
+    stays clear of a guest point on the left (a bed drawn over the guest hides it)."""
+    for child in children:
+        if child["name"] in ROOM_FURNITURE:
+            child["position"][0] = r(-child["position"][0])
+    return children
+
+
 def room_tier_children(hotel, tier, kind, world_y):
     pal = hotel.pal
     colour = art.ROOM_COLOURS[kind]
@@ -438,6 +451,9 @@ def sleep_particles(name, x, y, z, key):
 def make_room(hotel, path):
     obj, (x, y) = hotel.object_at(path)
     kind = obj["components"][0]["upgradeId"]
+    # Rooms whose guest stands on the left (placed by hand) have their bed on the right.
+    guest, _ = hotel.object_at(path + "/Guest")
+    mirror = guest["position"][0] < 0
     scene = hotel.scene
     tier_refs = []
     tiers = []
@@ -448,13 +464,18 @@ def make_room(hotel, path):
         comp = {"type": "RoomTierObj", "door": ref(base + "/Door"), "dirty": ref(base + "/Dirty"),
                 "upgradeMask": ref(base + "/Bed"), "plateDndAnimator": ref(base + "/Door/Plate"),
                 "checkInAllow": ref(base + "/CheckInAllow"), "checkInDeny": ref(base + "/CheckInDeny")}
-        tiers.append(group(name, room_tier_children(hotel, tier, kind, y), active=tier == 0, components=[comp]))
+        children = room_tier_children(hotel, tier, kind, y)
+        if mirror:
+            children = mirrored_furniture(children)
+        tiers.append(group(name, children, active=tier == 0, components=[comp]))
     scene.set_child(path, group("Tiers", tiers))
     sparkle = common("sparkle", art.sparkle)
     flower = common("flower", art.flower_burst)
     scene.set_child(path, room_fx("CleanFx", sparkle, y))
     scene.set_child(path, room_fx("BloomFx", flower, y))
-    scene.set_child(path, sleep_particles("Sleep", -0.55, 1.5, y - 0.2, common("sleep_z", art.sleep_z)))
+    # Over the bed's pillow.
+    scene.set_child(path, sleep_particles("Sleep", 0.55 if mirror else -0.55, 1.5, y - 0.2,
+                                          common("sleep_z", art.sleep_z)))
     scene.set_child(path, point("Attention", 0.0, 2.4))
     scene.set_child(path, point("Luggage", 0.55, 2.75))
     # The room's floor (2.6 x 3.8 around its origin) and its back wall above.
