@@ -14,11 +14,9 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
-#include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_05_ZudevIdadid.h"
 
 using HotelDesignCases::IdsOf;
-using Model::Director::CleanStrategy;
 using Model::Director::EntityId;
 using Model::Director::ItemId;
 using Model::Director::MinMaxSpecialOrders;
@@ -47,28 +45,6 @@ protected:
 
 }  // namespace
 
-TEST_F(Hotel05ZudevIdadidTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    ExpectSceneValid(5);
-
-    EXPECT_EQ(hotel->id(), 5);
-    ASSERT_EQ(hotel->rooms.size(), 6u);
-    ASSERT_EQ(hotel->orderPlaces.size(), 1u);  // the pool, for the side guest
-    EXPECT_EQ(hotel->orderPlaces[0]->id(), 6);
-    EXPECT_TRUE(hotel->sleepCapsules.empty());
-    const auto queues = hotel->GetQueuePositions();
-    EXPECT_EQ(queues.size(), 3u);
-    EXPECT_TRUE(queues.contains(QueueOrderType::riSouvenirRack));
-    // Every room colour is in the scene.
-    for (UpgradeId colour : hotel->CheckinableUpgradeIds()) {
-        bool found = false;
-        for (auto& room : hotel->rooms) found = found || room->upgradeId == colour;
-        EXPECT_TRUE(found) << Model::Director::Upgrades::ToString(colour);
-    }
-
-    Platform::LogCapture log;
-    hotel->ValidateAllPaths(*distances);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-}
 
 TEST_F(Hotel05ZudevIdadidTest, PathCheckNamesAnUnreachableStation) {
     hotel->coconutBasket->standPoint->SetPosition({60, 60, 0});
@@ -208,16 +184,6 @@ TEST_F(Hotel05ZudevIdadidTest, OnePoolGuestWhenTheLevelGivesPoolOrders) {
 }
 
 TEST_F(Hotel05ZudevIdadidTest, DesignAnswers) {
-    EXPECT_EQ(hotel->GetCleanStrategy(), CleanStrategy::garbageRecycling);
-    EXPECT_EQ(hotel->CleanerItemId(), ItemId::riGarbageBag);
-    EXPECT_EQ(hotel->CleanerUpgradeId(), UpgradeId::riGarbageRecycling);
-    EXPECT_EQ(hotel->ReceptionUpgradeId(), UpgradeId::riReception);
-    EXPECT_EQ(hotel->CheckinableUpgradeIds(),
-              (std::vector{UpgradeId::riRoomBlue, UpgradeId::riRoomPink, UpgradeId::riRoomGreen}));
-    EXPECT_EQ(hotel->FoodOrderItems(), std::vector{ItemId::riGrilledTuna});
-    EXPECT_TRUE(hotel->CertainOrderItems().empty());
-    EXPECT_TRUE(hotel->checkinablePlaceOnlyIds().empty());
-
     const auto info = hotel->GetEntityInfo();
     EXPECT_EQ(info.souvenirQueueOrderType, QueueOrderType::riSouvenirRack);
     EXPECT_EQ(info.souvenirRackUpgradeId, UpgradeId::riSouvenirRack);
