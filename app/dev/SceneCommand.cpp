@@ -22,7 +22,7 @@
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
 #include "scene/QueueLayoutCheck.h"
-#include "scene/RoomGuestCoverCheck.h"
+#include "scene/FigureCoverCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "ui/popups/ConnectionErrorPopup.h"

@@ -1087,18 +1087,22 @@ def chair(pal, tier=1, scale=1.0):
     return c
 
 
-def pool(pal):
-    c = Canvas(3.6, 2.6, (0.5, 0.5), pal["outline"])
-    c.rect(-1.6, -1.1, 3.2, 2.2, "#f1f1ea", r=0.3)
-    c.rect(-1.45, -0.95, 2.9, 1.9, "#3fc0d8", r=0.22)
-    for i in range(4):
-        y = -0.6 + i * 0.4
-        c.path([("M", -1.2, y), ("Q", -0.9, y + 0.08, -0.6, y), ("Q", -0.3, y - 0.08, 0.0, y),
-                ("Q", 0.3, y + 0.08, 0.6, y)], None, stroke="#a8ecf6", width=5)
-    c.line(1.15, 0.5, 1.15, 1.1, pal["metal"], 6)
-    c.line(1.35, 0.5, 1.35, 1.1, pal["metal"], 6)
-    c.circle(-1.0, 0.55, 0.22, "#f27b54", width=5)
-    c.circle(-1.0, 0.55, 0.1, "#3fc0d8", stroke=False)
+def pool_front(pal):
+    """The near part of the pool's water and its rim, drawn in front of the bather so
+    that only the upper body shows above the surface; it lies on the basin of the
+    backdrop (3.2 wide, the same colours), its near rim a little proud of the basin's
+    so that the bather's shadow stays under it. Pivot: the bather's feet."""
+    below, above = 0.14, 0.8
+    c = Canvas(3.2, below + above, (0.5, below / (below + above)), pal["outline"])
+    c.rect(-1.58, -below, 3.16, below + above, "#f4f1e6", r=0, stroke=False)
+    c.poly([(-1.58, above), (-1.58, -below), (1.58, -below), (1.58, above)], None, closed=False)
+    c.rect(-1.42, 0.18, 2.84, above - 0.18, "#2fb8c8", r=0, stroke=False)
+    c.poly([(-1.42, above), (-1.42, 0.18), (1.42, 0.18), (1.42, above)], None, stroke="#21818c", width=4,
+           closed=False)
+    # The surface around the bather's shoulders and a ripple lower down.
+    for y, width in ((0.72, 5), (0.42, 4)):
+        c.path([("M", -1.3, y), ("Q", -1.0, y + 0.06, -0.7, y), ("Q", -0.4, y - 0.06, -0.1, y),
+                ("Q", 0.2, y + 0.06, 0.5, y), ("Q", 0.8, y - 0.06, 1.1, y)], None, stroke="#a9eef0", width=width)
     return c
 
 

@@ -574,7 +574,12 @@ def make_order_place(hotel, path):
     obj, (x, y) = hotel.object_at(path)
     scene = hotel.scene
     if obj["name"] == "Pool":
-        scene.set_child(path, sprite("Look", hotel.add("pool", art.pool(hotel.pal)), 0, -0.2, y + 1.2, order=FLAT_ORDER))
+        # The basin is the backdrop's; the place draws the water in front of the bather
+        # standing at its guest point, who shows from the waist up.
+        guest, (_, guest_y) = hotel.object_at(path + "/Guest")
+        gx, gy = guest["position"][0], guest["position"][1]
+        scene.set_child(path, sprite("Look", hotel.add("pool_front", art.pool_front(hotel.pal)), gx, gy,
+                                     guest_y - 0.05))
         box = (3.0, 2.6, 0.0, -0.6)
         attention = (0.0, 0.5)
     else:

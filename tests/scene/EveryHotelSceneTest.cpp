@@ -13,7 +13,7 @@
 #include "HotelSceneFixture.h"
 #include "foundation/core/ColorUtils.h"
 #include "level/planning/model/CleanStrategy.h"
-#include "scene/RoomGuestCoverCheck.h"
+#include "scene/FigureCoverCheck.h"
 
 using Model::Director::CleanStrategy;
 using Model::Director::ItemId;

@@ -14,6 +14,8 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/FigureCoverCheck.h"
 #include "scene/hotels/Hotel_05_ZudevIdadid.h"
 
 using HotelDesignCases::IdsOf;
@@ -191,4 +193,23 @@ TEST_F(Hotel05ZudevIdadidTest, DesignAnswers) {
                  info.photoAreaUpgradeId || info.luggageRackEntityId || info.luggageUpgradeId || info.conveyorEntityId);
     EXPECT_TRUE(info.conveyorConsumeItems.empty() && info.conveyorProduceItems.empty());
     EXPECT_TRUE(info.valetParkingPositions.carSpawnPath.empty());
+}
+
+TEST_F(Hotel05ZudevIdadidTest, ZidudiSellsSouvenirsInFrontOfTheRackNotBehindItsPole) {
+    const auto& rack = *hotel->souvenirRack;
+    EXPECT_EQ(World::Hotel::PicturesDrawnOver(rack.standPos(), rack.tiers, rack.gameObject()),
+              std::vector<std::string>{});
+}
+
+TEST_F(Hotel05ZudevIdadidTest, ThePoolGuestShowsFromTheShouldersUpOutOfTheWater) {
+    const auto& pool = *hotel->orderPlaces[0];
+    const Platform::Vector3 feet = pool.guestPos();
+    // The water in front of the bather is the only picture of the pool drawn over it.
+    EXPECT_EQ(World::Hotel::PicturesDrawnOver(feet, {&pool.gameObject()}, pool.gameObject()),
+              std::vector<std::string>{"Look"});
+    const Platform::Transform* look = pool.transform().Find("Look");
+    ASSERT_NE(look, nullptr);
+    const Platform::Bounds water = look->gameObject().GetComponent<Platform::SpriteRenderer>()->bounds();
+    EXPECT_GT(water.max().y, feet.y + 0.6f);  // the legs are under water
+    EXPECT_LT(water.max().y, feet.y + 1.2f);  // the head is not
 }

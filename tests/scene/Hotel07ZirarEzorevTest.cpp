@@ -15,6 +15,7 @@
 #include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scene/hotels/Hotel_07_ZirarEzorev.h"
 
 using HotelDesignCases::EntityOf;
@@ -217,4 +218,17 @@ TEST_F(Hotel07ZirarEzorevTest, DesignAnswers) {
     EXPECT_EQ(info.conveyorProduceItems, std::vector{ItemId::mbBakedLobster});
     EXPECT_FALSE(info.taxiQueueOrderType || info.taxiUpgradeId || info.photoAreaQueueOrderType ||
                  info.photoAreaUpgradeId || info.souvenirQueueOrderType || info.souvenirRackUpgradeId);
+}
+
+TEST_F(Hotel07ZirarEzorevTest, TheSnackTableStandsOnTheLobbyFloorNotOnTheWallAboveIt) {
+    const Platform::Transform* floor = hotel->transform().Find("Backdrop/Floors/Floor_lobby");
+    ASSERT_NE(floor, nullptr);
+    const float floorTop = floor->gameObject().GetComponent<Platform::SpriteRenderer>()->bounds().max().y;
+    const auto& table = *hotel->snackRack->table;
+    for (size_t tier = 0; tier < table.tiers.size(); ++tier) {
+        SCOPED_TRACE("tier " + std::to_string(tier));
+        if (!table.tiers[tier]) continue;
+        for (const auto* picture : table.tiers[tier]->GetComponentsInChildren<Platform::SpriteRenderer>(true))
+            EXPECT_LT(picture->bounds().min().y, floorTop) << picture->sprite;
+    }
 }

@@ -1,4 +1,4 @@
-#include "scene/RoomGuestCoverCheck.h"
+#include "scene/FigureCoverCheck.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +13,8 @@ namespace World::Hotel {
 
 namespace {
 
-// A guest's figure is drawn on the default layer and order, at the depth of its feet.
-Platform::DrawOrder GuestOrderAt(const Platform::Vector3& point) { return {0, 0, point.y}; }
+// A figure is drawn on the default layer and order, at the depth of its feet.
+Platform::DrawOrder FigureOrderAt(const Platform::Vector3& point) { return {0, 0, point.y}; }
 
 // The pictures under the tier that show with it: every object from the tier down active.
 void ShownPictures(const Platform::Transform& node, std::vector<const Platform::SpriteRenderer*>& out) {
@@ -39,26 +39,36 @@ std::string RelativePath(const Platform::GameObject& object, const Platform::Gam
 
 }  // namespace
 
+std::vector<std::string> PicturesDrawnOver(const Platform::Vector3& point,
+                                           const std::vector<Platform::Ref<Platform::GameObject>>& tiers,
+                                           const Platform::GameObject& base) {
+    std::vector<std::string> found;
+    const Platform::DrawOrder figure = FigureOrderAt(point);
+    for (const auto& tier : tiers) {
+        if (!tier) continue;
+        std::vector<const Platform::SpriteRenderer*> pictures;
+        ShownPictures(tier->transform(), pictures);
+        for (const Platform::SpriteRenderer* picture : pictures) {
+            const Platform::DrawOrder order{picture->sortingLayer, picture->sortingOrder,
+                                            picture->transform().position().z};
+            if (Platform::DrawsBefore(figure, order) && Covers(*picture, point))
+                found.push_back(RelativePath(picture->gameObject(), base));
+        }
+    }
+    return found;
+}
+
 std::vector<std::string> RoomGuestCoverProblems(const Hotels::HotelObj& hotel) {
     std::vector<std::string> problems;
     for (size_t i = 0; i < hotel.rooms.size(); ++i) {
         const Rooms::RoomObj* room = hotel.rooms[i].Get();
         if (!room || !room->guestPoint) continue;
-        const Platform::Vector3 guest = room->guestPoint->position();
-        const Platform::DrawOrder guestOrder = GuestOrderAt(guest);
-        for (const auto& tier : room->tiers) {
-            if (!tier) continue;
-            std::vector<const Platform::SpriteRenderer*> pictures;
-            ShownPictures(tier->transform(), pictures);
-            for (const Platform::SpriteRenderer* picture : pictures) {
-                const Platform::DrawOrder order{picture->sortingLayer, picture->sortingOrder,
-                                                picture->transform().position().z};
-                if (!Platform::DrawsBefore(guestOrder, order) || !Covers(*picture, guest)) continue;
-                problems.push_back(fmt::format("rooms[{0}] ({1}): the guest point lies under {2}, drawn in front of the guest",
-                                               i, Platform::ScenePath(room->gameObject()),
-                                               RelativePath(picture->gameObject(), room->gameObject())));
-            }
-        }
+        std::vector<Platform::Ref<Platform::GameObject>> tiers;
+        for (const auto& tier : room->tiers)
+            if (tier) tiers.emplace_back(&tier->gameObject());
+        for (const std::string& picture : PicturesDrawnOver(room->guestPoint->position(), tiers, room->gameObject()))
+            problems.push_back(fmt::format("rooms[{0}] ({1}): the guest point lies under {2}, drawn in front of the guest",
+                                           i, Platform::ScenePath(room->gameObject()), picture));
     }
     return problems;
 }
