@@ -283,6 +283,19 @@ def write_animators():
             {"name": "playing", "duration": 1.2, "curves": [
                 {"path": "Working", "property": "active", "keys": [[0, 1]]},
                 {"path": "Working", "property": "rotation", "keys": [[0, -8], [0.6, 8], [1.2, -8]]}]}]},
+        # Hotel 5's fisher: a strike, the rod pulled up and a fish out of the water.
+        "Fisher": trigger_once("Fishing", "fishing", 2.4),
+        "FisherClips": {"clips": [
+            {"name": "idle", "curves": [{"path": "Rod", "property": "rotation", "keys": [[0, 0]]},
+                                        {"path": "Fish", "property": "active", "keys": [[0, 0]]}]},
+            {"name": "fishing", "duration": 2.4, "curves": [
+                {"path": "Rod", "property": "rotation", "keys": [[0, 0], [0.3, -6], [0.6, 14], [1.4, 18], [2.0, 4],
+                                                                 [2.4, 0]]},
+                {"path": "Fish", "property": "active", "keys": [[0, 0], [0.6, 1], [2.1, 0]]},
+                {"path": "Fish", "property": "x", "keys": [[0.6, 1.65], [1.4, 1.45], [2.1, 1.2]]},
+                {"path": "Fish", "property": "y", "keys": [[0.6, -1.05], [1.4, 0.15], [2.1, 0.35]]},
+                {"path": "Fish", "property": "rotation", "keys": [[0.6, -30], [1.0, 20], [1.4, -20], [1.8, 15],
+                                                                  [2.1, 0]]}]}]},
         # The audience claps.
         "Audience": trigger_once("Applause", "applause", 0.9),
         "AudienceClips": {"clips": [
@@ -808,7 +821,26 @@ def make_places(hotel):
         deco = hotel.add("spread_and_berries", art.spread_and_berries(hotel.pal))
         hotel.scene.set_child("Hotel/Stations", sprite("NutellaWithBerry", deco, x + 1.05, y, y, active=False))
         hotel.scene.set_field("Hotel", "Hotel_01_Zorod", "nutellaWithBerry", ref("Hotel/Stations/NutellaWithBerry"))
+    if hotel.id == 5:
+        make_fisher(hotel)
     make_misc_sprites(hotel)
+
+
+# Where hotel 5's fisher sits: on the sand at the water's edge, right of the loungers.
+FISHER_AT = (31.0, -1.0)
+
+
+def make_fisher(hotel):
+    x, y = FISHER_AT
+    pal = hotel.pal
+    parts = [sprite("Body", hotel.add("fisher", art.fisher(pal, "body")), 0, 0, y),
+             group("Rod", [sprite("Pole", hotel.add("fisher_rod", art.fisher(pal, "rod")), 0, 0, 0)],
+                   0.3, 0.55, y - 0.02),
+             group("Fish", [sprite("Catch", hotel.add("fisher_fish", art.fisher(pal, "fish")), 0, 0, 0)],
+                   1.65, -1.05, y - 0.03, active=False)]
+    components = animated("Fisher", "FisherClips") + [{"type": "Hotel05_FisherObj", "animator": ref("Hotel/Fisher")}]
+    hotel.scene.set_child("Hotel", group("Fisher", parts, x, y, components=components))
+    hotel.scene.set_field("Hotel", hotel.root_component["type"], "fisher", ref("Hotel/Fisher"))
 
 
 def main():

@@ -14,7 +14,11 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
+#include "data/player/Player.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/HeadlessPump.h"
 #include "scene/FigureCoverCheck.h"
 #include "scene/hotels/Hotel_05_ZudevIdadid.h"
 
@@ -212,4 +216,65 @@ TEST_F(Hotel05ZudevIdadidTest, ThePoolGuestShowsFromTheShouldersUpOutOfTheWater)
     const Platform::Bounds water = look->gameObject().GetComponent<Platform::SpriteRenderer>()->bounds();
     EXPECT_GT(water.max().y, feet.y + 0.6f);  // the legs are under water
     EXPECT_LT(water.max().y, feet.y + 1.2f);  // the head is not
+}
+
+TEST_F(Hotel05ZudevIdadidTest, TheFisherFishesNowAndThenOnlyOnceThePlayersGrillIsBought) {
+    auto* fisher = hotel->fisher.Get();
+    ASSERT_NE(fisher, nullptr);
+    EXPECT_TRUE(fisher->initialized());  // the hotel's set-up started him
+    try {
+        fisher->Init(*hotel);
+        ADD_FAILURE() << "a second start was taken";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Already initialized");
+    }
+    hotel->InitHotel();  // preparing the scene again keeps the one running
+
+    struct Case {
+        const char* name;
+        bool player;
+        std::optional<int32_t> grillTier;  // none: no record of the grill
+        bool fishes;
+    } cases[] = {
+        {"no player", false, std::nullopt, false},
+        {"no record of the grill", true, std::nullopt, false},
+        {"the grill not bought", true, 0, false},
+        {"the grill bought", true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<Model::Players::Player> player;
+        if (c.player) {
+            player = std::make_shared<Model::Players::Player>("fisher-test");
+            auto& hotels = player->progress.hotels;
+            hotels.CreateNewHotel(5);
+            hotels.currentHotelId = 5;
+            auto& upgrades = hotels.GetCurrentPlayerHotel().upgrades;
+            upgrades.EraseIf([](UpgradeId id) { return id == UpgradeId::riGrill; });
+            if (c.grillTier) upgrades.Put(UpgradeId::riGrill, {UpgradeId::riGrill, nullptr}).tier = *c.grillTier;
+        }
+        app.playerProxy->SetPlayer(player);
+        // Every wait is at most 30 s: within 31 s a fisher who may fish has cast.
+        Platform::HeadlessPump pump(0.5f);
+        bool cast = false;
+        for (int frame = 0; frame < 62 && !cast; ++frame) {
+            pump.Frames(1);
+            cast = fisher->animator->GetCurrentAnimatorStateInfo().IsName("Play");
+        }
+        EXPECT_EQ(cast, c.fishes);
+        EXPECT_EQ(fisher->CanTakeFish(), c.fishes);
+    }
+}
+
+TEST_F(Hotel05ZudevIdadidTest, AFisherWithoutAnAnimatorStopsAfterHisFirstWaitAndTheRootStopsHim) {
+    auto* fisher = hotel->fisher.Get();
+    ASSERT_NE(fisher, nullptr);
+    fisher->animator = nullptr;
+    Platform::HeadlessPump pump(0.5f);
+    pump.Frames(62);  // nothing to fire, nothing thrown
+    EXPECT_TRUE(fisher->initialized());
+    hotel->DestroyHotelControllers();
+    EXPECT_FALSE(fisher->initialized());
+    fisher->Init(*hotel);  // stopped, he may start again
+    EXPECT_TRUE(fisher->initialized());
 }

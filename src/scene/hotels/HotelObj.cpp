@@ -115,7 +115,10 @@ void HotelObj::SpawnMainChars(const ::Core::App& app) {
     zidudi_ = &zidudi;
     zidudi.Init(app);
     if (desk) zidudi.SetDir(receptionDesk->zidudiCheckInDir);
+    playerProxy = app.playerProxy;
 }
+
+const Model::Players::Player* HotelObj::player() const { return playerProxy ? playerProxy->player.get() : nullptr; }
 
 Vector3 HotelObj::GetRandomGuestLeavePoint() const {
     ::Core::Utils::Requirements::TrueOrFail(!guestLeavePoints.empty(), "The hotel has no guest leave points");

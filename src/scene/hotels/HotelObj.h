@@ -70,6 +70,12 @@ class AudioClip;
 namespace Core {
 class App;
 }
+namespace Core::AppLifetime {
+class PlayerProxy;
+}
+namespace Model::Players {
+class Player;
+}
 
 namespace World::Hotel::Hotels {
 
@@ -131,6 +137,9 @@ public:
     // way, each dressed from the application; once per scene, after InitHotel and
     // SetTiers. The levels of the scene take these two; a second call fails.
     void SpawnMainChars(const ::Core::App& app);
+    // The player whose hotel the scene shows: the application's that SpawnMainChars
+    // was given; none before, or for an application without a player.
+    const Model::Players::Player* player() const;
     // Zev's and Zidudi's views; null before SpawnMainChars.
     Characters::ZevObj* zev() const;
     Characters::ZidudiObj* zidudi() const;
@@ -244,6 +253,7 @@ protected:
 
 private:
     std::optional<ActiveUpgrades> currentUpgrades_;
+    std::shared_ptr<::Core::AppLifetime::PlayerProxy> playerProxy;
     Platform::Ref<Characters::ZevObj> zev_;
     Platform::Ref<Characters::ZidudiObj> zidudi_;
     bool initialised = false;
