@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -98,6 +99,9 @@ const HotelFacts hotels[] = {
       {UpgradeId::trRoomBlue, ColorUtils::blueColor},
       {UpgradeId::trRoomBlack, ColorUtils::darkColor}}},
 };
+
+// Names the row in test reports.
+void PrintTo(const HotelFacts& facts, std::ostream* out) { *out << "hotel " << facts.id; }
 
 class EveryHotelSceneTest : public HotelSceneTest, public ::testing::WithParamInterface<HotelFacts> {
 protected:
