@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <map>
 #include <set>
 
@@ -194,32 +193,32 @@ TEST_F(ColouredRoomsStayTest, ACheckInThanksInTheRoomsColourAndItsRewardsFlyFrom
     std::set<UpgradeId> seen;
     main.firstHotelLevel = 6;  // thank-yous are shown
     meta->likesValue = true;
-    for (size_t index = 0;; ++index) {
+    // A level per room kind, its guest checked into the first room of that kind.
+    const auto& rooms = World::Hotel::Hotels::HotelObj::GetHotel().rooms;
+    for (const auto& roomView : rooms) {
+        const UpgradeId kind = roomView->upgradeId;
+        if (!seen.insert(kind).second) continue;
         StartGuests({GuestPlanOf(1, 0), GuestPlanOf(2, 900)});
-        if (index >= game->rooms.size()) break;
-        auto room = std::next(game->rooms.begin(), std::ptrdiff_t(index));
-        const UpgradeId kind = room->second->upgradeId();
-        if (seen.insert(kind).second) {
-            SCOPED_TRACE(Model::Director::Upgrades::ToString(kind));
-            GuestCtl& g = guest(0);
-            WaitAtReceptionWith(g, GuestTimerState::green);
-            ASSERT_TRUE(g.obj->zidudiOrder);
-            const auto& bubble = *g.obj->zidudiOrder;
-            const Platform::Vector3 like = bubble.likePos->position(), coins = bubble.coinsPos->position(),
-                                    thanks = bubble.thankYouPos->position();
-            game->interact.SetCheckInModeGuestCtl(&g);
-            main.shownIndicators.clear();
-            main.shownIndicatorsFrom.clear();
-            TapPlace(room->first);
-            ASSERT_EQ(main.shownIndicators.size(), 3u);
-            EXPECT_EQ(main.shownIndicators[0].kind, Model::Game::FlyIndicatorKind::like);
-            EXPECT_EQ(main.shownIndicatorsFrom[0], like);
-            EXPECT_EQ(main.shownIndicators[1].kind, Model::Game::FlyIndicatorKind::coins);
-            EXPECT_EQ(main.shownIndicatorsFrom[1], coins);
-            EXPECT_EQ(main.shownIndicators[2].kind, Model::Game::FlyIndicatorKind::thankYou);
-            EXPECT_EQ(main.shownIndicatorsFrom[2], thanks);
-            EXPECT_EQ(main.shownIndicators[2].textColor, colours.at(kind));
-        }
+        const int32_t roomId = roomView->id();
+        SCOPED_TRACE(Model::Director::Upgrades::ToString(kind));
+        GuestCtl& g = guest(0);
+        WaitAtReceptionWith(g, GuestTimerState::green);
+        ASSERT_TRUE(g.obj->zidudiOrder);
+        const auto& bubble = *g.obj->zidudiOrder;
+        const Platform::Vector3 like = bubble.likePos->position(), coins = bubble.coinsPos->position(),
+                                thanks = bubble.thankYouPos->position();
+        game->interact.SetCheckInModeGuestCtl(&g);
+        main.shownIndicators.clear();
+        main.shownIndicatorsFrom.clear();
+        TapPlace(roomId);
+        ASSERT_EQ(main.shownIndicators.size(), 3u);
+        EXPECT_EQ(main.shownIndicators[0].kind, Model::Game::FlyIndicatorKind::like);
+        EXPECT_EQ(main.shownIndicatorsFrom[0], like);
+        EXPECT_EQ(main.shownIndicators[1].kind, Model::Game::FlyIndicatorKind::coins);
+        EXPECT_EQ(main.shownIndicatorsFrom[1], coins);
+        EXPECT_EQ(main.shownIndicators[2].kind, Model::Game::FlyIndicatorKind::thankYou);
+        EXPECT_EQ(main.shownIndicatorsFrom[2], thanks);
+        EXPECT_EQ(main.shownIndicators[2].textColor, colours.at(kind));
         game->level.DestroyLevel();
         Platform::GameObject::DestroyImmediate(&game->gameObject());
         game = nullptr;
