@@ -135,8 +135,8 @@ const DevCommand::Registrar registrar({
     "lacks the component the field wants, a walk point off the scene's walkable area.\n"
     "A hotel scene without such problems is then built: a queue kind that two layouts serve is\n"
     "reported, so is a room whose guest point lies under a picture of the room drawn in front of\n"
-    "the guest (which would hide the guest), and every named point that Zev cannot walk to from his stand point is reported as\n"
-    "\"Invalid path position for NAME\".\n"
+    "the guest (which would hide the guest), and every named point that Zev cannot walk to from\n"
+    "his stand point is reported as \"Invalid path position for NAME\".\n"
     "A file that is not the format gets one line saying where. Prints FILE: ok for a file\n"
     "without problems.\n"
     "Exit code: 0 when every file is fine, 1 when one has problems, 2 for wrong arguments.",

@@ -67,8 +67,9 @@ std::vector<std::string> RoomGuestCoverProblems(const Hotels::HotelObj& hotel) {
         for (const auto& tier : room->tiers)
             if (tier) tiers.emplace_back(&tier->gameObject());
         for (const std::string& picture : PicturesDrawnOver(room->guestPoint->position(), tiers, room->gameObject()))
-            problems.push_back(fmt::format("rooms[{0}] ({1}): the guest point lies under {2}, drawn in front of the guest",
-                                           i, Platform::ScenePath(room->gameObject()), picture));
+            problems.push_back(fmt::format(
+                "rooms[{0}] ({1}): the guest point lies under {2}, drawn in front of the guest", i,
+                Platform::ScenePath(room->gameObject()), picture));
     }
     return problems;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The view of a show stage: the bubble with which the stage asks Zidudi for the next
-// show (the hotel's picture "showN" of the show, with the request's patience ring), the show playing (the animator's "show_num", 0 for none) and, from tier 1 on,
-// its audience, which applauds. Zidudi steps out in front of it once she has opened
-// a show.
+// show (the hotel's picture "showN" with the request's patience ring), the show
+// playing (the animator's "show_num", 0 for none) and, from tier 1 on, its audience,
+// which applauds. Zidudi steps out in front of it once she has opened a show.
 
 #include <cstdint>
 #include <memory>
