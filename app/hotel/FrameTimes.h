@@ -1,7 +1,8 @@
 #pragma once
-// How long each frame of the window took, from the end of one frame's work to the end
-// of the next (events, the frame's phases, the drawing), kept in memory and written
-// as a table at the end: "frame<TAB>ms<TAB>level", level 1 while a level was playing.
+// How long each frame of the window took: the drawing of the frame before, the events
+// and the frame's phases, kept in memory and written as a table at the end:
+// "frame<TAB>ms<TAB>level", level 1 while a level was playing. What the program does
+// between frames (preparing the next level, taking a result) is not a frame's time.
 
 #include <chrono>
 #include <string>
@@ -11,8 +12,10 @@ namespace HotelApp {
 
 class FrameTimes {
 public:
-    // Called once a frame, after its work; the first call times from construction.
+    // Mark is called as a frame's work ends, Resume when the program's own work after
+    // it is done; the first frame is timed from construction.
     void Mark(int frame, bool levelPlaying);
+    void Resume() { last = std::chrono::steady_clock::now(); }
     // Fails naming the file when it cannot be written.
     void Write(const std::string& path) const;
 

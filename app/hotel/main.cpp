@@ -202,6 +202,7 @@ int Run(const Options& options) {
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
         }
         if (levels.finished()) window.Close();
+        if (timed) frameTimes.Resume();
     });
     if (!options.screenshot.empty())
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
