@@ -107,7 +107,6 @@ void LevelLoop::StartLevel() {
         return;
     }
     game_->level.StartLevel();
-    game_->init.PreloadResources();
     if (onLevelStarted) onLevelStarted();
 }
 

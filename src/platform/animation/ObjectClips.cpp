@@ -1,6 +1,7 @@
 #include "platform/animation/ObjectClips.h"
 
 #include <algorithm>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -77,9 +78,13 @@ ObjectClips ObjectClips::Parse(std::string_view text, std::string_view sourceNam
 }
 
 std::shared_ptr<const ObjectClips> ObjectClips::Load(std::string_view resourcePath) {
+    static std::map<std::string, std::shared_ptr<const ObjectClips>, std::less<>> loaded;
+    if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto text = Resources::LoadText(resourcePath);
     if (!text) throw AnimatorControllerError(fmt::format("clips \"{}\" not found", resourcePath));
-    return std::make_shared<const ObjectClips>(Parse(*text, resourcePath));
+    auto clips = std::make_shared<const ObjectClips>(Parse(*text, resourcePath));
+    loaded.emplace(std::string(resourcePath), clips);
+    return clips;
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "platform/resources/Resources.h"
 
@@ -42,10 +43,27 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<uint
     return std::make_shared<AudioClip>(std::move(name), *length, std::move(bytes));
 }
 
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& LoadedByPath() {
+    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> loaded;
+    return loaded;
+}
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+    auto& loaded = LoadedByPath();
+    if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto bytes = Resources::LoadBytes(resourcePath);
     if (!bytes) return nullptr;
-    return FromWav(std::filesystem::path(resourcePath).stem().string(), std::move(*bytes));
+    auto clip = FromWav(std::filesystem::path(resourcePath).stem().string(), std::move(*bytes));
+    if (clip) loaded.emplace(std::string(resourcePath), clip);
+    return clip;
+}
+
+std::vector<std::shared_ptr<AudioClip>> AudioClip::Loaded() {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const auto& [path, clip] : LoadedByPath()) clips.push_back(clip);
+    return clips;
 }
 
 }  // namespace Platform

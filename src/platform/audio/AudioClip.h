@@ -26,7 +26,10 @@ public:
     // A clip from WAV bytes (length from the header); none when they are no WAV.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::vector<uint8_t> bytes);
     // By resource path (Platform::Resources), a ".wav"; none when missing or unreadable.
+    // Read once and kept: every caller of one path shares the clip and its decoded form.
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // Every clip Load has read so far.
+    static std::vector<std::shared_ptr<AudioClip>> Loaded();
     // The length of WAV bytes in seconds; none when they are no PCM WAV.
     static std::optional<float> WavLength(std::span<const uint8_t> bytes);
 
