@@ -1,6 +1,7 @@
-// The build step that prepares skeletons for fast reading: every skeleton JSON under
-// RESOURCES/Skeletons is parsed (and so checked) and written in its prepared form
-// (SkeletonDataBinary) under OUT/Skeletons, with the hash of its JSON text.
+// The build step that prepares animation files for fast reading: every skeleton JSON
+// under RESOURCES/Skeletons and every object clips file ("...Clips.json") is parsed
+// (and so checked) and written in its prepared form (SkeletonDataBinary,
+// ObjectClipsBinary) at the same resource path under OUT, with the hash of its JSON text.
 //
 //   hotel-prepare RESOURCES OUT
 
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/animation/ObjectClips.h"
+#include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
 
@@ -50,18 +53,27 @@ int main(int argc, char** argv) {
     }
     const fs::path resources = argv[1], out = argv[2];
     try {
-        int written = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(resources / "Skeletons")) {
+        int skeletons = 0, clips = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(resources)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const fs::path relative = fs::relative(entry.path(), resources);
             const std::string resourcePath = (relative.parent_path() / relative.stem()).generic_string();
+            const bool isSkeleton = resourcePath.starts_with("Skeletons/");
+            const bool isClips = relative.stem().string().ends_with("Clips");
+            if (!isSkeleton && !isClips) continue;
             const std::string text = ReadText(entry.path());
-            const Platform::SkeletonData data = Platform::SkeletonData::Parse(text, resourcePath);
-            WriteIfChanged(out / Platform::SkeletonDataBinary::PreparedPath(resourcePath),
-                           Platform::SkeletonDataBinary::Write(data, Platform::SkeletonDataBinary::SourceHash(text)));
-            ++written;
+            const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
+            if (isSkeleton) {
+                WriteIfChanged(out / Platform::SkeletonDataBinary::PreparedPath(resourcePath),
+                               Platform::SkeletonDataBinary::Write(Platform::SkeletonData::Parse(text, resourcePath), hash));
+                ++skeletons;
+            } else {
+                WriteIfChanged(out / Platform::ObjectClipsBinary::PreparedPath(resourcePath),
+                               Platform::ObjectClipsBinary::Write(Platform::ObjectClips::Parse(text, resourcePath), hash));
+                ++clips;
+            }
         }
-        std::printf("hotel-prepare: %d skeletons prepared\n", written);
+        std::printf("hotel-prepare: %d skeletons and %d clips files prepared\n", skeletons, clips);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-prepare: %s\n", e.what());

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/ObjectClipsBinary.h"
+#include "platform/animation/SkeletonDataBinary.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -82,7 +85,11 @@ std::shared_ptr<const ObjectClips> ObjectClips::Load(std::string_view resourcePa
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto text = Resources::LoadText(resourcePath);
     if (!text) throw AnimatorControllerError(fmt::format("clips \"{}\" not found", resourcePath));
-    auto clips = std::make_shared<const ObjectClips>(Parse(*text, resourcePath));
+    // The build's prepared form when it was made from this very text, else the JSON.
+    std::optional<ObjectClips> prepared;
+    if (auto bytes = Resources::LoadText(ObjectClipsBinary::PreparedPath(resourcePath)))
+        prepared = ObjectClipsBinary::Read(*bytes, SkeletonDataBinary::SourceHash(*text));
+    auto clips = std::make_shared<const ObjectClips>(prepared ? std::move(*prepared) : Parse(*text, resourcePath));
     loaded.emplace(std::string(resourcePath), clips);
     return clips;
 }
