@@ -1,5 +1,7 @@
 #include "platform/animation/SkeletonDataBinary.h"
 
+#include "platform/resources/ContentHash.h"
+
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -106,14 +108,7 @@ private:
 
 }  // namespace
 
-uint64_t SkeletonDataBinary::SourceHash(std::string_view json) {
-    uint64_t hash = 14695981039346656037ull;
-    for (char c : json) {
-        hash ^= uint8_t(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+uint64_t SkeletonDataBinary::SourceHash(std::string_view json) { return ContentHash(json); }
 
 std::string SkeletonDataBinary::PreparedPath(std::string_view resourcePath) {
     return std::string(resourcePath) + ".skel";
