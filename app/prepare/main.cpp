@@ -1,7 +1,8 @@
-// The build step that prepares animation files for fast reading: every skeleton JSON
-// under RESOURCES/Skeletons and every object clips file ("...Clips.json") is parsed
-// (and so checked) and written in its prepared form (SkeletonDataBinary,
-// ObjectClipsBinary) at the same resource path under OUT, with the hash of its JSON text.
+// The build step that prepares files for fast reading: every skeleton JSON under
+// RESOURCES/Skeletons, every object clips file ("...Clips.json") and every hotel scene
+// (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
+// (SkeletonDataBinary, ObjectClipsBinary, SceneFileBinary) at the same resource path
+// under OUT, with the hash of its JSON text.
 //
 //   hotel-prepare RESOURCES OUT
 
@@ -16,6 +17,8 @@
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileBinary.h"
 
 namespace fs = std::filesystem;
 
@@ -53,17 +56,22 @@ int main(int argc, char** argv) {
     }
     const fs::path resources = argv[1], out = argv[2];
     try {
-        int skeletons = 0, clips = 0;
+        int skeletons = 0, clips = 0, scenes = 0;
         for (const auto& entry : fs::recursive_directory_iterator(resources)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const fs::path relative = fs::relative(entry.path(), resources);
             const std::string resourcePath = (relative.parent_path() / relative.stem()).generic_string();
             const bool isSkeleton = resourcePath.starts_with("Skeletons/");
             const bool isClips = relative.stem().string().ends_with("Clips");
-            if (!isSkeleton && !isClips) continue;
+            const bool isScene = resourcePath.starts_with("Hotels/");
+            if (!isSkeleton && !isClips && !isScene) continue;
             const std::string text = ReadText(entry.path());
             const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
-            if (isSkeleton) {
+            if (isScene) {
+                WriteIfChanged(out / Platform::SceneFileBinary::PreparedPath(relative.generic_string()),
+                               Platform::SceneFileBinary::Write(Platform::SceneFile::Parse(text, entry.path().string()), hash));
+                ++scenes;
+            } else if (isSkeleton) {
                 WriteIfChanged(out / Platform::SkeletonDataBinary::PreparedPath(resourcePath),
                                Platform::SkeletonDataBinary::Write(Platform::SkeletonData::Parse(text, resourcePath), hash));
                 ++skeletons;
@@ -73,7 +81,7 @@ int main(int argc, char** argv) {
                 ++clips;
             }
         }
-        std::printf("hotel-prepare: %d skeletons and %d clips files prepared\n", skeletons, clips);
+        std::printf("hotel-prepare: %d skeletons, %d clips files and %d scenes prepared\n", skeletons, clips, scenes);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-prepare: %s\n", e.what());
