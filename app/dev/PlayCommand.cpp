@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "data/tables/DesignTables.h"
+#include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "dev/DevCommand.h"
@@ -67,7 +69,8 @@ struct Played {
     int32_t ticks = 0;
     float timeLeft = 0;
     int32_t guestsSpawned = 0;
-    int32_t guestsFailed = 0;
+    int32_t guestsFailed = 0;  // guests with at least one failed order
+    int32_t fails = 0;         // failed orders, a guest may fail more than one
     int32_t secondChances = 0;
     int32_t seed = 0;
     int32_t coinsRewarded = 0;
@@ -142,9 +145,17 @@ Played PlayOne(const Options& options, int32_t seed) {
     auto retries = std::make_shared<Core::Utils::Random>(seed);
     game->scenario.seedSource = [retries]() { return retries->Next(INT32_MIN, INT32_MAX); };
 
-    int32_t failed = 0;
+    // A guest can fail an order and then its check-out (a taxi guest left waiting):
+    // guests are told apart by their handle, a fail without a guest is one of its own.
+    int32_t fails = 0;
+    std::set<std::pair<uint32_t, uint32_t>> failedGuests;
+    int32_t failedWithoutGuest = 0;
     const auto failures = Model::GameEvents::GameEvents<GuestFailedToOrderingEvent>::Add(
-        [&failed](const GuestFailedToOrderingEvent&) { ++failed; });
+        [&](const GuestFailedToOrderingEvent& ev) {
+            ++fails;
+            if (ev.guest.RawIndex() == 0) ++failedWithoutGuest;
+            else failedGuests.emplace(ev.guest.RawIndex(), ev.guest.RawGeneration());
+        });
     const auto started = std::chrono::steady_clock::now();
 
     Model::Game::GameLevel::PrepareArgs args;
@@ -169,6 +180,7 @@ Played PlayOne(const Options& options, int32_t seed) {
                 return main.ended;
             },
             maxFrames);
+        script.NoteUndelivered("after the level's end");
         played.tapNotes = script.notes();
         played.outcome = main.outcome;
         played.values = game->values;
@@ -184,7 +196,8 @@ Played PlayOne(const Options& options, int32_t seed) {
     pump.Frames(1);
     Model::GameEvents::GameEvents<GuestFailedToOrderingEvent>::Remove(failures);
     played.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    played.guestsFailed = failed;
+    played.guestsFailed = static_cast<int32_t>(failedGuests.size()) + failedWithoutGuest;
+    played.fails = fails;
     played.flow = main.flow;
     played.journal = main.journal;
     played.reason = WhyEnded(played, *meta);
@@ -206,8 +219,8 @@ int PrintOne(const Options& options, const Played& played) {
                 v.smiles, v.guestsChecked, v.roomColorMatched);
     std::printf("food served %d, rooms cleaned %d\n", v.foodServed, v.roomsCleaned);
     std::printf("fails: banish %d, trash %d, expire %d\n", v.noBanishFails, v.noTrashFails, v.noExpireFails);
-    std::printf("time left %.1f s, ticks %d, guests spawned %d, guests failed %d\n", played.timeLeft, played.ticks,
-                played.guestsSpawned, played.guestsFailed);
+    std::printf("time left %.1f s, ticks %d, guests spawned %d, guests failed %d, failed orders %d\n",
+                played.timeLeft, played.ticks, played.guestsSpawned, played.guestsFailed, played.fails);
     if (played.outcome) {
         std::printf("decided at tick %d with %.1f s left\n", played.outcome->ticks, played.outcome->timeLeft);
     }
@@ -289,8 +302,8 @@ int Run(const Args& args) {
             return UsageError("play: unknown option " + arg);
         }
     }
-    if (options.hotelId < 1) return UsageError("play: --hotel is a hotel id from 1");
-    if (options.levelNum < 1) return UsageError("play: --level is a level number from 1");
+    if (options.levelNum < 1)
+        return UsageError("play: --level is a level number from 1 (past the table's end its loop repeats)");
     if (options.seed.has_value() == options.seeds.has_value()) return UsageError("play: give --seed or --seeds");
     if (inputs > 1) return UsageError("play: give one of --autoplay, --taps FILE, --no-input");
     if (options.input == Input::taps) {
@@ -306,6 +319,8 @@ int Run(const Args& args) {
     } endWaits;
     try {
         Model::GameData::DesignTables::Init();
+        if (const int32_t last = Model::GameData::Hotels::maxHotelId(); options.hotelId < 1 || options.hotelId > last)
+            return UsageError(fmt::format("play: --hotel is a hotel id from 1 to {0}", last));
         const Model::Game::LevelPlanningSession session(options.hotelId);
         if (options.seed) return PrintOne(options, PlayOne(options, *options.seed));
         return PlayRange(options);
@@ -336,7 +351,8 @@ const DevCommand::Registrar registrar({
     "--taps FILE         taps at level times: lines 'TIME TARGET', seconds from the start\n"
     "                    and what is tapped; '#' starts a comment. Targets: guest:ID (its\n"
     "                    bubble), room:PLACE, seat:PLACE, station:NAME (e.g. esLaundry),\n"
-    "                    desk:checkIn, desk:checkOut. Taps that found nothing are listed.\n"
+    "                    desk:checkIn, desk:checkOut. Taps that found nothing, and taps\n"
+    "                    after the level's end, are listed as missed.\n"
     "--second-chance     auto takes each second chance offered (at most 3 per level),\n"
     "                    never (the default) takes none.\n"
     "--boosters LIST     the boosters taken into the level.\n"

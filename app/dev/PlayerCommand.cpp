@@ -60,7 +60,11 @@ int New(const Options& options) {
 
 int Show(const Options& options) {
     if (options.positional.size() != 2) return UsageError("player show: expected FILE");
-    std::printf("%s\n", PlayerFile::ReadText(options.positional[1]).c_str());
+    const std::string text = PlayerFile::ReadText(options.positional[1]);
+    // Deciphering a damaged file gives bytes of the cipher key, not a record: only a
+    // text the record's reader takes is printed, and its error names no content.
+    PlayerFile::FromJsonText(text);
+    std::printf("%s\n", text.c_str());
     return 0;
 }
 
@@ -115,7 +119,8 @@ const DevCommand::Registrar registrar({
     "\n"
     "new    writes the file of a new player with the user id ID, enciphered as the game\n"
     "       writes it (--plain: as plain JSON).\n"
-    "show   prints the JSON text of a player file, deciphered (plain JSON passes through).\n"
+    "show   prints the JSON text of a player file, deciphered (plain JSON passes through);\n"
+    "       a file that does not read as the player record is an error, nothing printed.\n"
     "check  reads the file into the player record as the game does, writes the record\n"
     "       back (in memory; the file is not changed) and lists every member that\n"
     "       differs, as \"add\", \"remove\" or \"replace\" with its JSON pointer. Members that\n"

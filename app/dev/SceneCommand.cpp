@@ -24,6 +24,7 @@
 #include "scene/QueueLayoutCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
+#include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 
 namespace Dev {
@@ -40,6 +41,7 @@ Platform::ComponentRegistry GameComponents() {
     Core::Managers::Audio::Sounds::Register(registry);
     RegisterSceneUiShowcase(registry);
     View::Popups::ConnectionErrorPopup::Register(registry);
+    Core::UI::FrameworkComponents::Register(registry);
     return registry;
 }
 

@@ -1,4 +1,5 @@
-// hotel-dev ui render TEMPLATE: draws one interface template offscreen.
+// hotel-dev ui render TEMPLATE: draws one interface template offscreen; ui check (UiCheck.cpp)
+// checks templates.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -6,6 +7,8 @@
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/TooltipShowcase.h"
+#include "dev/UiCheck.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
@@ -14,6 +17,7 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
+#include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 
 namespace Dev {
@@ -39,6 +43,8 @@ int Render(const Options& options) {
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
     auto& registry = Platform::UITemplates::registry();
     if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
+    Core::UI::FrameworkComponents::EnsureRegistered();
+    RegisterTooltipShowcase(registry);
 
     const bool isFile = options.path.ends_with(".json");
     if (isFile) Platform::UITemplates::Instantiate(Platform::SceneFile::Load(options.path), nullptr);
@@ -53,7 +59,8 @@ int Render(const Options& options) {
 }
 
 int Run(const Args& args) {
-    if (args.empty() || args[0] != "render") return UsageError("ui: expected 'render TEMPLATE'");
+    if (!args.empty() && args[0] == "check") return RunUiCheck(Args(args.begin() + 1, args.end()));
+    if (args.empty() || args[0] != "render") return UsageError("ui: expected 'render TEMPLATE' or 'check [TEMPLATE...]'");
     Options options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -89,14 +96,15 @@ int Run(const Args& args) {
 
 const DevCommand::Registrar registrar{{
     "ui",
-    "draws an interface template; writes its picture and draw list",
+    "draws an interface template (its picture and draw list) or checks templates",
     "usage: hotel-dev ui render TEMPLATE [--out FILE.png] [--lang L] [--size WxH] [--draw-list FILE|-]\n"
     "  TEMPLATE is a template's resource path (\"Components/UiShowcase\") or a template file\n"
     "  (.json). Builds it as a screen-space interface, runs two frames and writes the draw\n"
     "  list of the last one (to the console unless --draw-list names a file). --out draws it\n"
     "  with the software renderer and saves a PNG (SDL_VIDEODRIVER=offscreen needs no\n"
     "  display). Texts with keys show the language L (en, ru, de, fr, es, pt, it, pl; en by\n"
-    "  default); --size is the screen's size (1280x720 by default).\n",
+    "  default); --size is the screen's size (1280x720 by default).\n"
+    "\n" + std::string(uiCheckUsage),
     Run,
 }};
 

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "common/AppProxy.h"
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/files/FileUtils.h"
+#include "platform/time/Clock.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/sync/SyncProgressManager.h"
@@ -19,34 +19,22 @@
 
 namespace HotelApp {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-// Keeps an unreadable player file for a look later instead of overwriting it.
-std::string SetAside(const std::string& path) {
-    std::string aside = path + ".unreadable";
-    for (int n = 2; fs::exists(aside); ++n) aside = path + ".unreadable" + std::to_string(n);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    return error ? std::string() : aside;
-}
-
-}  // namespace
-
 PlayerSession::PlayerSession() {
     Core::Utils::ServerTime::RunOnStart();
     const std::string path = Core::Constants::playerPath();
     std::shared_ptr<Model::Players::Player> player;
-    if (fs::exists(path)) {
+    // A save cut before its last rename leaves only the complete temporary file,
+    // which the reader takes.
+    if (Core::Utils::FileUtils::Exists(path)) {
         try {
             player = std::make_shared<Model::Players::Player>(Model::Players::PlayerFile::Read(path));
             startNote_ = "player file " + path + " read";
         } catch (const std::exception& e) {
-            const std::string aside = SetAside(path);
-            if (aside.empty()) throw std::runtime_error("the player file " + path + " cannot be read (" + e.what() + ") nor moved aside");
-            startNote_ = "the player file could not be read (" + std::string(e.what()) + "); it was kept as " + aside +
-                         " and a new player starts";
+            // Kept for a look later instead of overwritten by the new player's first save.
+            const auto aside = Model::Players::PlayerFile::KeepAside(path, Platform::Clock::UtcNowMillis());
+            if (aside.error) throw std::runtime_error("the player file " + path + " cannot be read (" + e.what() + ") nor moved aside");
+            startNote_ = "the player file could not be read (" + std::string(e.what()) + "); it was kept as " +
+                         aside.path + " and a new player starts";
         }
     }
     if (!player) {

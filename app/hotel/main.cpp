@@ -78,6 +78,27 @@ struct Options {
     int frames = 1;
 };
 
+constexpr const char* help =
+    "usage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
+    "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n"
+    "\n"
+    "Opens the window on the player's current hotel and plays the player's levels, one\n"
+    "after another, saving the player after each.\n"
+    "\n"
+    "--hotel H [--level L]  shows level L (20 by default) of hotel H at its recommended\n"
+    "                       upgrades instead, playing itself; nothing is saved.\n"
+    "--autoplay             the player's levels play themselves.\n"
+    "--one-level            ends after one level.\n"
+    "--clicks FILE          clicks the targets of a tap script at their level times.\n"
+    "--screenshot FILE.png --frames N\n"
+    "                       draws N frames, saves the last one and exits.\n"
+    "--draw-list FILE       with --screenshot, writes the last frame's draw list as text.\n"
+    "--seed S               the level's seed; with --hotel the engine's random source too.\n"
+    "--software             draws with the software renderer.\n"
+    "With --screenshot or --clicks each frame is 1/30 s of game time, however fast it\n"
+    "draws (with SDL_VIDEODRIVER=offscreen neither needs a display).\n"
+    "Exit code: 0 when done, 1 when the game failed, 2 for wrong arguments.\n";
+
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "hotel: %s\nusage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
@@ -154,6 +175,7 @@ int Run(const Options& options) {
     windowOptions.fixedStep = recorded ? recordedFrameStep : timed ? timedFrameStep : 0;
     HotelApp::FrameTimes frameTimes;
     Platform::Window window(windowOptions);
+    std::fprintf(stderr, "hotel: %s\n", window.rendererChoice().c_str());
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
@@ -184,6 +206,7 @@ int Run(const Options& options) {
 
     const int frames = options.screenshot.empty() ? -1 : options.frames;
     std::string shownTitle;
+    bool saved = false;
     window.Run(frames, [&](int frame) {
         if (timed) frameTimes.Mark(frame, levels.game() && levels.game()->isPlaying());
         if (frame == 1 && !options.screenshot.empty()) {
@@ -199,12 +222,13 @@ int Run(const Options& options) {
         }
         if (frame == options.frames && !options.screenshot.empty()) {
             window.SaveScreenshot(options.screenshot);
+            saved = true;
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
         }
         if (levels.finished()) window.Close();
         if (timed) frameTimes.Resume();
     });
-    if (!options.screenshot.empty())
+    if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
     for (const std::string& result : levels.results()) std::printf("%s\n", result.c_str());
     if (timed) frameTimes.Write(options.frameTimes);
@@ -223,7 +247,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--software") {
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(help, stdout);
+            return 0;
+        } else if (arg == "--software") {
             options.software = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;

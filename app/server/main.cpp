@@ -8,11 +8,20 @@
 //       queues an order for the player (KIND: inAppPurchase, rewardItems,
 //       assignCompetitionGroup, giveGoldenTicket; JSON: its data object, {} by
 //       default); the next replies carry it until the player has executed it.
+//
+// For fault tests, HOTEL_SERVER_KILL_AT=STAGE:N (STAGE "received" or "committed")
+// makes the server kill itself when the Nth write of a player reaches that point:
+// its request read and checked but not committed, or committed but not answered.
+#include <malloc.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,11 +39,33 @@ namespace {
 constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", "assignCompetitionGroup",
                                                 "giveGoldenTicket"};
 
+constexpr const char* usage =
+    "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
+    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+
+constexpr const char* help =
+    "\n"
+    "Serves the game-server protocol over HTTP, the players kept in the SQLite file FILE.\n"
+    "Port 0 takes a free port; the line \"listening on HOST:PORT\" tells which. Stops\n"
+    "cleanly on SIGTERM or SIGINT.\n"
+    "\n"
+    "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
+    "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
+    "The next replies carry it until the player has executed it; the order's id is printed.\n"
+    "\n"
+    "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
+
 int Usage(const std::string& message) {
-    std::cerr << "hotel-server: " << message << "\n"
-              << "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
-              << "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+    std::cerr << "hotel-server: " << message << "\n" << usage;
     return 2;
+}
+
+bool WantsHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
 }
 
 struct Options {
@@ -89,8 +120,36 @@ int QueueOrder(const Options& options) {
     return 0;
 }
 
+// The test-only kill point of HOTEL_SERVER_KILL_AT; false when the setting is malformed.
+bool InstallKillPoint(Server::GameServer& game) {
+    const char* setting = std::getenv("HOTEL_SERVER_KILL_AT");
+    if (!setting || !*setting) return true;
+    const std::string text = setting;
+    const auto colon = text.find(':');
+    const std::string stageName = text.substr(0, colon);
+    if (colon == std::string::npos || (stageName != "received" && stageName != "committed")) return false;
+    int count = 0;
+    try {
+        count = std::stoi(text.substr(colon + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (count < 1) return false;
+    using Stage = Server::GameServer::WriteStage;
+    const Stage stage = stageName == "received" ? Stage::received : Stage::committed;
+    auto reached = std::make_shared<std::atomic<int>>(0);
+    game.SetWriteHook([stage, count, reached](Stage at) {
+        if (at == stage && ++*reached == count) ::kill(::getpid(), SIGKILL);
+    });
+    return true;
+}
+
 int Serve(const Options& options) {
     if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
+    // Request bodies of megabytes are taken from and given back to the system
+    // directly: kept in each worker thread's own heap, a few of them held
+    // hundreds of megabytes long after they were answered.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The signals are taken by one thread, which stops the listener.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -100,6 +159,7 @@ int Serve(const Options& options) {
 
     Server::PlayerStore store(options.db);
     Server::GameServer game(store);
+    if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");
     Server::HttpListener http(game);
     const int port = http.Bind(options.host, options.port);
     if (port < 0) {
@@ -127,6 +187,10 @@ int Serve(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     std::string error;
+    if (WantsHelp(argc, argv)) {
+        std::cout << usage << help;
+        return 0;
+    }
     if (!Read(argc, argv, options, error)) return Usage(error);
     try {
         if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);

@@ -48,7 +48,7 @@ TEST_F(FrameLoopTest, HooksRunInPhaseOrderAfterThePhasesOwnWork) {
                                                                                  {FramePhase::endOfFrame, "end"},
                                                                                  {FramePhase::lateUpdate, "late"},
                                                                                  {FramePhase::render, "render"}})
-        ids.push_back(FrameLoop::AddHook(phase, [&order, label] { order.push_back(label); }));
+        ids.push_back(FrameLoop::AddHook(phase, [&order, name = label] { order.push_back(name); }));
     pump.Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"async", "Update", "update", "tweens", "LateUpdate", "late", "render",
                                                "end", "destroy"}));

@@ -31,6 +31,9 @@ public:
         player.settings.musicMuted = true;
         player.happenings.Get(5).finished = true;
         player.happenings.Get(5).seasonPass.values.tokens = 9;
+        // A live event joined during the command: its record must go again.
+        player.happenings.Add(std::make_shared<Model::Players::SubStates::PlayerHappening>(
+            addedHappeningId, Core::Utils::DateTimeOffset{T0 * 1000, 0}));
         player.marathons.GetOrAddActive(12).score = 40;
         player.achievements.GetPlayerAchievement(Model::AchievementsModel::AchievementId::cleanWork)->progress += 3;
         if (runInner) {
@@ -40,6 +43,7 @@ public:
         throw std::runtime_error("broke half-way");
     }
     std::vector<Arg> Args() const override { return NoArgs(); }
+    static constexpr int32_t addedHappeningId = 6;
     bool runInner;
 };
 
@@ -121,7 +125,7 @@ TEST_F(CommandsTest, TimeInGameStepsInSinglePrecision) {
 }
 
 TEST_F(CommandsTest, CommandThatFailsHalfWayLeavesRecordAndFileAsTheyWere) {
-    StartEvent(HappeningType::seasonPass, 5);
+    const auto held = StartEvent(HappeningType::seasonPass, 5).state;
     for (bool runInner : {false, true}) {
         Run(TutorialAddGemsCommand(1));
         const Model::Players::PlayerDto before = player->ToDto();
@@ -133,6 +137,11 @@ TEST_F(CommandsTest, CommandThatFailsHalfWayLeavesRecordAndFileAsTheyWere) {
         EXPECT_EQ(player->ToDto(), before) << runInner;
         EXPECT_EQ(player->progress.hotels.currentHotelId, hotelBefore);
         EXPECT_EQ(Count(PlayerItemId::confetti), 0);
+        // The event record the command added is gone; the one the live-event module
+        // holds is the same object, with its values back.
+        EXPECT_FALSE(player->happenings.Contains(FailingCommand::addedHappeningId)) << runInner;
+        EXPECT_EQ(player->happenings.GetOrNull(5), held);
+        EXPECT_FALSE(held->finished);
         if (runInner) {
             // The inner command was saved; the file has the record as it was again.
             EXPECT_EQ(Journal().size(), 1u);

@@ -43,9 +43,10 @@ TEST_F(HotelAndItemCommandsTest, EverySpendingCommandIsRefusedOnAShortBalance) {
          },
          11, 0},
         {"life", [] { return std::make_unique<BuyLifeCommand>(10); }, 9, 0},
-        {"upgradeGems", [tier] { return std::make_unique<BuyUpgradeCommand>(1, tier, 50, 4); }, 3, 50},
-        {"upgradeCoins", [tier] { return std::make_unique<BuyUpgradeCommand>(1, tier, 50, 4); }, 4, 49},
-        {"speedup", [upgradeId] { return std::make_unique<BuyDeliverySpeedupCommand>(1, upgradeId, 6, true); }, 5, 0},
+        {"upgradeGems", [tier = tier] { return std::make_unique<BuyUpgradeCommand>(1, tier, 50, 4); }, 3, 50},
+        {"upgradeCoins", [tier = tier] { return std::make_unique<BuyUpgradeCommand>(1, tier, 50, 4); }, 4, 49},
+        {"speedup",
+         [upgradeId = upgradeId] { return std::make_unique<BuyDeliverySpeedupCommand>(1, upgradeId, 6, true); }, 5, 0},
         {"spend", [] { return std::make_unique<SpendItemCommand>(PlayerItemId::gem, 8); }, 7, 0},
     };
     for (const Case& c : cases) {

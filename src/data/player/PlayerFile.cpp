@@ -1,5 +1,7 @@
 #include "data/player/PlayerFile.h"
 
+#include <filesystem>
+
 #include "foundation/core/crypto/EncryptHelper.h"
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/json/JsonHelper.h"
@@ -43,6 +45,17 @@ std::string PlayerFile::ReadText(const std::string& path) {
         throw Core::Utils::GameError("The player file " + path + " could not be deciphered: " + e.what());
     }
     return std::string(plain.begin(), plain.end());
+}
+
+PlayerFile::KeptAside PlayerFile::KeepAside(const std::string& path, int64_t nowMillis) {
+    namespace fs = std::filesystem;
+    KeptAside kept;
+    for (int64_t at = nowMillis;; ++at) {
+        kept.path = path + ".unreadable-" + std::to_string(at);
+        if (!fs::exists(fs::symlink_status(kept.path))) break;
+    }
+    fs::rename(path, kept.path, kept.error);
+    return kept;
 }
 
 }  // namespace Model::Players

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "data/player/PlayerDto.h"
@@ -27,9 +28,19 @@ public:
     static void Write(const std::string& path, const PlayerDto& dto, bool encrypt);
 
     // The file's JSON text, deciphered unless it is plain JSON; a file that does
-    // not decipher fails with a game error. The file is only read.
+    // not decipher fails with a game error. The file is not rewritten; only the
+    // scratch files that cut writes left beside it are cleared.
     static std::string ReadText(const std::string& path);
     static PlayerDto Read(const std::string& path) { return FromJsonText(ReadText(path)); }
+
+    // Moves a file that cannot be read out of the way of the next write, to
+    // "PATH.unreadable-MS" (the time in milliseconds, moved on while that name is
+    // taken) so that it stays for a look later; the kept path, or the error of the move.
+    struct KeptAside {
+        std::string path;
+        std::error_code error;
+    };
+    static KeptAside KeepAside(const std::string& path, int64_t nowMillis);
 };
 
 }  // namespace Model::Players

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 namespace Platform::Files {
@@ -96,6 +97,13 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
     return bytes;
 }
 
+// Scratch files that no reader will take: removed as far as possible, as a read
+// must not fail for what only tidies up.
+void RemoveScratch(std::initializer_list<std::string> paths) {
+    std::error_code ignored;
+    for (const std::string& scratch : paths) fs::remove(scratch, ignored);
+}
+
 }  // namespace
 
 void ReplaceAtomically(const std::string& path, std::span<const uint8_t> content) {
@@ -125,8 +133,15 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> Read(const std::string& path) {
-    if (auto bytes = ReadWhole(path)) return bytes;
+    const std::string partial = path + std::string(partialSuffix);
     const std::string temporary = path + std::string(temporarySuffix);
+    // A partial file is never complete. A temporary file beside the file is the
+    // content of a write cut before its last rename: the file is what was saved.
+    if (auto bytes = ReadWhole(path)) {
+        RemoveScratch({partial, temporary});
+        return bytes;
+    }
+    RemoveScratch({partial});
     if (!IsFile(temporary)) return std::nullopt;
     if (::rename(temporary.c_str(), path.c_str()) == 0) {
         FlushFolder(fs::path(path).parent_path());

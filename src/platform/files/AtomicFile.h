@@ -31,7 +31,8 @@ bool Exists(const std::string& path);
 
 // The file's bytes; when only its complete temporary file is there, that file is
 // moved in place first (or read where it lies when it cannot be moved). None
-// when neither is there.
+// when neither is there. The scratch files that the read did not take (a partial
+// file; a temporary file beside the file) are removed.
 std::optional<std::vector<uint8_t>> Read(const std::string& path);
 
 // Removes the file and its temporary file; false when there was none.

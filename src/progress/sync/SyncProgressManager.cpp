@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/time/Clock.h"
 #include "progress/sync/HttpClient.h"
+#include "progress/sync/HttpJson.h"
 #include "progress/sync/NetworkErrors.h"
 #include "progress/sync/PlayerSecretFile.h"
 #include "progress/sync/ServerCommandRunner.h"
@@ -253,16 +254,13 @@ std::optional<PlayerDto> SyncProgressManager::DeserializeLocalPlayerDto(const st
 
 // The first save would replace the file: it is kept aside, named with the time.
 void SyncProgressManager::KeepUnreadableLocalFile() {
-    const std::string path = Core::Constants::playerPath();
-    const int64_t now = ::Platform::Clock::UtcNowMillis();
-    const std::string kept = fmt::format("{0}.unreadable-{1}", path, now);
-    std::error_code error;
-    std::filesystem::rename(path, kept, error);
-    if (error) {
-        log().error("Could not keep the unreadable local player file: " + error.message());
+    const auto kept =
+        Model::Players::PlayerFile::KeepAside(Core::Constants::playerPath(), ::Platform::Clock::UtcNowMillis());
+    if (kept.error) {
+        log().error("Could not keep the unreadable local player file: " + kept.error.message());
         return;
     }
-    log().warn("Kept the unreadable local player file as " + std::filesystem::path(kept).filename().string());
+    log().warn("Kept the unreadable local player file as " + std::filesystem::path(kept.path).filename().string());
 }
 
 ::Platform::Task<InitUserTaskResult> SyncProgressManager::GetPlayerFromServer() {
@@ -309,8 +307,12 @@ void SyncProgressManager::KeepUnreadableLocalFile() {
     Network::GetReq req;
     req.clientVersion = Core::Constants::clientVersionText;
     const Network::GetResp resp = co_await syncService->DoGet(std::move(req));
+    // A reply without the id is no answer: a player under no id could never sync.
+    if (IsNullId(resp.userId)) {
+        ValidateUserId(resp.userId, "from SyncService.DoGet");
+        throw Network::JsonFormatError("The get-or-create reply names no userId");
+    }
     SetServerTime(resp.time);
-    ValidateUserId(resp.userId, "from SyncService.DoGet");
     const std::string userId = resp.userId.value_or("");
     // The server may settle on another id than the one offered: later calls name it.
     const auto offered = syncService->Auth() ? syncService->Auth()->SignedPlayerId() : std::nullopt;

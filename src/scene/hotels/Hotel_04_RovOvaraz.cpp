@@ -182,7 +182,7 @@ void Hotel_04_RovOvaraz::ValidateHotelPaths(const PathValidator& validator) cons
                         std::pair{&p.carDriveOutPath, "parking.carDriveOutPath"},
                         std::pair{&p.carLeaveValetPointPath, "parking.carLeaveValetPointPath"}};
     for (const auto& [path, name] : paths)
-        for (auto& point : *path) validator(point->position(), [name] { return std::string(name); });
+        for (auto& point : *path) validator(point->position(), [label = name] { return std::string(label); });
 }
 
 

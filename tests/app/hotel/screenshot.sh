@@ -19,6 +19,26 @@ grep -q "hotel: frame 2 of hotel 2 saved to $work/frame.png" "$work/out"
 SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/none" "$hotel" --software --screenshot "$work/first.png" > "$work/out"
 grep -q "of hotel 1 saved" "$work/out"
 
+# A save cut before its last rename leaves only the complete temporary file: the
+# game takes it, and the player file is whole again with no scratch file beside it.
+mkdir -p "$work/cut"
+cp "$fixture" "$work/cut/Player.json.tmp"
+printf 'half a sa' > "$work/cut/Player.json.tmp.part"
+SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/cut" "$hotel" --software --screenshot "$work/cut.png" > "$work/out"
+grep -q "of hotel 2 saved" "$work/out"
+[ "$(ls "$work/cut")" = Player.json ]
+
+# A player file that cannot be read is kept aside under the time it was found,
+# and a new player starts.
+mkdir -p "$work/damaged"
+printf '{"userId": "cut' > "$work/damaged/Player.json"
+SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/damaged" "$hotel" --software --screenshot "$work/damaged.png" \
+  > "$work/out" 2> "$work/err"
+grep -q "of hotel 1 saved" "$work/out"
+grep -q "it was kept as $work/damaged/Player.json.unreadable-[0-9]* and a new player starts" "$work/err"
+ls "$work/damaged" | grep -qx 'Player.json.unreadable-[0-9]*'
+cmp -s <(printf '{"userId": "cut') "$work/damaged"/Player.json.unreadable-*
+
 if "$hotel" --frames 0 2> "$work/err"; then exit 1; fi
 grep -q "hotel: --frames takes a positive number" "$work/err"
 echo "ok"

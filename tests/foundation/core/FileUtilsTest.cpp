@@ -90,10 +90,13 @@ TEST_F(FileUtilsTest, ReadingAfterAnInterruptedWriteFindsACompleteFile) {
             EXPECT_EQ(FileUtils::ReadAllText(path), *c.expected);
             // A temporary file that was taken is now the file itself.
             EXPECT_EQ(TempFolder::Read(path), *c.expected);
-            EXPECT_FALSE(fs::exists(path + tmp) && !c.target);
         } else {
             EXPECT_THROW(FileUtils::ReadAllBytes(path), Core::Utils::FileNotFoundError);
         }
+        // The read leaves no scratch file behind: it took the temporary file, or
+        // the file was there and the scratch files were what a cut write left.
+        const auto left = c.expected ? std::vector<std::string>{"Player.json"} : std::vector<std::string>{};
+        EXPECT_EQ(FilesIn(fs::path(path).parent_path()), left);
         // The next write replaces whatever was left.
         FileUtils::WriteAllText(path, "next");
         EXPECT_EQ(FileUtils::ReadAllText(path), "next");

@@ -154,8 +154,8 @@ TEST(OrderActionsTest, BagsAreCarriedInTheOrderTheyReachedTheRack) {
     v.entityInfo.luggageUpgradeId = Model::Director::Upgrades::UpgradeId::nlLuggageRack;
     Play play(v);
     for (const auto& [placeId, guestId, dropTime] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{{1, 1, 40}, {2, 2, 30}}) {
-        play.ctx->UpdatePlace(placeId, [&](const PlacePtr& place) {
-            return place->WithCheckingInAndOccupied(MakeGuest(guestId, {ItemId::guestBagGeneric}), 60, dropTime);
+        play.ctx->UpdatePlace(placeId, [id = guestId, at = dropTime](const PlacePtr& place) {
+            return place->WithCheckingInAndOccupied(MakeGuest(id, {ItemId::guestBagGeneric}), 60, at);
         });
     }
     play.ctx->UpdateEntity(EntityId::nlLuggageRack, [](const EntityStatePtr& state) -> EntityStatePtr {

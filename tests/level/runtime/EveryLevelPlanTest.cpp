@@ -34,6 +34,7 @@
 #include "level/runtime/ScenarioPlanning.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
+#include "support/GoldenFile.h"
 
 using Model::Director::ItemId;
 using Model::Director::Scenario::GuestSpecialOrder;
@@ -197,9 +198,8 @@ TEST_F(EveryLevelPlanTest, SessionsOfTwoHotelsEachPlanOnTheirOwnSceneWithTheMesh
     }
 }
 
-// HOTEL_UPDATE_GOLDEN=1 writes the files anew (after a deliberate change of the plans).
+// HOTEL_UPDATE_GOLDEN=1 rewrites the files (after a deliberate change of the plans).
 TEST_F(EveryLevelPlanTest, APlanWithEachSpecialGuestKindOfHotelsTwoToEightStaysAsRecorded) {
-    const bool update = std::getenv("HOTEL_UPDATE_GOLDEN") != nullptr;
     struct Case {
         int32_t hotel;
         int32_t level;
@@ -230,14 +230,6 @@ TEST_F(EveryLevelPlanTest, APlanWithEachSpecialGuestKindOfHotelsTwoToEightStaysA
         const std::string dump = scenario->GetDebugInfo();
         const std::string path = fmt::format("{0}/../planning/golden/hotel{1}-level{2:02}-seed{3}.txt", HOTEL_TEST_DIR,
                                              c.hotel, c.level, c.seed);
-        if (update) {
-            std::ofstream(path, std::ios::binary) << dump;
-            continue;
-        }
-        std::ifstream file(path, std::ios::binary);
-        ASSERT_TRUE(file) << "missing " << path;
-        std::stringstream golden;
-        golden << file.rdbuf();
-        EXPECT_EQ(dump, golden.str()) << where;
+        TestSupport::CheckGoldenFile(path, dump, where);
     }
 }

@@ -18,6 +18,7 @@
 #include "level/runtime/LevelPlanningSession.h"
 #include "level/runtime/ScenarioPlanning.h"
 #include "platform/Log.h"
+#include "support/GoldenFile.h"
 
 using Model::Director::ContextStaticImpl;
 using Model::Director::Scenario::GuestSpawnPlan;
@@ -109,26 +110,17 @@ std::unique_ptr<LevelPlanningSession> HotelOnePlanningTest::session;
 
 }  // namespace
 
-// HOTEL_UPDATE_GOLDEN=1 writes the files anew (after a deliberate change of the plans).
+// HOTEL_UPDATE_GOLDEN=1 rewrites the files (after a deliberate change of the plans).
 TEST_F(HotelOnePlanningTest, PlansOfAFewSeedsStayAsRecorded) {
-    const bool update = std::getenv("HOTEL_UPDATE_GOLDEN") != nullptr;
     struct Case {
         int32_t level;
         int32_t seed;
     };
     for (const Case& c : std::vector<Case>{{3, 1}, {12, 2}, {25, 3}, {47, 4}, {58, 5}}) {
+        const std::string where = fmt::format("level {0} seed {1}", c.level, c.seed);
         const std::string dump = Dump(c.level, c.seed);
-        EXPECT_EQ(dump, Dump(c.level, c.seed)) << "level " << c.level << " seed " << c.seed;
-        const std::string path = GoldenPath(c.level, c.seed);
-        if (update) {
-            std::ofstream(path, std::ios::binary) << dump;
-            continue;
-        }
-        std::ifstream file(path, std::ios::binary);
-        ASSERT_TRUE(file) << "missing " << path;
-        std::stringstream golden;
-        golden << file.rdbuf();
-        EXPECT_EQ(dump, golden.str()) << "level " << c.level << " seed " << c.seed;
+        EXPECT_EQ(dump, Dump(c.level, c.seed)) << where;
+        TestSupport::CheckGoldenFile(GoldenPath(c.level, c.seed), dump, where);
     }
 }
 

@@ -31,16 +31,7 @@ protected:
         GuestLevelTest::SetUp();
         meta->timeLimitValue = 1500;
         meta->likesValue = true;
-        // The level's own reaction to the lesson's actions is not under test.
-        keptHandling = ActionEvent::handling;
-        if (!ActionEvent::handling) ActionEvent::handling = [](const ActionEvent&, Model::Game::Game&) {};
     }
-    void TearDown() override {
-        GuestLevelTest::TearDown();
-        ActionEvent::handling = keptHandling;
-    }
-    using ActionEvent = Model::GameEvents::Events::TutorialActionEvent;
-    ActionEvent::Handling keptHandling;
     // A level without guests whose stage asks for three shows.
     void StartThreeShows() {
         StartGuests({GuestPlanOf(1, 20000)});
@@ -146,6 +137,33 @@ TEST_F(ShowStageTest, ARequestLeftUnansweredFailsOnceAndTheStageAsksAgainAfterIt
     EXPECT_EQ(game->values.noExpireFails, 2);
 }
 
+// A level lost by the stage's failed request gets its second chance: the stage's
+// lose-reason mark goes, and a request still waiting gets back the bubble that a
+// reset of the view took.
+TEST_F(ShowStageTest, ASecondChanceClearsTheStagesLoseReasonAndRestoresAWaitingBubble) {
+    meta->noExpireValue = true;
+    main.secondChance = Model::Game::HeadlessLevelMain::SecondChance::accept;
+    StartThreeShows();
+    ShowCtl& stage = show();
+    ASSERT_TRUE(RunUntilState(ShowState::failed));
+    ASSERT_EQ(game->state(), Model::Game::GameState::losing);
+    EXPECT_TRUE(stage.obj->loseReasonHighlight);
+    pump.Frames(1);
+    ASSERT_EQ(game->state(), Model::Game::GameState::playing);
+    EXPECT_FALSE(stage.obj->loseReasonHighlight);
+
+    ASSERT_TRUE(RunUntilState(ShowState::waitForZidudi));
+    stage.obj->ResetState();
+    ASSERT_FALSE(stage.obj->zidudiOrder);
+    game->time.levelTimeLeft = 0.05f;
+    pump.Frames(1);
+    ASSERT_EQ(game->state(), Model::Game::GameState::losing);
+    pump.Frames(1);
+    ASSERT_EQ(game->state(), Model::Game::GameState::playing);
+    ASSERT_TRUE(stage.obj->zidudiOrder);
+    EXPECT_EQ(stage.obj->zidudiOrder->timer, *stage.timer);
+}
+
 // The request's timer still reads red on its fail tick, while the stage counts the
 // request as failed on that same tick: an opening then is not paid, and the
 // failure is counted once.
@@ -181,7 +199,7 @@ TEST_F(ShowStageTest, ConfettiRenewsAWaitingRequestAndAFixedTimerStateNeverRunsO
     StartThreeShows();
     ShowCtl& stage = show();
     ASSERT_TRUE(RunToTick(game->ticks() + 50));
-    stage.ConfettiAction();
+    game->boosters.ConfettiAction(false);
     EXPECT_EQ(stage.timer->startTime, game->ticks());
     EXPECT_EQ(stage.obj->zidudiOrder->timer, *stage.timer);
 

@@ -62,14 +62,10 @@ TEST_F(HttpClientTest, FailuresEndWithTheirExceptionKindOnceTheTriesAreUsedUp) {
     EXPECT_EQ(warnings, 3);
     EXPECT_FALSE(capture.Contains("s3cr3t"));
 
-    // Nobody listens on a port that was just freed: no reply, a NetworkException.
-    int freePort;
-    {
-        ScriptedServer gone;
-        freePort = gone.port();
-    }
+    // Nobody listens: no reply, a NetworkException.
+    const RefusingPort refusing;
     http->attempts = 1;
-    error = Failure(http->GetText("http://127.0.0.1:" + std::to_string(freePort) + "/", false));
+    error = Failure(http->GetText(refusing.url() + "/", false));
     EXPECT_TRUE(IsNetworkException(error));
     try {
         std::rethrow_exception(error);
@@ -115,18 +111,20 @@ TEST_F(HttpClientTest, IsNetworkExceptionTellsTransportFailuresFromServerAnswers
     EXPECT_FALSE(IsNetworkException(static_cast<const std::exception*>(nullptr)));
 }
 
-TEST_F(HttpClientTest, LogLinesNeverHoldQueriesCredentialsOrThePlayerRecord) {
+TEST_F(HttpClientTest, LogLinesNeverHoldQueriesCredentialsIdsOrThePlayerRecord) {
     ScriptedServer server;
     server.Push(400, "{}");
     http->attempts = 1;
     ::Platform::LogCapture capture;
     const std::string body =
         R"({"auth":{"mobAuth":{"playerId":{"data":"id-123","signature":"1ab"}},"secret":"s3cr3t"},)"
-        R"("accessToken":"tok","data":{"data":"{\"userId\":\"id-123\"}","signature":"1cd"}})";
+        R"("accessToken":"tok","data":{"data":"{\"userId\":\"id-123\"}","signature":"1cd"},)"
+        R"("deviceId":"dev-42","tracking":{"advertisingId":"ad-77","AdvertiserID":"ad-78"},"clientVersion":"1.2"})";
     auto error = Failure(http->PostString(server.url() + "/p?token=abc&version=2", body, true));
     HttpClient::LogError(error, "Can't sync to server");
-    for (const char* text : {"s3cr3t", "token=abc", "tok\"", "id-123", "version=2"})
+    for (const char* text : {"s3cr3t", "token=abc", "tok\"", "id-123", "version=2", "dev-42", "ad-77", "ad-78"})
         EXPECT_FALSE(capture.Contains(text)) << text;
+    EXPECT_TRUE(capture.Contains("\"clientVersion\":\"1.2\"")) << "what names nobody is still logged";
     EXPECT_TRUE(capture.Contains("/p?[redacted]"));
 }
 

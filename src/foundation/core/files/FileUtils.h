@@ -29,7 +29,8 @@ public:
     // left in its place, is there.
     static bool Exists(const std::string& path);
     // The file's bytes, taking such a temporary file when the file is missing;
-    // FileNotFoundError when neither is there.
+    // FileNotFoundError when neither is there. The scratch files of interrupted
+    // writes that the read did not take are removed.
     static std::vector<uint8_t> ReadAllBytes(const std::string& path);
     static std::string ReadAllText(const std::string& path);
     // Deletes the file and its temporary file; nothing when there is none.

@@ -16,8 +16,10 @@ public:
     MutableContext& ctx() const override { return *ctx_; }
     // OnStart, then as many ticks as the step's time (read after OnStart), then OnFinish.
     void Play(const Tools::WaitState& waitState) override;
-    // Each wait step in turn; a null step is skipped and a nested sequence is
-    // played where it stands. A null sequence plays nothing.
+    // Each wait step in turn; a null step is skipped, and a nested sequence is
+    // refused with "Unknown action to yield" (an invalid-operation error) at the
+    // point it is reached, after the steps before it have played. A null
+    // sequence plays nothing.
     void Play(StepSequence steps) override;
     void PlayZevIdle(const Tools::WaitState& waitState, ActResult& actResult) override;
 

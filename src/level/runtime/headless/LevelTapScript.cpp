@@ -71,6 +71,8 @@ std::optional<std::string> LevelTapScript::Read(const std::string& path, std::ve
         Tap tap;
         if (!(fields >> time)) continue;
         if (!(fields >> tap.target)) return fmt::format("{0}:{1}: a tap is TIME TARGET", path, number);
+        if (std::string extra; fields >> extra)
+            return fmt::format("{0}:{1}: a tap is TIME TARGET, but \"{2}\" follows the target", path, number, extra);
         try {
             tap.time = Core::Utils::ParseUtils::ParseFloat(time);
         } catch (const std::exception&) {
@@ -91,6 +93,10 @@ void LevelTapScript::DeliverDue(Game& game) {
         const Tap& tap = taps[next++];
         if (auto problem = Deliver(game, tap.target)) notes_.push_back(fmt::format("{0} {1}: {2}", tap.time, tap.target, *problem));
     }
+}
+
+void LevelTapScript::NoteUndelivered(const std::string& why) {
+    for (; next < taps.size(); ++next) notes_.push_back(fmt::format("{0} {1}: {2}", taps[next].time, taps[next].target, why));
 }
 
 std::optional<std::string> LevelTapScript::Deliver(Game& game, const std::string& target) {

@@ -25,7 +25,8 @@ public:
     static std::optional<std::string> CheckTarget(const std::string& target);
     // Reads a script file of lines "TIME TARGET" (seconds from the level start and
     // what is tapped; blank lines and everything from "#" are skipped; times do not
-    // go back) into `taps`; the problem with the file and its line, or none.
+    // go back; nothing may follow the target) into `taps`; the problem with the
+    // file and its line, or none.
     static std::optional<std::string> Read(const std::string& path, std::vector<Tap>& taps);
 
     explicit LevelTapScript(std::vector<Tap> taps) : taps(std::move(taps)) {}
@@ -33,6 +34,8 @@ public:
     // Taps every target due by the level's time; what could not be tapped is noted.
     void DeliverDue(Game& game);
     bool done() const { return next == taps.size(); }
+    // Notes every tap not yet delivered as missed for `why` (the level ended first).
+    void NoteUndelivered(const std::string& why);
     // "TIME TARGET: why it did nothing", for each tap that found no target.
     const std::vector<std::string>& notes() const { return notes_; }
 
