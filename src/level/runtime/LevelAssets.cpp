@@ -7,6 +7,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
+#include "level/runtime/heroes/CharQueue.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/resources/Resources.h"
@@ -63,7 +64,8 @@ std::vector<std::string> LevelAssets::Templates(const Game& game) {
                              AttentionCircle::templatePath, LuggageForRoomIcon::templatePath,
                              NeedItemCloud::templatePath, SayCloud::templatePath, SimpleCloud::noRoomTemplate,
                              SimpleCloud::busyHandsTemplate, SimpleCloud::gearsTemplate,
-                             World::Hotel::Characters::ZevObj::shadePath, World::Hotel::Characters::ZidudiObj::shadePath})
+                             World::Hotel::Characters::ZevObj::shadePath, World::Hotel::Characters::ZidudiObj::shadePath,
+                             Queue::CharQueue::zevOverlayTemplate, Queue::CharQueue::zidudiOverlayTemplate})
         AddOnce(paths, path);
     for (std::string_view path : {SimpleTimer::commonTemplate, SimpleTimer::timeBoosterTemplate, SimpleTimer::fireTemplate,
                                   SimpleTimer::coldTemplate, SimpleTimer::sleepTemplate,

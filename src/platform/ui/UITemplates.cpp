@@ -13,7 +13,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/text/FontAsset.h"
 #include "platform/text/TextComponents.h"
+#include "platform/text/TextRenderer.h"
 #include "platform/ui/UIComponents.h"
 
 namespace Platform {
@@ -35,8 +37,16 @@ void PreloadField(const std::string& field, const SceneFileValue& value) {
 }
 
 void PreloadObject(const SceneFileObject& object) {
-    for (const SceneFileComponent& component : object.components)
+    for (const SceneFileComponent& component : object.components) {
         for (const auto& [field, value] : component.fields) PreloadField(field, value);
+        // Texts draw with the font asset named, else the main font.
+        if (component.type == "Text" || component.type == "TextRenderer") {
+            const SceneFileValue* font = nullptr;
+            for (const auto& [field, value] : component.fields)
+                if (field == "font" && value.GetKind() == SceneFileValue::Kind::text && !value.AsText().empty()) font = &value;
+            FontAsset::Load(font ? std::string_view(font->AsText()) : TextRenderer::mainFontPath);
+        }
+    }
     for (const SceneFileObject& child : object.children) PreloadObject(child);
 }
 
