@@ -24,7 +24,6 @@
 #include "scene/QueueLayoutCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
-#include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace Dev {
@@ -40,7 +39,6 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterAudioComponents(registry);
     Core::Managers::Audio::Sounds::Register(registry);
     RegisterSceneUiShowcase(registry);
-    View::Popups::ConnectionErrorPopup::Register(registry);
     View::Popups::RegisterSystemPopups(registry);
     return registry;
 }

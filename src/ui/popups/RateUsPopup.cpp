@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITask.h"
 #include "ui/popups/SystemPopups.h"
 
@@ -45,7 +46,7 @@ void RateUsPopup::Init(std::function<void()> rateAction, std::function<void()> r
         if (Platform::Button* veil = w->blackVeil.Get()) clicks += veil->onClick.Subscribe([this] { OnCloseClick(); });
     }
     if (Platform::Text* text = titleText.Get()) text->key = "RateUsPopup.title";
-    if (Platform::Button* button = rateBtn.Get()) {
+    if (Core::Components::Basic::BtnText* button = rateBtn.Get()) {
         clicks += button->onClick.Subscribe([this] {
             if (IsFinishingOrFinished()) return;
             if (rate) rate();
@@ -53,7 +54,7 @@ void RateUsPopup::Init(std::function<void()> rateAction, std::function<void()> r
             HideAndClose();
         });
     }
-    if (Platform::Button* button = closeBtn.Get()) clicks += button->onClick.Subscribe([this] { OnCloseClick(); });
+    if (Core::Components::Basic::BtnText* button = closeBtn.Get()) clicks += button->onClick.Subscribe([this] { OnCloseClick(); });
     Initialized();
 }
 

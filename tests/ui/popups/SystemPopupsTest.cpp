@@ -19,6 +19,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskErrors.h"
 #include "ui/framework/tasks/UITaskManager.h"
@@ -94,7 +95,7 @@ TEST_F(SystemPopupsTest, MessagePopupsShowTheChosenButtonsAndTellWhichWasPressed
         EXPECT_EQ(popup.continueBtn->gameObject().activeSelf(), c.continueShown);
         EXPECT_EQ(popup.yesBtn->gameObject().activeSelf(), c.yesShown);
         EXPECT_EQ(popup.noBtn->gameObject().activeSelf(), c.noShown);
-        EXPECT_EQ(popup.noBtn->gameObject().GetComponentInChildren<Platform::Text>(true)->key, "Universal.no");
+        EXPECT_EQ(popup.noBtn->buttonText->key, "Universal.no");
         popup.StartTask();
         popup.noBtn->onClick.Invoke();
         popup.yesBtn->onClick.Invoke();  // closing already
