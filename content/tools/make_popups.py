@@ -210,10 +210,12 @@ def wrappers():
          "defaultAnimatorClips": "Animators/UI/PopupClips.json"},
     ], [
         # Under the black veil: it takes the taps while the black one is scaled away.
+        # The veils are the game's buttons without a sound: taps beside a popup are
+        # gated like any button's, and only a popup that closes on them answers.
         obj("TransparentVeil", STRETCH, [{"type": "Image", "color": [0, 0, 0, 0]},
-                                         {"type": "Button", "colorTint": False}]),
+                                         {"type": "Btn", "colorTint": False, "playSound": False}]),
         obj("BlackVeil", STRETCH, [{"type": "Image", "color": [0, 0, 0, 0.5]},
-                                   {"type": "Button", "colorTint": False}]),
+                                   {"type": "Btn", "colorTint": False, "playSound": False}]),
         obj("SafeArea", STRETCH, [{"type": "SafeArea"}], [obj("Container", STRETCH)]),
     ])]}
     simple = {"objects": [obj("SimpleWrapper", STRETCH, [

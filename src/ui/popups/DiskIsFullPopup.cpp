@@ -47,7 +47,7 @@ void DiskIsFullPopup::Install() {
 void DiskIsFullPopup::Init() {
     SetWrapperOrder(*this, Platform::CanvasSortOrder::systemErrorPopup);
     if (Platform::Text* text = mainText.Get()) text->key = "DiskIsFull.text";
-    if (Core::Components::Basic::BtnText* button = exitBtn.Get()) clicks = button->onClick.Subscribe([] { AppQuit::Quit(); });
+    if (auto* button = exitBtn.Get()) clicks = button->onClick.Subscribe([] { AppQuit::Quit(); });
     Initialized();
 }
 

@@ -86,8 +86,8 @@ void MessagePopup::Init(const std::string& msg, int buttons, std::function<void(
     ShowIf(noBtn.Get(), buttons & No);
     Label(yesBtn.Get(), "Universal.yes");
     Label(noBtn.Get(), "Universal.no");
-    if (Core::Components::Basic::BtnText* yes = yesBtn.Get()) subscriptions += yes->onClick.Subscribe([this] { Press(Yes); });
-    if (Core::Components::Basic::BtnText* no = noBtn.Get()) subscriptions += no->onClick.Subscribe([this] { Press(No); });
+    if (auto* yes = yesBtn.Get()) subscriptions += yes->onClick.Subscribe([this] { Press(Yes); });
+    if (auto* no = noBtn.Get()) subscriptions += no->onClick.Subscribe([this] { Press(No); });
     Initialized();
 }
 

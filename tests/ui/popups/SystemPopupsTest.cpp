@@ -20,7 +20,6 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -130,6 +129,11 @@ TEST_F(SystemPopupsTest, TheirButtonsClickOnThePressDownAndHonourTheInteractionG
         Platform::Canvas::ForceUpdateCanvases();
         const Platform::Vector2 at = OnScreen(static_cast<const Platform::RectTransform&>(button->transform())).center();
         recorder->Clear();
+
+        Platform::UIEventSystem::PointerDown(0, {20, 20});  // on the veil beside the panel
+        Platform::UIEventSystem::PointerUp(0, {20, 20});
+        EXPECT_EQ(clickSounds(), 0) << "the veil is a silent button";
+        EXPECT_EQ(popup->state(), Core::UI::UITaskState::running) << "these popups do not close on the veil";
 
         Interacts::Disable(InteractContext::appRoutines);
         Platform::UIEventSystem::PointerDown(0, at);
