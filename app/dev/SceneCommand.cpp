@@ -25,7 +25,6 @@
 #include "scene/FigureCoverCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
-#include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace Dev {
@@ -41,7 +40,6 @@ Platform::ComponentRegistry GameComponents() {
     Platform::RegisterAudioComponents(registry);
     Core::Managers::Audio::Sounds::Register(registry);
     RegisterSceneUiShowcase(registry);
-    View::Popups::ConnectionErrorPopup::Register(registry);
     View::Popups::RegisterSystemPopups(registry);
     return registry;
 }

@@ -30,7 +30,6 @@
 #include "platform/ui/UITemplates.h"
 #include "scene/SceneTemplates.h"
 #include "ui/framework/WidgetComponents.h"
-#include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace Dev {
@@ -199,7 +198,6 @@ int Check(const Options& options) {
     });
     // The game's interface templates may hold any of its kinds, the scene's marks too.
     auto& registry = World::Hotel::SceneTemplates::registry();
-    if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
     Core::UI::WidgetComponents::EnsureRegistered();
     View::Popups::RegisterSystemPopups(registry);
     View::Popups::RegisterSystemPopups();

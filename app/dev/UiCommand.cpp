@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,15 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
+#include "scene/SceneTemplates.h"
 #include "ui/framework/WidgetComponents.h"
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/popups/AppRestartPopup.h"
@@ -66,6 +71,8 @@ std::string TextOf(const std::string& key) {
 const std::map<std::string, PopupSample>& PopupSamples() {
     using namespace View::Popups;
     static const std::map<std::string, PopupSample> samples = {
+        {"ConnectionErrorPopup",
+         {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<ConnectionErrorPopup&>(p).Init(nullptr); }}},
         {"ErrorPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<ErrorPopup&>(p).Init(nullptr); }}},
         {"DiskIsFullPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<DiskIsFullPopup&>(p).Init(); }}},
         {"AppRestartPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<AppRestartPopup&>(p).Init(nullptr); }}},
@@ -144,6 +151,33 @@ int OpenPopup(const Platform::SceneFile& file, const std::string& type, const Op
     return 0;
 }
 
+// Puts every animator of the copy that has the state into it (a copy of its controller
+// that starts there); 2 with the states there are when none has it.
+int EnterAnimatorState(Platform::GameObject& root, const Options& options) {
+    std::vector<std::string> known;
+    int entered = 0;
+    for (Platform::Animator* animator : root.GetComponentsInChildren<Platform::Animator>(true)) {
+        const Platform::AnimatorController* controller = animator->controller();
+        if (!controller) continue;
+        for (const auto& state : controller->states)
+            if (std::find(known.begin(), known.end(), state.name) == known.end()) known.push_back(state.name);
+        if (controller->FindState(options.state) < 0) continue;
+        auto starting = std::make_shared<Platform::AnimatorController>(*controller);
+        starting->defaultState = options.state;
+        animator->SetController(std::move(starting));
+        ++entered;
+    }
+    if (entered) return 0;
+    std::string list;
+    for (const auto& s : known) list += (list.empty() ? "" : ", ") + s;
+    if (known.empty())
+        std::fprintf(stderr, "hotel-dev: ui render: %s has no named states (no popup, no animator)\n", options.path.c_str());
+    else
+        std::fprintf(stderr, "hotel-dev: ui render: %s has no state '%s'; its animators' states: %s\n",
+                     options.path.c_str(), options.state.c_str(), list.c_str());
+    return 2;
+}
+
 int Render(const Options& options) {
     Core::Nls::NLS::SetLang(options.lang);
     Platform::Text::SetLocalizer([](std::string_view key) -> std::optional<std::string> {
@@ -153,8 +187,8 @@ int Render(const Options& options) {
         return found->second;
     });
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
-    auto& registry = Platform::UITemplates::registry();
-    if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
+    // The game's interface templates may hold any of its kinds, the scene's marks too.
+    auto& registry = World::Hotel::SceneTemplates::registry();
     Core::UI::WidgetComponents::EnsureRegistered();
     RegisterTooltipShowcase(registry);
     View::Popups::RegisterSystemPopups();
@@ -167,12 +201,13 @@ int Render(const Options& options) {
     if (file->objects.size() == 1 && IsWrappedPopup(*file, popupType)) {
         if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
     } else {
-        if (options.open || !options.state.empty()) {
-            std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open and --state are for popups\n",
-                         options.path.c_str());
+        if (options.open) {
+            std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n", options.path.c_str());
             return 2;
         }
-        Platform::UITemplates::Instantiate(*file, nullptr);
+        Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
+        if (!options.state.empty())
+            if (int failed = EnterAnimatorState(root, options)) return failed;
     }
     frames.Run(options.frames);
     if (frames.Write(options.out, options.drawList) != 0) return 1;
@@ -238,8 +273,10 @@ const DevCommand::Registrar registrar{{
     "  A popup's template is built inside its wrapper, as the game makes it; --open fills\n"
     "  it as the game does and runs its show animation to its end. --state draws a popup\n"
     "  in one of its named states (the message popups' buttons: MessagePopup yesno, yes,\n"
-    "  no; TextMessagePopup continue, yesno; AppUpdatePopup closable, blocking); --message\n"
-    "  gives the text of the popups whose text comes from the caller.\n"
+    "  no; TextMessagePopup continue, yesno; AppUpdatePopup closable, blocking), and any\n"
+    "  other template with its animators started in the state of that name\n"
+    "  (SceneUI/Timers/SimpleTimer --state Hidden); --message gives the text of the popups\n"
+    "  whose text comes from the caller.\n"
     "\n" + std::string(uiCheckUsage),
     Run,
 }};

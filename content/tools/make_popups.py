@@ -6,10 +6,11 @@
 - the default popup animator (Animators/UI/Popup.json: triggers "Open" and
   "Close", exit signals "opened" and "closed") and its clips, the notification
   wrapper's animator and the loading spinner's;
-- the system popups (Popups/AppRestartPopup, AppUpdatePopup, ErrorPopup,
-  DiskIsFullPopup, LoadingPopup, MessagePopup, TextMessagePopup, RateUsPopup) in
-  the look of the connection-error popup: the cream panel, an icon at the top, the
-  message, the orange main button and the teal second one;
+- the system popups (Popups/ConnectionErrorPopup, AppRestartPopup, AppUpdatePopup,
+  ErrorPopup, DiskIsFullPopup, LoadingPopup, MessagePopup, TextMessagePopup,
+  RateUsPopup), all in one look: the cream panel, an icon at the top, the message,
+  the orange main button and the teal second one (the game's buttons, BtnText, with
+  their label; Btn for the round close button);
 - the black covers (Screen/BlackScreen, Screen/FadingBlackScreen);
 - the popups' icons (content/art/sprites/popups/) and their sprite list
   (content/art/sheets/popups.json).
@@ -160,15 +161,17 @@ def image(sprite, border=None, **extra):
     return c
 
 
-def button(name, key, sprite, width, pos, anchor=(0.5, 0)):
+def button(path, key, sprite, width, pos, anchor=(0.5, 0)):
+    """The game's labelled button at `path` (its parent's path, a slash, its name)."""
+    name = path.rsplit("/", 1)[-1]
     return obj(name, rect(anchor, anchor, (0.5, 0), (width, 80), pos),
-               [image(sprite, [24, 24, 24, 24]), {"type": "Button"}],
+               [image(sprite, [24, 24, 24, 24]), {"type": "BtnText", "buttonText": ref(path + "/Label")}],
                [obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-32, -18), (0, 3)), [text(key, 32, WHITE)])])
 
 
 def close_button(name="Close"):
     return obj(name, rect((1, 1), (1, 1), (0.5, 0.5), (72, 72), (-14, -14)),
-               [image("popups/close", preserveAspect=True), {"type": "Button"}])
+               [image("popups/close", preserveAspect=True), {"type": "Btn"}])
 
 
 def panel(children, size=(640, 400)):
@@ -207,10 +210,12 @@ def wrappers():
          "defaultAnimatorClips": "Animators/UI/PopupClips.json"},
     ], [
         # Under the black veil: it takes the taps while the black one is scaled away.
+        # The veils are the game's buttons without a sound: taps beside a popup are
+        # gated like any button's, and only a popup that closes on them answers.
         obj("TransparentVeil", STRETCH, [{"type": "Image", "color": [0, 0, 0, 0]},
-                                         {"type": "Button", "colorTint": False}]),
+                                         {"type": "Btn", "colorTint": False, "playSound": False}]),
         obj("BlackVeil", STRETCH, [{"type": "Image", "color": [0, 0, 0, 0.5]},
-                                   {"type": "Button", "colorTint": False}]),
+                                   {"type": "Btn", "colorTint": False, "playSound": False}]),
         obj("SafeArea", STRETCH, [{"type": "SafeArea"}], [obj("Container", STRETCH)]),
     ])]}
     simple = {"objects": [obj("SimpleWrapper", STRETCH, [
@@ -241,23 +246,27 @@ def two_buttons(first, second):
 def system_popups():
     p = "Popups/"
     t = {}
+    t[p + "ConnectionErrorPopup"] = popup_template("ConnectionErrorPopup", {
+        "mainText": ref("ConnectionErrorPopup/Panel/Message"), "retryBtn": ref("ConnectionErrorPopup/Panel/Retry")}, [
+        icon("ui_no_connection"), message("Universal.connectionError.text"),
+        button("ConnectionErrorPopup/Panel/Retry", "Universal.retry", "ui_button_primary", 280, (0, 36))])
     t[p + "AppRestartPopup"] = popup_template("AppRestartPopup", {
         "mainTxt": ref("AppRestartPopup/Panel/Message"), "restartBtn": ref("AppRestartPopup/Panel/Restart")}, [
         icon("popups/restart"), message("AppRestartPopup.facebookSyncReason"),
-        button("Restart", "AppRestartPopup.restartBtn", "ui_button_primary", 280, (0, 36))])
+        button("AppRestartPopup/Panel/Restart", "AppRestartPopup.restartBtn", "ui_button_primary", 280, (0, 36))])
     t[p + "AppUpdatePopup"] = popup_template("AppUpdatePopup", {
         "closeBtn": ref("AppUpdatePopup/Panel/Close"), "mainTxt": ref("AppUpdatePopup/Panel/Message"),
         "updateBtn": ref("AppUpdatePopup/Panel/Update")}, [
         icon("popups/update"), message(None),
-        button("Update", "AppUpdatePopup.updateBtn", "ui_button_primary", 280, (0, 36)), close_button()])
+        button("AppUpdatePopup/Panel/Update", "AppUpdatePopup.updateBtn", "ui_button_primary", 280, (0, 36)), close_button()])
     t[p + "ErrorPopup"] = popup_template("ErrorPopup", {
         "mainText": ref("ErrorPopup/Panel/Message"), "mainBtn": ref("ErrorPopup/Panel/Continue")}, [
         icon("popups/error"), message("ErrorPopup.text"),
-        button("Continue", "Universal.continue", "ui_button_primary", 280, (0, 36))])
+        button("ErrorPopup/Panel/Continue", "Universal.continue", "ui_button_primary", 280, (0, 36))])
     t[p + "DiskIsFullPopup"] = popup_template("DiskIsFullPopup", {
         "mainText": ref("DiskIsFullPopup/Panel/Message"), "exitBtn": ref("DiskIsFullPopup/Panel/Exit")}, [
         icon("popups/disk_full"), message("DiskIsFull.text"),
-        button("Exit", "Universal.exit", "ui_button_primary", 280, (0, 36))])
+        button("DiskIsFullPopup/Panel/Exit", "Universal.exit", "ui_button_primary", 280, (0, 36))])
     loading_spinner = obj("Spinner", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (120, 120)), [
         image("popups/loading", preserveAspect=True, raycastTarget=False),
         {"type": "Animator", "controllerAsset": "Animators/UI/Loading.json"},
@@ -270,14 +279,15 @@ def system_popups():
         "noBtn": ref("MessagePopup/Panel/No")}, [
         obj("Message", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (560, 190), (0, 40)),
             [text(None, 30, TEXT_BROWN)])]
-        + two_buttons(("Yes", "Universal.yes"), ("No", "Universal.no")))
+        + two_buttons(("MessagePopup/Panel/Yes", "Universal.yes"), ("MessagePopup/Panel/No", "Universal.no")))
     t[p + "TextMessagePopup"] = popup_template("TextMessagePopup", {
         "message": ref("TextMessagePopup/Panel/Message"), "continueBtn": ref("TextMessagePopup/Panel/Continue"),
         "yesBtn": ref("TextMessagePopup/Panel/Buttons/Yes"), "noBtn": ref("TextMessagePopup/Panel/Buttons/No")}, [
         obj("Message", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (560, 190), (0, 40)),
             [text(None, 30, TEXT_BROWN)]),
-        button("Continue", "Universal.continue", "ui_button_primary", 280, (0, 36)),
-        obj("Buttons", STRETCH, [], two_buttons(("Yes", "Universal.yes"), ("No", "Universal.no")))])
+        button("TextMessagePopup/Panel/Continue", "Universal.continue", "ui_button_primary", 280, (0, 36)),
+        obj("Buttons", STRETCH, [], two_buttons(("TextMessagePopup/Panel/Buttons/Yes", "Universal.yes"),
+                                                ("TextMessagePopup/Panel/Buttons/No", "Universal.no")))])
     stars = [obj("Star%d" % i, rect((0.5, 1), (0.5, 1), (0.5, 1), (84, 84), (-168 + 84 * i, -126)),
                  [image("popups/star", preserveAspect=True, raycastTarget=False)]) for i in range(5)]
     t[p + "RateUsPopup"] = popup_template("RateUsPopup", {
@@ -290,8 +300,8 @@ def system_popups():
             [image("popups/logo_desktop", preserveAspect=True, raycastTarget=False)], active=False),
         obj("Title", rect((0.5, 1), (0.5, 1), (0.5, 1), (540, 80), (0, -44)), [text("RateUsPopup.title", 34, TEXT_BROWN)]),
     ] + stars + [
-        button("Rate", "RateUsPopup.yes", "ui_button_primary", 240, (-135, 36)),
-        button("Close", "RateUsPopup.no", "ui_button", 240, (135, 36))], (640, 360))
+        button("RateUsPopup/Panel/Rate", "RateUsPopup.yes", "ui_button_primary", 240, (-135, 36)),
+        button("RateUsPopup/Panel/Close", "RateUsPopup.no", "ui_button", 240, (135, 36))], (640, 360))
     return t
 
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace View::Popups {
@@ -28,7 +28,7 @@ void AppRestartPopup::Init(std::function<void()> restartApp) {
     SetWrapperOrder(*this, Platform::CanvasSortOrder::systemErrorPopup);
     restart = std::move(restartApp);
     if (Platform::Text* text = mainTxt.Get()) text->key = "AppRestartPopup.facebookSyncReason";
-    if (Platform::Button* button = restartBtn.Get()) {
+    if (Core::Components::Basic::BtnText* button = restartBtn.Get()) {
         clicks = button->onClick.Subscribe([this] {
             if (IsFinishingOrFinished()) return;
             auto action = std::move(restart);

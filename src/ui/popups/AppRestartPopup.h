@@ -10,9 +10,11 @@
 #include "ui/framework/popups/PopupWrapper.h"
 
 namespace Platform {
-class Button;
 class Text;
-}  // namespace Platform
+}
+namespace Core::Components::Basic {
+class BtnText;
+}  // namespace Core::Components::Basic
 
 namespace View::Popups {
 
@@ -21,7 +23,7 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/AppRestartPopup"};
 
     Platform::Ref<Platform::Text> mainTxt;
-    Platform::Ref<Platform::Button> restartBtn;
+    Platform::Ref<Core::Components::Basic::BtnText> restartBtn;
 
     static AppRestartPopup& Open(std::function<void()> restartApp);
     void Init(std::function<void()> restartApp);

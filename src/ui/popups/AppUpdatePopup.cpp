@@ -7,8 +7,8 @@
 #include "foundation/texts/NLS.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace View::Popups {
@@ -32,9 +32,9 @@ void AppUpdatePopup::Init(const UpdateNotice& notice) {
     if (notice.localizedText) shown = Core::Nls::NLS::GetTextFromHashtable(nlohmann::json(*notice.localizedText));
     if (!shown) Core::Utils::Log::create<AppUpdatePopup>()->warn("No EN text in InitUpdatePopupDto.localizedText");
     if (Platform::Text* text = mainTxt.Get()) text->SetText(shown.value_or(""));
-    if (Platform::Button* button = updateBtn.Get())
+    if (Core::Components::Basic::BtnText* button = updateBtn.Get())
         clicks += button->onClick.Subscribe([] { Core::Utils::Platform::MobileMarketUtils::OpenMarketPage(); });
-    if (Platform::Button* button = closeBtn.Get()) {
+    if (Core::Components::Basic::Btn* button = closeBtn.Get()) {
         button->gameObject().SetActive(!notice.blockApp);
         if (!notice.blockApp) clicks += button->onClick.Subscribe([this] { OnCloseClick(); });
     }

@@ -12,9 +12,12 @@
 #include "ui/framework/popups/PopupWrapper.h"
 
 namespace Platform {
-class Button;
 class Text;
-}  // namespace Platform
+}
+namespace Core::Components::Basic {
+class Btn;
+class BtnText;
+}  // namespace Core::Components::Basic
 
 namespace View::Popups {
 
@@ -27,9 +30,9 @@ class AppUpdatePopup : public Core::UI::Pref::WrappedPopup {
 public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/AppUpdatePopup"};
 
-    Platform::Ref<Platform::Button> closeBtn;
+    Platform::Ref<Core::Components::Basic::Btn> closeBtn;
     Platform::Ref<Platform::Text> mainTxt;
-    Platform::Ref<Platform::Button> updateBtn;
+    Platform::Ref<Core::Components::Basic::BtnText> updateBtn;
 
     static AppUpdatePopup& Create();
     void Init(const UpdateNotice& notice);

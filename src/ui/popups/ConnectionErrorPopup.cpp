@@ -1,55 +1,59 @@
 #include "ui/popups/ConnectionErrorPopup.h"
 
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 #include "foundation/engine/Addrs.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasSortOrder.h"
-#include "platform/ui/UITemplates.h"
+#include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace View::Popups {
 
 void ConnectionErrorPopup::Register(Platform::ComponentRegistry& registry) {
-    registry.Add<ConnectionErrorPopup>("ConnectionErrorPopup").Field("retryButton", &ConnectionErrorPopup::retryButton);
+    registry.Add<ConnectionErrorPopup>("ConnectionErrorPopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
+        .Field("mainText", &ConnectionErrorPopup::mainText)
+        .Field("retryBtn", &ConnectionErrorPopup::retryBtn);
 }
 
-ConnectionErrorPopup& ConnectionErrorPopup::Show(std::function<void()> onRetry) {
-    auto& registry = Platform::UITemplates::registry();
-    if (!registry.Find("ConnectionErrorPopup")) Register(registry);
-    Platform::GameObject& root = Platform::UITemplates::Instantiate(templatePath, nullptr);
-    Platform::GameObject::DontDestroyOnLoad(&root);
-    // Above the loading screen and every other popup, whatever the template says.
-    if (auto* canvas = root.GetComponent<Platform::Canvas>())
-        canvas->SetSortOrder(Platform::CanvasSortOrder::systemErrorPopup);
-    auto* popup = root.GetComponent<ConnectionErrorPopup>();
-    if (!popup) throw std::logic_error(std::string("the template ") + templatePath + " has no ConnectionErrorPopup");
-    popup->onRetry = std::move(onRetry);
-    return *popup;
+ConnectionErrorPopup& ConnectionErrorPopup::Show(const std::function<void()>& onRetry) {
+    RegisterSystemPopups();
+    auto& popup = Core::UI::Pref::PopupWrapper::Create<ConnectionErrorPopup>();
+    // A failed load may come while a scene loads: the question outlives it.
+    if (auto* wrapper = popup.wrapper.Get()) Platform::GameObject::DontDestroyOnLoad(&wrapper->gameObject());
+    popup.Init(onRetry);
+    popup.StartTask();
+    return popup;
 }
 
 void ConnectionErrorPopup::Install() {
-    Core::Utils::Addrs::SetConnectionErrorPopupShower([](std::function<void()> onRetry) { Show(std::move(onRetry)); });
+    Core::Utils::Addrs::SetConnectionErrorPopupShower([](std::function<void()> onRetry) { Show(onRetry); });
 }
 
-void ConnectionErrorPopup::Awake() {
-    if (Platform::Button* button = retryButton.Get()) retryClicks = button->onClick.Subscribe([this] { Retry(); });
+void ConnectionErrorPopup::Init(std::function<void()> action) {
+    // Above the loading screen and every other popup.
+    SetWrapperOrder(*this, Platform::CanvasSortOrder::systemErrorPopup);
+    onRetry = std::move(action);
+    if (Platform::Text* text = mainText.Get()) text->key = "Universal.connectionError.text";
+    if (Core::Components::Basic::BtnText* button = retryBtn.Get()) {
+        if (Platform::Text* label = button->buttonText.Get()) label->key = "Universal.retry";
+        retryClicks = button->onClick.Subscribe([this] { Retry(); });
+    }
+    Initialized();
 }
 
 void ConnectionErrorPopup::Close() {
-    if (closed) return;
-    closed = true;
-    Platform::GameObject::Destroy(&gameObject());
+    if (IsFinishingOrFinished()) return;
+    HideAndClose();
 }
 
 void ConnectionErrorPopup::Retry() {
-    if (closed) return;
-    Close();
-    if (auto retry = std::move(onRetry)) retry();
+    if (IsFinishingOrFinished()) return;
+    auto retry = std::move(onRetry);
+    HideAndClose();
+    if (retry) retry();
 }
 
 }  // namespace View::Popups

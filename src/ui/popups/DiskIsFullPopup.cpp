@@ -2,8 +2,8 @@
 
 #include "foundation/core/files/FileUtils.h"
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace View::Popups {
@@ -47,7 +47,7 @@ void DiskIsFullPopup::Install() {
 void DiskIsFullPopup::Init() {
     SetWrapperOrder(*this, Platform::CanvasSortOrder::systemErrorPopup);
     if (Platform::Text* text = mainText.Get()) text->key = "DiskIsFull.text";
-    if (Platform::Button* button = exitBtn.Get()) clicks = button->onClick.Subscribe([] { AppQuit::Quit(); });
+    if (auto* button = exitBtn.Get()) clicks = button->onClick.Subscribe([] { AppQuit::Quit(); });
     Initialized();
 }
 

@@ -8,9 +8,11 @@
 #include "ui/framework/popups/PopupWrapper.h"
 
 namespace Platform {
-class Button;
 class Text;
-}  // namespace Platform
+}
+namespace Core::Components::Basic {
+class BtnText;
+}  // namespace Core::Components::Basic
 
 namespace View::Popups {
 
@@ -19,7 +21,7 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/DiskIsFullPopup"};
 
     Platform::Ref<Platform::Text> mainText;
-    Platform::Ref<Platform::Button> exitBtn;
+    Platform::Ref<Core::Components::Basic::BtnText> exitBtn;
 
     static DiskIsFullPopup& Open();
     static void Install();

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/scene/ComponentRegistry.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITaskErrors.h"
 #include "ui/popups/SystemPopups.h"
 
@@ -49,7 +49,7 @@ void ErrorPopup::Init(std::function<void()> action) {
     SetWrapperOrder(*this, Platform::CanvasSortOrder::systemErrorPopup);
     onButton = std::move(action);
     if (Platform::Text* text = mainText.Get()) text->key = "ErrorPopup.text";
-    if (Platform::Button* button = mainBtn.Get()) {
+    if (Core::Components::Basic::BtnText* button = mainBtn.Get()) {
         clicks = button->onClick.Subscribe([this] {
             if (IsFinishingOrFinished()) return;
             auto action = std::move(onButton);

@@ -11,9 +11,11 @@
 #include "ui/framework/popups/PopupWrapper.h"
 
 namespace Platform {
-class Button;
 class Text;
-}  // namespace Platform
+}
+namespace Core::Components::Basic {
+class BtnText;
+}  // namespace Core::Components::Basic
 
 namespace View::Popups {
 
@@ -22,7 +24,7 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/ErrorPopup"};
 
     Platform::Ref<Platform::Text> mainText;
-    Platform::Ref<Platform::Button> mainBtn;
+    Platform::Ref<Core::Components::Basic::BtnText> mainBtn;
 
     // onButton may be empty.
     static ErrorPopup& Open(std::function<void()> onButton);

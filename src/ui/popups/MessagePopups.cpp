@@ -4,19 +4,19 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace View::Popups {
 namespace {
 
-void Label(Platform::Button* button, const char* key) {
+void Label(Core::Components::Basic::BtnText* button, const char* key) {
     if (!button) return;
-    if (auto* label = button->gameObject().GetComponentInChildren<Platform::Text>(true)) label->key = key;
+    if (Platform::Text* label = button->buttonText.Get()) label->key = key;
 }
 
-void ShowIf(Platform::Button* button, bool shown) {
+void ShowIf(Core::Components::Basic::BtnText* button, bool shown) {
     if (button) button->gameObject().SetActive(shown);
 }
 
@@ -38,7 +38,7 @@ TextMessagePopup& TextMessagePopup::Create() {
 
 void TextMessagePopup::Awake() {
     WrappedPopup::Awake();
-    const std::pair<Platform::Button*, ButtonType> buttons[] = {
+    const std::pair<Core::Components::Basic::BtnText*, ButtonType> buttons[] = {
         {continueBtn.Get(), Continue}, {yesBtn.Get(), Yes}, {noBtn.Get(), No}};
     const char* keys[] = {"Universal.continue", "Universal.yes", "Universal.no"};
     for (int i = 0; i < 3; ++i) {
@@ -86,8 +86,8 @@ void MessagePopup::Init(const std::string& msg, int buttons, std::function<void(
     ShowIf(noBtn.Get(), buttons & No);
     Label(yesBtn.Get(), "Universal.yes");
     Label(noBtn.Get(), "Universal.no");
-    if (Platform::Button* yes = yesBtn.Get()) subscriptions += yes->onClick.Subscribe([this] { Press(Yes); });
-    if (Platform::Button* no = noBtn.Get()) subscriptions += no->onClick.Subscribe([this] { Press(No); });
+    if (auto* yes = yesBtn.Get()) subscriptions += yes->onClick.Subscribe([this] { Press(Yes); });
+    if (auto* no = noBtn.Get()) subscriptions += no->onClick.Subscribe([this] { Press(No); });
     Initialized();
 }
 

@@ -11,9 +11,11 @@
 #include "ui/framework/popups/PopupWrapper.h"
 
 namespace Platform {
-class Button;
 class Text;
-}  // namespace Platform
+}
+namespace Core::Components::Basic {
+class BtnText;
+}  // namespace Core::Components::Basic
 
 namespace View::Popups {
 
@@ -23,7 +25,7 @@ public:
     enum ButtonType : int { Continue = 1, Yes = 2, No = 4 };
 
     Platform::Ref<Platform::Text> message;
-    Platform::Ref<Platform::Button> continueBtn, yesBtn, noBtn;
+    Platform::Ref<Core::Components::Basic::BtnText> continueBtn, yesBtn, noBtn;
     Platform::Signal<ButtonType> callback;
 
     static TextMessagePopup& Create();
@@ -45,7 +47,7 @@ public:
     enum ButtonType : int { Yes = 1, No = 2 };
 
     Platform::Ref<Platform::Text> message;
-    Platform::Ref<Platform::Button> yesBtn, noBtn;
+    Platform::Ref<Core::Components::Basic::BtnText> yesBtn, noBtn;
 
     static MessagePopup& Create();
     void Init(const std::string& msg, int buttons, std::function<void(ButtonType)> onButton);

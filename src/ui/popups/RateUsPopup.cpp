@@ -6,10 +6,10 @@
 #include "foundation/core/platform/Platform.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITask.h"
 #include "ui/popups/SystemPopups.h"
 
@@ -42,10 +42,10 @@ void RateUsPopup::Init(std::function<void()> rateAction, std::function<void()> r
     shown = std::move(onFirstShow);
     if (auto* w = wrapper.Get()) {
         if (Platform::SafeArea* area = w->safeArea.Get()) area->SetEnabled(false);
-        if (Platform::Button* veil = w->blackVeil.Get()) clicks += veil->onClick.Subscribe([this] { OnCloseClick(); });
+        if (auto* veil = w->blackVeil.Get()) clicks += veil->onClick.Subscribe([this] { OnCloseClick(); });
     }
     if (Platform::Text* text = titleText.Get()) text->key = "RateUsPopup.title";
-    if (Platform::Button* button = rateBtn.Get()) {
+    if (auto* button = rateBtn.Get()) {
         clicks += button->onClick.Subscribe([this] {
             if (IsFinishingOrFinished()) return;
             if (rate) rate();
@@ -53,13 +53,13 @@ void RateUsPopup::Init(std::function<void()> rateAction, std::function<void()> r
             HideAndClose();
         });
     }
-    if (Platform::Button* button = closeBtn.Get()) clicks += button->onClick.Subscribe([this] { OnCloseClick(); });
+    if (auto* button = closeBtn.Get()) clicks += button->onClick.Subscribe([this] { OnCloseClick(); });
     Initialized();
 }
 
 void RateUsPopup::AddToShowSequence(Platform::Sequence&) {
     if (auto* w = wrapper.Get())
-        if (Platform::Button* veil = w->blackVeil.Get()) {
+        if (auto* veil = w->blackVeil.Get()) {
             veil->transform().SetLocalScale({1, 1, 1});
             if (auto* image = veil->GetComponent<Platform::Image>()) image->color = {0, 0, 0, 0};
         }

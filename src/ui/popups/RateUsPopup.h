@@ -13,9 +13,11 @@
 #include "ui/framework/popups/PopupWrapper.h"
 
 namespace Platform {
-class Button;
 class GameObject;
 class Text;
+}  // namespace Platform
+namespace Core::Components::Basic {
+class BtnText;
 }  // namespace Platform
 
 namespace View::Popups {
@@ -25,7 +27,7 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/RateUsPopup"};
 
     Platform::Ref<Platform::Text> titleText;
-    Platform::Ref<Platform::Button> rateBtn, closeBtn;
+    Platform::Ref<Core::Components::Basic::BtnText> rateBtn, closeBtn;
     Platform::Ref<Platform::GameObject> logoBrindlewoodImg, logoQuoravelleImg;
 
     // Not once rated; else when the furthest hotel's list holds the level just

@@ -10,6 +10,7 @@
 #include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/BlackScreens.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/LoadingPopup.h"
@@ -32,6 +33,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     Core::UI::RegisterFrameworkComponents(registry);
     if (registry.Find("ErrorPopup")) return;
     ErrorPopup::Register(registry);
+    ConnectionErrorPopup::Register(registry);
     DiskIsFullPopup::Register(registry);
     AppRestartPopup::Register(registry);
     AppUpdatePopup::Register(registry);

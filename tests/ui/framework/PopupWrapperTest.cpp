@@ -10,10 +10,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/async/CompletionSource.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/Log.h"
+#include "ui/framework/buttons/Btn.h"
 #include "ui/framework/templates/Templates.h"
 
 using namespace Core::UI;

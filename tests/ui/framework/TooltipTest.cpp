@@ -23,6 +23,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/tasks/UITaskErrors.h"
 #include "common/Reward.h"
 #include "ui/framework/tooltips/BaseTooltip.h"
 #include "ui/framework/tooltips/ItemRewardIcon.h"
@@ -223,7 +224,7 @@ TEST_F(TooltipTest, ATapClosesTheTooltipAndStillPressesTheButtonUnderIt) {
     SimpleTextTooltip& tooltip = SimpleTextTooltip::ShowAndHideAt(anchor.transform(), "Guests pay more", 5);
     Ref<SimpleTextTooltip> live(&tooltip);
     Seconds(0.3f);
-    EXPECT_EQ(tooltip.state(), TooltipPopupBase::State::running);
+    EXPECT_EQ(tooltip.state(), Core::UI::UITaskState::running);
 
     Tap(Centre(below.transform()));
     EXPECT_EQ(pressed, 1) << "the click reached the button under the wrapper";
@@ -280,7 +281,7 @@ TEST_F(TooltipTest, AFlexibleTooltipOpensOnTheSideThatFitsAndASecondTapClosesIt)
     SimpleFlexibleTextTooltip* first = open();
     ASSERT_NE(first, nullptr);
     Ref<SimpleFlexibleTextTooltip> live(first);
-    EXPECT_EQ(first->wrapper->gameObject().name(), "SimpleFlexibleTooltip(Clone) (Wrapped)");
+    EXPECT_EQ(first->wrapper->gameObject().name(), "SimpleFlexibleTooltip (Wrapped)");
     EXPECT_EQ(int(first->currentDirection()), int(D::Bottom));
     Seconds(0.5f);
     const Rect body = OnScreen(*first->body), arrow = OnScreen(*first->arrow), src = OnScreen(source);
@@ -319,7 +320,7 @@ TEST_F(TooltipTest, TheTooltipButtonShowsOneTooltipAtATime) {
     SimpleTextTooltip* tooltip = SceneManager::FindObjectsOfType<SimpleTextTooltip>().front();
     EXPECT_EQ(tooltip->mainTxt->DisplayedText(), "Upgrades make guests pay more");
     EXPECT_NEAR(tooltip->transform().position().x, info.transform().position().x, 1e-3f);
-    EXPECT_EQ(tooltip->wrapper->gameObject().name(), "SimpleTextBottomTooltip(Clone) (Wrapped)");
+    EXPECT_EQ(tooltip->wrapper->gameObject().name(), "SimpleTextBottomTooltip (Wrapped)");
 
     Seconds(2);
     button->OnClick();  // still shown: nothing new
@@ -341,11 +342,18 @@ TEST_F(TooltipTest, TheTooltipButtonShowsOneTooltipAtATime) {
 
 TEST_F(TooltipTest, AMissingTooltipTemplateFailsAndLeavesNoWrapper) {
     Btn& info = MakeButton("Info", {600, 400, 80, 80});
-    EXPECT_THROW(TooltipWrapper::Create<SimpleTextTooltip>(info.transform(), "Components/Tooltips/NoSuchTooltip"),
-                 TemplateNotFoundError);
-    // The wrapper's own template holds no text tooltip.
+    try {
+        TooltipWrapper::Create<SimpleTextTooltip>(info.transform(), "Components/Tooltips/NoSuchTooltip");
+        ADD_FAILURE() << "a missing template must fail";
+    } catch (const Core::Utils::GameError& e) {
+        EXPECT_STREQ(e.what(), "Template resource not found: \"Components/Tooltips/NoSuchTooltip\"");
+    }
+    // The wrapper's own template holds no tooltip; the rewards tooltip's is no text tooltip.
     EXPECT_THROW(TooltipWrapper::Create<SimpleTextTooltip>(info.transform(), "Components/TooltipWrapper"),
-                 std::logic_error);
+                 Core::Utils::GameError);
+    EXPECT_THROW(TooltipWrapper::Create<SimpleTextTooltip>(info.transform(),
+                                                           View::Components::Tooltips::ItemRewardsTooltip::useTemplate.path),
+                 Core::Utils::GameError);
     pump.Frames(1);
     EXPECT_EQ(Shown<TooltipWrapper>(), 0);
 }
@@ -382,7 +390,7 @@ TEST_F(TooltipTest, ClosingTwicePlaysTheCloseSoundOnceAndALateAutoHideDoesNothin
         tooltip.Init("again", 1);
         ADD_FAILURE() << "a second Init must fail";
     } catch (const Core::Utils::InvalidOperationError& e) {
-        EXPECT_EQ(std::string(e.what()), "Invalid state to initialize: running in SimpleTextTooltip (SimpleTextBottomTooltip(Clone))");
+        EXPECT_EQ(std::string(e.what()), "Invalid state to initialize: running in SimpleTextTooltip (SimpleTextBottomTooltip)");
     }
     tooltip.HideAndClose();
     tooltip.HideAndClose();
@@ -427,13 +435,21 @@ TEST_F(TooltipTest, AStandAloneTooltipFadesInItsRootAndATapOnItClosesIt) {
         tooltip->BaseInit(MakeButton("Anchor", {400, 300, 10, 10}).transform());
         tooltip->Init();
         if (c.error) {
-            try {
-                tooltip->ShowTooltip();
-                ADD_FAILURE() << "the show must fail";
-            } catch (const Core::Utils::NullReferenceError& e) {
-                EXPECT_STREQ(e.what(), c.error);
-            }
-            GameObject::DestroyImmediate(&layer);
+            // The show's error ends the tooltip, which closes, and reaches the error handler.
+            std::string reported;
+            Core::UI::UITaskErrors::SetHandler([&](const std::string&, std::exception_ptr error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const Core::Utils::NullReferenceError& e) {
+                    reported = e.what();
+                }
+            });
+            tooltip->ShowTooltip();
+            Core::UI::UITaskErrors::SetHandler(nullptr);
+            EXPECT_EQ(reported, c.error);
+            EXPECT_EQ(tooltip->task()->state(), Core::UI::UITaskState::finished);
+            pump.Frames(1);
+            EXPECT_FALSE(live);
             continue;
         }
         tooltip->ShowTooltip();
@@ -441,7 +457,7 @@ TEST_F(TooltipTest, AStandAloneTooltipFadesInItsRootAndATapOnItClosesIt) {
         EXPECT_EQ(group->alpha, 0);
         Seconds(0.3f);
         EXPECT_EQ(group->alpha, 1);
-        EXPECT_EQ(tooltip->state(), TooltipPopupBase::State::running);
+        EXPECT_EQ(tooltip->state(), Core::UI::UITaskState::running);
 
         Tap({405, 305});
         EXPECT_TRUE(tooltip->IsFinishingOrFinished());

@@ -16,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/UiFixture.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/popups/PopupWrapper.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 
 using namespace Platform;
@@ -61,14 +63,17 @@ TEST_F(ConnectionErrorPopupTest, ItCoversEverythingAndItsRetryClosesItThenRetrie
     int retries = 0;
     ConnectionErrorPopup& popup = ConnectionErrorPopup::Show([&] { ++retries; });
     Ref<GameObject> popupObject(&popup.gameObject());
-    EXPECT_EQ(popup.GetComponent<Canvas>()->renderOrder(), int(CanvasSortOrder::systemErrorPopup));
+    ASSERT_TRUE(popup.wrapper);
+    EXPECT_EQ(popup.wrapper->gameObject().name(), "ConnectionErrorPopup (Wrapped)");
+    EXPECT_EQ(popup.wrapper->canvas()->renderOrder(), int(CanvasSortOrder::systemErrorPopup));
     Transform* message = popup.transform().Find("Panel/Message");
     Transform* retry = popup.transform().Find("Panel/Retry");
     ASSERT_NE(message, nullptr);
     ASSERT_NE(retry, nullptr);
     EXPECT_EQ(message->gameObject().GetComponent<Text>()->key, "Universal.connectionError.text");
     EXPECT_EQ(retry->Find("Label")->gameObject().GetComponent<Text>()->key, "Universal.retry");
-    EXPECT_EQ(popup.retryButton.Get(), retry->gameObject().GetComponent<Button>());
+    EXPECT_EQ(popup.retryBtn.Get(), retry->gameObject().GetComponent<Core::Components::Basic::BtnText>());
+    pump.Advance(0.5f);  // shown
 
     // A scene load does not take it away.
     SceneManager::RegisterScene("Next", [](Scene&) {});
@@ -84,11 +89,13 @@ TEST_F(ConnectionErrorPopupTest, ItCoversEverythingAndItsRetryClosesItThenRetrie
     Click(CentreOf(*popupObject->transform().Find("Panel/Retry")));
     EXPECT_EQ(retries, 1);
     EXPECT_TRUE(popup.IsClosed());
-    Click(CentreOf(*popupObject->transform().Find("Panel/Retry")));  // still there until the frame ends
+    Click(CentreOf(*popupObject->transform().Find("Panel/Retry")));  // still there while it hides
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(below, 0);
+    pump.Advance(0.5f);
     pump.Frames(1);
     EXPECT_FALSE(popupObject);
+    EXPECT_TRUE(SceneManager::FindObjectsOfType<Core::UI::Pref::PopupWrapper>().empty()) << "the wrapper goes too";
 }
 
 TEST_F(ConnectionErrorPopupTest, AFailedLoadAsksUntilALoadSucceeds) {
@@ -107,16 +114,17 @@ TEST_F(ConnectionErrorPopupTest, AFailedLoadAsksUntilALoadSucceeds) {
     pump.Frames(1);
     auto popups = SceneManager::FindObjectsOfType<ConnectionErrorPopup>();
     ASSERT_EQ(popups.size(), 1u);
-    popups[0]->retryButton->OnSubmit();  // still missing: asked again
-    pump.Frames(1);
+    popups[0]->retryBtn->OnSubmit();  // still missing: asked again
+    pump.Advance(0.5f);  // the first one hides and goes
     EXPECT_EQ(starts, 2);
     popups = SceneManager::FindObjectsOfType<ConnectionErrorPopup>();
     ASSERT_EQ(popups.size(), 1u);
 
     std::filesystem::create_directories(root / "Skins/Event");
     std::ofstream(root / "Skins/Event/head.png") << "picture";
-    popups[0]->retryButton->OnSubmit();
-    pump.Frames(2);
+    popups[0]->retryBtn->OnSubmit();
+    pump.Advance(0.5f);
+    pump.Frames(1);
     EXPECT_EQ(starts, 3);
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(loaded, "picture");

@@ -1,7 +1,10 @@
 // The system popups and the black covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,20 +13,25 @@
 
 #include "foundation/core/Singletons.h"
 #include "foundation/core/files/FileUtils.h"
+#include "foundation/engine/Interacts.h"
 #include "foundation/texts/NLS.h"
 #include "platform/Log.h"
 #include "platform/UiFixture.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioRecorder.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scene/audio/Sounds.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskErrors.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/BlackScreens.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/MessagePopups.h"
@@ -79,6 +87,73 @@ TEST_F(SystemPopupsTest, AnErrorInATasksWorkShowsTheErrorPopupOverEverything) {
     EXPECT_EQ(calls, 1) << "the action runs once the close has begun";
 }
 
+TEST_F(SystemPopupsTest, TheirButtonsClickOnThePressDownAndHonourTheInteractionGate) {
+    using Core::Components::Basic::BtnText;
+    using Core::Utils::Engine::InteractContext;
+    using Core::Utils::Engine::Interacts;
+    auto output = std::make_unique<Platform::AudioRecorder>();
+    Platform::AudioRecorder* recorder = output.get();
+    Platform::Audio::SetOutput(std::move(output));
+    Core::Managers::Audio::Sounds::EnableSounds(true);
+    auto clickSounds = [recorder] {
+        return std::count_if(recorder->lines().begin(), recorder->lines().end(),
+                             [](const std::string& line) { return line.find("start button_click") != std::string::npos; });
+    };
+    struct Case {
+        const char* what;
+        std::function<std::pair<Core::UI::Pref::WrappedPopup*, BtnText*>()> open;
+    };
+    const Case cases[] = {
+        {"error", [] {
+             ErrorPopup& p = ErrorPopup::Open(nullptr);
+             return std::pair<Core::UI::Pref::WrappedPopup*, BtnText*>{&p, p.mainBtn.Get()};
+         }},
+        {"connection error", [] {
+             ConnectionErrorPopup& p = ConnectionErrorPopup::Show([] {});
+             return std::pair<Core::UI::Pref::WrappedPopup*, BtnText*>{&p, p.retryBtn.Get()};
+         }},
+        {"message", [] {
+             MessagePopup& p = Core::UI::Pref::PopupWrapper::Create<MessagePopup>();
+             p.Init("Leave the level?", MessagePopup::Yes, nullptr);
+             p.StartTask();
+             return std::pair<Core::UI::Pref::WrappedPopup*, BtnText*>{&p, p.yesBtn.Get()};
+         }},
+    };
+    RegisterSystemPopups();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [popup, button] = c.open();
+        ASSERT_NE(button, nullptr);
+        Platform::Ref<Core::UI::Pref::WrappedPopup> live(popup);
+        pump.Frames(10);  // shown
+        Platform::Canvas::ForceUpdateCanvases();
+        const Platform::Vector2 at = OnScreen(static_cast<const Platform::RectTransform&>(button->transform())).center();
+        recorder->Clear();
+
+        Platform::UIEventSystem::PointerDown(0, {20, 20});  // on the veil beside the panel
+        Platform::UIEventSystem::PointerUp(0, {20, 20});
+        EXPECT_EQ(clickSounds(), 0) << "the veil is a silent button";
+        EXPECT_EQ(popup->state(), Core::UI::UITaskState::running) << "these popups do not close on the veil";
+
+        Interacts::Disable(InteractContext::appRoutines);
+        Platform::UIEventSystem::PointerDown(0, at);
+        Platform::UIEventSystem::PointerUp(0, at);
+        EXPECT_EQ(clickSounds(), 0) << "gated: no sound";
+        EXPECT_EQ(popup->state(), Core::UI::UITaskState::running) << "gated: no action";
+        Interacts::Enable(InteractContext::appRoutines);
+
+        Platform::UIEventSystem::PointerDown(0, at);
+        EXPECT_EQ(clickSounds(), 1) << "the sound comes with the finger going down";
+        EXPECT_EQ(popup->state(), Core::UI::UITaskState::running) << "the action waits for the click";
+        Platform::UIEventSystem::PointerUp(0, at);
+        EXPECT_EQ(popup->state(), Core::UI::UITaskState::finishing);
+        pump.Frames(10);
+        EXPECT_FALSE(live);
+    }
+    Interacts::Clear();
+    Platform::Audio::SetOutput(nullptr);
+}
+
 TEST_F(SystemPopupsTest, MessagePopupsShowTheChosenButtonsAndTellWhichWasPressed) {
     struct Case {
         int buttons;
@@ -94,7 +169,7 @@ TEST_F(SystemPopupsTest, MessagePopupsShowTheChosenButtonsAndTellWhichWasPressed
         EXPECT_EQ(popup.continueBtn->gameObject().activeSelf(), c.continueShown);
         EXPECT_EQ(popup.yesBtn->gameObject().activeSelf(), c.yesShown);
         EXPECT_EQ(popup.noBtn->gameObject().activeSelf(), c.noShown);
-        EXPECT_EQ(popup.noBtn->gameObject().GetComponentInChildren<Platform::Text>(true)->key, "Universal.no");
+        EXPECT_EQ(popup.noBtn->buttonText->key, "Universal.no");
         popup.StartTask();
         popup.noBtn->onClick.Invoke();
         popup.yesBtn->onClick.Invoke();  // closing already

@@ -7,18 +7,18 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/SafeArea.h"
+#include "ui/framework/buttons/Btn.h"
 #include "ui/framework/popups/WrapperSupport.h"
 
 namespace Core::UI::Pref {
 namespace {
 
 Platform::Image* VeilImage(const PopupWrapper& wrapper) {
-    Platform::Button* veil = wrapper.blackVeil.Get();
+    Core::Components::Basic::Btn* veil = wrapper.blackVeil.Get();
     return veil ? veil->GetComponent<Platform::Image>() : nullptr;
 }
 
@@ -54,7 +54,7 @@ void WrappedPopup::SetWrapper(PopupWrapper& w) {
 
 void WrappedPopup::InitBlackVeil() {
     if (PopupWrapper* w = wrapper.Get())
-        if (Platform::Button* veil = w->blackVeil.Get()) veil->transform().SetLocalScale({0, 0, 1});
+        if (Core::Components::Basic::Btn* veil = w->blackVeil.Get()) veil->transform().SetLocalScale({0, 0, 1});
 }
 
 void WrappedPopup::AddToShowSequence(Platform::Sequence& sequence) {

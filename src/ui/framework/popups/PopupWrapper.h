@@ -15,8 +15,11 @@
 #include "ui/framework/popups/BaseAnimatedPopup.h"
 #include "ui/framework/templates/Templates.h"
 
+namespace Core::Components::Basic {
+class Btn;
+}
+
 namespace Platform {
-class Button;
 class Canvas;
 class CanvasGroup;
 class RectTransform;
@@ -50,8 +53,8 @@ class PopupWrapper : public Platform::Component {
 public:
     static constexpr UseTemplate useTemplate{"Components/PopupWrapper"};
 
-    Platform::Ref<Platform::Button> blackVeil;
-    Platform::Ref<Platform::Button> transparentVeil;
+    Platform::Ref<Core::Components::Basic::Btn> blackVeil;
+    Platform::Ref<Core::Components::Basic::Btn> transparentVeil;
     Platform::Ref<Platform::Transform> popupContainer;
     Platform::Ref<Platform::CanvasGroup> selfGroup;
     Platform::Ref<Platform::SafeArea> safeArea;

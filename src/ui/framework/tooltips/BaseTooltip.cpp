@@ -21,7 +21,7 @@ Platform::CanvasGroup& GroupOf(const CommonTooltip& tooltip) {
     return *group;
 }
 
-void FadeTo(CommonTooltip& tooltip, Platform::CanvasGroup& group, float alpha, TooltipPopupBase::Callback done) {
+void FadeTo(CommonTooltip& tooltip, Platform::CanvasGroup& group, float alpha, BasePopup::Done done) {
     Platform::Ref<Platform::CanvasGroup> ref(&group);
     auto tween = Platform::TweenManager::Main().To<float>(
         [ref] { return ref ? ref->alpha : 0.0f; },
@@ -38,14 +38,14 @@ void FadeTo(CommonTooltip& tooltip, Platform::CanvasGroup& group, float alpha, T
 }  // namespace
 
 void BaseTooltip::Awake() {
+    BasePopup::Awake();
     auto* behaviour = GetComponent<TooltipBehaviour>();
     if (!behaviour) throw Core::Utils::NullReferenceError(FormatMessage("The tooltip has no TooltipBehaviour"));
     clicks = behaviour->onClick.Subscribe([this] { OnClick(); });
 }
 
-void CommonTooltip::Awake() {
-    BaseTooltip::Awake();
-    showAnim = [](TooltipPopupBase& popup, Callback done) {
+void CommonTooltip::InitBindings() {
+    showAnim = [](BasePopup& popup, Done done) {
         auto& self = static_cast<CommonTooltip&>(popup);
         Platform::CanvasGroup& group = GroupOf(self);
         self.root->SetLocalScale({1, 1, 1});
@@ -53,11 +53,10 @@ void CommonTooltip::Awake() {
         FadeTo(self, group, 1, std::move(done));
         self.gameObject().SetActive(true);
     };
-    hideAnim = [](TooltipPopupBase& popup, Callback done) {
+    hideAnim = [](BasePopup& popup, Done done) {
         auto& self = static_cast<CommonTooltip&>(popup);
         FadeTo(self, GroupOf(self), 0, std::move(done));
     };
-    SetInitialState();
 }
 
 void CommonTooltip::SetInitialState() {

@@ -3,9 +3,11 @@
 // TooltipBehaviour, so a tap on it closes it (OnClick) and still reaches what lies
 // under it. CommonTooltip shows its root at an anchor, scaling it in and fading it.
 
+#include <string_view>
+
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Ref.h"
-#include "ui/framework/tooltips/TooltipPopupBase.h"
+#include "ui/framework/popups/BasePopup.h"
 
 namespace Platform {
 class RectTransform;
@@ -14,16 +16,17 @@ class Transform;
 
 namespace Core::UI::Pref {
 
-class BaseTooltip : public TooltipPopupBase {
+class BaseTooltip : public BasePopup {
 public:
-    const char* ShowLogCategory() const override { return "ui.tooltipShow"; }
-    const char* CloseLogCategory() const override { return "ui.tooltipClose"; }
+    std::string_view ShowLogCategory() const override { return "ui.tooltipShow"; }
+    std::string_view CloseLogCategory() const override { return "ui.tooltipClose"; }
 
     virtual void OnClick() { HideAndClose(); }
     void ShowTooltip() { StartTask(); }
 
 protected:
-    // Fails (NullReferenceError) when the object has no TooltipBehaviour.
+    // The popup's creation hook, then the click subscription; fails
+    // (NullReferenceError) when the object has no TooltipBehaviour.
     void Awake() override;
 
 private:
@@ -41,10 +44,9 @@ public:
     void BaseInit(const Platform::Transform& anchor);
 
 protected:
-    void Awake() override;
-
-private:
-    void SetInitialState();
+    void InitBindings() override;
+    // The root hidden (scale 0) until shown.
+    void SetInitialState() override;
 };
 
 }  // namespace Core::UI::Pref

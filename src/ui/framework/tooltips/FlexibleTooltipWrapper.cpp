@@ -3,10 +3,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/UITemplates.h"
 #include "ui/framework/WidgetComponents.h"
+#include "ui/framework/popups/WrapperSupport.h"
 #include "ui/framework/tooltips/TooltipBehaviour.h"
 #include "ui/framework/tooltips/WrappedFlexibleTooltip.h"
 
@@ -21,24 +22,11 @@ void FlexibleTooltipWrapper::Awake() {
         }));
 }
 
-WrappedFlexibleTooltip& FlexibleTooltipWrapper::Wrap(const char* path, Platform::RectTransform& source,
-                                                     const FlexibleTooltipData& data) {
+WrappedFlexibleTooltip& FlexibleTooltipWrapper::InstantiateAndWire(const Platform::SceneFile& tooltipTemplate,
+                                                                   Platform::RectTransform& source,
+                                                                   const FlexibleTooltipData& data) {
     WidgetComponents::EnsureRegistered();
-    auto tooltipTemplate = Platform::UITemplates::Load(path);
-    Platform::GameObject& root = Platform::UITemplates::Instantiate(templatePath, nullptr);
-    auto* wrapper = root.GetComponent<FlexibleTooltipWrapper>();
-    if (!wrapper) {
-        Platform::GameObject::DestroyImmediate(&root);
-        throw std::logic_error(std::string("the template ") + templatePath + " has no FlexibleTooltipWrapper");
-    }
-    Platform::Transform* container = wrapper->popupContainer ? wrapper->popupContainer.Get() : &root.transform();
-    Platform::GameObject& made = Platform::UITemplates::Instantiate(*tooltipTemplate, container);
-    auto* tooltip = made.GetComponent<WrappedFlexibleTooltip>();
-    if (!tooltip) {
-        Platform::GameObject::DestroyImmediate(&root);
-        throw std::logic_error(std::string("the template ") + path + " has no flexible tooltip on its root");
-    }
-    root.SetName(made.name() + " (Wrapped)");
+    auto [wrapper, tooltip] = Wrap<FlexibleTooltipWrapper, WrappedFlexibleTooltip>(tooltipTemplate);
     wrapper->tooltip = tooltip;
     wrapper->sourceRectTransform = &source;
     wrapper->data = data;
@@ -51,6 +39,15 @@ WrappedFlexibleTooltip& FlexibleTooltipWrapper::Wrap(const char* path, Platform:
     if (auto* a = tooltip->arrow.Get()) a->gameObject().SetActive(data.showArrow);
     Platform::Canvas::ForceUpdateCanvases();
     return *tooltip;
+}
+
+Platform::GameObject& FlexibleTooltipWrapper::Wire(const Platform::SceneFile& file, Platform::RectTransform& source,
+                                                   const FlexibleTooltipData& data, const std::string& kind,
+                                                   KindCheck isKind) {
+    WrappedFlexibleTooltip& tooltip = InstantiateAndWire(file, source, data);
+    if (isKind(tooltip)) return tooltip.gameObject();
+    if (auto* w = tooltip.wrapper.Get()) Platform::GameObject::Destroy(&w->gameObject());
+    throw Core::Utils::GameError("the template " + file.fileName + " holds no " + kind);
 }
 
 bool FlexibleTooltipWrapper::BelongsTo(const WrappedFlexibleTooltip& tooltip, const Platform::RectTransform& source) {

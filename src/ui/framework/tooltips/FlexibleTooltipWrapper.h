@@ -4,13 +4,14 @@
 // object closes the tooltip on a tap anywhere and passes the tap on. A second tap on
 // the same source closes its tooltip and opens none.
 
-#include <stdexcept>
+#include <functional>
 #include <string>
 
 #include "foundation/core/log/TypeName.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
+#include "ui/framework/templates/Templates.h"
 #include "ui/framework/tooltips/FlexibleTooltipData.h"
 
 namespace Platform {
@@ -18,6 +19,7 @@ class Canvas;
 class CanvasGroup;
 class RectTransform;
 class Transform;
+struct SceneFile;
 }  // namespace Platform
 
 namespace Core::UI::Pref::Tooltips {
@@ -26,7 +28,7 @@ class WrappedFlexibleTooltip;
 
 class FlexibleTooltipWrapper : public Platform::Component {
 public:
-    static constexpr const char* templatePath = "Components/FlexibleTooltipWrapper";
+    static constexpr UseTemplate useTemplate{"Components/FlexibleTooltipWrapper"};
 
     Platform::Ref<Platform::Transform> popupContainer;
     Platform::Ref<Platform::CanvasGroup> selfGroup;
@@ -35,13 +37,20 @@ public:
     Platform::Ref<Platform::RectTransform> sourceRectTransform;
     FlexibleTooltipData data;
 
+    // A new wrapper named "TOOLTIP (Wrapped)" holding a copy of T's template, bound to
+    // the source, its root of zero size and its arrow shown after `data`. Throws,
+    // leaving no wrapper behind, when the template is missing or its root is no T.
     template <class T>
     static T& Create(Platform::RectTransform& source, const FlexibleTooltipData& data) {
-        WrappedFlexibleTooltip& made = Wrap(T::templatePath, source, data);
-        if (auto* t = dynamic_cast<T*>(&made)) return *t;
-        throw std::logic_error(std::string("the template ") + T::templatePath + " holds no " +
-                               Core::Utils::ShortTypeName<T>());
+        return Templates::Create<T>([&source, &data](const Platform::SceneFile& file) -> Platform::GameObject& {
+            return Wire(file, source, data, Core::Utils::ShortTypeName<T>(),
+                        [](const WrappedFlexibleTooltip& made) { return dynamic_cast<const T*>(&made) != nullptr; });
+        });
     }
+    // Copies the tooltip's template into a new wrapper and binds them to the source;
+    // the tooltip is in `created`. Throws when its root carries no flexible tooltip.
+    static WrappedFlexibleTooltip& InstantiateAndWire(const Platform::SceneFile& tooltipTemplate,
+                                                      Platform::RectTransform& source, const FlexibleTooltipData& data);
 
     // Closes every shown tooltip of type T; makes a new one unless one of them belonged
     // to this source.
@@ -65,7 +74,11 @@ protected:
     void Awake() override;
 
 private:
-    static WrappedFlexibleTooltip& Wrap(const char* path, Platform::RectTransform& source, const FlexibleTooltipData& data);
+    using KindCheck = bool (*)(const WrappedFlexibleTooltip&);
+    // InstantiateAndWire; unless the tooltip is of the kind, its wrapper goes again and
+    // the error names the kind. Returns the tooltip's object.
+    static Platform::GameObject& Wire(const Platform::SceneFile& file, Platform::RectTransform& source,
+                                      const FlexibleTooltipData& data, const std::string& kind, KindCheck isKind);
     static bool BelongsTo(const WrappedFlexibleTooltip& tooltip, const Platform::RectTransform& source);
 };
 

@@ -10,6 +10,7 @@
 
 #include "common/PlayerItemId.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/templates/UseTemplate.h"
 #include "ui/framework/tooltips/WrappedTooltip.h"
 
 namespace Platform {
@@ -28,7 +29,8 @@ namespace View::Components::Tooltips {
 
 class ItemRewardsTooltip : public Core::UI::Pref::WrappedTooltip {
 public:
-    static constexpr const char* templatePath = "Components/Tooltips/MarathonUserLineRewardsTooltip";
+    static constexpr Core::UI::UseTemplate useTemplate{"Components/Tooltips/MarathonUserLineRewardsTooltip",
+                                                      "Units/Cascade/Components/CascadeTooltip"};
 
     Platform::Ref<Platform::Transform> itemContainer;
     // The icon the template shows in its container; kept hidden, the rewards get icons

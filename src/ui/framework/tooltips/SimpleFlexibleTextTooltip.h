@@ -7,6 +7,7 @@
 
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/templates/UseTemplate.h"
 #include "ui/framework/tooltips/WrappedFlexibleTooltip.h"
 
 namespace Platform {
@@ -17,7 +18,7 @@ namespace Core::UI::Pref::Tooltips {
 
 class SimpleFlexibleTextTooltip : public WrappedFlexibleTooltip {
 public:
-    static constexpr const char* templatePath = "Components/Tooltips/SimpleFlexibleTooltip";
+    static constexpr UseTemplate useTemplate{"Components/Tooltips/SimpleFlexibleTooltip"};
 
     Platform::Ref<Platform::Text> mainTxt;
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/scene/Ref.h"
+#include "ui/framework/templates/UseTemplate.h"
 #include "ui/framework/tooltips/WrappedTooltip.h"
 
 namespace Platform {
@@ -18,7 +19,7 @@ namespace View::Components::Tooltips {
 
 class SimpleTextTooltip : public Core::UI::Pref::WrappedTooltip {
 public:
-    static constexpr const char* templatePath = "Components/Tooltips/SimpleTextBottomTooltip";
+    static constexpr Core::UI::UseTemplate useTemplate{"Components/Tooltips/SimpleTextBottomTooltip"};
 
     Platform::Ref<Platform::Text> mainTxt;
 

@@ -13,7 +13,7 @@ void SimpleTextTooltipBtn::Awake() {
 void SimpleTextTooltipBtn::OnClick() {
     if (tooltipText.empty()) return;
     const Platform::Transform& at = anchor ? *anchor : transform();
-    SimpleTextTooltip::ShowIfNotShownAndHideAt(at, tooltipText, autoHideSeconds, SimpleTextTooltip::templatePath);
+    SimpleTextTooltip::ShowIfNotShownAndHideAt(at, tooltipText, autoHideSeconds);
 }
 
 }  // namespace View::Components::Tooltips

@@ -3,10 +3,11 @@
 #include "foundation/events/EventsShell.h"
 #include "foundation/events/GameEventHandler.h"
 #include "platform/scene/ObjectSubscriptions.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/UITemplates.h"
 #include "ui/framework/WidgetComponents.h"
+#include "ui/framework/popups/WrapperSupport.h"
 #include "ui/framework/tooltips/TooltipBehaviour.h"
 #include "ui/framework/tooltips/WrappedTooltip.h"
 
@@ -26,29 +27,24 @@ void TooltipWrapper::Awake() {
         gameObject(), [closeChild](const Events::CloseAllTooltipsEvent&) { closeChild(); });
 }
 
-WrappedTooltip& TooltipWrapper::Wrap(std::string_view path, const Platform::Transform& anchor) {
+WrappedTooltip& TooltipWrapper::InstantiateAndWire(const Platform::SceneFile& tooltipTemplate) {
     WidgetComponents::EnsureRegistered();
-    // Read the tooltip's template first, so that a missing one leaves no wrapper behind.
-    auto tooltipTemplate = Platform::UITemplates::Load(path);
-    Platform::GameObject& root = Platform::UITemplates::Instantiate(templatePath, nullptr);
-    auto* wrapper = root.GetComponent<TooltipWrapper>();
-    if (!wrapper) {
-        Platform::GameObject::DestroyImmediate(&root);
-        throw std::logic_error(std::string("the template ") + templatePath + " has no TooltipWrapper");
-    }
-    Platform::Transform* container = wrapper->popupContainer ? wrapper->popupContainer.Get() : &root.transform();
-    Platform::GameObject& made = Platform::UITemplates::Instantiate(*tooltipTemplate, container);
-    auto* tooltip = made.GetComponent<WrappedTooltip>();
-    if (!tooltip) {
-        Platform::GameObject::DestroyImmediate(&root);
-        throw std::logic_error("the template " + std::string(path) + " has no tooltip on its root");
-    }
-    root.SetName(made.name() + " (Wrapped)");
+    auto [wrapper, tooltip] = Wrap<TooltipWrapper, WrappedTooltip>(tooltipTemplate);
     wrapper->child = tooltip;
     tooltip->SetWrapper(*wrapper);
-    Platform::Canvas::ForceUpdateCanvases();
-    made.transform().SetPosition(anchor.position());
     return *tooltip;
+}
+
+Platform::GameObject& TooltipWrapper::Wire(const Platform::SceneFile& file, const std::string& kind, KindCheck isKind) {
+    WrappedTooltip& tooltip = InstantiateAndWire(file);
+    if (isKind(tooltip)) return tooltip.gameObject();
+    if (auto* w = tooltip.wrapper.Get()) Platform::GameObject::Destroy(&w->gameObject());
+    throw Core::Utils::GameError("the template " + file.fileName + " holds no " + kind);
+}
+
+void TooltipWrapper::MoveTo(WrappedTooltip& tooltip, const Platform::Transform& anchor) {
+    Platform::Canvas::ForceUpdateCanvases();
+    tooltip.transform().SetPosition(anchor.position());
 }
 
 bool TooltipWrapper::StandsAt(const Platform::Component& tooltip, const Platform::Transform& anchor) {

@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,10 +15,12 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
+#include "ui/framework/templates/Templates.h"
 
 namespace Platform {
 class CanvasGroup;
-}
+struct SceneFile;
+}  // namespace Platform
 
 namespace Core::UI::Pref {
 
@@ -27,7 +28,7 @@ class WrappedTooltip;
 
 class TooltipWrapper : public Platform::Component {
 public:
-    static constexpr const char* templatePath = "Components/TooltipWrapper";
+    static constexpr UseTemplate useTemplate{"Components/TooltipWrapper"};
     // Within this distance of an anchor a tooltip stands at it.
     static constexpr float sameAnchorDistance = 0.001f;
 
@@ -35,15 +36,22 @@ public:
     Platform::Ref<Platform::CanvasGroup> selfGroup;
     Platform::Ref<WrappedTooltip> child;
 
-    // A new wrapper holding a copy of the template at `path` (T's own without one),
-    // moved to the anchor's world position. Throws when the template's root is no T.
+    // A new wrapper named "TOOLTIP (Wrapped)" holding a copy of the template at `path`
+    // (T's own without one), moved to the anchor's world position. Throws, leaving no
+    // wrapper behind, when the template is missing or its root is no T.
     template <class T>
     static T& Create(const Platform::Transform& anchor, std::optional<std::string_view> path = std::nullopt) {
-        WrappedTooltip& made = Wrap(path ? *path : std::string_view(T::templatePath), anchor);
-        if (auto* tooltip = dynamic_cast<T*>(&made)) return *tooltip;
-        throw std::logic_error("the template " + std::string(path ? *path : T::templatePath) + " holds no " +
-                               Core::Utils::ShortTypeName<T>());
+        const std::string at = path ? std::string(*path) : Templates::GetPath<T>();
+        T& tooltip = Templates::Create<T>(at, [](const Platform::SceneFile& file) -> Platform::GameObject& {
+            return Wire(file, Core::Utils::ShortTypeName<T>(),
+                        [](const WrappedTooltip& made) { return dynamic_cast<const T*>(&made) != nullptr; });
+        });
+        MoveTo(tooltip, anchor);
+        return tooltip;
     }
+    // Copies the tooltip's template into a new wrapper and binds them; the tooltip is in
+    // `created`. Throws when the template's root carries no anchored tooltip.
+    static WrappedTooltip& InstantiateAndWire(const Platform::SceneFile& tooltipTemplate);
 
     // None while any tooltip of type T is shown; otherwise a new one, handed to onCreate.
     template <class T>
@@ -76,7 +84,11 @@ protected:
     void Awake() override;
 
 private:
-    static WrappedTooltip& Wrap(std::string_view path, const Platform::Transform& anchor);
+    using KindCheck = bool (*)(const WrappedTooltip&);
+    // InstantiateAndWire; unless the tooltip is of the kind, its wrapper goes again and
+    // the error names the kind. Returns the tooltip's object.
+    static Platform::GameObject& Wire(const Platform::SceneFile& file, const std::string& kind, KindCheck isKind);
+    static void MoveTo(WrappedTooltip& tooltip, const Platform::Transform& anchor);
     static bool StandsAt(const Platform::Component& tooltip, const Platform::Transform& anchor);
 };
 

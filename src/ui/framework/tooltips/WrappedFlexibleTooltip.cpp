@@ -61,11 +61,11 @@ Platform::RectTransform* WrappedFlexibleTooltip::source() const {
     return w ? w->sourceRectTransform.Get() : nullptr;
 }
 
-void WrappedFlexibleTooltip::Awake() {
-    showAnim = [](TooltipPopupBase& popup, Callback done) {
+void WrappedFlexibleTooltip::InitBindings() {
+    showAnim = [](BasePopup& popup, Done done) {
         TooltipAnimations::ScaleShow(popup.gameObject(), popup.transform(), std::move(done));
     };
-    hideAnim = [](TooltipPopupBase& popup, Callback done) {
+    hideAnim = [](BasePopup& popup, Done done) {
         TooltipAnimations::ScaleHide(popup.gameObject(), popup.transform(), std::move(done));
     };
 }
@@ -142,7 +142,7 @@ Vector2 WrappedFlexibleTooltip::DefinePosition() {
 }
 
 void WrappedFlexibleTooltip::AutoHide() {
-    if (state() == State::running) HideAndClose();
+    if (state() == UITaskState::running) HideAndClose();
 }
 
 void WrappedFlexibleTooltip::ScheduleAutoHide(float seconds) {
@@ -152,20 +152,21 @@ void WrappedFlexibleTooltip::ScheduleAutoHide(float seconds) {
     });
 }
 
-void WrappedFlexibleTooltip::Show(Callback onComplete) {
-    TooltipPopupBase::Show(std::move(onComplete));
+void WrappedFlexibleTooltip::Show(Done onComplete) {
+    BasePopup::Show(std::move(onComplete));
     if (playOpenCloseSounds) Sounds::PlayWindowOpened();
 }
 
-void WrappedFlexibleTooltip::HideAndClose(Callback onComplete) {
+void WrappedFlexibleTooltip::HideAndClose(Done onComplete) {
     const bool wasClosing = IsFinishingOrFinished();
-    TooltipPopupBase::HideAndClose(std::move(onComplete));
+    BasePopup::HideAndClose(std::move(onComplete));
     if (!wasClosing && playOpenCloseSounds) Sounds::PlayWindowClosed();
 }
 
 void WrappedFlexibleTooltip::CloseRaw() {
-    TooltipPopupBase::CloseRaw();
-    if (auto* w = wrapper.Get()) Platform::GameObject::Destroy(&w->gameObject());
+    Platform::Ref<FlexibleTooltipWrapper> held = wrapper;
+    BasePopup::CloseRaw();
+    if (auto* w = held.Get()) Platform::GameObject::Destroy(&w->gameObject());
 }
 
 }  // namespace Core::UI::Pref::Tooltips

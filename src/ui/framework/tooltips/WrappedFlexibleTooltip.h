@@ -8,8 +8,8 @@
 // the tip.
 
 #include "platform/scene/Ref.h"
+#include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tooltips/FlexibleTooltipData.h"
-#include "ui/framework/tooltips/TooltipPopupBase.h"
 
 namespace Platform {
 class RectTransform;
@@ -19,7 +19,7 @@ namespace Core::UI::Pref::Tooltips {
 
 class FlexibleTooltipWrapper;
 
-class WrappedFlexibleTooltip : public TooltipPopupBase {
+class WrappedFlexibleTooltip : public BasePopup {
 public:
     // Turns of the arrow (degrees about z) per direction.
     static float ArrowRotation(TooltipArrowDirection direction);
@@ -38,13 +38,13 @@ public:
     void SetArrowRotation(TooltipArrowDirection value);
     void AutoHide();
 
-    using TooltipPopupBase::HideAndClose;
-    void Show(Callback onComplete) override;
-    void HideAndClose(Callback onComplete) override;
+    using BasePopup::HideAndClose;
+    void Show(Done onComplete) override;
+    void HideAndClose(Done onComplete) override;
     void CloseRaw() override;
 
 protected:
-    void Awake() override;
+    void InitBindings() override;
     void ScheduleAutoHide(float seconds);
 
 private:

@@ -11,11 +11,11 @@ namespace Core::UI::Pref {
 
 using Core::Managers::Audio::Sounds;
 
-void WrappedTooltip::Awake() {
-    showAnim = [](TooltipPopupBase& popup, Callback done) {
+void WrappedTooltip::InitBindings() {
+    showAnim = [](BasePopup& popup, Done done) {
         TooltipAnimations::ScaleShow(popup.gameObject(), popup.transform(), std::move(done));
     };
-    hideAnim = [](TooltipPopupBase& popup, Callback done) {
+    hideAnim = [](BasePopup& popup, Done done) {
         TooltipAnimations::ScaleHide(popup.gameObject(), popup.transform(), std::move(done));
     };
 }
@@ -29,7 +29,7 @@ void WrappedTooltip::SetWrapper(TooltipWrapper& value) {
 void WrappedTooltip::CommonInitialState() { transform().SetLocalScale({0, 0, 0}); }
 
 void WrappedTooltip::AutoHide() {
-    if (state() == State::running) HideAndClose();
+    if (state() == UITaskState::running) HideAndClose();
 }
 
 void WrappedTooltip::ScheduleAutoHide(float seconds) {
@@ -39,20 +39,21 @@ void WrappedTooltip::ScheduleAutoHide(float seconds) {
     });
 }
 
-void WrappedTooltip::Show(Callback onComplete) {
-    TooltipPopupBase::Show(std::move(onComplete));
+void WrappedTooltip::Show(Done onComplete) {
+    BasePopup::Show(std::move(onComplete));
     if (playOpenCloseSounds) Sounds::PlayWindowOpened();
 }
 
-void WrappedTooltip::HideAndClose(Callback onComplete) {
+void WrappedTooltip::HideAndClose(Done onComplete) {
     const bool wasClosing = IsFinishingOrFinished();
-    TooltipPopupBase::HideAndClose(std::move(onComplete));
+    BasePopup::HideAndClose(std::move(onComplete));
     if (!wasClosing && playOpenCloseSounds) Sounds::PlayWindowClosed();
 }
 
 void WrappedTooltip::CloseRaw() {
-    TooltipPopupBase::CloseRaw();
-    if (auto* w = wrapper.Get()) Platform::GameObject::Destroy(&w->gameObject());
+    Platform::Ref<TooltipWrapper> held = wrapper;
+    BasePopup::CloseRaw();
+    if (auto* w = held.Get()) Platform::GameObject::Destroy(&w->gameObject());
 }
 
 }  // namespace Core::UI::Pref

@@ -1,16 +1,17 @@
 #pragma once
 // An anchored tooltip: a template shown inside a TooltipWrapper at an anchor's place.
-// It scales in and out, plays the window sounds, closes on a tap anywhere (the
+// A popup of its own (BasePopup) that never waits in the queue: it starts itself,
+// scales in and out, plays the window sounds, closes on a tap anywhere (the
 // wrapper's), on its auto-hide timer or when all tooltips are told to close.
 
 #include "platform/scene/Ref.h"
-#include "ui/framework/tooltips/TooltipPopupBase.h"
+#include "ui/framework/popups/BasePopup.h"
 
 namespace Core::UI::Pref {
 
 class TooltipWrapper;
 
-class WrappedTooltip : public TooltipPopupBase {
+class WrappedTooltip : public BasePopup {
 public:
     Platform::Ref<TooltipWrapper> wrapper;
     bool playOpenCloseSounds = true;
@@ -22,14 +23,14 @@ public:
     // Closes the tooltip when it still runs (the player may have closed it already).
     void AutoHide();
 
-    using TooltipPopupBase::HideAndClose;
-    void Show(Callback onComplete) override;
-    void HideAndClose(Callback onComplete) override;
+    using BasePopup::HideAndClose;
+    void Show(Done onComplete) override;
+    void HideAndClose(Done onComplete) override;
     // Destroys the wrapper with the tooltip.
     void CloseRaw() override;
 
 protected:
-    void Awake() override;
+    void InitBindings() override;
     virtual void CommonInitialState();
     // AutoHide after `seconds` of scaled game time, dropped with the object.
     void ScheduleAutoHide(float seconds);
