@@ -8,6 +8,9 @@
 //       queues an order for the player (KIND: inAppPurchase, rewardItems,
 //       assignCompetitionGroup, giveGoldenTicket; JSON: its data object, {} by
 //       default); the next replies carry it until the player has executed it.
+//   hotel-server analytics --db FILE
+//       prints the analytics events kept, counted by event name, and the last
+//       batch id taken from each device.
 #include <signal.h>
 
 #include <array>
@@ -21,6 +24,7 @@
 
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
+#include "server/AnalyticsStore.h"
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
@@ -32,7 +36,8 @@ constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", 
 
 constexpr const char* usage =
     "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
-    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
+    "       hotel-server analytics --db FILE\n";
 
 constexpr const char* help =
     "\n"
@@ -43,6 +48,9 @@ constexpr const char* help =
     "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
     "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
     "The next replies carry it until the player has executed it; the order's id is printed.\n"
+    "\n"
+    "analytics prints the analytics events the server took, as \"event NAME COUNT\" lines\n"
+    "by event name, then \"device ID last batch N\" lines, one per sending device.\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
@@ -111,6 +119,15 @@ int QueueOrder(const Options& options) {
     return 0;
 }
 
+int PrintAnalytics(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 1) return Usage("analytics: expected --db FILE");
+    Server::AnalyticsStore store(options.db);
+    for (const auto& count : store.CountsByEventType()) std::cout << "event " << count.eventType << " " << count.count << "\n";
+    for (const auto& device : store.LastBatchIds())
+        std::cout << "device " << device.device << " last batch " << device.lastBatchId << "\n";
+    return 0;
+}
+
 int Serve(const Options& options) {
     if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
     // The signals are taken by one thread, which stops the listener.
@@ -121,7 +138,9 @@ int Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Server::PlayerStore store(options.db);
+    Server::AnalyticsStore analytics(options.db);
     Server::GameServer game(store);
+    game.SetAnalyticsStore(&analytics);
     Server::HttpListener http(game);
     const int port = http.Bind(options.host, options.port);
     if (port < 0) {
@@ -156,6 +175,7 @@ int main(int argc, char** argv) {
     if (!Read(argc, argv, options, error)) return Usage(error);
     try {
         if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);
+        if (!options.positional.empty() && options.positional[0] == "analytics") return PrintAnalytics(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

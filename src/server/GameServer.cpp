@@ -10,6 +10,7 @@
 #include "progress/sync/HttpJson.h"
 #include "progress/sync/LogRedaction.h"
 #include "progress/sync/SyncRecords.h"
+#include "server/AnalyticsHandler.h"
 #include "server/PlayerStore.h"
 #include "server/Sha256.h"
 
@@ -108,6 +109,7 @@ GameServer::GameServer(PlayerStore& store, Clock clock) : store(store), clock(st
 
 Reply GameServer::Handle(const std::string& path, const std::string& body) {
     try {
+        if (path == AnalyticsPaths::push && analytics) return HandleAnalyticsPush(*analytics, body, clock());
         if (path == SyncPaths::get) return GetOrCreate(path, body);
         if (path == SyncPaths::apply) return Apply(path, body);
         if (path == SyncPaths::update || path == SyncPaths::replace) return Update(path, body);

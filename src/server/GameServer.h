@@ -15,6 +15,7 @@
 namespace Server {
 
 class PlayerStore;
+class AnalyticsStore;
 
 struct Reply {
     int status = 200;
@@ -28,6 +29,8 @@ public:
     explicit GameServer(PlayerStore& store, Clock clock = {});
 
     Reply Handle(const std::string& path, const std::string& body);
+    // Takes the analytics pushes into the store (none: they are refused as unknown).
+    void SetAnalyticsStore(AnalyticsStore* analyticsStore) { analytics = analyticsStore; }
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -38,6 +41,7 @@ private:
 
     PlayerStore& store;
     Clock clock;
+    AnalyticsStore* analytics = nullptr;
 };
 
 }  // namespace Server
