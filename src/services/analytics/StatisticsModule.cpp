@@ -63,7 +63,14 @@ StatisticsModule::StatisticsModule(Options options) : isAdmin(std::move(options.
 
 StatisticsModule::~StatisticsModule() { Destroy(); }
 
-void StatisticsModule::Destroy() { webUtility.reset(); }
+void StatisticsModule::Destroy() {
+    webUtility.reset();
+    try {
+        CatchUpState();
+    } catch (const std::exception& e) {
+        log().error("the state file could not be written", e);
+    }
+}
 
 void StatisticsModule::ReadState() {
     const std::string path = folderPath + currentBatchFileName;
@@ -95,6 +102,11 @@ bool StatisticsModule::IsReady(const Batch& batch) const {
 
 void StatisticsModule::WriteState() {
     Core::Utils::FileUtils::WriteAllText(folderPath + currentBatchFileName, state.ToJsonText());
+    stateBehind = false;
+}
+
+void StatisticsModule::CatchUpState() {
+    if (stateBehind) WriteState();
 }
 
 void StatisticsModule::TrackEvent(StatEvent evt, bool sendImmediately) {
@@ -120,7 +132,11 @@ void StatisticsModule::FinalizeBatch() {
         closed = true;
     }
     state.currentBatch.reset();
-    WriteState();
+    // The state file still naming the closed batch is harmless while the batch file
+    // is there (reading it back closes the same batch again), so its rewrite waits
+    // for the next event or the first deletion: closing costs one durable write.
+    if (closed) stateBehind = true;
+    else WriteState();
     if (closed && webUtility) webUtility->RunSchedule();
 }
 
@@ -171,6 +187,7 @@ std::optional<std::vector<StatisticsModule::TakenBatch>> StatisticsModule::GetNe
 }
 
 void StatisticsModule::DeleteBatchFiles(const std::vector<std::string>& names) {
+    CatchUpState();
     for (const std::string& name : names) {
         if (auto id = BatchIdOf(name)) Core::Utils::FileUtils::Delete(BatchPath(*id));
     }

@@ -82,6 +82,7 @@ public:
 private:
     bool IsReady(const Batch& batch) const;
     void WriteState();
+    void CatchUpState();
     void ReadState();
     std::string BatchPath(int64_t batchId) const;
     int64_t HighestBatchFile() const;
@@ -90,6 +91,7 @@ private:
     std::string folderPath;
     CurrentState state;
     std::string resultMsg;
+    bool stateBehind = false;  // the state file still holds the batch closed last
     std::function<bool()> isAdmin;
     std::unique_ptr<WebUtility> webUtility;
 };
