@@ -1,6 +1,7 @@
 #include "services/analytics/StatisticsModule.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -47,6 +48,26 @@ std::vector<int64_t> BatchIds(const std::string& folder) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
+}
+
+// The event's data as the log shows it: ids of the device, the player, adverts
+// and store receipts are masked wherever they stand.
+nlohmann::json Masked(const nlohmann::json& data) {
+    static constexpr std::array<std::string_view, 8> idKeys{"advertisingId", "platformReceiptId", "deviceUniqueIdentifier",
+                                                            "deviceId",      "playerId",          "userId",
+                                                            "socialId",      "fbId"};
+    if (data.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : data) out.push_back(Masked(item));
+        return out;
+    }
+    if (!data.is_object()) return data;
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : data.items()) {
+        const bool isId = std::find(idKeys.begin(), idKeys.end(), key) != idKeys.end();
+        out[key] = isId && !value.is_null() ? nlohmann::json("***") : Masked(value);
+    }
+    return out;
 }
 
 }  // namespace
@@ -112,8 +133,9 @@ void StatisticsModule::CatchUpState() {
 void StatisticsModule::TrackEvent(StatEvent evt, bool sendImmediately) {
     evt.eventId = ++state.lastEventId;
     log().info("Event [" + evt.eventType + "] fired, data: " +
-               (evt.eventData.is_null() ? std::string("{}")
-                                        : evt.eventData.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+               (evt.eventData.is_null()
+                    ? std::string("{}")
+                    : Masked(evt.eventData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     if (!state.currentBatch) {
         Batch batch;
         batch.batchId = ++state.lastBatchId;
