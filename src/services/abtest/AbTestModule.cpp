@@ -5,6 +5,7 @@
 
 #include "data/player/Player.h"
 #include "platform/device/PlayerPrefs.h"
+#include "services/Utf16Units.h"
 
 namespace Core::AppModule::AbTest {
 namespace {
@@ -72,26 +73,7 @@ void AbTestModule::OnPlayerLoaded(bool firstStart, bool admForce) {
 
 int32_t AbTestModule::GetCohortFromUserId(const std::string& userId, int32_t cohortCount) {
     uint32_t h = 7;
-    // UTF-16 code units of the id.
-    std::u16string units;
-    for (size_t i = 0; i < userId.size();) {
-        const auto c = static_cast<unsigned char>(userId[i]);
-        uint32_t point = c;
-        size_t length = 1;
-        if (c >= 0xf0) point = c & 0x07, length = 4;
-        else if (c >= 0xe0) point = c & 0x0f, length = 3;
-        else if (c >= 0xc0) point = c & 0x1f, length = 2;
-        for (size_t k = 1; k < length && i + k < userId.size(); ++k)
-            point = (point << 6) | (static_cast<unsigned char>(userId[i + k]) & 0x3f);
-        i += length;
-        if (point >= 0x10000) {
-            point -= 0x10000;
-            units += char16_t(0xd800 + (point >> 10));
-            units += char16_t(0xdc00 + (point & 0x3ff));
-        } else {
-            units += char16_t(point);
-        }
-    }
+    const std::u16string units = Core::Services::Utf16Units(userId);
     for (const char16_t unit : units) h = h * 31 + unit;
     const int64_t signedH = static_cast<int32_t>(h);
     return int32_t((signedH < 0 ? -signedH : signedH) % cohortCount) + 1;
