@@ -11,6 +11,8 @@
 //   hotel-server analytics --db FILE
 //       prints the analytics events kept, counted by event name, and the last
 //       batch id taken from each device.
+//   hotel-server support --db FILE PLAYER_ID COUNT
+//       sets the player's number of unread support replies.
 #include <signal.h>
 
 #include <array>
@@ -24,10 +26,12 @@
 
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
+#include "server/AnalyticsHandler.h"
 #include "server/AnalyticsStore.h"
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
+#include "server/SupportStore.h"
 
 namespace {
 
@@ -37,7 +41,8 @@ constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", 
 constexpr const char* usage =
     "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
     "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
-    "       hotel-server analytics --db FILE\n";
+    "       hotel-server analytics --db FILE\n"
+    "       hotel-server support --db FILE PLAYER_ID COUNT\n";
 
 constexpr const char* help =
     "\n"
@@ -51,6 +56,8 @@ constexpr const char* help =
     "\n"
     "analytics prints the analytics events the server took, as \"event NAME COUNT\" lines\n"
     "by event name, then \"device ID last batch N\" lines, one per sending device.\n"
+    "\n"
+    "support sets the player's number of unread support replies, which the game asks for.\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
@@ -128,6 +135,20 @@ int PrintAnalytics(const Options& options) {
     return 0;
 }
 
+int SetSupportUnread(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 3) return Usage("support: expected --db FILE PLAYER_ID COUNT");
+    int64_t count = 0;
+    try {
+        count = std::stoll(options.positional[2]);
+    } catch (const std::exception&) {
+        return Usage("support: COUNT must be a number");
+    }
+    if (count < 0) return Usage("support: COUNT must not be negative");
+    Server::SupportStore store(options.db);
+    store.SetUnread(options.positional[1], count);
+    return 0;
+}
+
 int Serve(const Options& options) {
     if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
     // The signals are taken by one thread, which stops the listener.
@@ -139,8 +160,13 @@ int Serve(const Options& options) {
 
     Server::PlayerStore store(options.db);
     Server::AnalyticsStore analytics(options.db);
+    Server::SupportStore support(options.db);
     Server::GameServer game(store);
-    game.SetAnalyticsStore(&analytics);
+    game.AddRoute(Server::AnalyticsPaths::push, [&analytics](const std::string& body) {
+        return Server::HandleAnalyticsPush(analytics, body, Platform::Clock::UtcNowMillis());
+    });
+    game.AddRoute(Server::SupportPaths::unread,
+                  [&support](const std::string& body) { return Server::HandleSupportUnread(support, body); });
     Server::HttpListener http(game);
     const int port = http.Bind(options.host, options.port);
     if (port < 0) {
@@ -176,6 +202,7 @@ int main(int argc, char** argv) {
     try {
         if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);
         if (!options.positional.empty() && options.positional[0] == "analytics") return PrintAnalytics(options);
+        if (!options.positional.empty() && options.positional[0] == "support") return SetSupportUnread(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

@@ -10,7 +10,6 @@
 #include "progress/sync/HttpJson.h"
 #include "progress/sync/LogRedaction.h"
 #include "progress/sync/SyncRecords.h"
-#include "server/AnalyticsHandler.h"
 #include "server/PlayerStore.h"
 #include "server/Sha256.h"
 
@@ -109,7 +108,7 @@ GameServer::GameServer(PlayerStore& store, Clock clock) : store(store), clock(st
 
 Reply GameServer::Handle(const std::string& path, const std::string& body) {
     try {
-        if (path == AnalyticsPaths::push && analytics) return HandleAnalyticsPush(*analytics, body, clock());
+        if (const auto route = routes.find(path); route != routes.end()) return route->second(body);
         if (path == SyncPaths::get) return GetOrCreate(path, body);
         if (path == SyncPaths::apply) return Apply(path, body);
         if (path == SyncPaths::update || path == SyncPaths::replace) return Update(path, body);

@@ -10,12 +10,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace Server {
 
 class PlayerStore;
-class AnalyticsStore;
 
 struct Reply {
     int status = 200;
@@ -29,8 +29,9 @@ public:
     explicit GameServer(PlayerStore& store, Clock clock = {});
 
     Reply Handle(const std::string& path, const std::string& body);
-    // Takes the analytics pushes into the store (none: they are refused as unknown).
-    void SetAnalyticsStore(AnalyticsStore* analyticsStore) { analytics = analyticsStore; }
+    // A path served by another handler (analytics, support): its body in, its reply out.
+    using Route = std::function<Reply(const std::string& body)>;
+    void AddRoute(const std::string& path, Route route) { routes[path] = std::move(route); }
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -41,7 +42,7 @@ private:
 
     PlayerStore& store;
     Clock clock;
-    AnalyticsStore* analytics = nullptr;
+    std::map<std::string, Route> routes;
 };
 
 }  // namespace Server

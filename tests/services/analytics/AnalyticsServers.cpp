@@ -72,6 +72,13 @@ std::string AnalyticsReport(const std::string& dbPath) {
     return out;
 }
 
+int SetSupportUnread(const std::string& dbPath, const std::string& playerId, int count) {
+    const std::string command = std::string(HOTEL_SERVER_PATH) + " support --db '" + dbPath + "' '" + playerId + "' " +
+                                std::to_string(count) + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 FaultServer::FaultServer() : http(std::make_unique<httplib::Server>()) {
     http->Post("/api/v1/push", [this](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(mutex);

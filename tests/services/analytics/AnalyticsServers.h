@@ -27,7 +27,8 @@ public:
 
     void Start(const std::string& dbPath);
     void Kill();  // SIGKILL
-    std::string pushUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/api/v1/push"; }
+    std::string pushUrl() const { return url() + "/api/v1/push"; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
 
 private:
     pid_t pid = -1;
@@ -36,6 +37,8 @@ private:
 
 // The output of "hotel-server analytics --db FILE".
 std::string AnalyticsReport(const std::string& dbPath);
+// "hotel-server support --db FILE PLAYER_ID COUNT"; its exit code.
+int SetSupportUnread(const std::string& dbPath, const std::string& playerId, int count);
 
 class FaultServer {
 public:

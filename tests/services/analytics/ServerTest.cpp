@@ -6,6 +6,7 @@
 #include "AnalyticsFixture.h"
 #include "AnalyticsServers.h"
 #include "server/AnalyticsStore.h"
+#include "services/support/SupportDeskStandIn.h"
 
 namespace AnalyticsTests {
 namespace {
@@ -63,6 +64,26 @@ TEST_F(ServerTest, TheServerKeepsEveryEventOnceAndInOrderAcrossRestarts) {
     EXPECT_THAT(report, HasSubstr("event levelWin 50\n"));
     EXPECT_THAT(report, HasSubstr("event purchase 1\n"));
     EXPECT_THAT(report, HasSubstr("device device-1 last batch 2\n"));
+}
+
+// The support desk's stand-in reads the unread replies that the server was told of.
+TEST_F(ServerTest, TheSupportCountIsRaisedFromTheServer) {
+    HotelServer server;
+    server.Start(DbPath());
+    ASSERT_EQ(SetSupportUnread(DbPath(), "player-3", 4), 0);
+    auto desk = std::make_shared<Core::AppModule::Helpshift::SupportDeskStandIn>(server.url() + "/api/v1/support/unread");
+    std::vector<nlohmann::json> counts;
+    desk->onEvent = [&](const std::string& name, const nlohmann::json& data) {
+        if (name == "receivedUnreadMessageCount") counts.push_back(data["count"]);
+    };
+    desk->Login("player-3", std::nullopt);
+    desk->RequestUnreadMessageCount();
+    ASSERT_TRUE(Pump([&] { return !counts.empty(); }));
+    EXPECT_EQ(counts[0], 4);
+    desk->Login("player-9", std::nullopt);
+    desk->RequestUnreadMessageCount();
+    ASSERT_TRUE(Pump([&] { return counts.size() == 2; }));
+    EXPECT_EQ(counts[1], 0);
 }
 
 TEST_F(ServerTest, ABatchSentAgainAfterALostReplyIsKeptOnce) {
