@@ -74,7 +74,8 @@ nlohmann::json Masked(const nlohmann::json& data) {
 
 StatisticsModule::StatisticsModule() : StatisticsModule(Options{}) {}
 
-StatisticsModule::StatisticsModule(Options options) : isAdmin(std::move(options.isAdmin)) {
+StatisticsModule::StatisticsModule(Options options)
+    : isAdmin(std::move(options.isAdmin)), fixedUrl(std::move(options.url)) {
     folderPath = options.folder.empty() ? ::Platform::DataFolder::Path() + persistentDirectoryName : options.folder;
     if (!folderPath.ends_with('/')) folderPath += '/';
     ReadState();
@@ -222,6 +223,7 @@ void StatisticsModule::SetUrl(const std::optional<std::string>& newUrl) {
 }
 
 std::string StatisticsModule::url() const {
+    if (fixedUrl) return *fixedUrl;
     const bool mayOverride = Core::Managers::Platform::isDev || (isAdmin && isAdmin());
     if (mayOverride && ::Platform::PlayerPrefs::HasKey(prefsAdmKey)) return ::Platform::PlayerPrefs::GetString(prefsAdmKey);
     return Core::Constants::analyticsUrl();

@@ -43,6 +43,8 @@ public:
         // Whether the player has admin rights; the push address override counts
         // only for admins and in developer builds.
         std::function<bool()> isAdmin;
+        // A fixed push address, for tools and tests (the https rule still holds).
+        std::optional<std::string> url;
     };
 
     StatisticsModule();
@@ -93,6 +95,7 @@ private:
     std::string resultMsg;
     bool stateBehind = false;  // the state file still holds the batch closed last
     std::function<bool()> isAdmin;
+    std::optional<std::string> fixedUrl;
     std::unique_ptr<WebUtility> webUtility;
 };
 
