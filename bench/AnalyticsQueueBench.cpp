@@ -2,7 +2,8 @@
 // built, appended, and the closed batch file of 100 events written through the safe
 // write. Measured side by side with the floor: the safe write alone of a file of
 // the same size, in the same folder, alternating in one loop so that both see the
-// same disk. event_us and floor_us are means per event; ratio is their quotient.
+// same disk; both write a file that does not exist yet. event_us and floor_us are
+// means per event; ratio is their quotient.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -82,17 +83,24 @@ void RaiseEventWith99Open(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::create_directories(stat);
         std::filesystem::remove(stat + "1");
+        std::filesystem::remove(floorPath);  // both write a file that is not there yet
         Core::Utils::FileUtils::WriteAllText(stat + StatisticsModule::currentBatchFileName, openText);
         auto queue = std::make_unique<StatisticsModule>(options);
         state.ResumeTiming();
 
-        const auto eventStart = clock::now();
-        queue->TrackEvent(LevelEvent(context, 0), false);
-        const auto floorStart = clock::now();
-        Core::Utils::FileUtils::WriteAllText(floorPath, floorText);
-        const auto floorEnd = clock::now();
-        eventTime += floorStart - eventStart;
-        floorTime += floorEnd - floorStart;
+        // Which goes first alternates, so that neither always follows the setup's write.
+        const auto timeEvent = [&] {
+            const auto start = clock::now();
+            queue->TrackEvent(LevelEvent(context, 0), false);
+            eventTime += clock::now() - start;
+        };
+        const auto timeFloor = [&] {
+            const auto start = clock::now();
+            Core::Utils::FileUtils::WriteAllText(floorPath, floorText);
+            floorTime += clock::now() - start;
+        };
+        if (state.iterations() % 2 == 0) timeEvent(), timeFloor();
+        else timeFloor(), timeEvent();
 
         state.PauseTiming();
         if (!std::filesystem::exists(stat + "1")) state.SkipWithError("the event did not close the batch");

@@ -127,7 +127,10 @@ void AvatarCache::SaveToCache(const std::string& key, std::vector<uint8_t> bytes
         co_return;
     }
     const auto* web = dynamic_cast<const AvatarPicUrl*>(avatarPic.get());
-    if (!web) throw std::logic_error("Unknown AvatarPic type: " + std::string(typeid(*avatarPic).name()));
+    if (!web) {
+        const Model::GameData::Avatars::AvatarPic& picture = *avatarPic;
+        throw std::logic_error("Unknown AvatarPic type: " + std::string(typeid(picture).name()));
+    }
 
     view->Clear();
     view->SetLoading(true);
