@@ -336,6 +336,84 @@ void GameStatsModule::UpdateFacebookParams() {
     eventContext.fbInitialized = facts.socialSdkInitialized && facts.socialSdkInitialized();
 }
 
+void GameStatsModule::SendPlacement(const char* eventType, const std::string& placement, const std::string& provider,
+                                    nlohmann::json extra) {
+    nlohmann::json data = std::move(extra);
+    AddHotelBlock(data);
+    data["placement"] = placement;
+    data["provider"] = provider;
+    TrackImportantEvent(eventType, std::move(data));
+}
+
+void GameStatsModule::OnAdStart(const std::string& placement, const std::string& provider) {
+    SendPlacement("adStart", placement, provider);
+}
+void GameStatsModule::OnAdFinish(const std::string& placement, const std::string& provider) {
+    SendPlacement("adFinish", placement, provider);
+}
+void GameStatsModule::OnAdBreak(const std::string& placement, const std::string& provider) {
+    SendPlacement("adBreak", placement, provider);
+}
+void GameStatsModule::OnAdError(const std::string& placement, const std::string& provider, const std::string& error,
+                                const std::string& errorCode) {
+    SendPlacement("adError", placement, provider, {{"error", error}, {"errorCode", errorCode}});
+}
+
+void GameStatsModule::SendAdUnit(const char* eventType, const std::string& adUnitId, const std::string& mediaSource,
+                                 const std::optional<std::string>& placementType) {
+    nlohmann::json data{{"adUnitId", adUnitId}, {"mediaSource", mediaSource}};
+    if (placementType) data["placementType"] = *placementType;
+    TrackImportantEvent(eventType, std::move(data));
+}
+
+void GameStatsModule::OnAdShown(const std::string& adUnitId, const std::string& mediaSource,
+                                const std::string& placementType) {
+    SendAdUnit("adStart", adUnitId, mediaSource, placementType);
+}
+void GameStatsModule::OnAdLoaded(const std::string& adUnitId, const std::string& mediaSource) {
+    SendAdUnit("adLoaded", adUnitId, mediaSource, std::nullopt);
+}
+void GameStatsModule::OnAdClicked(const std::string& adUnitId, const std::string& mediaSource,
+                                  const std::string& placementType) {
+    SendAdUnit("adClick", adUnitId, mediaSource, placementType);
+}
+void GameStatsModule::OnAdHidden(const std::string& adUnitId, const std::string& mediaSource,
+                                 const std::string& placementType) {
+    SendAdUnit("adHide", adUnitId, mediaSource, placementType);
+}
+void GameStatsModule::OnAdDisplayError(const std::string& adUnitId, const std::string& mediaSource,
+                                       const std::string& placementType) {
+    SendAdUnit("adErrorOnShow", adUnitId, mediaSource, placementType);
+}
+
+void GameStatsModule::SendHappening(const char* eventType, const std::string& type, const std::string& id,
+                                    const std::string& name) {
+    nlohmann::json data;
+    AddHotelBlock(data);
+    AddInventory(data);
+    data["happeningType"] = type;
+    data["happeningId"] = id;
+    data["happeningName"] = name;
+    TrackImportantEvent(eventType, std::move(data));
+}
+
+void GameStatsModule::OnHappeningActivated(const std::string& type, const std::string& id, const std::string& name) {
+    SendHappening("happeningActivated", type, id, name);
+}
+void GameStatsModule::OnHappeningDeactivated(const std::string& type, const std::string& id, const std::string& name) {
+    SendHappening("happeningDeactivated", type, id, name);
+}
+
+void GameStatsModule::OnTutorialStep(const std::string& action, int32_t lessonId, const std::string& stepId,
+                                     std::optional<int32_t> hotelLevel, std::optional<int32_t> levelVer) {
+    nlohmann::json data{{"action", action}, {"tutorialId", lessonId}, {"stepId", stepId}};
+    if (const Model::Players::Player* player = app ? app->player() : nullptr)
+        data["hotelId"] = player->progress.hotels.GetCurrentPlayerHotel().id;
+    if (hotelLevel) data["hotelLevel"] = *hotelLevel;
+    if (levelVer) data["levelVer"] = *levelVer;
+    TrackImportantEvent("tutorialStep", std::move(data));
+}
+
 void GameStatsModule::OnBankEntrance(const std::string& uiContext) {
     nlohmann::json data;
     AddLvlSessionId(data);

@@ -95,6 +95,27 @@ public:
     void UpdateAdvertisingParams() override;
     void UpdateFacebookParams();
 
+    // Adverts: a placement's show, finish, break and error, and an ad unit's events
+    // (the placement type is the name of an AdRewardType or AdInterstitialType).
+    void OnAdStart(const std::string& placement, const std::string& provider);
+    void OnAdFinish(const std::string& placement, const std::string& provider);
+    void OnAdBreak(const std::string& placement, const std::string& provider);
+    void OnAdError(const std::string& placement, const std::string& provider, const std::string& error,
+                   const std::string& errorCode);
+    void OnAdShown(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
+    void OnAdLoaded(const std::string& adUnitId, const std::string& mediaSource);
+    void OnAdClicked(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
+    void OnAdHidden(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
+    void OnAdDisplayError(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
+    // A live event switched on or off: its type name, id and name.
+    void OnHappeningActivated(const std::string& happeningType, const std::string& happeningId,
+                              const std::string& happeningName);
+    void OnHappeningDeactivated(const std::string& happeningType, const std::string& happeningId,
+                                const std::string& happeningName);
+    // "show" or "hide" of a lesson step.
+    void OnTutorialStep(const std::string& action, int32_t lessonId, const std::string& stepId,
+                        std::optional<int32_t> hotelLevel, std::optional<int32_t> levelVer);
+
     void OnBankEntrance(const std::string& uiContext);
     void OnDontGiveUp(const std::string& uiContext);
     void OnLevelUp(int32_t level, int64_t exp);
@@ -119,6 +140,11 @@ private:
     nlohmann::json PurchaseBlock(const Core::AppModule::Purchasing::SimpleProduct& product,
                                  const std::vector<Model::Rewards::Reward>* rewards) const;
     void SendFocus(const char* eventType);
+    void SendPlacement(const char* eventType, const std::string& placement, const std::string& provider,
+                       nlohmann::json extra = nlohmann::json::object());
+    void SendAdUnit(const char* eventType, const std::string& adUnitId, const std::string& mediaSource,
+                    const std::optional<std::string>& placementType);
+    void SendHappening(const char* eventType, const std::string& type, const std::string& id, const std::string& name);
 
     std::shared_ptr<Core::App> app;
     StatsFacts facts;

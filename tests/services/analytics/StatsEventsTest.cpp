@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "AnalyticsFixture.h"
 #include "common/PlayerProxy.h"
 #include "data/player/Player.h"
@@ -197,6 +199,37 @@ TEST_F(StatsEventsTest, ClicksAndCountersWriteOnlyWhatIsSet) {
     stats->OnCounter("bang", counter);
     EXPECT_EQ(LastData()["counters"], (nlohmann::json{{"bang", {{"value", 4}, {"tier", 1}}}}));
     EXPECT_EQ(Events().size(), 4u);
+}
+
+// The advert, live-event and lesson events: their names, keys and that each is sent at once.
+TEST_F(StatsEventsTest, AdvertLiveEventAndLessonEvents) {
+    LoadPlayer();
+    struct Case {
+        std::function<void()> raise;
+        const char* name;
+        std::vector<const char*> keys;
+    };
+    const std::vector<Case> cases{
+        {[&] { stats->OnAdStart("winScreen", "max"); }, "adStart", {"hotelId", "hotelLevel", "placement", "provider"}},
+        {[&] { stats->OnAdError("winScreen", "max", "no fill", "204"); }, "adError", {"placement", "error", "errorCode"}},
+        {[&] { stats->OnAdShown("unit", "net", "levelWin"); }, "adStart", {"adUnitId", "mediaSource", "placementType"}},
+        {[&] { stats->OnAdLoaded("unit", "net"); }, "adLoaded", {"adUnitId", "mediaSource"}},
+        {[&] { stats->OnAdDisplayError("unit", "net", "generic"); }, "adErrorOnShow", {"placementType"}},
+        {[&] { stats->OnHappeningActivated("seasonPass", "sp-3", "Halloween"); }, "happeningActivated",
+         {"inventory", "happeningType", "happeningId", "happeningName"}},
+        {[&] { stats->OnTutorialStep("show", 4, "tap-desk", 2, std::nullopt); }, "tutorialStep",
+         {"action", "tutorialId", "stepId", "hotelId", "hotelLevel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t batches = stats->queue().lastBatchId();
+        c.raise();
+        EXPECT_EQ(Last()["eventType"], c.name);
+        for (const char* key : c.keys) EXPECT_TRUE(LastData().contains(key)) << key;
+        EXPECT_EQ(stats->queue().lastBatchId(), batches + 1) << "sent at once";
+    }
+    EXPECT_FALSE(LastData().contains("levelVer"));
+    EXPECT_FALSE(Events()[3]["eventData"].contains("placementType"));
 }
 
 TEST_F(StatsEventsTest, ThePriceTextFallsBackToTheInvariantDecimalPrice) {
