@@ -464,6 +464,33 @@ void GameStatsModule::OnCounters(const std::map<std::string, StatCounterState>& 
     TrackCommonEvent("counters", std::move(data));
 }
 
+void GameStatsModule::OnAchievementsCounter(const std::vector<Model::AchievementsModel::AchievementId>& achievementIds) {
+    std::map<std::string, StatCounterState> counters;
+    try {
+        const Model::Players::Player* player = app ? app->player() : nullptr;
+        if (!player) return;
+        for (const auto id : achievementIds) {
+            const auto* achievement = player->achievements.GetPlayerAchievement(id);
+            if (!achievement) continue;
+            StatCounterState counter;
+            counter.value = achievement->progress;
+            counter.tier = achievement->stage;
+            const auto& meta = *achievement->achievementMeta;
+            if (achievement->stage <= meta.LastStage()) counter.goal = meta.Get(achievement->stage).goal;
+            if (achievement->resetTimeEnd) {
+                const int64_t window = int64_t(achievement->safeAchievementStage().timeLimitHours) * 3'600'000;
+                counter.startTime = *achievement->resetTimeEnd * 1000 - window;
+                counter.timeWindow = window;
+            }
+            counters[Core::Utils::EnumToString(id)] = counter;
+        }
+    } catch (const std::exception& e) {
+        log().error("OnAchievementsCounter Error: ", e);
+        return;
+    }
+    if (!counters.empty()) OnCounters(counters);
+}
+
 void GameStatsModule::OnTestEvent() {
     TrackImportantEvent("testEvent", {});
     TrackImportantEvent("testEventSysInfo", SysInfoParams());

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/AchievementId.h"
 #include "common/App.h"
 #include "services/analytics/ClickContext.h"
 #include "services/analytics/EventContext.h"
@@ -122,6 +123,8 @@ public:
     void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext = std::nullopt, int32_t count = 1);
     void OnCounters(const std::map<std::string, StatCounterState>& counters);
     void OnCounter(const std::string& counterId, const StatCounterState& state) { OnCounters({{counterId, state}}); }
+    // One "counters" event with the player's progress on each of the achievements.
+    void OnAchievementsCounter(const std::vector<Model::AchievementsModel::AchievementId>& achievementIds);
     void OnRateUsShow() { TrackCommonEvent("rateUsShow", {}); }
     void OnRateUsRate() { TrackCommonEvent("rateUsRate", {}); }
     void OnPenaltyShow() { TrackCommonEvent("penaltyShow", {}); }

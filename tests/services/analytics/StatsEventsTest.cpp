@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "AnalyticsFixture.h"
@@ -230,6 +231,33 @@ TEST_F(StatsEventsTest, AdvertLiveEventAndLessonEvents) {
     }
     EXPECT_FALSE(LastData().contains("levelVer"));
     EXPECT_FALSE(Events()[3]["eventData"].contains("placementType"));
+}
+
+TEST_F(StatsEventsTest, AchievementCountersCarryTheStageGoalAndTimeWindow) {
+    auto& player = LoadPlayer();
+    using Model::AchievementsModel::AchievementId;
+    // A time-limited achievement, and one completed past its last stage.
+    const auto& all = player.achievements.GetAllPlayerAchievement();
+    const auto limited = std::find_if(all.begin(), all.end(), [](const auto& a) {
+        return a.achievementMeta->Get(a.achievementMeta->FirstStage()).timeLimitHours > 0;
+    });
+    ASSERT_NE(limited, all.end());
+    auto* timed = player.achievements.GetPlayerAchievement(limited->id);
+    timed->progress = 3;
+    timed->resetTimeEnd = 1'767'000'000;
+    const int64_t hours = timed->safeAchievementStage().timeLimitHours;
+    auto* done = player.achievements.GetPlayerAchievement(AchievementId::cleanWork);
+    done->stage = done->achievementMeta->LastStage() + 1;
+
+    stats->OnAchievementsCounter({limited->id, AchievementId::cleanWork});
+    const auto counters = LastData()["counters"];
+    const auto& t = counters[Core::Utils::EnumToString(limited->id)];
+    EXPECT_EQ(t["value"], 3);
+    EXPECT_EQ(t["goal"], timed->nextGoal());
+    EXPECT_EQ(t["timeWindow"], hours * 3'600'000);
+    EXPECT_EQ(t["startTime"], 1'767'000'000'000 - hours * 3'600'000);
+    EXPECT_FALSE(counters["cleanWork"].contains("goal")) << "past the last stage";
+    EXPECT_FALSE(counters["cleanWork"].contains("startTime"));
 }
 
 TEST_F(StatsEventsTest, ThePriceTextFallsBackToTheInvariantDecimalPrice) {
