@@ -18,12 +18,15 @@
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/level/GameStartCommand.h"
 
 namespace HotelApp {
 
 using Model::Director::Upgrades::ActiveUpgrades;
+using Core::Commands::ShortcutsOf;
 using Model::Game::Game;
 
 namespace {
@@ -55,10 +58,30 @@ void LevelLoop::Stop() {
 void LevelLoop::AfterFrame() {
     if (finished_) return;
     if (!game_) {
+        // Without lives the level waits for the next one to come back.
+        if (waitingForLife && ShortcutsOf(session->app()).LivesContextNow().IsZeroLives()) return;
         StartLevel();
         return;
     }
     if (main->ended) EndLevel();
+}
+
+std::optional<int64_t> LevelLoop::SecondsToNextLife() const {
+    if (!session) return std::nullopt;
+    return ShortcutsOf(session->app()).LivesContextNow().GetSecondsLeftToNextLife();
+}
+
+void LevelLoop::NotStarted() {
+    waitingForLife = true;
+    std::string note = fmt::format("hotel {0} level {1}: not started, no lives left", options.hotelId, playing);
+    if (const auto next = SecondsToNextLife())
+        note += fmt::format(" (the next in {0}:{1:02})", *next / 60, *next % 60);
+    Platform::LogWrite(Platform::LogLevel::warning, "LevelLoop", note);
+    if (options.stopAfterFirst) {
+        results_.push_back(note);
+        lastWon_ = false;
+        finished_ = true;
+    }
 }
 
 void LevelLoop::StartLevel() {
@@ -68,19 +91,29 @@ void LevelLoop::StartLevel() {
     const ActiveUpgrades recommended(Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, playing));
     ActiveUpgrades active = recommended;
 
-    main = std::make_unique<Model::Game::HeadlessLevelMain>();
-    main->hotelId = hotelId;
-    main->secondChance = Model::Game::HeadlessLevelMain::SecondChance::never;
+    int32_t attempt = 1;
     if (session) {
         auto& hotel = session->player().progress.hotels.GetCurrentPlayerHotel();
         active = AtLeastRecommended(hotel.GetActiveUpgradeList(), recommended);
-        main->levelAttempt = hotel.currentLevelAttempt + 1;
+        attempt = hotel.currentLevelAttempt + 1;
+        // Starting a level is the player's command too (it takes a life and counts the
+        // attempt); a refused one (no lives) starts nothing.
+        Core::Commands::GameLevel::GameStartCommand start(*meta);
+        if (!session->app().commands->CheckAndExecute(start)) {
+            NotStarted();
+            return;
+        }
+    }
+    waitingForLife = false;
+
+    main = std::make_unique<Model::Game::HeadlessLevelMain>();
+    main->hotelId = hotelId;
+    main->secondChance = Model::Game::HeadlessLevelMain::SecondChance::never;
+    main->levelAttempt = attempt;
+    if (session) {
         runner = std::make_unique<Model::Game::CommandsLevelCommandRunner>(*session->app().commands);
         main->playerCommands = runner.get();
         main->heroSkins = session->app().activeSkins.get();
-        // Starting a level is the player's command too (it counts the attempt).
-        Core::Commands::GameLevel::GameStartCommand start(*meta);
-        session->app().commands->CheckAndExecute(start);
     }
 
     game_ = Game::Create();
@@ -125,16 +158,29 @@ void LevelLoop::EndLevel() {
 }
 
 std::string LevelLoop::Title() const {
+    if (!game_ && waitingForLife) {
+        std::string title = fmt::format("Hotel {0} · level {1} · no lives left", options.hotelId, playing);
+        if (const auto next = SecondsToNextLife())
+            title += fmt::format(" · the next in {0}:{1:02}", *next / 60, *next % 60);
+        return title;
+    }
     if (!game_ || !game_->levelMeta) return fmt::format("Hotel {0}", options.hotelId);
     const auto& meta = *game_->levelMeta;
-    const int seconds = int(game_->time.levelTimeLeft + 0.99f);
-    const auto status = game_->level.GetGameGoalsStatus();
+    // Once the level is decided its clock and goal stand as they were then, while the
+    // level plays its end.
+    const auto* outcome = main && main->outcome ? &*main->outcome : nullptr;
+    const int seconds = int((outcome ? outcome->timeLeft : game_->time.levelTimeLeft) + 0.99f);
+    const auto status = outcome ? outcome->status : game_->level.GetGameGoalsStatus();
+    const Model::Level::GoalType goal = meta.goal().type;
+    std::string title = fmt::format("Hotel {0} · level {1} · {2}:{3:02} · {4} {5}/{6}", options.hotelId, playing,
+                                    seconds / 60, seconds % 60, Model::Level::ToString(goal), status.goalProgress,
+                                    meta.goal().value);
+    // The counters the goal does not already show.
     const auto& v = game_->values;
-    std::string title = fmt::format("Hotel {0} · level {1} · {2}:{3:02} · {4} {5}/{6} · coins {7} · likes {8} · smiles {9}",
-                                    options.hotelId, playing, seconds / 60, seconds % 60,
-                                    Model::Level::ToString(meta.goal().type), status.goalProgress, meta.goal().value,
-                                    v.coins, v.likes, v.smiles);
-    if (main && main->outcome) title += main->outcome->won ? " · won!" : " · lost";
+    using Model::Level::GoalType;
+    for (auto [type, value] : {std::pair{GoalType::coins, v.coins}, {GoalType::likes, v.likes}, {GoalType::smiles, v.smiles}})
+        if (type != goal) title += fmt::format(" · {0} {1}", Model::Level::ToString(type), value);
+    if (outcome) title += outcome->won ? " · won!" : " · lost";
     return title;
 }
 

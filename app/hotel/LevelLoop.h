@@ -53,9 +53,11 @@ public:
     // "hotel 1 level 3: won, 48 coins" for each level played to its end.
     const std::vector<std::string>& results() const { return results_; }
     bool lastWon() const { return lastWon_; }
-    // True once `stopAfterFirst` played its level, or a level could not be prepared.
+    // True once `stopAfterFirst` played its level (or could not start it: no lives), or
+    // a level could not be prepared.
     bool finished() const { return finished_; }
-    // The level's time, goal and counters, for the window title.
+    // The level's time, goal and counters, for the window title; between levels, when
+    // the player has no life to start the next, that and when the next life comes.
     std::string Title() const;
 
 private:
@@ -68,9 +70,13 @@ private:
     bool lastWon_ = false;
     bool finished_ = false;
     int32_t playing = 0;  // the level number being played
+    bool waitingForLife = false;  // the player's start was refused: no lives
 
     void StartLevel();
+    // The player's start was refused: said in the log, and the level waits for a life.
+    void NotStarted();
     void EndLevel();
+    std::optional<int64_t> SecondsToNextLife() const;
 };
 
 }  // namespace HotelApp

@@ -50,6 +50,9 @@
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/DiskIsFullPopup.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace {
 
@@ -144,6 +147,9 @@ int Run(const Options& options) {
     Core::Utils::Engine::InteractsInputGate::Install();
     Core::Utils::SafeAreaProxy::Install();
     View::Popups::ConnectionErrorPopup::Install();
+    // A failed save shows the disk-full popup; an error inside a popup's work, the error popup.
+    View::Popups::DiskIsFullPopup::Install();
+    View::Popups::ErrorPopup::Install();
 
     if (options.hotel && options.seed) Platform::GlobalRandom::InitState(uint32_t(*options.seed));
     std::unique_ptr<HotelApp::PlayerSession> session;
@@ -165,6 +171,11 @@ int Run(const Options& options) {
     windowOptions.vsync = !recorded;
     windowOptions.fixedStep = recorded ? recordedFrameStep : 0;
     Platform::Window window(windowOptions);
+    std::fprintf(stderr, "hotel: %s\n", window.rendererChoice().c_str());
+    View::Popups::AppQuit::Set([&window] { window.Close(); });
+    struct QuitReset {
+        ~QuitReset() { View::Popups::AppQuit::Set(nullptr); }
+    } quitReset;
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
@@ -180,6 +191,7 @@ int Run(const Options& options) {
                       Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, options.level.value_or(showcaseLevel)));
     const Core::App bareApp;
     HotelApp::LoadHotelScene(hotelId, shown, session ? session->app() : bareApp);
+    if (session) session->HotelReady();
     view.ShowHotel();
 
     HotelApp::LevelLoop::Options levelOptions;
@@ -195,6 +207,7 @@ int Run(const Options& options) {
 
     const int frames = options.screenshot.empty() ? -1 : options.frames;
     std::string shownTitle;
+    bool saved = false;
     window.Run(frames, [&](int frame) {
         if (frame == 1 && !options.screenshot.empty()) {
             const auto drawn = std::chrono::steady_clock::now() - programStart;
@@ -209,11 +222,12 @@ int Run(const Options& options) {
         }
         if (frame == options.frames && !options.screenshot.empty()) {
             window.SaveScreenshot(options.screenshot);
+            saved = true;
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
         }
         if (levels.finished()) window.Close();
     });
-    if (!options.screenshot.empty())
+    if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
     for (const std::string& result : levels.results()) std::printf("%s\n", result.c_str());
     const bool won = levels.lastWon();

@@ -2,8 +2,9 @@
 """Writes the in-scene pieces of a level: the SVG art of the order bubbles, timers,
 clouds, marks, item icons and the upgrade effect (content/art/sprites/sceneui/ and
 content/art/sprites/fx/), their sprite list (content/art/sheets/sceneui.json), and the
-templates the game builds them from (content/resources/SceneUI/, content/resources/Fx/)
-with the timers' animator and clips.
+templates the game builds them from (content/resources/SceneUI/, content/resources/Fx/,
+and the heroes' queue marks in content/resources/Components/) with the timers' animator
+and clips.
 
 Run from anywhere: python3 content/tools/make_sceneui.py
 """
@@ -554,6 +555,39 @@ def say_cloud():
                         ui("Anchor", rect([0.35, 0], [0.35, 0], [0.5, 0.5], [2, 2], [0, 0]))])])])])])
 
 
+# The numbered marks of the heroes' queued steps: a round plate in the hero's colour
+# over the target, drawn on the screen, that widens to hold "1+3".
+QUEUE_MARK_TINT = {"Zev": [1.0, 0.80, 0.46, 1], "Zidudi": [0.70, 0.85, 1.0, 1]}
+QUEUE_MARK_TEXT = [0.353, 0.227, 0.165, 1]  # the art's warm dark outline
+
+
+def queue_step_overlay(hero):
+    root = f"{hero}QueueStepOverlay"
+    box = f"{root}/Root/Container"
+
+    def text(name, value, width):
+        return ui(name, rect([0, 0.5], [0, 0.5], [0.5, 0.5], [width, 36], [0, 0]), [
+            {"type": "Text", "text": value, "fontSize": 28, "color": QUEUE_MARK_TEXT, "alignment": "center",
+             "verticalAlignment": "middle", "wrap": False, "raycastTarget": False}])
+
+    return ui(root, rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), [
+        {"type": "Canvas", "overrideSorting": True, "sortingOrder": 5},
+        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "CharQueueStepOverlay", "root": ref(f"{root}/Root"), "container": ref(box),
+         "digitTxt": ref(f"{box}/Digit"), "plusTxt": ref(f"{box}/Plus")}],
+        [ui("Root", rect([0, 0], [0, 0], [0.5, 0], [10, 10], [0, 0]), children=[
+            ui("Container", rect([0.5, 0], [0.5, 0], [0.5, 0], [48, 48], [0, 0]), [
+                {"type": "Image", "sprite": "sceneui/timer_plate", "imageType": "sliced", "border": [35, 35, 35, 35],
+                 "color": QUEUE_MARK_TINT[hero], "raycastTarget": False},
+                {"type": "HorizontalLayoutGroup", "padding": [9, 9, 6, 6], "spacing": 0,
+                 "childAlignment": "middleCenter", "childControlWidth": True, "childControlHeight": True,
+                 "childForceExpandWidth": False, "childForceExpandHeight": False},
+                {"type": "ContentSizeFitter", "horizontalFit": "preferredSize"}], [
+                # The patterns' own boxes hold their sign (the row sizes the copies).
+                text("Digit", "1", 18),
+                text("Plus", "+", 24)])])])
+
+
 def luggage_icon():
     root = "LuggageForRoomIcon"
     return obj(root, [0, 0, 0], [
@@ -665,6 +699,8 @@ def write_templates():
         {"type": "AttentionCircle", "circle": ref("AttentionCircle/Circle")}],
         [obj("Circle", [0, 0, 0], [sprite("sceneui/attention_ring", 0)], scale=[0.8, 0.8, 1])])]})
     write_json("SceneUI/LuggageForRoomIcon.json", {"objects": [luggage_icon()]})
+    for hero in QUEUE_MARK_TINT:
+        write_json(f"Components/{hero}QueueStepOverlay.json", {"objects": [queue_step_overlay(hero)]})
     write_json("Fx/UpgradeEntityEffect.json", {"objects": [upgrade_effect()]})
     write_json("Fx/SmokePuffAnimator.json", smoke_animator())
     write_json("Fx/SmokePuffClips.json", smoke_clips())

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -87,6 +88,7 @@ TEST_F(WindowTest, PointerEventsComeInScreenPixelsFromTheBottom) {
     window->onPointer = [&](const WindowPointerEvent& e) { events.push_back(e); };
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
     down.button.x = 100;
     down.button.y = 30;
     SDL_PushEvent(&down);
@@ -94,6 +96,22 @@ TEST_F(WindowTest, PointerEventsComeInScreenPixelsFromTheBottom) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, WindowPointerEvent::Kind::down);
     EXPECT_EQ(events[0].position, (Vector2{100, 150}));
+}
+
+TEST_F(WindowTest, OnlyTheLeftMouseButtonPresses) {
+    std::vector<WindowPointerEvent> events;
+    window->onPointer = [&](const WindowPointerEvent& e) { events.push_back(e); };
+    for (Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1})
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = button;
+            e.button.x = 100;
+            e.button.y = 30;
+            SDL_PushEvent(&e);
+        }
+    window->PollEvents();
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(WindowTest, ATapReachesTheColliderUnderItInTheWorld) {
@@ -111,6 +129,7 @@ TEST_F(WindowTest, ATapReachesTheColliderUnderItInTheWorld) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event e{};
         e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
         e.button.x = 40;  // world x 2
         e.button.y = 40;  // 140 pixels from the bottom: world y 7
         SDL_PushEvent(&e);
@@ -191,6 +210,139 @@ TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) 
         EXPECT_EQ(shot.GetPixel(100, 110), (Color32{255, 255, 0, 255})) << "frame " << frame;
         EXPECT_NE(shot.GetPixel(130, 90), (Color32{255, 255, 0, 255})) << "frame " << frame;
     }
+}
+
+TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
+    // A row of red tiles 1.22 units (24.4 pixels) wide from x = 0.3 on a blue
+    // background: every screen column they span is red, in the first frame (scaled
+    // there and then) and the third (blended from copies made at their size).
+    Texture red(4, 4);
+    for (auto& pixel : red.GetRawTextureData()) pixel = {255, 0, 0, 255};
+    red.Apply();
+    struct Tiles : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            for (int k = 0; k < 12; ++k) {
+                DrawItem& item = out.emplace_back();
+                item.texture = texture;
+                const float x0 = 0.3f + 1.22f * float(k), x1 = 0.3f + 1.22f * float(k + 1);
+                item.corners = {Vector2{x0, 2.13f}, {x1, 2.13f}, {x1, 3.37f}, {x0, 3.37f}};
+            }
+        }
+    };
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-tiles.png";
+    for (int frame : {1, 3}) {
+        FrameLoop::Reset();
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 4.5f;
+        camera->backgroundColor = {0, 0, 1, 1};
+        GameObject::Create("Tiles")->AddComponent<Tiles>()->texture = &red;
+        window->Run(frame, [&](int n) {
+            if (n == frame) window->SaveScreenshot(file);
+        });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        std::vector<int> seams;
+        for (int x = 7; x < 298; ++x)
+            if (shot.GetPixel(x, 55) != Color32{255, 0, 0, 255}) seams.push_back(x);
+        EXPECT_TRUE(seams.empty()) << "frame " << frame << ": " << seams.size() << " columns, the first at x "
+                                   << seams.front();
+        EXPECT_EQ(shot.GetPixel(5, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
+        EXPECT_EQ(shot.GetPixel(300, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool underSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool underSanitizer = false;
+#endif
+
+// Windows that pick their own renderer, drawing a few hundred frames of quads. Left
+// out of the sanitizer build: the graphics driver's own allocations there (held back
+// when freed, a few never freed) are not this program's.
+class AcceleratedWindowTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        if (underSanitizer) GTEST_SKIP() << "the graphics driver under the address sanitizer";
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        for (auto& pixel : picture.GetRawTextureData()) pixel = {200, 120, 40, 255};
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+        GameObject::Create("Quad")->AddComponent<Quad>()->texture = &picture;
+    }
+    void TearDown() override {
+        RenderPhase::SetBackend(nullptr);
+        window.reset();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+        Screen::Reset();
+        RuntimeTest::TearDown();
+    }
+    void Open() {
+        WindowOptions options;
+        options.width = 320;
+        options.height = 180;
+        options.vsync = false;
+        window = std::make_unique<Window>(options);
+        RenderPhase::SetBackend(&window->backend());
+    }
+    // The resident memory in MB, from the system's own count (0 where there is none).
+    static long ResidentMegabytes() {
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (!statm) return 0;
+        long size = 0, resident = 0;
+        const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+        std::fclose(statm);
+        return read ? resident * 4 / 1024 : 0;
+    }
+
+    struct Quad : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            for (int k = 0; k < 200; ++k) {
+                DrawItem& item = out.emplace_back();
+                item.texture = texture;
+                const float x = float(k % 20) * 0.7f, y = float(k / 20) * 0.8f;
+                item.corners = {Vector2{x, y}, {x + 3, y}, {x + 3, y + 2}, {x, y + 2}};
+            }
+        }
+    };
+    Texture picture{64, 64};
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(AcceleratedWindowTest, AnOpenGlThatRasterisesOnTheProcessorGivesWayToTheSoftwareRenderer) {
+    EXPECT_TRUE(IsSoftwareRasteriser("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(IsSoftwareRasteriser("Google SwiftShader"));
+    EXPECT_FALSE(IsSoftwareRasteriser("NVIDIA GeForce RTX 3060/PCIe/SSE2"));
+    Open();
+    if (window->graphicsDevice().empty()) GTEST_SKIP() << "no OpenGL here; the " << window->rendererName() << " renderer draws";
+    if (IsSoftwareRasteriser(window->graphicsDevice())) {
+        EXPECT_EQ(window->rendererName(), "software");
+        EXPECT_NE(window->rendererChoice().find(window->graphicsDevice()), std::string::npos) << window->rendererChoice();
+    } else {
+        EXPECT_NE(window->rendererName(), "software") << window->graphicsDevice();
+    }
+    window->Run(3);
+    EXPECT_EQ(Time::frameCount(), 3);
+}
+
+TEST_F(AcceleratedWindowTest, FramesDrawnThroughOpenGlDoNotPileUpInMemory) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");  // kept even where it rasterises in software
+    Open();
+    if (window->rendererName() != "opengl") GTEST_SKIP() << "no OpenGL renderer here";
+    window->Run(20);
+    const long before = ResidentMegabytes();
+    if (before == 0) GTEST_SKIP() << "no count of resident memory here";
+    window->Run(300);
+    EXPECT_LT(ResidentMegabytes() - before, 15) << "MB more after 300 frames on " << window->graphicsDevice();
 }
 
 }  // namespace

@@ -207,9 +207,12 @@ TEST_F(LevelCommandsTest, AdvertDoublesTheWinRewardOnce) {
     EXPECT_EQ(Count(PlayerItemId::coin1), 100 + 50 + 50);
 }
 
-TEST_F(LevelCommandsTest, BoosterUseSpendsOne) {
+TEST_F(LevelCommandsTest, BoosterUseSpendsOneAndCountsItInTheSpendStatistics) {
     SetCount(PlayerItemId::speedBooster, 2);
     Run(UseBoosterCommand(PlayerItemId::speedBooster));
     EXPECT_EQ(Count(PlayerItemId::speedBooster), 1);
     EXPECT_EQ(Journal().back(), "| Command: Core.Commands.GameLevel.UseBoosterCommand(playerItemId: speedBooster)");
+    Run(UseBoosterCommand(PlayerItemId::speedBooster));
+    EXPECT_EQ(Count(PlayerItemId::speedBooster), 0);
+    EXPECT_EQ(player->items.spendStats, (std::map<PlayerItemId, int32_t>{{PlayerItemId::speedBooster, 2}}));
 }

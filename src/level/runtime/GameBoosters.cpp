@@ -53,7 +53,7 @@ void GameBoosters::ConfettiAction(bool withAnimation) {
         const std::vector<LevelGuestPtr> guests = player->Guests();
         for (const LevelGuestPtr& guest : guests) guest->ConfettiAction();
     }
-    // Then every station runs its confetti action, once the level has its stations.
+    for (const auto& [id, entity] : game.entities) entity->ConfettiAction();
 }
 
 void GameBoosters::SuperBloomAction() {
@@ -63,7 +63,7 @@ void GameBoosters::SuperBloomAction() {
         place->MaybePlayCleanedFlyIndicator();
         game.values.Add(0, 0, 0, 0, 0, 0, 1);
     }
-    // Every station is refilled here too, once the stations have their refill.
+    for (const auto& [id, entity] : game.entities) entity->SuperBloomFill();
     if (game.zevQueue) {
         game.zevQueue->FilterQueue([](const Queue::CharQueueStep& step) {
             return dynamic_cast<const Queue::CheckinableCleanStep*>(&step) == nullptr;

@@ -1,5 +1,7 @@
 #include "level/runtime/GameOver.h"
 
+#include <algorithm>
+
 #include "foundation/core/ServerTime.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsTutorial.h"
@@ -51,11 +53,15 @@ void GameOver::SetGameOverState() {
 
 Platform::Task<void> GameOver::PlayLevelWinAnim() {
     Model::GameEvents::GameEvents<Events::DisableShades>::Fire(Events::DisableShades());
+    if (game.zev) game.zev->PlayWinAnim().Forget(Platform::CancelReport::ignore);
+    if (game.zidudi) game.zidudi->PlayWinAnim().Forget(Platform::CancelReport::ignore);
     co_await Platform::Delay(endAnimationSeconds, game.RoutineToken());
 }
 
 Platform::Task<void> GameOver::PlayLevelLoseAnim() {
     Model::GameEvents::GameEvents<Events::DisableShades>::Fire(Events::DisableShades());
+    if (game.zev) game.zev->PlayLoseAnim().Forget(Platform::CancelReport::ignore);
+    if (game.zidudi) game.zidudi->PlayLoseAnim().Forget(Platform::CancelReport::ignore);
     co_await Platform::Delay(endAnimationSeconds, game.RoutineToken());
 }
 
@@ -63,8 +69,8 @@ std::shared_ptr<const Model::AchievementsModel::AchievementTriggerContext>
 GameOver::GetGameOverAchievementTriggerContext() const {
     auto context = std::make_shared<Model::AchievementsModel::AchievementTriggerContext>();
     context->loosedGuestsCount = game.values.noBanishFails;
-    // Every check-in place clean: true while the level has none of its own.
-    context->areCheckinablesClean = true;
+    context->areCheckinablesClean = std::all_of(game.checkinables.begin(), game.checkinables.end(),
+                                                [](const auto& entry) { return entry.second->isClean(); });
     context->isItemDropped = game.values.noTrashFails > 0;
     context->earnedCoins = game.results.BaseRewardCoins();
     context->likesCount = game.values.likes;

@@ -23,7 +23,7 @@ void GameSecondChance::ApplySecondChance() {
         const std::vector<LevelGuestPtr> guests = player->Guests();
         for (const LevelGuestPtr& guest : guests) guest->ApplySecondChance();
     }
-    // Then every station applies it, once the level has its station controllers.
+    for (const auto& [id, entity] : game.entities) entity->ApplySecondChance();
     ClearFailValues();
     game.SetState(GameState::playing);
     game.time.SetPause(false);

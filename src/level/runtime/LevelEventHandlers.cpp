@@ -3,6 +3,7 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsTutorial.h"
 #include "level/runtime/Game.h"
+#include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
 
 namespace Model::Game {
@@ -11,6 +12,11 @@ using namespace Model::GameEvents::Events;
 using Guest::GuestOrderFailContext;
 
 namespace {
+
+using Core::AppModule::Tutorial::TutorialActionId;
+constexpr TutorialActionId enableGuestsGreenInfinitePatient = static_cast<TutorialActionId>(75);
+constexpr TutorialActionId enableGuestsRedInfinitePatient = static_cast<TutorialActionId>(76);
+constexpr TutorialActionId disableGuestsInfinitePatient = static_cast<TutorialActionId>(77);
 
 void CheckGameOver(Game& game) { game.over.CheckGameOver(); }
 
@@ -31,8 +37,11 @@ void LevelEventHandlers::Install() {
         } else {
             game.values.IncrementNoExpireFails();
         }
-        std::function<void()> loseReason = loseReasonOf ? loseReasonOf(ev.guest) : std::function<void()>();
-        game.over.CheckGameOver(loseReason);
+        // The guest that lost the level shows its lose-reason highlight.
+        const Platform::Ref<Guest::GuestCtl> guest = ev.guest;
+        game.over.CheckGameOver([guest] {
+            if (Guest::GuestCtl* failed = guest.Get()) failed->SetGuestAsLoseReason();
+        });
     };
     GuestLeaveEvent::handling = [](const GuestLeaveEvent&, Game& game) { CheckGameOver(game); };
     GuestValetFailedEvent::handling = [](const GuestValetFailedEvent&, Game& game) {
@@ -54,6 +63,19 @@ void LevelEventHandlers::Install() {
     };
     TutorialOverlayExitEvent::handling = [](const TutorialOverlayExitEvent&, Game& game) {
         game.time.SetTutorialPause(false);
+    };
+    // The lesson actions that fix the guests' timers; the show stage hears its own
+    // actions, and every other action belongs to the lesson that fires it.
+    TutorialActionEvent::handling = [](const TutorialActionEvent& ev, Game& game) {
+        using Model::Director::GuestTimerState;
+        if (ev.actionId == enableGuestsGreenInfinitePatient) {
+            game.guests.infiniteState = GuestTimerState::green;
+        } else if (ev.actionId == enableGuestsRedInfinitePatient) {
+            game.guests.infiniteState = GuestTimerState::red;
+        } else if (ev.actionId == disableGuestsInfinitePatient) {
+            game.guests.infiniteState.reset();
+            game.boosters.ConfettiAction(false);
+        }
     };
 }
 

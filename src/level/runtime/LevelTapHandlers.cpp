@@ -4,6 +4,7 @@
 #include "level/runtime/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "level/runtime/guests/states/TaxiStates.h"
 #include "level/runtime/heroes/ZevSteps.h"
 #include "level/runtime/heroes/ZidudiSteps.h"
 
@@ -47,6 +48,8 @@ void LevelTapHandlers::Install() {
             if (!game.interact.checkInModeGuestCtl) game.zidudiQueue->Enqueue(std::make_shared<ZidudiCheckInStep>());
         } else if (Guest::Is<Guest::ReceptionCheckOutState>(state)) {
             game.zidudiQueue->Enqueue(std::make_shared<ZidudiCheckOutStep>());
+        } else if (Guest::Is<Guest::AtTaxiStandState>(state)) {
+            game.zidudiQueue->Enqueue(std::make_shared<ZidudiEntityStep>(Model::Director::EntityId::llTaxiStand));
         }
     };
     GuestFailedToCheckInEvent::handling = [](const GuestFailedToCheckInEvent& ev, Game& game) {

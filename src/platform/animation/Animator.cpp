@@ -242,12 +242,14 @@ void Animator::Awake() {
     if (!data && !controllerAsset.empty()) SetController(AnimatorController::Load(controllerAsset));
 }
 
-void Animator::Update() {
+void Animator::Update() { Advance(Time::deltaTime()); }
+
+void Animator::Advance(float seconds) {
     if (!data || current < 0) return;
     auto keep = data;  // a behaviour may swap the controller
     if (!entered) Enter(current);
     if (data != keep) return;
-    stateTime += Time::deltaTime() * playbackSpeed * data->states[size_t(current)].speed;
+    stateTime += seconds * playbackSpeed * data->states[size_t(current)].speed;
     // The state hears its time before it may be left, so the update that reaches the
     // end of a play is told even when an exit time leaves the state at that end.
     if (!behaviours[size_t(current)].empty()) {

@@ -71,6 +71,10 @@ public:
     float speed() const { return playbackSpeed; }
     void SetSpeed(float value) { playbackSpeed = value; }
 
+    // One update by that many seconds of its own (times `speed`), outside the frame's;
+    // the frame's update is Advance(Time::deltaTime()).
+    void Advance(float seconds);
+
     // The state the animator is in (the default state before the first update).
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
 

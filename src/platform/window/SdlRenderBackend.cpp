@@ -288,8 +288,10 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
     bool turned = mirrored || std::abs(degrees) >= 0.01;
     if (software) {
         // Turned: scaled once to its size, then only turned. Unturned: on whole
-        // pixels, so an unscaled copy can serve.
-        SDL_Rect whole{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(dst.w)), int(std::lround(dst.h))};
+        // pixels, so an unscaled copy can serve; its edges are rounded (not its corner
+        // and size), so tiles that meet on screen meet on whole pixels, without seams.
+        const int left = int(std::lround(dst.x)), top = int(std::lround(dst.y));
+        SDL_Rect whole{left, top, int(std::lround(dst.x + dst.w)) - left, int(std::lround(dst.y + dst.h)) - top};
         if (turned) whole = {0, 0, int(std::lround(w)), int(std::lround(h))};
         const Scaled* ready = nullptr;
         if (ownBlending || whole.w != src.w || whole.h != src.h) ready = ScaledCopy(texture, src, whole.w, whole.h);

@@ -5,8 +5,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <memory>
+#include <string_view>
 
+#include "platform/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/PointerInput.h"
@@ -15,6 +19,38 @@
 #include "platform/window/SdlRenderBackend.h"
 
 namespace Platform {
+namespace {
+
+using GlGetString = const unsigned char* (*)(unsigned int);
+using GlFinish = void (*)();
+constexpr unsigned int glRendererName = 0x1F01;  // GL_RENDERER
+
+bool IsGlRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    return std::string_view(info.name).starts_with("opengl");
+}
+
+// The device name of the renderer's OpenGL context ("" for other renderers).
+std::string GlDeviceOf(SDL_Renderer* renderer) {
+    if (!IsGlRenderer(renderer)) return "";
+    auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRendererName) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace
+
+bool IsSoftwareRasteriser(std::string_view device) {
+    static constexpr std::array<std::string_view, 7> names = {"llvmpipe",           "softpipe",
+                                                              "swrast",             "software rasterizer",
+                                                              "swiftshader",        "basic render driver",
+                                                              "apple software renderer"};
+    std::string lower(device);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return std::any_of(names.begin(), names.end(),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+}
 
 struct Window::State {
     SDL_Window* window = nullptr;
@@ -26,6 +62,13 @@ struct Window::State {
     // for the display (the software one, a virtual display), and the game needs no more.
     bool paceFrames = false;
     float fixedStep = 0;
+    // Without a display (the offscreen driver) or on a software rasteriser the OpenGL
+    // work of a frame is finished after it is shown: the offscreen buffer swap does
+    // nothing, and Mesa's rasteriser then keeps every frame's commands and their
+    // memory. On a display the swap ends the frame's work.
+    GlFinish glFinish = nullptr;
+    std::string device;
+    std::string rendererChoice;
 
     ~State() {
         backend.reset();
@@ -47,9 +90,31 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
                                      options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) throw WindowError(std::string("cannot open the window: ") + SDL_GetError());
     Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    if (!options.software) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!options.software) {
+        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (state->renderer) state->device = GlDeviceOf(state->renderer);
+        // An OpenGL that rasterises on the processor costs many times what the software
+        // renderer's own blending does; a renderer named in SDL_RENDER_DRIVER is kept.
+        const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (state->renderer && IsSoftwareRasteriser(state->device) && !(named && *named)) {
+            SDL_DestroyRenderer(state->renderer);
+            state->renderer = nullptr;
+            state->rendererChoice =
+                "the graphics driver " + state->device + " rasterises on the processor: the software renderer draws";
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+    }
     if (!state->renderer) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (!state->renderer) throw WindowError(std::string("cannot make a renderer: ") + SDL_GetError());
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool noDisplay = video && std::string_view(video) == "offscreen";
+    if (IsGlRenderer(state->renderer) && (noDisplay || IsSoftwareRasteriser(state->device)))
+        state->glFinish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+    if (state->rendererChoice.empty())
+        state->rendererChoice = options.software ? "the software renderer draws, as asked"
+                                : state->device.empty() ? "the " + rendererName() + " renderer draws"
+                                                        : "the " + rendererName() + " renderer draws on " + state->device;
+    LogWrite(LogLevel::info, "window", state->rendererChoice);
     SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
     state->paceFrames = options.vsync;
     state->fixedStep = options.fixedStep;
@@ -70,6 +135,10 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
 Window::~Window() = default;
 
 RenderBackend& Window::backend() { return *state->backend; }
+
+const std::string& Window::rendererChoice() const { return state->rendererChoice; }
+
+const std::string& Window::graphicsDevice() const { return state->device; }
 
 std::string Window::rendererName() const {
     SDL_RendererInfo info{};
@@ -120,12 +189,13 @@ bool Window::PollEvents() {
                     default: break;
                 }
                 break;
+            // Only the primary button presses: a right or middle click reaches no one.
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.which != SDL_TOUCH_MOUSEID)
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                     pointer(WindowPointerEvent::Kind::down, float(event.button.x), float(event.button.y), 0);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which != SDL_TOUCH_MOUSEID)
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                     pointer(WindowPointerEvent::Kind::up, float(event.button.x), float(event.button.y), 0);
                 break;
             case SDL_MOUSEMOTION:
@@ -154,7 +224,10 @@ bool Window::PollEvents() {
     return !state->closed;
 }
 
-void Window::Present() { SDL_RenderPresent(state->renderer); }
+void Window::Present() {
+    SDL_RenderPresent(state->renderer);
+    if (state->glFinish) state->glFinish();
+}
 
 void Window::Close() { state->closed = true; }
 

@@ -1,9 +1,9 @@
-#pragma once
 // The desktop window (SDL2): it opens with a renderer (accelerated where there is a
-// graphics device, software otherwise), draws the render phase's frames, turns the
-// system's events into the frame loop's focus and pause and into pointer events, and
-// drives frames in real time (vsync). With SDL_VIDEODRIVER=offscreen the same code
-// draws without a display, so frames can be saved as pictures.
+// graphics device that is not a software rasteriser, software otherwise), draws the
+// render phase's frames, turns the system's events into the frame loop's focus and
+// pause and into pointer events, and drives frames in real time (vsync). With
+// SDL_VIDEODRIVER=offscreen the same code draws without a display, so frames can be
+// saved as pictures.
 //
 // This header names no SDL type; only the window's sources include SDL.
 
@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/math/Vector.h"
 #include "platform/render/RenderBackend.h"
@@ -44,6 +45,10 @@ struct WindowPointerEvent {
     float scroll = 0;
 };
 
+// True for the name of an OpenGL device that rasterises on the processor (Mesa's
+// llvmpipe and softpipe, SwiftShader, ...).
+bool IsSoftwareRasteriser(std::string_view device);
+
 class Window {
 public:
     // Opens the window; throws WindowError with the system's reason.
@@ -56,6 +61,11 @@ public:
     RenderBackend& backend();
     // Which renderer the system gave ("software", "opengl", ...).
     std::string rendererName() const;
+    // Which renderer draws and why, for the log ("the opengl renderer draws on ...").
+    const std::string& rendererChoice() const;
+    // The OpenGL device the accelerated renderer was given ("llvmpipe (LLVM 15 ...)"),
+    // kept or not; empty when none was tried or it is no OpenGL one.
+    const std::string& graphicsDevice() const;
 
     // Handles the pending events: focus and minimise go to the frame loop, pointers
     // to the listener. False once the window was asked to close.

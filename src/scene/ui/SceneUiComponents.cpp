@@ -10,6 +10,7 @@
 #include "scene/ui/clouds/SimpleCloud.h"
 #include "scene/ui/fx/UpgradeEntityEffect.h"
 #include "scene/ui/marks/AttentionCircle.h"
+#include "scene/ui/marks/CharQueueStepOverlay.h"
 #include "scene/ui/marks/LuggageForRoomIcon.h"
 #include "scene/ui/orders/GuestZevOrder.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
@@ -97,6 +98,12 @@ void RegisterSceneUiComponents(Platform::ComponentRegistry& registry) {
     registry.Add<SimpleCloud>("SimpleCloud");
 
     registry.Add<AttentionCircle>("AttentionCircle").Field("circle", &AttentionCircle::circle);
+    using View::Components::CharQueueStepOverlay;
+    registry.Add<CharQueueStepOverlay>("CharQueueStepOverlay")
+        .Field("root", &CharQueueStepOverlay::root)
+        .Field("container", &CharQueueStepOverlay::container)
+        .Field("digitTxt", &CharQueueStepOverlay::digitTxt)
+        .Field("plusTxt", &CharQueueStepOverlay::plusTxt);
     registry.Add<LuggageForRoomIcon>("LuggageForRoomIcon")
         .Field("itemContainer", &LuggageForRoomIcon::itemContainer)
         .Field("itemMaterial", &LuggageForRoomIcon::itemMaterial, ReadMaterial)

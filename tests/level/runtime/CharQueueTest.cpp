@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/heroes/CharQueue.h"
+#include "platform/scene/GameObject.h"
+#include "scene/ui/marks/CharQueueStepOverlay.h"
 #include "LevelFixture.h"
 
 using Model::Game::GameExtensions;
@@ -70,6 +73,14 @@ protected:
         const auto it = marks.find({target.x, target.y + 1});
         return it == marks.end() ? std::string() : it->second;
     }
+    // What the marks drawn for the queues show, in order.
+    std::vector<std::string> DrawnMarks() const {
+        std::vector<std::string> shown;
+        for (const auto* mark : game->gameObject().GetComponentsInChildren<View::Components::CharQueueStepOverlay>())
+            shown.push_back(mark->gameObject().name() + " " + mark->ShownText());
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
     std::shared_ptr<WalkStep> Step(Vector3 target, std::function<void(const CharQueueStepContext&)> then = {}) {
         return std::make_shared<WalkStep>(target, std::move(then));
     }
@@ -104,10 +115,21 @@ TEST_F(CharQueueTest, MarksCountDownAsStepsArrive) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(queue().Enqueue(Step(room)));
     EXPECT_EQ(MarkAt(station), "1");
     EXPECT_EQ(MarkAt(room), "2+3+4");  // one unit above the room's guest position
+    ASSERT_TRUE(game->zidudiQueue->Enqueue(Step(points[3])));
+    // Each mark is drawn from its hero's template.
+    EXPECT_EQ(DrawnMarks(), (std::vector<std::string>{"ZevQueueStepOverlay 1", "ZevQueueStepOverlay 2+3+4",
+                                                      "ZidudiQueueStepOverlay 1"}));
     ASSERT_TRUE(pump.RunUntil([&] { return first->arrived; }, 500));
     EXPECT_EQ(MarkAt(station), "");
     EXPECT_EQ(MarkAt(room), "1+2+3");
     EXPECT_EQ(Marks(), "1+2+3");
+    pump.Frames(1);
+    ASSERT_FALSE(DrawnMarks().empty());
+    EXPECT_EQ(DrawnMarks().front(), "ZevQueueStepOverlay 1+2+3");
+    game->zevQueue->GameOver();
+    game->zidudiQueue->GameOver();
+    pump.Frames(1);
+    EXPECT_TRUE(DrawnMarks().empty());
 }
 
 // Same steps are of one kind at one target: a step of another kind there stays.

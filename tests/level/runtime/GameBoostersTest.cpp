@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/events/EventsTutorial.h"
 #include "level/runtime/LevelFixture.h"
+#include "level/runtime/stations/FactoryCtl.h"
 
 using Model::Game::ActiveBoosters;
 using Model::Players::PlayerItemId;
@@ -8,6 +10,12 @@ using Model::Players::PlayerItemId;
 namespace {
 
 class GameBoostersTest : public LevelTest {};
+
+// A level of the first hotel with its coffee maker.
+class StationBoostersTest : public LevelTest {
+protected:
+    StationBoostersTest() { levelNum = 10; }
+};
 
 }  // namespace
 
@@ -72,4 +80,34 @@ TEST_F(GameBoostersTest, TheSpeedBoosterDuringTheLevelChangesTheLiveTimings) {
     game->boosters.ActivateSpeedBooster();
     EXPECT_EQ(game->zevZidudiSpeed(), 16.0f);
     EXPECT_EQ(game->cs->timings().zevSpeed(), 16.0f);
+}
+
+TEST_F(StationBoostersTest, SuperBloomFillsTheStationsOfTheLevel) {
+    main.items[PlayerItemId::superBloom] = 1;
+    Start(Plans({Plan(1, 2000)}));
+    auto& factory = dynamic_cast<Model::Game::Entities::FactoryCtl&>(game->GetEntity(Model::Director::EntityId::esCoffeeMaker));
+    ASSERT_EQ(factory.items, 0);
+    game->boosters.UseSuperBloomItem();
+    EXPECT_EQ(factory.items, factory.entity.slots());
+}
+
+// The lessons' actions on the guests' timers: fixed green or red, and their end,
+// which renews every timer by a confetti action without its animation. Actions of
+// the lessons themselves pass the level by.
+TEST_F(GameBoostersTest, TheLessonsFixTheGuestsTimersAndFreeThemWithAQuietConfetti) {
+    Start(Plans({Plan(1, 0), Plan(2, 2000)}));
+    using Core::AppModule::Tutorial::TutorialActionId;
+    using Model::Director::GuestTimerState;
+    using Model::GameEvents::Events::TutorialActionEvent;
+    TutorialActionEvent::Fire(static_cast<TutorialActionId>(75));
+    EXPECT_EQ(game->guests.infiniteState, GuestTimerState::green);
+    TutorialActionEvent::Fire(static_cast<TutorialActionId>(76));
+    EXPECT_EQ(game->guests.infiniteState, GuestTimerState::red);
+    EXPECT_NO_THROW(TutorialActionEvent::Fire(static_cast<TutorialActionId>(5)));
+    EXPECT_EQ(game->guests.infiniteState, GuestTimerState::red);
+    ASSERT_EQ(made[0]->confetti, 0);
+    TutorialActionEvent::Fire(static_cast<TutorialActionId>(77));
+    EXPECT_FALSE(game->guests.infiniteState.has_value());
+    EXPECT_EQ(made[0]->confetti, 1);
+    EXPECT_FALSE(ConfettiFired());
 }

@@ -231,6 +231,9 @@ TEST_F(GameLevelTest, TheAdminWinAndTheTimeOutEndTheLevel) {
     EXPECT_EQ(game->time.levelTimeLeft, 0.0f);
     EXPECT_EQ(game->state(), GameState::win);
     EXPECT_EQ(main.flow, (std::vector<std::string>{"LevelWin"}));
+    // Zev and Zidudi cheer through the win animation.
+    EXPECT_EQ(game->zev->obj->endAnim, "win");
+    EXPECT_EQ(game->zidudi->obj->endAnim, "win");
     // The win animation, then the command, the statistics and the end.
     pump.Advance(3.0f);
     EXPECT_TRUE(main.ended);

@@ -92,6 +92,10 @@ TEST_F(GameResultsTest, TheGameOverAchievementContextReadsTheCounters) {
     EXPECT_EQ(context->likesCount, 3);
     EXPECT_EQ(context->roomColorMatched, 2);
     EXPECT_TRUE(context->currTime.has_value());
+    EXPECT_EQ(context->areCheckinablesClean, true);
+    // One dirty room is enough to lose the clean-rooms fact.
+    game->checkinables.begin()->second->SetDirty();
+    EXPECT_EQ(game->over.GetGameOverAchievementTriggerContext()->areCheckinablesClean, false);
 }
 
 TEST_F(GameResultsTest, IndicatorsShowAndFlyByTheGoalBoostersPlayerAndCascade) {

@@ -85,6 +85,17 @@ TEST_F(GuestCtlTest, AReceptionWaitFailsAtItsFailTickItself) {
     EXPECT_TRUE(game->guests.GetGuestQueue(Model::Director::QueueOrderType::checkIn).physicalQueue.empty());
 }
 
+TEST_F(GuestCtlTest, TheGuestWhoseFailureLosesTheLevelIsMarkedAsItsReason) {
+    meta->noBanishValue = true;
+    StartGuests({GuestPlanOf(1, 0), GuestPlanOf(2, 900)});
+    ASSERT_TRUE(RunUntilIn<ReceptionCheckInState>(0));
+    guest(0).SetTimer(game->ticks(), {5, 5, 5});
+    ASSERT_TRUE(RunUntil([&] { return game->state() != Model::Game::GameState::playing; }));
+    EXPECT_EQ(game->state(), Model::Game::GameState::losing);
+    EXPECT_EQ(failContexts, std::vector<GuestOrderFailContext>{GuestOrderFailContext::checkIn});
+    EXPECT_TRUE(guest(0).obj->loseReasonHighlight);
+}
+
 TEST_F(GuestCtlTest, AFixedTimerStateNeverRunsOutAndShowsItsPose) {
     StartGuests({GuestPlanOf(1, 0), GuestPlanOf(2, 900)});
     game->guests.infiniteState = GuestTimerState::yellow;

@@ -92,4 +92,6 @@ TEST_F(SecondChanceTest, TheHeadlessApplicationTakesTheOfferedChanceOnTheNextFra
     game->time.levelTimeLeft = 0.05f;
     pump.Frames(2);
     EXPECT_EQ(main.flow.back(), "LevelLose");  // the only chance is spent
+    EXPECT_EQ(game->zev->obj->endAnim, "lose");
+    EXPECT_EQ(game->zidudi->obj->endAnim, "lose");
 }

@@ -1,4 +1,5 @@
-// The show stage on hotel 4: its requests one after another, the price of an
+// The show stage on hotel 4: its requests one after another (each a bubble over the
+// stage), the price of an
 // opening, the final show, a request that runs out, and an opening that comes at
 // or after the request's fail tick, which is refused.
 
@@ -10,6 +11,8 @@
 #include "TriggerRecorder.h"
 #include "foundation/events/EventsLevel.h"
 #include "level/runtime/stations/ShowCtl.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/ui/timers/OrderTimer.h"
 
 using Model::Director::EntityId;
 using Model::Director::GuestTimer;
@@ -31,16 +34,7 @@ protected:
         GuestLevelTest::SetUp();
         meta->timeLimitValue = 1500;
         meta->likesValue = true;
-        // The level's own reaction to the lesson's actions is not under test.
-        keptHandling = ActionEvent::handling;
-        if (!ActionEvent::handling) ActionEvent::handling = [](const ActionEvent&, Model::Game::Game&) {};
     }
-    void TearDown() override {
-        GuestLevelTest::TearDown();
-        ActionEvent::handling = keptHandling;
-    }
-    using ActionEvent = Model::GameEvents::Events::TutorialActionEvent;
-    ActionEvent::Handling keptHandling;
     // A level without guests whose stage asks for three shows.
     void StartThreeShows() {
         StartGuests({GuestPlanOf(1, 20000)});
@@ -74,13 +68,29 @@ TEST_F(ShowStageTest, ShowsFollowOneAnotherPricedByTheRequestsTimerUpToTheFinalS
     EXPECT_EQ(stage.obj->zidudiOrder->timer.durations, game->cs->timings().show());
     EXPECT_EQ(triggers.Count(LevelTriggerIds::showOrderCreated), 1);
     std::vector<int32_t> shows{stage.showNum};
+    // The request is drawn over the stage: a bubble with its patience ring and the
+    // hotel's picture of the show asked for.
+    const View::SceneUI::Orders::GuestZidudiOrder& bubble = *stage.obj->zidudiOrder;
+    EXPECT_EQ(bubble.transform().parent(), stage.obj->orderPoint.Get());
+    EXPECT_TRUE(bubble.gameObject().activeInHierarchy());
+    EXPECT_EQ(bubble.orderSprite->sprite, game->hotel->miscSprites->GetSprite("show" + std::to_string(stage.showNum)));
+    EXPECT_TRUE(bubble.orderTimer->gameObject().activeInHierarchy());
+    ASSERT_TRUE(RunToTick(game->ticks() + 5));  // it has grown to its size
+    const Platform::Vector3 likeFrom = bubble.likePos->position(), coinsFrom = bubble.coinsPos->position();
+    const size_t shownBefore = main.shownIndicators.size();
 
-    // Answered green: the show's price and a like.
+    // Answered green: the show's price and a like, which fly from the bubble.
     int32_t coins = game->values.coins;
     TapStage();
     ASSERT_TRUE(RunUntilState(ShowState::active));
     EXPECT_EQ(game->values.coins - coins, price());
     EXPECT_EQ(game->values.likes, 1);
+    ASSERT_EQ(main.shownIndicators.size(), shownBefore + 2);
+    EXPECT_EQ(main.shownIndicators[shownBefore].kind, Model::Game::FlyIndicatorKind::like);
+    EXPECT_EQ(main.shownIndicatorsFrom[shownBefore], likeFrom);
+    EXPECT_EQ(main.shownIndicators[shownBefore + 1].kind, Model::Game::FlyIndicatorKind::coins);
+    EXPECT_EQ(main.shownIndicatorsFrom[shownBefore + 1], coinsFrom);
+    EXPECT_NE(likeFrom, stage.obj->transform().position());
     EXPECT_FALSE(stage.obj->zidudiOrder);
     EXPECT_EQ(stage.obj->showNum, shows[0]);
     EXPECT_TRUE(stage.obj->working);
@@ -146,6 +156,33 @@ TEST_F(ShowStageTest, ARequestLeftUnansweredFailsOnceAndTheStageAsksAgainAfterIt
     EXPECT_EQ(game->values.noExpireFails, 2);
 }
 
+// A level lost by the stage's failed request gets its second chance: the stage's
+// lose-reason mark goes, and a request still waiting gets back the bubble that a
+// reset of the view took.
+TEST_F(ShowStageTest, ASecondChanceClearsTheStagesLoseReasonAndRestoresAWaitingBubble) {
+    meta->noExpireValue = true;
+    main.secondChance = Model::Game::HeadlessLevelMain::SecondChance::accept;
+    StartThreeShows();
+    ShowCtl& stage = show();
+    ASSERT_TRUE(RunUntilState(ShowState::failed));
+    ASSERT_EQ(game->state(), Model::Game::GameState::losing);
+    EXPECT_TRUE(stage.obj->loseReasonHighlight);
+    pump.Frames(1);
+    ASSERT_EQ(game->state(), Model::Game::GameState::playing);
+    EXPECT_FALSE(stage.obj->loseReasonHighlight);
+
+    ASSERT_TRUE(RunUntilState(ShowState::waitForZidudi));
+    stage.obj->ResetState();
+    ASSERT_FALSE(stage.obj->zidudiOrder);
+    game->time.levelTimeLeft = 0.05f;
+    pump.Frames(1);
+    ASSERT_EQ(game->state(), Model::Game::GameState::losing);
+    pump.Frames(1);
+    ASSERT_EQ(game->state(), Model::Game::GameState::playing);
+    ASSERT_TRUE(stage.obj->zidudiOrder);
+    EXPECT_EQ(stage.obj->zidudiOrder->timer, *stage.timer);
+}
+
 // The request's timer still reads red on its fail tick, while the stage counts the
 // request as failed on that same tick: an opening then is not paid, and the
 // failure is counted once.
@@ -181,7 +218,7 @@ TEST_F(ShowStageTest, ConfettiRenewsAWaitingRequestAndAFixedTimerStateNeverRunsO
     StartThreeShows();
     ShowCtl& stage = show();
     ASSERT_TRUE(RunToTick(game->ticks() + 50));
-    stage.ConfettiAction();
+    game->boosters.ConfettiAction(false);
     EXPECT_EQ(stage.timer->startTime, game->ticks());
     EXPECT_EQ(stage.obj->zidudiOrder->timer, *stage.timer);
 

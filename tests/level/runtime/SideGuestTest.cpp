@@ -75,11 +75,15 @@ TEST_F(SideGuestTest, ASideGuestTakesItsSeatOrdersThereAndStaysUntilTheEnd) {
     EXPECT_TRUE(g.isLeavingOrPlanFinishedState());
     EXPECT_GT(game->values.coins, 0);
 
-    // The end of the level: the leave animation, and the walk 1.6 s later.
-    game->level.DestroyLevel();
+    // The end of the level while its clock stands (as under the win screen): the
+    // leave animation, and the walk 1.6 s of level time later.
+    game->time.SetPause(true);
+    game->over.SetGameOverState();
     EXPECT_EQ(StateName(0), "WanderingState");
     EXPECT_EQ(g.obj->lastTrigger, "LeavePlace");
+    pump.Frames(30);
     EXPECT_FALSE(g.obj->agent->moving());
+    game->time.SetPause(false);
     pump.Frames(15);
     EXPECT_FALSE(g.obj->agent->moving());
     pump.Frames(3);

@@ -29,6 +29,7 @@
 #include "scene/entities/ConveyorObj.h"
 #include "scene/entities/FactoryObj.h"
 #include "scene/entities/FireplaceObj.h"
+#include "scene/entities/StockpileEntityObj.h"
 #include "scene/ui/marks/AttentionCircle.h"
 #include "scene/ui/timers/SimpleTimer.h"
 #include "scene/ui/timers/UberHalftoneTimer.h"
@@ -248,6 +249,26 @@ TEST_F(StationsTest, TheFireTimerAndThePowerGaugeFollowTheirStationsWork) {
     EXPECT_FALSE(gauge->gameObject().activeSelf());
 }
 
+// A paused level holds the production: no item is made however long the pause, and
+// the item in the making is done once the rest of its time has run unpaused.
+TEST_F(StationsTest, AFactoryMakesNothingWhileTheLevelIsPaused) {
+    Prepare(1, 10, true);
+    auto& factory = Station<FactoryCtl>(EntityId::esCoffeeMaker);
+    const float t = factory.produceTime;
+    Seconds(t / 2);
+    const float left = factory.timeToProduce;
+    ASSERT_GT(left, 0.0f);
+    game->time.SetPause(true);
+    Seconds(3 * t);
+    EXPECT_EQ(factory.items, 0);
+    EXPECT_FLOAT_EQ(factory.timeToProduce, left);
+    game->time.SetPause(false);
+    Seconds(left - 0.2f);
+    EXPECT_EQ(factory.items, 0);
+    Seconds(0.4f);
+    EXPECT_EQ(factory.items, 1);
+}
+
 TEST_F(StationsTest, FactoryAnswersByHandsAndStockAndSuperBloomFillsIt) {
     Prepare(1, 10, true);
     auto& factory = Station<FactoryCtl>(EntityId::esCoffeeMaker);
@@ -297,6 +318,27 @@ TEST_F(StationsTest, ZevStationsAnswerByTheHeroesHands) {
     EXPECT_EQ(firebox.items, firebox.capacity);
     for (int i = 0; i < firebox.capacity; ++i) firebox.UseItem();
     EXPECT_THROW(firebox.UseItem(), Core::Utils::InvalidOperationError);
+}
+
+TEST_F(StationsTest, TheFireboxShowsItsFillAndAResetEmptiesItsView) {
+    Prepare(3, LastLevel(3), true);
+    auto& firebox = Station<StockpileCtl>(EntityId::bcFirebox);
+    auto& pile = dynamic_cast<World::Hotel::Entities::StockpileEntityObj&>(*firebox.view);
+    ASSERT_EQ(static_cast<int>(pile.fillLevels.size()), firebox.capacity);
+    auto shown = [&] {
+        std::vector<bool> levels;
+        for (const auto& level : pile.fillLevels) levels.push_back(level->activeSelf());
+        return levels;
+    };
+    Hands(ItemId::bcFirewood, std::nullopt);
+    ASSERT_EQ(firebox.PreInteract(), R::ok);
+    firebox.PostInteract();
+    std::vector<bool> full(pile.fillLevels.size(), false);
+    full.back() = true;
+    EXPECT_EQ(shown(), full);
+    firebox.Reset();
+    EXPECT_EQ(firebox.items, 0);
+    EXPECT_EQ(shown(), std::vector<bool>(pile.fillLevels.size(), false));
 }
 
 TEST_F(StationsTest, FireplaceNeedsFirewoodBurnsForItsTimeAndARelightRestartsIt) {
@@ -392,6 +434,7 @@ TEST_F(StationsTest, ConveyorBakesOneInputAtATimeIntoFreeOutSlots) {
     EXPECT_EQ(loaded, conveyor->inSlots.size() + 1);
     EXPECT_EQ(conveyor->PreInteract(), R::noRoomForItem);
     EXPECT_TRUE(conveyor->activeItem.has_value());
+    EXPECT_TRUE(conveyor->view->working);
     // The oven shows the waiting inputs at the level's tier and bakes the first under its work timer.
     auto& oven = dynamic_cast<World::Hotel::Entities::ConveyorObj&>(*conveyor->view);
     EXPECT_EQ(Visible(oven.inItems), static_cast<int>(conveyor->inSlots.size()));
@@ -412,6 +455,10 @@ TEST_F(StationsTest, ConveyorBakesOneInputAtATimeIntoFreeOutSlots) {
     ASSERT_EQ(output.PreInteract(), R::ok);
     output.PostInteract();
     EXPECT_EQ(zev().leftHandItem, baked);
+    // Once nothing more can bake, the oven stops working.
+    Seconds(conveyor->produceTime * static_cast<float>(conveyor->inSlots.size() + 2));
+    ASSERT_FALSE(conveyor->producing);
+    EXPECT_FALSE(conveyor->view->working);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/TaxiStates.h"
+#include "level/runtime/heroes/ZidudiSteps.h"
 #include "level/runtime/stations/TaxiStandCtl.h"
 #include "level/runtime/transport/TaxiCtl.h"
 #include "scene/hotels/Hotel_02_RoZaze.h"
@@ -78,7 +79,9 @@ TEST_F(TaxiTest, ZidudiCallsATaxiThatFetchesTheGuestFromItsWaitingSpot) {
     WaitAtStand(0);
     GuestCtl& g = guest(0);
     ASSERT_TRUE(g.obj->zidudiOrder);
-    EXPECT_EQ(g.obj->zidudiOrder->iconSprite, View::SceneUI::Orders::ZidudiOrderIcons::Of(QueueOrderType::llTaxi));
+    // The hotel's own taxi icon, not the shared one.
+    EXPECT_EQ(g.obj->zidudiOrder->iconSprite, game->hotel->miscSprites->GetSprite(QueueOrderType::llTaxi));
+    EXPECT_NE(g.obj->zidudiOrder->iconSprite, View::SceneUI::Orders::ZidudiOrderIcons::Of(QueueOrderType::llTaxi));
     EXPECT_FALSE(g.obj->zidudiOrder->showSmileIcon);
     EXPECT_TRUE(g.obj->zidudiOrder->active);
     EXPECT_EQ(g.obj->lastTrigger, "WaitGreen");
@@ -112,6 +115,17 @@ TEST_F(TaxiTest, ZidudiCallsATaxiThatFetchesTheGuestFromItsWaitingSpot) {
     pump.Frames(1);
     EXPECT_EQ(StateName(0), "WanderingState");
     EXPECT_EQ(left, 1);
+}
+
+TEST_F(TaxiTest, ATapOnAGuestWaitingAtTheStandSendsZidudiToCallItsTaxi) {
+    StartGuests({TaxiPlan(1, 0), GuestPlanOf(2, 5000)});
+    WaitAtStand(0);
+    GameEvents<Events::GuestOrderClickedEvent>::Fire(Events::GuestOrderClickedEvent(&guest(0)));
+    const auto* step = dynamic_cast<const Model::Game::Queue::ZidudiEntityStep*>(game->zidudiQueue->executingStep());
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->entityId, EntityId::llTaxiStand);
+    ASSERT_TRUE(RunUntilIn<GoingToTransportLeavePointState>(0));
+    EXPECT_EQ(game->values.coins, TaxiPrice());
 }
 
 // The taxi pays its price whatever the timer shows; the like only while green.

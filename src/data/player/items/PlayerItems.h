@@ -75,6 +75,9 @@ public:
 
     // Entries are never removed, so references to them stay valid.
     std::map<PlayerItemId, ItemState> items;
+    // How many of each item the player spent in levels since the program started,
+    // for analytics. Not stored.
+    std::map<PlayerItemId, int32_t> spendStats;
     PlayerItemSet<std::string> skins;
     PlayerItemSet<std::string> newSkins;
     PlayerItemSet<std::string> avatars;

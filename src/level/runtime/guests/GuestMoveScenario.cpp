@@ -6,6 +6,7 @@
 #include "level/runtime/GameExtensions.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 
 namespace Model::Game::Guest {
 
@@ -49,8 +50,13 @@ void SideGuestLeaveScenario::PlayNoGame(GuestObj& guest, GuestPath path) {
 Platform::Task<void> SideGuestLeaveScenario::Leave(Platform::Ref<GuestObj> guest, GuestPath path) {
     Platform::Task<void> leaving = guest->PlayLeavePlace();
     const std::optional<World::Hotel::Characters::GuestMoveMood> mood = path.mood;
-    co_await Platform::Delay(walkAfterSeconds, guest->gameObject().DestroyToken());
-    if (!guest) co_return;
+    // Level time: the guest's view stands still while its level is paused.
+    const Platform::CancellationToken token = guest->gameObject().DestroyToken();
+    for (float left = walkAfterSeconds; left > 0;) {
+        co_await Platform::NextFrame(token);
+        if (!guest) co_return;
+        if (!guest->paused()) left -= Platform::Time::deltaTime();
+    }
     guest->SetPath(std::move(path), false);
     co_await leaving;
     if (guest) guest->PlayMove(mood);

@@ -47,8 +47,8 @@ private:
                                            int32_t waitTicks, bool turnLeft);
 };
 
-// The leave: the leave animation, the walk 1.6 s later, the mood's walk once the
-// animation has ended.
+// The leave: the leave animation, the walk 1.6 s of level time later (held while the
+// level is paused), the mood's walk once the animation has ended.
 class SideGuestLeaveScenario final : public GuestMoveScenario {
 public:
     static constexpr float walkAfterSeconds = 1.6f;

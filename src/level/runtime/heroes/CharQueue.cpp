@@ -11,6 +11,10 @@
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/Game.h"
 #include "platform/async/OperationCanceledError.h"
+#include "platform/camera/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "scene/SceneTemplates.h"
+#include "scene/ui/marks/CharQueueStepOverlay.h"
 
 namespace Model::Game::Queue {
 
@@ -21,9 +25,24 @@ namespace {
 constexpr Platform::Vector3 queueStepMarkerShift{0, 1, 0};
 }  // namespace
 
+void CharQueueStepOverlay::AddDigit(int digit) {
+    digits.push_back(digit);
+    if (view) view->AddDigit(digit);
+}
+
 void CharQueueStepOverlay::Dequeue() {
     for (int& digit : digits) --digit;
     std::erase_if(digits, [](int digit) { return digit <= 0; });
+    if (view) view->Dequeue();
+}
+
+void CharQueueStepOverlay::DestroyView() {
+    if (view) {
+        // Hidden at once: a mark made again at its place in the same frame shows alone.
+        view->gameObject().SetActive(false);
+        Platform::GameObject::Destroy(&view->gameObject());
+    }
+    view = nullptr;
 }
 
 std::string CharQueueStepOverlay::text() const {
@@ -58,21 +77,41 @@ bool CharQueue::Enqueue(CharQueueStepPtr step) {
     return true;
 }
 
-// Without a camera a mark's screen point is its world point in x and y.
+// Marks are keyed by the world point they stand over and drawn where the hotel
+// camera shows that point when the mark is made; without a camera the screen point
+// is the world point in x and y.
 void CharQueue::AddOverlay(const CharQueueStep& step, int number) {
     const std::optional<Platform::Vector3> check = step.CheckPos(*game);
     const Platform::Vector3 point = check ? *check : step.TargetPos(*game) + queueStepMarkerShift;
     const std::pair<float, float> key{point.x, point.y};
     auto it = overlays.find(key);
-    if (it == overlays.end()) it = overlays.emplace(key, CharQueueStepOverlay({point.x, point.y, 0})).first;
+    if (it == overlays.end()) {
+        const Platform::Camera* camera = Platform::Camera::main();
+        const Platform::Vector3 screen = camera ? camera->WorldToScreenPoint(point) : point;
+        CharQueueStepOverlay overlay({screen.x, screen.y, 0});
+        overlay.view = &World::Hotel::SceneTemplates::Create<View::Components::CharQueueStepOverlay>(
+                            template_, &gameObject().transform())
+                            .Init(overlay.screenPoint);
+        it = overlays.emplace(key, std::move(overlay)).first;
+    }
     it->second.AddDigit(number);
 }
 
 void CharQueue::DequeueOverlays() {
     for (auto it = overlays.begin(); it != overlays.end();) {
         it->second.Dequeue();
-        it = it->second.empty() ? overlays.erase(it) : std::next(it);
+        if (it->second.empty()) {
+            it->second.DestroyView();
+            it = overlays.erase(it);
+        } else {
+            ++it;
+        }
     }
+}
+
+void CharQueue::DestroyOverlays() {
+    for (auto& [key, overlay] : overlays) overlay.DestroyView();
+    overlays.clear();
 }
 
 std::map<std::pair<float, float>, std::string> CharQueue::MarkTexts() const {
@@ -152,7 +191,7 @@ void CharQueue::ClearOnlyQueue() {
     if (!executingStep_) return;
     queueLength_ = executingStepRemoved ? 0 : 1;
     queue.clear();
-    overlays.clear();
+    DestroyOverlays();
     if (!executingStepRemoved) AddOverlay(*executingStep_, 1);
 }
 
@@ -165,7 +204,7 @@ void CharQueue::GameOver() {
     over = true;
     queueLength_ = 0;
     queue.clear();
-    overlays.clear();
+    DestroyOverlays();
     stop.Cancel();
 }
 

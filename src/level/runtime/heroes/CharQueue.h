@@ -67,6 +67,7 @@ private:
 
     void AddOverlay(const CharQueueStep& step, int number);
     void DequeueOverlays();
+    void DestroyOverlays();
     void RemoveThisStep();
     bool SameStep(const CharQueueStep& a, const CharQueueStep& b) const;
     void SkipNextSameSteps();

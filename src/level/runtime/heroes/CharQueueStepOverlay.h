@@ -1,11 +1,16 @@
 #pragma once
 // The numbered mark over the target of pending hero steps: the numbers of the
-// steps that aim there, joined by plus signs ("1+3").
+// steps that aim there, joined by plus signs ("1+3"), and the mark drawn for them.
 
 #include <string>
 #include <vector>
 
 #include "platform/math/Vector.h"
+#include "platform/scene/Ref.h"
+
+namespace View::Components {
+class CharQueueStepOverlay;
+}
 
 namespace Model::Game::Queue {
 
@@ -15,12 +20,15 @@ public:
 
     Platform::Vector3 screenPoint;
     std::vector<int> digits;
+    // The mark on the screen; none once it is destroyed.
+    Platform::Ref<View::Components::CharQueueStepOverlay> view;
 
-    void AddDigit(int digit) { digits.push_back(digit); }
+    void AddDigit(int digit);
     // Every number one less; the ones that reach 0 go.
     void Dequeue();
     bool empty() const { return digits.empty(); }
     std::string text() const;
+    void DestroyView();
 };
 
 }  // namespace Model::Game::Queue

@@ -49,6 +49,7 @@ Platform::Task<void> HeroCtl::CantDoRoutine() {
 
 Platform::Task<void> HeroCtl::PlayEndAnim(const char* anim, float seconds) {
     Platform::Ref<World::Hotel::Characters::HeroObj> hero = view;
+    if (!hero) co_return;
     hero->ResetState();
     hero->SetEndAnim(anim);
     co_await Platform::Delay(seconds, hero->gameObject().DestroyToken());

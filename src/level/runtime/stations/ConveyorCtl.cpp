@@ -131,6 +131,7 @@ Platform::Task<void> ConveyorCtl::Produce() {
     const Platform::CancellationToken token = game.RoutineToken();
     producing = true;
     while (produceDisabled()) co_await Platform::NextFrame(token);
+    ShowWorking(true);
     while (canProduce()) {
         if (auto* oven = ViewAs<World::Hotel::Entities::ConveyorObj>()) oven->CreateSimpleTimer(produceTime);
         timeToProduce = produceTime;
@@ -144,6 +145,7 @@ Platform::Task<void> ConveyorCtl::Produce() {
     }
     timeToProduce = 0;
     producing = false;
+    ShowWorking(false);
 }
 
 ConveyorOutputCtl::ConveyorOutputCtl(Game& game, Model::Director::EntityId entityId, ConveyorCtl& conveyor)

@@ -1,7 +1,8 @@
 #pragma once
 // The live controller of a station as the heroes' steps use it: which hero serves
 // it, whether a use can start now (booked at once on ok), how long the hero works,
-// and the completion of the use.
+// and the completion of the use; and as the level's boosters and second chance
+// reach every station.
 
 #include <cstdint>
 
@@ -55,6 +56,12 @@ public:
     virtual float waitForItemGenerated() const = 0;
     virtual void PlayAttentionCircleAnim() = 0;
     virtual void PlayAttentionCircleOnTimerAnim() = 0;
+    // The super-bloom booster fills the station; true when something changed.
+    virtual bool SuperBloomFill() = 0;
+    // The confetti booster's effect on the station.
+    virtual void ConfettiAction() = 0;
+    // The station's part of a second chance.
+    virtual void ApplySecondChance() = 0;
 };
 
 }  // namespace Model::Game::Entities

@@ -43,10 +43,9 @@ public:
         if (view) view->PlayAttentionCircleAnim();
     }
     void PlayAttentionCircleOnTimerAnim() override { PlayAttentionCircleAnim(); }
-    // The super-bloom booster fills the station; true when something changed.
-    virtual bool SuperBloomFill() { return false; }
-    virtual void ConfettiAction() {}
-    virtual void ApplySecondChance() {}
+    bool SuperBloomFill() override { return false; }
+    void ConfettiAction() override {}
+    void ApplySecondChance() override {}
 
     // How often the station asked for attention (the view's circle).
     int32_t attentionCircles = 0;

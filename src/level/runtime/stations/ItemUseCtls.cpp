@@ -64,6 +64,11 @@ StockpileCtl::StockpileCtl(Game& game, Model::Director::EntityId entityId)
       itemId(Definition<StockpileEntity>().itemId()),
       capacity(Definition<StockpileEntity>().capacity()) {}
 
+void StockpileCtl::Reset() {
+    items = 0;
+    if (view) view->ResetState();
+}
+
 EntityPreInteractResult StockpileCtl::PreInteract() {
     if (!zev().Has(itemId)) return EntityPreInteractResult::itemRequired;
     if (items >= capacity) return EntityPreInteractResult::noRoomForItem;

@@ -42,7 +42,7 @@ public:
     const int32_t capacity;
     int32_t items = 0;
 
-    void Reset() override { items = 0; }
+    void Reset() override;
     float interactTime() const override { return 0; }
     EntityPreInteractResult PreInteract() override;
     void PostInteract() override;

@@ -71,7 +71,11 @@ void DoubleRewardForVideoAdsCommand::Execute(Core::App& app) {
     ReportCoins(app, coin, coins, Main::RewardType::levelWinAdReward);
 }
 
-void UseBoosterCommand::Execute(Core::App& app) { PlayerOf(app).items.AddAmount(playerItemId, -1); }
+void UseBoosterCommand::Execute(Core::App& app) {
+    Model::Players::SubStates::PlayerItems& items = PlayerOf(app).items;
+    items.AddAmount(playerItemId, -1);
+    ++items.spendStats[playerItemId];
+}
 
 std::vector<Command::Arg> UseBoosterCommand::Args() const { return {{"playerItemId", ArgText::Of(playerItemId)}}; }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One booster used in the level.
+// One booster used in the level: one item fewer, and one more in the player's spend
+// statistics.
 
 #include "common/PlayerItemId.h"
 #include "progress/commands/Command.h"
