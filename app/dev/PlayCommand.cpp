@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -20,18 +22,22 @@
 #include "dev/DevCommand.h"
 #include "foundation/core/text/ParseUtils.h"
 #include "foundation/core/Random.h"
+#include "foundation/core/platform/Platform.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelConstants.h"
 #include "level/runtime/LevelPlanningSession.h"
 #include "level/runtime/ScenarioPlayer.h"
+#include "level/runtime/StatsLevelAnalytics.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
+#include "services/analytics/GameStatsModule.h"
+#include "services/analytics/WebUtility.h"
 
 namespace Dev {
 namespace {
@@ -57,6 +63,9 @@ struct Options {
     HeadlessLevelMain::SecondChance secondChance = HeadlessLevelMain::SecondChance::never;
     ActiveBoosters boosters;
     bool log = false;
+    std::optional<std::string> analyticsUrl;
+    // The level's analytics events go there when --analytics is given.
+    Model::Game::LevelAnalytics* stats = nullptr;
 };
 
 // What one play came to.
@@ -139,6 +148,7 @@ Played PlayOne(const Options& options, int32_t seed) {
 
     HeadlessLevelMain main;
     main.hotelId = options.hotelId;
+    main.forwardStats = options.stats;
     main.secondChance = options.secondChance;
     Game* game = Game::Create();
     main.game = game;
@@ -260,6 +270,30 @@ int PlayRange(const Options& options) {
     return 0;
 }
 
+// Sends what the queue holds (from this run and earlier ones) before the tool ends;
+// what the server does not take stays on disk for the next run.
+void DrainAnalytics(Core::Managers::Analytics::GameStatsModule& stats) {
+    namespace fs = std::filesystem;
+    const auto batchesLeft = [&] {
+        size_t left = 0;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(stats.queue().folder(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) ++left;
+        }
+        return left;
+    };
+    Platform::HeadlessPump pump(0.1f);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((batchesLeft() > 0 || stats.queue().sender().sending()) && std::chrono::steady_clock::now() < end) {
+        pump.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (!stats.queue().sender().sending() && batchesLeft() > 0 && stats.lastResultMsg().rfind("network error", 0) == 0)
+            break;
+    }
+    std::printf("analytics: %s, %zu batches left\n", stats.lastResultMsg().c_str(), batchesLeft());
+}
+
 int Run(const Args& args) {
     Options options;
     int inputs = 0;
@@ -294,6 +328,8 @@ int Run(const Args& args) {
             if (value == "auto") options.secondChance = HeadlessLevelMain::SecondChance::accept;
             else if (value == "never") options.secondChance = HeadlessLevelMain::SecondChance::never;
             else return UsageError("play: --second-chance is auto or never");
+        } else if (arg == "--analytics") {
+            options.analyticsUrl = value;
         } else if (arg == "--boosters") {
             const auto boosters = ParseBoosters(value);
             if (!boosters) return UsageError("play: --boosters is a list of speed, timer, money joined by ','");
@@ -322,8 +358,20 @@ int Run(const Args& args) {
         if (const int32_t last = Model::GameData::Hotels::maxHotelId(); options.hotelId < 1 || options.hotelId > last)
             return UsageError(fmt::format("play: --hotel is a hotel id from 1 to {0}", last));
         const Model::Game::LevelPlanningSession session(options.hotelId);
-        if (options.seed) return PrintOne(options, PlayOne(options, *options.seed));
-        return PlayRange(options);
+        std::unique_ptr<Core::Managers::Analytics::GameStatsModule> stats;
+        std::unique_ptr<Model::Game::StatsLevelAnalytics> levelStats;
+        if (options.analyticsUrl) {
+            Core::Managers::Analytics::StatisticsModule::Options queue;
+            queue.url = options.analyticsUrl;
+            Core::Managers::Platform::isDev = true;  // a developer tool: it may post in the clear
+            stats = std::make_unique<Core::Managers::Analytics::GameStatsModule>(nullptr,
+                                                                                 Core::Managers::Analytics::StatsFacts{}, queue);
+            levelStats = std::make_unique<Model::Game::StatsLevelAnalytics>(*stats);
+            options.stats = levelStats.get();
+        }
+        const int code = options.seed ? PrintOne(options, PlayOne(options, *options.seed)) : PlayRange(options);
+        if (stats) DrainAnalytics(*stats);
+        return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-dev: play: %s\n", e.what());
         return 1;
@@ -335,7 +383,7 @@ const DevCommand::Registrar registrar({
     "play a level headless and print how it ended",
     "usage: hotel-dev play --hotel H --level L (--seed S | --seeds A-B)\n"
     "                      [--autoplay | --taps FILE | --no-input] [--second-chance auto|never]\n"
-    "                      [--boosters speed,timer,money] [--log]\n"
+    "                      [--boosters speed,timer,money] [--analytics URL] [--log]\n"
     "\n"
     "Plays level L of hotel H as the game runs it, without a window, at a fixed step of\n"
     "0.1 s per frame: the hotel's scene, the level's recommended upgrades, the plan made\n"
@@ -356,6 +404,11 @@ const DevCommand::Registrar registrar({
     "--second-chance     auto takes each second chance offered (at most 3 per level),\n"
     "                    never (the default) takes none.\n"
     "--boosters LIST     the boosters taken into the level.\n"
+    "--analytics URL     the level's analytics events are queued in the data folder's\n"
+    "                    \"stat\" folder and posted to URL (a push address such as\n"
+    "                    http://127.0.0.1:PORT/api/v1/push); batches left from earlier\n"
+    "                    runs go too. Before the tool ends it waits up to 30 s for the\n"
+    "                    queue to drain and prints what is left.\n"
     "--log               shows the game's log on stderr.\n"
     "Exit code: 0 when the level was played to its end, 1 when it could not be prepared or\n"
     "did not end, 2 for wrong arguments.",

@@ -8,6 +8,11 @@
 //       queues an order for the player (KIND: inAppPurchase, rewardItems,
 //       assignCompetitionGroup, giveGoldenTicket; JSON: its data object, {} by
 //       default); the next replies carry it until the player has executed it.
+//   hotel-server analytics --db FILE
+//       prints the analytics events kept, counted by event name, and the last
+//       batch id taken from each device.
+//   hotel-server support --db FILE PLAYER_ID COUNT
+//       sets the player's number of unread support replies.
 //
 // For fault tests, HOTEL_SERVER_KILL_AT=STAGE:N (STAGE "received" or "committed")
 // makes the server kill itself when the Nth write of a player reaches that point:
@@ -30,9 +35,12 @@
 
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
+#include "server/AnalyticsHandler.h"
+#include "server/AnalyticsStore.h"
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
+#include "server/SupportStore.h"
 
 namespace {
 
@@ -41,7 +49,9 @@ constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", 
 
 constexpr const char* usage =
     "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
-    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
+    "       hotel-server analytics --db FILE\n"
+    "       hotel-server support --db FILE PLAYER_ID COUNT\n";
 
 constexpr const char* help =
     "\n"
@@ -52,6 +62,11 @@ constexpr const char* help =
     "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
     "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
     "The next replies carry it until the player has executed it; the order's id is printed.\n"
+    "\n"
+    "analytics prints the analytics events the server took, as \"event NAME COUNT\" lines\n"
+    "by event name, then \"device ID last batch N\" lines, one per sending device.\n"
+    "\n"
+    "support sets the player's number of unread support replies, which the game asks for.\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
@@ -120,6 +135,29 @@ int QueueOrder(const Options& options) {
     return 0;
 }
 
+int PrintAnalytics(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 1) return Usage("analytics: expected --db FILE");
+    Server::AnalyticsStore store(options.db);
+    for (const auto& count : store.CountsByEventType()) std::cout << "event " << count.eventType << " " << count.count << "\n";
+    for (const auto& device : store.LastBatchIds())
+        std::cout << "device " << device.device << " last batch " << device.lastBatchId << "\n";
+    return 0;
+}
+
+int SetSupportUnread(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 3) return Usage("support: expected --db FILE PLAYER_ID COUNT");
+    int64_t count = 0;
+    try {
+        count = std::stoll(options.positional[2]);
+    } catch (const std::exception&) {
+        return Usage("support: COUNT must be a number");
+    }
+    if (count < 0) return Usage("support: COUNT must not be negative");
+    Server::SupportStore store(options.db);
+    store.SetUnread(options.positional[1], count);
+    return 0;
+}
+
 // The test-only kill point of HOTEL_SERVER_KILL_AT; false when the setting is malformed.
 bool InstallKillPoint(Server::GameServer& game) {
     const char* setting = std::getenv("HOTEL_SERVER_KILL_AT");
@@ -158,7 +196,14 @@ int Serve(const Options& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Server::PlayerStore store(options.db);
+    Server::AnalyticsStore analytics(options.db);
+    Server::SupportStore support(options.db);
     Server::GameServer game(store);
+    game.AddRoute(Server::AnalyticsPaths::push, [&analytics](const std::string& body) {
+        return Server::HandleAnalyticsPush(analytics, body, Platform::Clock::UtcNowMillis());
+    });
+    game.AddRoute(Server::SupportPaths::unread,
+                  [&support](const std::string& body) { return Server::HandleSupportUnread(support, body); });
     if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");
     Server::HttpListener http(game);
     const int port = http.Bind(options.host, options.port);
@@ -194,6 +239,8 @@ int main(int argc, char** argv) {
     if (!Read(argc, argv, options, error)) return Usage(error);
     try {
         if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);
+        if (!options.positional.empty() && options.positional[0] == "analytics") return PrintAnalytics(options);
+        if (!options.positional.empty() && options.positional[0] == "support") return SetSupportUnread(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace Server {
@@ -39,6 +40,9 @@ public:
     static constexpr int maxMergeAttempts = 5;
 
     Reply Handle(const std::string& path, const std::string& body);
+    // A path served by another handler (analytics, support): its body in, its reply out.
+    using Route = std::function<Reply(const std::string& body)>;
+    void AddRoute(const std::string& path, Route route) { routes[path] = std::move(route); }
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -50,6 +54,7 @@ private:
 
     PlayerStore& store;
     Clock clock;
+    std::map<std::string, Route> routes;
     WriteHook writeHook;
 };
 

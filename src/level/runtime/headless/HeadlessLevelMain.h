@@ -115,11 +115,14 @@ public:
     void GameLose(Game& level) override;
     void DoubleRewardForVideoAds(Game& level) override;
 
-    // LevelAnalytics
-    void OnLevelStart(const LevelStatData& data) override { analytics.emplace_back("levelStart", data); }
-    void OnLevelWin(const LevelStatData& data) override { analytics.emplace_back("levelWin", data); }
-    void OnLevelLoss(const LevelStatData& data) override { analytics.emplace_back("levelLoss", data); }
-    void OnLevelItemSpend(const LevelStatData& data) override { analytics.emplace_back("levelItemSpend", data); }
+    // LevelAnalytics: recorded, and handed on when a module is given.
+    LevelAnalytics* forwardStats = nullptr;
+    void OnLevelStart(const LevelStatData& data) override { Record("levelStart", data, &LevelAnalytics::OnLevelStart); }
+    void OnLevelWin(const LevelStatData& data) override { Record("levelWin", data, &LevelAnalytics::OnLevelWin); }
+    void OnLevelLoss(const LevelStatData& data) override { Record("levelLoss", data, &LevelAnalytics::OnLevelLoss); }
+    void OnLevelItemSpend(const LevelStatData& data) override {
+        Record("levelItemSpend", data, &LevelAnalytics::OnLevelItemSpend);
+    }
 
     // FlyIndicators
     void AppearAndFly(const FlyIndicator& indicator) override;
@@ -132,6 +135,10 @@ private:
     Platform::Task<void> WinFlow();
     Platform::Task<void> LoseFlow();
     void Journal(const std::string& name, const std::string& args);
+    void Record(const char* event, const LevelStatData& data, void (LevelAnalytics::*forward)(const LevelStatData&)) {
+        analytics.emplace_back(event, data);
+        if (forwardStats) (forwardStats->*forward)(data);
+    }
 };
 
 }  // namespace Model::Game

@@ -1,0 +1,39 @@
+#pragma once
+// The reference server's stand-in for the support desk: the number of unread
+// support replies of each player, kept in the same SQLite file (a table of its own,
+// its own connection). "hotel-server support" sets it; the game asks for it at
+// "/api/v1/support/unread" with {"userId"} and gets {"count"}.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "server/GameServer.h"
+
+struct sqlite3;
+
+namespace Server {
+
+namespace SupportPaths {
+inline constexpr const char* unread = "/api/v1/support/unread";
+}
+
+class SupportStore {
+public:
+    explicit SupportStore(const std::string& path);
+    ~SupportStore();
+    SupportStore(const SupportStore&) = delete;
+    SupportStore& operator=(const SupportStore&) = delete;
+
+    void SetUnread(const std::string& playerId, int64_t count);
+    int64_t Unread(const std::string& playerId);
+
+private:
+    std::mutex mutex;
+    sqlite3* db = nullptr;
+};
+
+// The reply to an unread-count request: 400 for a body without a user id.
+Reply HandleSupportUnread(SupportStore& store, const std::string& body);
+
+}  // namespace Server

@@ -1,0 +1,93 @@
+#include "services/analytics/SdkManager.h"
+
+#include "foundation/core/log/Log.h"
+#include "platform/Log.h"
+#include "services/analytics/Attribution.h"
+
+namespace Core::Managers::Sdk {
+namespace {
+
+using Core::Managers::Analytics::AppsFlyerAdapter;
+using Core::Managers::Analytics::FirebaseAdapter;
+
+const Core::Utils::Log& log(const char* facility) {
+    static const Core::Utils::Log appsFlyer("AppsFlyerAdapter");
+    static const Core::Utils::Log firebase("FirebaseAdapter");
+    static const Core::Utils::Log oneSignal("OneSignalAdapter");
+    static const Core::Utils::Log sentry("SentryAdapter");
+    const std::string name = facility;
+    if (name == "AppsFlyerAdapter") return appsFlyer;
+    if (name == "FirebaseAdapter") return firebase;
+    if (name == "OneSignalAdapter") return oneSignal;
+    return sentry;
+}
+
+// The values' names only: values may carry order and receipt ids.
+std::string Keys(const std::map<std::string, std::string>& values) {
+    std::string keys;
+    for (const auto& [key, value] : values) keys += (keys.empty() ? "" : ",") + key;
+    return keys;
+}
+
+}  // namespace
+
+void SdkManager::InitSentry() { log("SentryAdapter").info("error reporting stand-in started"); }
+
+void SdkManager::InitAppsFlyer() {
+    log("AppsFlyerAdapter").info("AppsFlyer.startSDK");
+    AppsFlyerAdapter::SetSink([](const std::string& name, const std::map<std::string, std::string>& values) {
+        log("AppsFlyerAdapter").info("would send " + name + (values.empty() ? "" : " with " + Keys(values)));
+    });
+}
+
+void SdkManager::InitFirebase() {
+    FirebaseAdapter::Init([](const std::string& event) { log("FirebaseAdapter").info("would log " + event); },
+                          [] { return true; });
+}
+
+void SdkManager::InitOneSignal(bool notificationsEnabled) { OneSignalAdapter::instance().InitOneSignal(notificationsEnabled); }
+
+void SdkManager::InitOneSignalFake() { OneSignalAdapter::instance().fake = true; }
+
+void SdkManager::SetTestMode(bool testMode) { AppsFlyerAdapter::trackingEnabled = !testMode; }
+
+void SdkManager::SetUserId(const std::optional<std::string>& newUserId) {
+    userId = newUserId;
+    if (!newUserId) ::Platform::LogWrite(::Platform::LogLevel::error, "", "User id is null");
+    OneSignalAdapter::instance().SetUserId(newUserId);
+    FirebaseAdapter::SetUserId(newUserId);
+}
+
+void SdkManager::OnPlayerLoaded(bool firstStart) {
+    if (firstStart) AppsFlyerAdapter::sendEvent("first_open", {});
+    AppsFlyerAdapter::sendEvent("af_login", {});
+}
+
+OneSignalAdapter::Static& OneSignalAdapter::instance() {
+    static Static state;
+    return state;
+}
+
+void OneSignalAdapter::Static::InitOneSignal(bool notificationsEnabled) {
+    if (fake) return;
+    pushEnabled = notificationsEnabled;
+    initialized = true;
+    log("OneSignalAdapter").info(std::string("push stand-in started, push ") + (pushEnabled ? "on" : "off"));
+}
+
+void OneSignalAdapter::Static::SetUserId(const std::optional<std::string>& userId) {
+    if (fake) return;
+    hasExternalUserId = userId.has_value();
+}
+
+void OneSignalAdapter::Static::SetNotificationsEnabled(bool notificationsEnabled) {
+    if (fake) return;
+    pushEnabled = notificationsEnabled;
+    log("OneSignalAdapter").info(std::string("push ") + (pushEnabled ? "on" : "off"));
+}
+
+bool SentryAdapter::ReportsWarning(const std::string& text) {
+    return text.find("An error inside a tween callback was silently taken care of") != std::string::npos;
+}
+
+}  // namespace Core::Managers::Sdk

@@ -1,0 +1,176 @@
+#include "services/playerinfo/AvatarCache.h"
+
+#include <stdexcept>
+
+#include "foundation/core/files/FileUtils.h"
+#include "foundation/core/log/Log.h"
+
+namespace Core::AppModule::PlayerInfos {
+namespace {
+
+using Model::GameData::Avatars::AvatarPicFile;
+using Model::GameData::Avatars::AvatarPicResource;
+using Model::GameData::Avatars::AvatarPicUrl;
+
+const Core::Utils::Log& log() {
+    static const Core::Utils::Log logger("AvatarCache");
+    return logger;
+}
+
+// A failure the network caused (no reply, an error status).
+struct NetworkError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A reply that is no acceptable picture.
+struct RefusedPicture : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+uint32_t Big(const std::vector<uint8_t>& b, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = (value << 8) | b[at + size_t(i)];
+    return value;
+}
+
+void CheckPicture(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() > AvatarCache::maxDownloadBytes) throw RefusedPicture("the picture is too large a download");
+    const auto size = AvatarCache::PictureSize(bytes);
+    if (!size) throw RefusedPicture("not a PNG or JPEG picture");
+    if (size->first <= 0 || size->second <= 0 || size->first > AvatarCache::maxPictureSide ||
+        size->second > AvatarCache::maxPictureSide)
+        throw RefusedPicture("the picture is too large");
+}
+
+}  // namespace
+
+AvatarCache::AvatarCache(size_t downloadCacheSize, Fetch fetch)
+    : downloadCacheSize(downloadCacheSize), fetch(std::move(fetch)) {
+    if (!this->fetch) this->fetch = [](::Platform::WebRequestData r) { return ::Platform::WebRequest::Send(std::move(r)); };
+}
+
+std::optional<std::pair<int32_t, int32_t>> AvatarCache::PictureSize(const std::vector<uint8_t>& b) {
+    static constexpr uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() >= 24 && std::equal(png, png + 8, b.begin()) && Big(b, 12, 4) == 0x49484452)  // "IHDR"
+        return std::make_pair(int32_t(Big(b, 16, 4)), int32_t(Big(b, 20, 4)));
+    if (b.size() < 4 || b[0] != 0xff || b[1] != 0xd8) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (b[at] != 0xff) return std::nullopt;
+        const uint8_t marker = b[at + 1];
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xd8 || (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        const size_t length = Big(b, at + 2, 2);
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (at + 9 > b.size()) return std::nullopt;
+            return std::make_pair(int32_t(Big(b, at + 7, 2)), int32_t(Big(b, at + 5, 2)));
+        }
+        if (marker == 0xd9 || marker == 0xda || length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> AvatarCache::GetFromCache(const std::string& key) const {
+    const auto found = cache.find(key);
+    if (found == cache.end()) return std::nullopt;
+    return found->second;
+}
+
+void AvatarCache::SaveToCache(const std::string& key, std::vector<uint8_t> bytes) {
+    if (!cache.contains(key)) {
+        while (!cacheKeys.empty() && cacheKeys.size() >= downloadCacheSize) {
+            cache.erase(cacheKeys.front());
+            cacheKeys.pop_front();
+        }
+        cacheKeys.push_back(key);
+    }
+    cache[key] = std::move(bytes);
+}
+
+::Platform::Task<std::vector<uint8_t>> AvatarCache::Download(std::string url, bool logRequest) {
+    (void)logRequest;  // the address is never logged: it may carry a user id
+    ::Platform::WebRequestData request;
+    request.url = std::move(url);
+    const ::Platform::WebResponse response = co_await fetch(std::move(request));
+    if (response.outcome == ::Platform::WebOutcome::connectionError || response.status == 0 || response.status >= 400)
+        throw NetworkError(response.status ? "http " + std::to_string(response.status) : std::string("no reply"));
+    co_return response.body.empty() ? std::vector<uint8_t>{}
+                                    : std::vector<uint8_t>(response.body.begin(), response.body.end());
+}
+
+::Platform::Task<void> AvatarCache::LoadAvatarTo(std::shared_ptr<AvatarView> view,
+                                                 std::shared_ptr<Model::GameData::Avatars::AvatarPic> avatarPic) {
+    if (!view) co_return;
+    if (!avatarPic) {
+        log().warn("no avatarPic");
+        co_return;
+    }
+    const uint64_t request = ++nextRequest;
+    view->lastRequest = request;
+    if (const auto* resource = dynamic_cast<const AvatarPicResource*>(avatarPic.get())) {
+        view->ShowResource(resource->path);
+        view->SetLoading(false);
+        co_return;
+    }
+    if (const auto* file = dynamic_cast<const AvatarPicFile*>(avatarPic.get())) {
+        const auto bytes = Core::Utils::FileUtils::ReadAllBytes(file->path);
+        CheckPicture(bytes);
+        view->ShowBytes(bytes);
+        view->SetLoading(false);
+        co_return;
+    }
+    const auto* web = dynamic_cast<const AvatarPicUrl*>(avatarPic.get());
+    if (!web) {
+        const Model::GameData::Avatars::AvatarPic& picture = *avatarPic;
+        throw std::logic_error("Unknown AvatarPic type: " + std::string(typeid(picture).name()));
+    }
+
+    view->Clear();
+    view->SetLoading(true);
+    const auto keepAlive = alive;
+    const auto urlTask = web->url;
+    const bool logRequest = web->logRequest;
+    std::exception_ptr last;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        try {
+            const std::string url = co_await urlTask;
+            if (!*keepAlive) co_return;
+            std::vector<uint8_t> bytes;
+            if (auto cached = GetFromCache(url)) {
+                bytes = std::move(*cached);
+            } else {
+                bytes = co_await Download(url, logRequest);
+                if (!*keepAlive) co_return;
+                CheckPicture(bytes);
+                SaveToCache(url, bytes);
+            }
+            // A later request for this view owns it now.
+            if (!view->Exists() || view->lastRequest != request) co_return;
+            view->ShowBytes(bytes);
+            view->SetLoading(false);
+            co_return;
+        } catch (const RefusedPicture& e) {
+            log().warn(std::string("avatar picture refused: ") + e.what());
+            co_return;
+        } catch (const ::Platform::OperationCanceledError&) {
+            throw;
+        } catch (...) {
+            last = std::current_exception();
+        }
+    }
+    try {
+        std::rethrow_exception(last);
+    } catch (const NetworkError& e) {
+        log().info("Unable to load avatar", e);
+    } catch (...) {
+    }
+}
+
+}  // namespace Core::AppModule::PlayerInfos

@@ -1,0 +1,115 @@
+#include "services/support/HelpshiftModule.h"
+
+#include "data/player/Player.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/core/platform/Platform.h"
+#include "platform/device/Device.h"
+
+namespace Core::AppModule::Helpshift {
+namespace {
+
+const Core::Utils::Log& log() {
+    static const Core::Utils::Log logger("HelpshiftModule");
+    return logger;
+}
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+HelpshiftModule::HelpshiftModule(std::shared_ptr<Core::App> app, Screens screens)
+    : app(std::move(app)), screens(std::move(screens)) {}
+
+void HelpshiftModule::OnHotelReady(std::shared_ptr<SupportLibrary> installed) {
+    if (library || !installed) return;
+    library = std::move(installed);
+    library->onEvent = [this](const std::string& name, const nlohmann::json& data) { HandleHelpshiftEvent(name, data); };
+    const Model::Players::Player* player = app ? app->player() : nullptr;
+    std::optional<std::string> userName;
+    if (player && !player->facebook.user.IsEmpty()) userName = player->facebook.user.firstName;
+    library->Login(player && player->userId ? *player->userId : std::string(), userName);
+    showInfoPopup = false;
+}
+
+std::string HelpshiftModule::LibraryLanguage(Core::Nls::Lang lang) {
+    switch (lang) {
+        case Core::Nls::Lang::ru:
+        case Core::Nls::Lang::de:
+        case Core::Nls::Lang::fr:
+        case Core::Nls::Lang::es:
+        case Core::Nls::Lang::pt:
+        case Core::Nls::Lang::it:
+        case Core::Nls::Lang::pl: return std::string(Core::Nls::ToString(lang));
+        default: return "en";
+    }
+}
+
+void HelpshiftModule::UpdateLanguage(Core::Nls::Lang lang) {
+    if (library) library->SetLanguage(LibraryLanguage(lang));
+}
+
+nlohmann::json HelpshiftModule::ConversationConfig() const {
+    const auto& device = ::Platform::Device::Facts();
+    const Model::Players::Player* player = app ? app->player() : nullptr;
+    nlohmann::json metadata;
+    metadata["device_id"] = device.uniqueIdentifier == "n/a" ? nlohmann::json() : nlohmann::json(device.uniqueIdentifier);
+    metadata["app_platform"] = Core::Managers::Platform::platform;
+    metadata["system_info"] = device.model + "\n" + device.operatingSystem + "; " + device.processorType;
+    metadata["is_payer"] = TrueFalse(player && player->tracking.isPayer);
+    return {{"enableContactUs", "ALWAYS"}, {"customMetadata", metadata}};
+}
+
+void HelpshiftModule::ShowConversation() {
+    showInfoPopup = false;
+    hasUpdates.SetValueAndForceNotify(false);
+    if (library) library->ShowConversation(ConversationConfig());
+    log().info("Helpshift - ShowConversation called");
+}
+
+void HelpshiftModule::ShowFAQs() {
+    if (library) library->ShowFAQs(ConversationConfig());
+    log().info("Helpshift - ShowFAQs called");
+}
+
+std::optional<::Platform::Task<void>> HelpshiftModule::MaybeOpenInfoPopup() {
+    if (!showInfoPopup || !screens.openInfoPopup) return std::nullopt;
+    log().info("OpenInfoPopup");
+    auto task = screens.openInfoPopup();
+    if (task) showInfoPopup = false;
+    return task;
+}
+
+::Platform::Task<void> HelpshiftModule::RunRoutineUpdate() {
+    if (!library) co_return;
+    if (!isHelpshiftOpened.Value()) {
+        library->RequestUnreadMessageCount();
+        log().info("RequestUnreadMessageCount fired");
+    }
+    log().info(std::string("canShowInfoPopup") + TrueFalse(showInfoPopup));
+    log().info(std::string("hasUpdates") + TrueFalse(hasUpdates.Value()));
+    if (screens.hotelViewIdle && screens.hotelViewIdle()) {
+        if (auto popup = MaybeOpenInfoPopup()) co_await *popup;
+    }
+}
+
+void HelpshiftModule::HandleHelpshiftEvent(const std::string& eventName, const nlohmann::json& eventData) {
+    if (eventName == "helpshiftSessionStarted") {
+        isHelpshiftOpened.SetValueAndForceNotify(true);
+        log().info("isHelpshiftOpened true");
+    } else if (eventName == "helpshiftSessionEnded") {
+        isHelpshiftOpened.SetValueAndForceNotify(false);
+        log().info("isHelpshiftOpened false");
+    } else if (eventName == "receivedUnreadMessageCount") {
+        if (isHelpshiftOpened.Value()) return;
+        const auto found = eventData.find("count");
+        if (found == eventData.end() || !found->is_number_integer()) return;
+        const int64_t count = found->get<int64_t>();
+        if (count > 0 && !hasUpdates.Value()) UpdateInfoPopupStatus(true);
+        log().info("Unread Message Count Event " + std::to_string(count));
+        hasUpdates.SetValueAndForceNotify(count > 0);
+    } else if (eventName == "authenticationFailed") {
+        log().warn("Helpshift - Authentication Failed for reason " + eventData.value("reason", std::string()));
+    }
+}
+
+}  // namespace Core::AppModule::Helpshift

@@ -1,0 +1,176 @@
+// The queue on disk: when a batch closes, what the folder holds, and what a
+// restart finds.
+
+#include <gmock/gmock.h>
+
+#include "AnalyticsFixture.h"
+#include "foundation/core/files/FileUtils.h"
+#include "platform/Log.h"
+
+namespace AnalyticsTests {
+namespace {
+
+using Core::Managers::Analytics::Batch;
+using Core::Managers::Analytics::CurrentState;
+using Core::Managers::Analytics::ReadBatch;
+using ::testing::ElementsAre;
+
+CurrentState StateIn(const std::string& statFolder) {
+    return CurrentState::FromJsonText(Core::Utils::FileUtils::ReadAllText(statFolder + "current"));
+}
+
+Batch BatchIn(const std::string& path) { return *ReadBatch(Core::Utils::FileUtils::ReadAllText(path)).batch; }
+
+using QueueTest = AnalyticsTest;
+
+TEST_F(QueueTest, EveryEventIsOnDiskAndTheHundredthClosesTheBatch) {
+    auto queue = Make();
+    for (int i = 1; i <= 99; ++i) {
+        queue->TrackEvent(Event("levelStart"), false);
+        ASSERT_EQ(StateIn(StatFolder()).currentBatch->events.size(), size_t(i));
+    }
+    EXPECT_THAT(Files(), ElementsAre("current"));
+    queue->TrackEvent(Event("levelWin"), false);
+    EXPECT_THAT(Files(), ElementsAre("1", "current"));
+    const Batch closed = BatchIn(StatFolder() + "1");
+    EXPECT_EQ(closed.batchId, 1);
+    ASSERT_EQ(closed.events.size(), 100u);
+    EXPECT_EQ(nlohmann::json::parse(closed.events.back())["eventId"], 100);
+
+    queue->TrackEvent(Event("levelStart"), false);
+    const CurrentState state = StateIn(StatFolder());
+    ASSERT_TRUE(state.currentBatch);
+    EXPECT_EQ(state.currentBatch->batchId, 2);
+    EXPECT_EQ(state.lastEventId, 101);
+}
+
+TEST_F(QueueTest, AnEventSentAtOnceClosesItsBatchAndStartsAPassASecondLater) {
+    ScriptedTransport transport;
+    PointAt("http://127.0.0.1:1/api/v1/push");
+    auto queue = Make(transport.Get());
+    queue->TrackEvent(Event("levelStart"), false);
+    queue->TrackEvent(Event("purchase"), true);
+    EXPECT_THAT(Files(), ElementsAre("1", "current"));
+    EXPECT_EQ(BatchIn(StatFolder() + "1").events.size(), 2u);
+
+    const double closedAt = ::Platform::Time::time();
+    ASSERT_TRUE(Pump([&] { return !transport.seen.empty(); }, 0.25f));
+    EXPECT_NEAR(transport.seen[0].time - closedAt, 1.0, 0.3);
+    EXPECT_EQ(transport.seen[0].body["events"].size(), 2u);
+    EXPECT_THAT(Files(), ElementsAre("current"));
+    EXPECT_FALSE(StateIn(StatFolder()).currentBatch) << "the state file caught up before the batch went";
+}
+
+TEST_F(QueueTest, AMinuteOldBatchIsClosedByTheNextEventOrByTheNextPass) {
+    auto queue = Make();
+    queue->TrackEvent(Event("a"), false);
+    now += 60'000;
+    queue->TrackEvent(Event("b"), false);
+    EXPECT_EQ(BatchIn(StatFolder() + "1").events.size(), 2u);
+
+    queue->TrackEvent(Event("c"), false);
+    now += 59'999;
+    auto none = queue->GetNextBatchesToSend();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->size(), 1u) << "only batch 1; batch 2 is not ready yet";
+    now += 1;
+    auto both = queue->GetNextBatchesToSend();
+    ASSERT_EQ(both->size(), 2u);
+    EXPECT_EQ((*both)[1].fileName, "2");
+}
+
+TEST_F(QueueTest, ARestartResumesTheIdsAndClosesTheRestoredBatchUnderItsOwnId) {
+    {
+        auto queue = Make();
+        queue->TrackEvent(Event("a"), true);
+        queue->TrackEvent(Event("b"), false);
+        queue->TrackEvent(Event("c"), false);
+    }
+    auto queue = Make();
+    EXPECT_EQ(queue->lastBatchId(), 2);
+    EXPECT_EQ(queue->lastEventId(), 3);
+    auto taken = queue->GetNextBatchesToSend();
+    ASSERT_EQ(taken->size(), 2u);
+    EXPECT_EQ((*taken)[1].fileName, "2");
+    EXPECT_EQ((*taken)[1].batch.events.size(), 2u);
+    queue->TrackEvent(Event("d"), false);
+    EXPECT_EQ(queue->currentBatch()->batchId, 3);
+    EXPECT_EQ(nlohmann::json::parse(queue->currentBatch()->events[0])["eventId"], 4);
+}
+
+TEST_F(QueueTest, ALostStateFileNeverReusesTheNameOfAWaitingBatch) {
+    WriteBatchFile(7, 3);
+    WriteBatchFile(12, 2);
+    {
+        std::ofstream(StatFolder() + "current") << "{not json";
+        ::Platform::LogCapture log;
+        auto queue = Make();
+        EXPECT_TRUE(log.Contains("Got exception deserializing current state from file: "));
+        queue->TrackEvent(Event("a"), true);
+    }
+    EXPECT_THAT(Files(), ElementsAre("12", "13", "7", "current"));
+    EXPECT_EQ(BatchIn(StatFolder() + "12").events.size(), 2u);
+    std::filesystem::remove(StatFolder() + "current");
+    auto queue = Make();
+    EXPECT_EQ(queue->lastBatchId(), 13);
+}
+
+TEST_F(QueueTest, FilesThatAreNoBatchesAreDeletedMovedAsideOrLeftAlone) {
+    WriteBatchFile(1, 5);
+    std::filesystem::create_directories(StatFolder());
+    std::ofstream(StatFolder() + "2") << "null";
+    std::ofstream(StatFolder() + "3") << R"({"batchId":3,"attempt":0})";
+    std::ofstream(StatFolder() + "4") << "{\"batchId\":4,\"ev";
+    std::ofstream(StatFolder() + "notes") << "kept";
+    WriteBatchFile(5, 6);
+    auto queue = Make();
+    ::Platform::LogCapture log;
+    auto taken = queue->GetNextBatchesToSend();
+    ASSERT_EQ(taken->size(), 2u);
+    EXPECT_EQ((*taken)[0].fileName, "1");
+    EXPECT_EQ((*taken)[1].fileName, "5");
+    EXPECT_TRUE(log.Contains("File " + StatFolder() + "2 deserialized to null. Deleting file."));
+    EXPECT_TRUE(log.Contains("batch.events are null in " + StatFolder() + "3. Deleting file."));
+    EXPECT_THAT(Files(), ElementsAre("1", "4.unreadable", "5", "notes"));
+}
+
+TEST_F(QueueTest, ABatchWrittenHalfwayBeforeACrashIsStillSent) {
+    WriteBatchFile(1, 4);
+    std::filesystem::rename(StatFolder() + "1", StatFolder() + "1.tmp");
+    std::ofstream(StatFolder() + "2.tmp.part") << "{\"batchId\":2,";
+    auto queue = Make();
+    auto taken = queue->GetNextBatchesToSend();
+    ASSERT_EQ(taken->size(), 1u);
+    EXPECT_EQ((*taken)[0].batch.events.size(), 4u);
+    EXPECT_EQ(queue->lastBatchId(), 1);
+}
+
+TEST_F(QueueTest, TheEnvelopeAndTheRequestBodyKeepTheirFieldsInOrder) {
+    StatEvent event = Event("levelWin", {{"level", 12}, {"hotel", "coin1"}, {"booster", nullptr}});
+    event.uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    event.socialId = "s";
+    event.fbId = std::nullopt;
+    event.deviceId = "d";
+    event.playerId = "p";
+    event.clientDT = "2026-12-29T08:01:02.003";
+    event.clientVer = "1.0.0";
+    event.clientTZ = "+03:00";
+    event.timeDelta = -250;
+    event.eventId = 41;
+    event.extraParams = {{"admin", false}};
+    const std::string envelope =
+        R"({"uuid":"0f8fad5b-d9cb-469f-a165-70867728950e","appId":"hotel","platform":"android","socialId":"s",)"
+        R"("deviceId":"d","playerId":"p","launchId":"launch","clientDT":"2026-12-29T08:01:02.003",)"
+        R"("clientVer":"1.0.0","clientTZ":"+03:00","timeDelta":-250,"eventId":41,"eventType":"levelWin",)"
+        R"("eventData":{"booster":null,"hotel":"coin1","level":12},"extraParams":{"admin":false}})";
+    EXPECT_EQ(event.ToJsonText(), envelope);
+
+    Batch first{.batchId = 5, .attempt = 0, .events = {envelope}, .readyToSendTime = {}};
+    Batch second{.batchId = 3, .attempt = 0, .events = {"{}"}, .readyToSendTime = {}};
+    EXPECT_EQ(Core::Managers::Analytics::StatMessageText({&first, &second}, 2),
+              R"({"version":"1.0","events":[)" + envelope + R"(,{}],"attempt":2,"batchId":3})");
+    EXPECT_EQ(first.ToJsonText(), R"({"batchId":5,"attempt":0,"events":[)" + envelope + "]}");
+}
+
+}  // namespace
+}  // namespace AnalyticsTests

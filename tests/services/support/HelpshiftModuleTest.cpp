@@ -1,0 +1,124 @@
+// Customer support: unread counts, the one info popup per new reply, the library
+// language, and what the conversation is opened with.
+
+#include <gtest/gtest.h>
+
+#include "common/PlayerProxy.h"
+#include "data/player/Player.h"
+#include "data/tables/DesignTables.h"
+#include "data/tables/TableSource.h"
+#include "platform/Log.h"
+#include "platform/device/Device.h"
+#include "services/support/HelpshiftModule.h"
+
+namespace {
+
+using namespace Core::AppModule::Helpshift;
+
+struct FakeLibrary : SupportLibrary {
+    std::string userId;
+    std::optional<std::string> userName;
+    std::string language;
+    int countRequests = 0;
+    nlohmann::json lastConfig;
+    void Login(const std::string& id, const std::optional<std::string>& name) override {
+        userId = id;
+        userName = name;
+    }
+    void SetLanguage(const std::string& lang) override { language = lang; }
+    void ShowConversation(const nlohmann::json& config) override { lastConfig = config; }
+    void ShowFAQs(const nlohmann::json& config) override { lastConfig = config; }
+    void RequestUnreadMessageCount() override { ++countRequests; }
+    void Count(int count) { onEvent("receivedUnreadMessageCount", {{"count", count}}); }
+};
+
+class HelpshiftModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const bool tables = [] {
+            using Model::GameData::TableSource;
+            TableSource::SetReader(TableSource::FromDirectory(std::string(HOTEL_CONTENT_DIR) + "/secure"));
+            Model::GameData::DesignTables::Init();
+            return true;
+        }();
+        (void)tables;
+        app = std::make_shared<Core::App>();
+        player = std::make_shared<Model::Players::Player>("player-5");
+        app->playerProxy->SetPlayer(player);
+        HelpshiftModule::Screens screens;
+        screens.hotelViewIdle = [this] { return hotelIdle; };
+        screens.openInfoPopup = [this]() -> std::optional<::Platform::Task<void>> {
+            ++popups;
+            return []() -> ::Platform::Task<void> { co_return; }();
+        };
+        module = std::make_unique<HelpshiftModule>(app, screens);
+        library = std::make_shared<FakeLibrary>();
+        module->OnHotelReady(library);
+    }
+    void Pass() {
+        auto pass = module->RunRoutineUpdate();
+        (void)pass;
+    }
+
+    std::shared_ptr<Core::App> app;
+    std::shared_ptr<Model::Players::Player> player;
+    std::unique_ptr<HelpshiftModule> module;
+    std::shared_ptr<FakeLibrary> library;
+    bool hotelIdle = true;
+    int popups = 0;
+};
+
+TEST_F(HelpshiftModuleTest, ANewReplyAllowsOneInfoPopup) {
+    EXPECT_EQ(library->userId, "player-5");
+    EXPECT_FALSE(library->userName) << "no stored social-login user";
+    ::Platform::LogCapture log;
+    library->Count(2);
+    EXPECT_TRUE(log.Contains("HelpshiftModule: Unread Message Count Event 2"));
+    EXPECT_TRUE(module->hasUpdates.Value());
+    EXPECT_TRUE(module->canShowInfoPopup());
+    hotelIdle = false;
+    Pass();
+    EXPECT_EQ(popups, 0) << "not while the hotel view is busy";
+    hotelIdle = true;
+    Pass();
+    Pass();
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(library->countRequests, 3);
+    library->Count(2);
+    EXPECT_FALSE(module->canShowInfoPopup()) << "the same reply allows no second popup";
+
+    library->Count(0);
+    EXPECT_FALSE(module->hasUpdates.Value());
+    EXPECT_FALSE(module->canShowInfoPopup());
+}
+
+TEST_F(HelpshiftModuleTest, ACountWhileTheScreenIsOpenIsIgnored) {
+    library->onEvent("helpshiftSessionStarted", {});
+    library->Count(3);
+    EXPECT_FALSE(module->hasUpdates.Value());
+    Pass();
+    EXPECT_EQ(library->countRequests, 0) << "no count is asked for while support is open";
+    library->onEvent("helpshiftSessionEnded", {});
+    library->Count(3);
+    EXPECT_TRUE(module->hasUpdates.Value());
+    module->ShowConversation();
+    EXPECT_FALSE(module->hasUpdates.Value());
+    EXPECT_FALSE(module->canShowInfoPopup());
+}
+
+TEST_F(HelpshiftModuleTest, LanguagesOutsideTheListAreEnglishAndTheConfigTellsThePayer) {
+    module->UpdateLanguage(Core::Nls::Lang::pl);
+    EXPECT_EQ(library->language, "pl");
+    EXPECT_EQ(HelpshiftModule::LibraryLanguage(static_cast<Core::Nls::Lang>(42)), "en");
+    player->tracking.isPayer = true;
+    ::Platform::DeviceFacts device;
+    device.uniqueIdentifier = "n/a";
+    ::Platform::Device::SetFacts(device);
+    module->ShowFAQs();
+    ::Platform::Device::ResetFacts();
+    EXPECT_EQ(library->lastConfig["enableContactUs"], "ALWAYS");
+    EXPECT_EQ(library->lastConfig["customMetadata"]["is_payer"], "True");
+    EXPECT_TRUE(library->lastConfig["customMetadata"]["device_id"].is_null());
+}
+
+}  // namespace
