@@ -69,9 +69,17 @@ HappeningModuleImpl::HappeningModuleImpl(std::shared_ptr<Core::AppLifetime::AppP
     : appProxy(std::move(appProxy)),
       commands(std::move(commands)),
       fetch(fetch ? std::move(fetch) : Fetch(&Platform::WebRequest::Send)),
-      log(moduleLog()) {}
+      log(moduleLog()) {
+    Model::Players::SubStates::PlayerHappeningSeasonPassState::changed = [](const auto& state) {
+        Model::GameEvents::GameEvents<Model::GameEvents::Events::SeasonPassStateChangeEvent>::Fire(
+            Model::GameEvents::Events::SeasonPassStateChangeEvent(state));
+    };
+}
 
-HappeningModuleImpl::~HappeningModuleImpl() { cancel.Cancel(); }
+HappeningModuleImpl::~HappeningModuleImpl() {
+    cancel.Cancel();
+    Model::Players::SubStates::PlayerHappeningSeasonPassState::changed = nullptr;
+}
 
 Core::App& HappeningModuleImpl::app() const {
     Core::App* held = appProxy ? appProxy->app() : nullptr;

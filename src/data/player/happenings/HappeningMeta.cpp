@@ -97,9 +97,8 @@ HappeningMetaSeasonPass SeasonPassOf(const SeasonPassDto& dto) {
 }
 
 HappeningMetaGoldKitty GoldKittyOf(const GoldKittyDto& dto) {
-    return HappeningMetaGoldKitty{dto.skinId,          dto.minValue, dto.maxValue, dto.scorePerLevel,
-                                  dto.scorePerHardLevel, dto.productId,
-                                  HappeningMetaGoldKitty::ScoreItemOf(dto.productId)};
+    return HappeningMetaGoldKitty{dto.minValue,  dto.maxValue, dto.scorePerLevel, dto.scorePerHardLevel,
+                                  dto.productId, HappeningMetaGoldKitty::ScoreItemOf(dto.productId), dto.skinId};
 }
 
 HappeningMetaCascade CascadeOf(const CascadeDto& dto) {

@@ -64,9 +64,9 @@ struct League {
 };
 
 struct HappeningMetaMarathon {
+    MarathonTarget target = MarathonTarget::likes;
     int32_t kind = 0;
     int32_t groupSize = 0;
-    MarathonTarget target = MarathonTarget::likes;
     std::optional<GoalRewards> minGoal;
     std::vector<GoalRewards> personalGoals;
     std::vector<League> leagues;
@@ -111,13 +111,13 @@ struct HappeningMetaSeasonPass {
 
 // A gold kitty: the score gathered by level wins, paid out as gems by its product.
 struct HappeningMetaGoldKitty {
-    int32_t skinId = 0;
     int32_t minValue = 0;  // buyable from here
     int32_t maxValue = 0;  // full; the score never exceeds it
     int32_t scorePerLevel = 0;
     int32_t scorePerHardLevel = 0;
     std::string productId;
     Model::Players::PlayerItemId scoreItem = Model::Players::PlayerItemId::piggyScore3;
+    int32_t skinId = 0;  // shown by the admin panel only
 
     // The player item that holds the score of a kitty sold by that product.
     static Model::Players::PlayerItemId ScoreItemOf(std::string_view productId);
