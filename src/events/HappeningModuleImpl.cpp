@@ -70,16 +70,14 @@ HappeningModuleImpl::HappeningModuleImpl(std::shared_ptr<Core::AppLifetime::AppP
       commands(std::move(commands)),
       fetch(fetch ? std::move(fetch) : Fetch(&Platform::WebRequest::Send)),
       log(moduleLog()) {
+    // The same for every module, so it stays after one goes.
     Model::Players::SubStates::PlayerHappeningSeasonPassState::changed = [](const auto& state) {
         Model::GameEvents::GameEvents<Model::GameEvents::Events::SeasonPassStateChangeEvent>::Fire(
             Model::GameEvents::Events::SeasonPassStateChangeEvent(state));
     };
 }
 
-HappeningModuleImpl::~HappeningModuleImpl() {
-    cancel.Cancel();
-    Model::Players::SubStates::PlayerHappeningSeasonPassState::changed = nullptr;
-}
+HappeningModuleImpl::~HappeningModuleImpl() { cancel.Cancel(); }
 
 Core::App& HappeningModuleImpl::app() const {
     Core::App* held = appProxy ? appProxy->app() : nullptr;
