@@ -7,6 +7,8 @@
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "foundation/core/json/JsonHelper.h"
+#include "progress/commands/AppAccess.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
 #include "progress/commands/happenings/HappeningCommands.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
 
@@ -232,12 +234,14 @@ TEST_F(SeasonPassTest, TheGoldenTicketRaisesTheLivesAndDeliversAtOnce) {
     };
     for (const Case& c : {Case{8, 5}, Case{7, 5}, Case{2, 2}}) {
         State(pass).SetGoldenTicket(app, true);
+        EXPECT_EQ(Core::Commands::ShortcutsOf(app).maxLives(), 8);
         EXPECT_EQ(player->lives.Context(true, now).GetCurrentLives(), 8);
         const int32_t missing = 8 - c.lives;
         if (missing) player->lives.Context(true, now).SetTimeToRefill(missing * Core::Constants::secondsForRefillOneLife);
         ASSERT_EQ(player->lives.Context(true, now).GetCurrentLives(), c.lives);
         State(pass).SetGoldenTicket(app, false);
         EXPECT_EQ(player->lives.Context(false, now).GetCurrentLives(), c.after) << c.lives;
+        EXPECT_EQ(Core::Commands::ShortcutsOf(app).maxLives(), 5);
     }
     auto& hotel = player->progress.hotels.GetFirstHotel();
     auto& upgrade = hotel.upgrades.begin()->second;
