@@ -3,6 +3,7 @@
 // layer) implements them. Activate and Finish fail when their command is refused
 // or fails; CleanOld runs only when there are old records.
 
+#include <cstdint>
 #include <memory>
 
 #include "data/player/happenings/ActiveHappening.h"
@@ -21,6 +22,8 @@ public:
     virtual void Finish(const Model::Happenings::ActiveHappening& happening) = 0;
     // Removes the records activated more than 60 days ago that are no longer active.
     virtual void CleanOld(HappeningModule& module) = 0;
+    // The event's popup was shown now, in that state of its controller.
+    virtual void PopupShown(int32_t happeningId, int32_t popupState) = 0;
 };
 
 }  // namespace Core::AppModule::Happenings

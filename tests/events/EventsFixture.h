@@ -45,6 +45,12 @@ public:
         happening.state->finished = true;
     }
     void CleanOld(Core::AppModule::Happenings::HappeningModule&) override { calls.push_back("clean"); }
+    void PopupShown(int32_t happeningId, int32_t popupState) override {
+        calls.push_back("popup " + std::to_string(happeningId) + " " + std::to_string(popupState));
+        auto& record = app.player()->happenings.Get(happeningId);
+        record.SetLastPopupShownDate(Core::Utils::ServerTime::GetUtcNow());
+        record.lastPopupState = popupState;
+    }
     Core::App& app;
     std::vector<std::string> calls;
 };

@@ -35,4 +35,12 @@ void CommandsHappeningRunner::CleanOld(Core::AppModule::Happenings::HappeningMod
     app.commands->CheckAndExecute(command);
 }
 
+void CommandsHappeningRunner::PopupShown(int32_t happeningId, int32_t popupState) {
+    Core::App& app = AppOf(appProxy);
+    HappeningPopupShownCommand shown(happeningId, Core::Utils::ServerTime::GetUtcNow());
+    app.commands->ExecuteOrFail(shown);
+    HappeningPopupStoreLastPopupStateCommand stored(happeningId, popupState);
+    app.commands->ExecuteOrFail(stored);
+}
+
 }  // namespace Core::Commands::Happenings

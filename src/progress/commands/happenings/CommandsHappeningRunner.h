@@ -19,6 +19,7 @@ public:
     void Activate(const std::shared_ptr<const Model::Happenings::HappeningMeta>& meta) override;
     void Finish(const Model::Happenings::ActiveHappening& happening) override;
     void CleanOld(Core::AppModule::Happenings::HappeningModule& module) override;
+    void PopupShown(int32_t happeningId, int32_t popupState) override;
 
 private:
     std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;
