@@ -79,6 +79,17 @@ TEST_F(GoldKittyCtlTest, StatesFollowTheScore) {
     EXPECT_EQ(player->items.GetAmount(PlayerItemId::piggyScore5), 70);
 }
 
+TEST(GoldKittySlider, TheMinimumGoalSitsAtSixTenths) {
+    using Core::AppModule::Happenings::GoldKitty::GoldKittyCtl;
+    struct Case {
+        int32_t score, minGoal, maxGoal;
+        double value;
+    };
+    for (const Case& c : {Case{0, 60, 100, 0}, Case{30, 60, 100, 0.3}, Case{60, 60, 100, 0.6}, Case{80, 60, 100, 0.8},
+                          Case{100, 60, 100, 1}, Case{150, 60, 100, 1}, Case{300, 300, 1000, 0.6}, Case{70, 60, 60, 1}})
+        EXPECT_NEAR(GoldKittyCtl::SliderValue(c.score, c.minGoal, c.maxGoal), c.value, 1e-9) << c.score;
+}
+
 TEST_F(GoldKittyCtlTest, ThePopupOpensDailyAndOnEachNewBuyableState) {
     Routine();  // accumulate, first of the day
     Routine();  // nothing new today

@@ -28,7 +28,14 @@ inline std::string ToString(State value) { return Core::Utils::EnumToString(valu
 
 class GoldKittyCtl {
 public:
+    // Where the minimum goal sits on the kitty's bar, whatever the two goals are.
+    static constexpr double minGoalSliderValue = 0.6;
+
     virtual ~GoldKittyCtl() = default;
+
+    // The bar's fill for a score: linear up to the minimum goal at 0.6, then on to
+    // 1 at the maximum.
+    static double SliderValue(int32_t score, int32_t minGoal, int32_t maxGoal);
 
     virtual const std::optional<Model::Happenings::ActiveHappening>& ah() const = 0;
     virtual State state() const = 0;

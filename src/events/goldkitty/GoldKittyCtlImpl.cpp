@@ -1,5 +1,7 @@
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 
+#include <algorithm>
+
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
@@ -20,6 +22,14 @@ const Core::Utils::Log& ctlLog() {
 }
 
 }  // namespace
+
+double GoldKittyCtl::SliderValue(int32_t score, int32_t minGoal, int32_t maxGoal) {
+    if (score <= 0) return 0;
+    if (score <= minGoal) return score * minGoalSliderValue / minGoal;
+    // A kitty whose two goals are one is full as soon as it passes them.
+    if (maxGoal <= minGoal) return 1;
+    return std::min(1.0, minGoalSliderValue + (score - minGoal) * (1 - minGoalSliderValue) / (maxGoal - minGoal));
+}
 
 Core::App& GoldKittyCtlImpl::app() const {
     Core::App* held = appProxy ? appProxy->app() : nullptr;
