@@ -167,7 +167,7 @@ Platform::Task<std::optional<std::vector<HappeningModule::MetaPtr>>> HappeningMo
             if (!fromNetwork) log.info("No connection - using cached events meta");
             std::optional<std::vector<MetaPtr>> built;
             try {
-                built = BuildMetas(Core::Utils::JsonHelper::FromJson<Model::Happenings::HappeningsMetaDto>(text));
+                built = BuildMetas(Core::Utils::JsonHelper::Parse(text));
             } catch (const std::exception& e) {
                 log.info(fmt::format("isOffline: {0}, tryNum: {1}", fromNetwork ? "False" : "True", tries + 1));
                 log.info("Events meta file content: " + text);
@@ -194,14 +194,21 @@ Platform::Task<std::optional<std::vector<HappeningModule::MetaPtr>>> HappeningMo
     }
 }
 
-std::vector<HappeningModule::MetaPtr> HappeningModuleImpl::BuildMetas(
-    const Model::Happenings::HappeningsMetaDto& dto) const {
+std::vector<HappeningModule::MetaPtr> HappeningModuleImpl::BuildMetas(const nlohmann::json& file) const {
+    Core::Utils::JsonHelper::ExpectObject(file, "HappeningsMetaDto");
     std::vector<MetaPtr> built;
-    for (const auto& event : dto.events) {
+    const auto events = file.find("events");
+    if (events == file.end() || events->is_null()) return built;
+    if (!events->is_array()) throw Core::Utils::JsonMemberError("events", "expected an array");
+    for (const auto& event : *events) {
+        // The id and name as far as they read, for the log line of a broken event.
+        const auto id = event.is_object() ? event.value("id", nlohmann::json()) : nlohmann::json();
+        const auto name = event.is_object() ? event.value("name", nlohmann::json()) : nlohmann::json();
         try {
-            built.push_back(std::make_shared<const HappeningMeta>(event));
+            built.push_back(std::make_shared<const HappeningMeta>(event.get<Model::Happenings::HappeningMetaDto>()));
         } catch (const std::exception& e) {
-            log.error(fmt::format("Skipping event {0}:{1}, it cannot be built: {2}", event.id, event.name, e.what()));
+            log.error(fmt::format("Skipping event {0}:{1}, it cannot be built: {2}", id.is_null() ? "?" : id.dump(),
+                                  name.is_string() ? name.get<std::string>() : "", e.what()));
         }
     }
     return built;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "data/player/happenings/HappeningsMetaDto.h"
 #include "events/HappeningModule.h"
 #include "platform/async/CancellationToken.h"
@@ -83,7 +85,7 @@ private:
                                                                  Platform::CancellationToken token);
     // Builds the events of the file in file order; one that cannot be built is
     // skipped with a log line.
-    std::vector<MetaPtr> BuildMetas(const Model::Happenings::HappeningsMetaDto& dto) const;
+    std::vector<MetaPtr> BuildMetas(const nlohmann::json& file) const;
     void UpdateMetas(std::vector<MetaPtr> built);
     void FinishInactiveHappenings();
     Model::Players::Player& player() const;

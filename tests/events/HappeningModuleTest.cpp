@@ -81,11 +81,14 @@ TEST_F(HappeningModuleTest, ABrokenEventIsSkippedAndTheRestIsCachedInStartOrder)
     const std::string badLeague =
         R"(,"marathon":{"target":"likes","leagues":[{"num":1,"rewards":[{"placeMin":5,"placeMax":2}]}]})";
     const std::string file = File({Event(3, "goldKitty", 4, 20), Event(4, "marathon", 0, 20, badLeague),
-                                   Event(5, "seasonPass", 1, 20, seasonPass), Event(6, "mystery", 0, 20)});
+                                   Event(5, "seasonPass", 1, 20, seasonPass), Event(6, "mystery", 0, 20),
+                                   R"({"id":"seven","name":"typo"})"});
     replies = {Reply(200, file)};
     LoadOnce();
-    EXPECT_EQ(log.Lines(Platform::LogLevel::error),
-              std::vector<std::string>{"HappeningModuleImpl: Skipping event 4:e4, it cannot be built: Invalid range (5,2)"});
+    const auto errors = log.Lines(Platform::LogLevel::error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "HappeningModuleImpl: Skipping event 4:e4, it cannot be built: Invalid range (5,2)");
+    EXPECT_EQ(errors[1].rfind("HappeningModuleImpl: Skipping event \"seven\":typo, it cannot be built: ", 0), 0u) << errors[1];
     const auto lines = ModuleLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Events meta downloaded, found events: 6, 5, 3"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Can use events: 5, 3"), lines.end());
