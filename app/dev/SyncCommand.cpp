@@ -115,7 +115,12 @@ int Run(const Args& args) {
     manager->SetServerCommands(std::make_shared<ListingOrders>());
 
     auto load = manager->InitialLoadPlayer();
-    if (!Pump(load, 60)) return UsageError("sync: the load did not end");
+    if (!Pump(load, 60)) {
+        std::printf("load failed: it did not end\n");
+        Platform::RemoveLogListener(listener);
+        Platform::FrameLoop::Reset();
+        return 1;
+    }
     const auto outcome = load.GetResult();
     if (outcome.isLeft) {
         std::printf("load failed (%s): %s\n", outcome.left.isNetworkError ? "network" : "other", outcome.left.message.c_str());

@@ -1,11 +1,18 @@
-// hotel-dev ui render TEMPLATE: draws one interface template offscreen.
+// hotel-dev ui render TEMPLATE: draws one interface template offscreen; a popup is
+// opened the way the game opens it, inside its wrapper. ui check (UiCheck.cpp) checks
+// templates.
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/TooltipShowcase.h"
+#include "dev/UiCheck.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
@@ -14,7 +21,17 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
+#include "ui/framework/WidgetComponents.h"
+#include "ui/framework/popups/PopupWrapper.h"
+#include "ui/popups/AppRestartPopup.h"
+#include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/DiskIsFullPopup.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/popups/RateUsPopup.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace Dev {
 namespace {
@@ -26,7 +43,106 @@ struct Options {
     Core::Nls::Lang lang = Core::Nls::Lang::en;
     int width = 1280, height = 720;
     int frames = 2;
+    bool open = false;
+    std::string state;    // a popup's named state ("" for its usual one)
+    std::string message;  // the text of popups whose text the caller gives
 };
+
+using Core::UI::Pref::WrappedPopup;
+
+// How the game fills each popup before it opens, with the named states it can be
+// drawn in (the first is the usual one).
+struct PopupSample {
+    std::vector<std::string> states;
+    std::function<void(WrappedPopup&, const std::string& state, const std::string& message)> init;
+};
+
+std::string TextOf(const std::string& key) {
+    const auto& texts = Core::Nls::NLS::GetDataOrFail();
+    auto found = texts.find(key);
+    return found == texts.end() ? key : found->second;
+}
+
+const std::map<std::string, PopupSample>& PopupSamples() {
+    using namespace View::Popups;
+    static const std::map<std::string, PopupSample> samples = {
+        {"ErrorPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<ErrorPopup&>(p).Init(nullptr); }}},
+        {"DiskIsFullPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<DiskIsFullPopup&>(p).Init(); }}},
+        {"AppRestartPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<AppRestartPopup&>(p).Init(nullptr); }}},
+        {"AppUpdatePopup",
+         {{"closable", "blocking"},
+          [](WrappedPopup& p, const std::string& state, const std::string& message) {
+              UpdateNotice notice;
+              notice.localizedText = std::map<std::string, std::string>{
+                  {std::string(Core::Nls::ToString(Core::Nls::NLS::currentLang())), message}};
+              notice.blockApp = state == "blocking";
+              static_cast<AppUpdatePopup&>(p).Init(notice);
+          }}},
+        {"MessagePopup",
+         {{"yesno", "yes", "no"},
+          [](WrappedPopup& p, const std::string& state, const std::string& message) {
+              int buttons = state == "yes" ? MessagePopup::Yes : state == "no" ? MessagePopup::No
+                                                                              : MessagePopup::Yes | MessagePopup::No;
+              static_cast<MessagePopup&>(p).Init(message.empty() ? TextOf("ExitSecondChancePopup") : message, buttons,
+                                                 nullptr);
+          }}},
+        {"TextMessagePopup",
+         {{"continue", "yesno"},
+          [](WrappedPopup& p, const std::string& state, const std::string& message) {
+              int buttons = state == "yesno" ? TextMessagePopup::Yes | TextMessagePopup::No : TextMessagePopup::Continue;
+              static_cast<TextMessagePopup&>(p).Init(
+                  message.empty() ? TextOf("AppUpdateRewardPopup.description") : message, buttons, nullptr);
+          }}},
+        {"LoadingPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<LoadingPopup&>(p).Init(); }}},
+        {"RateUsPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<RateUsPopup&>(p).Init(nullptr, nullptr); }}},
+    };
+    return samples;
+}
+
+// The wrapped popup the template's root carries, or none.
+bool IsWrappedPopup(const Platform::SceneFile& file, std::string& type) {
+    auto& registry = Platform::UITemplates::registry();
+    for (const auto& component : file.objects.front().components) {
+        const Platform::ComponentTypeInfo* info = registry.Find(component.type);
+        if (info && info->Is(typeid(WrappedPopup))) {
+            type = component.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Builds the popup in its wrapper, fills it as the game does and, with --open, starts
+// it and runs its show animation to its end.
+int OpenPopup(const Platform::SceneFile& file, const std::string& type, const Options& options, OffscreenFrames& frames) {
+    WrappedPopup& popup = Core::UI::Pref::PopupWrapper::InstantiateAndWire(file);
+    popup.gameObject().SetName(Core::UI::Templates::WithoutClone(popup.gameObject().name()));  // as Create does
+    auto sample = PopupSamples().find(type);
+    const std::vector<std::string> none;
+    const auto& states = sample == PopupSamples().end() ? none : sample->second.states;
+    if (!options.state.empty() && std::find(states.begin(), states.end(), options.state) == states.end()) {
+        std::string known;
+        for (const auto& s : states) known += (known.empty() ? "" : ", ") + s;
+        std::fprintf(stderr, "hotel-dev: ui render: %s has no state '%s'%s%s\n", type.c_str(), options.state.c_str(),
+                     known.empty() ? "" : "; its states: ", known.c_str());
+        return 2;
+    }
+    if (!options.open) return 0;
+    if (sample == PopupSamples().end()) {
+        std::fprintf(stderr, "hotel-dev: ui render: no sample to open %s with\n", type.c_str());
+        return 1;
+    }
+    sample->second.init(popup, options.state.empty() && !states.empty() ? states.front() : options.state, options.message);
+    bool shown = false;
+    auto subscription = popup.onShown.Subscribe([&] { shown = true; });
+    popup.StartTask();
+    for (int frame = 0; !shown && frame < 30 * 10; ++frame) frames.Run(1);
+    if (!shown) {
+        std::fprintf(stderr, "hotel-dev: ui render: %s did not finish showing within 10 s\n", type.c_str());
+        return 1;
+    }
+    return 0;
+}
 
 int Render(const Options& options) {
     Core::Nls::NLS::SetLang(options.lang);
@@ -39,10 +155,25 @@ int Render(const Options& options) {
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
     auto& registry = Platform::UITemplates::registry();
     if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
+    Core::UI::WidgetComponents::EnsureRegistered();
+    RegisterTooltipShowcase(registry);
+    View::Popups::RegisterSystemPopups();
 
     const bool isFile = options.path.ends_with(".json");
-    if (isFile) Platform::UITemplates::Instantiate(Platform::SceneFile::Load(options.path), nullptr);
-    else Platform::UITemplates::Instantiate(options.path, nullptr);
+    std::shared_ptr<const Platform::SceneFile> file = isFile
+        ? std::make_shared<const Platform::SceneFile>(Platform::SceneFile::Load(options.path))
+        : Platform::UITemplates::Load(options.path);
+    std::string popupType;
+    if (file->objects.size() == 1 && IsWrappedPopup(*file, popupType)) {
+        if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
+    } else {
+        if (options.open || !options.state.empty()) {
+            std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open and --state are for popups\n",
+                         options.path.c_str());
+            return 2;
+        }
+        Platform::UITemplates::Instantiate(*file, nullptr);
+    }
     frames.Run(options.frames);
     if (frames.Write(options.out, options.drawList) != 0) return 1;
     if (!options.out.empty())
@@ -53,15 +184,21 @@ int Render(const Options& options) {
 }
 
 int Run(const Args& args) {
-    if (args.empty() || args[0] != "render") return UsageError("ui: expected 'render TEMPLATE'");
+    if (!args.empty() && args[0] == "check") return RunUiCheck(Args(args.begin() + 1, args.end()));
+    if (args.empty() || args[0] != "render") return UsageError("ui: expected 'render TEMPLATE' or 'check [TEMPLATE...]'");
     Options options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--out" || arg == "--draw-list" || arg == "--size" || arg == "--lang") {
+        if (arg == "--open") {
+            options.open = true;
+        } else if (arg == "--out" || arg == "--draw-list" || arg == "--size" || arg == "--lang" || arg == "--state" ||
+                   arg == "--message") {
             if (i + 1 >= args.size()) return UsageError("ui render: missing the value of " + arg);
             const std::string& v = args[++i];
             if (arg == "--out") options.out = v;
             else if (arg == "--draw-list") options.drawList = v;
+            else if (arg == "--state") options.state = v;
+            else if (arg == "--message") options.message = v;
             else if (arg == "--lang") {
                 auto lang = Core::Nls::ParseLang(v);
                 if (!lang) return UsageError("ui render: unknown language '" + v + "' (en, ru, de, fr, es, pt, it, pl)");
@@ -89,14 +226,21 @@ int Run(const Args& args) {
 
 const DevCommand::Registrar registrar{{
     "ui",
-    "draws an interface template; writes its picture and draw list",
+    "draws an interface template (its picture and draw list) or checks templates",
     "usage: hotel-dev ui render TEMPLATE [--out FILE.png] [--lang L] [--size WxH] [--draw-list FILE|-]\n"
+    "                              [--open] [--state NAME] [--message TEXT]\n"
     "  TEMPLATE is a template's resource path (\"Components/UiShowcase\") or a template file\n"
     "  (.json). Builds it as a screen-space interface, runs two frames and writes the draw\n"
     "  list of the last one (to the console unless --draw-list names a file). --out draws it\n"
     "  with the software renderer and saves a PNG (SDL_VIDEODRIVER=offscreen needs no\n"
     "  display). Texts with keys show the language L (en, ru, de, fr, es, pt, it, pl; en by\n"
-    "  default); --size is the screen's size (1280x720 by default).\n",
+    "  default); --size is the screen's size (1280x720 by default).\n"
+    "  A popup's template is built inside its wrapper, as the game makes it; --open fills\n"
+    "  it as the game does and runs its show animation to its end. --state draws a popup\n"
+    "  in one of its named states (the message popups' buttons: MessagePopup yesno, yes,\n"
+    "  no; TextMessagePopup continue, yesno; AppUpdatePopup closable, blocking); --message\n"
+    "  gives the text of the popups whose text comes from the caller.\n"
+    "\n" + std::string(uiCheckUsage),
     Run,
 }};
 

@@ -7,12 +7,13 @@
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
-#include "foundation/core/ServerTime.h"
 #include "events/HappeningModuleImpl.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/core/files/FileUtils.h"
 #include "platform/time/Clock.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/happenings/CommandsHappeningRunner.h"
+#include "progress/commands/main/CommandsAchievementChanges.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "scene/skins/ActiveSkins.h"
@@ -47,6 +48,9 @@ PlayerSession::PlayerSession() {
     auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app_);
     app_.achievementModule = std::make_shared<Core::AppModule::AchievementModule::AchievementsModule>(proxy);
     app_.commands = std::make_shared<Core::Commands::CommandsModule>(proxy);
+    // No main controller here: the achievements count the levels from the start.
+    app_.achievementModule->SetChanges(std::make_shared<Core::Commands::Main::CommandsAchievementChanges>(app_.commands));
+    app_.achievementModule->StartListening();
     app_.activeSkins = std::make_shared<World::Hotel::Skins::ActiveSkins>();
     Core::AppLifetime::PlayerReady::Run(*app_.activeSkins, *player);
     // Live events: the definitions load in the background; the player is ready, so
@@ -71,5 +75,7 @@ bool PlayerSession::EnterHotel(int32_t hotelId) {
     Core::Commands::Main::SetCurrentHotelCommand command(hotelId);
     return app_.commands->CheckAndExecute(command);
 }
+
+void PlayerSession::HotelReady() { app_.achievementModule->OnHotelReady(); }
 
 }  // namespace HotelApp

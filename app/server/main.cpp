@@ -12,12 +12,20 @@
 //       queues an order for the player (KIND: inAppPurchase, rewardItems,
 //       assignCompetitionGroup, giveGoldenTicket; JSON: its data object, {} by
 //       default); the next replies carry it until the player has executed it.
+//
+// For fault tests, HOTEL_SERVER_KILL_AT=STAGE:N (STAGE "received" or "committed")
+// makes the server kill itself when the Nth write of a player reaches that point:
+// its request read and checked but not committed, or committed but not answered.
+#include <malloc.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <array>
-#include <memory>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,6 +134,30 @@ int QueueOrder(const Options& options) {
     return 0;
 }
 
+// The test-only kill point of HOTEL_SERVER_KILL_AT; false when the setting is malformed.
+bool InstallKillPoint(Server::GameServer& game) {
+    const char* setting = std::getenv("HOTEL_SERVER_KILL_AT");
+    if (!setting || !*setting) return true;
+    const std::string text = setting;
+    const auto colon = text.find(':');
+    const std::string stageName = text.substr(0, colon);
+    if (colon == std::string::npos || (stageName != "received" && stageName != "committed")) return false;
+    int count = 0;
+    try {
+        count = std::stoi(text.substr(colon + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (count < 1) return false;
+    using Stage = Server::GameServer::WriteStage;
+    const Stage stage = stageName == "received" ? Stage::received : Stage::committed;
+    auto reached = std::make_shared<std::atomic<int>>(0);
+    game.SetWriteHook([stage, count, reached](Stage at) {
+        if (at == stage && ++*reached == count) ::kill(::getpid(), SIGKILL);
+    });
+    return true;
+}
+
 int64_t Today() { return Server::HappeningsHandler::DayOf(Platform::Clock::UtcNowMillis() / 1000); }
 
 int EditHappenings(const Options& options) {
@@ -161,6 +193,10 @@ int EditHappenings(const Options& options) {
 
 int Serve(const Options& options) {
     if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
+    // Request bodies of megabytes are taken from and given back to the system
+    // directly: kept in each worker thread's own heap, a few of them held
+    // hundreds of megabytes long after they were answered.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // The signals are taken by one thread, which stops the listener.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -170,6 +206,7 @@ int Serve(const Options& options) {
 
     Server::PlayerStore store(options.db);
     Server::GameServer game(store);
+    if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");
     Server::HttpListener http(game);
     std::unique_ptr<Server::HappeningsHandler> happenings;
     if (!options.happenings.empty()) {

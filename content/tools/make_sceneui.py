@@ -583,8 +583,9 @@ def queue_step_overlay(hero):
                  "childAlignment": "middleCenter", "childControlWidth": True, "childControlHeight": True,
                  "childForceExpandWidth": False, "childForceExpandHeight": False},
                 {"type": "ContentSizeFitter", "horizontalFit": "preferredSize"}], [
-                text("Digit", "1", 16),
-                text("Plus", "+", 14)])])])
+                # The patterns' own boxes hold their sign (the row sizes the copies).
+                text("Digit", "1", 18),
+                text("Plus", "+", 24)])])])
 
 
 def luggage_icon():

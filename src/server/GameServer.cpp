@@ -66,6 +66,7 @@ void CheckSecret(const StoredPlayer& player, const BaseAuthReq& req) {
 
 PlayerDto ReadRecord(const std::optional<SignedDataDto<PlayerDto>>& envelope, const std::string& playerId) {
     if (!envelope || !envelope->IsValid()) throw Refusal{400, "bad signature"};
+    if (!JsonNestingWithin(envelope->data, maxJsonDepth)) throw Refusal{400, "unreadable record"};
     PlayerDto dto;
     try {
         dto = Model::Players::PlayerFile::FromJsonText(envelope->data);
@@ -106,6 +107,10 @@ GameServer::GameServer(PlayerStore& store, Clock clock) : store(store), clock(st
     if (!this->clock) this->clock = [] { return ::Platform::Clock::UtcNowMillis(); };
 }
 
+void GameServer::Reached(WriteStage stage) const {
+    if (writeHook) writeHook(stage);
+}
+
 Reply GameServer::Handle(const std::string& path, const std::string& body) {
     try {
         if (path == SyncPaths::get) return GetOrCreate(path, body);
@@ -118,7 +123,7 @@ Reply GameServer::Handle(const std::string& path, const std::string& body) {
     } catch (const Refusal& refusal) {
         return Refuse(path, refusal);
     } catch (const std::exception& e) {
-        log().error("POST " + LogRedaction::Url(path) + " failed: " + e.what());
+        log().error("POST " + LogRedaction::Url(path) + " failed: " + LogRedaction::Text(e.what()));
         return Reply{500, nlohmann::json{{"error", "server error"}}.dump()};
     }
 }
@@ -150,21 +155,37 @@ Reply GameServer::Apply(const std::string& path, const std::string& body) {
     PlayerDto local = ReadRecord(req.data, playerId);
     local.userId = playerId;
     ApplyResp resp;
-    auto player = store.Find(playerId);
-    if (!player) {
-        const std::string secret = NewSecret();
-        if (!store.Create(playerId, Sha256Hex(secret), Model::Players::PlayerFile::ToJsonText(local), clock()))
-            throw Refusal{409, "player id taken"};
-        resp.secret = secret;
-        log().info("POST " + LogRedaction::Url(path) + ": created a player from a local record");
-    } else {
+    // The merge is built from the stored record and written only while that record
+    // is still the stored one; one that changed meanwhile is read and merged again.
+    for (int attempt = 1;; ++attempt) {
+        auto player = store.Find(playerId);
+        if (!player) {
+            const std::string secret = NewSecret();
+            Reached(WriteStage::received);
+            if (!store.Create(playerId, Sha256Hex(secret), Model::Players::PlayerFile::ToJsonText(local), clock()))
+                throw Refusal{409, "player id taken"};
+            Reached(WriteStage::committed);
+            resp.secret = secret;
+            log().info("POST " + LogRedaction::Url(path) + ": created a player from a local record");
+            break;
+        }
         CheckSecret(*player, req);
+        PlayerDto merged = local;
         // The server's five sections win; the device's others stay.
         if (player->record) {
             const PlayerDto stored = Model::Players::PlayerFile::FromJsonText(*player->record);
-            Model::Players::Player::ApplySynchronized(SectionsOf(stored), local);
+            Model::Players::Player::ApplySynchronized(SectionsOf(stored), merged);
         }
-        store.StoreRecord(playerId, Model::Players::PlayerFile::ToJsonText(local), ExecutedIds(local), clock());
+        Reached(WriteStage::received);
+        const auto write = store.StoreRecord(playerId, Model::Players::PlayerFile::ToJsonText(merged),
+                                             ExecutedIds(merged), clock(), player->version);
+        if (write == PlayerStore::Write::stored) {
+            Reached(WriteStage::committed);
+            local = std::move(merged);
+            break;
+        }
+        if (write == PlayerStore::Write::unknownPlayer) throw Refusal{403, "wrong secret"};
+        if (attempt == maxMergeAttempts) throw Refusal{409, "the record kept changing"};
     }
     resp.player = SignedDataDto<SynchronizedPlayerDto>(SectionsOf(local));
     resp.showFbConnect = true;
@@ -182,7 +203,10 @@ Reply GameServer::Update(const std::string& path, const std::string& body) {
     CheckSecret(*player, req);
     const PlayerDto record = ReadRecord(req.data, playerId);
     // The text is stored as it was signed.
-    store.StoreRecord(playerId, req.data->data, ExecutedIds(record), clock());
+    Reached(WriteStage::received);
+    if (store.StoreRecord(playerId, req.data->data, ExecutedIds(record), clock()) != PlayerStore::Write::stored)
+        throw Refusal{403, "wrong secret"};
+    Reached(WriteStage::committed);
     UpdateResp resp;
     resp.payload = Payload(store, playerId);
     resp.time = clock();

@@ -5,8 +5,10 @@
 //
 // Every call names its player by the signed id of its authentication and proves
 // it with the secret the server issued when it created the player. A body that
-// cannot be read, a bad signature or a wrong secret is refused with a 4xx status
-// and a log line that names the path and the reason, never the body.
+// cannot be read (or is nested deeper than the protocol's records ever are), a bad
+// signature or a wrong secret is refused with a 4xx status and a log line that
+// names the path (control characters escaped) and the reason, never the body.
+// An apply writes its merge only over the record it was built from.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +29,15 @@ public:
 
     explicit GameServer(PlayerStore& store, Clock clock = {});
 
+    // The points a write of a player passes: its request read and checked, and its
+    // write committed (before the reply is sent). Fault tests stop the server there.
+    enum class WriteStage { received, committed };
+    using WriteHook = std::function<void(WriteStage)>;
+    void SetWriteHook(WriteHook hook) { writeHook = std::move(hook); }
+
+    // How often an apply merges again when the record changed under it.
+    static constexpr int maxMergeAttempts = 5;
+
     Reply Handle(const std::string& path, const std::string& body);
 
 private:
@@ -35,9 +46,11 @@ private:
     Reply Update(const std::string& path, const std::string& body);
     Reply Check(const std::string& path, const std::string& body);
     Reply CheckProgress(const std::string& path, const std::string& body);
+    void Reached(WriteStage stage) const;
 
     PlayerStore& store;
     Clock clock;
+    WriteHook writeHook;
 };
 
 }  // namespace Server

@@ -2,7 +2,13 @@
 // The reference server's HTTP side: every POST under /api/v1/ goes to the game
 // server's handler, GET requests to the static content handlers given. Binds to one address (loopback unless told otherwise), takes
 // up to the system's limit of waiting connections, and stops from any thread.
+//
+// A request is read whole by one receiving thread before a worker takes it, and
+// each has one deadline from its connection on: a client that sends slowly (or
+// never ends its request) is cut at the deadline and holds no worker meanwhile.
+// One request per connection.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +20,17 @@ struct Reply;
 
 class HttpListener {
 public:
-    explicit HttpListener(GameServer& game);
+    static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
+    static constexpr size_t maxRequestBytes = 8 * 1024 * 1024;
+    // Connections still sending their request, and the bytes they may hold in all;
+    // a connection past either limit is closed.
+    static constexpr size_t maxReceiving = 4096;
+    static constexpr size_t maxReceivingBytes = 64 * 1024 * 1024;
+    // Workers mostly wait for their write's commit; the more wait at once, the
+    // more writes one synced commit carries.
+    static constexpr int workers = 128;
+
+    explicit HttpListener(GameServer& game, std::chrono::milliseconds requestDeadline = defaultRequestDeadline);
     ~HttpListener();
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;

@@ -54,27 +54,6 @@ private:
 
 namespace {
 
-// Rolls back unless committed.
-class Transaction {
-public:
-    explicit Transaction(sqlite3* db) : db(db) { Run("BEGIN IMMEDIATE"); }
-    ~Transaction() {
-        if (!committed) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    void Commit() {
-        Run("COMMIT");
-        committed = true;
-    }
-
-private:
-    void Run(const char* sql) {
-        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("SQLite ") + sql + ": " + sqlite3_errmsg(db));
-    }
-    sqlite3* db;
-    bool committed = false;
-};
-
 std::string RandomHex(int bytes) {
     std::random_device device;
     static constexpr char digits[] = "0123456789abcdef";
@@ -107,10 +86,10 @@ PlayerStore::PlayerStore(const std::string& path) : path(path) {
         throw std::runtime_error("Cannot open the database " + path + ": " + message);
     }
     sqlite3_busy_timeout(db, 5000);
-    // A write-ahead log: a process killed at any point leaves the last committed
-    // state; the operating system keeps what was committed.
+    // A write-ahead log synced at every commit: a process killed or a machine cut
+    // off at any point leaves every commit that was acknowledged.
     Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA synchronous=FULL");
     Exec("PRAGMA foreign_keys=ON");
     Exec("CREATE TABLE IF NOT EXISTS players ("
          " id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL, record TEXT,"
@@ -135,8 +114,72 @@ void PlayerStore::Exec(const char* sql) {
     }
 }
 
+std::unique_lock<std::mutex> PlayerStore::Idle() {
+    std::unique_lock lock(mutex);
+    writersChanged.wait(lock, [this] { return !committing; });
+    return lock;
+}
+
+void PlayerStore::Committed(const std::function<void()>& change) {
+    std::unique_lock lock(mutex);
+    ++arriving;
+    writersChanged.wait(lock, [this] { return !committing; });
+    --arriving;
+    if (arriving == 0) writersChanged.notify_all();
+    if (!gathering) {
+        Exec("BEGIN IMMEDIATE");
+        gathering = true;
+        leaderTaken = false;
+        changes = 0;
+        ++commitNumber;
+    }
+    const uint64_t mine = commitNumber;
+    Exec("SAVEPOINT change");
+    try {
+        change();
+    } catch (...) {
+        Exec("ROLLBACK TO change");
+        Exec("RELEASE change");
+        // Nothing else in the transaction and nobody to commit it: it ends here.
+        if (changes == 0 && !leaderTaken) {
+            Exec("ROLLBACK");
+            gathering = false;
+        }
+        throw;
+    }
+    Exec("RELEASE change");
+    ++changes;
+    if (leaderTaken) {
+        writersChanged.wait(lock, [&] { return committedNumber >= mine; });
+        if (failedNumber == mine) throw std::runtime_error(failure);
+        return;
+    }
+    // The first change commits: once the changes already on their way have joined.
+    // While the commit syncs, the lock is free: the changes that come meanwhile
+    // line up for the next one (nothing else touches the connection).
+    leaderTaken = true;
+    writersChanged.wait_for(lock, gatherTime, [this] { return arriving == 0; });
+    committing = true;
+    lock.unlock();
+    char* error = nullptr;
+    const bool committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK;
+    std::string message = committed ? std::string() : "SQLite COMMIT on " + path + ": " + (error ? error : "unknown");
+    sqlite3_free(error);
+    if (!committed) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    lock.lock();
+    if (!committed) {
+        failure = std::move(message);
+        failedNumber = mine;
+    }
+    gathering = false;
+    committing = false;
+    committedNumber = mine;
+    writersChanged.notify_all();
+    if (!committed) throw std::runtime_error(failure);
+}
+
 std::optional<StoredPlayer> PlayerStore::Find(const std::string& id) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
@@ -145,47 +188,58 @@ std::optional<StoredPlayer> PlayerStore::Find(const std::string& id) {
 
 bool PlayerStore::Create(const std::string& id, const std::string& secretHash, const std::optional<std::string>& record,
                          int64_t now) {
-    std::lock_guard lock(mutex);
-    Transaction transaction(db);
-    {
-        Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
-        exists.Bind(1, id);
-        if (exists.Step()) return false;
-    }
-    Statement s(db, "INSERT INTO players (id, secret_hash, record, version, updated_at, created_at) VALUES (?, ?, ?, ?, ?, ?)");
-    s.Bind(1, id).Bind(2, secretHash);
-    if (record) s.Bind(3, *record);
-    else s.BindNull(3);
-    s.Bind(4, int64_t{record ? 1 : 0}).Bind(5, now).Bind(6, now);
-    s.Step();
-    transaction.Commit();
-    return true;
+    bool created = false;
+    Committed([&] {
+        {
+            Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
+            exists.Bind(1, id);
+            if (exists.Step()) return;
+        }
+        Statement s(db, "INSERT INTO players (id, secret_hash, record, version, updated_at, created_at)"
+                        " VALUES (?, ?, ?, ?, ?, ?)");
+        s.Bind(1, id).Bind(2, secretHash);
+        if (record) s.Bind(3, *record);
+        else s.BindNull(3);
+        s.Bind(4, int64_t{record ? 1 : 0}).Bind(5, now).Bind(6, now);
+        s.Step();
+        created = true;
+    });
+    return created;
 }
 
-bool PlayerStore::StoreRecord(const std::string& id, const std::string& record,
-                              const std::vector<std::string>& executedOrders, int64_t now) {
-    std::lock_guard lock(mutex);
-    Transaction transaction(db);
-    {
-        Statement s(db, "UPDATE players SET record = ?, version = version + 1, updated_at = ? WHERE id = ?");
-        s.Bind(1, record).Bind(2, now).Bind(3, id);
-        s.Step();
-        if (sqlite3_changes(db) == 0) return false;
-    }
-    for (const std::string& order : executedOrders) {
-        Statement mark(db, "INSERT OR IGNORE INTO executed_orders (player_id, order_id) VALUES (?, ?)");
-        mark.Bind(1, id).Bind(2, order);
-        mark.Step();
-        Statement drop(db, "DELETE FROM orders WHERE player_id = ? AND id = ?");
-        drop.Bind(1, id).Bind(2, order);
-        drop.Step();
-    }
-    transaction.Commit();
-    return true;
+PlayerStore::Write PlayerStore::StoreRecord(const std::string& id, const std::string& record,
+                                            const std::vector<std::string>& executedOrders, int64_t now,
+                                            std::optional<int64_t> expectedVersion) {
+    Write outcome = Write::stored;
+    Committed([&] {
+        {
+            Statement s(db, "UPDATE players SET record = ?, version = version + 1, updated_at = ?"
+                            " WHERE id = ? AND (? IS NULL OR version = ?)");
+            s.Bind(1, record).Bind(2, now).Bind(3, id);
+            if (expectedVersion) s.Bind(4, *expectedVersion).Bind(5, *expectedVersion);
+            else s.BindNull(4).BindNull(5);
+            s.Step();
+            if (sqlite3_changes(db) == 0) {
+                Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
+                exists.Bind(1, id);
+                outcome = exists.Step() ? Write::changedMeanwhile : Write::unknownPlayer;
+                return;
+            }
+        }
+        for (const std::string& order : executedOrders) {
+            Statement mark(db, "INSERT OR IGNORE INTO executed_orders (player_id, order_id) VALUES (?, ?)");
+            mark.Bind(1, id).Bind(2, order);
+            mark.Step();
+            Statement drop(db, "DELETE FROM orders WHERE player_id = ? AND id = ?");
+            drop.Bind(1, id).Bind(2, order);
+            drop.Step();
+        }
+    });
+    return outcome;
 }
 
 std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
     s.Bind(1, id);
     std::vector<QueuedOrder> orders;
@@ -195,16 +249,17 @@ std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {
 
 std::string PlayerStore::QueueOrder(const std::string& playerId, const std::string& name, const std::string& data,
                                     int64_t now) {
-    std::lock_guard lock(mutex);
     const std::string id = NewId();
-    Statement s(db, "INSERT INTO orders (id, player_id, name, data, created_at) VALUES (?, ?, ?, ?, ?)");
-    s.Bind(1, id).Bind(2, playerId).Bind(3, name).Bind(4, data).Bind(5, now);
-    s.Step();
+    Committed([&] {
+        Statement s(db, "INSERT INTO orders (id, player_id, name, data, created_at) VALUES (?, ?, ?, ?, ?)");
+        s.Bind(1, id).Bind(2, playerId).Bind(3, name).Bind(4, data).Bind(5, now);
+        s.Step();
+    });
     return id;
 }
 
 std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
     s.Bind(1, id);
     std::vector<std::string> ids;
@@ -213,7 +268,7 @@ std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
 }
 
 std::vector<std::string> PlayerStore::RecordsOfSocialUser(const std::string& facebookUserId) {
-    std::lock_guard lock(mutex);
+    const auto lock = Idle();
     Statement s(db, "SELECT record FROM players WHERE record IS NOT NULL AND json_valid(record)"
                     " AND json_extract(record, '$.facebook.user.id') = ?");
     s.Bind(1, facebookUserId);

@@ -2,10 +2,15 @@
 // The reference server's store, one SQLite file: each player (the stored record
 // as its JSON text, a version counted up by every write, the time of the last
 // write, the hash of its secret), the order ids it has executed, and the orders
-// queued for it. Every change is one transaction, so none is half-written; the
-// store may be used from several threads (one connection, taken in turn).
+// queued for it. Every change is whole or not there at all, and is on disk before
+// the call returns (a power cut loses nothing acknowledged). The store may be used
+// from several threads (one connection, taken in turn); changes made at the same
+// time share one commit, so they share the cost of its sync to the disk.
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -42,10 +47,13 @@ public:
     // False when the id is taken.
     bool Create(const std::string& id, const std::string& secretHash, const std::optional<std::string>& record,
                 int64_t now);
+    enum class Write { stored, unknownPlayer, changedMeanwhile };
     // Writes the record, counts the version up, notes the executed order ids and
-    // drops those orders from the queue, all at once. False for an unknown player.
-    bool StoreRecord(const std::string& id, const std::string& record, const std::vector<std::string>& executedOrders,
-                     int64_t now);
+    // drops those orders from the queue, all at once. With `expectedVersion` the
+    // write happens only while the stored version is still that one (a record
+    // built from what was read is not written over a newer one).
+    Write StoreRecord(const std::string& id, const std::string& record, const std::vector<std::string>& executedOrders,
+                      int64_t now, std::optional<int64_t> expectedVersion = std::nullopt);
     // The player's orders not executed yet, oldest first.
     std::vector<QueuedOrder> PendingOrders(const std::string& id);
     // Queues an order and answers its new id.
@@ -54,13 +62,32 @@ public:
     // The records of the players whose stored social-login user id is that one.
     std::vector<std::string> RecordsOfSocialUser(const std::string& facebookUserId);
 
+    // How long the first change of a commit waits at most for the changes already
+    // on their way to join it.
+    static constexpr std::chrono::microseconds gatherTime{2000};
+
 private:
     class Statement;
     void Exec(const char* sql);
+    // Runs the change (under the lock) in a savepoint of the commit being gathered
+    // and returns once that commit is on disk; a change that throws leaves nothing.
+    void Committed(const std::function<void()>& change);
+    // The lock, once no commit is syncing.
+    std::unique_lock<std::mutex> Idle();
 
     std::mutex mutex;
     sqlite3* db = nullptr;
     std::string path;
+
+    // The commit being gathered (guarded by the mutex).
+    std::condition_variable writersChanged;
+    bool gathering = false;   // a transaction is open
+    bool committing = false;  // its COMMIT runs
+    bool leaderTaken = false; // a change of it will commit it
+    int arriving = 0;         // changes waiting to join
+    int changes = 0;          // changes in it
+    uint64_t commitNumber = 0, committedNumber = 0, failedNumber = 0;
+    std::string failure;
 };
 
 // 32 random bytes as hexadecimal digits, and a random order or player id.

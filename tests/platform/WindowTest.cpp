@@ -88,6 +88,7 @@ TEST_F(WindowTest, PointerEventsComeInScreenPixelsFromTheBottom) {
     window->onPointer = [&](const WindowPointerEvent& e) { events.push_back(e); };
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
     down.button.x = 100;
     down.button.y = 30;
     SDL_PushEvent(&down);
@@ -95,6 +96,22 @@ TEST_F(WindowTest, PointerEventsComeInScreenPixelsFromTheBottom) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, WindowPointerEvent::Kind::down);
     EXPECT_EQ(events[0].position, (Vector2{100, 150}));
+}
+
+TEST_F(WindowTest, OnlyTheLeftMouseButtonPresses) {
+    std::vector<WindowPointerEvent> events;
+    window->onPointer = [&](const WindowPointerEvent& e) { events.push_back(e); };
+    for (Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1})
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = button;
+            e.button.x = 100;
+            e.button.y = 30;
+            SDL_PushEvent(&e);
+        }
+    window->PollEvents();
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(WindowTest, ATapReachesTheColliderUnderItInTheWorld) {
@@ -112,6 +129,7 @@ TEST_F(WindowTest, ATapReachesTheColliderUnderItInTheWorld) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
         SDL_Event e{};
         e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
         e.button.x = 40;  // world x 2
         e.button.y = 40;  // 140 pixels from the bottom: world y 7
         SDL_PushEvent(&e);

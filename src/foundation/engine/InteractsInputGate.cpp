@@ -8,7 +8,7 @@ namespace Core::Utils::Engine {
 
 void InteractsInputGate::Install() {
     Platform::PointerInput::SetGate([] { return Interacts::IsEnabled(); });
-    Platform::UIEventSystem::SetGate([] { return Interacts::IsEnabled(); });
+    Platform::UIEventSystem::SetGate(nullptr);
 }
 
 }  // namespace Core::Utils::Engine

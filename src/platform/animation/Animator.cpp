@@ -230,8 +230,14 @@ void Animator::Exit() {
 void Animator::ApplyClip() {
     auto& s = data->states[size_t(current)];
     if (s.animation.empty()) return;
-    for (auto* target : gameObject().GetComponents<AnimatorClipTarget>())
-        target->ApplyAnimatorClip(s.animation, stateTime, s.loop);
+    GameObject& object = gameObject();
+    if (clipTargetsVersion != object.componentsVersion()) {
+        clipTargets = object.GetComponents<AnimatorClipTarget>();
+        clipTargetsVersion = object.componentsVersion();
+    }
+    const std::uint32_t version = object.componentsVersion();
+    for (size_t i = 0; i < clipTargets.size() && object.componentsVersion() == version; ++i)
+        clipTargets[i]->ApplyAnimatorClip(s.animation, stateTime, s.loop);
 }
 
 void Animator::Awake() {
@@ -242,12 +248,14 @@ void Animator::Awake() {
     if (!data && !controllerAsset.empty()) SetController(AnimatorController::Load(controllerAsset));
 }
 
-void Animator::Update() {
+void Animator::Update() { Advance(Time::deltaTime()); }
+
+void Animator::Advance(float seconds) {
     if (!data || current < 0) return;
     auto keep = data;  // a behaviour may swap the controller
     if (!entered) Enter(current);
     if (data != keep) return;
-    stateTime += Time::deltaTime() * playbackSpeed * data->states[size_t(current)].speed;
+    stateTime += seconds * playbackSpeed * data->states[size_t(current)].speed;
     // The state hears its time before it may be left, so the update that reaches the
     // end of a play is told even when an exit time leaves the state at that end.
     if (!behaviours[size_t(current)].empty()) {

@@ -27,6 +27,8 @@
 
 namespace Platform {
 
+class AnimatorClipTarget;
+
 class Animator : public Component {
 public:
     Animator() = default;
@@ -70,6 +72,10 @@ public:
 
     float speed() const { return playbackSpeed; }
     void SetSpeed(float value) { playbackSpeed = value; }
+
+    // One update by that many seconds of its own (times `speed`), outside the frame's;
+    // the frame's update is Advance(Time::deltaTime()).
+    void Advance(float seconds);
 
     // The state the animator is in (the default state before the first update).
     AnimatorStateInfo GetCurrentAnimatorStateInfo() const;
@@ -124,6 +130,9 @@ private:
     int current = -1;
     bool entered = false;
     float stateTime = 0;  // seconds in the current state, at its speed
+    // The object's clip targets, kept while its components stay the same.
+    std::vector<AnimatorClipTarget*> clipTargets;
+    std::optional<std::uint32_t> clipTargetsVersion;
 };
 
 }  // namespace Platform

@@ -2,11 +2,16 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/async/CompletionSource.h"
 #include "platform/time/FrameLoop.h"
@@ -58,6 +63,75 @@ const char* ErrorText(httplib::Error error, bool timedOut) {
     }
 }
 
+// Cuts the connection when the exchange outlives its deadline: the library's
+// time-outs count each read, so a reply dribbled a byte at a time would never end.
+// It keeps a copy of each socket, so the one it cuts is never another's.
+class Deadline {
+public:
+    explicit Deadline(std::chrono::steady_clock::time_point at) : at(at), watcher([this] { Watch(); }) {}
+    ~Deadline() {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        changed.notify_all();
+        watcher.join();
+        for (int socket : sockets) ::close(socket);
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+    void Watch(int socket) {
+        std::lock_guard lock(mutex);
+        const int copy = ::dup(socket);
+        if (copy < 0) return;
+        sockets.push_back(copy);
+        if (passed) ::shutdown(copy, SHUT_RDWR);
+    }
+    bool Passed() {
+        std::lock_guard lock(mutex);
+        return passed;
+    }
+
+private:
+    void Watch() {
+        std::unique_lock lock(mutex);
+        if (changed.wait_until(lock, at, [this] { return done; })) return;
+        passed = true;
+        for (int socket : sockets) ::shutdown(socket, SHUT_RDWR);
+    }
+
+    const std::chrono::steady_clock::time_point at;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<int> sockets;
+    bool done = false;
+    bool passed = false;
+    std::thread watcher;  // last: it starts with everything above in place
+};
+
+// The reason phrase of a status, ours rather than the server's (whose text may
+// carry anything).
+const char* ReasonOf(int status) {
+    switch (status) {
+        case 400: return " Bad Request";
+        case 401: return " Unauthorized";
+        case 403: return " Forbidden";
+        case 404: return " Not Found";
+        case 405: return " Method Not Allowed";
+        case 408: return " Request Timeout";
+        case 409: return " Conflict";
+        case 413: return " Payload Too Large";
+        case 429: return " Too Many Requests";
+        case 500: return " Internal Server Error";
+        case 501: return " Not Implemented";
+        case 502: return " Bad Gateway";
+        case 503: return " Service Unavailable";
+        case 504: return " Gateway Timeout";
+        default: return "";
+    }
+}
+
 bool Resolves(const std::string& host) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -81,42 +155,65 @@ WebResponse Exchange(const WebRequestData& request) {
     }
     httplib::Client client(address.scheme + "://" + address.host + ":" + std::to_string(address.port));
     const int timeout = request.timeoutSeconds > 0 ? request.timeoutSeconds : 1;
+    const auto started = std::chrono::steady_clock::now();
+    Deadline deadline(started + std::chrono::seconds(timeout));
     client.set_connection_timeout(timeout, 0);
     client.set_read_timeout(timeout, 0);
     client.set_write_timeout(timeout, 0);
     client.set_keep_alive(false);
+    client.set_socket_options([&deadline](int socket) { deadline.Watch(socket); });
 #ifdef CPPHTTPLIB_OPENSSL_SUPPORT
     client.enable_server_certificate_verification(true);
 #endif
-    httplib::Headers headers;
+    httplib::Request exchange;
+    exchange.method = request.method == "POST" ? "POST" : "GET";
+    exchange.path = address.target;
     std::string contentType = "application/octet-stream";
     for (const auto& [name, value] : request.headers) {
         if (name == "Content-Type") contentType = value;
-        else headers.emplace(name, value);
+        else exchange.headers.emplace(name, value);
     }
-    const auto started = std::chrono::steady_clock::now();
-    httplib::Result result = request.method == "POST"
-                                 ? client.Post(address.target, headers, request.body, contentType)
-                                 : client.Get(address.target, headers);
-    if (!result) {
-        const bool timedOut = std::chrono::steady_clock::now() - started >= std::chrono::seconds(timeout);
-        const httplib::Error error = result.error();
+    if (exchange.method == "POST") {
+        exchange.headers.emplace("Content-Type", contentType);
+        exchange.body = request.body;
+    }
+    bool tooLarge = false;
+    std::string body;
+    exchange.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t total) {
+        if (total > request.maxReplyBytes || body.size() + length > request.maxReplyBytes) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    };
+    httplib::Response reply;
+    httplib::Error error = httplib::Error::Success;
+    if (!client.send(exchange, reply, error)) {
+        if (tooLarge) {
+            response.error = WebErrorText::tooLarge;
+            return response;
+        }
+        const bool timedOut =
+            deadline.Passed() || std::chrono::steady_clock::now() - started >= std::chrono::seconds(timeout);
         response.error = error == httplib::Error::Connection && !Resolves(address.host) ? WebErrorText::resolve
                                                                                          : ErrorText(error, timedOut);
         return response;
     }
-    response.status = result->status;
-    response.body = std::move(result->body);
-    if (result->status >= 400) {
+    response.status = reply.status;
+    response.body = std::move(body);
+    if (reply.status >= 400) {
         response.outcome = WebOutcome::protocolError;
-        response.error = "HTTP/1.1 " + std::to_string(result->status) + " " + result->reason;
+        response.error = "HTTP/1.1 " + std::to_string(reply.status) + ReasonOf(reply.status);
     } else {
         response.outcome = WebOutcome::success;
     }
     return response;
 }
 
-// Worker threads and the completions they hand to the main thread.
+// Worker threads and the completions they hand to the main thread. A worker holds
+// the shared state, not the system, so one still running at the program's end is
+// left to finish on its own instead of holding up the exit.
 class WebRequestSystem final : public FrameSystem {
 public:
     struct Job {
@@ -125,49 +222,57 @@ public:
         WebResponse response;
         bool finished = false;  // guarded by the mutex
     };
+    struct Shared {
+        std::mutex mutex;
+        std::map<int, std::shared_ptr<Job>> jobs;
+    };
 
     ~WebRequestSystem() override {
         std::map<int, std::shared_ptr<Job>> left;
         {
-            std::lock_guard lock(mutex);
-            left.swap(jobs);
+            std::lock_guard lock(shared->mutex);
+            left.swap(shared->jobs);
         }
-        for (auto& [id, job] : left)
-            if (job->worker.joinable()) job->worker.join();
+        for (auto& [id, job] : left) {
+            if (!job->worker.joinable()) continue;
+            std::unique_lock lock(shared->mutex);
+            const bool finished = job->finished;
+            lock.unlock();
+            if (finished) job->worker.join();
+            else job->worker.detach();
+        }
     }
 
     Task<WebResponse> Start(WebRequestData request) {
         Register();
         auto job = std::make_shared<Job>();
         Task<WebResponse> task = job->completion.task();
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(shared->mutex);
         const int id = nextId++;
-        jobs.emplace(id, job);
-        job->worker = std::thread([this, id, request = std::move(request)] {
+        shared->jobs.emplace(id, job);
+        job->worker = std::thread([state = shared, job, request = std::move(request)] {
             WebResponse response = Exchange(request);
-            std::lock_guard lock(mutex);
-            auto it = jobs.find(id);
-            if (it == jobs.end()) return;
-            it->second->response = std::move(response);
-            it->second->finished = true;
+            std::lock_guard lock(state->mutex);
+            job->response = std::move(response);
+            job->finished = true;
         });
         return task;
     }
 
     int InFlight() {
-        std::lock_guard lock(mutex);
-        return int(jobs.size());
+        std::lock_guard lock(shared->mutex);
+        return int(shared->jobs.size());
     }
 
     void RunPhase(FramePhase phase) override {
         if (phase != FramePhase::async) return;
         std::vector<std::shared_ptr<Job>> done;
         {
-            std::lock_guard lock(mutex);
-            for (auto it = jobs.begin(); it != jobs.end();) {
+            std::lock_guard lock(shared->mutex);
+            for (auto it = shared->jobs.begin(); it != shared->jobs.end();) {
                 if (it->second->finished) {
                     done.push_back(it->second);
-                    it = jobs.erase(it);
+                    it = shared->jobs.erase(it);
                 } else {
                     ++it;
                 }
@@ -182,8 +287,8 @@ public:
     void Reset() override {
         std::vector<std::shared_ptr<Job>> pending;
         {
-            std::lock_guard lock(mutex);
-            for (auto& [id, job] : jobs) pending.push_back(job);
+            std::lock_guard lock(shared->mutex);
+            for (auto& [id, job] : shared->jobs) pending.push_back(job);
         }
         for (auto& job : pending) job->completion.TrySetCanceled();
     }
@@ -194,8 +299,7 @@ private:
         (void)registered;
     }
 
-    std::mutex mutex;
-    std::map<int, std::shared_ptr<Job>> jobs;
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     int nextId = 1;
 };
 

@@ -48,6 +48,11 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     ApplyState();
 }
 
+void Selectable::SetPressedState(bool value) {
+    pressed = value && IsInteractable();
+    ApplyState();
+}
+
 void Selectable::OnDisable() {
     pressed = highlighted = false;
     ApplyState();

@@ -46,6 +46,8 @@ protected:
     void OnEnable() override { ApplyState(); }
     void OnDisable() override;
     void ApplyState();
+    // Shows the pressed state (or ends it) without a pointer, as a submit does.
+    void SetPressedState(bool value);
 
 private:
     bool interactableSelf = true;

@@ -237,6 +237,11 @@ float Text::DrawnFontSize() const {
 
 int Text::LineCount() const { return int(Lines(rectTransform().rect()).size()); }
 
+bool Text::Overflows() const {
+    const Rect r = rectTransform().rect();
+    return !Fits(DrawnFontSize(), r);
+}
+
 float Text::PreferredWidth() const {
     float widest = 0;
     for (auto& line : LayOut(fontSize, 0, false, nullptr)) widest = std::max(widest, line.width);

@@ -52,6 +52,8 @@ public:
     // The size it is drawn at (best fit applied) and its lines.
     float DrawnFontSize() const;
     int LineCount() const;
+    // Its lines at the drawn size run out of its rectangle (too many, or one too wide).
+    bool Overflows() const;
     // Width of the widest unwrapped line and height of the lines wrapped to the rectangle.
     float PreferredWidth() const override;
     float PreferredHeight() const override;

@@ -189,12 +189,13 @@ bool Window::PollEvents() {
                     default: break;
                 }
                 break;
+            // Only the primary button presses: a right or middle click reaches no one.
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.which != SDL_TOUCH_MOUSEID)
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                     pointer(WindowPointerEvent::Kind::down, float(event.button.x), float(event.button.y), 0);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.which != SDL_TOUCH_MOUSEID)
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
                     pointer(WindowPointerEvent::Kind::up, float(event.button.x), float(event.button.y), 0);
                 break;
             case SDL_MOUSEMOTION:

@@ -1,9 +1,11 @@
 #pragma once
 // The application's only HTTP layer: GET of text or bytes, GET with saving, and
 // POST of a body, each an awaitable task over the engine's web request. Every
-// request has a time-out and a bounded number of tries, 0.5 s of scaled frame
-// time apart; a failure ends the task with a NetworkException (no reply) or an
-// HttpException (an error status). The JSON forms are in HttpJson.h.
+// request has a time-out (for each try as a whole, however slowly the reply
+// comes) and a bounded number of tries, 0.5 s of scaled frame time apart; a reply
+// above the engine's size limit is a try without a reply. A failure ends the task
+// with a NetworkException (no reply) or an HttpException (an error status). The
+// JSON forms are in HttpJson.h.
 //
 // A developer switch file "simulate-network-errors" in the data folder holds a
 // count N: the first N requests to each exact address fail as network failures

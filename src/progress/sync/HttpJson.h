@@ -1,21 +1,46 @@
 #pragma once
 // The JSON forms of the HTTP client's calls. Bodies are written with the JSON
 // writer's defaults (every member, absent ones as null, no indentation); replies
-// are read with the reader's defaults. A reply that is no JSON of the type fails
-// with the reader's error.
+// are read with the reader's defaults. A text that is no JSON of the type, or is
+// nested deeper than `maxJsonDepth`, fails with a JsonFormatError whose message
+// quotes nothing of the text (a reply may carry a credential).
 
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/core/log/Errors.h"
 #include "platform/async/Task.h"
 #include "progress/sync/HttpClient.h"
 
 namespace Core::Managers::Network {
 
+// No record of the protocol comes near this depth; a deeper text is refused
+// before it is parsed (each level costs the reader memory).
+inline constexpr int maxJsonDepth = 64;
+
+class JsonFormatError : public Core::Utils::GameError {
+public:
+    using GameError::GameError;
+    const char* TypeName() const noexcept override { return "JsonFormatError"; }
+};
+
+// Whether no array or object of the text lies deeper than `maxDepth` (a scan of
+// the brackets outside strings; the text need not be valid JSON).
+bool JsonNestingWithin(std::string_view text, int maxDepth);
+
+// The reader's error as a JsonFormatError: where it failed, not what it read.
+[[noreturn]] void ThrowJsonFormatError(const nlohmann::json::exception& error);
+
 template <typename A>
 A ParseJson(const std::string& text) {
-    return nlohmann::json::parse(text).get<A>();
+    if (!JsonNestingWithin(text, maxJsonDepth)) throw JsonFormatError("The JSON is nested too deeply");
+    try {
+        return nlohmann::json::parse(text).get<A>();
+    } catch (const nlohmann::json::exception& e) {
+        ThrowJsonFormatError(e);
+    }
 }
 
 template <typename A>

@@ -1,8 +1,11 @@
 #include "progress/sync/LogRedaction.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <nlohmann/json.hpp>
+
+#include "progress/sync/HttpJson.h"
 
 namespace Core::Managers::Network {
 namespace {
@@ -16,26 +19,46 @@ bool IsWithheldName(std::string name) {
     return false;
 }
 
+// The members of the protocol's requests and replies (credentials are left out
+// whatever their name).
+bool IsProtocolName(std::string_view name) {
+    static constexpr std::array<std::string_view, 28> names{
+        "afterUpdate", "blockApp", "clientProgressIsOutOfDate", "clientVersion", "commands", "data",
+        "developerTools", "deviceId", "eligible", "error", "expires", "facebookUserId", "imageUrl", "localizedText",
+        "payload", "platform", "player", "playerId", "progress", "rewards", "serverSigned", "showFbConnect",
+        "signature", "signedPlayerInfo", "socialUserId", "time", "updatePopup", "userId"};
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 std::string Size(size_t bytes) { return "[" + std::to_string(bytes) + " bytes]"; }
 
-void Redact(nlohmann::ordered_json& json) {
+size_t DumpedSize(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).size();
+}
+
+// `freeNames`: the members are a table's keys (the texts by language), not fields.
+void Redact(nlohmann::ordered_json& json, bool freeNames = false) {
+    if (json.is_string()) {
+        const size_t size = json.get_ref<const std::string&>().size();
+        if (size > LogRedaction::maxTextChars) json = Size(size);
+        return;
+    }
     if (json.is_array()) {
         for (auto& element : json) Redact(element);
         return;
     }
     if (!json.is_object()) return;
     // An envelope: its data is a player record or an order list.
-    if (json.contains("signature") && json.contains("data") && json["data"].is_string()) {
-        json["data"] = Size(json["data"].get_ref<const std::string&>().size());
-        return;
-    }
+    const bool envelope = json.contains("signature") && json.contains("data") && json["data"].is_string();
     for (auto it = json.begin(); it != json.end();) {
         if (IsWithheldName(it.key())) {
             it = json.erase(it);
-        } else {
-            Redact(it.value());
-            ++it;
+            continue;
         }
+        if (envelope && it.key() == "data") it.value() = Size(it.value().get_ref<const std::string&>().size());
+        else if (!freeNames && !IsProtocolName(it.key())) it.value() = Size(DumpedSize(it.value()));
+        else Redact(it.value(), it.key() == "localizedText");
+        ++it;
     }
 }
 
@@ -43,16 +66,42 @@ void Redact(nlohmann::ordered_json& json) {
 
 std::string LogRedaction::Url(std::string_view url) {
     const auto query = url.find('?');
-    if (query == std::string_view::npos) return std::string(url);
-    return std::string(url.substr(0, query)) + "?[redacted]";
+    if (query == std::string_view::npos) return Text(url);
+    return Text(url.substr(0, query)) + "?[redacted]";
 }
 
 std::string LogRedaction::Body(std::string_view body) {
     if (body.empty()) return {};
+    if (!JsonNestingWithin(body, maxJsonDepth)) return Size(body.size());
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(body, nullptr, false);
     if (json.is_discarded()) return Size(body.size());
     Redact(json);
-    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text = Text(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (text.size() > maxBodyChars) text = text.substr(0, maxBodyChars) + "... " + Size(body.size());
+    return text;
+}
+
+std::string LogRedaction::Text(std::string_view text) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\x";
+                out += digits[byte >> 4];
+                out += digits[byte & 15];
+        }
+    }
+    return out;
 }
 
 }  // namespace Core::Managers::Network

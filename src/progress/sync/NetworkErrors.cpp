@@ -14,10 +14,12 @@ constexpr std::array<std::string_view, 5> networkExceptionMessages{
 
 }  // namespace
 
-// The address in a message is the one of a log line: its query is left out.
+// The address in a message is the one of a log line: its query is left out. Of
+// the reply only its size is told: it may carry a credential.
 NetworkException::NetworkException(const std::string& method, const std::string& url, const std::string& error,
                                    const std::string& reply)
-    : GameError("Cannot perform " + method + " " + LogRedaction::Url(url) + " " + error + "  " + error + " " + reply) {}
+    : GameError("Cannot perform " + method + " " + LogRedaction::Url(url) + " " + error + "  " + error + " " +
+                (reply.empty() ? std::string() : "[" + std::to_string(reply.size()) + " bytes]")) {}
 
 HttpException::HttpException(const std::string& method, const std::string& url, int64_t code, const std::string& error)
     : GameError("NOT OK: " + method + " " + LogRedaction::Url(url) + " - code " + std::to_string(code) + " " + error),

@@ -12,7 +12,7 @@ namespace Core::Managers::Network {
 // No reply from the server (connection, name, TLS, time-out, receive), or a simulated failure.
 class NetworkException : public Core::Utils::GameError {
 public:
-    // "Cannot perform {method} {url} {error}  {error} {reply}"
+    // "Cannot perform {method} {url} {error}  {error} [N bytes]" (the reply's size, nothing when none)
     NetworkException(const std::string& method, const std::string& url, const std::string& error, const std::string& reply);
     const char* TypeName() const noexcept override { return "NetworkException"; }
 };

@@ -18,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/time/Clock.h"
 #include "progress/sync/HttpClient.h"
+#include "progress/sync/HttpJson.h"
 #include "progress/sync/NetworkErrors.h"
 #include "progress/sync/PlayerSecretFile.h"
 #include "progress/sync/ServerCommandRunner.h"
@@ -306,8 +307,12 @@ void SyncProgressManager::KeepUnreadableLocalFile() {
     Network::GetReq req;
     req.clientVersion = Core::Constants::clientVersionText;
     const Network::GetResp resp = co_await syncService->DoGet(std::move(req));
+    // A reply without the id is no answer: a player under no id could never sync.
+    if (IsNullId(resp.userId)) {
+        ValidateUserId(resp.userId, "from SyncService.DoGet");
+        throw Network::JsonFormatError("The get-or-create reply names no userId");
+    }
     SetServerTime(resp.time);
-    ValidateUserId(resp.userId, "from SyncService.DoGet");
     const std::string userId = resp.userId.value_or("");
     // The server may settle on another id than the one offered: later calls name it.
     const auto offered = syncService->Auth() ? syncService->Auth()->SignedPlayerId() : std::nullopt;

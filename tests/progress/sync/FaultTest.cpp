@@ -47,17 +47,39 @@ protected:
     ServerProcess server;
 };
 
-TEST_F(FaultTest, ServerKilledInTheMiddleOfUploadsAndRestarted) {
-    auto player = LoadPlayer();
-    const int port = server.port();
-    for (int i = 0; i < 30; ++i) {
+// The server dies at a known point of an upload: after reading it and before
+// committing it, or after committing it and before answering. It comes back on
+// another free port behind the proxy the client talks to (whose port the test
+// holds throughout), and the retries get the last save through.
+TEST_F(FaultTest, ServerKilledDuringAnUploadAndRestarted) {
+    const char* points[] = {"received:3", "committed:3"};
+    for (const char* point : points) {
+        SCOPED_TRACE(point);
+        server.Kill();
+        server.Start(DbPath(), 0, point);
+        ScriptedServer proxy(server.url());
+        service->Init(proxy.url());
+        auto player = LoadPlayer();
         Save(*player);
-        PumpFor(0.03);
-        if (i == 10) server.Kill();
-        if (i == 20) server.Start(DbPath(), port);
+        ASSERT_TRUE(UploadsSettle());
+        Save(*player);
+        ASSERT_TRUE(UploadsSettle());
+        // The third write kills the server.
+        Save(*player);
+        ASSERT_TRUE(PumpUntil([&] { return proxy.Seen().size() >= 4; }));
+        EXPECT_EQ(server.WaitForExit(), 128 + SIGKILL);
+        EXPECT_TRUE(manager->uploadBusy()) << "the upload waits to be tried again";
+        Save(*player);
+        PumpFor(0.3);
+        server.Start(DbPath());
+        proxy.ForwardTo(server.url());
+        ASSERT_TRUE(UploadsSettle(60));
+        ExpectNothingLost(*player);
+        // The next case starts as a new install (the store keeps this player).
+        MakeClient();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind("server.db", 0) != 0) std::filesystem::remove_all(entry.path());
     }
-    ASSERT_TRUE(UploadsSettle(60));
-    ExpectNothingLost(*player);
 }
 
 TEST_F(FaultTest, GameKilledDuringASave) {

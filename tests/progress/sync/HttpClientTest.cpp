@@ -62,14 +62,10 @@ TEST_F(HttpClientTest, FailuresEndWithTheirExceptionKindOnceTheTriesAreUsedUp) {
     EXPECT_EQ(warnings, 3);
     EXPECT_FALSE(capture.Contains("s3cr3t"));
 
-    // Nobody listens on a port that was just freed: no reply, a NetworkException.
-    int freePort;
-    {
-        ScriptedServer gone;
-        freePort = gone.port();
-    }
+    // Nobody listens: no reply, a NetworkException.
+    const RefusingPort refusing;
     http->attempts = 1;
-    error = Failure(http->GetText("http://127.0.0.1:" + std::to_string(freePort) + "/", false));
+    error = Failure(http->GetText(refusing.url() + "/", false));
     EXPECT_TRUE(IsNetworkException(error));
     try {
         std::rethrow_exception(error);

@@ -71,7 +71,8 @@ TEST_F(InitialLoadTest, ApplyTakesOnlyTheFiveServerSectionsAndKeepsTheRestOfTheL
 
 TEST_F(InitialLoadTest, OfflineAStartWithALocalFileGoesOnAndOneWithoutFails) {
     const PlayerDto local = WriteLocalPlayer("local-player-1");
-    server.Stop();
+    const RefusingPort offline;
+    service->Init(offline.url());
     auto withFile = Load();
     ASSERT_FALSE(withFile.isLeft) << withFile.left.message;
     EXPECT_EQ(withFile.right.player->userId, "local-player-1");
@@ -79,7 +80,7 @@ TEST_F(InitialLoadTest, OfflineAStartWithALocalFileGoesOnAndOneWithoutFails) {
 
     std::filesystem::remove(PlayerFilePath());
     MakeClient();
-    service->Init(server.url());
+    service->Init(offline.url());
     auto without = Load();
     ASSERT_TRUE(without.isLeft);
     EXPECT_TRUE(without.left.isNetworkError);

@@ -23,10 +23,14 @@ namespace SyncTests {
 namespace {
 
 // The child dies with the test process, so a crashed test leaves no server behind.
-pid_t Spawn(const std::vector<std::string>& args, int stdoutFd) {
+pid_t Spawn(const std::vector<std::string>& args, int stdoutFd, const std::vector<std::string>& extraEnvironment = {}) {
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    for (const auto& e : extraEnvironment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("cannot start " + args[0]);
@@ -34,7 +38,7 @@ pid_t Spawn(const std::vector<std::string>& args, int stdoutFd) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
         if (stdoutFd >= 0) dup2(stdoutFd, STDOUT_FILENO);
-        execve(argv[0], argv.data(), environ);
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return pid;
@@ -63,10 +67,12 @@ std::string Response(int status, const std::string& body) {
 
 }  // namespace
 
-void ServerProcess::Start(const std::string& dbPath, int port) {
+void ServerProcess::Start(const std::string& dbPath, int port, const std::string& killAt) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
-    pid = Spawn({HOTEL_SERVER_PATH, "--db", dbPath, "--port", std::to_string(port)}, pipeFds[1]);
+    std::vector<std::string> environment;
+    if (!killAt.empty()) environment.push_back("HOTEL_SERVER_KILL_AT=" + killAt);
+    pid = Spawn({HOTEL_SERVER_PATH, "--db", dbPath, "--port", std::to_string(port)}, pipeFds[1], environment);
     close(pipeFds[1]);
     std::string line;
     char c;
@@ -95,7 +101,33 @@ int ServerProcess::Stop() {
     return code;
 }
 
+int ServerProcess::WaitForExit(double seconds) {
+    if (pid <= 0) return -1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > end) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 ServerProcess::~ServerProcess() { Kill(); }
+
+RefusingPort::RefusingPort() {
+    socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot bind a refusing port");
+    socklen_t length = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() { close(socket); }
 
 int QueueOrder(const std::string& dbPath, const std::string& playerId, const std::string& kind, const std::string& data) {
     const int devNull = open("/dev/null", O_WRONLY);
@@ -211,6 +243,14 @@ void ScriptedServer::Serve(int client) {
             }
             break;
         case ScriptStep::garbage: SendAll(client, step.body.empty() ? std::string("\x13\x37 not http at all\r\n\r\n") : step.body); break;
+        case ScriptStep::dribble: {
+            const std::string full = Response(step.status, step.body);
+            for (size_t i = 0; i < full.size() && !stopping; ++i) {
+                if (!SendAll(client, full.substr(i, 1))) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(step.intervalMs));
+            }
+            break;
+        }
         case ScriptStep::truncated: {
             const std::string full = forwarded();
             SendAll(client, full.substr(0, full.size() - std::min<size_t>(full.size() / 2, 40)));

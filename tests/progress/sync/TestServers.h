@@ -19,12 +19,17 @@ namespace SyncTests {
 // hotel-server as a child process.
 class ServerProcess {
 public:
-    // Starts on a free port (or the given one) and waits for its "listening" line.
-    void Start(const std::string& dbPath, int port = 0);
+    // Starts on a free port (or the given one) and waits for its "listening" line;
+    // `killAt` ("received:N", "committed:N") makes it kill itself at that write.
+    void Start(const std::string& dbPath, int port = 0, const std::string& killAt = {});
     // SIGKILL: no chance to finish anything.
     void Kill();
     // SIGTERM and the exit code.
     int Stop();
+    // Waits until the process ends by itself; its exit code (128 + a signal), -1
+    // when it still runs after `seconds`.
+    int WaitForExit(double seconds = 10);
+    pid_t processId() const { return pid; }
     ~ServerProcess();
 
     int port() const { return port_; }
@@ -36,13 +41,30 @@ private:
     int port_ = 0;
 };
 
+// A loopback port that refuses every connection for as long as it lives: bound
+// and never listened on, so no other process can take it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    int socket = -1;
+    int port = 0;
+};
+
 // Runs "hotel-server order ..." and answers its exit code.
 int QueueOrder(const std::string& dbPath, const std::string& playerId, const std::string& kind, const std::string& data);
 
 struct ScriptStep {
-    enum Kind { reply, forward, forwardAndDrop, drop, hang, garbage, truncated } kind = forward;
+    // dribble: the reply of `status` and `body`, one byte every `intervalMs`.
+    enum Kind { reply, forward, forwardAndDrop, drop, hang, garbage, truncated, dribble } kind = forward;
     int status = 200;
     std::string body;
+    int intervalMs = 0;
 };
 
 struct SeenRequest {

@@ -1,0 +1,264 @@
+#include "dev/UiCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dev/OffscreenFrames.h"
+#include "dev/TooltipShowcase.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/texts/Lang.h"
+#include "foundation/texts/NLS.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneValidator.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIParticleSystem.h"
+#include "platform/ui/UITemplates.h"
+#include "scene/SceneTemplates.h"
+#include "ui/framework/WidgetComponents.h"
+#include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/SystemPopups.h"
+
+namespace Dev {
+
+const char* const uiCheckUsage =
+    "usage: hotel-dev ui check [TEMPLATE...] [--langs all|L,L...] [--size WxH]\n"
+    "  Builds each template (a resource path such as \"Popups/ConnectionErrorPopup\", or a\n"
+    "  template file) in each language and prints one line per problem, naming the\n"
+    "  template, the object and the language: a text that does not fit its rectangle, a\n"
+    "  text key missing from the texts table, a sprite missing from the sprite sheet, a\n"
+    "  template path or an object reference that does not resolve. Without a template it\n"
+    "  checks every interface template of the resources (those whose root is an interface\n"
+    "  object). --langs all checks the eight languages (en alone by default). Exits 1 when\n"
+    "  a problem was found.\n";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Folders of the interface templates a field may name by path.
+constexpr const char* templateFolders[] = {"Components/", "Popups/", "Screen/", "Units/"};
+
+struct Options {
+    std::vector<std::string> templates;
+    std::vector<Core::Nls::Lang> langs{Core::Nls::Lang::en};
+    int width = 1280, height = 720;
+};
+
+struct Problems {
+    std::vector<std::string> lines;
+    std::set<std::string> seen;  // a problem found in several languages is told once per language
+    void Add(const std::string& line) {
+        if (seen.insert(line).second) lines.push_back(line);
+    }
+};
+
+// The interface templates of the authored resources, as resource paths.
+std::vector<std::string> AllTemplates() {
+    std::vector<std::string> found;
+    for (const fs::path& folder : Platform::Resources::SearchPath()) {
+        if (!fs::is_directory(folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::string path = fs::relative(entry.path(), folder).replace_extension().generic_string();
+            try {
+                Platform::SceneFile file = Platform::SceneFile::Load(entry.path());
+                if (file.objects.empty() || !file.objects.front().rect) continue;
+            } catch (const std::exception&) {
+                continue;  // not a scene file (animators, clips, settings)
+            }
+            if (std::find(found.begin(), found.end(), path) == found.end()) found.push_back(path);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The object's path of names in the template ("Popup/Panel/Title"): the copy's root
+// without its "(Clone)".
+std::string PathOf(const Platform::Transform& t, const Platform::Transform& root) {
+    std::string name = t.gameObject().name();
+    if (&t == &root) {
+        if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+        return name;
+    }
+    return PathOf(*t.parent(), root) + "/" + name;
+}
+
+void CheckTemplateReferences(const std::string& name, const Platform::SceneFileObject& object, const std::string& path,
+                             Problems& problems) {
+    for (const auto& component : object.components) {
+        for (const auto& [field, value] : component.fields) {
+            // Only fields meant to hold a path ("template", "popupPath"), not texts shown.
+            const bool pathField = field.find("emplate") != std::string::npos || field.ends_with("Path");
+            if (!pathField || value.GetKind() != Platform::SceneFileValue::Kind::text) continue;
+            const std::string& text = value.AsText();
+            const bool names = std::any_of(std::begin(templateFolders), std::end(templateFolders),
+                                           [&](const char* folder) { return text.starts_with(folder); });
+            if (!names) continue;
+            try {
+                (void)Platform::UITemplates::Load(text);
+            } catch (const std::exception&) {
+                problems.Add(name + ": " + path + ": " + component.type + "." + field + " names the template \"" + text +
+                             "\", which does not resolve");
+            }
+        }
+    }
+    for (const auto& child : object.children) CheckTemplateReferences(name, child, path + "/" + child.name, problems);
+}
+
+// A parent for templates that are not a canvas of their own, as the game's screens give.
+Platform::GameObject& MakeScreenCanvas() {
+    auto* object = Platform::GameObject::Create("Screen", nullptr, Platform::TransformKind::rect);
+    object->AddComponent<Platform::Canvas>();
+    auto* scaler = object->AddComponent<Platform::CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->matchWidthOrHeight = 0.5f;
+    return *object;
+}
+
+void CheckBuilt(const std::string& name, Platform::GameObject& root, Core::Nls::Lang lang, bool firstLang,
+                Problems& problems) {
+    const auto& texts = Core::Nls::NLS::GetDataOrFail();
+    const std::string language = std::string(Core::Nls::ToString(lang));
+    for (Platform::Text* text : root.GetComponentsInChildren<Platform::Text>(true)) {
+        const std::string where = name + ": " + PathOf(text->transform(), root.transform());
+        if (!text->key.empty() && texts.find(text->key) == texts.end()) {
+            problems.Add(where + " (" + language + "): the text key \"" + text->key + "\" is missing from the texts table");
+            continue;
+        }
+        if (text->DisplayedText().empty() || !text->Overflows()) continue;
+        const Platform::Rect r = text->rectTransform().rect();
+        char size[64];
+        std::snprintf(size, sizeof size, "%gx%g", double(r.width), double(r.height));
+        problems.Add(where + " (" + language + "): the text does not fit its " + size + " rectangle" +
+                     (text->key.empty() ? std::string() : " (\"" + text->key + "\")"));
+    }
+    if (!firstLang) return;
+    const auto& sheet = Platform::SpriteSheet::Main();
+    auto checkSprite = [&](const Platform::Component& c, const std::string& sprite) {
+        if (sprite.empty() || sheet.Has(sprite)) return;
+        problems.Add(name + ": " + PathOf(c.transform(), root.transform()) + ": the sprite \"" + sprite +
+                     "\" is not in the sprite sheet");
+    };
+    for (Platform::Image* image : root.GetComponentsInChildren<Platform::Image>(true)) checkSprite(*image, image->sprite);
+    for (auto* particles : root.GetComponentsInChildren<Platform::UIParticleSystem>(true))
+        checkSprite(*particles, particles->sprite);
+}
+
+void CheckTemplate(const std::string& name, const Options& options, OffscreenFrames& frames, Problems& problems) {
+    std::shared_ptr<const Platform::SceneFile> file;
+    try {
+        if (name.ends_with(".json")) file = std::make_shared<Platform::SceneFile>(Platform::SceneFile::Load(name));
+        else file = Platform::UITemplates::Load(name);
+    } catch (const std::exception& e) {
+        problems.Add(name + ": " + Core::Utils::ExceptionText(e));
+        return;
+    }
+    const auto issues = Platform::SceneValidator(Platform::UITemplates::registry()).Validate(*file);
+    for (const auto& issue : issues) problems.Add(name + ": " + issue.objectPath + ": " + issue.message);
+    if (!issues.empty()) return;  // it would not build as it should
+    for (const auto& object : file->objects) CheckTemplateReferences(name, object, object.name, problems);
+    const bool ownCanvas = std::any_of(file->objects.front().components.begin(), file->objects.front().components.end(),
+                                       [](const auto& c) { return c.type == "Canvas"; });
+    for (std::size_t i = 0; i < options.langs.size(); ++i) {
+        Core::Nls::NLS::SetLang(options.langs[i]);
+        try {
+            Platform::GameObject* parent = ownCanvas ? nullptr : &MakeScreenCanvas();
+            Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, parent ? &parent->transform() : nullptr);
+            frames.Run(1);
+            CheckBuilt(name, root, options.langs[i], i == 0, problems);
+        } catch (const std::exception& e) {
+            problems.Add(name + " (" + std::string(Core::Nls::ToString(options.langs[i])) +
+                         "): it does not build: " + Core::Utils::ExceptionText(e));
+        }
+        Platform::FrameLoop::Reset();
+    }
+}
+
+int Check(const Options& options) {
+    Platform::Text::SetLocalizer([](std::string_view key) -> std::optional<std::string> {
+        const auto& texts = Core::Nls::NLS::GetDataOrFail();
+        auto found = texts.find(key);
+        if (found == texts.end()) return std::nullopt;
+        return found->second;
+    });
+    // The game's interface templates may hold any of its kinds, the scene's marks too.
+    auto& registry = World::Hotel::SceneTemplates::registry();
+    if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
+    Core::UI::WidgetComponents::EnsureRegistered();
+    View::Popups::RegisterSystemPopups(registry);
+    View::Popups::RegisterSystemPopups();
+    RegisterTooltipShowcase(registry);
+    OffscreenFrames frames(options.width, options.height, false);
+    const std::vector<std::string> names = options.templates.empty() ? AllTemplates() : options.templates;
+    Problems problems;
+    for (const std::string& name : names) {
+        const std::size_t before = problems.lines.size();
+        CheckTemplate(name, options, frames, problems);
+        for (std::size_t i = before; i < problems.lines.size(); ++i) std::printf("%s\n", problems.lines[i].c_str());
+        if (problems.lines.size() == before) std::printf("%s: ok\n", name.c_str());
+    }
+    Platform::Text::SetLocalizer(nullptr);
+    std::fprintf(stderr, "hotel-dev: ui check: %zu template(s) in %zu language(s), %zu problem(s)\n", names.size(),
+                 options.langs.size(), problems.lines.size());
+    return problems.lines.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunUiCheck(const Args& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--langs" || arg == "--size") {
+            if (i + 1 >= args.size()) return UsageError("ui check: missing the value of " + arg);
+            const std::string& v = args[++i];
+            if (arg == "--size") {
+                if (std::sscanf(v.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width < 1 ||
+                    options.height < 1)
+                    return UsageError("ui check: --size takes WIDTHxHEIGHT");
+                continue;
+            }
+            options.langs.clear();
+            if (v == "all") {
+                options.langs.assign(Core::Nls::allLangs.begin(), Core::Nls::allLangs.end());
+                continue;
+            }
+            for (std::size_t start = 0; start <= v.size();) {
+                const std::size_t end = std::min(v.find(',', start), v.size());
+                const std::string code = v.substr(start, end - start);
+                auto lang = Core::Nls::ParseLang(code);
+                if (!lang) return UsageError("ui check: unknown language '" + code + "' (en, ru, de, fr, es, pt, it, pl or all)");
+                options.langs.push_back(*lang);
+                start = end + 1;
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return UsageError("ui check: unknown option " + arg);
+        } else {
+            options.templates.push_back(arg);
+        }
+    }
+    try {
+        return Check(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hotel-dev: ui check: %s\n", Core::Utils::ExceptionText(e).c_str());
+        return 1;
+    }
+}
+
+}  // namespace Dev

@@ -1,0 +1,42 @@
+#include "ui/popups/AppRestartPopup.h"
+
+#include <utility>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/SystemPopups.h"
+
+namespace View::Popups {
+
+void AppRestartPopup::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<AppRestartPopup>("AppRestartPopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
+        .Field("mainTxt", &AppRestartPopup::mainTxt)
+        .Field("restartBtn", &AppRestartPopup::restartBtn);
+}
+
+AppRestartPopup& AppRestartPopup::Open(std::function<void()> restartApp) {
+    RegisterSystemPopups();
+    auto& popup = Core::UI::Pref::PopupWrapper::Create<AppRestartPopup>();
+    popup.Init(std::move(restartApp));
+    popup.StartTask();
+    return popup;
+}
+
+void AppRestartPopup::Init(std::function<void()> restartApp) {
+    SetWrapperOrder(*this, Platform::CanvasSortOrder::systemErrorPopup);
+    restart = std::move(restartApp);
+    if (Platform::Text* text = mainTxt.Get()) text->key = "AppRestartPopup.facebookSyncReason";
+    if (Platform::Button* button = restartBtn.Get()) {
+        clicks = button->onClick.Subscribe([this] {
+            if (IsFinishingOrFinished()) return;
+            auto action = std::move(restart);
+            HideAndClose();
+            if (action) action();
+        });
+    }
+    Initialized();
+}
+
+}  // namespace View::Popups

@@ -1,0 +1,61 @@
+#include "ui/popups/SystemPopups.h"
+
+#include <utility>
+
+#include "foundation/core/log/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UITemplates.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/popups/AppRestartPopup.h"
+#include "ui/popups/AppUpdatePopup.h"
+#include "ui/popups/BlackScreens.h"
+#include "ui/popups/DiskIsFullPopup.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/popups/RateUsPopup.h"
+
+namespace View::Popups {
+namespace {
+
+std::function<void()>& QuitAction() {
+    static std::function<void()> quit;
+    return quit;
+}
+
+}  // namespace
+
+void RegisterSystemPopups() { RegisterSystemPopups(Platform::UITemplates::registry()); }
+
+void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
+    Core::UI::RegisterFrameworkComponents(registry);
+    if (registry.Find("ErrorPopup")) return;
+    ErrorPopup::Register(registry);
+    DiskIsFullPopup::Register(registry);
+    AppRestartPopup::Register(registry);
+    AppUpdatePopup::Register(registry);
+    LoadingPopup::Register(registry);
+    TextMessagePopup::Register(registry);
+    MessagePopup::Register(registry);
+    RateUsPopup::Register(registry);
+    BlackScreen::Register(registry);
+    FadingBlackScreen::Register(registry);
+}
+
+void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }
+
+void AppQuit::Quit() {
+    if (auto& quit = QuitAction()) {
+        quit();
+        return;
+    }
+    Core::Utils::Log("AppQuit").warn("the game was asked to quit, but nothing is installed to quit it");
+}
+
+void SetWrapperOrder(Core::UI::Pref::WrappedPopup& popup, Platform::CanvasSortOrder order) {
+    if (auto* wrapper = popup.wrapper.Get())
+        if (Platform::Canvas* canvas = wrapper->canvas()) canvas->SetSortOrder(order);
+}
+
+}  // namespace View::Popups

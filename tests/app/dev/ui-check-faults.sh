@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# hotel-dev ui check on templates with faults: a text too long for its box (in each
+# language asked), a text key the table lacks, a sprite the sheet lacks and a broken
+# reference are each one line naming the template, the object and the language; the
+# sound template after them is still checked, and the exit code is 1.
+# usage: ui-check-faults.sh HOTEL_DEV FIXTURES_DIR
+set -euo pipefail
+dev=$1
+fixtures=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+passed=0
+failed=0
+check() {
+  if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $*" >&2; fi
+}
+
+faults=$fixtures/CheckFaults.json
+broken=$fixtures/CheckBrokenRef.json
+set +e
+"$dev" ui check "$faults" "$broken" Popups/ConnectionErrorPopup --langs en,ru > "$work/out" 2>&1
+code=$?
+set -e
+cat "$work/out"
+check test "$code" -eq 1
+check grep -qF "$faults: Faults/Panel/LongText (en): the text does not fit its 220x40 rectangle" "$work/out"
+check grep -qF "$faults: Faults/Panel/LongText (ru): the text does not fit its 220x40 rectangle" "$work/out"
+check grep -qF "$faults: Faults/Panel/Unknown (en): the text key \"Universal.noSuchKey\" is missing from the texts table" "$work/out"
+check grep -qF "$faults: Faults/Panel: the sprite \"ui_panel_missing\" is not in the sprite sheet" "$work/out"
+check grep -qF "$broken: BrokenRef: BtnText.buttonText refers to \"BrokenRef/Caption\", which does not exist" "$work/out"
+check grep -qF "Popups/ConnectionErrorPopup: ok" "$work/out"
+check test "$(grep -c "Retry" "$work/out")" -eq 0  # a text that fits is no problem
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
