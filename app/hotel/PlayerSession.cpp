@@ -7,10 +7,12 @@
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
+#include "events/HappeningModuleImpl.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/files/FileUtils.h"
 #include "platform/time/Clock.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/happenings/CommandsHappeningRunner.h"
 #include "progress/commands/main/CommandsAchievementChanges.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/sync/SyncProgressManager.h"
@@ -51,6 +53,13 @@ PlayerSession::PlayerSession() {
     app_.achievementModule->StartListening();
     app_.activeSkins = std::make_shared<World::Hotel::Skins::ActiveSkins>();
     Core::AppLifetime::PlayerReady::Run(*app_.activeSkins, *player);
+    // Live events: the definitions load in the background; the player is ready, so
+    // the start task runs once the first attempt has ended.
+    auto happenings = std::make_shared<Core::AppModule::Happenings::HappeningModuleImpl>(
+        proxy, std::make_shared<Core::Commands::Happenings::CommandsHappeningRunner>(proxy));
+    app_.happeningModule = happenings;
+    happenings->StartMetaLoader();
+    happenings->RunStartTask(Platform::CompletedTask()).Forget();
 }
 
 PlayerSession::~PlayerSession() = default;

@@ -4,6 +4,10 @@
 //       serves the game-server protocol over HTTP, players kept in the SQLite file.
 //       Port 0 takes a free port; the line "listening on HOST:PORT" tells which.
 //       Stops cleanly on SIGTERM or SIGINT.
+//       With --happenings FILE it also serves the live-event definitions of FILE at
+//       GET .../events/happenings.json, dates like "day+3" counted from the day it started.
+//   hotel-server happenings --happenings FILE list | put EVENT_JSON | remove ID | check
+//       lists or edits the events of a definitions file, or names those the game would skip.
 //   hotel-server order --db FILE PLAYER_ID KIND [JSON]
 //       queues an order for the player (KIND: inAppPurchase, rewardItems,
 //       assignCompetitionGroup, giveGoldenTicket; JSON: its data object, {} by
@@ -38,6 +42,8 @@
 #include "server/AnalyticsHandler.h"
 #include "server/AnalyticsStore.h"
 #include "server/GameServer.h"
+#include "server/HappeningsFile.h"
+#include "server/HappeningsHandler.h"
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
 #include "server/SupportStore.h"
@@ -48,7 +54,8 @@ constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", 
                                                 "giveGoldenTicket"};
 
 constexpr const char* usage =
-    "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
+    "usage: hotel-server --db FILE --port P [--host 127.0.0.1] [--happenings FILE]\n"
+    "       hotel-server happenings --happenings FILE list | put EVENT_JSON | remove ID | check\n"
     "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
     "       hotel-server analytics --db FILE\n"
     "       hotel-server support --db FILE PLAYER_ID COUNT\n";
@@ -58,6 +65,11 @@ constexpr const char* help =
     "Serves the game-server protocol over HTTP, the players kept in the SQLite file FILE.\n"
     "Port 0 takes a free port; the line \"listening on HOST:PORT\" tells which. Stops\n"
     "cleanly on SIGTERM or SIGINT.\n"
+    "\n"
+    "--happenings serves the live-event definitions of FILE at GET .../events/happenings.json;\n"
+    "a date written \"day+3\" or \"day-1T18:30\" counts from the day the server started (UTC).\n"
+    "happenings lists the events of FILE, puts one in (replacing the one of its id), removes\n"
+    "one, or checks which the game would skip.\n"
     "\n"
     "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
     "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
@@ -86,6 +98,7 @@ bool WantsHelp(int argc, char** argv) {
 struct Options {
     std::string db;
     std::string host = "127.0.0.1";
+    std::string happenings;
     int port = -1;
     std::vector<std::string> positional;
 };
@@ -93,13 +106,14 @@ struct Options {
 bool Read(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--db" || arg == "--port" || arg == "--host") {
+        if (arg == "--db" || arg == "--port" || arg == "--host" || arg == "--happenings") {
             if (i + 1 == argc) {
                 error = arg + " needs a value";
                 return false;
             }
             const std::string value = argv[++i];
             if (arg == "--db") options.db = value;
+            else if (arg == "--happenings") options.happenings = value;
             else if (arg == "--host") options.host = value;
             else {
                 try {
@@ -182,6 +196,39 @@ bool InstallKillPoint(Server::GameServer& game) {
     return true;
 }
 
+int64_t Today() { return Server::HappeningsHandler::DayOf(Platform::Clock::UtcNowMillis() / 1000); }
+
+int EditHappenings(const Options& options) {
+    const auto& args = options.positional;
+    if (options.happenings.empty() || args.size() < 2) return Usage("happenings: expected --happenings FILE and an action");
+    const std::string& action = args[1];
+    if (action == "list" && args.size() == 2) {
+        for (const auto& line : Server::HappeningsFile::List(options.happenings)) std::cout << line << "\n";
+        return 0;
+    }
+    if (action == "put" && args.size() == 3) {
+        Server::HappeningsFile::Put(options.happenings, args[2]);
+        return 0;
+    }
+    if (action == "remove" && args.size() == 3) {
+        int id = 0;
+        try {
+            id = std::stoi(args[2]);
+        } catch (const std::exception&) {
+            return Usage("happenings remove: the id is a number");
+        }
+        if (Server::HappeningsFile::Remove(options.happenings, id)) return 0;
+        std::cerr << "hotel-server: happenings: no event " << id << "\n";
+        return 1;
+    }
+    if (action == "check" && args.size() == 2) {
+        const auto problems = Server::HappeningsFile::Problems(options.happenings, Today());
+        for (const auto& problem : problems) std::cout << problem << "\n";
+        return problems.empty() ? 0 : 1;
+    }
+    return Usage("happenings: unknown action " + action);
+}
+
 int Serve(const Options& options) {
     if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
     // Request bodies of megabytes are taken from and given back to the system
@@ -206,6 +253,15 @@ int Serve(const Options& options) {
                   [&support](const std::string& body) { return Server::HandleSupportUnread(support, body); });
     if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");
     Server::HttpListener http(game);
+    std::unique_ptr<Server::HappeningsHandler> happenings;
+    if (!options.happenings.empty()) {
+        const int64_t today = Today();
+        for (const auto& problem : Server::HappeningsFile::Problems(options.happenings, today))
+            std::cerr << "hotel-server: " << options.happenings << ": the game skips " << problem << "\n";
+        happenings = std::make_unique<Server::HappeningsHandler>(options.happenings, today);
+        http.ServeGet(&Server::HappeningsHandler::Serves,
+                      [&happenings](const std::string& path) { return happenings->Get(path); });
+    }
     const int port = http.Bind(options.host, options.port);
     if (port < 0) {
         std::cerr << "hotel-server: cannot listen on " << options.host << ":" << options.port << "\n";
@@ -241,6 +297,7 @@ int main(int argc, char** argv) {
         if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);
         if (!options.positional.empty() && options.positional[0] == "analytics") return PrintAnalytics(options);
         if (!options.positional.empty() && options.positional[0] == "support") return SetSupportUnread(options);
+        if (!options.positional.empty() && options.positional[0] == "happenings") return EditHappenings(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

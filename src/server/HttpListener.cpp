@@ -341,6 +341,20 @@ HttpListener::~HttpListener() {
     impl->Drain();
 }
 
+void HttpListener::ServeGet(std::function<bool(const std::string& path)> accepts,
+                            std::function<Reply(const std::string& path)> get) {
+    impl->http.Get(R"(/.*)", [accepts = std::move(accepts), get = std::move(get)](const httplib::Request& request,
+                                                                                  httplib::Response& response) {
+        if (!accepts(request.path)) {
+            response.status = 404;
+            return;
+        }
+        const Reply reply = get(request.path);
+        response.status = reply.status;
+        response.set_content(reply.body, "application/json");
+    });
+}
+
 int HttpListener::Bind(const std::string& host, int port) {
     int bound = -1;
     if (port == 0) bound = impl->http.bind_to_any_port(host);

@@ -1,6 +1,6 @@
 #pragma once
 // The reference server's HTTP side: every POST under /api/v1/ goes to the game
-// server's handler. Binds to one address (loopback unless told otherwise), takes
+// server's handler, GET requests to the static content handlers given. Binds to one address (loopback unless told otherwise), takes
 // up to the system's limit of waiting connections, and stops from any thread.
 //
 // A request is read whole by one receiving thread before a worker takes it, and
@@ -9,12 +9,14 @@
 // One request per connection.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace Server {
 
 class GameServer;
+struct Reply;
 
 class HttpListener {
 public:
@@ -32,6 +34,9 @@ public:
     ~HttpListener();
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
+
+    // Answers GET requests of the paths it accepts (static content); others get 404.
+    void ServeGet(std::function<bool(const std::string& path)> accepts, std::function<Reply(const std::string& path)> get);
 
     // The port bound (a free one for port 0), or -1.
     int Bind(const std::string& host, int port);

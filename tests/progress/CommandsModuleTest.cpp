@@ -71,7 +71,7 @@ TEST_F(CommandsTest, JournalLineNamesTheCommandAndItsArguments) {
              sp.inAppProductId = "qv.golden_ticket_offer_1";
              Run(InAppPurchaseCommand(sp));
          },
-         {"| Command: Core.Commands.Happenings.SetLastBoughtSeasonPassOfferProductIdCommand(productId: "
+         {"| Command: Core.Commands.Happenings.SetLastBoughtSeasonPassOfferProductIdCommand(lastBoughtPackProductId: "
           "qv.golden_ticket_offer_1)",
           "| Command: Core.Commands.Main.InAppPurchaseCommand(productId: qv.golden_ticket_offer_1)"}},
     };

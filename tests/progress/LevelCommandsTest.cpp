@@ -48,7 +48,7 @@ protected:
         MetaOf(kitty).goldKitty = Model::Happenings::HappeningMetaGoldKitty{0, 100, 5, 8, "qv.piggy_for_3",
                                                                             PlayerItemId::piggyScore3};
         auto marathon = StartEvent(HappeningType::marathon, 3);
-        MetaOf(marathon).marathon = Model::Happenings::HappeningMetaMarathon{Model::Happenings::MarathonTarget::smiles};
+        MetaOf(marathon).marathon.emplace().target = Model::Happenings::MarathonTarget::smiles;
         StartEvent(HappeningType::cascade, 4);
         PlayerHappeningSeasonPassState::levelWinTokensRule = [this](Core::App&, const Model::Happenings::HappeningMeta&,
                                                                     PlayerHappeningSeasonPassState&, bool hard,

@@ -5,6 +5,7 @@
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "foundation/core/log/Errors.h"
+#include "progress/shortcuts/GoldenTicketSource.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 
 namespace Core::Commands {
@@ -17,8 +18,9 @@ Model::Players::Player& PlayerOf(Core::App& app) {
 
 Core::AppModule::PlayerShortcuts& ShortcutsOf(Core::App& app) {
     if (!app.shortcuts) {
-        app.shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(
-            std::make_shared<Core::AppLifetime::AppProxyImpl>(&app), app.playerProxy);
+        auto appProxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app);
+        app.shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(appProxy, app.playerProxy,
+                                                                           Core::AppModule::RunningSeasonPassTicket(appProxy));
     }
     return *app.shortcuts;
 }

@@ -30,8 +30,8 @@ namespace Core::AppModule {
 
 class PlayerShortcuts {
 public:
-    // Whether the player holds the golden ticket of the running season pass; the
-    // season-pass controller installs its flag here.
+    // Whether the player holds the golden ticket of the running season pass
+    // (RunningSeasonPassTicket, which the command module's shortcuts use).
     using GoldenTicketSource = std::function<bool()>;
 
     PlayerShortcuts(std::shared_ptr<AppLifetime::AppProxy> appProxy, std::shared_ptr<AppLifetime::PlayerProxy> pp,

@@ -154,7 +154,12 @@ TEST_F(LevelLoopTest, WithoutLivesNoLevelStartsUntilALifeIsBack) {
     EXPECT_EQ(levels->game(), nullptr);
     EXPECT_FALSE(levels->finished());
     EXPECT_TRUE(levels->Title().starts_with("Hotel 1 · level 5 · no lives left · the next in ")) << levels->Title();
-    EXPECT_EQ(log.Lines(Platform::LogLevel::warning).size(), 1u) << "said once, not each frame";
+    // The live-event module's offline tries warn on their own.
+    std::vector<std::string> loopWarnings;
+    for (const auto& line : log.Lines(Platform::LogLevel::warning)) {
+        if (line.rfind("HappeningModuleImpl: ", 0) != 0) loopWarnings.push_back(line);
+    }
+    EXPECT_EQ(loopWarnings.size(), 1u) << "said once, not each frame";
     EXPECT_TRUE(log.Contains("hotel 1 level 5: not started, no lives left"));
     EXPECT_EQ(hotel.currentLevelAttempt, 0);
 

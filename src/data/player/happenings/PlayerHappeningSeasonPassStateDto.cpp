@@ -8,7 +8,9 @@ bool PlayerHappeningSeasonPassStateDto::IsEmpty() const {
     const auto none = [](const auto& list) { return !list || list->empty(); };
     return tokens.value_or(0) == 0 && level.value_or(0) == 0 && none(collectedLevels) && none(collectedLevels2) &&
            !hasGoldenTicket.value_or(false) && !goldenSafeCollected.value_or(false) && !lastStartScreenShownDate &&
-           !lastStartScreenOverShownDate && !lastOfferShownDate && discountShownCount.value_or(0) == 0;
+           !lastStartScreenOverShownDate && !lastOfferShownDate && discountShownCount.value_or(0) == 0 &&
+           !discountLastStartDate && !doubleWinLastStartDate && !lastBoughtOfferPackProductId &&
+           !savedPlayerPayingStatus;
 }
 
 HOTEL_STORED_JSON_RECORD(PlayerHappeningSeasonPassStateDto, tokens, level, collectedLevels, collectedLevels2,
