@@ -1,10 +1,15 @@
 // The game: opens the window on the player's current hotel and plays its levels.
 //
 //   hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]
+//         [--server URL | --offline]
 //         [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]
 //
-// Without --hotel the player's own levels are played, one after another, and the
-// player is saved after each. With --hotel a level of that hotel (20 unless --level)
+// Without --hotel the player is loaded as the game starts (the loading screen, the
+// player through the sync manager from the local file and the game server, the
+// hotel), then the player's own levels are played, one after another, and the
+// player is saved after each. The game server is hotel-server, started beside the
+// game on loopback with its file in the data folder, unless --server names another;
+// --offline (or the no-server-sync flag file) plays from the local file alone. With --hotel a level of that hotel (20 unless --level)
 // is shown at its recommended upgrades, playing itself unless --clicks drives it, and
 // nothing is saved. --clicks FILE clicks the targets of a tap script with the mouse at
 // their level times. --screenshot draws N frames, saves the last one and exits; with
@@ -37,6 +42,7 @@
 #include "hotel/HotelView.h"
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
+#include "hotel/Startup.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/headless/LevelTapScript.h"
@@ -68,6 +74,8 @@ struct Options {
     bool autoplay = false;
     bool oneLevel = false;
     bool software = false;
+    bool offline = false;
+    std::optional<std::string> server;
     std::string clicksFile;
     std::string screenshot;
     std::string drawList;
@@ -76,15 +84,21 @@ struct Options {
 
 constexpr const char* help =
     "usage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
+    "             [--server URL | --offline]\n"
     "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n"
     "\n"
     "Opens the window on the player's current hotel and plays the player's levels, one\n"
-    "after another, saving the player after each.\n"
+    "after another, saving the player after each. The player is loaded through the game\n"
+    "server: hotel-server, started beside the game on a free loopback port with its file\n"
+    "in the data folder (server.sqlite), and stopped when the game ends.\n"
     "\n"
     "--hotel H [--level L]  shows level L (20 by default) of hotel H at its recommended\n"
     "                       upgrades instead, playing itself; nothing is saved.\n"
     "--autoplay             the player's levels play themselves.\n"
     "--one-level            ends after one level.\n"
+    "--server URL           plays against that game server instead.\n"
+    "--offline              plays from the local player file alone (as the data folder's\n"
+    "                       no-server-sync flag file does); nothing is uploaded.\n"
     "--clicks FILE          clicks the targets of a tap script at their level times.\n"
     "--screenshot FILE.png --frames N\n"
     "                       draws N frames, saves the last one and exits.\n"
@@ -152,13 +166,7 @@ int Run(const Options& options) {
     View::Popups::ErrorPopup::Install();
 
     if (options.hotel && options.seed) Platform::GlobalRandom::InitState(uint32_t(*options.seed));
-    std::unique_ptr<HotelApp::PlayerSession> session;
     int hotelId = options.hotel.value_or(0);
-    if (!options.hotel) {
-        session = std::make_unique<HotelApp::PlayerSession>();
-        std::fprintf(stderr, "hotel: %s\n", session->startNote().c_str());
-        hotelId = session->currentHotelId();
-    }
     std::vector<Tap> clicks;
     if (!options.clicksFile.empty()) {
         if (auto problem = Model::Game::LevelTapScript::Read(options.clicksFile, clicks))
@@ -179,29 +187,56 @@ int Run(const Options& options) {
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
-    HotelApp::HotelView view(!recorded, session ? &session->player() : nullptr);
     // Without the focus the game stands still (time scale 0) until it is back.
     auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
         [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
 
-    // Between levels the hotel shows the player's upgrades, or those the shown level recommends.
-    const Model::Director::Upgrades::ActiveUpgrades shown =
-        session ? session->player().progress.hotels.GetCurrentPlayerHotel().GetVisualUpgrades()
-                : Model::Director::Upgrades::ActiveUpgrades(
-                      Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, options.level.value_or(showcaseLevel)));
+    const bool scriptedClicks = !clicks.empty();
+    std::unique_ptr<HotelApp::HotelView> view;
+    std::unique_ptr<HotelApp::LevelLoop> levelLoop;
+    HotelApp::PlayerSession* session = nullptr;
     const Core::App bareApp;
-    HotelApp::LoadHotelScene(hotelId, shown, session ? session->app() : bareApp);
-    view.ShowHotel();
-
-    HotelApp::LevelLoop::Options levelOptions;
-    levelOptions.hotelId = hotelId;
-    levelOptions.levelNum = options.level.value_or(showcaseLevel);
-    levelOptions.seed = options.seed;
-    levelOptions.autoplay = options.autoplay || (!session && clicks.empty());
-    levelOptions.stopAfterFirst = options.oneLevel || !clicks.empty();
-    HotelApp::LevelLoop levels(session.get(), levelOptions);
-    levels.onLevelStarted = [&view] { view.LevelStarted(); };
-    levels.onLevelEnded = [&view] { view.LevelEnded(); };
+    // Between levels the hotel shows the player's upgrades, or those the shown level recommends.
+    auto loadHotel = [&](const Core::App& app, const Model::Players::Player* player, int32_t id) {
+        hotelId = id;
+        view = std::make_unique<HotelApp::HotelView>(!recorded, player);
+        const Model::Director::Upgrades::ActiveUpgrades shown =
+            player ? player->progress.hotels.Get(id).GetVisualUpgrades()
+                   : Model::Director::Upgrades::ActiveUpgrades(
+                         Model::GameData::Upgrades::GetRecommendUpgrades(id, options.level.value_or(showcaseLevel)));
+        HotelApp::LoadHotelScene(id, shown, app);
+        view->ShowHotel();
+    };
+    auto startLevels = [&](HotelApp::PlayerSession* playing) {
+        session = playing;
+        HotelApp::LevelLoop::Options levelOptions;
+        levelOptions.hotelId = hotelId;
+        levelOptions.levelNum = options.level.value_or(showcaseLevel);
+        levelOptions.seed = options.seed;
+        levelOptions.autoplay = options.autoplay || (!session && !scriptedClicks);
+        levelOptions.stopAfterFirst = options.oneLevel || scriptedClicks;
+        levelLoop = std::make_unique<HotelApp::LevelLoop>(session, levelOptions);
+        levelLoop->onLevelStarted = [&view] { view->LevelStarted(); };
+        levelLoop->onLevelEnded = [&view] { view->LevelEnded(); };
+    };
+    // The player's game starts through the start-up; a shown level at once.
+    std::unique_ptr<HotelApp::Startup> startup;
+    if (options.hotel) {
+        loadHotel(bareApp, nullptr, hotelId);
+        startLevels(nullptr);
+    } else {
+        HotelApp::Startup::Options startOptions;
+        startOptions.serverUrl = options.server;
+        startOptions.offline = options.offline;
+        startOptions.loadHotel = [&](Core::App& app, int32_t id) { loadHotel(app, app.player(), id); };
+        startOptions.startGame = [&](HotelApp::PlayerSession& playing, int32_t) {
+            std::fprintf(stderr, "hotel: %s\n", playing.startNote().c_str());
+            startLevels(&playing);
+        };
+        startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));
+        std::fprintf(stderr, "hotel: %s\n", startup->serverNote().c_str());
+        startup->Begin();
+    }
     ScriptedClicks scripted(std::move(clicks));
 
     const int frames = options.screenshot.empty() ? -1 : options.frames;
@@ -213,26 +248,33 @@ int Run(const Options& options) {
             std::printf("hotel: first frame drawn %lld ms after start\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(drawn).count()));
         }
-        levels.AfterFrame();
-        if (Model::Game::Game* game = levels.game(); game && game->isPlaying()) scripted.Deliver(*game, window);
-        if (frame % 10 == 1) {
-            const std::string title = levels.Title();
-            if (title != shownTitle) window.SetTitle(shownTitle = title);
+        if (levelLoop) {
+            levelLoop->AfterFrame();
+            if (Model::Game::Game* game = levelLoop->game(); game && game->isPlaying()) scripted.Deliver(*game, window);
+            if (frame % 10 == 1) {
+                const std::string title = levelLoop->Title();
+                if (title != shownTitle) window.SetTitle(shownTitle = title);
+            }
         }
         if (frame == options.frames && !options.screenshot.empty()) {
             window.SaveScreenshot(options.screenshot);
             saved = true;
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
         }
-        if (levels.finished()) window.Close();
+        if (levelLoop && levelLoop->finished()) window.Close();
     });
     if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
-    for (const std::string& result : levels.results()) std::printf("%s\n", result.c_str());
-    const bool won = levels.lastWon();
-    levels.Stop();
+    bool won = false;
+    if (levelLoop) {
+        for (const std::string& result : levelLoop->results()) std::printf("%s\n", result.c_str());
+        won = levelLoop->lastWon();
+        levelLoop->Stop();
+    }
     Platform::RenderPhase::SetBackend(nullptr);
     Platform::FrameLoop::Reset();
+    levelLoop.reset();
+    startup.reset();
     if (options.oneLevel || !options.clicksFile.empty()) return won ? 0 : 1;
     return 0;
 }
@@ -253,6 +295,12 @@ int main(int argc, char** argv) {
             options.autoplay = true;
         } else if (arg == "--one-level") {
             options.oneLevel = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--server") {
+            const char* value = next();
+            if (!value) return Usage("missing the value of --server");
+            options.server = value;
         } else if (arg == "--hotel" || arg == "--level" || arg == "--seed" || arg == "--frames" ||
                    arg == "--screenshot" || arg == "--clicks" || arg == "--draw-list") {
             const char* value = next();
@@ -281,6 +329,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.level && !options.hotel) return Usage("--level shows a level of the hotel given with --hotel");
+    if (options.server && options.offline) return Usage("--server and --offline exclude each other");
     if (!options.drawList.empty() && options.screenshot.empty()) return Usage("--draw-list goes with --screenshot");
     // Warnings and errors of the engine log go to the console; the info lines do not.
     Platform::SetConsoleLogEnabled(false);
