@@ -54,6 +54,10 @@ Startup::~Startup() {
     embedded.Stop();
 }
 
+std::optional<std::string> Startup::failure() const {
+    return loader_ ? loader_->failure() : std::nullopt;
+}
+
 void Startup::Begin() {
     if (loader_) return;
     Core::AppLifetime::AppLoader::RunOnStart();

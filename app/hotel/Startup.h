@@ -47,6 +47,8 @@ public:
     bool started() const { return session_ != nullptr; }
     PlayerSession* session() const { return session_.get(); }
     const Core::AppLifetime::AppLoader& loader() const { return *loader_; }
+    // The error that stopped the start-up, when one did.
+    std::optional<std::string> failure() const;
     // Where the game syncs, or empty when it plays from the local file alone.
     const std::string& serverUrl() const { return serverUrl_; }
     // How the server was chosen, for the console.

@@ -239,29 +239,42 @@ int Run(const Options& options) {
     }
     ScriptedClicks scripted(std::move(clicks));
 
-    const int frames = options.screenshot.empty() ? -1 : options.frames;
+    // Frames are counted from the one that first shows the hotel; until then the
+    // start-up runs (a recorded run that is not in the game after a minute ends).
+    const bool shot = !options.screenshot.empty();
+    const auto startLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool notStarted = false;
+    int gameFrame = 0;
     std::string shownTitle;
     bool saved = false;
-    window.Run(frames, [&](int frame) {
-        if (frame == 1 && !options.screenshot.empty()) {
+    window.Run(-1, [&](int) {
+        if (!levelLoop) {
+            if (recorded && std::chrono::steady_clock::now() > startLimit) {
+                if (shot) window.SaveScreenshot(options.screenshot);
+                notStarted = true;
+                window.Close();
+            }
+            return;
+        }
+        const int frame = ++gameFrame;
+        if (frame == 1 && shot) {
             const auto drawn = std::chrono::steady_clock::now() - programStart;
             std::printf("hotel: first frame drawn %lld ms after start\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(drawn).count()));
         }
-        if (levelLoop) {
-            levelLoop->AfterFrame();
-            if (Model::Game::Game* game = levelLoop->game(); game && game->isPlaying()) scripted.Deliver(*game, window);
-            if (frame % 10 == 1) {
-                const std::string title = levelLoop->Title();
-                if (title != shownTitle) window.SetTitle(shownTitle = title);
-            }
+        levelLoop->AfterFrame();
+        if (Model::Game::Game* game = levelLoop->game(); game && game->isPlaying()) scripted.Deliver(*game, window);
+        if (frame % 10 == 1) {
+            const std::string title = levelLoop->Title();
+            if (title != shownTitle) window.SetTitle(shownTitle = title);
         }
-        if (frame == options.frames && !options.screenshot.empty()) {
+        if (frame == options.frames && shot) {
             window.SaveScreenshot(options.screenshot);
             saved = true;
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
+            window.Close();
         }
-        if (levelLoop && levelLoop->finished()) window.Close();
+        if (levelLoop->finished()) window.Close();
     });
     if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
@@ -274,7 +287,13 @@ int Run(const Options& options) {
     Platform::RenderPhase::SetBackend(nullptr);
     Platform::FrameLoop::Reset();
     levelLoop.reset();
+    if (notStarted) {
+        const auto failure = startup ? startup->failure() : std::nullopt;
+        std::fprintf(stderr, "hotel: the game did not start within a minute%s\n",
+                     failure ? (": " + *failure).c_str() : "");
+    }
     startup.reset();
+    if (notStarted) return 1;
     if (options.oneLevel || !options.clicksFile.empty()) return won ? 0 : 1;
     return 0;
 }

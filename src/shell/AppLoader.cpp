@@ -10,6 +10,7 @@
 #include "foundation/core/Singletons.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "platform/container/LifetimeScope.h"
 #include "progress/sync/HttpClient.h"
@@ -71,6 +72,8 @@ Platform::Task<void> AppLoader::RunNormalStart() {
     try {
         co_await StaticInit();
         CreateApp();
+    } catch (const Platform::OperationCanceledError&) {
+        co_return;  // the run ended
     } catch (...) {
         error = std::current_exception();
     }
@@ -136,6 +139,8 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
         co_await Platform::Delay(waitOnLoadingScreen ? adminStartGameDelaySeconds : startGameDelaySeconds);
         if (living.expired()) co_return;
         StartGame();
+    } catch (const Platform::OperationCanceledError&) {
+        co_return;  // the run ended
     } catch (...) {
         error = std::current_exception();
     }

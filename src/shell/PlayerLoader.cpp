@@ -3,12 +3,20 @@
 #include "common/App.h"
 #include "common/PlayerProxy.h"
 #include "foundation/core/log/Log.h"
+#include "platform/async/OperationCanceledError.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 
 namespace Core::AppLifetime {
 namespace {
+
+// The waits of a load end as cancelled only when the run ends (the frame loop's reset).
+bool EndedWithTheRun(const Core::Managers::InitialLoadError& error) {
+    const std::string canceled = Platform::OperationCanceledError().what();
+    return error.message.size() >= canceled.size() &&
+           error.message.compare(error.message.size() - canceled.size(), canceled.size(), canceled) == 0;
+}
 
 View::Popups::UpdateNotice NoticeOf(const Core::Managers::Network::InitUpdatePopupDto& dto) {
     return View::Popups::UpdateNotice{dto.localizedText, dto.blockApp};
@@ -47,6 +55,10 @@ Platform::Task<void> PlayerLoader::HandleInitLoadPlayer() {
 }
 
 void PlayerLoader::OnLoadingError(const Core::Managers::InitialLoadError& error) {
+    if (EndedWithTheRun(error)) {
+        log().info("The player's load ended with the run");
+        return;
+    }
     const std::string line = "Cannot initialize Player: " + error.message;
     if (error.isNetworkError) log().warn(line);
     else log().error(line);
