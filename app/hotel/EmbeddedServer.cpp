@@ -31,13 +31,13 @@ std::string EmbeddedServer::ProgramBesideThis() {
     return (self.parent_path() / "hotel-server").string();
 }
 
-void EmbeddedServer::Start(const std::string& program, const std::string& databasePath) {
+void EmbeddedServer::Start(const std::string& program, const std::string& databasePath, int port) {
     if (running()) return;
     if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no game server program at " + program);
     std::filesystem::create_directories(std::filesystem::path(databasePath).parent_path());
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("cannot start the game server: no pipe");
-    std::vector<std::string> args{program, "--db", databasePath, "--port", "0", "--host", "127.0.0.1"};
+    std::vector<std::string> args{program, "--db", databasePath, "--port", std::to_string(port), "--host", "127.0.0.1"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

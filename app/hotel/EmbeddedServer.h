@@ -19,9 +19,9 @@ public:
     EmbeddedServer(const EmbeddedServer&) = delete;
     EmbeddedServer& operator=(const EmbeddedServer&) = delete;
 
-    // Starts the program and waits (at most 10 s) for the port it took; throws with
-    // the reason when it cannot.
-    void Start(const std::string& program, const std::string& databasePath);
+    // Starts the program and waits (at most 10 s) for the port it took (a free one
+    // unless `port` names one); throws with the reason when it cannot.
+    void Start(const std::string& program, const std::string& databasePath, int port = 0);
     // SIGTERM, then SIGKILL after 5 s; the exit code (128 + a signal), -1 when none runs.
     int Stop();
 
