@@ -22,18 +22,19 @@ Holder& held() {
 }
 
 // Halves go to the even neighbour: 0.5 → 0, 1.5 → 2, 40.5 → 40.
-int RoundHalfToEven(double value) {
-    const double floor = std::floor(value);
-    const double rest = value - floor;
-    if (rest > 0.5) return int(floor) + 1;
-    if (rest < 0.5) return int(floor);
-    return std::fmod(floor, 2.0) == 0 ? int(floor) : int(floor) + 1;
+int RoundHalfToEven(float value) {
+    const float floor = std::floor(value);
+    const float rest = value - floor;
+    if (rest > 0.5f) return int(floor) + 1;
+    if (rest < 0.5f) return int(floor);
+    return int(floor) % 2 == 0 ? int(floor) : int(floor) + 1;
 }
 
 }  // namespace
 
 int LoadingScreen::GetLoadingPercent(std::optional<float> sceneProgress, bool playerLoaded, bool happeningsLoaded) {
-    const double scene = sceneProgress ? double(std::clamp(*sceneProgress, 0.0f, 1.0f)) * 80.0 : 80.0;
+    // In single precision, as the progress comes: 0.5 / 80 of the load is 0.5 exactly.
+    const float scene = sceneProgress ? std::clamp(*sceneProgress, 0.0f, 1.0f) * 80.0f : 80.0f;
     int percent = RoundHalfToEven(scene);
     if (playerLoaded) percent += 10;
     if (happeningsLoaded) percent += 10;
