@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game's start against a game server on loopback, headless: the start-up's steps
 # in order, the player created by the server and its file and secret written, the
-# same player on a restart, a server order applied once and never again, the local
-# file alone when the server is down, and the embedded server of the default start.
+# same player on a restart, a server order applied once and never again, a lost
+# secret that does not lock the player out, the local file alone when the server is
+# down, and the embedded server of the default start.
 # usage: startup.sh HOTEL HOTEL_SERVER HOTEL_DEV
 set -euo pipefail
 hotel=$1
@@ -58,6 +59,18 @@ grep -q "^hotel: player $player loaded$" "$work/err"
 [ "$(gems "$work/data")" = $((before + 5)) ]
 play "$work/data" --server "$url"
 [ "$(gems "$work/data")" = $((before + 5)) ]
+
+# A lost secret: the server refuses the player, who plays on from the local file
+# with uploads off (no endless retry); the secret put back, the sync works again.
+mv "$work/data/Player.secret" "$work/secret"
+play "$work/data" --server "$url"
+grep -q "The game server refused the secret of player $player" "$work/err"
+grep -q "^hotel: player $player loaded$" "$work/err"
+if grep -q "Player progress saved to server" "$work/err"; then exit 1; fi
+mv "$work/secret" "$work/data/Player.secret"
+play "$work/data" --server "$url"
+if grep -q "refused the secret" "$work/err"; then exit 1; fi
+grep -q "^hotel: player $player loaded$" "$work/err"
 
 # The server down: the local file alone, the game starts all the same.
 stop_server
