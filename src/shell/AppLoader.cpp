@@ -1,5 +1,7 @@
 #include "shell/AppLoader.h"
 
+#include <fmt/format.h>
+
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "common/Constants.h"
@@ -64,6 +66,7 @@ void AppLoader::Start() {
         log().warn("The app has started already: this loader does nothing");
         return;
     }
+    startedAt = Clock::now();
     RunNormalStart().Forget();
 }
 
@@ -91,6 +94,7 @@ Platform::Task<void> AppLoader::StaticInit() {
     LoadingScreen::Show(this);
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();
+    tablesAt = Clock::now();
 }
 
 void AppLoader::CreateApp() {
@@ -102,6 +106,7 @@ void AppLoader::CreateApp() {
     app = appScope->Resolve<Core::App>();
     appScope->Resolve<AppProxy>()->SetApp(app.get());
     log().info("App created");
+    appAt = Clock::now();
     // The live-event module is not part of the app yet: its first download counts as skipped.
     happeningsLoaded = true;
     manager->SetServerCommands(appScope->Resolve<AppServerCommands>());
@@ -128,6 +133,7 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
     bool waitOnLoadingScreen = false;
     try {
         log().info("Player loaded");
+        playerAt = Clock::now();
         playerLoaded = true;
         hotelId = app->player()->progress.hotels.maxHotelId;
         waitOnLoadingScreen = mode_ != AppLoaderMode::tests && isAdmin && isAdmin();
@@ -135,6 +141,7 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
         if (hooks.loadHotel) co_await hooks.loadHotel(*app, hotelId);
         if (living.expired()) co_return;
         log().info("Hotel loaded");
+        hotelAt = Clock::now();
         log().info("Happenings loaded (or skipped)");
         co_await Platform::Delay(waitOnLoadingScreen ? adminStartGameDelaySeconds : startGameDelaySeconds);
         if (living.expired()) co_return;
@@ -150,6 +157,14 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
 void AppLoader::StartGame() {
     log().info("StartGame");
     gameStarted_ = true;
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+    };
+    // The player's load counts from the app's creation, the frames between the steps in their own.
+    log().info(fmt::format("Start-up took {0} ms: tables {1} ms, app {2} ms, player {3} ms, hotel {4} ms, "
+                           "start delay {5} ms",
+                           ms(startedAt, Clock::now()), ms(startedAt, tablesAt), ms(tablesAt, appAt),
+                           ms(appAt, playerAt), ms(playerAt, hotelAt), ms(hotelAt, Clock::now())));
     if (hooks.startApp) hooks.startApp(*app, hotelId, [] { LoadingScreen::Hide(); });
     else LoadingScreen::Hide();
 }

@@ -14,6 +14,7 @@
 // The program supplies what stands above the shell: loading a hotel's scene and
 // starting the game on it.
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -103,6 +104,9 @@ private:
     int32_t hotelId = 1;
     bool gameStarted_ = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // When each step ended, for the start-up's time line.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point startedAt, tablesAt, appAt, playerAt, hotelAt;
 };
 
 }  // namespace Core::AppLifetime
