@@ -25,6 +25,7 @@
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
+#include "shell/LoadingScreenView.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -155,6 +156,7 @@ int Render(const Options& options) {
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
     auto& registry = Platform::UITemplates::registry();
     if (!registry.Find("ConnectionErrorPopup")) View::Popups::ConnectionErrorPopup::Register(registry);
+    if (!registry.Find("LoadingScreenView")) Core::AppLifetime::LoadingScreenView::Register(registry);
     Core::UI::WidgetComponents::EnsureRegistered();
     RegisterTooltipShowcase(registry);
     View::Popups::RegisterSystemPopups();

@@ -9,6 +9,8 @@
 #include "platform/device/DataFolder.h"
 #include "progress/sync/SyncSwitches.h"
 #include "shell/AppLoader.h"
+#include "shell/LoadingScreen.h"
+#include "shell/LoadingScreenView.h"
 
 namespace HotelApp {
 namespace {
@@ -49,6 +51,7 @@ Startup::Startup(Options options) : options(std::move(options)) {
 Startup::~Startup() {
     session_.reset();
     loader_.reset();
+    Core::AppLifetime::LoadingScreen::SetView(nullptr);
     if (root) root->Dispose();
     if (logListener >= 0) Platform::RemoveLogListener(logListener);
     embedded.Stop();
@@ -61,6 +64,7 @@ std::optional<std::string> Startup::failure() const {
 void Startup::Begin() {
     if (loader_) return;
     Core::AppLifetime::AppLoader::RunOnStart();
+    Core::AppLifetime::LoadingScreenView::Install();
     root = Platform::LifetimeScope::CreateRoot();
     Core::AppLifetime::AppLoader::Hooks hooks;
     hooks.loadHotel = [this](Core::App& app, int32_t hotelId) -> Platform::Task<void> {

@@ -15,6 +15,8 @@
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "platform/container/LifetimeScope.h"
+#include "platform/ui/Text.h"
+#include "foundation/texts/NLS.h"
 #include "progress/sync/HttpClient.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "progress/sync/SyncService.h"
@@ -91,6 +93,13 @@ Platform::Task<void> AppLoader::StaticInit() {
     co_await Platform::NextFrame();
     log().info("StaticInit started");
     appStarted_ = true;
+    // Texts of the interface name their keys; they read the current language's table.
+    Platform::Text::SetLocalizer([](std::string_view key) -> std::optional<std::string> {
+        const auto& texts = Core::Nls::NLS::GetDataOrFail();
+        const auto found = texts.find(key);
+        if (found == texts.end()) return std::nullopt;
+        return found->second;
+    });
     LoadingScreen::Show(this);
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();

@@ -133,7 +133,7 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
 
     std::vector<std::string> steps;
     for (const auto& entry : log.Entries())
-        if (entry.tag == "AppLoader") steps.push_back(entry.message);
+        if (entry.tag == "AppLoader" && entry.message.rfind("Start-up took ", 0) != 0) steps.push_back(entry.message);
     const std::vector<std::string> expected{"StaticInit started", "App created", "Player loaded", "Hotel loaded",
                                             "Happenings loaded (or skipped)", "StartGame"};
     EXPECT_EQ(steps, expected);
