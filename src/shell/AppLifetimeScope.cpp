@@ -12,6 +12,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "services/achievements/AchievementsModule.h"
+#include "shell/AdmModule.h"
 #include "shell/AppFlags.h"
 #include "shell/AppServerCommands.h"
 #include "shell/PlayerLoader.h"
@@ -52,6 +53,9 @@ void AppLifetimeScope::RegisterAppRoutines(Platform::ContainerBuilder& builder) 
 }
 
 void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) {
+    builder.Register<AppModule::AdmModule>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::AdmModule>(s.Resolve<PlayerProxy>());
+    });
     builder.Register<AppModule::AppSignals>(Lifetime::scoped);
     builder.Register<Commands::CommandsModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<Commands::CommandsModule>(s.Resolve<AppProxy>());
@@ -82,6 +86,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->resolver = s.shared_from_this();
         app->playerProxy = s.Resolve<PlayerProxy>();
         app->mainProxy = s.Resolve<MainProxy>();
+        app->adm = s.Resolve<AppModule::AdmModule>();
         app->commands = s.Resolve<Commands::CommandsModule>();
         app->achievementModule = s.Resolve<AppModule::AchievementModule::AchievementsModule>();
         app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();

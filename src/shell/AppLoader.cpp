@@ -20,6 +20,7 @@
 #include "progress/sync/HttpClient.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "progress/sync/SyncService.h"
+#include "shell/AdmModule.h"
 #include "shell/AppLifetimeScope.h"
 #include "shell/AppServerCommands.h"
 #include "shell/LoadingScreen.h"
@@ -145,7 +146,7 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
         playerAt = Clock::now();
         playerLoaded = true;
         hotelId = app->player()->progress.hotels.maxHotelId;
-        waitOnLoadingScreen = mode_ != AppLoaderMode::tests && isAdmin && isAdmin();
+        waitOnLoadingScreen = mode_ != AppLoaderMode::tests && app->adm && app->adm->isAdm();
         LoadingScreen::AppInited(*app);
         if (hooks.loadHotel) co_await hooks.loadHotel(*app, hotelId);
         if (living.expired()) co_return;

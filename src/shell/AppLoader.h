@@ -78,8 +78,6 @@ public:
     bool gameStarted() const { return gameStarted_; }
     // The first error that stopped the start-up, when one did.
     const std::optional<std::string>& failure() const { return failure_; }
-    // The player's admin grant keeps the loading screen up longer; the program says whether it holds.
-    std::function<bool()> isAdmin;
 
     // Disposes the app scope and its modules (the end of the run).
     void EndApp();

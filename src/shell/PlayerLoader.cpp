@@ -4,6 +4,7 @@
 #include "common/PlayerProxy.h"
 #include "foundation/core/log/Log.h"
 #include "platform/async/OperationCanceledError.h"
+#include "shell/AdmModule.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
@@ -78,6 +79,7 @@ void PlayerLoader::OnLoaded(const Core::Managers::InitialLoadResult& result) {
 
 void PlayerLoader::InitAppAndNextState(const Core::Managers::InitialLoadResult& result) {
     playerProxy->SetPlayer(result.player);
+    if (app && app->adm) app->adm->InitWithoutFile(result.data.developerTools);
     if (auto manager = Core::Managers::SyncProgressManager::instance())
         manager->ProcessResponsePayload(result.data.responsePayloadDto);
     if (result.data.updatePopup) {
