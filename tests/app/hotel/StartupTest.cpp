@@ -31,7 +31,15 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Button.h"
 #include "progress/sync/SyncSwitches.h"
+#include "common/AppProxy.h"
+#include "platform/scene/GameObject.h"
+#include "progress/sync/HttpClient.h"
+#include "progress/sync/SyncProgressManager.h"
+#include "progress/sync/SyncService.h"
+#include "shell/AppLifetimeScope.h"
 #include "shell/AppLoader.h"
+#include "shell/PlayerLoader.h"
+#include "ui/popups/AppUpdatePopup.h"
 #include "shell/LoadingScreen.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -184,6 +192,45 @@ TEST_F(AppStartupTest, AStartUpErrorHidesTheLoadingScreenAndOpensTheErrorPopup) 
     View::Popups::ErrorPopup::Current()->mainBtn->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
     EXPECT_EQ(gameStarts, 1);
+}
+
+TEST_F(AppStartupTest, AnUpdateNoticeThatBlocksStopsOnItsPopupAndAnOptionalOneLetsTheStartGoOnOnceClosed) {
+    auto scope = root->CreateChild(&Core::AppLifetime::AppLifetimeScope::Install);
+    Core::Managers::SyncProgressManager::Init(std::make_shared<Core::Managers::Network::SyncService>(
+        std::make_shared<Core::Managers::Network::HttpClient>(1)));
+    const auto app = scope->Resolve<Core::App>();
+    scope->Resolve<Core::AppLifetime::AppProxy>()->SetApp(app.get());
+    for (const bool blockApp : {true, false}) {
+        SCOPED_TRACE(blockApp ? "blocking" : "optional");
+        Core::Managers::InitUserTaskResult answer;
+        answer.userId = "update-player";
+        answer.data.updatePopup = Core::Managers::Network::InitUpdatePopupDto{};
+        answer.data.updatePopup->localizedText = std::map<std::string, std::string>{{"en", "A new version is out"}};
+        answer.data.updatePopup->blockApp = blockApp;
+        bool loaded = false;
+        auto playerLoader = scope->Resolve<Core::AppLifetime::PlayerLoader>();
+        playerLoader->LoadPlayer([&] { loaded = true; }, answer);
+        View::Popups::AppUpdatePopup* popup = nullptr;
+        ASSERT_TRUE(PumpUntil([&] {
+            popup = Platform::SceneManager::FindObjectOfType<View::Popups::AppUpdatePopup>();
+            return popup != nullptr;
+        }));
+        PumpUntil([] { return false; }, 0.3);
+        EXPECT_FALSE(loaded);
+        ASSERT_NE(popup->closeBtn.Get(), nullptr);
+        EXPECT_EQ(popup->closeBtn->gameObject().activeSelf(), !blockApp);
+        if (blockApp) {
+            // Nothing goes on, and the player is not stored.
+            EXPECT_EQ(app->player(), nullptr);
+            Platform::GameObject::Destroy(&popup->gameObject());
+            PumpUntil([] { return false; }, 0.1);
+            continue;
+        }
+        EXPECT_NE(app->player(), nullptr);
+        popup->closeBtn->onClick.Invoke();
+        EXPECT_TRUE(PumpUntil([&] { return loaded; }));
+    }
+    scope->Dispose();
 }
 
 }  // namespace
