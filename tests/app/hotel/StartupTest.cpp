@@ -41,6 +41,9 @@
 #include "shell/PlayerLoader.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "shell/LoadingScreen.h"
+#include "shell/LoadingScreenView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
 
@@ -192,6 +195,37 @@ TEST_F(AppStartupTest, AStartUpErrorHidesTheLoadingScreenAndOpensTheErrorPopup) 
     View::Popups::ErrorPopup::Current()->mainBtn->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
     EXPECT_EQ(gameStarts, 1);
+}
+
+TEST_F(AppStartupTest, TheLoadingScreenIsBuiltWhenShownFollowsTheLoadAndGoesWhenHidden) {
+    using Core::AppLifetime::LoadingScreenView;
+    LoadingScreenView::Install();
+    float scene = 0.25f;
+    LoadingScreen::SetSceneProgress([&] { return std::optional<float>(scene); });
+    LoadingScreen::Show(nullptr);
+    LoadingScreenView* view = LoadingScreenView::Current();
+    ASSERT_NE(view, nullptr);
+    PumpUntil([] { return false; }, 0.05);
+    EXPECT_FALSE(view->labelTxt->gameObject().activeSelf());
+    EXPECT_EQ(view->progressTxt->text, "0%");
+    EXPECT_FALSE(view->progressSlider->gameObject().activeSelf());
+
+    LoadingScreen::SetLoadingLabelVisible(true);
+    PumpUntil([] { return false; }, 0.05);
+    EXPECT_TRUE(view->labelTxt->gameObject().activeSelf());
+    EXPECT_EQ(view->progressTxt->text, "20%");
+    scene = 0.5f;
+    PumpUntil([] { return false; }, 0.05);  // each frame follows the load
+    EXPECT_EQ(view->progressTxt->text, "40%");
+    EXPECT_FLOAT_EQ(view->progressSlider->value(), 0.4f);
+    EXPECT_TRUE(view->progressSlider->gameObject().activeSelf());
+
+    LoadingScreen::Hide();
+    PumpUntil([] { return false; }, 0.05);
+    EXPECT_EQ(LoadingScreenView::Current(), nullptr);
+    EXPECT_EQ(Platform::SceneManager::FindObjectOfType<LoadingScreenView>(true), nullptr);
+    LoadingScreen::SetSceneProgress(nullptr);
+    LoadingScreen::SetView(nullptr);
 }
 
 TEST_F(AppStartupTest, AnUpdateNoticeThatBlocksStopsOnItsPopupAndAnOptionalOneLetsTheStartGoOnOnceClosed) {
