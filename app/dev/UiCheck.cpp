@@ -30,6 +30,8 @@
 #include "platform/ui/UITemplates.h"
 #include "scene/SceneTemplates.h"
 #include "ui/framework/WidgetComponents.h"
+#include "shell/LoadingScreenView.h"
+#include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace Dev {
@@ -198,6 +200,7 @@ int Check(const Options& options) {
     });
     // The game's interface templates may hold any of its kinds, the scene's marks too.
     auto& registry = World::Hotel::SceneTemplates::registry();
+    if (!registry.Find("LoadingScreenView")) Core::AppLifetime::LoadingScreenView::Register(registry);
     Core::UI::WidgetComponents::EnsureRegistered();
     View::Popups::RegisterSystemPopups(registry);
     View::Popups::RegisterSystemPopups();

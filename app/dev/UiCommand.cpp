@@ -30,6 +30,7 @@
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
+#include "shell/LoadingScreenView.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -189,6 +190,7 @@ int Render(const Options& options) {
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
     // The game's interface templates may hold any of its kinds, the scene's marks too.
     auto& registry = World::Hotel::SceneTemplates::registry();
+    if (!registry.Find("LoadingScreenView")) Core::AppLifetime::LoadingScreenView::Register(registry);
     Core::UI::WidgetComponents::EnsureRegistered();
     RegisterTooltipShowcase(registry);
     View::Popups::RegisterSystemPopups();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "common/AppProxy.h"
 #include "common/Constants.h"
@@ -22,7 +23,7 @@
 
 namespace HotelApp {
 
-PlayerSession::PlayerSession() {
+PlayerSession::PlayerSession() : app_(std::make_shared<Core::App>()) {
     Core::Utils::ServerTime::RunOnStart();
     const std::string path = Core::Constants::playerPath();
     std::shared_ptr<Model::Players::Player> player;
@@ -44,27 +45,38 @@ PlayerSession::PlayerSession() {
         player = std::make_shared<Model::Players::Player>(Core::Managers::SyncProgressManager::GenerateNewUserId());
         if (startNote_.empty()) startNote_ = "new player";
     }
-    app_.playerProxy->SetPlayer(player);
-    auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app_);
-    app_.achievementModule = std::make_shared<Core::AppModule::AchievementModule::AchievementsModule>(proxy);
-    app_.commands = std::make_shared<Core::Commands::CommandsModule>(proxy);
+    app_->playerProxy->SetPlayer(player);
+    auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(app_.get());
+    app_->achievementModule = std::make_shared<Core::AppModule::AchievementModule::AchievementsModule>(proxy);
+    app_->commands = std::make_shared<Core::Commands::CommandsModule>(proxy);
+    app_->activeSkins = std::make_shared<World::Hotel::Skins::ActiveSkins>();
+    Core::AppLifetime::PlayerReady::Run(*app_->activeSkins, *player);
+    StartModules();
+}
+
+PlayerSession::PlayerSession(std::shared_ptr<Core::App> loaded) : app_(std::move(loaded)) {
+    if (!app_ || !app_->player()) throw std::logic_error("the session needs a loaded player");
+    startNote_ = "player " + app_->player()->userId.value_or("") + " loaded";
+    StartModules();
+}
+
+void PlayerSession::StartModules() {
+    auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(app_.get());
     // No main controller here: the achievements count the levels from the start.
-    app_.achievementModule->SetChanges(std::make_shared<Core::Commands::Main::CommandsAchievementChanges>(app_.commands));
-    app_.achievementModule->StartListening();
-    app_.activeSkins = std::make_shared<World::Hotel::Skins::ActiveSkins>();
-    Core::AppLifetime::PlayerReady::Run(*app_.activeSkins, *player);
+    app_->achievementModule->SetChanges(std::make_shared<Core::Commands::Main::CommandsAchievementChanges>(app_->commands));
+    app_->achievementModule->StartListening();
     // Live events: the definitions load in the background; the player is ready, so
     // the start task runs once the first attempt has ended.
     auto happenings = std::make_shared<Core::AppModule::Happenings::HappeningModuleImpl>(
         proxy, std::make_shared<Core::Commands::Happenings::CommandsHappeningRunner>(proxy));
-    app_.happeningModule = happenings;
+    app_->happeningModule = happenings;
     happenings->StartMetaLoader();
     happenings->RunStartTask(Platform::CompletedTask()).Forget();
 }
 
 PlayerSession::~PlayerSession() = default;
 
-Model::Players::Player& PlayerSession::player() { return *app_.player(); }
+Model::Players::Player& PlayerSession::player() { return *app_->player(); }
 
 int32_t PlayerSession::currentHotelId() { return player().progress.hotels.currentHotelId; }
 
@@ -73,9 +85,9 @@ int32_t PlayerSession::currentLevel() { return player().progress.hotels.GetCurre
 bool PlayerSession::EnterHotel(int32_t hotelId) {
     if (hotelId == currentHotelId()) return true;
     Core::Commands::Main::SetCurrentHotelCommand command(hotelId);
-    return app_.commands->CheckAndExecute(command);
+    return app_->commands->CheckAndExecute(command);
 }
 
-void PlayerSession::HotelReady() { app_.achievementModule->OnHotelReady(); }
+void PlayerSession::HotelReady() { app_->achievementModule->OnHotelReady(); }
 
 }  // namespace HotelApp

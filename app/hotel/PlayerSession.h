@@ -16,11 +16,13 @@ public:
     // Reads the player file of the data folder; a file that cannot be read is kept
     // aside as "NAME.unreadable" (never overwritten) and a new player starts.
     PlayerSession();
+    // Over the application the start-up loaded (its player stored).
+    explicit PlayerSession(std::shared_ptr<Core::App> loaded);
     ~PlayerSession();
     PlayerSession(const PlayerSession&) = delete;
     PlayerSession& operator=(const PlayerSession&) = delete;
 
-    Core::App& app() { return app_; }
+    Core::App& app() { return *app_; }
     Model::Players::Player& player();
     int32_t currentHotelId();
     // The level the player stands before in the current hotel.
@@ -33,7 +35,10 @@ public:
     const std::string& startNote() const { return startNote_; }
 
 private:
-    Core::App app_;
+    // The achievements' counting and the live events, started once the player is there.
+    void StartModules();
+
+    std::shared_ptr<Core::App> app_;
     std::string startNote_;
 };
 

@@ -1,11 +1,16 @@
 // The game: opens the window on the player's current hotel and plays its levels.
 //
 //   hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]
+//         [--server URL | --offline]
 //         [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]
 //         [--frame-times FILE]
 //
-// Without --hotel the player's own levels are played, one after another, and the
-// player is saved after each. With --hotel a level of that hotel (20 unless --level)
+// Without --hotel the player is loaded as the game starts (the loading screen, the
+// player through the sync manager from the local file and the game server, the
+// hotel), then the player's own levels are played, one after another, and the
+// player is saved after each. The game server is hotel-server, started beside the
+// game on loopback with its file in the data folder, unless --server names another;
+// --offline (or the no-server-sync flag file) plays from the local file alone. With --hotel a level of that hotel (20 unless --level)
 // is shown at its recommended upgrades, playing itself unless --clicks drives it, and
 // nothing is saved. --clicks FILE clicks the targets of a tap script with the mouse at
 // their level times. --screenshot draws N frames, saves the last one and exits; with
@@ -42,6 +47,7 @@
 #include "hotel/HotelView.h"
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
+#include "hotel/Startup.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/headless/LevelTapScript.h"
@@ -74,6 +80,8 @@ struct Options {
     bool autoplay = false;
     bool oneLevel = false;
     bool software = false;
+    bool offline = false;
+    std::optional<std::string> server;
     std::string clicksFile;
     std::string screenshot;
     std::string drawList;
@@ -83,19 +91,28 @@ struct Options {
 
 constexpr const char* help =
     "usage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
+    "             [--server URL | --offline]\n"
     "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n"
+    "             [--frame-times FILE]\n"
     "\n"
     "Opens the window on the player's current hotel and plays the player's levels, one\n"
-    "after another, saving the player after each.\n"
+    "after another, saving the player after each. The player is loaded through the game\n"
+    "server: hotel-server, started beside the game on a free loopback port with its file\n"
+    "in the data folder (server.sqlite), and stopped when the game ends.\n"
     "\n"
     "--hotel H [--level L]  shows level L (20 by default) of hotel H at its recommended\n"
     "                       upgrades instead, playing itself; nothing is saved.\n"
     "--autoplay             the player's levels play themselves.\n"
     "--one-level            ends after one level.\n"
+    "--server URL           plays against that game server instead.\n"
+    "--offline              plays from the local player file alone (as the data folder's\n"
+    "                       no-server-sync flag file does); nothing is uploaded.\n"
     "--clicks FILE          clicks the targets of a tap script at their level times.\n"
     "--screenshot FILE.png --frames N\n"
     "                       draws N frames, saves the last one and exits.\n"
     "--draw-list FILE       with --screenshot, writes the last frame's draw list as text.\n"
+    "--frame-times FILE     writes how long each frame took (frames of 1/60 s drawn without\n"
+    "                       waiting for the screen).\n"
     "--seed S               the level's seed; with --hotel the engine's random source too.\n"
     "--software             draws with the software renderer.\n"
     "With --screenshot or --clicks each frame is 1/30 s of game time, however fast it\n"
@@ -160,13 +177,7 @@ int Run(const Options& options) {
     View::Popups::ErrorPopup::Install();
 
     if (options.hotel && options.seed) Platform::GlobalRandom::InitState(uint32_t(*options.seed));
-    std::unique_ptr<HotelApp::PlayerSession> session;
     int hotelId = options.hotel.value_or(0);
-    if (!options.hotel) {
-        session = std::make_unique<HotelApp::PlayerSession>();
-        std::fprintf(stderr, "hotel: %s\n", session->startNote().c_str());
-        hotelId = session->currentHotelId();
-    }
     std::vector<Tap> clicks;
     if (!options.clicksFile.empty()) {
         if (auto problem = Model::Game::LevelTapScript::Read(options.clicksFile, clicks))
@@ -189,64 +200,117 @@ int Run(const Options& options) {
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
-    HotelApp::HotelView view(!recorded, session ? &session->player() : nullptr);
     // Without the focus the game stands still (time scale 0) until it is back.
     auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
         [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
 
-    // Between levels the hotel shows the player's upgrades, or those the shown level recommends.
-    const Model::Director::Upgrades::ActiveUpgrades shown =
-        session ? session->player().progress.hotels.GetCurrentPlayerHotel().GetVisualUpgrades()
-                : Model::Director::Upgrades::ActiveUpgrades(
-                      Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, options.level.value_or(showcaseLevel)));
+    const bool scriptedClicks = !clicks.empty();
+    std::unique_ptr<HotelApp::HotelView> view;
+    std::unique_ptr<HotelApp::LevelLoop> levelLoop;
+    HotelApp::PlayerSession* session = nullptr;
     const Core::App bareApp;
-    HotelApp::LoadHotelScene(hotelId, shown, session ? session->app() : bareApp);
-    if (session) session->HotelReady();
-    view.ShowHotel();
-
-    HotelApp::LevelLoop::Options levelOptions;
-    levelOptions.hotelId = hotelId;
-    levelOptions.levelNum = options.level.value_or(showcaseLevel);
-    levelOptions.seed = options.seed;
-    levelOptions.autoplay = options.autoplay || (!session && clicks.empty());
-    levelOptions.stopAfterFirst = options.oneLevel || !clicks.empty();
-    HotelApp::LevelLoop levels(session.get(), levelOptions);
-    levels.onLevelStarted = [&view] { view.LevelStarted(); };
-    levels.onLevelEnded = [&view] { view.LevelEnded(); };
+    // Between levels the hotel shows the player's upgrades, or those the shown level recommends.
+    auto loadHotel = [&](const Core::App& app, const Model::Players::Player* player, int32_t id) {
+        hotelId = id;
+        view = std::make_unique<HotelApp::HotelView>(!recorded, player);
+        const Model::Director::Upgrades::ActiveUpgrades shown =
+            player ? player->progress.hotels.Get(id).GetVisualUpgrades()
+                   : Model::Director::Upgrades::ActiveUpgrades(
+                         Model::GameData::Upgrades::GetRecommendUpgrades(id, options.level.value_or(showcaseLevel)));
+        HotelApp::LoadHotelScene(id, shown, app);
+        view->ShowHotel();
+    };
+    auto startLevels = [&](HotelApp::PlayerSession* playing) {
+        session = playing;
+        HotelApp::LevelLoop::Options levelOptions;
+        levelOptions.hotelId = hotelId;
+        levelOptions.levelNum = options.level.value_or(showcaseLevel);
+        levelOptions.seed = options.seed;
+        levelOptions.autoplay = options.autoplay || (!session && !scriptedClicks);
+        levelOptions.stopAfterFirst = options.oneLevel || scriptedClicks;
+        levelLoop = std::make_unique<HotelApp::LevelLoop>(session, levelOptions);
+        levelLoop->onLevelStarted = [&view] { view->LevelStarted(); };
+        levelLoop->onLevelEnded = [&view] { view->LevelEnded(); };
+    };
+    // The player's game starts through the start-up; a shown level at once.
+    std::unique_ptr<HotelApp::Startup> startup;
+    if (options.hotel) {
+        loadHotel(bareApp, nullptr, hotelId);
+        startLevels(nullptr);
+    } else {
+        HotelApp::Startup::Options startOptions;
+        startOptions.serverUrl = options.server;
+        startOptions.offline = options.offline;
+        startOptions.loadHotel = [&](Core::App& app, int32_t id) { loadHotel(app, app.player(), id); };
+        startOptions.startGame = [&](HotelApp::PlayerSession& playing, int32_t) {
+            std::fprintf(stderr, "hotel: %s\n", playing.startNote().c_str());
+            playing.HotelReady();
+            startLevels(&playing);
+        };
+        startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));
+        std::fprintf(stderr, "hotel: %s\n", startup->serverNote().c_str());
+        startup->Begin();
+    }
     ScriptedClicks scripted(std::move(clicks));
 
-    const int frames = options.screenshot.empty() ? -1 : options.frames;
+    // Frames are counted from the one that first shows the hotel; until then the
+    // start-up runs (a recorded run that is not in the game after a minute ends).
+    const bool shot = !options.screenshot.empty();
+    const auto startLimit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool notStarted = false;
+    int gameFrame = 0;
     std::string shownTitle;
     bool saved = false;
-    window.Run(frames, [&](int frame) {
-        if (timed) frameTimes.Mark(frame, levels.game() && levels.game()->isPlaying());
-        if (frame == 1 && !options.screenshot.empty()) {
+    window.Run(-1, [&](int) {
+        if (!levelLoop) {
+            if (recorded && std::chrono::steady_clock::now() > startLimit) {
+                if (shot) window.SaveScreenshot(options.screenshot);
+                notStarted = true;
+                window.Close();
+            }
+            return;
+        }
+        const int frame = ++gameFrame;
+        if (timed) frameTimes.Mark(frame, levelLoop->game() && levelLoop->game()->isPlaying());
+        if (frame == 1 && shot) {
             const auto drawn = std::chrono::steady_clock::now() - programStart;
             std::printf("hotel: first frame drawn %lld ms after start\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(drawn).count()));
         }
-        levels.AfterFrame();
-        if (Model::Game::Game* game = levels.game(); game && game->isPlaying()) scripted.Deliver(*game, window);
+        levelLoop->AfterFrame();
+        if (Model::Game::Game* game = levelLoop->game(); game && game->isPlaying()) scripted.Deliver(*game, window);
         if (frame % 10 == 1) {
-            const std::string title = levels.Title();
+            const std::string title = levelLoop->Title();
             if (title != shownTitle) window.SetTitle(shownTitle = title);
         }
-        if (frame == options.frames && !options.screenshot.empty()) {
+        if (frame == options.frames && shot) {
             window.SaveScreenshot(options.screenshot);
             saved = true;
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
+            window.Close();
         }
-        if (levels.finished()) window.Close();
+        if (levelLoop->finished()) window.Close();
         if (timed) frameTimes.Resume();
     });
     if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
-    for (const std::string& result : levels.results()) std::printf("%s\n", result.c_str());
     if (timed) frameTimes.Write(options.frameTimes);
-    const bool won = levels.lastWon();
-    levels.Stop();
+    bool won = false;
+    if (levelLoop) {
+        for (const std::string& result : levelLoop->results()) std::printf("%s\n", result.c_str());
+        won = levelLoop->lastWon();
+        levelLoop->Stop();
+    }
     Platform::RenderPhase::SetBackend(nullptr);
     Platform::FrameLoop::Reset();
+    levelLoop.reset();
+    if (notStarted) {
+        const auto failure = startup ? startup->failure() : std::nullopt;
+        std::fprintf(stderr, "hotel: the game did not start within a minute%s\n",
+                     failure ? (": " + *failure).c_str() : "");
+    }
+    startup.reset();
+    if (notStarted) return 1;
     if (options.oneLevel || !options.clicksFile.empty()) return won ? 0 : 1;
     return 0;
 }
@@ -267,16 +331,22 @@ int main(int argc, char** argv) {
             options.autoplay = true;
         } else if (arg == "--one-level") {
             options.oneLevel = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--server") {
+            const char* value = next();
+            if (!value) return Usage("missing the value of --server");
+            options.server = value;
         } else if (arg == "--hotel" || arg == "--level" || arg == "--seed" || arg == "--frames" ||
                    arg == "--screenshot" || arg == "--clicks" || arg == "--draw-list" || arg == "--frame-times") {
             const char* value = next();
             if (!value) return Usage(("missing the value of " + arg).c_str());
-            if (arg == "--frame-times") {
-                options.frameTimes = value;
-                continue;
-            }
             if (arg == "--screenshot") {
                 options.screenshot = value;
+                continue;
+            }
+            if (arg == "--frame-times") {
+                options.frameTimes = value;
                 continue;
             }
             if (arg == "--draw-list") {
@@ -299,6 +369,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.level && !options.hotel) return Usage("--level shows a level of the hotel given with --hotel");
+    if (options.server && options.offline) return Usage("--server and --offline exclude each other");
     if (!options.drawList.empty() && options.screenshot.empty()) return Usage("--draw-list goes with --screenshot");
     // Warnings and errors of the engine log go to the console; the info lines do not.
     Platform::SetConsoleLogEnabled(false);

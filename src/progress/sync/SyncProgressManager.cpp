@@ -33,6 +33,18 @@ using Model::Players::PlayerDto;
 using Network::AuthDto;
 using Network::SignedDataDto;
 
+// An answer of the server that refuses the authentication itself (a secret lost or
+// replaced), which no retry changes.
+bool RefusesTheSecret(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Network::HttpException& e) {
+        return e.responseCode == 401 || e.responseCode == 403;
+    } catch (...) {
+        return false;
+    }
+}
+
 bool IsNullId(const std::optional<std::string>& id) { return !id || id->empty() || *id == "null"; }
 
 // A reply's time moves the server clock; a reply without one (0) leaves it.
@@ -131,7 +143,7 @@ bool SyncProgressManager::useZeroPlayer() const { return SyncSwitches::stat().us
 
 bool SyncProgressManager::isCanSyncUser() const {
     const SyncSwitches& s = SyncSwitches::stat();
-    return initialized_ && !s.useZeroPlayer && !s.noServerSync && !s.testsNoSync;
+    return initialized_ && !secretRefused_ && !s.useZeroPlayer && !s.noServerSync && !s.testsNoSync;
 }
 
 // --- the initial load -------------------------------------------------------
@@ -340,6 +352,14 @@ void SyncProgressManager::KeepUnreadableLocalFile() {
         resp = co_await syncService->DoApply(std::move(req));
     } catch (...) {
         error = std::current_exception();
+    }
+    if (error && RefusesTheSecret(error)) {
+        // Retrying cannot help: the player plays on from the local file.
+        secretRefused_ = true;
+        log().error(fmt::format("The game server refused the secret of player {0}: the game plays from the local file "
+                                "and uploads nothing until the player's secret (Player.secret) is restored",
+                                userId));
+        error = nullptr;
     }
     if (error) {
         if (!Network::IsNetworkException(error)) std::rethrow_exception(error);

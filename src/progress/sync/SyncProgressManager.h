@@ -7,7 +7,8 @@
 // one takes its place.
 //
 // Never uploaded: a record without a user id (empty or "null"), the zero player,
-// anything before the first successful load or with no-server-sync on.
+// anything before the first successful load or with no-server-sync on, and nothing
+// in a run whose load the server refused for the player's secret.
 
 #include <cstdint>
 #include <exception>
@@ -61,6 +62,9 @@ public:
     bool isCanSyncUser() const;
     bool initialized() const { return initialized_; }
     const std::optional<std::string>& socialUserId() const { return socialUserId_; }
+    // The server refused the player's secret at the load: the run plays from the
+    // local file and uploads nothing.
+    bool secretRefused() const { return secretRefused_; }
 
     // PlayerProgressSync: the save of the player file submits here.
     bool useZeroPlayer() const override;
@@ -111,6 +115,7 @@ private:
     int64_t lastSubmissionTime_ = 0;
     int64_t lastSubmission = 0;  // the count of submissions: identifies the latest one
     bool initialized_ = false;
+    bool secretRefused_ = false;
 };
 
 }  // namespace Core::Managers

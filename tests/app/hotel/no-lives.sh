@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # hotel with a player who has no lives: the start is refused, so no level plays (none
-# to win a life back with), the console says why, and the player file stays as it was.
-# usage: no-lives.sh HOTEL PLAYER_FIXTURE
+# to win a life back with), the console says why, and the player's lives, items and
+# progress stay as they were (the start-up itself records the visit).
+# usage: no-lives.sh HOTEL PLAYER_FIXTURE HOTEL_DEV
 set -euo pipefail
 hotel=$1
 fixture=$2
+dev=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,5 +21,11 @@ grep -q "^hotel 1 level 5: not started, no lives left" "$work/out"
 grep -q "Cannot start level with zero lives" "$work/err"
 grep -q "LevelLoop: hotel 1 level 5: not started, no lives left" "$work/err"
 if grep -q "saved to" "$work/out"; then exit 1; fi  # the run ended before its last frame
-cmp "$fixture" "$work/data/Player.json"
+"$dev" player show "$work/data/Player.json" > "$work/after.json"
+python3 - "$fixture" "$work/after.json" <<'PY'
+import json, sys
+before, after = (json.load(open(path)) for path in sys.argv[1:])
+for member in ("lives", "items", "progress"):
+    assert before.get(member) == after.get(member), member
+PY
 echo "ok"

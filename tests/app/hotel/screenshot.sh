@@ -26,7 +26,8 @@ cp "$fixture" "$work/cut/Player.json.tmp"
 printf 'half a sa' > "$work/cut/Player.json.tmp.part"
 SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/cut" "$hotel" --software --screenshot "$work/cut.png" > "$work/out"
 grep -q "of hotel 2 saved" "$work/out"
-[ "$(ls "$work/cut")" = Player.json ]
+# (the data folder holds the game server's file and the player's secret as well)
+[ "$(ls "$work/cut" | grep '^Player\.json')" = Player.json ]
 
 # A player file that cannot be read is kept aside under the time it was found,
 # and a new player starts.
@@ -35,7 +36,7 @@ printf '{"userId": "cut' > "$work/damaged/Player.json"
 SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/damaged" "$hotel" --software --screenshot "$work/damaged.png" \
   > "$work/out" 2> "$work/err"
 grep -q "of hotel 1 saved" "$work/out"
-grep -q "it was kept as $work/damaged/Player.json.unreadable-[0-9]* and a new player starts" "$work/err"
+grep -q "Kept the unreadable local player file as Player.json.unreadable-[0-9]*" "$work/err"
 ls "$work/damaged" | grep -qx 'Player.json.unreadable-[0-9]*'
 cmp -s <(printf '{"userId": "cut') "$work/damaged"/Player.json.unreadable-*
 

@@ -98,16 +98,25 @@ TEST_F(InitialLoadTest, AReplyWithoutTimeLeavesTheServerClock) {
     EXPECT_NEAR(double(Core::Utils::ServerTime::GetOffset()), double(offset), 50.0);
 }
 
-TEST_F(InitialLoadTest, ACallWithAnotherPlayersIdButWithoutItsSecretIsRefused) {
+TEST_F(InitialLoadTest, ACallWithAnotherPlayersIdButWithoutItsSecretIsRefusedAndThePlayerStaysOnTheLocalFile) {
     const std::string victim = *LoadPlayer()->userId;
-    // Another device that knows only the id: its local file names the victim.
+    // Another device that knows only the id (or one whose secret was lost): its local
+    // file names the player.
     std::filesystem::remove(Core::Managers::PlayerSecretFile::Path());
     WriteLocalPlayer(victim);
     MakeClient();
     service->Init(server.url());
+    ::Platform::LogCapture capture;
     auto outcome = Load();
-    ASSERT_TRUE(outcome.isLeft);
-    EXPECT_NE(outcome.left.message.find("code 403"), std::string::npos) << outcome.left.message;
+    // Not locked out in a retry that cannot succeed: the local record plays, and
+    // the server's copy is neither read nor written.
+    ASSERT_FALSE(outcome.isLeft) << outcome.left.message;
+    EXPECT_EQ(outcome.right.player->userId, victim);
+    EXPECT_FALSE(outcome.right.data.responsePayloadDto.has_value());
+    EXPECT_TRUE(manager->secretRefused());
+    EXPECT_FALSE(manager->isCanSyncUser());
+    EXPECT_TRUE(capture.Contains("refused the secret of player " + victim));
+    EXPECT_FALSE(std::filesystem::exists(Core::Managers::PlayerSecretFile::Path()));
 }
 
 TEST_F(InitialLoadTest, AnUnreadableLocalFileIsKeptAsideAndANewPlayerIsMade) {

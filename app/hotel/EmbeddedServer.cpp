@@ -1,0 +1,101 @@
+#include "hotel/EmbeddedServer.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace HotelApp {
+namespace {
+
+constexpr int startTimeoutMillis = 10000;
+constexpr int stopTimeoutMillis = 5000;
+
+int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+
+}  // namespace
+
+EmbeddedServer::~EmbeddedServer() { Stop(); }
+
+std::string EmbeddedServer::ProgramBesideThis() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "hotel-server";
+    return (self.parent_path() / "hotel-server").string();
+}
+
+void EmbeddedServer::Start(const std::string& program, const std::string& databasePath, int port) {
+    if (running()) return;
+    if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no game server program at " + program);
+    std::filesystem::create_directories(std::filesystem::path(databasePath).parent_path());
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("cannot start the game server: no pipe");
+    std::vector<std::string> args{program, "--db", databasePath, "--port", std::to_string(port), "--host", "127.0.0.1"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    pid = ::fork();
+    if (pid < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        throw std::runtime_error("cannot start the game server: no process");
+    }
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(127);
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    output = fds[0];
+    // The first line says where it listens: "listening on HOST:PORT".
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(startTimeoutMillis);
+    while (line.empty() || line.back() != '\n') {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd wait{output, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&wait, 1, int(left.count())) <= 0) break;
+        char c = 0;
+        if (::read(output, &c, 1) != 1) break;
+        line += c;
+    }
+    const auto colon = line.rfind(':');
+    if (line.rfind("listening on ", 0) != 0 || colon == std::string::npos || line.back() != '\n') {
+        Stop();
+        throw std::runtime_error("the game server did not start" + (line.empty() ? std::string() : ": " + line));
+    }
+    line.pop_back();
+    url_ = "http://127.0.0.1:" + line.substr(colon + 1);
+}
+
+int EmbeddedServer::Stop() {
+    if (pid <= 0) return -1;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(stopTimeoutMillis);
+    pid_t ended = 0;
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    pid = -1;
+    if (output >= 0) ::close(output);
+    output = -1;
+    url_.clear();
+    return ExitCode(status);
+}
+
+}  // namespace HotelApp

@@ -1,0 +1,40 @@
+#pragma once
+// The game server the game plays against when no other is named: hotel-server
+// (beside the game's own program) started as a child on a free loopback port, its
+// SQLite file in the game's data folder, stopped when the game quits. The child
+// dies with the game even when the game is killed.
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace HotelApp {
+
+class EmbeddedServer {
+public:
+    static constexpr const char* databaseFileName = "server.sqlite";
+
+    EmbeddedServer() = default;
+    ~EmbeddedServer();
+    EmbeddedServer(const EmbeddedServer&) = delete;
+    EmbeddedServer& operator=(const EmbeddedServer&) = delete;
+
+    // Starts the program and waits (at most 10 s) for the port it took (a free one
+    // unless `port` names one); throws with the reason when it cannot.
+    void Start(const std::string& program, const std::string& databasePath, int port = 0);
+    // SIGTERM, then SIGKILL after 5 s; the exit code (128 + a signal), -1 when none runs.
+    int Stop();
+
+    bool running() const { return pid > 0; }
+    const std::string& url() const { return url_; }
+
+    // hotel-server in the folder of the running program.
+    static std::string ProgramBesideThis();
+
+private:
+    pid_t pid = -1;
+    int output = -1;
+    std::string url_;
+};
+
+}  // namespace HotelApp

@@ -1,0 +1,84 @@
+#include "hotel/Startup.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "hotel/PlayerSession.h"
+#include "platform/Log.h"
+#include "platform/container/LifetimeScope.h"
+#include "platform/device/DataFolder.h"
+#include "progress/sync/SyncSwitches.h"
+#include "shell/AppLoader.h"
+#include "shell/LoadingScreen.h"
+#include "shell/LoadingScreenView.h"
+
+namespace HotelApp {
+namespace {
+
+bool StartupLine(const Platform::LogEntry& entry) {
+    return entry.level == Platform::LogLevel::info &&
+           (entry.tag == "AppLoader" || entry.tag == "PlayerLoader" || entry.tag == "SyncProgressManager");
+}
+
+}  // namespace
+
+Startup::Startup(Options options) : options(std::move(options)) {
+    using Core::Managers::SyncSwitches;
+    SyncSwitches::Reload();
+    if (this->options.offline) SyncSwitches::stat().noServerSync = true;
+    if (SyncSwitches::stat().noServerSync) {
+        serverNote_ = this->options.offline ? "offline: playing from the local file" : "no-server-sync: playing from the local file";
+    } else if (this->options.serverUrl) {
+        serverUrl_ = *this->options.serverUrl;
+        serverNote_ = "playing against " + serverUrl_;
+    } else {
+        const std::string program = EmbeddedServer::ProgramBesideThis();
+        try {
+            embedded.Start(program, Platform::DataFolder::PathOf(EmbeddedServer::databaseFileName));
+            serverUrl_ = embedded.url();
+            serverNote_ = "game server started on " + serverUrl_;
+        } catch (const std::exception& e) {
+            // The game is still playable: the local file alone, nothing uploaded this run.
+            SyncSwitches::stat().noServerSync = true;
+            serverNote_ = std::string(e.what()) + "; playing from the local file";
+        }
+    }
+    logListener = Platform::AddLogListener([](const Platform::LogEntry& entry) {
+        if (StartupLine(entry)) std::fprintf(stderr, "%s\n", entry.Line().c_str());
+    });
+}
+
+Startup::~Startup() {
+    session_.reset();
+    loader_.reset();
+    Core::AppLifetime::LoadingScreen::SetView(nullptr);
+    if (root) root->Dispose();
+    if (logListener >= 0) Platform::RemoveLogListener(logListener);
+    embedded.Stop();
+}
+
+std::optional<std::string> Startup::failure() const {
+    return loader_ ? loader_->failure() : std::nullopt;
+}
+
+void Startup::Begin() {
+    if (loader_) return;
+    Core::AppLifetime::AppLoader::RunOnStart();
+    Core::AppLifetime::LoadingScreenView::Install();
+    root = Platform::LifetimeScope::CreateRoot();
+    Core::AppLifetime::AppLoader::Hooks hooks;
+    hooks.loadHotel = [this](Core::App& app, int32_t hotelId) -> Platform::Task<void> {
+        if (options.loadHotel) options.loadHotel(app, hotelId);
+        co_return;
+    };
+    hooks.startApp = [this](Core::App& app, int32_t hotelId, std::function<void()> onBuilt) {
+        session_ = std::make_unique<PlayerSession>(app.resolver->Resolve<Core::App>());
+        session_->EnterHotel(hotelId);
+        if (options.startGame) options.startGame(*session_, hotelId);
+        onBuilt();
+    };
+    loader_ = std::make_unique<Core::AppLifetime::AppLoader>(root, serverUrl_, std::move(hooks));
+    loader_->Start();
+}
+
+}  // namespace HotelApp

@@ -1,0 +1,68 @@
+#pragma once
+// The game's start: the server it plays against (the one named, else hotel-server
+// started beside it on loopback, else none: the local file alone), the shell's app
+// loader under a root scope, and, once the loader starts the game, the player's
+// session over the loaded application. The loader's steps are printed to the
+// console ("AppLoader: StaticInit started", ...).
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hotel/EmbeddedServer.h"
+
+namespace Core {
+class App;
+}
+namespace Core::AppLifetime {
+class AppLoader;
+}
+namespace Platform {
+class LifetimeScope;
+}
+
+namespace HotelApp {
+
+class PlayerSession;
+
+class Startup {
+public:
+    struct Options {
+        std::optional<std::string> serverUrl;  // --server URL
+        bool offline = false;                  // --offline: the local file alone
+        // Loads and shows the hotel's scene (the loader waits for it).
+        std::function<void(Core::App& app, int32_t hotelId)> loadHotel;
+        // The hotel view is built and play starts on the session.
+        std::function<void(PlayerSession& session, int32_t hotelId)> startGame;
+    };
+
+    explicit Startup(Options options);
+    ~Startup();
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // Starts the loader; it runs on in the frames that follow.
+    void Begin();
+    bool started() const { return session_ != nullptr; }
+    PlayerSession* session() const { return session_.get(); }
+    const Core::AppLifetime::AppLoader& loader() const { return *loader_; }
+    // The error that stopped the start-up, when one did.
+    std::optional<std::string> failure() const;
+    // Where the game syncs, or empty when it plays from the local file alone.
+    const std::string& serverUrl() const { return serverUrl_; }
+    // How the server was chosen, for the console.
+    const std::string& serverNote() const { return serverNote_; }
+
+private:
+    Options options;
+    EmbeddedServer embedded;
+    std::string serverUrl_;
+    std::string serverNote_;
+    std::shared_ptr<Platform::LifetimeScope> root;
+    std::unique_ptr<Core::AppLifetime::AppLoader> loader_;
+    std::unique_ptr<PlayerSession> session_;
+    int logListener = -1;
+};
+
+}  // namespace HotelApp

@@ -1,0 +1,99 @@
+#include "shell/AppLifetimeScope.h"
+
+#include "common/App.h"
+#include "common/AppProxy.h"
+#include "common/AppSignals.h"
+#include "common/MainProxy.h"
+#include "common/PlayerProxy.h"
+#include "common/TutorAppFlags.h"
+#include "platform/container/ContainerBuilder.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/server/ServerCommands.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "scene/skins/ActiveSkins.h"
+#include "services/achievements/AchievementsModule.h"
+#include "shell/AdmModule.h"
+#include "shell/AppFlags.h"
+#include "shell/AppServerCommands.h"
+#include "shell/PlayerLoader.h"
+#include "shell/PlayerReady.h"
+#include "ui/framework/tasks/UITaskManager.h"
+
+namespace Core::AppLifetime {
+
+using Platform::Lifetime;
+using Platform::LifetimeScope;
+
+void AppLifetimeScope::Install(Platform::ContainerBuilder& builder) {
+    RegisterPlayerClasses(builder);
+    RegisterAppRoutines(builder);
+    RegisterMainModules(builder);
+    RegisterMain(builder);
+    RegisterApp(builder);
+}
+
+void AppLifetimeScope::RegisterPlayerClasses(Platform::ContainerBuilder& builder) {
+    builder.Register<PlayerLoader>(Lifetime::transient, [](LifetimeScope& s) {
+        return std::make_shared<PlayerLoader>(s.Resolve<PlayerProxy>(), s.Resolve<Core::App>());
+    });
+    builder.Register<PlayerReady>(Lifetime::transient, [](LifetimeScope& s) {
+        return std::make_shared<PlayerReady>(s.Resolve<Core::App>(), s.Resolve<AppModule::AppSignals>());
+    });
+    builder.Register<PlayerProxy>(Lifetime::scoped);
+    builder.Register<AppModule::PlayerShortcuts>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::PlayerShortcuts>(s.Resolve<AppProxy>(), s.Resolve<PlayerProxy>());
+    });
+}
+
+void AppLifetimeScope::RegisterAppRoutines(Platform::ContainerBuilder& builder) {
+    builder.Register<AppModule::AppFlags>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::AppFlags>(s.Resolve<AppModule::Tutorial::TutorAppFlags>());
+    });
+    builder.Register<AppModule::Tutorial::TutorAppFlags>(Lifetime::scoped);
+}
+
+void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) {
+    builder.Register<AppModule::AdmModule>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::AdmModule>(s.Resolve<PlayerProxy>());
+    });
+    builder.Register<AppModule::AppSignals>(Lifetime::scoped);
+    builder.Register<Commands::CommandsModule>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<Commands::CommandsModule>(s.Resolve<AppProxy>());
+    });
+    builder.Register<Commands::ServerCommands>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<Commands::ServerCommands>(s.Resolve<AppProxy>());
+    });
+    builder.Register<AppServerCommands>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppServerCommands>(s.Resolve<Commands::ServerCommands>());
+    });
+    builder.Register<AppModule::AchievementModule::AchievementsModule>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::AchievementModule::AchievementsModule>(s.Resolve<AppProxy>());
+    });
+    builder.Register<World::Hotel::Skins::ActiveSkins>(Lifetime::scoped);
+}
+
+void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
+    builder.Register<UI::UITaskManagerImpl>(Lifetime::scoped).As<UI::UITaskManager>();
+    builder.Register<MainProxyImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<MainProxyImpl>(s.Resolve<AppModule::AppSignals>());
+           }).As<MainProxy>();
+}
+
+void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
+    builder.Register<AppProxyImpl>(Lifetime::scoped).As<AppProxy>();
+    builder.Register<Core::App>(Lifetime::scoped, [](LifetimeScope& s) {
+        auto app = std::make_shared<Core::App>();
+        app->resolver = s.shared_from_this();
+        app->playerProxy = s.Resolve<PlayerProxy>();
+        app->mainProxy = s.Resolve<MainProxy>();
+        app->adm = s.Resolve<AppModule::AdmModule>();
+        app->commands = s.Resolve<Commands::CommandsModule>();
+        app->achievementModule = s.Resolve<AppModule::AchievementModule::AchievementsModule>();
+        app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
+        app->appFlags = s.Resolve<AppModule::AppFlags>();
+        app->activeSkins = s.Resolve<World::Hotel::Skins::ActiveSkins>();
+        return app;
+    });
+}
+
+}  // namespace Core::AppLifetime

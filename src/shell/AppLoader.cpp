@@ -1,0 +1,209 @@
+#include "shell/AppLoader.h"
+
+#include <fmt/format.h>
+
+#include "common/App.h"
+#include "common/AppProxy.h"
+#include "common/Constants.h"
+#include "common/MainProxy.h"
+#include "data/player/Player.h"
+#include "data/tables/DesignTables.h"
+#include "foundation/core/ServerTime.h"
+#include "foundation/core/Singletons.h"
+#include "foundation/core/log/Errors.h"
+#include "foundation/core/log/Log.h"
+#include "platform/async/OperationCanceledError.h"
+#include "platform/async/Waits.h"
+#include "platform/container/LifetimeScope.h"
+#include "platform/ui/Text.h"
+#include "foundation/texts/NLS.h"
+#include "progress/sync/HttpClient.h"
+#include "progress/sync/SyncProgressManager.h"
+#include "progress/sync/SyncService.h"
+#include "shell/AdmModule.h"
+#include "shell/AppLifetimeScope.h"
+#include "shell/AppServerCommands.h"
+#include "shell/LoadingScreen.h"
+#include "shell/PlayerLoader.h"
+#include "shell/PlayerReady.h"
+#include "ui/popups/ErrorPopup.h"
+
+namespace Core::AppLifetime {
+namespace {
+
+// Three tries per request, as the game's other server calls.
+constexpr int serverAttempts = 3;
+
+std::string TextOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return Core::Utils::ExceptionText(e);
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+AppLoader::AppLoader(std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope, std::string serverBaseUrl, Hooks hooks)
+    : rootLifetimeScope(std::move(rootLifetimeScope)), serverBaseUrl(std::move(serverBaseUrl)), hooks(std::move(hooks)) {}
+
+AppLoader::~AppLoader() {
+    *alive = false;
+    EndApp();
+}
+
+const Core::Utils::Log& AppLoader::log() {
+    static const Core::Utils::Log logger("AppLoader");
+    return logger;
+}
+
+void AppLoader::RunOnStart() {
+    appStarted_ = false;
+    mode_ = AppLoaderMode::normal;
+}
+
+void AppLoader::Start() {
+    if (appStarted_) {
+        log().warn("The app has started already: this loader does nothing");
+        return;
+    }
+    startedAt = Clock::now();
+    RunNormalStart().Forget();
+}
+
+Platform::Task<void> AppLoader::RunNormalStart() {
+    std::exception_ptr error;
+    try {
+        co_await StaticInit();
+        CreateApp();
+    } catch (const Platform::OperationCanceledError&) {
+        co_return;  // the run ended
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        OnStartError(error);
+        co_return;
+    }
+    LoadPlayerAndStartGame(std::nullopt);
+}
+
+Platform::Task<void> AppLoader::StaticInit() {
+    co_await Platform::NextFrame();
+    log().info("StaticInit started");
+    appStarted_ = true;
+    // Texts of the interface name their keys; they read the current language's table.
+    Platform::Text::SetLocalizer([](std::string_view key) -> std::optional<std::string> {
+        const auto& texts = Core::Nls::NLS::GetDataOrFail();
+        const auto found = texts.find(key);
+        if (found == texts.end()) return std::nullopt;
+        return found->second;
+    });
+    LoadingScreen::Show(this);
+    Core::Constants::Initialize();
+    Model::GameData::DesignTables::Init();
+    tablesAt = Clock::now();
+}
+
+void AppLoader::CreateApp() {
+    auto service = std::make_shared<Core::Managers::Network::SyncService>(
+        std::make_shared<Core::Managers::Network::HttpClient>(serverAttempts));
+    service->Init(serverBaseUrl);
+    auto manager = Core::Managers::SyncProgressManager::Init(service);
+    appScope = rootLifetimeScope->CreateChild(&AppLifetimeScope::Install);
+    app = appScope->Resolve<Core::App>();
+    appScope->Resolve<AppProxy>()->SetApp(app.get());
+    log().info("App created");
+    appAt = Clock::now();
+    // The live-event module is not part of the app yet: its first download counts as skipped.
+    happeningsLoaded = true;
+    manager->SetServerCommands(appScope->Resolve<AppServerCommands>());
+}
+
+void AppLoader::LoadPlayerAndStartGame(std::optional<Core::Managers::InitUserTaskResult> overrideServerResult) {
+    playerLoader = appScope->Resolve<PlayerLoader>();
+    std::weak_ptr<bool> living = alive;
+    playerLoader->LoadPlayer(
+        [this, living] {
+            if (living.expired()) return;
+            try {
+                appScope->Resolve<PlayerReady>()->Init([this] { OnPlayerReady().Forget(); });
+            } catch (...) {
+                OnStartError(std::current_exception());
+            }
+        },
+        std::move(overrideServerResult));
+}
+
+Platform::Task<void> AppLoader::OnPlayerReady() {
+    std::weak_ptr<bool> living = alive;
+    std::exception_ptr error;
+    bool waitOnLoadingScreen = false;
+    try {
+        log().info("Player loaded");
+        playerAt = Clock::now();
+        playerLoaded = true;
+        hotelId = app->player()->progress.hotels.maxHotelId;
+        waitOnLoadingScreen = mode_ != AppLoaderMode::tests && app->adm && app->adm->isAdm();
+        LoadingScreen::AppInited(*app);
+        if (hooks.loadHotel) co_await hooks.loadHotel(*app, hotelId);
+        if (living.expired()) co_return;
+        log().info("Hotel loaded");
+        hotelAt = Clock::now();
+        log().info("Happenings loaded (or skipped)");
+        co_await Platform::Delay(waitOnLoadingScreen ? adminStartGameDelaySeconds : startGameDelaySeconds);
+        if (living.expired()) co_return;
+        StartGame();
+    } catch (const Platform::OperationCanceledError&) {
+        co_return;  // the run ended
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error && !living.expired()) OnStartError(error);
+}
+
+void AppLoader::StartGame() {
+    log().info("StartGame");
+    gameStarted_ = true;
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
+    };
+    // The player's load counts from the app's creation, the frames between the steps in their own.
+    log().info(fmt::format("Start-up took {0} ms: tables {1} ms, app {2} ms, player {3} ms, hotel {4} ms, "
+                           "start delay {5} ms",
+                           ms(startedAt, Clock::now()), ms(startedAt, tablesAt), ms(tablesAt, appAt),
+                           ms(appAt, playerAt), ms(playerAt, hotelAt), ms(hotelAt, Clock::now())));
+    if (hooks.startApp) hooks.startApp(*app, hotelId, [] { LoadingScreen::Hide(); });
+    else LoadingScreen::Hide();
+}
+
+// The start-up stopped: the player is told and the screen is free again.
+void AppLoader::OnStartError(const std::exception_ptr& error) {
+    const std::string text = TextOf(error);
+    log().error("The start-up stopped: " + text);
+    if (!failure_) failure_ = text;
+    LoadingScreen::Hide();
+    std::weak_ptr<bool> living = alive;
+    try {
+        View::Popups::ErrorPopup::Open([this, living] {
+            if (living.expired() || !appScope) return;
+            LoadingScreen::Show(this);
+            LoadPlayerAndStartGame(std::nullopt);
+        });
+    } catch (const std::exception& e) {
+        log().error("The error popup cannot open", e);
+    }
+}
+
+void AppLoader::EndApp() {
+    if (!appScope) return;
+    if (auto manager = Core::Managers::SyncProgressManager::instance())
+        manager->SetServerCommands(nullptr);
+    appScope->Dispose();
+    appScope.reset();
+    app.reset();
+}
+
+}  // namespace Core::AppLifetime

@@ -1,0 +1,110 @@
+#pragma once
+// Starts the game, in a fixed order: the static initialisation (the loading
+// screen, the constants, the design tables), the app scope with every module under
+// the root scope, the player loaded through the sync manager and made ready, the
+// hotel's scene, then the game start, which builds the hotel view and hides the
+// loading screen. Each step logs its line ("StaticInit started", "App created",
+// "Player loaded", "Hotel loaded", "StartGame").
+//
+// A step that throws is logged as an error and stops the start-up; the handler
+// hides the loading screen and opens the error popup, whose button tries the
+// player's load and the rest again (the player-load failures themselves go to the
+// connection-error popup of the player loader and never get here).
+//
+// The program supplies what stands above the shell: loading a hotel's scene and
+// starting the game on it.
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/async/Task.h"
+#include "progress/sync/SyncLoadRecords.h"
+
+namespace Core {
+class App;
+}
+namespace Core::Utils {
+class Log;
+}
+namespace Platform {
+class LifetimeScope;
+}
+
+namespace Core::AppLifetime {
+
+class PlayerLoader;
+
+enum class AppLoaderMode { normal, tests };
+
+class AppLoader {
+public:
+    struct Hooks {
+        // Loads and shows the hotel's scene; the start-up waits for it.
+        std::function<Platform::Task<void>(Core::App& app, int32_t hotelId)> loadHotel;
+        // Builds the hotel view and starts play; calls onBuilt once the view is built.
+        std::function<void(Core::App& app, int32_t hotelId, std::function<void()> onBuilt)> startApp;
+    };
+
+    // How long the loading screen stays before the game start.
+    static constexpr float startGameDelaySeconds = 0.01f;
+    static constexpr float adminStartGameDelaySeconds = 3.0f;
+
+    AppLoader(std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope, std::string serverBaseUrl, Hooks hooks);
+    ~AppLoader();
+    AppLoader(const AppLoader&) = delete;
+    AppLoader& operator=(const AppLoader&) = delete;
+
+    static const Core::Utils::Log& log();
+    // The process start: no loader has started.
+    static void RunOnStart();
+    static bool appStarted() { return appStarted_; }
+    static AppLoaderMode mode() { return mode_; }
+
+    // The normal start, not awaited: a second loader in a process where one has
+    // started does nothing.
+    void Start();
+
+    // The progress flags the loading screen reads.
+    bool playerLoaded = false;
+    bool happeningsLoaded = false;
+
+    std::shared_ptr<Core::App> app;
+    std::shared_ptr<Platform::LifetimeScope> appScope;
+    // Set once StartGame ran.
+    bool gameStarted() const { return gameStarted_; }
+    // The first error that stopped the start-up, when one did.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+    // Disposes the app scope and its modules (the end of the run).
+    void EndApp();
+
+private:
+    Platform::Task<void> RunNormalStart();
+    Platform::Task<void> StaticInit();
+    void CreateApp();
+    void LoadPlayerAndStartGame(std::optional<Core::Managers::InitUserTaskResult> overrideServerResult);
+    Platform::Task<void> OnPlayerReady();
+    void StartGame();
+    void OnStartError(const std::exception_ptr& error);
+
+    static inline bool appStarted_ = false;
+    static inline AppLoaderMode mode_ = AppLoaderMode::normal;
+
+    std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope;
+    std::string serverBaseUrl;
+    Hooks hooks;
+    std::shared_ptr<PlayerLoader> playerLoader;
+    std::optional<std::string> failure_;
+    int32_t hotelId = 1;
+    bool gameStarted_ = false;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // When each step ended, for the start-up's time line.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point startedAt, tablesAt, appAt, playerAt, hotelAt;
+};
+
+}  // namespace Core::AppLifetime

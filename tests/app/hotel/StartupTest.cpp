@@ -1,0 +1,272 @@
+// The start-up in one process, against hotel-server on loopback: the steps in
+// order, the connection-error popup of a load that fails and its retry, and the
+// start-up error that ends on the error popup with the loading screen gone.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/App.h"
+#include "common/Constants.h"
+#include "data/player/Player.h"
+#include "data/tables/DesignTables.h"
+#include "hotel/EmbeddedServer.h"
+#include "platform/Log.h"
+#include "platform/container/LifetimeScope.h"
+#include "platform/device/DataFolder.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderPhase.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/ui/Button.h"
+#include "ui/framework/buttons/Btn.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "progress/sync/SyncSwitches.h"
+#include "common/AppProxy.h"
+#include "platform/scene/GameObject.h"
+#include "progress/sync/HttpClient.h"
+#include "progress/sync/SyncProgressManager.h"
+#include "progress/sync/SyncService.h"
+#include "shell/AppLifetimeScope.h"
+#include "shell/AppLoader.h"
+#include "shell/PlayerLoader.h"
+#include "ui/popups/AppUpdatePopup.h"
+#include "shell/LoadingScreen.h"
+#include "shell/LoadingScreenView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/ErrorPopup.h"
+
+namespace {
+
+using Core::AppLifetime::AppLoader;
+using Core::AppLifetime::LoadingScreen;
+
+// A loopback port nobody listens on right now.
+int FreePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+class AppStartupTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        Platform::LogCapture quiet;
+        Core::Constants::Initialize();
+        Model::GameData::DesignTables::Init();
+    }
+    void SetUp() override {
+        Platform::FrameLoop::Reset();
+        Platform::RenderPhase::SetBackend(&headless);
+        folder = std::filesystem::temp_directory_path() / ("hotel-startup-" + std::to_string(::getpid()) + "-" +
+                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Platform::DataFolder::SetPath(folder.string());
+        Core::Managers::SyncSwitches::Reload();
+        AppLoader::RunOnStart();
+        root = Platform::LifetimeScope::CreateRoot();
+    }
+    void TearDown() override {
+        loader.reset();
+        root->Dispose();
+        server.Stop();
+        Platform::FrameLoop::Reset();
+        LoadingScreen::Hide();
+        Platform::RenderPhase::SetBackend(nullptr);
+        Platform::DataFolder::ResetPath();
+        std::filesystem::remove_all(folder);
+    }
+
+    void MakeLoader(const std::string& url) {
+        AppLoader::Hooks hooks;
+        hooks.loadHotel = [this](Core::App&, int32_t hotelId) -> Platform::Task<void> {
+            hotelsLoaded.push_back(hotelId);
+            if (failHotel) throw std::runtime_error("the hotel's scene is broken");
+            co_return;
+        };
+        hooks.startApp = [this](Core::App&, int32_t, std::function<void()> onBuilt) {
+            ++gameStarts;
+            onBuilt();
+        };
+        loader = std::make_unique<AppLoader>(root, url, std::move(hooks));
+    }
+
+    static bool PumpUntil(const std::function<bool()>& condition, double seconds = 20) {
+        using clock = std::chrono::steady_clock;
+        const auto end = clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Platform::FrameLoop::RunFrame(1.0f / 60.0f);
+        }
+        return true;
+    }
+
+    static View::Popups::ConnectionErrorPopup* OpenConnectionPopup() {
+        auto* popup = Platform::SceneManager::FindObjectOfType<View::Popups::ConnectionErrorPopup>();
+        return popup && !popup->IsClosed() ? popup : nullptr;
+    }
+
+    Platform::HeadlessRenderBackend headless;
+    std::filesystem::path folder;
+    std::shared_ptr<Platform::LifetimeScope> root;
+    std::unique_ptr<AppLoader> loader;
+    HotelApp::EmbeddedServer server;
+    std::vector<int32_t> hotelsLoaded;
+    int gameStarts = 0;
+    bool failHotel = false;
+};
+
+TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenGoesWithTheGameStart) {
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    Platform::LogCapture log;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+
+    std::vector<std::string> steps;
+    for (const auto& entry : log.Entries())
+        if (entry.tag == "AppLoader" && entry.message.rfind("Start-up took ", 0) != 0) steps.push_back(entry.message);
+    const std::vector<std::string> expected{"StaticInit started", "App created", "Player loaded", "Hotel loaded",
+                                            "Happenings loaded (or skipped)", "StartGame"};
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(hotelsLoaded, std::vector<int32_t>{1});
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_FALSE(LoadingScreen::IsShown());
+    ASSERT_NE(loader->app->player(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Player.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Player.secret"));
+    // A second loader in the same run starts nothing.
+    AppLoader second(root, server.url(), {});
+    second.Start();
+    PumpUntil([] { return false; }, 0.1);
+    EXPECT_EQ(second.app, nullptr);
+}
+
+TEST_F(AppStartupTest, ALoadWithoutPlayerFileOrServerShowsTheConnectionPopupWhoseRetryLoadsOnceTheServerRuns) {
+    const int port = FreePort();
+    MakeLoader("http://127.0.0.1:" + std::to_string(port));
+    Platform::LogCapture log;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([] { return OpenConnectionPopup() != nullptr; }, 60));
+    EXPECT_TRUE(log.Contains("Cannot initialize Player: "));
+    EXPECT_FALSE(loader->playerLoaded);
+    EXPECT_TRUE(LoadingScreen::IsShown());
+
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string(), port);
+    OpenConnectionPopup()->retryBtn->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }, 60));
+    EXPECT_EQ(OpenConnectionPopup(), nullptr);
+    EXPECT_EQ(gameStarts, 1);
+}
+
+TEST_F(AppStartupTest, AStartUpErrorHidesTheLoadingScreenAndOpensTheErrorPopup) {
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    failHotel = true;
+    Platform::LogCapture log;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->failure().has_value(); }));
+    EXPECT_NE(loader->failure()->find("the hotel's scene is broken"), std::string::npos);
+    EXPECT_FALSE(LoadingScreen::IsShown());
+    ASSERT_NE(View::Popups::ErrorPopup::Current(), nullptr);
+    EXPECT_EQ(gameStarts, 0);
+
+    // Its button tries again; this time the hotel loads and the game starts.
+    failHotel = false;
+    View::Popups::ErrorPopup::Current()->mainBtn->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    EXPECT_EQ(gameStarts, 1);
+}
+
+TEST_F(AppStartupTest, TheLoadingScreenIsBuiltWhenShownFollowsTheLoadAndGoesWhenHidden) {
+    using Core::AppLifetime::LoadingScreenView;
+    LoadingScreenView::Install();
+    float scene = 0.25f;
+    LoadingScreen::SetSceneProgress([&] { return std::optional<float>(scene); });
+    LoadingScreen::Show(nullptr);
+    LoadingScreenView* view = LoadingScreenView::Current();
+    ASSERT_NE(view, nullptr);
+    PumpUntil([] { return false; }, 0.05);
+    EXPECT_FALSE(view->labelTxt->gameObject().activeSelf());
+    EXPECT_EQ(view->progressTxt->text, "0%");
+    EXPECT_FALSE(view->progressSlider->gameObject().activeSelf());
+
+    LoadingScreen::SetLoadingLabelVisible(true);
+    PumpUntil([] { return false; }, 0.05);
+    EXPECT_TRUE(view->labelTxt->gameObject().activeSelf());
+    EXPECT_EQ(view->progressTxt->text, "20%");
+    scene = 0.5f;
+    PumpUntil([] { return false; }, 0.05);  // each frame follows the load
+    EXPECT_EQ(view->progressTxt->text, "40%");
+    EXPECT_FLOAT_EQ(view->progressSlider->value(), 0.4f);
+    EXPECT_TRUE(view->progressSlider->gameObject().activeSelf());
+
+    LoadingScreen::Hide();
+    PumpUntil([] { return false; }, 0.05);
+    EXPECT_EQ(LoadingScreenView::Current(), nullptr);
+    EXPECT_EQ(Platform::SceneManager::FindObjectOfType<LoadingScreenView>(true), nullptr);
+    LoadingScreen::SetSceneProgress(nullptr);
+    LoadingScreen::SetView(nullptr);
+}
+
+TEST_F(AppStartupTest, AnUpdateNoticeThatBlocksStopsOnItsPopupAndAnOptionalOneLetsTheStartGoOnOnceClosed) {
+    auto scope = root->CreateChild(&Core::AppLifetime::AppLifetimeScope::Install);
+    Core::Managers::SyncProgressManager::Init(std::make_shared<Core::Managers::Network::SyncService>(
+        std::make_shared<Core::Managers::Network::HttpClient>(1)));
+    const auto app = scope->Resolve<Core::App>();
+    scope->Resolve<Core::AppLifetime::AppProxy>()->SetApp(app.get());
+    for (const bool blockApp : {true, false}) {
+        SCOPED_TRACE(blockApp ? "blocking" : "optional");
+        Core::Managers::InitUserTaskResult answer;
+        answer.userId = "update-player";
+        answer.data.updatePopup = Core::Managers::Network::InitUpdatePopupDto{};
+        answer.data.updatePopup->localizedText = std::map<std::string, std::string>{{"en", "A new version is out"}};
+        answer.data.updatePopup->blockApp = blockApp;
+        bool loaded = false;
+        auto playerLoader = scope->Resolve<Core::AppLifetime::PlayerLoader>();
+        playerLoader->LoadPlayer([&] { loaded = true; }, answer);
+        View::Popups::AppUpdatePopup* popup = nullptr;
+        ASSERT_TRUE(PumpUntil([&] {
+            popup = Platform::SceneManager::FindObjectOfType<View::Popups::AppUpdatePopup>();
+            return popup != nullptr;
+        }));
+        PumpUntil([] { return false; }, 0.3);
+        EXPECT_FALSE(loaded);
+        ASSERT_NE(popup->closeBtn.Get(), nullptr);
+        EXPECT_EQ(popup->closeBtn->gameObject().activeSelf(), !blockApp);
+        if (blockApp) {
+            // Nothing goes on, and the player is not stored.
+            EXPECT_EQ(app->player(), nullptr);
+            Platform::GameObject::Destroy(&popup->gameObject());
+            PumpUntil([] { return false; }, 0.1);
+            continue;
+        }
+        EXPECT_NE(app->player(), nullptr);
+        popup->closeBtn->onClick.Invoke();
+        EXPECT_TRUE(PumpUntil([&] { return loaded; }));
+    }
+    scope->Dispose();
+}
+
+}  // namespace
