@@ -19,6 +19,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
+#include "server/PurchaseReceipts.h"
 
 namespace {
 
@@ -41,7 +43,8 @@ constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", 
 
 constexpr const char* usage =
     "usage: hotel-server --db FILE --port P [--host 127.0.0.1]\n"
-    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n";
+    "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
+    "       hotel-server purchases --db FILE\n";
 
 constexpr const char* help =
     "\n"
@@ -52,6 +55,10 @@ constexpr const char* help =
     "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
     "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
     "The next replies carry it until the player has executed it; the order's id is printed.\n"
+    "\n"
+    "purchases lists the store purchases whose receipts the server verified, oldest first:\n"
+    "verified time (UTC), order id, player id, product id, store, transaction id, and\n"
+    "\"credited\" once the player has run the order that credits it, else \"queued\".\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
@@ -120,6 +127,26 @@ int QueueOrder(const Options& options) {
     return 0;
 }
 
+std::string UtcText(int64_t unixMs) {
+    const std::time_t seconds = static_cast<std::time_t>(unixMs / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+int ListPurchases(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 1) return Usage("purchases: expected --db FILE");
+    Server::PlayerStore store(options.db);
+    Server::PurchaseReceipts receipts(store, options.db);
+    for (const Server::VerifiedPurchase& p : receipts.List()) {
+        std::cout << UtcText(p.verifiedAt) << "\t" << p.orderId << "\t" << p.playerId << "\t" << p.productId << "\t"
+                  << p.store << "\t" << p.transactionId << "\t" << (p.credited ? "credited" : "queued") << "\n";
+    }
+    return 0;
+}
+
 // The test-only kill point of HOTEL_SERVER_KILL_AT; false when the setting is malformed.
 bool InstallKillPoint(Server::GameServer& game) {
     const char* setting = std::getenv("HOTEL_SERVER_KILL_AT");
@@ -159,6 +186,8 @@ int Serve(const Options& options) {
 
     Server::PlayerStore store(options.db);
     Server::GameServer game(store);
+    Server::PurchaseReceipts receipts(store, options.db);
+    receipts.RegisterWith(game);
     if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");
     Server::HttpListener http(game);
     const int port = http.Bind(options.host, options.port);
@@ -194,6 +223,7 @@ int main(int argc, char** argv) {
     if (!Read(argc, argv, options, error)) return Usage(error);
     try {
         if (!options.positional.empty() && options.positional[0] == "order") return QueueOrder(options);
+        if (!options.positional.empty() && options.positional[0] == "purchases") return ListPurchases(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

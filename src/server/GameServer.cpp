@@ -113,6 +113,7 @@ void GameServer::Reached(WriteStage stage) const {
 
 Reply GameServer::Handle(const std::string& path, const std::string& body) {
     try {
+        if (auto route = routes.find(path); route != routes.end()) return route->second(path, body);
         if (path == SyncPaths::get) return GetOrCreate(path, body);
         if (path == SyncPaths::apply) return Apply(path, body);
         if (path == SyncPaths::update || path == SyncPaths::replace) return Update(path, body);

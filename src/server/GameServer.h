@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace Server {
@@ -40,6 +41,11 @@ public:
 
     Reply Handle(const std::string& path, const std::string& body);
 
+    // Hands one more path to a handler of its own (set up before serving). Its
+    // refusals are its own; what it throws is answered 500 like the others'.
+    using Handler = std::function<Reply(const std::string& path, const std::string& body)>;
+    void Route(std::string path, Handler handler) { routes[std::move(path)] = std::move(handler); }
+
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
     Reply Apply(const std::string& path, const std::string& body);
@@ -51,6 +57,7 @@ private:
     PlayerStore& store;
     Clock clock;
     WriteHook writeHook;
+    std::map<std::string, Handler> routes;
 };
 
 }  // namespace Server
