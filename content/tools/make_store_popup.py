@@ -24,8 +24,8 @@ def test_store_popup():
         obj("Question", rect((0.5, 1), (0.5, 1), (0.5, 1), (560, 70), (0, -218)),
             [text("TestStorePopup.question", 26, TEXT_BROWN)]),
         button("Buy", "TestStorePopup.buy", "ui_button_primary", 400, (0, 120)),
-        button("Pending", "TestStorePopup.pending", "ui_button", 240, (-135, 28)),
-        button("Decline", "TestStorePopup.decline", "ui_button", 240, (135, 28)),
+        button("Pending", "TestStorePopup.pending", "ui_button", 280, (-150, 28)),
+        button("Decline", "TestStorePopup.decline", "ui_button", 280, (150, 28)),
         close_button(),
     ], (640, 520))
 
