@@ -56,11 +56,18 @@ TEST(PriceTitles, FollowTheCurrencyAndTheCulture) {
 // reached, or one whose answer never comes (the game was killed meanwhile).
 class InProcessVerifier final : public ReceiptVerifier {
 public:
-    enum class Mode { answer, unreachable, lost };
+    enum class Mode { answer, unreachable, lost, late };
     InProcessVerifier(Server::GameServer& game, AuthDto auth) : game(game), auth(std::move(auth)) {}
     void Verify(VerifyPurchaseReq request, std::function<void(ReceiptVerdict)> done) override {
         ++calls;
         if (mode == Mode::lost) return;
+        if (mode == Mode::late) {
+            late = [this, request = std::move(request), done = std::move(done)]() mutable {
+                mode = Mode::answer;
+                Verify(std::move(request), std::move(done));
+            };
+            return;
+        }
         if (mode == Mode::unreachable) {
             done(ReceiptVerdict{ReceiptVerdict::Kind::unavailable, {}, "no answer"});
             return;
@@ -73,6 +80,7 @@ public:
     Server::GameServer& game;
     AuthDto auth;
     Mode mode = Mode::answer;
+    std::function<void()> late;  // the answer held back in the late mode
     int calls = 0;
     int lastStatus = 0;
 };
@@ -281,6 +289,14 @@ TEST_F(PurchaseFlowTest, AKillBetweenPaymentAndCreditDeliversThePurchaseAtTheNex
     // Unreachable server at the next start: still kept.
     verifier->mode = InProcessVerifier::Mode::unreachable;
     StartGame();
+    EXPECT_EQ(Count(PlayerItemId::gem), gems);
+    EXPECT_EQ(Unconfirmed(), 1u);
+
+    // An answer that arrives once that run's flow is gone is dropped.
+    verifier->mode = InProcessVerifier::Mode::late;
+    StartGame();
+    StopGame();
+    verifier->late();
     EXPECT_EQ(Count(PlayerItemId::gem), gems);
     EXPECT_EQ(Unconfirmed(), 1u);
 

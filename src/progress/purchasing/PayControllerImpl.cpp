@@ -124,7 +124,8 @@ void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
     request.uiContext = product.uiContext;
     request.currency = product.isoCurrencyCode;
     request.price = product.localizedPrice;
-    verifier->Verify(std::move(request), [this, product](ReceiptVerdict verdict) {
+    verifier->Verify(std::move(request), [this, product, alive = std::weak_ptr<bool>(alive)](ReceiptVerdict verdict) {
+        if (alive.expired()) return;  // the store delivers it again at the next start
         const std::string& productId = product.inAppProductId;
         switch (verdict.kind) {
             case ReceiptVerdict::Kind::verified:

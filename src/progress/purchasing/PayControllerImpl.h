@@ -81,6 +81,8 @@ private:
     bool loadingShown = false;
     bool needRestoreFullScreen = false;
     Platform::Signal<> payWindowClosed;
+    // An answer of the receipt check that comes after the controller is gone is dropped.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Core::AppModule::Purchasing
