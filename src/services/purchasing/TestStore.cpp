@@ -80,8 +80,8 @@ StoreProduct TestStore::ProductOf(const std::string& productId, const Entry* ent
 
 std::vector<StoreProduct> TestStore::Products() const {
     std::vector<StoreProduct> products;
-    for (const auto& [id, listing] : listings) {
-        (void)listing;
+    for (const auto& listed : listings) {
+        const std::string& id = listed.first;
         auto entry = std::find_if(entries.begin(), entries.end(),
                                   [&id](const Entry& e) { return e.productId == id && !e.pending; });
         products.push_back(ProductOf(id, entry == entries.end() ? nullptr : &*entry));
