@@ -115,7 +115,7 @@ void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
         log().error("ProcessPurchase fail, productId: " + id + " (no receipt)");
         return;
     }
-    if (!verifier) {
+    if (!verifier || !orders) {
         log().error("ProcessPurchase fail, productId: " + id + " (no receipt check; kept for the next start)");
         return;
     }
