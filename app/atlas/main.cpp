@@ -8,7 +8,7 @@
 // it (content/art/sheets/*.json) list more keys the same way, one file per area of the
 // art, and a key listed twice is an error; PNG_DIR
 // holds KEY.png for each (made from content/art/sprites/KEY.svg). Writes
-// OUT_DIR/atlas-N.png and OUT_DIR/sheet.json. A key without its picture, or a
+// OUT_DIR/atlas-N.png, OUT_DIR/sheet.json and its prepared form sheet.json.bin. A key without its picture, or a
 // picture without its key, is an error, so the sheet always lists what the art holds.
 // Each hotel's own pictures ("hotels/hNN/…") get pages of their own, after the pages of
 // what every hotel shows, so a hotel's frame decodes only its own and the shared pages.
@@ -24,6 +24,9 @@
 #include <vector>
 
 #include "platform/render/Graphics.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/SpriteSheetBinary.h"
+#include "platform/resources/ContentHash.h"
 #include "platform/window/ImageFile.h"
 
 namespace {
@@ -183,9 +186,16 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
         if (keys.contains(alias)) throw std::runtime_error("alias \"" + alias + "\" is also a sprite");
         sheet["sprites"][alias] = sheet["sprites"][target];
     }
+    const std::string text = sheet.dump(1) + "\n";
     std::ofstream out(outDir / "sheet.json");
-    out << sheet.dump(1) << "\n";
+    out << text;
     if (!out) throw std::runtime_error((outDir / "sheet.json").string() + ": cannot write the sheet");
+    // Its prepared form beside it, which the game reads instead while it matches the text.
+    const auto prepared = Platform::SpriteSheetBinary::Write(Platform::SpriteSheet::Parse(text, "sheet.json"),
+                                                             Platform::ContentHash(text));
+    std::ofstream preparedOut(outDir / "sheet.json.bin", std::ios::binary);
+    preparedOut << prepared;
+    if (!preparedOut) throw std::runtime_error((outDir / "sheet.json.bin").string() + ": cannot write the sheet");
     std::printf("hotel-atlas: %zu sprites on %d page(s)\n", entries.size(), page + 1);
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
 #include "scene/QueueLayoutCheck.h"
+#include "scene/FigureCoverCheck.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "ui/popups/ConnectionErrorPopup.h"
@@ -77,6 +78,8 @@ std::vector<std::string> BuiltSceneProblems(const Platform::SceneFile& scene,
         Platform::SetConsoleLogEnabled(false);
         try {
             for (const std::string& problem : World::Hotel::QueueLayoutProblems(*hotel)) problems.push_back(where + problem);
+            for (const std::string& problem : World::Hotel::RoomGuestCoverProblems(*hotel))
+                problems.push_back(where + problem);
             Platform::LogCapture log;
             hotel->NumberPlaces();
             hotel->ValidateAllPaths(distances);
@@ -133,8 +136,9 @@ const DevCommand::Registrar registrar({
     "or a value the field cannot take, a reference to an object that does not exist or\n"
     "lacks the component the field wants, a walk point off the scene's walkable area.\n"
     "A hotel scene without such problems is then built: a queue kind that two layouts serve is\n"
-    "reported, and every named point that Zev cannot walk to from his stand point is reported as\n"
-    "\"Invalid path position for NAME\".\n"
+    "reported, so is a room whose guest point lies under a picture of the room drawn in front of\n"
+    "the guest (which would hide the guest), and every named point that Zev cannot walk to from\n"
+    "his stand point is reported as \"Invalid path position for NAME\".\n"
     "A file that is not the format gets one line saying where. Prints FILE: ok for a file\n"
     "without problems.\n"
     "Exit code: 0 when every file is fine, 1 when one has problems, 2 for wrong arguments.",

@@ -1,6 +1,11 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "dev/DevCommand.h"
@@ -33,9 +38,39 @@ int UsageError(const std::string& message) {
 
 }  // namespace Dev
 
+// The commands that draw in a window live in hotel-dev-window beside this program,
+// which hotel-dev runs in its own place for them, with the same arguments.
+static constexpr std::array<const char*, 3> windowCommands{"render", "ui", "wardrobe"};
+
+#ifndef HOTEL_DEV_WINDOW
+static std::filesystem::path WindowProgram() {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::path() : self.parent_path()) / "hotel-dev-window";
+}
+
+static bool IsWindowCommand(const std::string& name) {
+    return std::any_of(windowCommands.begin(), windowCommands.end(), [&](const char* c) { return name == c; });
+}
+
+// Returns only when the window program cannot be started.
+static int RunWindowCommand(char** argv) {
+    const std::string program = WindowProgram().string();
+    argv[0] = const_cast<char*>(program.c_str());
+    execv(program.c_str(), argv);
+    std::fprintf(stderr, "hotel-dev: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
+    return 1;
+}
+#endif
+
 static void PrintUsage() {
     std::printf("usage: hotel-dev COMMAND [ARGS...]   (hotel-dev COMMAND --help for its arguments)\n\ncommands:\n");
     for (auto& c : Dev::AllCommands()) std::printf("  %-10s %s\n", c.name.c_str(), c.summary.c_str());
+#ifndef HOTEL_DEV_WINDOW
+    std::printf("\ndrawn in a window, by hotel-dev-window (hotel-dev-window --help lists them):\n ");
+    for (const char* name : windowCommands) std::printf(" %s", name);
+    std::printf("\n");
+#endif
 }
 
 int main(int argc, char** argv) {
@@ -44,6 +79,9 @@ int main(int argc, char** argv) {
         PrintUsage();
         return args.empty() ? 2 : 0;
     }
+#ifndef HOTEL_DEV_WINDOW
+    if (IsWindowCommand(args[0])) return RunWindowCommand(argv);
+#endif
     // The tool's own output is what it prints; the engine log goes to stderr only on request.
     Platform::SetConsoleLogEnabled(std::getenv("HOTEL_DEV_LOG") != nullptr);
     for (auto& c : Dev::AllCommands()) {

@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/ui/UITemplates.h"
 #include "platform/text/TextComponents.h"
 #include "platform/ui/UIComponents.h"
 #include "scene/HotelComponents.h"
@@ -38,6 +39,9 @@ std::vector<Platform::GameObject*> LoadHotelScene(int32_t hotelId,
     Platform::ComponentRegistry registry;
     RegisterComponents(registry);
     auto roots = Platform::SceneFileLoader(registry).Build(scene);
+    // What objects that wake later (a room's plate, a tier shown by an upgrade) name is
+    // read now, not in the frame that shows them.
+    Platform::UITemplates::PreloadAssetsOf(scene);
     auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
     hotel.InitHotel();
     hotel.SetTiers(shown);

@@ -140,7 +140,6 @@ void LevelLoop::StartLevel() {
         return;
     }
     game_->level.StartLevel();
-    game_->init.PreloadResources();
     if (onLevelStarted) onLevelStarted();
 }
 

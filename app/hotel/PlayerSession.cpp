@@ -11,6 +11,7 @@
 #include "foundation/core/files/FileUtils.h"
 #include "platform/time/Clock.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/CommandsAchievementChanges.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "scene/skins/ActiveSkins.h"
@@ -45,6 +46,9 @@ PlayerSession::PlayerSession() {
     auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app_);
     app_.achievementModule = std::make_shared<Core::AppModule::AchievementModule::AchievementsModule>(proxy);
     app_.commands = std::make_shared<Core::Commands::CommandsModule>(proxy);
+    // No main controller here: the achievements count the levels from the start.
+    app_.achievementModule->SetChanges(std::make_shared<Core::Commands::Main::CommandsAchievementChanges>(app_.commands));
+    app_.achievementModule->StartListening();
     app_.activeSkins = std::make_shared<World::Hotel::Skins::ActiveSkins>();
     Core::AppLifetime::PlayerReady::Run(*app_.activeSkins, *player);
 }
@@ -62,5 +66,7 @@ bool PlayerSession::EnterHotel(int32_t hotelId) {
     Core::Commands::Main::SetCurrentHotelCommand command(hotelId);
     return app_.commands->CheckAndExecute(command);
 }
+
+void PlayerSession::HotelReady() { app_.achievementModule->OnHotelReady(); }
 
 }  // namespace HotelApp

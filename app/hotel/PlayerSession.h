@@ -27,6 +27,8 @@ public:
     int32_t currentLevel();
     // Moves the player to the hotel (it must be open to them); false when it is not.
     bool EnterHotel(int32_t hotelId);
+    // After the hotel's scene is set up: the achievements catch up with its upgrades.
+    void HotelReady();
     // What happened on start ("new player", "player file read", ...).
     const std::string& startNote() const { return startNote_; }
 

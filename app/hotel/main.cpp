@@ -2,6 +2,7 @@
 //
 //   hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]
 //         [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]
+//         [--frame-times FILE]
 //
 // Without --hotel the player's own levels are played, one after another, and the
 // player is saved after each. With --hotel a level of that hotel (20 unless --level)
@@ -11,7 +12,10 @@
 // --screenshot or --clicks each frame is 1/30 s of game time, however fast it draws
 // (with SDL_VIDEODRIVER=offscreen neither needs a display). --draw-list writes the
 // last frame's draw list as text too; with --hotel and --seed the engine's random
-// source is seeded as well, so the same frames come again.
+// source is seeded as well, so the same frames come again. --frame-times FILE writes
+// how long each frame took to run and draw, one line a frame; its frames are 1/60 s
+// of game time drawn one after another without waiting for the screen, so a level's
+// longest frames show however fast the machine draws.
 
 #include <chrono>
 #include <cstdio>
@@ -33,6 +37,7 @@
 #include "foundation/engine/SafeAreaProxy.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "hotel/ClickTargets.h"
+#include "hotel/FrameTimes.h"
 #include "hotel/HotelScene.h"
 #include "hotel/HotelView.h"
 #include "hotel/LevelLoop.h"
@@ -59,6 +64,7 @@ namespace {
 using Tap = Model::Game::LevelTapScript::Tap;
 
 constexpr float recordedFrameStep = 1.0f / 30.0f;
+constexpr float timedFrameStep = 1.0f / 60.0f;
 constexpr int showcaseLevel = 20;
 
 struct Options {
@@ -71,6 +77,7 @@ struct Options {
     std::string clicksFile;
     std::string screenshot;
     std::string drawList;
+    std::string frameTimes;
     int frames = 1;
 };
 
@@ -98,7 +105,8 @@ constexpr const char* help =
 int Usage(const char* message) {
     std::fprintf(stderr,
                  "hotel: %s\nusage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
-                 "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n",
+                 "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n"
+                 "             [--frame-times FILE]\n",
                  message);
     return 2;
 }
@@ -168,8 +176,10 @@ int Run(const Options& options) {
     const bool recorded = !options.screenshot.empty() || !clicks.empty();
     Platform::WindowOptions windowOptions;
     windowOptions.software = options.software;
-    windowOptions.vsync = !recorded;
-    windowOptions.fixedStep = recorded ? recordedFrameStep : 0;
+    const bool timed = !options.frameTimes.empty();
+    windowOptions.vsync = !recorded && !timed;
+    windowOptions.fixedStep = recorded ? recordedFrameStep : timed ? timedFrameStep : 0;
+    HotelApp::FrameTimes frameTimes;
     Platform::Window window(windowOptions);
     std::fprintf(stderr, "hotel: %s\n", window.rendererChoice().c_str());
     View::Popups::AppQuit::Set([&window] { window.Close(); });
@@ -191,6 +201,7 @@ int Run(const Options& options) {
                       Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, options.level.value_or(showcaseLevel)));
     const Core::App bareApp;
     HotelApp::LoadHotelScene(hotelId, shown, session ? session->app() : bareApp);
+    if (session) session->HotelReady();
     view.ShowHotel();
 
     HotelApp::LevelLoop::Options levelOptions;
@@ -208,6 +219,7 @@ int Run(const Options& options) {
     std::string shownTitle;
     bool saved = false;
     window.Run(frames, [&](int frame) {
+        if (timed) frameTimes.Mark(frame, levels.game() && levels.game()->isPlaying());
         if (frame == 1 && !options.screenshot.empty()) {
             const auto drawn = std::chrono::steady_clock::now() - programStart;
             std::printf("hotel: first frame drawn %lld ms after start\n",
@@ -225,10 +237,12 @@ int Run(const Options& options) {
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
         }
         if (levels.finished()) window.Close();
+        if (timed) frameTimes.Resume();
     });
     if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
     for (const std::string& result : levels.results()) std::printf("%s\n", result.c_str());
+    if (timed) frameTimes.Write(options.frameTimes);
     const bool won = levels.lastWon();
     levels.Stop();
     Platform::RenderPhase::SetBackend(nullptr);
@@ -254,9 +268,13 @@ int main(int argc, char** argv) {
         } else if (arg == "--one-level") {
             options.oneLevel = true;
         } else if (arg == "--hotel" || arg == "--level" || arg == "--seed" || arg == "--frames" ||
-                   arg == "--screenshot" || arg == "--clicks" || arg == "--draw-list") {
+                   arg == "--screenshot" || arg == "--clicks" || arg == "--draw-list" || arg == "--frame-times") {
             const char* value = next();
             if (!value) return Usage(("missing the value of " + arg).c_str());
+            if (arg == "--frame-times") {
+                options.frameTimes = value;
+                continue;
+            }
             if (arg == "--screenshot") {
                 options.screenshot = value;
                 continue;

@@ -1087,18 +1087,62 @@ def chair(pal, tier=1, scale=1.0):
     return c
 
 
-def pool(pal):
-    c = Canvas(3.6, 2.6, (0.5, 0.5), pal["outline"])
-    c.rect(-1.6, -1.1, 3.2, 2.2, "#f1f1ea", r=0.3)
-    c.rect(-1.45, -0.95, 2.9, 1.9, "#3fc0d8", r=0.22)
-    for i in range(4):
-        y = -0.6 + i * 0.4
-        c.path([("M", -1.2, y), ("Q", -0.9, y + 0.08, -0.6, y), ("Q", -0.3, y - 0.08, 0.0, y),
-                ("Q", 0.3, y + 0.08, 0.6, y)], None, stroke="#a8ecf6", width=5)
-    c.line(1.15, 0.5, 1.15, 1.1, pal["metal"], 6)
-    c.line(1.35, 0.5, 1.35, 1.1, pal["metal"], 6)
-    c.circle(-1.0, 0.55, 0.22, "#f27b54", width=5)
-    c.circle(-1.0, 0.55, 0.1, "#3fc0d8", stroke=False)
+def pool_front(pal):
+    """The near part of the pool's water and its rim, drawn in front of the bather so
+    that only the upper body shows above the surface; it lies on the basin of the
+    backdrop (3.2 wide, the same colours), its near rim a little proud of the basin's
+    so that the bather's shadow stays under it. Pivot: the bather's feet."""
+    below, above = 0.14, 0.8
+    c = Canvas(3.2, below + above, (0.5, below / (below + above)), pal["outline"])
+    c.rect(-1.58, -below, 3.16, below + above, "#f4f1e6", r=0, stroke=False)
+    c.poly([(-1.58, above), (-1.58, -below), (1.58, -below), (1.58, above)], None, closed=False)
+    c.rect(-1.42, 0.18, 2.84, above - 0.18, "#2fb8c8", r=0, stroke=False)
+    c.poly([(-1.42, above), (-1.42, 0.18), (1.42, 0.18), (1.42, above)], None, stroke="#21818c", width=4,
+           closed=False)
+    # The surface around the bather's shoulders and a ripple lower down.
+    for y, width in ((0.72, 5), (0.42, 4)):
+        c.path([("M", -1.3, y), ("Q", -1.0, y + 0.06, -0.7, y), ("Q", -0.4, y - 0.06, -0.1, y),
+                ("Q", 0.2, y + 0.06, 0.5, y), ("Q", 0.8, y - 0.06, 1.1, y)], None, stroke="#a9eef0", width=width)
+    return c
+
+
+def fisher(pal, part):
+    """Hotel 5's fisher on the shore, facing the sea: "body" (him on his crate, pivot at
+    the crate's foot), "rod" (the rod from his hands, its line down into the water;
+    pivot at the hands) and "fish" (the catch, pivot at its middle)."""
+    skin, shirt, straw = "#d9a27a", pal["accent2"], "#e8c872"
+    if part == "rod":
+        c = Canvas(1.5, 2.8, (0.05, 1.7 / 2.8), pal["outline"])
+        c.line(1.0, 1.0, 1.35, -1.6, "#eef3f4", 2)
+        c.line(0.0, 0.0, 1.0, 1.0, pal["woodDark"], 7)
+        c.circle(0.12, 0.1, 0.07, pal["metal"])
+        c.circle(1.35, -1.6, 0.06, "#e0483a", width=3)
+        return c
+    if part == "fish":
+        c = Canvas(0.6, 0.36, (0.5, 0.5), pal["outline"])
+        c.poly([(0.12, 0.0), (0.27, 0.12), (0.27, -0.12)], "#5f93ad")
+        c.ellipse(-0.04, 0.0, 0.18, 0.1, "#8cc3d8")
+        c.circle(-0.13, 0.02, 0.02, "#1d2a30", stroke=False)
+        return c
+    c = Canvas(1.2, 1.6, (0.5, 0.0), pal["outline"])
+    c.shadow(0, 0.04, 0.5, 0.09)
+    c.rect(-0.34, 0.0, 0.68, 0.42, pal["wood"], r=0.03)
+    c.line(-0.34, 0.21, 0.34, 0.21, pal["woodDark"], 3)
+    # Knees and shins towards the sea, bare feet on the sand.
+    for side in (-1, 1):
+        c.rect(side * 0.14 - 0.1, 0.05, 0.2, 0.4, "#3d6f9e", r=0.05)
+        c.ellipse(side * 0.14, 0.05, 0.11, 0.05, skin)
+    c.rect(-0.27, 0.38, 0.54, 0.56, shirt, r=0.12)
+    c.line(0.0, 0.9, 0.0, 0.5, shade(shirt, 0.8), 3)
+    # Both hands on the rod, low and to his right.
+    c.path([("M", -0.22, 0.82), ("Q", -0.05, 0.55, 0.22, 0.55)], None, stroke=skin, width=9)
+    c.path([("M", 0.24, 0.84), ("Q", 0.3, 0.64, 0.3, 0.56)], None, stroke=skin, width=9)
+    c.circle(0.0, 1.1, 0.19, skin)
+    c.ellipse(0.0, 1.23, 0.4, 0.08, straw)
+    c.rect(-0.17, 1.23, 0.34, 0.17, straw, r=0.06)
+    c.line(-0.17, 1.27, 0.17, 1.27, pal["accent"], 4)
+    c.circle(-0.07, 1.1, 0.02, "#1d2a30", stroke=False)
+    c.circle(0.07, 1.1, 0.02, "#1d2a30", stroke=False)
     return c
 
 

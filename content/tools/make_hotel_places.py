@@ -283,6 +283,19 @@ def write_animators():
             {"name": "playing", "duration": 1.2, "curves": [
                 {"path": "Working", "property": "active", "keys": [[0, 1]]},
                 {"path": "Working", "property": "rotation", "keys": [[0, -8], [0.6, 8], [1.2, -8]]}]}]},
+        # Hotel 5's fisher: a strike, the rod pulled up and a fish out of the water.
+        "Fisher": trigger_once("Fishing", "fishing", 2.4),
+        "FisherClips": {"clips": [
+            {"name": "idle", "curves": [{"path": "Rod", "property": "rotation", "keys": [[0, 0]]},
+                                        {"path": "Fish", "property": "active", "keys": [[0, 0]]}]},
+            {"name": "fishing", "duration": 2.4, "curves": [
+                {"path": "Rod", "property": "rotation", "keys": [[0, 0], [0.3, -6], [0.6, 14], [1.4, 18], [2.0, 4],
+                                                                 [2.4, 0]]},
+                {"path": "Fish", "property": "active", "keys": [[0, 0], [0.6, 1], [2.1, 0]]},
+                {"path": "Fish", "property": "x", "keys": [[0.6, 1.65], [1.4, 1.45], [2.1, 1.2]]},
+                {"path": "Fish", "property": "y", "keys": [[0.6, -1.05], [1.4, 0.15], [2.1, 0.35]]},
+                {"path": "Fish", "property": "rotation", "keys": [[0.6, -30], [1.0, 20], [1.4, -20], [1.8, 15],
+                                                                  [2.1, 0]]}]}]},
         # The audience claps.
         "Audience": trigger_once("Applause", "applause", 0.9),
         "AudienceClips": {"clips": [
@@ -361,6 +374,19 @@ class Hotel:
 
 
 # ------------------------------------------------------------------ rooms
+# The furniture of a room, which stands on the side away from the guest's place.
+ROOM_FURNITURE = {"Bed", "Nightstand", "Rug", "Painting", "Plant", "Window", "Armchair", "Wardrobe"}
+
+
+def mirrored_furniture(children):
+    """The room the other way round: its furniture swapped from side to side, so the bed
+    stays clear of a guest point on the left (a bed drawn over the guest hides it)."""
+    for child in children:
+        if child["name"] in ROOM_FURNITURE:
+            child["position"][0] = r(-child["position"][0])
+    return children
+
+
 def room_tier_children(hotel, tier, kind, world_y):
     pal = hotel.pal
     colour = art.ROOM_COLOURS[kind]
@@ -438,6 +464,9 @@ def sleep_particles(name, x, y, z, key):
 def make_room(hotel, path):
     obj, (x, y) = hotel.object_at(path)
     kind = obj["components"][0]["upgradeId"]
+    # Rooms whose guest stands on the left (placed by hand) have their bed on the right.
+    guest, _ = hotel.object_at(path + "/Guest")
+    mirror = guest["position"][0] < 0
     scene = hotel.scene
     tier_refs = []
     tiers = []
@@ -448,13 +477,18 @@ def make_room(hotel, path):
         comp = {"type": "RoomTierObj", "door": ref(base + "/Door"), "dirty": ref(base + "/Dirty"),
                 "upgradeMask": ref(base + "/Bed"), "plateDndAnimator": ref(base + "/Door/Plate"),
                 "checkInAllow": ref(base + "/CheckInAllow"), "checkInDeny": ref(base + "/CheckInDeny")}
-        tiers.append(group(name, room_tier_children(hotel, tier, kind, y), active=tier == 0, components=[comp]))
+        children = room_tier_children(hotel, tier, kind, y)
+        if mirror:
+            children = mirrored_furniture(children)
+        tiers.append(group(name, children, active=tier == 0, components=[comp]))
     scene.set_child(path, group("Tiers", tiers))
     sparkle = common("sparkle", art.sparkle)
     flower = common("flower", art.flower_burst)
     scene.set_child(path, room_fx("CleanFx", sparkle, y))
     scene.set_child(path, room_fx("BloomFx", flower, y))
-    scene.set_child(path, sleep_particles("Sleep", -0.55, 1.5, y - 0.2, common("sleep_z", art.sleep_z)))
+    # Over the bed's pillow.
+    scene.set_child(path, sleep_particles("Sleep", 0.55 if mirror else -0.55, 1.5, y - 0.2,
+                                          common("sleep_z", art.sleep_z)))
     scene.set_child(path, point("Attention", 0.0, 2.4))
     scene.set_child(path, point("Luggage", 0.55, 2.75))
     # The room's floor (2.6 x 3.8 around its origin) and its back wall above.
@@ -553,7 +587,12 @@ def make_order_place(hotel, path):
     obj, (x, y) = hotel.object_at(path)
     scene = hotel.scene
     if obj["name"] == "Pool":
-        scene.set_child(path, sprite("Look", hotel.add("pool", art.pool(hotel.pal)), 0, -0.2, y + 1.2, order=FLAT_ORDER))
+        # The basin is the backdrop's; the place draws the water in front of the bather
+        # standing at its guest point, who shows from the waist up.
+        guest, (_, guest_y) = hotel.object_at(path + "/Guest")
+        gx, gy = guest["position"][0], guest["position"][1]
+        scene.set_child(path, sprite("Look", hotel.add("pool_front", art.pool_front(hotel.pal)), gx, gy,
+                                     guest_y - 0.05))
         box = (3.0, 2.6, 0.0, -0.6)
         attention = (0.0, 0.5)
     else:
@@ -782,7 +821,26 @@ def make_places(hotel):
         deco = hotel.add("spread_and_berries", art.spread_and_berries(hotel.pal))
         hotel.scene.set_child("Hotel/Stations", sprite("NutellaWithBerry", deco, x + 1.05, y, y, active=False))
         hotel.scene.set_field("Hotel", "Hotel_01_Zorod", "nutellaWithBerry", ref("Hotel/Stations/NutellaWithBerry"))
+    if hotel.id == 5:
+        make_fisher(hotel)
     make_misc_sprites(hotel)
+
+
+# Where hotel 5's fisher sits: on the sand at the water's edge, right of the loungers.
+FISHER_AT = (31.0, -1.0)
+
+
+def make_fisher(hotel):
+    x, y = FISHER_AT
+    pal = hotel.pal
+    parts = [sprite("Body", hotel.add("fisher", art.fisher(pal, "body")), 0, 0, y),
+             group("Rod", [sprite("Pole", hotel.add("fisher_rod", art.fisher(pal, "rod")), 0, 0, 0)],
+                   0.3, 0.55, y - 0.02),
+             group("Fish", [sprite("Catch", hotel.add("fisher_fish", art.fisher(pal, "fish")), 0, 0, 0)],
+                   1.65, -1.05, y - 0.03, active=False)]
+    components = animated("Fisher", "FisherClips") + [{"type": "Hotel05_FisherObj", "animator": ref("Hotel/Fisher")}]
+    hotel.scene.set_child("Hotel", group("Fisher", parts, x, y, components=components))
+    hotel.scene.set_field("Hotel", hotel.root_component["type"], "fisher", ref("Hotel/Fisher"))
 
 
 def main():

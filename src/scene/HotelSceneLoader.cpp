@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/ui/UITemplates.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/text/TextComponents.h"
 #include "scene/HotelComponents.h"
@@ -77,7 +78,10 @@ private:
             try {
                 auto file = Platform::Resources::Find(path);
                 if (!file) throw ::Core::Utils::FileNotFoundError("The hotel scene " + path + " is missing");
-                Platform::SceneFileLoader(Registry()).Build(Platform::SceneFile::Load(*file));
+                const Platform::SceneFile scene = Platform::SceneFile::Load(*file);
+                Platform::SceneFileLoader(Registry()).Build(scene);
+                // What objects that wake later name is read now, not in the frame that shows them.
+                Platform::UITemplates::PreloadAssetsOf(scene);
             } catch (const std::exception& e) {
                 if (auto load = self.lock()) load->failure = e.what();
                 else HotelSceneLoader::log->error("Error in loading " + path + ": " + e.what());

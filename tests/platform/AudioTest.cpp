@@ -11,7 +11,9 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlMixerAudioOutput.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "support/TempFolder.h"
 
 using namespace Platform;
 
@@ -146,6 +148,35 @@ TEST_F(AudioTest, TheMixerOutputPlaysThroughSdlsDummyDriver) {
     source.PlayOneShot(std::make_shared<AudioClip>("undecodable", 1.f));  // no bytes: nothing plays
     source.Stop();
     Audio::SetOutput(nullptr);
+}
+
+// A clip loaded by path is one per path, its length from the header; its bytes are
+// read when first asked for (by the output), whole.
+TEST(AudioClipLoad, OneClipPerPathWithItsBytesReadWhenFirstAskedFor) {
+    TestSupport::TempFolder folder;
+    Resources::SetSearchPath({folder.Path()});
+    const std::vector<uint8_t> shortWav = Wav(0.1f), longWav = Wav(2);
+    folder.Write("Audio/Short.wav", std::string(shortWav.begin(), shortWav.end()));
+    folder.Write("Audio/Long.wav", std::string(longWav.begin(), longWav.end()));
+    folder.Write("Audio/Junk.wav", std::string(8000, 'x'));
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+
+    for (auto [path, seconds, wav] : {std::tuple{"Audio/Short.wav", 0.1f, &shortWav}, std::tuple{"Audio/Long.wav", 2.f, &longWav}}) {
+        reads.clear();
+        auto clip = AudioClip::Load(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_NEAR(clip->length(), seconds, 1e-3) << path;
+        EXPECT_EQ(AudioClip::Load(path), clip) << path;
+        EXPECT_EQ(reads.size(), 1u) << path << ": read once, the header of a long one";
+        EXPECT_EQ(clip->bytes(), *wav) << path;
+        EXPECT_EQ(clip->bytes(), *wav) << path;
+    }
+    EXPECT_EQ(reads, (std::vector<std::string>{"Audio/Long.wav", "Audio/Long.wav"})) << "the long one's bytes, once";
+    EXPECT_FALSE(AudioClip::Load("Audio/Junk.wav"));
+    EXPECT_FALSE(AudioClip::Load("Audio/Missing.wav"));
+    Resources::SetReadObserver({});
+    Resources::ResetSearchPath();
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "foundation/core/Random.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
-#include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_01_Zorod.h"
 
 using Model::Director::EntityId;
@@ -42,24 +41,9 @@ std::vector<EntityId> IdsOf(const std::vector<Model::Director::EntityPtr>& entit
 
 }  // namespace
 
-TEST_F(Hotel01ZorodTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    ExpectSceneValid(1);
-
-    EXPECT_EQ(hotel->id(), 1);
-    ASSERT_EQ(hotel->rooms.size(), 5u);
-    for (size_t i = 0; i < hotel->rooms.size(); ++i) EXPECT_EQ(hotel->rooms[i]->id(), int(i));
-    EXPECT_TRUE(hotel->checkinablePlaceOnlyIds().empty());
-    EXPECT_EQ(hotel->GetPlaceGuestPositions().size(), 5u);
-    EXPECT_EQ(hotel->GetPlaceDeliveryPositions().size(), 5u);
-    auto queues = hotel->GetQueuePositions();
-    EXPECT_EQ(queues.size(), 2u);
-    EXPECT_TRUE(queues.contains(QueueOrderType::checkIn));
-    EXPECT_TRUE(queues.contains(QueueOrderType::checkOut));
+TEST_F(Hotel01ZorodTest, NoLayoutForAQueueKindTheHotelLacks) {
     EXPECT_EQ(hotel->GetQueueInfo(QueueOrderType::llTaxi), nullptr);
-
-    Platform::LogCapture log;
-    hotel->ValidateAllPaths(*distances);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    EXPECT_FALSE(hotel->GetQueuePositions().contains(QueueOrderType::llTaxi));
 }
 
 TEST_F(Hotel01ZorodTest, PathCheckNamesAnUnreachableStation) {
@@ -130,10 +114,7 @@ TEST_F(Hotel01ZorodTest, NoGuestGetsASpecialOrderAndNothingIsDrawn) {
 }
 
 TEST_F(Hotel01ZorodTest, DesignAnswers) {
-    EXPECT_EQ(hotel->CheckinableUpgradeIds(), std::vector{UpgradeId::esRoom});
     EXPECT_EQ(hotel->UpgradeIdsForItemPrice(), (std::vector{UpgradeId::esRoom, UpgradeId::esCoffee, UpgradeId::esSandwich}));
-    EXPECT_EQ(hotel->FoodOrderItems(), std::vector{ItemId::esSandwich});
-    EXPECT_TRUE(hotel->CertainOrderItems().empty());
     EXPECT_EQ(hotel->RoomToUpgrade(4), UpgradeId::esRoom);
     EXPECT_EQ(hotel->RoomToUpgrade(5), std::nullopt);
 

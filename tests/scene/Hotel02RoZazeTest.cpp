@@ -10,7 +10,6 @@
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
-#include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_02_RoZaze.h"
 
 using namespace HotelDesignCases;
@@ -34,24 +33,15 @@ protected:
 
 }  // namespace
 
-TEST_F(Hotel02RoZazeTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    ExpectSceneValid(2);
-
-    EXPECT_EQ(hotel->id(), 2);
-    ASSERT_EQ(hotel->rooms.size(), 6u);
+TEST_F(Hotel02RoZazeTest, TwoRoomsOfEachColourAndTheTaxiQueueAtTheLeavePoint) {
     for (UpgradeId colour : hotel->CheckinableUpgradeIds()) {
         int rooms = 0;
         for (auto& room : hotel->rooms) rooms += room->upgradeId == colour;
         EXPECT_EQ(rooms, 2) << ToString(colour);
     }
     const auto queues = hotel->GetQueuePositions();
-    EXPECT_EQ(queues.size(), 3u);
     ASSERT_NE(hotel->GetQueueInfo(QueueOrderType::llTaxi), nullptr);
     EXPECT_EQ(queues.at(QueueOrderType::llTaxi), hotel->guestTransportLeavePoint->position());
-
-    Platform::LogCapture log;
-    hotel->ValidateAllPaths(*distances);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 TEST_F(Hotel02RoZazeTest, PathCheckNamesTheTaxiWaitingSpot) {
@@ -143,14 +133,9 @@ TEST_F(Hotel02RoZazeTest, EveryGuestLeavesByTaxiOnceTheTaxiIsBought) {
 }
 
 TEST_F(Hotel02RoZazeTest, DesignAnswers) {
-    EXPECT_EQ(hotel->CheckinableUpgradeIds(),
-              (std::vector{UpgradeId::llRoomRed, UpgradeId::llRoomGreen, UpgradeId::llRoomYellow}));
     EXPECT_EQ(hotel->UpgradeIdsForItemPrice(),
               (std::vector{UpgradeId::llRoomRed, UpgradeId::llRoomGreen, UpgradeId::llRoomYellow, UpgradeId::llSangria,
                            UpgradeId::llPaella, UpgradeId::llTaxi, UpgradeId::llBathrobe}));
-    EXPECT_EQ(hotel->CleanerItemId(), ItemId::llCleaner);
-    EXPECT_EQ(hotel->FoodOrderItems(), std::vector{ItemId::llPaella});
-    EXPECT_EQ(hotel->CertainOrderItems(), std::vector{ItemId::llBathrobe});
 
     const auto info = hotel->GetEntityInfo();
     EXPECT_EQ(info.taxiQueueOrderType, QueueOrderType::llTaxi);

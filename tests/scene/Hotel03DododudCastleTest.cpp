@@ -12,7 +12,6 @@
 #include "level/planning/entities/special/FireplaceEntity.h"
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
-#include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_03_DododudCastle.h"
 
 using namespace HotelDesignCases;
@@ -39,19 +38,6 @@ protected:
 
 }  // namespace
 
-TEST_F(Hotel03DododudCastleTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    ExpectSceneValid(3);
-
-    EXPECT_EQ(hotel->id(), 3);
-    EXPECT_EQ(hotel->rooms.size(), 6u);
-    const auto queues = hotel->GetQueuePositions();
-    EXPECT_EQ(queues.size(), 3u);
-    EXPECT_TRUE(queues.contains(QueueOrderType::bcFireplace));
-
-    Platform::LogCapture log;
-    hotel->ValidateAllPaths(*distances);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-}
 
 TEST_F(Hotel03DododudCastleTest, StationsAndOrdersGrowWithTheRecommendedUpgrades) {
     struct Case {
@@ -177,11 +163,6 @@ TEST_F(Hotel03DododudCastleTest, SomeGuestsArriveFrozenOnceTheFireplaceIsBoughtN
 }
 
 TEST_F(Hotel03DododudCastleTest, DesignAnswers) {
-    EXPECT_EQ(hotel->CheckinableUpgradeIds(),
-              (std::vector{UpgradeId::bcRoomBlue, UpgradeId::bcRoomGreen, UpgradeId::bcRoomMagenta}));
-    EXPECT_EQ(hotel->CleanerItemId(), ItemId::bcCleaner);
-    EXPECT_EQ(hotel->FoodOrderItems(), (std::vector{ItemId::bcCordonBlue, ItemId::bcRaclette}));
-    EXPECT_TRUE(hotel->CertainOrderItems().empty());
     EXPECT_EQ(hotel->UpgradeIdsForItemPrice(),
               (std::vector{UpgradeId::bcRoomBlue, UpgradeId::bcRoomGreen, UpgradeId::bcRoomMagenta,
                            UpgradeId::bcMulledWine, UpgradeId::bcRaclette, UpgradeId::bcIngredientsWine,

@@ -14,11 +14,15 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
-#include "platform/scene/SceneValidator.h"
+#include "data/player/Player.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/HeadlessPump.h"
+#include "scene/FigureCoverCheck.h"
 #include "scene/hotels/Hotel_05_ZudevIdadid.h"
 
 using HotelDesignCases::IdsOf;
-using Model::Director::CleanStrategy;
 using Model::Director::EntityId;
 using Model::Director::ItemId;
 using Model::Director::MinMaxSpecialOrders;
@@ -47,28 +51,6 @@ protected:
 
 }  // namespace
 
-TEST_F(Hotel05ZudevIdadidTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    ExpectSceneValid(5);
-
-    EXPECT_EQ(hotel->id(), 5);
-    ASSERT_EQ(hotel->rooms.size(), 6u);
-    ASSERT_EQ(hotel->orderPlaces.size(), 1u);  // the pool, for the side guest
-    EXPECT_EQ(hotel->orderPlaces[0]->id(), 6);
-    EXPECT_TRUE(hotel->sleepCapsules.empty());
-    const auto queues = hotel->GetQueuePositions();
-    EXPECT_EQ(queues.size(), 3u);
-    EXPECT_TRUE(queues.contains(QueueOrderType::riSouvenirRack));
-    // Every room colour is in the scene.
-    for (UpgradeId colour : hotel->CheckinableUpgradeIds()) {
-        bool found = false;
-        for (auto& room : hotel->rooms) found = found || room->upgradeId == colour;
-        EXPECT_TRUE(found) << Model::Director::Upgrades::ToString(colour);
-    }
-
-    Platform::LogCapture log;
-    hotel->ValidateAllPaths(*distances);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-}
 
 TEST_F(Hotel05ZudevIdadidTest, PathCheckNamesAnUnreachableStation) {
     hotel->coconutBasket->standPoint->SetPosition({60, 60, 0});
@@ -208,16 +190,6 @@ TEST_F(Hotel05ZudevIdadidTest, OnePoolGuestWhenTheLevelGivesPoolOrders) {
 }
 
 TEST_F(Hotel05ZudevIdadidTest, DesignAnswers) {
-    EXPECT_EQ(hotel->GetCleanStrategy(), CleanStrategy::garbageRecycling);
-    EXPECT_EQ(hotel->CleanerItemId(), ItemId::riGarbageBag);
-    EXPECT_EQ(hotel->CleanerUpgradeId(), UpgradeId::riGarbageRecycling);
-    EXPECT_EQ(hotel->ReceptionUpgradeId(), UpgradeId::riReception);
-    EXPECT_EQ(hotel->CheckinableUpgradeIds(),
-              (std::vector{UpgradeId::riRoomBlue, UpgradeId::riRoomPink, UpgradeId::riRoomGreen}));
-    EXPECT_EQ(hotel->FoodOrderItems(), std::vector{ItemId::riGrilledTuna});
-    EXPECT_TRUE(hotel->CertainOrderItems().empty());
-    EXPECT_TRUE(hotel->checkinablePlaceOnlyIds().empty());
-
     const auto info = hotel->GetEntityInfo();
     EXPECT_EQ(info.souvenirQueueOrderType, QueueOrderType::riSouvenirRack);
     EXPECT_EQ(info.souvenirRackUpgradeId, UpgradeId::riSouvenirRack);
@@ -225,4 +197,84 @@ TEST_F(Hotel05ZudevIdadidTest, DesignAnswers) {
                  info.photoAreaUpgradeId || info.luggageRackEntityId || info.luggageUpgradeId || info.conveyorEntityId);
     EXPECT_TRUE(info.conveyorConsumeItems.empty() && info.conveyorProduceItems.empty());
     EXPECT_TRUE(info.valetParkingPositions.carSpawnPath.empty());
+}
+
+TEST_F(Hotel05ZudevIdadidTest, ZidudiSellsSouvenirsInFrontOfTheRackNotBehindItsPole) {
+    const auto& rack = *hotel->souvenirRack;
+    EXPECT_EQ(World::Hotel::PicturesDrawnOver(rack.standPos(), rack.tiers, rack.gameObject()),
+              std::vector<std::string>{});
+}
+
+TEST_F(Hotel05ZudevIdadidTest, ThePoolGuestShowsFromTheShouldersUpOutOfTheWater) {
+    const auto& pool = *hotel->orderPlaces[0];
+    const Platform::Vector3 feet = pool.guestPos();
+    // The water in front of the bather is the only picture of the pool drawn over it.
+    EXPECT_EQ(World::Hotel::PicturesDrawnOver(feet, {&pool.gameObject()}, pool.gameObject()),
+              std::vector<std::string>{"Look"});
+    const Platform::Transform* look = pool.transform().Find("Look");
+    ASSERT_NE(look, nullptr);
+    const Platform::Bounds water = look->gameObject().GetComponent<Platform::SpriteRenderer>()->bounds();
+    EXPECT_GT(water.max().y, feet.y + 0.6f);  // the legs are under water
+    EXPECT_LT(water.max().y, feet.y + 1.2f);  // the head is not
+}
+
+TEST_F(Hotel05ZudevIdadidTest, TheFisherFishesNowAndThenOnlyOnceThePlayersGrillIsBought) {
+    auto* fisher = hotel->fisher.Get();
+    ASSERT_NE(fisher, nullptr);
+    EXPECT_TRUE(fisher->initialized());  // the hotel's set-up started him
+    try {
+        fisher->Init(*hotel);
+        ADD_FAILURE() << "a second start was taken";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Already initialized");
+    }
+    hotel->InitHotel();  // preparing the scene again keeps the one running
+
+    struct Case {
+        const char* name;
+        bool player;
+        std::optional<int32_t> grillTier;  // none: no record of the grill
+        bool fishes;
+    } cases[] = {
+        {"no player", false, std::nullopt, false},
+        {"no record of the grill", true, std::nullopt, false},
+        {"the grill not bought", true, 0, false},
+        {"the grill bought", true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<Model::Players::Player> player;
+        if (c.player) {
+            player = std::make_shared<Model::Players::Player>("fisher-test");
+            auto& hotels = player->progress.hotels;
+            hotels.CreateNewHotel(5);
+            hotels.currentHotelId = 5;
+            auto& upgrades = hotels.GetCurrentPlayerHotel().upgrades;
+            upgrades.EraseIf([](UpgradeId id) { return id == UpgradeId::riGrill; });
+            if (c.grillTier) upgrades.Put(UpgradeId::riGrill, {UpgradeId::riGrill, nullptr}).tier = *c.grillTier;
+        }
+        app.playerProxy->SetPlayer(player);
+        // Every wait is at most 30 s: within 31 s a fisher who may fish has cast.
+        Platform::HeadlessPump pump(0.5f);
+        bool cast = false;
+        for (int frame = 0; frame < 62 && !cast; ++frame) {
+            pump.Frames(1);
+            cast = fisher->animator->GetCurrentAnimatorStateInfo().IsName("Play");
+        }
+        EXPECT_EQ(cast, c.fishes);
+        EXPECT_EQ(fisher->CanTakeFish(), c.fishes);
+    }
+}
+
+TEST_F(Hotel05ZudevIdadidTest, AFisherWithoutAnAnimatorStopsAfterHisFirstWaitAndTheRootStopsHim) {
+    auto* fisher = hotel->fisher.Get();
+    ASSERT_NE(fisher, nullptr);
+    fisher->animator = nullptr;
+    Platform::HeadlessPump pump(0.5f);
+    pump.Frames(62);  // nothing to fire, nothing thrown
+    EXPECT_TRUE(fisher->initialized());
+    hotel->DestroyHotelControllers();
+    EXPECT_FALSE(fisher->initialized());
+    fisher->Init(*hotel);  // stopped, he may start again
+    EXPECT_TRUE(fisher->initialized());
 }

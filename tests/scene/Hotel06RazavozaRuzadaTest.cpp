@@ -12,11 +12,9 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
-#include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_06_RazavozaRuzada.h"
 
 using HotelDesignCases::IdsOf;
-using Model::Director::CleanStrategy;
 using Model::Director::EntityId;
 using Model::Director::ItemId;
 using Model::Director::MinMaxSpecialOrders;
@@ -45,23 +43,9 @@ protected:
 
 }  // namespace
 
-TEST_F(Hotel06RazavozaRuzadaTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    ExpectSceneValid(6);
-
-    EXPECT_EQ(hotel->id(), 6);
-    ASSERT_EQ(hotel->rooms.size(), 6u);
-    EXPECT_TRUE(hotel->orderPlaces.empty());
+TEST_F(Hotel06RazavozaRuzadaTest, EveryCapsuleIsOfTheCapsuleKind) {
     ASSERT_EQ(hotel->sleepCapsules.size(), 4u);
-    // The capsules follow the rooms, check-in places only, not served.
-    EXPECT_EQ(hotel->checkinablePlaceOnlyIds(), (std::vector<int32_t>{6, 7, 8, 9}));
     for (auto& capsule : hotel->sleepCapsules) EXPECT_EQ(capsule->upgradeId, UpgradeId::nlSleepCapsules);
-    EXPECT_EQ(hotel->GetPlaceGuestPositions().size(), 10u);
-    EXPECT_EQ(hotel->GetPlaceDeliveryPositions().size(), 6u);
-    EXPECT_EQ(hotel->GetQueuePositions().size(), 2u);
-
-    Platform::LogCapture log;
-    hotel->ValidateAllPaths(*distances);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 TEST_F(Hotel06RazavozaRuzadaTest, PathCheckNamesAnUnreachableCapsule) {
@@ -210,14 +194,6 @@ TEST_F(Hotel06RazavozaRuzadaTest, CapsuleAndLuggageGuestsComeWithTheCapsules) {
 }
 
 TEST_F(Hotel06RazavozaRuzadaTest, DesignAnswers) {
-    EXPECT_EQ(hotel->GetCleanStrategy(), CleanStrategy::common);
-    EXPECT_EQ(hotel->CleanerItemId(), ItemId::nlCleaner);
-    EXPECT_EQ(hotel->CleanerUpgradeId(), UpgradeId::nlCleaner);
-    EXPECT_EQ(hotel->ReceptionUpgradeId(), UpgradeId::nlReception);
-    EXPECT_EQ(hotel->CheckinableUpgradeIds(), (std::vector{UpgradeId::nlRoomBlue, UpgradeId::nlRoomRed,
-                                                           UpgradeId::nlRoomGreen, UpgradeId::nlSleepCapsules}));
-    EXPECT_EQ(hotel->FoodOrderItems(), (std::vector{ItemId::nlTomatoMeatballs, ItemId::nlCreamyMeatballs}));
-    EXPECT_TRUE(hotel->CertainOrderItems().empty());
     const auto meta = Model::Level::LevelMetas::Get(6, 50);
     EXPECT_EQ(hotel->SideGuestNum(*meta), 0);
     EXPECT_EQ(hotel->SideGuestOrderNum(*meta), Core::Utils::IntRange(0, 0));

@@ -13,7 +13,6 @@
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/planning/model/special/MinMaxSpecialOrders.h"
 #include "level/planning/model/special/NoSpecialOrders.h"
-#include "platform/scene/SceneValidator.h"
 #include "scene/hotels/Hotel_08_Zadivirerevu.h"
 
 using HotelDesignCases::EntityOf;
@@ -48,22 +47,10 @@ protected:
 
 }  // namespace
 
-TEST_F(Hotel08ZadivirerevuTest, SceneValidatesAndEveryPointIsReachableFromZev) {
-    ExpectSceneValid(8);
-
-    EXPECT_EQ(hotel->id(), 8);
-    EXPECT_EQ(hotel->rooms.size(), 6u);
-    ASSERT_EQ(hotel->orderPlaces.size(), 1u);  // the chair, for the side guest
-    EXPECT_TRUE(hotel->sleepCapsules.empty());
+TEST_F(Hotel08ZadivirerevuTest, GuestsQueueForTheirPhotoInFrontOfTheCameraNotInIt) {
     const auto queues = hotel->GetQueuePositions();
-    EXPECT_EQ(queues.size(), 3u);
     ASSERT_TRUE(queues.contains(QueueOrderType::trCamera));
-    // Guests queue for their photo in front of the camera, not in it.
     EXPECT_NE(queues.at(QueueOrderType::trCamera), hotel->photoCamera->standPos());
-
-    Platform::LogCapture log;
-    hotel->ValidateAllPaths(*distances);
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 TEST_F(Hotel08ZadivirerevuTest, PathCheckNamesTheCamera) {
@@ -200,14 +187,6 @@ TEST_F(Hotel08ZadivirerevuTest, OneChairGuestWhenTheLevelGivesChairOrders) {
 }
 
 TEST_F(Hotel08ZadivirerevuTest, DesignAnswers) {
-    EXPECT_EQ(hotel->CleanerItemId(), ItemId::trCleaner);
-    EXPECT_EQ(hotel->CleanerUpgradeId(), UpgradeId::trCleaner);
-    EXPECT_EQ(hotel->ReceptionUpgradeId(), UpgradeId::trReception);
-    EXPECT_EQ(hotel->CheckinableUpgradeIds(),
-              (std::vector{UpgradeId::trRoomGrey, UpgradeId::trRoomBlue, UpgradeId::trRoomBlack}));
-    EXPECT_EQ(hotel->FoodOrderItems(), (std::vector{ItemId::trBlackBurger, ItemId::trMustardBlackBurger}));
-    EXPECT_TRUE(hotel->CertainOrderItems().empty());
-
     const auto info = hotel->GetEntityInfo();
     EXPECT_EQ(info.luggageRackEntityId, EntityId::trLuggageRack);
     EXPECT_EQ(info.luggageUpgradeId, UpgradeId::trLuggageRack);

@@ -63,9 +63,12 @@ protected:
         distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(mesh);
         auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
         hotel.InitHotel();
-        if (withHeroes) hotel.SpawnMainChars(Core::App());
+        if (withHeroes) hotel.SpawnMainChars(app);
         return hotel;
     }
+
+    // The application the heroes are spawned with; a test may give it a player.
+    Core::App app;
 
     std::vector<Platform::GameObject*> built;
     std::shared_ptr<const Platform::NavMesh> mesh;

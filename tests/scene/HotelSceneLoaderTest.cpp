@@ -1,7 +1,12 @@
 // The hotel scene loader: one load at a time, the two loading events, and a load
-// that ends without its scene failing the caller instead of leaving it waiting.
+// that ends without its scene (or with a scene file that does not build) failing the
+// caller instead of leaving it waiting or reporting it loaded.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +15,7 @@
 
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
@@ -136,4 +142,48 @@ TEST_F(HotelSceneLoaderTest, TheSceneManagerLoadsTheHotelsSceneFile) {
     EXPECT_EQ(events, (std::vector<std::string>{"finished playerSwitch"}));
     Platform::SceneManager::RegisterScene("Empty", [](Platform::Scene&) {});
     Platform::SceneManager::LoadScene("Empty");
+}
+
+// The real scene manager's load of a hotel scene file that does not build: the caller
+// hears why, no finished event is fired, no hotel is there and the loader is free.
+TEST_F(HotelSceneLoaderTest, AHotelSceneFileThatDoesNotBuildFailsTheLoad) {
+    HotelSceneLoader::SetSceneLoadStarter(nullptr);
+    const std::string path = HotelSceneLoader::ScenePath(3);
+    const std::string whole = *Platform::Resources::LoadText(path);
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // none: no file
+        const char* error;
+    } cases[] = {
+        {"cut off", whole.substr(0, whole.size() / 2), "Hotel-03-DododudCastle.json"},
+        {"an unknown component", R"({"objects": [{"name": "Hotel", "components": [{"type": "NoSuchThing"}]}]})",
+         "NoSuchThing"},
+        {"missing", std::nullopt, "The hotel scene Hotels/Hotel-03-DododudCastle is missing"},
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hotel-broken-scene-" +
+                                                                                  std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "Hotels");
+        if (c.text) std::ofstream(folder / (path + ".json")) << *c.text;
+        Platform::Resources::SetSearchPath({folder});
+        Platform::LogCapture log;
+        events.clear();
+        auto task = HotelSceneLoader::LoadHotelById(3, HotelSceneSwitchContext::playerSwitch);
+        Platform::Resources::ResetSearchPath();
+        ASSERT_EQ(task.status(), Platform::TaskStatus::faulted);
+        try {
+            task.GetResult();
+            ADD_FAILURE() << "the load did not fail";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(HotelSceneLoader::CurrentHotel(), nullptr);
+        EXPECT_FALSE(HotelSceneLoader::IsBusy());
+        Platform::SceneManager::RegisterScene("Empty", [](Platform::Scene&) {});
+        Platform::SceneManager::LoadScene("Empty");
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -7,6 +7,7 @@
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "level/runtime/AutoplayReplay.h"
 #include "level/runtime/Game.h"
+#include "level/runtime/LevelAssets.h"
 #include "level/runtime/LevelEventHandlers.h"
 #include "level/runtime/LevelTapHandlers.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
@@ -129,8 +130,6 @@ void GameInit::StartEntities() {
     for (const auto& [id, entity] : game.entities) entity->Start();
 }
 
-void GameInit::PreloadResources() {
-    if (game.guests.skinProvider) game.guests.skinProvider->PreloadResources().Forget(Platform::CancelReport::ignore);
-}
+void GameInit::PreloadResources() { LevelAssets::Preload(game); }
 
 }  // namespace Model::Game

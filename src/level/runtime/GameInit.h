@@ -14,7 +14,8 @@ public:
     void Init2();
     void ResetHotel();
     void StartEntities();
-    // Starts loading the guests' looks without waiting for them.
+    // Reads and prepares what the level will show and play (LevelAssets), so that no
+    // frame of it waits on a file; PrepareLevel calls it once the level is planned.
     void PreloadResources();
 
 private:

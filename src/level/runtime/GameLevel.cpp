@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "level/runtime/Game.h"
+#include "level/runtime/LevelAssets.h"
 #include "level/runtime/LevelMain.h"
 #include "level/runtime/ScenarioPlayer.h"
 #include "scene/audio/Sounds.h"
@@ -40,6 +41,7 @@ bool GameLevel::PrepareLevel(PrepareArgs args) {
         game.scenario.scenario = scenario;
         game.time.ticks = 0;
         game.stat.StatOnPrepare();
+        game.init.PreloadResources();
         return true;
     } catch (const std::exception& e) {
         game.LogError("Error in PrepareLevel", e);
@@ -48,6 +50,7 @@ bool GameLevel::PrepareLevel(PrepareArgs args) {
 }
 
 void GameLevel::StartLevel() {
+    assetWatch = std::make_shared<LevelAssetWatch>();
     game.SetState(GameState::playing);
     game.scenario.player->Run(game.cs, game.scenario.scenario, game.autoplay.enabled, GameAutoplay::loop);
     game.init.StartEntities();
@@ -72,6 +75,7 @@ void GameLevel::DestroyLevel() {
         game.hotel->FinishGame();
     }
     CrashReportLevelData::Clear();
+    assetWatch.reset();
 }
 
 void GameLevel::CharactersEndGame() {

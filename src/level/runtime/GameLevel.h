@@ -18,6 +18,7 @@ namespace Model::Game {
 
 class Game;
 class LevelMain;
+class LevelAssetWatch;
 namespace Guest {
 class GuestSkinProvider;
 }
@@ -56,6 +57,10 @@ public:
     void CharactersEndGame();
     GameGoalsStatus GetGameGoalsStatus() const;
     void AdmReplaceActiveUpgrades(const ActiveUpgrades& activeUpgrades);
+
+private:
+    // From the start to the destruction: a frame that reads a file is told of.
+    std::shared_ptr<LevelAssetWatch> assetWatch;
 };
 
 }  // namespace Model::Game

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/SceneNavMesh.h"
+#include "platform/ui/UITemplates.h"
 #include "scene/HotelComponents.h"
 #include "scene/Scenes.h"
 #include "scene/hotels/HotelObj.h"
@@ -31,6 +32,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
     World::Hotel::RegisterHotelSceneComponents(registry);
     roots = Platform::SceneFileLoader(registry).Build(file);
     try {
+        Platform::UITemplates::PreloadAssetsOf(file);
         for (Platform::GameObject* root : roots) {
             if (!hotel) hotel = root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
         }

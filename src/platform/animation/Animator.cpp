@@ -230,8 +230,14 @@ void Animator::Exit() {
 void Animator::ApplyClip() {
     auto& s = data->states[size_t(current)];
     if (s.animation.empty()) return;
-    for (auto* target : gameObject().GetComponents<AnimatorClipTarget>())
-        target->ApplyAnimatorClip(s.animation, stateTime, s.loop);
+    GameObject& object = gameObject();
+    if (clipTargetsVersion != object.componentsVersion()) {
+        clipTargets = object.GetComponents<AnimatorClipTarget>();
+        clipTargetsVersion = object.componentsVersion();
+    }
+    const std::uint32_t version = object.componentsVersion();
+    for (size_t i = 0; i < clipTargets.size() && object.componentsVersion() == version; ++i)
+        clipTargets[i]->ApplyAnimatorClip(s.animation, stateTime, s.loop);
 }
 
 void Animator::Awake() {

@@ -27,6 +27,8 @@
 
 namespace Platform {
 
+class AnimatorClipTarget;
+
 class Animator : public Component {
 public:
     Animator() = default;
@@ -128,6 +130,9 @@ private:
     int current = -1;
     bool entered = false;
     float stateTime = 0;  // seconds in the current state, at its speed
+    // The object's clip targets, kept while its components stay the same.
+    std::vector<AnimatorClipTarget*> clipTargets;
+    std::optional<std::uint32_t> clipTargetsVersion;
 };
 
 }  // namespace Platform

@@ -44,6 +44,8 @@ struct ObjectClips {
 
     // Throws AnimatorControllerError naming the fault.
     static ObjectClips Parse(std::string_view json, std::string_view sourceName = "clips");
+    // Loaded by resource path (Platform::Resources), read once and kept; from the
+    // build's prepared form (ObjectClipsBinary) when it was made from the same text.
     static std::shared_ptr<const ObjectClips> Load(std::string_view resourcePath);
 };
 

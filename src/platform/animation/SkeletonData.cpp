@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/SkeletonDataBinary.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -200,7 +201,11 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view resource
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto text = Resources::LoadText(resourcePath);
     if (!text) throw SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath));
-    auto data = std::make_shared<const SkeletonData>(Parse(*text, resourcePath));
+    // The build's prepared form when it was made from this very text, else the JSON.
+    std::optional<SkeletonData> prepared;
+    if (auto bytes = Resources::LoadText(SkeletonDataBinary::PreparedPath(resourcePath)))
+        prepared = SkeletonDataBinary::Read(*bytes, SkeletonDataBinary::SourceHash(*text));
+    auto data = std::make_shared<const SkeletonData>(prepared ? std::move(*prepared) : Parse(*text, resourcePath));
     loaded.emplace(std::string(resourcePath), data);
     return data;
 }

@@ -127,7 +127,9 @@ struct SkeletonData {
     std::optional<Rect> RegionUv(const SkeletonRegion& region) const;
 
     static SkeletonData Parse(std::string_view json, std::string_view sourceName = "skeleton");
-    // Loaded by resource path (Platform::Resources), read once and kept.
+    // Loaded by resource path (Platform::Resources), read once and kept; from the
+    // build's prepared form when there is one made from the same JSON text
+    // (SkeletonDataBinary), else parsed from the JSON.
     static std::shared_ptr<const SkeletonData> Load(std::string_view resourcePath);
 };
 

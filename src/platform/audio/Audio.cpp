@@ -1,4 +1,5 @@
 #include "platform/audio/AudioOutput.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioRecorder.h"
 
 namespace Platform {
@@ -14,6 +15,10 @@ AudioOutput& Audio::Output() { return *Current(); }
 
 void Audio::SetOutput(std::unique_ptr<AudioOutput> output) {
     Current() = output ? std::move(output) : std::make_unique<AudioRecorder>();
+}
+
+void Audio::PrepareLoadedClips() {
+    for (const auto& clip : AudioClip::Loaded()) Output().Prepare(*clip);
 }
 
 }  // namespace Platform

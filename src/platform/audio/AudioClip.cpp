@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "platform/resources/Resources.h"
 
@@ -15,7 +17,10 @@ uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 AudioClip::AudioClip(std::string name, float lengthSeconds, std::vector<uint8_t> bytes)
     : clipName(std::move(name)), seconds(lengthSeconds), data(std::move(bytes)) {}
 
-std::optional<float> AudioClip::WavLength(std::span<const uint8_t> b) {
+namespace {
+
+// The length from a WAV's first bytes `b` of a file of `fileSize` bytes.
+std::optional<float> HeaderLength(std::span<const uint8_t> b, size_t fileSize) {
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return std::nullopt;
     uint32_t byteRate = 0;
@@ -28,12 +33,27 @@ std::optional<float> AudioClip::WavLength(std::span<const uint8_t> b) {
             byteRate = Le32(body + 8);
         } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
             if (byteRate == 0) return std::nullopt;
-            size_t available = b.size() - (at + 8);
+            size_t available = fileSize - (at + 8);
             return float(std::min<size_t>(size, available)) / float(byteRate);
         }
         at += 8 + size + (size & 1);
     }
     return std::nullopt;
+}
+
+constexpr size_t headerBytes = 4096;
+
+}  // namespace
+
+std::optional<float> AudioClip::WavLength(std::span<const uint8_t> b) { return HeaderLength(b, b.size()); }
+
+const std::vector<uint8_t>& AudioClip::bytes() const {
+    if (!pendingPath.empty()) {
+        const std::string path = std::move(pendingPath);
+        pendingPath.clear();
+        if (auto read = Resources::LoadBytes(path)) data = std::move(*read);
+    }
+    return data;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<uint8_t> bytes) {
@@ -42,10 +62,44 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<uint
     return std::make_shared<AudioClip>(std::move(name), *length, std::move(bytes));
 }
 
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& LoadedByPath() {
+    static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> loaded;
+    return loaded;
+}
+}  // namespace
+
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
-    auto bytes = Resources::LoadBytes(resourcePath);
-    if (!bytes) return nullptr;
-    return FromWav(std::filesystem::path(resourcePath).stem().string(), std::move(*bytes));
+    auto& loaded = LoadedByPath();
+    if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
+    auto file = Resources::Find(resourcePath);
+    if (!file) return nullptr;
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(*file, error);
+    if (error) return nullptr;
+    std::shared_ptr<AudioClip> clip;
+    if (fileSize <= headerBytes) {
+        auto bytes = Resources::LoadBytes(resourcePath);
+        if (!bytes) return nullptr;
+        clip = FromWav(std::filesystem::path(resourcePath).stem().string(), std::move(*bytes));
+    } else {
+        Resources::NoteRead(resourcePath);
+        std::ifstream in(*file, std::ios::binary);
+        std::vector<uint8_t> head(headerBytes);
+        if (!in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()))) return nullptr;
+        auto length = HeaderLength(head, size_t(fileSize));
+        if (!length) return nullptr;
+        clip = std::make_shared<AudioClip>(std::filesystem::path(resourcePath).stem().string(), *length);
+        clip->pendingPath = std::string(resourcePath);
+    }
+    if (clip) loaded.emplace(std::string(resourcePath), clip);
+    return clip;
+}
+
+std::vector<std::shared_ptr<AudioClip>> AudioClip::Loaded() {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const auto& [path, clip] : LoadedByPath()) clips.push_back(clip);
+    return clips;
 }
 
 }  // namespace Platform

@@ -18,7 +18,9 @@ public:
 
     const std::string& name() const { return clipName; }
     float length() const { return seconds; }
-    const std::vector<uint8_t>& bytes() const { return data; }
+    // A clip loaded by path reads its bytes here, at the first call (the output's
+    // Prepare or first play): a run without sound output never reads them.
+    const std::vector<uint8_t>& bytes() const;
 
     // The output's decoded form, made on first play.
     std::shared_ptr<void> decoded;
@@ -26,14 +28,19 @@ public:
     // A clip from WAV bytes (length from the header); none when they are no WAV.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::vector<uint8_t> bytes);
     // By resource path (Platform::Resources), a ".wav"; none when missing or unreadable.
+    // Read once and kept: every caller of one path shares the clip and its decoded form.
+    // Only the header is read now, for the length; the bytes when first asked for.
     static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
+    // Every clip Load has read so far.
+    static std::vector<std::shared_ptr<AudioClip>> Loaded();
     // The length of WAV bytes in seconds; none when they are no PCM WAV.
     static std::optional<float> WavLength(std::span<const uint8_t> bytes);
 
 private:
     std::string clipName;
     float seconds;
-    std::vector<uint8_t> data;
+    mutable std::vector<uint8_t> data;
+    mutable std::string pendingPath;  // the resource whose bytes are not read yet
 };
 
 }  // namespace Platform

@@ -21,6 +21,8 @@ public:
     virtual void Pause(int voice) = 0;
     virtual void Resume(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    // Makes the clip ready to start (decoded) ahead of its first play.
+    virtual void Prepare(AudioClip&) {}
 };
 
 class Audio {
@@ -29,6 +31,8 @@ public:
     static AudioOutput& Output();
     // Installs an output (null: back to a new recorder).
     static void SetOutput(std::unique_ptr<AudioOutput> output);
+    // Has the output prepare every clip read so far (AudioClip::Loaded).
+    static void PrepareLoadedClips();
 };
 
 }  // namespace Platform

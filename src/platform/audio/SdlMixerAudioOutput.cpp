@@ -64,6 +64,7 @@ public:
     void SetVolume(int voice, float volume) override {
         if (int c = ChannelOf(voice); c >= 0) Mix_Volume(c, MixVolume(volume));
     }
+    void Prepare(AudioClip& clip) override { Decode(clip); }
 
 private:
     static int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/Log.h"
+#include "platform/render/SpriteSheetBinary.h"
+#include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -48,7 +50,10 @@ const SpriteSheet& SpriteSheet::Main() {
     auto& sheet = MainSheet();
     if (!sheet) {
         if (auto text = Resources::LoadText(resourcePath)) {
-            sheet = Parse(*text, resourcePath);
+            // The atlas packer's prepared form when it was made from this very text.
+            if (auto bytes = Resources::LoadText(SpriteSheetBinary::PreparedPath(resourcePath)))
+                sheet = SpriteSheetBinary::Read(*bytes, ContentHash(*text));
+            if (!sheet) sheet = Parse(*text, resourcePath);
         } else {
             LogWrite(LogLevel::warning, "render", std::string("no sprite sheet at ") + std::string(resourcePath));
             sheet = SpriteSheet{};

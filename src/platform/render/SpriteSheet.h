@@ -41,6 +41,7 @@ public:
     static void ResetMain();
 
     SpriteSheet() = default;
+    explicit SpriteSheet(float pixelsPerUnit) : unitPixels(pixelsPerUnit) {}
     SpriteSheet(SpriteSheet&&) = default;
     SpriteSheet& operator=(SpriteSheet&&) = default;
 

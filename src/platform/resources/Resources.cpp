@@ -29,6 +29,11 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+Resources::ReadObserver& Observer() {
+    static Resources::ReadObserver observer;
+    return observer;
+}
+
 template <typename Container>
 std::optional<Container> ReadWhole(const fs::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -63,15 +68,23 @@ std::optional<fs::path> Resources::Find(std::string_view path) {
     return std::nullopt;
 }
 
+void Resources::SetReadObserver(ReadObserver observer) { Observer() = std::move(observer); }
+
+void Resources::NoteRead(std::string_view path) {
+    if (Observer()) Observer()(path);
+}
+
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
     auto found = Find(path);
     if (!found) return std::nullopt;
+    NoteRead(path);
     return ReadWhole<std::vector<uint8_t>>(*found);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto found = Find(path);
     if (!found) return std::nullopt;
+    NoteRead(path);
     return ReadWhole<std::string>(*found);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ public:
     static std::optional<std::filesystem::path> Find(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
+
+    // Told of every file LoadBytes and LoadText read, with the path asked for, before
+    // reading it (one observer; an empty one removes it). Watches asset reads.
+    using ReadObserver = std::function<void(std::string_view path)>;
+    static void SetReadObserver(ReadObserver observer);
+    // Tells the observer of a read the caller does itself (a file found with Find).
+    static void NoteRead(std::string_view path);
 
     static const std::vector<std::filesystem::path>& SearchPath();
     static void SetSearchPath(std::vector<std::filesystem::path> folders);

@@ -85,6 +85,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    ++componentChanges;
     if (destroying) return;
     if (activeInTree) {
         Ref<Component> alive = &c;

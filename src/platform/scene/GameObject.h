@@ -3,6 +3,7 @@
 // children), and its components. Destroy is deferred to the end of the frame; the
 // object is disabled first, so every component hears OnDisable before OnDestroy.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Changes whenever a component is added or destroyed, so a list of the object's
+    // components of some kind can be kept until it does.
+    std::uint32_t componentsVersion() const { return componentChanges; }
 
 private:
     friend struct SceneRuntime;
@@ -132,6 +136,7 @@ private:
     Transform* objectTransform = nullptr;
     Scene* rootScene = nullptr;  // set on roots only
     std::vector<std::unique_ptr<Component>> components;  // the transform first
+    std::uint32_t componentChanges = 0;
     struct DestroyNotice* destroyNotice = nullptr;
 };
 

@@ -5,7 +5,12 @@
 #include <fstream>
 #include <numbers>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+
+#include "platform/resources/ContentHash.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneFileBinary.h"
 
 namespace Platform {
 
@@ -217,12 +222,34 @@ SceneFile SceneFile::Parse(std::string_view text, std::string fileName) {
     return scene;
 }
 
+namespace {
+
+// The file's path below a folder of the resources, if it lies in one.
+std::optional<std::string> ResourcePathOf(const std::filesystem::path& path) {
+    const std::filesystem::path file = path.lexically_normal();
+    for (const auto& folder : Resources::SearchPath()) {
+        const std::filesystem::path relative = file.lexically_relative(folder.lexically_normal());
+        if (!relative.empty() && *relative.begin() != "..") return relative.generic_string();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 SceneFile SceneFile::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneFileError(path.string(), "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    std::ostringstream read;
+    read << in.rdbuf();
+    const std::string text = read.str();
+    // A scene of the resources is taken from the build's prepared form when it was
+    // made from this very text.
+    if (auto resourcePath = ResourcePathOf(path)) {
+        if (auto bytes = Resources::LoadText(SceneFileBinary::PreparedPath(*resourcePath))) {
+            if (auto prepared = SceneFileBinary::Read(*bytes, ContentHash(text), path.string())) return std::move(*prepared);
+        }
+    }
+    return Parse(text, path.string());
 }
 
 namespace {

@@ -63,7 +63,9 @@ struct SceneFile {
 
     // Throws SceneFileError for text that is not the format.
     static SceneFile Parse(std::string_view text, std::string fileName);
-    // Also throws SceneFileError when the file cannot be read.
+    // Also throws SceneFileError when the file cannot be read. A file of the resources
+    // is taken from the build's prepared form (SceneFileBinary) while that was made
+    // from the same text.
     static SceneFile Load(const std::filesystem::path& path);
 
     // The object at a path of names joined by "/", starting with a top-level

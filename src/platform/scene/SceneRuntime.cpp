@@ -169,6 +169,7 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
     c.StopAllRoutines();
     Disable(c);
     c.destroyed = true;
+    ++c.owner->componentChanges;
     Ref<GameObject> owner = c.owner;
     if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     if (!owner) return;  // OnDestroy destroyed the whole object at once, this component with it
@@ -203,6 +204,7 @@ void SceneRuntime::DestroyNow(GameObject& object) {
             Component& c = *r.Get()->components[i];
             if (c.destroyed) continue;
             c.destroyed = true;
+            ++r.Get()->componentChanges;
             if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         }
     for (auto& r : refs)

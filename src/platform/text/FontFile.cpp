@@ -33,9 +33,14 @@ private:
 }  // namespace
 
 std::shared_ptr<const FontFile> FontFile::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw FontFileError(file.string() + ": cannot read the font file");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read whole at once: byte by byte, a font of some hundred kilobytes took milliseconds.
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? std::size_t(size) : 0);
+    in.seekg(0);
+    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        throw FontFileError(file.string() + ": cannot read the font file");
     auto font = Parse(std::move(bytes), file.string());
     const_cast<FontFile&>(*font).filePath = file;
     return font;

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/ObjectClips.h"
+#include "platform/animation/SkeletonData.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/particles/ParticleComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/resources/Resources.h"
@@ -9,7 +13,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
+#include "platform/text/FontAsset.h"
 #include "platform/text/TextComponents.h"
+#include "platform/text/TextRenderer.h"
 #include "platform/ui/UIComponents.h"
 
 namespace Platform {
@@ -18,6 +24,30 @@ namespace {
 std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>>& Loaded() {
     static std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>> loaded;
     return loaded;
+}
+
+// The fields through which components name files of their own, with what reads one.
+void PreloadField(const std::string& field, const SceneFileValue& value) {
+    if (value.GetKind() != SceneFileValue::Kind::text || value.AsText().empty()) return;
+    const std::string& path = value.AsText();
+    if (field == "controllerAsset") AnimatorController::Load(path);
+    else if (field == "skeletonDataAsset") SkeletonData::Load(path);
+    else if (field == "clipsAsset") ObjectClips::Load(path);
+    else if (field == "clipAsset") AudioClip::Load(path);
+}
+
+void PreloadObject(const SceneFileObject& object) {
+    for (const SceneFileComponent& component : object.components) {
+        for (const auto& [field, value] : component.fields) PreloadField(field, value);
+        // Texts draw with the font asset named, else the main font.
+        if (component.type == "Text" || component.type == "TextRenderer") {
+            const SceneFileValue* font = nullptr;
+            for (const auto& [field, value] : component.fields)
+                if (field == "font" && value.GetKind() == SceneFileValue::Kind::text && !value.AsText().empty()) font = &value;
+            FontAsset::Load(font ? std::string_view(font->AsText()) : TextRenderer::mainFontPath);
+        }
+    }
+    for (const SceneFileObject& child : object.children) PreloadObject(child);
 }
 
 }  // namespace
@@ -63,6 +93,12 @@ GameObject& UITemplates::Instantiate(const SceneFile& file, Transform* parent) {
     GameObject& root = *roots.front();
     root.SetName(root.name() + "(Clone)");
     return root;
+}
+
+void UITemplates::Preload(std::string_view path) { PreloadAssetsOf(*Load(path)); }
+
+void UITemplates::PreloadAssetsOf(const SceneFile& file) {
+    for (const SceneFileObject& object : file.objects) PreloadObject(object);
 }
 
 void UITemplates::Unload() { Loaded().clear(); }

@@ -30,6 +30,12 @@ public:
     static std::shared_ptr<const SceneFile> Load(std::string_view path);
     static GameObject& Instantiate(std::string_view path, Transform* parent);
     static GameObject& Instantiate(const SceneFile& file, Transform* parent);
+    // Reads the template and every file its components name (animator controllers,
+    // skeletons, object clips, sound clips, the fonts of its texts), so that making a
+    // copy reads nothing.
+    // Fails as Load does, or with the error of the file that cannot be read.
+    static void Preload(std::string_view path);
+    static void PreloadAssetsOf(const SceneFile& file);
 
     // The registry templates are built with (the platform's kinds registered).
     static ComponentRegistry& registry();

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures on disk (PNG, and SVG for the art pipeline) to and from textures.
+// PNG pictures on disk or in memory to and from textures.
 
 #include <filesystem>
 #include <cstdint>

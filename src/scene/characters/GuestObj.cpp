@@ -21,10 +21,10 @@
 #include "scene/ui/clouds/SayCloud.h"
 #include "scene/ui/orders/GuestZevOrder.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
-#include "scene/ui/orders/ZidudiOrderIcons.h"
 #include "scene/SceneTemplates.h"
 #include "scene/ui/timers/SimpleTimer.h"
 #include "scene/views/ClickableObj.h"
+#include "scene/views/GameSpriteProvider.h"
 
 namespace World::Hotel::Characters {
 
@@ -32,7 +32,6 @@ using GuestAnim::GuestAnimTrigger;
 using Model::Director::GuestTimerState;
 using View::SceneUI::Orders::GuestZevOrder;
 using View::SceneUI::Orders::GuestZidudiOrder;
-using View::SceneUI::Orders::ZidudiOrderIcons;
 using View::SceneUI::Timers::SimpleTimer;
 
 namespace {
@@ -328,15 +327,16 @@ void GuestObj::ClearZevOrder() {
 void GuestObj::CreateZidudiOrder(const Model::Director::GuestTimer& timer, ZidudiOrderIcon icon, bool showSmileIcon,
                                  bool active) {
     ClearZidudiOrder();
+    // The icon is the hotel's own picture of the wished room kind or of the service.
     const std::string sprite = std::visit(
-        [](const auto& value) -> std::string {
+        [this](const auto& value) -> std::string {
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, Model::Director::Upgrades::UpgradeId>)
-                return ZidudiOrderIcons::OfWishedRoom(value);
+                return World::Core::CheckInSpriteProvider(value).GetSprite(*game);
             else if constexpr (std::is_same_v<T, Model::Director::QueueOrderType>)
-                return ZidudiOrderIcons::Of(value);
+                return World::Core::QueueOrderTypeSpriteProvider(value).GetSprite(*game);
             else
-                return ZidudiOrderIcons::Of(Model::Director::QueueOrderType::checkIn);
+                return World::Core::CheckInSpriteProvider(std::nullopt).GetSprite(*game);
         },
         icon);
     auto& bubble = World::Hotel::SceneTemplates::Create<GuestZidudiOrder>(GuestZidudiOrder::templatePath, &OrderPoint());
@@ -344,6 +344,30 @@ void GuestObj::CreateZidudiOrder(const Model::Director::GuestTimer& timer, Zidud
     bubble.AppearAnim();
     zidudiOrder = &bubble;
     ShowClickableOrder(active);
+}
+
+Platform::Transform& GuestObj::zevOrderLikePos() {
+    return zevOrder && zevOrder->likePos ? *zevOrder->likePos : OrderPoint();
+}
+
+Platform::Transform& GuestObj::zevOrderCoinsPos() {
+    return zevOrder && zevOrder->coinsPos ? *zevOrder->coinsPos : OrderPoint();
+}
+
+Platform::Transform& GuestObj::zidudiOrderLikePos() {
+    return zidudiOrder && zidudiOrder->likePos ? *zidudiOrder->likePos : OrderPoint();
+}
+
+Platform::Transform& GuestObj::zidudiOrderSmilePos() {
+    return zidudiOrder && zidudiOrder->smilePos ? *zidudiOrder->smilePos : OrderPoint();
+}
+
+Platform::Transform& GuestObj::zidudiOrderCoinsPos() {
+    return zidudiOrder && zidudiOrder->coinsPos ? *zidudiOrder->coinsPos : OrderPoint();
+}
+
+Platform::Transform& GuestObj::zidudiOrderThankYouPos() {
+    return zidudiOrder && zidudiOrder->thankYouPos ? *zidudiOrder->thankYouPos : OrderPoint();
 }
 
 void GuestObj::ActivateZidudiOrder() {

@@ -176,6 +176,14 @@ public:
     void ResetZidudiTimer(const Model::Director::GuestTimer& timer);
     void ClearZidudiOrder();
     bool hasZidudiOrder() const;
+    // Where the rewards fly from: the anchors of the bubble shown, else the order point.
+    Platform::Transform& zevOrderLikePos();
+    Platform::Transform& zevOrderCoinsPos();
+    Platform::Transform& zidudiOrderLikePos();
+    Platform::Transform& zidudiOrderSmilePos();
+    Platform::Transform& zidudiOrderCoinsPos();
+    Platform::Transform& zidudiOrderThankYouPos();
+    Platform::Transform& orderPointPos() { return OrderPoint(); }
     // The tap target shows only with an active Zidudi bubble.
     bool clickableOrderShown() const;
 

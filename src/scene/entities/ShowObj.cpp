@@ -5,17 +5,51 @@
 #include "platform/animation/Animator.h"
 #include "platform/async/WhenAll.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/SceneTemplates.h"
+#include "scene/views/GameSpriteProvider.h"
 
 namespace World::Hotel::Entities {
+
+using View::SceneUI::Orders::GuestZidudiOrder;
 
 namespace {
 const int32_t showNumId = Platform::Animator::StringToHash("show_num");
 const int32_t applauseId = Platform::Animator::StringToHash("Applause");
 }  // namespace
 
-void ShowObj::CreateZidudiOrder(const Model::Director::GuestTimer& timer, int32_t show) {
-    zidudiOrder = ZidudiOrder{timer, show};
+const std::shared_ptr<::Core::Utils::Log> ShowObj::log = ::Core::Utils::Log::create("ShowObj");
+
+void ShowObj::CreateZidudiOrder(Model::Game::Game& game, const Model::Director::GuestTimer& timer, int32_t show) {
+    ClearZidudiOrder();
+    Platform::Transform* parent = orderPoint ? orderPoint.Get() : &transform();
+    auto& bubble = SceneTemplates::Create<GuestZidudiOrder>(GuestZidudiOrder::templatePath, parent);
+    bubble.Init(game, timer, World::Core::ShowOrderSpriteProvider(show).GetSprite(game), false, true);
+    bubble.AppearAnim();
+    zidudiOrder = &bubble;
     Model::GameEvents::Events::TutorialTriggerEvent::Fire(Model::Game::LevelTriggerIds::showOrderCreated);
+}
+
+void ShowObj::ResetZidudiTimer(const Model::Director::GuestTimer& timer) {
+    if (!zidudiOrder) {
+        log->warn("zidudiOrder is null in ResetZidudiTimer");
+        return;
+    }
+    zidudiOrder->ResetTimer(timer);
+}
+
+void ShowObj::ClearZidudiOrder() {
+    if (zidudiOrder) zidudiOrder->HideAndDestroyAnim();
+    zidudiOrder.Reset();
+}
+
+Platform::Transform& ShowObj::zidudiOrderLikePos() {
+    if (zidudiOrder && zidudiOrder->likePos) return *zidudiOrder->likePos;
+    return orderPoint ? *orderPoint : transform();
+}
+
+Platform::Transform& ShowObj::zidudiOrderCoinsPos() {
+    if (zidudiOrder && zidudiOrder->coinsPos) return *zidudiOrder->coinsPos;
+    return orderPoint ? *orderPoint : transform();
 }
 
 void ShowObj::SetShowNum(int32_t value) {

@@ -1,27 +1,30 @@
 #pragma once
 // The view of a show stage: the bubble with which the stage asks Zidudi for the next
-// show, the show playing (the animator's "show_num", 0 for none) and, from tier 1 on,
-// its audience, which applauds. Zidudi steps out in front of it once she has opened
-// a show.
+// show (the hotel's picture "showN" with the request's patience ring), the show
+// playing (the animator's "show_num", 0 for none) and, from tier 1 on, its audience,
+// which applauds. Zidudi steps out in front of it once she has opened a show.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
+#include "foundation/core/log/Log.h"
 #include "level/planning/model/guests/GuestTimer.h"
 #include "scene/entities/CommonEntityObj.h"
+#include "scene/ui/orders/GuestZidudiOrder.h"
+
+namespace Model::Game {
+class Game;
+}
 
 namespace World::Hotel::Entities {
 
 class ShowObj : public CommonEntityObj {
 public:
-    // The bubble over the stage: the request's patience and the show it asks for.
-    struct ZidudiOrder {
-        Model::Director::GuestTimer timer;
-        int32_t showNum = 0;
-    };
+    static const std::shared_ptr<::Core::Utils::Log> log;
 
     Platform::Ref<Platform::Transform> stepOutPoint;
+    // The parent of the request bubble.
     Platform::Ref<Platform::Transform> orderPoint;
     // Set in the scene: the ordinary shows are 1 to maxShowNum; the last show of a
     // level is finalShowNum.
@@ -32,18 +35,24 @@ public:
     std::vector<Platform::Ref<Platform::SpriteRenderer>> audienceMasks;
 
     // --- Shown now
-    std::optional<ZidudiOrder> zidudiOrder;
+    // The bubble with which the stage asks Zidudi for a show: its patience ring and
+    // the hotel's picture of the show asked for.
+    Platform::Ref<View::SceneUI::Orders::GuestZidudiOrder> zidudiOrder;
     int32_t showNum = 0;   // 0: no show
     int32_t applause = 0;  // how often the audience applauded
     bool loseReasonHighlight = false;
 
-    // Also tells the tutorial that the stage asks for a show.
-    void CreateZidudiOrder(const Model::Director::GuestTimer& timer, int32_t show);
-    // Without a bubble nothing changes.
-    void ResetZidudiTimer(const Model::Director::GuestTimer& timer) {
-        if (zidudiOrder) zidudiOrder->timer = timer;
-    }
-    void ClearZidudiOrder() { zidudiOrder.reset(); }
+    // Replaces a bubble still shown; also tells the tutorial that the stage asks for
+    // a show.
+    void CreateZidudiOrder(Model::Game::Game& game, const Model::Director::GuestTimer& timer, int32_t show);
+    // Without a bubble logs "zidudiOrder is null in ResetZidudiTimer" and changes nothing.
+    void ResetZidudiTimer(const Model::Director::GuestTimer& timer);
+    // The bubble hides and goes.
+    void ClearZidudiOrder();
+    // Where the like and the coins of an opened show fly from: the bubble's anchors,
+    // else the order point.
+    Platform::Transform& zidudiOrderLikePos();
+    Platform::Transform& zidudiOrderCoinsPos();
     void SetShowNum(int32_t value);
     // Every audience animator's "Applause".
     void ApplauseAnim();

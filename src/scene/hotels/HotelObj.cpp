@@ -63,6 +63,14 @@ void HotelObj::InitHotel() {
         });
 }
 
+Platform::Color HotelObj::ThankYouColourOf(std::optional<UpgradeId> roomUpgradeId,
+                                           std::initializer_list<RoomColour> table) {
+    if (roomUpgradeId)
+        for (const RoomColour& entry : table)
+            if (entry.room == *roomUpgradeId) return entry.colour;
+    return Platform::Color::white();
+}
+
 void HotelObj::PlayConfettiAnim() {
     if (confettiAnimator) confettiAnimator->SetTrigger(actionName);
 }
@@ -107,7 +115,10 @@ void HotelObj::SpawnMainChars(const ::Core::App& app) {
     zidudi_ = &zidudi;
     zidudi.Init(app);
     if (desk) zidudi.SetDir(receptionDesk->zidudiCheckInDir);
+    playerProxy = app.playerProxy;
 }
+
+const Model::Players::Player* HotelObj::player() const { return playerProxy ? playerProxy->player.get() : nullptr; }
 
 Vector3 HotelObj::GetRandomGuestLeavePoint() const {
     ::Core::Utils::Requirements::TrueOrFail(!guestLeavePoints.empty(), "The hotel has no guest leave points");

@@ -6,6 +6,7 @@
 // Each hotel is a subclass.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "level/planning/model/special/SpecialOrderProvider.h"
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
+#include "platform/math/Color.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Transform.h"
@@ -67,6 +69,12 @@ class AudioClip;
 
 namespace Core {
 class App;
+}
+namespace Core::AppLifetime {
+class PlayerProxy;
+}
+namespace Model::Players {
+class Player;
 }
 
 namespace World::Hotel::Hotels {
@@ -129,6 +137,9 @@ public:
     // way, each dressed from the application; once per scene, after InitHotel and
     // SetTiers. The levels of the scene take these two; a second call fails.
     void SpawnMainChars(const ::Core::App& app);
+    // The player whose hotel the scene shows: the application's that SpawnMainChars
+    // was given; none before, or for an application without a player.
+    const Model::Players::Player* player() const;
     // Zev's and Zidudi's views; null before SpawnMainChars.
     Characters::ZevObj* zev() const;
     Characters::ZidudiObj* zidudi() const;
@@ -173,6 +184,9 @@ public:
     virtual int32_t SideGuestNum(const Model::Level::LevelMeta&) const { return 0; }
     virtual ::Core::Utils::IntRange SideGuestOrderNum(const Model::Level::LevelMeta&) const { return {0, 0}; }
     virtual Model::Director::HotelEntityInfo GetEntityInfo() const = 0;
+    // The colour of the thank-you that flies from a guest checked into a room of that
+    // kind; white for a kind the hotel gives no colour and for a guest without a room.
+    virtual Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const = 0;
     virtual Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                        const Model::Level::LevelMeta& levelMeta) const = 0;
     // Hands the hotel's own named points (its stations' stand points) to the validator.
@@ -216,6 +230,13 @@ public:
 
 protected:
     void OnDestroy() override { DestroyHotelControllers(); }
+    struct RoomColour {
+        UpgradeId room;
+        Platform::Color colour;
+    };
+    // The colour of the room kind in the table, else white.
+    static Platform::Color ThankYouColourOf(std::optional<UpgradeId> roomUpgradeId,
+                                            std::initializer_list<RoomColour> table);
     static int TierOf(const ActiveUpgrades& upgrades, UpgradeId upgradeId) { return upgrades.Get(upgradeId).tier; }
     // The station's swap from one tier object to another.
     static Platform::Task<void> EntityEffect(const UpgradeEffectFactory& factory, Entities::CommonEntityObj& view,
@@ -232,6 +253,7 @@ protected:
 
 private:
     std::optional<ActiveUpgrades> currentUpgrades_;
+    std::shared_ptr<::Core::AppLifetime::PlayerProxy> playerProxy;
     Platform::Ref<Characters::ZevObj> zev_;
     Platform::Ref<Characters::ZidudiObj> zidudi_;
     bool initialised = false;

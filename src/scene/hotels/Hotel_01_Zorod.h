@@ -42,6 +42,10 @@ public:
     UpgradeId ReceptionUpgradeId() const override { return UpgradeId::esReception; }
     std::vector<UpgradeId> CheckinableUpgradeIds() const override { return {UpgradeId::esRoom}; }
     Model::Director::HotelEntityInfo GetEntityInfo() const override { return {}; }
+    // Every thank-you is white here.
+    Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId>) const override {
+        return Platform::Color::white();
+    }
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;

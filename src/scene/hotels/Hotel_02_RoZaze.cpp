@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/planning/entities/SimpleEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/runtime/transport/TaxiCtl.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
@@ -76,6 +77,15 @@ std::vector<ItemId> Hotel_02_RoZaze::GuestOrderItems(const ActiveUpgrades& upgra
     upgrades.DoIfEnabled(UpgradeId::llKitchen, [&](const Upgrade&) { items.push_back(ItemId::llPaella); });
     upgrades.DoIfEnabled(UpgradeId::llBathrobe, [&](const Upgrade&) { items.push_back(ItemId::llBathrobe); });
     return items;
+}
+
+Platform::Color Hotel_02_RoZaze::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::llRoomRed, ColorUtils::redColor},
+        {UpgradeId::llRoomGreen, ColorUtils::greenColor},
+        {UpgradeId::llRoomYellow, ColorUtils::yellowColor},
+    });
 }
 
 Model::Director::HotelEntityInfo Hotel_02_RoZaze::GetEntityInfo() const {

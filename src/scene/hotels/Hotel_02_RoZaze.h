@@ -58,6 +58,7 @@ public:
         return {UpgradeId::llRoomRed, UpgradeId::llRoomGreen, UpgradeId::llRoomYellow};
     }
     Model::Director::HotelEntityInfo GetEntityInfo() const override;
+    Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const override;
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;

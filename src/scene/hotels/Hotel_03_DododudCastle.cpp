@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "level/planning/entities/factory/FactoryEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/entities/special/FireplaceEntity.h"
 #include "level/planning/entities/storage/StockpileEntity.h"
@@ -157,6 +158,15 @@ Entities::CommonEntityObj* Hotel_03_DododudCastle::EntityView(EntityId entityId)
         case EntityId::bcFireplace: return fireplace.Get();
         default: return nullptr;
     }
+}
+
+Platform::Color Hotel_03_DododudCastle::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::bcRoomBlue, ColorUtils::lightBlueColor},
+        {UpgradeId::bcRoomGreen, ColorUtils::greenColor},
+        {UpgradeId::bcRoomMagenta, ColorUtils::magentaColor},
+    });
 }
 
 void Hotel_03_DododudCastle::SetEntitiesTier(const ActiveUpgrades& upgrades) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "level/planning/entities/SimpleEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
@@ -139,6 +140,15 @@ std::vector<ItemId> Hotel_04_RovOvaraz::GuestOrderItems(const ActiveUpgrades& up
     upgrades.DoIfEnabled(UpgradeId::rpTeaMaker, UpgradeId::rpGingerTea,
                          [&](const Upgrade&, const Upgrade&) { items.push_back(ItemId::rpGingerTea); });
     return items;
+}
+
+Platform::Color Hotel_04_RovOvaraz::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::rpRoomTurquoise, ColorUtils::turquoiseColor},
+        {UpgradeId::rpRoomOrange, ColorUtils::orangeColor},
+        {UpgradeId::rpRoomYellow, ColorUtils::yellowColor},
+    });
 }
 
 Model::Director::HotelEntityInfo Hotel_04_RovOvaraz::GetEntityInfo() const {

@@ -67,6 +67,7 @@ public:
     }
     // The valet parking's points and car paths, where they stand now.
     Model::Director::HotelEntityInfo GetEntityInfo() const override;
+    Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const override;
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/planning/entities/SimpleEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/planning/entities/consumer/ConsumerEntity.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
@@ -21,6 +22,7 @@ using Model::GameData::Upgrade;
 namespace PlanEntities = Model::Director::Entities;
 
 void Hotel_05_ZudevIdadid::Register(Platform::ComponentRegistry& registry) {
+    Misc::Hotel05_FisherObj::Register(registry);
     registry.Add<Hotel_05_ZudevIdadid>("Hotel_05_ZudevIdadid")
         .Extends<HotelObj>()
         .Field("souvenirRack", &Hotel_05_ZudevIdadid::souvenirRack)
@@ -30,7 +32,8 @@ void Hotel_05_ZudevIdadid::Register(Platform::ComponentRegistry& registry) {
         .Field("coconutBasket", &Hotel_05_ZudevIdadid::coconutBasket)
         .Field("watermelonBasket", &Hotel_05_ZudevIdadid::watermelonBasket)
         .Field("garbageRecycling", &Hotel_05_ZudevIdadid::garbageRecycling)
-        .Field("grilledTunaUpgradeItem", &Hotel_05_ZudevIdadid::grilledTunaUpgradeItem);
+        .Field("grilledTunaUpgradeItem", &Hotel_05_ZudevIdadid::grilledTunaUpgradeItem)
+        .Field("fisher", &Hotel_05_ZudevIdadid::fisher);
 }
 
 std::vector<EntityPtr> Hotel_05_ZudevIdadid::CreateEntities(const ActiveUpgrades& upgrades,
@@ -85,6 +88,23 @@ std::vector<ItemId> Hotel_05_ZudevIdadid::GuestOrderItems(const ActiveUpgrades& 
                          });
     upgrades.DoIfEnabled(UpgradeId::riGrill, [&](const Upgrade&) { items.push_back(ItemId::riGrilledTuna); });
     return items;
+}
+
+void Hotel_05_ZudevIdadid::InitHotelControllers() {
+    if (fisher && !fisher->initialized()) fisher->Init(*this);
+}
+
+void Hotel_05_ZudevIdadid::DestroyHotelControllers() {
+    if (fisher) fisher->Destroy();
+}
+
+Platform::Color Hotel_05_ZudevIdadid::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::riRoomBlue, ColorUtils::lightBlueColor},
+        {UpgradeId::riRoomPink, ColorUtils::magentaColor},
+        {UpgradeId::riRoomGreen, ColorUtils::greenColor},
+    });
 }
 
 Model::Director::HotelEntityInfo Hotel_05_ZudevIdadid::GetEntityInfo() const {

@@ -3,11 +3,12 @@
 // the recycling station; a blender makes smoothies that a coconut and a
 // watermelon basket turn into fruit smoothies; a tuna basket feeds the grill; at
 // the souvenir rack guests with a souvenir order stop between check-in and their
-// room. One side guest per level orders from the pool. Rooms in blue, pink and
-// green.
+// room. One side guest per level orders from the pool; a fisher on the shore
+// fishes once the grill is bought. Rooms in blue, pink and green.
 
 #include "scene/entities/CommonEntityObj.h"
 #include "scene/entities/FactoryObj.h"
+#include "scene/hotels/Hotel05_FisherObj.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Platform {
@@ -27,6 +28,8 @@ public:
     Platform::Ref<Entities::CommonEntityObj> garbageRecycling;
     // The table displays of dishes that an upgrade's effect reveals (hidden until then).
     Platform::Ref<View::Components::HotelItemSprites> grilledTunaUpgradeItem;  // the grilled tuna
+    // The fisher on the shore, who fishes now and then once the grill is bought.
+    Platform::Ref<Misc::Hotel05_FisherObj> fisher;
 
     // The scene file type of this root, "Hotel_05_ZudevIdadid".
     static void Register(Platform::ComponentRegistry& registry);
@@ -55,6 +58,7 @@ public:
     }
     // The souvenir rack's queue and upgrade.
     Model::Director::HotelEntityInfo GetEntityInfo() const override;
+    Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const override;
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;
@@ -63,6 +67,9 @@ public:
         return {grilledTunaUpgradeItem};
     }
     void SetEntitiesTier(const ActiveUpgrades& upgrades) override;
+    // The fisher starts with the hotel's set-up and stops with the root.
+    void InitHotelControllers() override;
+    void DestroyHotelControllers() override;
     std::optional<Platform::Task<void>> RunEntityOrItemUpgradeEffect(const UpgradeEffectFactory& factory,
                                                                      UpgradeId upgradeId, int fromTier,
                                                                      int toTier) override;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "level/planning/entities/factory/FactoryEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/entities/special/LuggageRackEntity.h"
 #include "level/planning/entities/special/SleepCapsuleButtonEntity.h"
@@ -115,6 +116,15 @@ std::vector<ItemId> Hotel_06_RazavozaRuzada::GuestOrderItems(const ActiveUpgrade
                              items.push_back(ItemId::nlCreamyMeatballs);
                          });
     return items;
+}
+
+Platform::Color Hotel_06_RazavozaRuzada::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::nlRoomBlue, ColorUtils::lightBlueColor},
+        {UpgradeId::nlRoomRed, ColorUtils::redColor},
+        {UpgradeId::nlRoomGreen, ColorUtils::greenColor},
+    });
 }
 
 Model::Director::HotelEntityInfo Hotel_06_RazavozaRuzada::GetEntityInfo() const {

@@ -57,6 +57,7 @@ public:
     }
     // The luggage rack and its upgrade.
     Model::Director::HotelEntityInfo GetEntityInfo() const override;
+    Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const override;
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "level/planning/entities/factory/FactoryEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/planning/entities/special/LuggageRackEntity.h"
@@ -115,6 +116,15 @@ std::vector<ItemId> Hotel_07_ZirarEzorev::GuestOrderItems(const ActiveUpgrades& 
     addIf(UpgradeId::mbOven, UpgradeId::mbBakedLobster, ItemId::mbBakedLobster);
     addIf(UpgradeId::mbSnackRack, UpgradeId::mbArepa, ItemId::mbArepa);
     return items;
+}
+
+Platform::Color Hotel_07_ZirarEzorev::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::mbRoomViolet, ColorUtils::magentaColor},
+        {UpgradeId::mbRoomBeige, ColorUtils::orangeColor},
+        {UpgradeId::mbRoomBlue, ColorUtils::lightBlueColor},
+    });
 }
 
 Model::Director::HotelEntityInfo Hotel_07_ZirarEzorev::GetEntityInfo() const {

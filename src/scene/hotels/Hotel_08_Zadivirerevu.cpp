@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/planning/entities/SimpleEntity.h"
+#include "foundation/core/ColorUtils.h"
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
@@ -95,6 +96,15 @@ std::vector<ItemId> Hotel_08_Zadivirerevu::GuestOrderItems(const ActiveUpgrades&
                              items.push_back(ItemId::trMarshmallowCocktail);
                          });
     return items;
+}
+
+Platform::Color Hotel_08_Zadivirerevu::GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const {
+    using ::Core::Utils::ColorUtils;
+    return ThankYouColourOf(roomUpgradeId, {
+        {UpgradeId::trRoomGrey, ColorUtils::greyColor},
+        {UpgradeId::trRoomBlue, ColorUtils::blueColor},
+        {UpgradeId::trRoomBlack, ColorUtils::darkColor},
+    });
 }
 
 Model::Director::HotelEntityInfo Hotel_08_Zadivirerevu::GetEntityInfo() const {

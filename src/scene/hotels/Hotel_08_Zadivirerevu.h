@@ -56,6 +56,7 @@ public:
     }
     // The luggage rack and the photo camera's queue, with their upgrades.
     Model::Director::HotelEntityInfo GetEntityInfo() const override;
+    Platform::Color GetThankYouIndicatorColor(std::optional<UpgradeId> roomUpgradeId) const override;
     Model::Director::SpecialOrderProviderPtr GuestSpecialOrders(const ActiveUpgrades& upgrades,
                                                                const Model::Level::LevelMeta& levelMeta) const override;
     void ValidateHotelPaths(const PathValidator& validator) const override;

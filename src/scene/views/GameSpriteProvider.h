@@ -1,6 +1,7 @@
 #pragma once
 // The icon of one of Zidudi's order bubbles in a running level: a sprite key of the
-// hotel's misc sprites. The guest states make a provider when they open an order.
+// hotel's misc sprites. A guest's view makes the provider of what the guest waits for
+// when it shows the bubble; the show stage makes the one of its show.
 
 #include <cstdint>
 #include <optional>

@@ -12,6 +12,7 @@
 
 #include "common/App.h"
 #include "common/Constants.h"
+#include "common/AchievementId.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/DesignTables.h"
@@ -71,6 +72,15 @@ protected:
         std::filesystem::remove_all(dataFolder);
         std::filesystem::create_directories(dataFolder);
         std::filesystem::copy_file(std::string(HOTEL_TEST_DIR) + "/" + fixture, dataFolder / "Player.json");
+        Platform::DataFolder::SetPath(dataFolder.string());
+        session = std::make_unique<HotelApp::PlayerSession>();
+    }
+    // A new player in a data folder of the test's own.
+    void NewPlayer() {
+        dataFolder = std::filesystem::temp_directory_path() /
+                     ("hotel-level-loop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
         Platform::DataFolder::SetPath(dataFolder.string());
         session = std::make_unique<HotelApp::PlayerSession>();
     }
@@ -156,6 +166,34 @@ TEST_F(LevelLoopTest, WithoutLivesNoLevelStartsUntilALifeIsBack) {
     auto lives = Core::Commands::ShortcutsOf(session->app()).LivesContextNow();
     EXPECT_EQ(lives.GetCurrentLives(), Core::Commands::ShortcutsOf(session->app()).maxLives() - 1);
     EXPECT_TRUE(levels->Title().starts_with("Hotel 1 · level 5 · ")) << levels->Title();
+}
+
+TEST_F(LevelLoopTest, APlayedLevelMovesTheAchievementsAndAStreakEndsWithTheRun) {
+    NewPlayer();
+    Load(1, 1);
+    session->HotelReady();
+    HotelApp::LevelLoop::Options options;
+    options.hotelId = 1;
+    options.seed = 1;
+    options.autoplay = true;
+    options.stopAfterFirst = true;
+    levels = std::make_unique<HotelApp::LevelLoop>(session.get(), options);
+    for (int frame = 0; frame < 30 * 400 && !levels->finished(); ++frame) Frame();
+    ASSERT_TRUE(levels->finished());
+    ASSERT_EQ(session->player().progress.hotels.GetCurrentPlayerHotel().level, 2) << "the first level is won";
+    using Model::AchievementsModel::AchievementId;
+    const auto progress = [this](AchievementId id) { return session->player().achievements.GetPlayerAchievement(id)->progress; };
+    EXPECT_EQ(progress(AchievementId::warmWelcome), 1);
+    EXPECT_EQ(progress(AchievementId::winningStreak), 1);
+    EXPECT_EQ(progress(AchievementId::everyday), 1);
+
+    // The next start reads the saved file: the wins stay, the streak starts again.
+    levels.reset();
+    for (Platform::GameObject* root : scene) Platform::GameObject::DestroyImmediate(root);
+    scene.clear();
+    session = std::make_unique<HotelApp::PlayerSession>();
+    EXPECT_EQ(progress(AchievementId::warmWelcome), 1);
+    EXPECT_EQ(progress(AchievementId::winningStreak), 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "GuestFixture.h"
@@ -40,6 +43,12 @@ protected:
         for (const auto& [key, text] : marks) all += (all.empty() ? "" : " ") + text;
         return all;
     }
+};
+
+// A hotel whose rooms come in colours.
+class ColouredRoomsStayTest : public GuestStayTest {
+protected:
+    ColouredRoomsStayTest() { hotelId = 2; }
 };
 
 }  // namespace
@@ -119,6 +128,9 @@ TEST_F(GuestStayTest, ARoomGuestOrdersIsServedLeavesItsRoomDirtyAndChecksOut) {
     EXPECT_EQ(g.obj->zevOrder->itemId, ItemId::esCoffee);
 
     const int32_t coinsBefore = game->values.coins;
+    const Platform::Vector3 likeFrom = g.obj->zevOrder->likePos->position();
+    const Platform::Vector3 coinsFrom = g.obj->zevOrder->coinsPos->position();
+    const size_t shownBefore = main.shownIndicators.size();
     game->zev->GrabItem(ItemId::esCoffee);
     TapPlace(room);
     TapPlace(room);  // the second delivery is dropped by the first one's success
@@ -127,6 +139,10 @@ TEST_F(GuestStayTest, ARoomGuestOrdersIsServedLeavesItsRoomDirtyAndChecksOut) {
     EXPECT_EQ(game->values.coins - coinsBefore, game->cs->GetCoinsForItem(ItemId::esCoffee, GuestTimerState::green));
     EXPECT_FALSE(game->zev->Has(ItemId::esCoffee));
     EXPECT_TRUE(g.giveSmile());
+    // The like and the coins of the order fly from Zev's bubble.
+    ASSERT_EQ(main.shownIndicators.size(), shownBefore + 2);
+    EXPECT_EQ(main.shownIndicatorsFrom[shownBefore], likeFrom);
+    EXPECT_EQ(main.shownIndicatorsFrom[shownBefore + 1], coinsFrom);
 
     ASSERT_TRUE(RunUntilIn<ReceptionCheckOutState>(0));
     EXPECT_TRUE(game->GetCheckinable(room).isDirty());
@@ -167,4 +183,46 @@ TEST_F(GuestStayTest, CleaningDecidesOnWhatZevFindsAndDropsTheFollowingStepsToTh
     EXPECT_TRUE(game->zevQueue->MarkTexts().empty());
     EXPECT_EQ(game->zevQueue->queueLength(), 0);
     EXPECT_FALSE(game->zev->Has(cleaner));
+}
+
+TEST_F(ColouredRoomsStayTest, ACheckInThanksInTheRoomsColourAndItsRewardsFlyFromZidudisBubble) {
+    using Model::Director::Upgrades::UpgradeId;
+    const std::map<UpgradeId, Platform::Color> colours{{UpgradeId::llRoomRed, {1, 0, 0, 1}},
+                                                       {UpgradeId::llRoomGreen, {0, 1, 0, 1}},
+                                                       {UpgradeId::llRoomYellow, {1, 1, 0, 1}}};
+    std::set<UpgradeId> seen;
+    main.firstHotelLevel = 6;  // thank-yous are shown
+    meta->likesValue = true;
+    // A level per room kind, its guest checked into the first room of that kind.
+    const auto& rooms = World::Hotel::Hotels::HotelObj::GetHotel().rooms;
+    for (const auto& roomView : rooms) {
+        const UpgradeId kind = roomView->upgradeId;
+        if (!seen.insert(kind).second) continue;
+        StartGuests({GuestPlanOf(1, 0), GuestPlanOf(2, 900)});
+        const int32_t roomId = roomView->id();
+        SCOPED_TRACE(Model::Director::Upgrades::ToString(kind));
+        GuestCtl& g = guest(0);
+        WaitAtReceptionWith(g, GuestTimerState::green);
+        ASSERT_TRUE(g.obj->zidudiOrder);
+        const auto& bubble = *g.obj->zidudiOrder;
+        const Platform::Vector3 like = bubble.likePos->position(), coins = bubble.coinsPos->position(),
+                                thanks = bubble.thankYouPos->position();
+        game->interact.SetCheckInModeGuestCtl(&g);
+        main.shownIndicators.clear();
+        main.shownIndicatorsFrom.clear();
+        TapPlace(roomId);
+        ASSERT_EQ(main.shownIndicators.size(), 3u);
+        EXPECT_EQ(main.shownIndicators[0].kind, Model::Game::FlyIndicatorKind::like);
+        EXPECT_EQ(main.shownIndicatorsFrom[0], like);
+        EXPECT_EQ(main.shownIndicators[1].kind, Model::Game::FlyIndicatorKind::coins);
+        EXPECT_EQ(main.shownIndicatorsFrom[1], coins);
+        EXPECT_EQ(main.shownIndicators[2].kind, Model::Game::FlyIndicatorKind::thankYou);
+        EXPECT_EQ(main.shownIndicatorsFrom[2], thanks);
+        EXPECT_EQ(main.shownIndicators[2].textColor, colours.at(kind));
+        game->level.DestroyLevel();
+        Platform::GameObject::DestroyImmediate(&game->gameObject());
+        game = nullptr;
+        pump.Frames(1);
+    }
+    EXPECT_EQ(seen.size(), colours.size());
 }

@@ -1,4 +1,5 @@
-// The show stage on hotel 4: its requests one after another, the price of an
+// The show stage on hotel 4: its requests one after another (each a bubble over the
+// stage), the price of an
 // opening, the final show, a request that runs out, and an opening that comes at
 // or after the request's fail tick, which is refused.
 
@@ -10,6 +11,8 @@
 #include "TriggerRecorder.h"
 #include "foundation/events/EventsLevel.h"
 #include "level/runtime/stations/ShowCtl.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scene/ui/timers/OrderTimer.h"
 
 using Model::Director::EntityId;
 using Model::Director::GuestTimer;
@@ -65,13 +68,29 @@ TEST_F(ShowStageTest, ShowsFollowOneAnotherPricedByTheRequestsTimerUpToTheFinalS
     EXPECT_EQ(stage.obj->zidudiOrder->timer.durations, game->cs->timings().show());
     EXPECT_EQ(triggers.Count(LevelTriggerIds::showOrderCreated), 1);
     std::vector<int32_t> shows{stage.showNum};
+    // The request is drawn over the stage: a bubble with its patience ring and the
+    // hotel's picture of the show asked for.
+    const View::SceneUI::Orders::GuestZidudiOrder& bubble = *stage.obj->zidudiOrder;
+    EXPECT_EQ(bubble.transform().parent(), stage.obj->orderPoint.Get());
+    EXPECT_TRUE(bubble.gameObject().activeInHierarchy());
+    EXPECT_EQ(bubble.orderSprite->sprite, game->hotel->miscSprites->GetSprite("show" + std::to_string(stage.showNum)));
+    EXPECT_TRUE(bubble.orderTimer->gameObject().activeInHierarchy());
+    ASSERT_TRUE(RunToTick(game->ticks() + 5));  // it has grown to its size
+    const Platform::Vector3 likeFrom = bubble.likePos->position(), coinsFrom = bubble.coinsPos->position();
+    const size_t shownBefore = main.shownIndicators.size();
 
-    // Answered green: the show's price and a like.
+    // Answered green: the show's price and a like, which fly from the bubble.
     int32_t coins = game->values.coins;
     TapStage();
     ASSERT_TRUE(RunUntilState(ShowState::active));
     EXPECT_EQ(game->values.coins - coins, price());
     EXPECT_EQ(game->values.likes, 1);
+    ASSERT_EQ(main.shownIndicators.size(), shownBefore + 2);
+    EXPECT_EQ(main.shownIndicators[shownBefore].kind, Model::Game::FlyIndicatorKind::like);
+    EXPECT_EQ(main.shownIndicatorsFrom[shownBefore], likeFrom);
+    EXPECT_EQ(main.shownIndicators[shownBefore + 1].kind, Model::Game::FlyIndicatorKind::coins);
+    EXPECT_EQ(main.shownIndicatorsFrom[shownBefore + 1], coinsFrom);
+    EXPECT_NE(likeFrom, stage.obj->transform().position());
     EXPECT_FALSE(stage.obj->zidudiOrder);
     EXPECT_EQ(stage.obj->showNum, shows[0]);
     EXPECT_TRUE(stage.obj->working);

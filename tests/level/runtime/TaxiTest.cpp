@@ -79,7 +79,9 @@ TEST_F(TaxiTest, ZidudiCallsATaxiThatFetchesTheGuestFromItsWaitingSpot) {
     WaitAtStand(0);
     GuestCtl& g = guest(0);
     ASSERT_TRUE(g.obj->zidudiOrder);
-    EXPECT_EQ(g.obj->zidudiOrder->iconSprite, View::SceneUI::Orders::ZidudiOrderIcons::Of(QueueOrderType::llTaxi));
+    // The hotel's own taxi icon, not the shared one.
+    EXPECT_EQ(g.obj->zidudiOrder->iconSprite, game->hotel->miscSprites->GetSprite(QueueOrderType::llTaxi));
+    EXPECT_NE(g.obj->zidudiOrder->iconSprite, View::SceneUI::Orders::ZidudiOrderIcons::Of(QueueOrderType::llTaxi));
     EXPECT_FALSE(g.obj->zidudiOrder->showSmileIcon);
     EXPECT_TRUE(g.obj->zidudiOrder->active);
     EXPECT_EQ(g.obj->lastTrigger, "WaitGreen");

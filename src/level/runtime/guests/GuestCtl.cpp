@@ -288,11 +288,21 @@ Platform::Task<void> GuestCtl::ConfettiRoutine() {
     if (isGameState() && state_.get() == remembered) AnimateGuestAfterTimerState();
 }
 
-void GuestCtl::MaybeLikeFlyIndicator(bool giveLike) { game.indicators.MaybeLikeFlyIndicator(&obj->transform(), giveLike); }
-void GuestCtl::MaybeCoinsFlyIndicator(int32_t coins) { game.indicators.MaybeCoinsFlyIndicator(&obj->transform(), coins); }
-void GuestCtl::MaybeSmileFlyIndicator(bool smile) { game.indicators.MaybeSmileFlyIndicator(&obj->transform(), smile); }
-void GuestCtl::MaybeThankYouFlyIndicator(Model::Director::Upgrades::UpgradeId, bool giveThanks) {
-    game.indicators.MaybeThankYouFlyIndicator(&obj->transform(), Platform::Color{1, 1, 1, 1}, giveThanks);
+void GuestCtl::MaybeLikeFlyIndicator(Platform::Transform& anchor, bool giveLike) {
+    game.indicators.MaybeLikeFlyIndicator(&anchor, giveLike);
+}
+void GuestCtl::MaybeCoinsFlyIndicator(Platform::Transform& anchor, int32_t coins) {
+    game.indicators.MaybeCoinsFlyIndicator(&anchor, coins);
+}
+void GuestCtl::MaybeSmileFlyIndicator(Platform::Transform& anchor, bool smile) {
+    game.indicators.MaybeSmileFlyIndicator(&anchor, smile);
+}
+void GuestCtl::MaybeThankYouFlyIndicator(Platform::Transform& anchor,
+                                         std::optional<Model::Director::Upgrades::UpgradeId> roomUpgradeId,
+                                         bool giveThanks) {
+    const Platform::Color colour =
+        game.hotel ? game.hotel->GetThankYouIndicatorColor(roomUpgradeId) : Platform::Color::white();
+    game.indicators.MaybeThankYouFlyIndicator(&anchor, colour, giveThanks);
 }
 void GuestCtl::MaybeRoomColorMatchedFlyIndicator(bool matched) {
     game.indicators.MaybeRoomColorMatchedFlyIndicator(&obj->transform(), matched);

@@ -150,11 +150,13 @@ public:
     std::shared_ptr<WanderingGuestCtl> PrepareWanderingGuest();
     void FinishWanderingGuest();
 
-    // --- Indicators from the view's anchors
-    void MaybeLikeFlyIndicator(bool giveLike);
-    void MaybeCoinsFlyIndicator(int32_t coins);
-    void MaybeSmileFlyIndicator(bool giveSmile);
-    void MaybeThankYouFlyIndicator(Model::Director::Upgrades::UpgradeId roomUpgradeId, bool giveThanks);
+    // --- Indicators from the view's anchors (a bubble's, or the order point)
+    void MaybeLikeFlyIndicator(Platform::Transform& anchor, bool giveLike);
+    void MaybeCoinsFlyIndicator(Platform::Transform& anchor, int32_t coins);
+    void MaybeSmileFlyIndicator(Platform::Transform& anchor, bool giveSmile);
+    // In the colour the hotel gives the room kind.
+    void MaybeThankYouFlyIndicator(Platform::Transform& anchor,
+                                   std::optional<Model::Director::Upgrades::UpgradeId> roomUpgradeId, bool giveThanks);
     void MaybeRoomColorMatchedFlyIndicator(bool matched);
     void MaybeFoodServedFlyIndicator(bool foodServed);
 

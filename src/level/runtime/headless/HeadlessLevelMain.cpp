@@ -8,6 +8,7 @@
 #include "level/runtime/ScenarioPlayer.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "scene/audio/Sounds.h"
 
 namespace Model::Game {
@@ -137,6 +138,11 @@ std::shared_ptr<LevelPopup> HeadlessLevelMain::CreateBuyBoosterPopup(PlayerItemI
 int32_t HeadlessLevelMain::PlayerItemAmount(PlayerItemId item) const {
     const auto found = items.find(item);
     return found == items.end() ? 0 : found->second;
+}
+
+void HeadlessLevelMain::AppearAndFly(const FlyIndicator& indicator) {
+    shownIndicators.push_back(indicator);
+    shownIndicatorsFrom.push_back(indicator.anchor ? std::optional(indicator.anchor->position()) : std::nullopt);
 }
 
 void HeadlessLevelMain::Journal(const std::string& name, const std::string& args) {

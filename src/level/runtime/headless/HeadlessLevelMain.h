@@ -20,6 +20,7 @@
 #include "level/runtime/LevelMain.h"
 #include "level/runtime/LevelPopup.h"
 #include "level/runtime/LevelTutorialSwitches.h"
+#include "platform/math/Vector.h"
 
 namespace Model::Game {
 
@@ -69,6 +70,9 @@ public:
     std::vector<std::string> journal;  // "| Command: Name(arg: value, ...)"
     std::vector<std::pair<std::string, LevelStatData>> analytics;
     std::vector<FlyIndicator> shownIndicators;
+    // Where each of them appeared: its anchor's world position at the moment (the
+    // anchor may go right after, with the bubble it belongs to).
+    std::vector<std::optional<Platform::Vector3>> shownIndicatorsFrom;
     std::vector<std::string> popups;
     // When set, the level's commands run there (the player's own command module)
     // instead of being recorded here.
@@ -118,7 +122,7 @@ public:
     void OnLevelItemSpend(const LevelStatData& data) override { analytics.emplace_back("levelItemSpend", data); }
 
     // FlyIndicators
-    void AppearAndFly(const FlyIndicator& indicator) override { shownIndicators.push_back(indicator); }
+    void AppearAndFly(const FlyIndicator& indicator) override;
 
     // The item the level's coin rewards go to (the current hotel's coins).
     Model::Players::PlayerItemId coinItem = Model::Players::PlayerItemId::coin1;

@@ -117,7 +117,7 @@ void ShowCtl::NextShow() {
     state = ShowState::waitForZidudi;
     timer = GuestTimer(game.ticks(), game.cs->timings().show());
     showNum = ChooseShow();
-    if (obj) obj->CreateZidudiOrder(*timer, showNum);
+    if (obj) obj->CreateZidudiOrder(game, *timer, showNum);
     --remainingShows;
     if (obj && showNum == obj->finalShowNum) {
         Achievement(LevelTriggerIds::achievementFinalShow, {});
@@ -151,8 +151,8 @@ Platform::Task<void> ShowCtl::CustomInteract() {
     level.values.Add(0, 0, coins, like ? 1 : 0, 0, 0, 0);
     state = ShowState::starting;
     if (obj) {
-        level.indicators.MaybeLikeFlyIndicator(&obj->transform(), like);
-        level.indicators.MaybeCoinsFlyIndicator(&obj->transform(), coins);
+        level.indicators.MaybeLikeFlyIndicator(&obj->zidudiOrderLikePos(), like);
+        level.indicators.MaybeCoinsFlyIndicator(&obj->zidudiOrderCoinsPos(), coins);
         obj->ClearZidudiOrder();
     }
     timer.reset();
@@ -181,7 +181,7 @@ void ShowCtl::ApplySecondChance() {
     if (!obj) return;
     obj->SetLoseReasonHighlightElementActive(false);
     // The game over's reset took the bubble of a request that still waits.
-    if (state == ShowState::waitForZidudi && timer && !obj->zidudiOrder) obj->CreateZidudiOrder(*timer, showNum);
+    if (state == ShowState::waitForZidudi && timer && !obj->zidudiOrder) obj->CreateZidudiOrder(game, *timer, showNum);
 }
 
 void ShowCtl::AutoplayActivate() {

@@ -1,5 +1,6 @@
 #pragma once
-// The icons of Zidudi's bubbles, by what the guest waits for: a queue's service
+// The shared icons of Zidudi's bubbles (the scene pieces' showcase; a level shows the
+// hotel's own, GameSpriteProvider), by what the guest waits for: a queue's service
 // ("sceneui/orders/checkIn", ".../checkOut", ".../llTaxi", ...) or, at check-in, the
 // colour of the room the guest wishes (".../room_red"; a room kind without a colour
 // shows the check-in icon).

@@ -91,9 +91,9 @@ GuestQueue& ReceptionCheckOutState::GetGuestQueueOrFail() { return CheckOutQueue
 void PreLeaveHotelState::Start() {
     guest.ClearTimers();
     if (guest.obj->hasZidudiOrder()) {
-        guest.MaybeLikeFlyIndicator(giveLike);
-        guest.MaybeSmileFlyIndicator(giveSmile);
-        guest.MaybeCoinsFlyIndicator(coins);
+        guest.MaybeLikeFlyIndicator(guest.obj->zidudiOrderLikePos(), giveLike);
+        guest.MaybeSmileFlyIndicator(guest.obj->zidudiOrderSmilePos(), giveSmile);
+        guest.MaybeCoinsFlyIndicator(guest.obj->zidudiOrderCoinsPos(), coins);
         guest.obj->ClearZidudiOrder();
     }
     if (guest.obj->hasZevOrder()) guest.obj->ClearZevOrder();

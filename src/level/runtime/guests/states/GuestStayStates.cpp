@@ -167,10 +167,10 @@ bool CheckingInState::CanTransitFrom(const GuestState* prev) const { return Is<R
 void CheckingInState::Start() {
     guest.UpdateGiveSmile();
     guest.main.placeId = roomId;
-    guest.MaybeLikeFlyIndicator(giveLike);
-    guest.MaybeCoinsFlyIndicator(coins);
+    guest.MaybeLikeFlyIndicator(guest.obj->zidudiOrderLikePos(), giveLike);
+    guest.MaybeCoinsFlyIndicator(guest.obj->zidudiOrderCoinsPos(), coins);
     if (Rooms::CheckinableCtl* place = guest.game.FindCheckinable(roomId))
-        guest.MaybeThankYouFlyIndicator(place->upgradeId(), giveThanks);
+        guest.MaybeThankYouFlyIndicator(guest.obj->zidudiOrderThankYouPos(), place->upgradeId(), giveThanks);
     guest.obj->ClearZidudiOrder();
     GuestQueue& queue = CheckInQueue(guest);
     queue.RemoveAction(&guest);
@@ -310,8 +310,8 @@ void OrderingState::CompleteOrder(bool giveLike, int32_t coins) {
     guest.UpdateGiveSmile();
     const bool inRoom = guest.game.FindRoom(*guest.placeId()) != nullptr;
     TakeItem(*guest.orderItemId(), inRoom).Forget(Platform::CancelReport::ignore);
-    guest.MaybeLikeFlyIndicator(giveLike);
-    guest.MaybeCoinsFlyIndicator(coins);
+    guest.MaybeLikeFlyIndicator(guest.obj->zevOrderLikePos(), giveLike);
+    guest.MaybeCoinsFlyIndicator(guest.obj->zevOrderCoinsPos(), coins);
     const std::optional<Model::Director::ItemId> item = guest.orderItemId();
     GuestCtl& owner = guest;  // this state ends with the next line
     owner.WaitForNextOrderAfterOrder();

@@ -86,7 +86,7 @@ void WaitForLuggageState::CompleteOrder(bool giveLike, int32_t coins) {
     TakeBag(bag).Forget(Platform::CancelReport::ignore);
     guest.main.orderItemId.reset();
     TutorialTriggerEvent::Fire(LevelTriggerIds::guestReceiveOrder);
-    guest.MaybeCoinsFlyIndicator(coins);
+    guest.MaybeCoinsFlyIndicator(guest.obj->orderPointPos(), coins);
     GuestCtl& owner = guest;  // this state ends with the next switch
     if (owner.HasNextOrder()) owner.WaitForNextOrderAfterOrder();
     else owner.SleepInRoom();

@@ -80,8 +80,8 @@ void AtSouvenirRackCheckInState::CompleteOrder(bool giveLike, int32_t coins) {
     const std::optional<GuestTimerState> own = guest.TimerStateNow();
     Core::Managers::Audio::Sounds::PlayRequestDone();
     guest.UpdateGiveSmile();
-    guest.MaybeLikeFlyIndicator(giveLike);
-    guest.MaybeCoinsFlyIndicator(coins);
+    guest.MaybeLikeFlyIndicator(guest.obj->zidudiOrderLikePos(), giveLike);
+    guest.MaybeCoinsFlyIndicator(guest.obj->zidudiOrderCoinsPos(), coins);
     if (guest.obj) guest.obj->ClearZidudiOrder();
     guest.ClearTimers();
     GuestCtl& owner = guest;  // this state ends with the next switch

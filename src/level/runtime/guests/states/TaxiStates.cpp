@@ -81,8 +81,8 @@ void AtTaxiStandState::CompleteOrder(bool giveLike, int32_t coins) {
     queue.RemoveAction(&owner);
     queue.RemovePhysical(&owner);
     owner.ClearTimers();
-    owner.MaybeLikeFlyIndicator(giveLike);
-    owner.MaybeCoinsFlyIndicator(coins);
+    owner.MaybeLikeFlyIndicator(owner.obj->zidudiOrderLikePos(), giveLike);
+    owner.MaybeCoinsFlyIndicator(owner.obj->zidudiOrderCoinsPos(), coins);
     owner.obj->ClearZidudiOrder();
     owner.SetState(std::make_shared<GoingToTransportLeavePointState>(owner));
     Trigger::Fire(LevelTriggerIds::guestGoingToTaxi);

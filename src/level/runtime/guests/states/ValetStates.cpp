@@ -84,8 +84,8 @@ void AtValetPointState::ValetParkingCarAccepted(bool giveLike, int32_t coins) {
     GuestCtl& owner = guest;  // this state ends below
     Core::Managers::Audio::Sounds::PlayRequestDone();
     owner.UpdateGiveSmile();
-    owner.MaybeLikeFlyIndicator(giveLike);
-    owner.MaybeCoinsFlyIndicator(coins);
+    owner.MaybeLikeFlyIndicator(owner.obj->zevOrderLikePos(), giveLike);
+    owner.MaybeCoinsFlyIndicator(owner.obj->zevOrderCoinsPos(), coins);
     GuestQueue& queue = ValetQueue(owner);
     queue.RemoveAction(&owner);
     queue.RemovePhysical(&owner);

@@ -1,0 +1,90 @@
+// The build step that prepares files for fast reading: every skeleton JSON under
+// RESOURCES/Skeletons, every object clips file ("...Clips.json") and every hotel scene
+// (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
+// (SkeletonDataBinary, ObjectClipsBinary, SceneFileBinary) at the same resource path
+// under OUT, with the hash of its JSON text.
+//
+//   hotel-prepare RESOURCES OUT
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/animation/ObjectClips.h"
+#include "platform/animation/ObjectClipsBinary.h"
+#include "platform/animation/SkeletonData.h"
+#include "platform/animation/SkeletonDataBinary.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileBinary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Written beside, then moved over, so a reader never sees half a file; an unchanged
+// file is left as it is.
+void WriteIfChanged(const fs::path& path, const std::string& bytes) {
+    std::error_code ignored;
+    if (fs::exists(path, ignored) && ReadText(path) == bytes) return;
+    fs::create_directories(path.parent_path());
+    const fs::path part = path.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary);
+        out << bytes;
+        if (!out) throw std::runtime_error("cannot write " + part.string());
+    }
+    fs::rename(part, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: hotel-prepare RESOURCES OUT\n");
+        return 2;
+    }
+    const fs::path resources = argv[1], out = argv[2];
+    try {
+        int skeletons = 0, clips = 0, scenes = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const fs::path relative = fs::relative(entry.path(), resources);
+            const std::string resourcePath = (relative.parent_path() / relative.stem()).generic_string();
+            const bool isSkeleton = resourcePath.starts_with("Skeletons/");
+            const bool isClips = relative.stem().string().ends_with("Clips");
+            const bool isScene = resourcePath.starts_with("Hotels/");
+            if (!isSkeleton && !isClips && !isScene) continue;
+            const std::string text = ReadText(entry.path());
+            const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
+            if (isScene) {
+                WriteIfChanged(out / Platform::SceneFileBinary::PreparedPath(relative.generic_string()),
+                               Platform::SceneFileBinary::Write(Platform::SceneFile::Parse(text, entry.path().string()), hash));
+                ++scenes;
+            } else if (isSkeleton) {
+                WriteIfChanged(out / Platform::SkeletonDataBinary::PreparedPath(resourcePath),
+                               Platform::SkeletonDataBinary::Write(Platform::SkeletonData::Parse(text, resourcePath), hash));
+                ++skeletons;
+            } else {
+                WriteIfChanged(out / Platform::ObjectClipsBinary::PreparedPath(resourcePath),
+                               Platform::ObjectClipsBinary::Write(Platform::ObjectClips::Parse(text, resourcePath), hash));
+                ++clips;
+            }
+        }
+        std::printf("hotel-prepare: %d skeletons, %d clips files and %d scenes prepared\n", skeletons, clips, scenes);
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hotel-prepare: %s\n", e.what());
+        return 1;
+    }
+}

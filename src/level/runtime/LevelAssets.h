@@ -1,0 +1,34 @@
+#pragma once
+// What a level reads before its first frame, so that no frame of the running level
+// waits on a file: the templates it makes copies of (every guest look its skin
+// provider can hand out, the hotel's side guests and cars, the in-scene pieces, the
+// heroes' shades) with every file their components name, and the sounds, prepared by
+// the output. Parsed files are kept for the process, so a second level reads nothing.
+//
+// While a LevelAssetWatch lives (the running level holds one), a file read inside a
+// frame is logged as a warning naming it: "a frame of the running level read \"PATH\"".
+
+#include <string>
+#include <vector>
+
+namespace Model::Game {
+
+class Game;
+
+class LevelAssets {
+public:
+    // Fails with the error of the first file that cannot be read.
+    static void Preload(const Game& game);
+    // The templates the level can make copies of.
+    static std::vector<std::string> Templates(const Game& game);
+};
+
+class LevelAssetWatch {
+public:
+    LevelAssetWatch();
+    ~LevelAssetWatch();
+    LevelAssetWatch(const LevelAssetWatch&) = delete;
+    LevelAssetWatch& operator=(const LevelAssetWatch&) = delete;
+};
+
+}  // namespace Model::Game

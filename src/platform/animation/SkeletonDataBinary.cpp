@@ -1,0 +1,280 @@
+#include "platform/animation/SkeletonDataBinary.h"
+
+#include "platform/resources/ContentHash.h"
+
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+namespace Platform {
+
+namespace {
+
+constexpr char magic[4] = {'H', 'S', 'K', 'B'};
+constexpr uint32_t version = 1;
+
+static_assert(std::endian::native == std::endian::little, "the prepared form is written as the machine holds numbers");
+
+class Writer {
+public:
+    std::string out;
+
+    template <class T> void Number(T value) {
+        static_assert(std::is_arithmetic_v<T>);
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        out.append(bytes, sizeof(T));
+    }
+    void Int(int value) { Number(int32_t(value)); }
+    void Count(size_t n) { Number(uint32_t(n)); }
+    void Text(const std::string& text) {
+        Count(text.size());
+        out += text;
+    }
+    void Colour(const Color& c) {
+        Number(c.r);
+        Number(c.g);
+        Number(c.b);
+        Number(c.a);
+    }
+    void Keys(const std::vector<BoneKey>& keys) {
+        Count(keys.size());
+        for (const BoneKey& k : keys) {
+            Number(k.time);
+            Number(k.a);
+            Number(k.b);
+        }
+    }
+};
+
+struct Cut : std::runtime_error {
+    Cut() : std::runtime_error("prepared skeleton cut short or inconsistent") {}
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : rest(bytes) {}
+
+    template <class T> T Number() {
+        if (rest.size() < sizeof(T)) throw Cut();
+        T value;
+        std::memcpy(&value, rest.data(), sizeof(T));
+        rest.remove_prefix(sizeof(T));
+        return value;
+    }
+    int Int() { return Number<int32_t>(); }
+    // A count of items that take at least `itemBytes` each, so a corrupt count cannot
+    // ask for more memory than the bytes could hold.
+    size_t Count(size_t itemBytes = 1) {
+        const size_t n = Number<uint32_t>();
+        if (n > rest.size() / std::max<size_t>(itemBytes, 1)) throw Cut();
+        return n;
+    }
+    std::string Text() {
+        const size_t n = Count();
+        std::string text(rest.substr(0, n));
+        rest.remove_prefix(n);
+        return text;
+    }
+    Color Colour() {
+        Color c;
+        c.r = Number<float>();
+        c.g = Number<float>();
+        c.b = Number<float>();
+        c.a = Number<float>();
+        return c;
+    }
+    std::vector<BoneKey> Keys() {
+        std::vector<BoneKey> keys(Count(12));
+        for (BoneKey& k : keys) {
+            k.time = Number<float>();
+            k.a = Number<float>();
+            k.b = Number<float>();
+        }
+        return keys;
+    }
+    // An index into a list of `size` items.
+    int Index(size_t size) {
+        const int i = Int();
+        if (i < 0 || size_t(i) >= size) throw Cut();
+        return i;
+    }
+    bool AtEnd() const { return rest.empty(); }
+
+private:
+    std::string_view rest;
+};
+
+}  // namespace
+
+uint64_t SkeletonDataBinary::SourceHash(std::string_view json) { return ContentHash(json); }
+
+std::string SkeletonDataBinary::PreparedPath(std::string_view resourcePath) {
+    return std::string(resourcePath) + ".skel";
+}
+
+std::string SkeletonDataBinary::Write(const SkeletonData& d, uint64_t sourceHash) {
+    Writer w;
+    w.out.append(magic, sizeof(magic));
+    w.Number(version);
+    w.Number(sourceHash);
+    w.Text(d.name);
+    w.Text(d.atlasPage);
+    w.Int(d.atlasWidth);
+    w.Int(d.atlasHeight);
+    w.Count(d.regions.size());
+    for (const SkeletonRegion& r : d.regions) {
+        w.Text(r.name);
+        w.Int(r.x);
+        w.Int(r.y);
+        w.Int(r.width);
+        w.Int(r.height);
+    }
+    w.Count(d.bones.size());
+    for (const BoneData& b : d.bones) {
+        w.Text(b.name);
+        w.Int(b.parent);
+        for (float v : {b.x, b.y, b.rotation, b.scaleX, b.scaleY}) w.Number(v);
+    }
+    w.Count(d.slots.size());
+    for (const SlotData& s : d.slots) {
+        w.Text(s.name);
+        w.Int(s.bone);
+        w.Text(s.attachment);
+        w.Colour(s.color);
+    }
+    w.Count(d.skins.size());
+    for (const SkinData& skin : d.skins) {
+        w.Text(skin.name);
+        w.Count(skin.attachments.size());
+        for (const auto& [key, a] : skin.attachments) {
+            w.Int(key.first);
+            w.Text(key.second);
+            w.Text(a.name);
+            w.Text(a.region);
+            for (float v : {a.x, a.y, a.rotation, a.width, a.height}) w.Number(v);
+            w.Colour(a.color);
+        }
+    }
+    w.Count(d.animations.size());
+    for (const SkeletonAnimationData& a : d.animations) {
+        w.Text(a.name);
+        w.Number(a.duration);
+        w.Count(a.bones.size());
+        for (const BoneTimeline& t : a.bones) {
+            w.Int(t.bone);
+            w.Keys(t.rotate);
+            w.Keys(t.translate);
+            w.Keys(t.scale);
+        }
+        w.Count(a.slots.size());
+        for (const SlotTimeline& t : a.slots) {
+            w.Int(t.slot);
+            w.Count(t.attachment.size());
+            for (const AttachmentKey& k : t.attachment) {
+                w.Number(k.time);
+                w.Number(uint8_t(k.name ? 1 : 0));
+                if (k.name) w.Text(*k.name);
+            }
+            w.Count(t.color.size());
+            for (const ColorKey& k : t.color) {
+                w.Number(k.time);
+                w.Colour(k.color);
+            }
+        }
+    }
+    return std::move(w.out);
+}
+
+std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uint64_t sourceHash) {
+    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
+    Reader r(bytes.substr(sizeof(magic)));
+    try {
+        if (r.Number<uint32_t>() != version || r.Number<uint64_t>() != sourceHash) return std::nullopt;
+        SkeletonData d;
+        d.name = r.Text();
+        d.atlasPage = r.Text();
+        d.atlasWidth = r.Int();
+        d.atlasHeight = r.Int();
+        d.regions.resize(r.Count(20));
+        for (SkeletonRegion& region : d.regions) {
+            region.name = r.Text();
+            region.x = r.Int();
+            region.y = r.Int();
+            region.width = r.Int();
+            region.height = r.Int();
+        }
+        d.bones.resize(r.Count(28));
+        for (size_t i = 0; i < d.bones.size(); ++i) {
+            BoneData& b = d.bones[i];
+            b.name = r.Text();
+            b.parent = r.Int();
+            if (b.parent < -1 || b.parent >= int(i)) throw Cut();  // parents come first
+            b.x = r.Number<float>();
+            b.y = r.Number<float>();
+            b.rotation = r.Number<float>();
+            b.scaleX = r.Number<float>();
+            b.scaleY = r.Number<float>();
+        }
+        if (d.bones.empty()) throw Cut();
+        d.slots.resize(r.Count(28));
+        for (SlotData& s : d.slots) {
+            s.name = r.Text();
+            s.bone = r.Index(d.bones.size());
+            s.attachment = r.Text();
+            s.color = r.Colour();
+        }
+        d.skins.resize(r.Count(8));
+        for (SkinData& skin : d.skins) {
+            skin.name = r.Text();
+            const size_t n = r.Count(52);
+            for (size_t i = 0; i < n; ++i) {
+                const int slot = r.Index(d.slots.size());
+                std::string key = r.Text();
+                RegionAttachment a;
+                a.name = r.Text();
+                a.region = r.Text();
+                a.x = r.Number<float>();
+                a.y = r.Number<float>();
+                a.rotation = r.Number<float>();
+                a.width = r.Number<float>();
+                a.height = r.Number<float>();
+                a.color = r.Colour();
+                skin.attachments.emplace(std::pair{slot, std::move(key)}, std::move(a));
+            }
+        }
+        d.animations.resize(r.Count(16));
+        for (SkeletonAnimationData& a : d.animations) {
+            a.name = r.Text();
+            a.duration = r.Number<float>();
+            a.bones.resize(r.Count(16));
+            for (BoneTimeline& t : a.bones) {
+                t.bone = r.Index(d.bones.size());
+                t.rotate = r.Keys();
+                t.translate = r.Keys();
+                t.scale = r.Keys();
+            }
+            a.slots.resize(r.Count(12));
+            for (SlotTimeline& t : a.slots) {
+                t.slot = r.Index(d.slots.size());
+                t.attachment.resize(r.Count(5));
+                for (AttachmentKey& k : t.attachment) {
+                    k.time = r.Number<float>();
+                    if (r.Number<uint8_t>() != 0) k.name = r.Text();
+                }
+                t.color.resize(r.Count(20));
+                for (ColorKey& k : t.color) {
+                    k.time = r.Number<float>();
+                    k.color = r.Colour();
+                }
+            }
+        }
+        if (!r.AtEnd()) return std::nullopt;
+        return d;
+    } catch (const Cut&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,66 @@
+// What a level reads before its first frame, and the warning when a frame of a running
+// level reads a file all the same.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/runtime/LevelAssets.h"
+#include "level/runtime/LevelFixture.h"
+#include "platform/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/ui/UITemplates.h"
+
+namespace {
+
+constexpr const char* warning = "a frame of the running level read \"settings/services\"";
+
+class LevelAssetsTest : public LevelTest {
+protected:
+    // Reads a file inside the next frame.
+    void ReadInAFrame() {
+        const int hook = Platform::FrameLoop::AddHook(Platform::FramePhase::update,
+                                                      [] { Platform::Resources::LoadText("settings/services"); });
+        pump.Frames(1);
+        Platform::FrameLoop::RemoveHook(hook);
+    }
+};
+
+TEST_F(LevelAssetsTest, AFrameOfARunningLevelThatReadsAFileIsWarnedOfByName) {
+    Platform::LogCapture log;
+    ASSERT_TRUE(Prepare(Plans({Plan(1, 50)})));
+    ReadInAFrame();
+    EXPECT_FALSE(log.Contains(warning)) << "prepared, not running yet";
+
+    game->level.StartLevel();
+    Platform::Resources::LoadText("settings/services");
+    EXPECT_FALSE(log.Contains(warning)) << "between frames";
+    ReadInAFrame();
+    EXPECT_EQ(log.Lines(Platform::LogLevel::warning).size(), 1u);
+    EXPECT_TRUE(log.Contains(warning));
+
+    log.Clear();
+    game->level.DestroyLevel();
+    ReadInAFrame();
+    EXPECT_FALSE(log.Contains(warning)) << "after the level";
+    Platform::GameObject::DestroyImmediate(&game->gameObject());
+    game = nullptr;
+}
+
+// Every template the level can copy is there and is read whole by the preload: a copy
+// made afterwards reads no file.
+TEST_F(LevelAssetsTest, TheLevelsTemplatesAreReadBeforeItsFirstFrame) {
+    ASSERT_TRUE(Prepare(Plans({Plan(1, 50)})));
+    const auto templates = Model::Game::LevelAssets::Templates(*game);
+    for (const char* expected : {"Characters/GuestAdventurer", "SceneUI/Orders/GuestZevOrder", "Characters/ZevShade",
+                                 "SceneUI/Timers/SimpleTimer", "Fx/UpgradeEntityEffect"})
+        EXPECT_NE(std::find(templates.begin(), templates.end(), expected), templates.end()) << expected;
+    std::vector<std::string> reads;
+    Platform::Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    for (const std::string& path : templates) Platform::UITemplates::Preload(path);
+    Platform::Resources::SetReadObserver({});
+    EXPECT_EQ(reads, std::vector<std::string>{}) << "PrepareLevel read them all already";
+}
+
+}  // namespace

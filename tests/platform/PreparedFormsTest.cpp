@@ -1,0 +1,197 @@
+// The prepared binary forms the build writes beside the JSON sources (skeletons,
+// object clips, hotel scenes, the sprite sheet): what is read back is what was
+// written, a form made from other text or cut short is never taken, and the loaders
+// take the form only while it matches the JSON beside it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "platform/animation/ObjectClips.h"
+#include "platform/animation/ObjectClipsBinary.h"
+#include "platform/animation/SkeletonData.h"
+#include "platform/animation/SkeletonDataBinary.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/SpriteSheetBinary.h"
+#include "platform/resources/ContentHash.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileBinary.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Platform;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// One kind of prepared form: its JSON parsed and written, and read back written again.
+struct Kind {
+    const char* name;
+    std::function<bool(const fs::path&)> isSource;  // below content/resources
+    std::function<std::string(const std::string& json, uint64_t hash)> prepare;
+    std::function<std::optional<std::string>(const std::string& bytes, uint64_t hash)> readAndWriteAgain;
+};
+
+const std::vector<Kind>& Kinds() {
+    static const std::vector<Kind> kinds{
+        {"skeleton", [](const fs::path& p) { return p.generic_string().starts_with("Skeletons/"); },
+         [](const std::string& json, uint64_t hash) { return SkeletonDataBinary::Write(SkeletonData::Parse(json), hash); },
+         [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
+             auto data = SkeletonDataBinary::Read(bytes, hash);
+             if (!data) return std::nullopt;
+             return SkeletonDataBinary::Write(*data, hash);
+         }},
+        {"clips", [](const fs::path& p) { return p.stem().string().ends_with("Clips"); },
+         [](const std::string& json, uint64_t hash) { return ObjectClipsBinary::Write(ObjectClips::Parse(json), hash); },
+         [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
+             auto clips = ObjectClipsBinary::Read(bytes, hash);
+             if (!clips) return std::nullopt;
+             return ObjectClipsBinary::Write(*clips, hash);
+         }},
+        {"scene", [](const fs::path& p) { return p.generic_string().starts_with("Hotels/"); },
+         [](const std::string& json, uint64_t hash) { return SceneFileBinary::Write(SceneFile::Parse(json, "scene"), hash); },
+         [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
+             auto scene = SceneFileBinary::Read(bytes, hash, "scene");
+             if (!scene) return std::nullopt;
+             return SceneFileBinary::Write(*scene, hash);
+         }},
+    };
+    return kinds;
+}
+
+// Every source file of the content, by kind: what is read back writes the same bytes.
+TEST(PreparedForms, EveryContentFileReadsBackAsWritten) {
+    const fs::path resources = fs::path(HOTEL_CONTENT_DIR) / "resources";
+    for (const Kind& kind : Kinds()) {
+        int files = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+            const fs::path relative = fs::relative(entry.path(), resources);
+            if (!entry.is_regular_file() || entry.path().extension() != ".json" || !kind.isSource(relative)) continue;
+            const std::string json = ReadFile(entry.path());
+            const std::string bytes = kind.prepare(json, ContentHash(json));
+            EXPECT_EQ(kind.readAndWriteAgain(bytes, ContentHash(json)), bytes) << relative;
+            ++files;
+        }
+        EXPECT_GT(files, 0) << kind.name;
+    }
+}
+
+TEST(PreparedForms, AFormOfOtherTextOrCutShortIsNotTaken) {
+    const std::string json = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Skeletons/Zev.json");
+    const std::string clipsJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Fx/SmokePuffClips.json");
+    const std::string sceneJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Hotels/Hotel-01-Zorod.json");
+    const std::pair<const Kind*, const std::string*> samples[] = {
+        {&Kinds()[0], &json}, {&Kinds()[1], &clipsJson}, {&Kinds()[2], &sceneJson}};
+    for (auto [kind, source] : samples) {
+        const uint64_t hash = ContentHash(*source);
+        const std::string bytes = kind->prepare(*source, hash);
+        EXPECT_FALSE(kind->readAndWriteAgain(bytes, hash + 1)) << kind->name << ": made from other text";
+        EXPECT_FALSE(kind->readAndWriteAgain("", hash)) << kind->name << ": empty";
+        std::string wrongMagic = bytes;
+        wrongMagic[0] = 'X';
+        EXPECT_FALSE(kind->readAndWriteAgain(wrongMagic, hash)) << kind->name << ": not a prepared form";
+        EXPECT_FALSE(kind->readAndWriteAgain(bytes + "x", hash)) << kind->name << ": trailing bytes";
+        // Cut anywhere (a build stopped half way): refused, never read past the end.
+        for (size_t length = 0; length < bytes.size(); length += 1 + bytes.size() / 997)
+            EXPECT_FALSE(kind->readAndWriteAgain(bytes.substr(0, length), hash)) << kind->name << ": cut at " << length;
+    }
+}
+
+TEST(PreparedForms, ACorruptIndexOrCountIsRefused) {
+    SkeletonData d;
+    d.bones.push_back({"root"});
+    d.bones.push_back({"arm", 0});
+    d.slots.push_back({"arm", 1, "", Color::white()});
+    const std::string bytes = SkeletonDataBinary::Write(d, 7);
+    ASSERT_TRUE(SkeletonDataBinary::Read(bytes, 7));
+    // The slot's bone index is the 4 bytes before its (empty) attachment text and colour.
+    std::string badBone = bytes;
+    const size_t boneAt = bytes.size() - 4 /*animations*/ - 4 /*skins*/ - 16 /*colour*/ - 4 /*attachment*/ - 4;
+    badBone[boneAt] = 9;
+    EXPECT_FALSE(SkeletonDataBinary::Read(badBone, 7));
+    // A count far beyond what the bytes hold asks for no memory.
+    std::string hugeCount = bytes;
+    const size_t animationsAt = bytes.size() - 4;
+    for (size_t i = 0; i < 4; ++i) hugeCount[animationsAt + i] = char(0xff);
+    EXPECT_FALSE(SkeletonDataBinary::Read(hugeCount, 7));
+}
+
+TEST(PreparedForms, TheSpriteSheetReadsBackWithItsPagesAndSprites) {
+    SpriteSheet sheet(50);
+    const int page = sheet.AddPage(Texture::FromFile("Sprites/atlas-0.png", 256, 128));
+    sheet.AddSprite("a/b", page, {1, 2, 30, 40}, {0.25f, 1});
+    const std::string bytes = SpriteSheetBinary::Write(sheet, 3);
+    auto read = SpriteSheetBinary::Read(bytes, 3);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixelsPerUnit(), 50);
+    ASSERT_EQ(read->pages().size(), 1u);
+    EXPECT_EQ(read->pages()[0].file(), "Sprites/atlas-0.png");
+    EXPECT_EQ(read->pages()[0].height(), 128);
+    const Sprite& sprite = read->Get("a/b");
+    EXPECT_EQ(sprite.texture, &read->pages()[0]);
+    EXPECT_EQ(sprite.rect.width, 30);
+    EXPECT_EQ(sprite.pivot.x, 0.25f);
+    EXPECT_EQ(sprite.pixelsPerUnit, 50);
+    EXPECT_FALSE(SpriteSheetBinary::Read(bytes, 4));
+    EXPECT_FALSE(SpriteSheetBinary::Read(bytes.substr(0, bytes.size() - 1), 3));
+}
+
+// The loaders take a prepared form only while it was made from the JSON beside it: a
+// form whose data differ from the JSON shows which one was read.
+class PreparedLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::SetSearchPath({built.Path(), authored.Path()}); }
+    void TearDown() override { Resources::ResetSearchPath(); }
+
+    TestSupport::TempFolder built, authored;
+};
+
+TEST_F(PreparedLoadTest, ASkeletonIsTakenFromTheFormMadeFromItsTextElseParsed) {
+    const std::string json = R"({"name": "FromJson", "bones": [{"name": "root"}]})";
+    SkeletonData marked = SkeletonData::Parse(json);
+    marked.name = "FromPreparedForm";
+    for (auto [path, hash, expected] : {std::tuple{"Skeletons/Fresh", ContentHash(json), "FromPreparedForm"},
+                                        std::tuple{"Skeletons/Stale", ContentHash(json) + 1, "FromJson"}}) {
+        authored.Write(std::string(path) + ".json", json);
+        built.Write(SkeletonDataBinary::PreparedPath(path), SkeletonDataBinary::Write(marked, hash));
+        EXPECT_EQ(SkeletonData::Load(path)->name, expected) << path;
+    }
+}
+
+TEST_F(PreparedLoadTest, ClipsAndScenesAreTakenFromTheirFormsOnlyWhileTheyMatch) {
+    const std::string clipsJson = R"({"clips": [{"name": "FromJson", "curves": [{"property": "x", "keys": [[0, 1]]}]}]})";
+    ObjectClips markedClips = ObjectClips::Parse(clipsJson);
+    markedClips.clips[0].name = "FromPreparedForm";
+    const std::string sceneJson = R"({"objects": [{"name": "FromJson"}]})";
+    SceneFile markedScene = SceneFile::Parse(sceneJson, "scene");
+    markedScene.objects[0].name = "FromPreparedForm";
+    for (auto [suffix, shift, expected] : {std::tuple{"Fresh", uint64_t(0), "FromPreparedForm"},
+                                           std::tuple{"Stale", uint64_t(1), "FromJson"}}) {
+        const std::string clipsPath = std::string("Fx/") + suffix + "Clips";
+        authored.Write(clipsPath + ".json", clipsJson);
+        built.Write(ObjectClipsBinary::PreparedPath(clipsPath),
+                    ObjectClipsBinary::Write(markedClips, ContentHash(clipsJson) + shift));
+        EXPECT_EQ(ObjectClips::Load(clipsPath)->clips[0].name, expected) << clipsPath;
+
+        const std::string scenePath = std::string("Hotels/") + suffix + ".json";
+        authored.Write(scenePath, sceneJson);
+        built.Write(SceneFileBinary::PreparedPath(scenePath),
+                    SceneFileBinary::Write(markedScene, ContentHash(sceneJson) + shift));
+        const SceneFile scene = SceneFile::Load(authored / scenePath);
+        EXPECT_EQ(scene.objects.at(0).name, expected) << scenePath;
+        EXPECT_EQ(scene.fileName, authored / scenePath);
+    }
+}
+
+}  // namespace
