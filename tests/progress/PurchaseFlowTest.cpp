@@ -262,6 +262,26 @@ TEST_F(PurchaseFlowTest, EveryRoadOfTheTestStore) {
     EXPECT_EQ(Count(PlayerItemId::gem), gems + SlotGems("qv.coins_for_1"));
 }
 
+TEST_F(PurchaseFlowTest, FullScreenComesBackWhenTheWindowClosesWhateverTheOutcome) {
+    StartGame();
+    bool fullScreen = true;
+    std::vector<bool> switched;
+    controller->SetScreenHooks({[&] { return fullScreen; },
+                                [&](bool on) {
+                                    fullScreen = on;
+                                    switched.push_back(on);
+                                },
+                                {}, {}});
+    for (TestStoreChoice outcome : {TestStoreChoice::buy, TestStoreChoice::decline, TestStoreChoice::cancel}) {
+        choice = outcome;
+        controller->BuyProductIdAsync("qv.coins_for_1", "bank");
+    }
+    controller->BuyProductIdAsync("qv.not_sold", "bank");
+    EXPECT_EQ(switched, (std::vector<bool>{false, true, false, true, false, true, false, true}));
+    controller->MaybeRestoreFullscreen();  // nothing left to restore
+    EXPECT_EQ(switched.size(), 8u);
+}
+
 TEST_F(PurchaseFlowTest, APurchaseCreditedFromTheServersOrderWithItsOrderId) {
     StartGame();
     controller->BuyProductIdAsync("qv.coins_for_1", "bank");
