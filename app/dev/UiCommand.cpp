@@ -38,6 +38,7 @@
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/popups/TestStorePopup.h"
 
 namespace Dev {
 namespace {
@@ -103,6 +104,10 @@ const std::map<std::string, PopupSample>& PopupSamples() {
           }}},
         {"LoadingPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<LoadingPopup&>(p).Init(); }}},
         {"RateUsPopup", {{}, [](WrappedPopup& p, auto&, auto&) { static_cast<RateUsPopup&>(p).Init(nullptr, nullptr); }}},
+        {"TestStorePopup",
+         {{}, [](WrappedPopup& p, auto&, auto&) {
+              static_cast<View::Popups::TestStorePopup&>(p).Init({"qv.pack_for_10", "$ 9.99"}, nullptr);
+          }}},
     };
     return samples;
 }

@@ -28,6 +28,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -47,6 +48,7 @@
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
 #include "server/SupportStore.h"
+#include "server/PurchaseReceipts.h"
 
 namespace {
 
@@ -58,7 +60,8 @@ constexpr const char* usage =
     "       hotel-server happenings --happenings FILE list | put EVENT_JSON | remove ID | check\n"
     "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
     "       hotel-server analytics --db FILE\n"
-    "       hotel-server support --db FILE PLAYER_ID COUNT\n";
+    "       hotel-server support --db FILE PLAYER_ID COUNT\n"
+    "       hotel-server purchases --db FILE\n";
 
 constexpr const char* help =
     "\n"
@@ -79,6 +82,10 @@ constexpr const char* help =
     "by event name, then \"device ID last batch N\" lines, one per sending device.\n"
     "\n"
     "support sets the player's number of unread support replies, which the game asks for.\n"
+    "\n"
+    "purchases lists the store purchases whose receipts the server verified, oldest first:\n"
+    "verified time (UTC), order id, player id, product id, store, transaction id, and\n"
+    "\"credited\" once the player has run the order that credits it, else \"queued\".\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
@@ -172,6 +179,26 @@ int SetSupportUnread(const Options& options) {
     return 0;
 }
 
+std::string UtcText(int64_t unixMs) {
+    const std::time_t seconds = static_cast<std::time_t>(unixMs / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+int ListPurchases(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 1) return Usage("purchases: expected --db FILE");
+    Server::PlayerStore store(options.db);
+    Server::PurchaseReceipts receipts(store, options.db);
+    for (const Server::VerifiedPurchase& p : receipts.List()) {
+        std::cout << UtcText(p.verifiedAt) << "\t" << p.orderId << "\t" << p.playerId << "\t" << p.productId << "\t"
+                  << p.store << "\t" << p.transactionId << "\t" << (p.credited ? "credited" : "queued") << "\n";
+    }
+    return 0;
+}
+
 // The test-only kill point of HOTEL_SERVER_KILL_AT; false when the setting is malformed.
 bool InstallKillPoint(Server::GameServer& game) {
     const char* setting = std::getenv("HOTEL_SERVER_KILL_AT");
@@ -251,6 +278,8 @@ int Serve(const Options& options) {
     });
     game.AddRoute(Server::SupportPaths::unread,
                   [&support](const std::string& body) { return Server::HandleSupportUnread(support, body); });
+    Server::PurchaseReceipts receipts(store, options.db);
+    receipts.RegisterWith(game);
     if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");
     Server::HttpListener http(game);
     std::unique_ptr<Server::HappeningsHandler> happenings;
@@ -298,6 +327,7 @@ int main(int argc, char** argv) {
         if (!options.positional.empty() && options.positional[0] == "analytics") return PrintAnalytics(options);
         if (!options.positional.empty() && options.positional[0] == "support") return SetSupportUnread(options);
         if (!options.positional.empty() && options.positional[0] == "happenings") return EditHappenings(options);
+        if (!options.positional.empty() && options.positional[0] == "purchases") return ListPurchases(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

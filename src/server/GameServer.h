@@ -40,7 +40,9 @@ public:
     static constexpr int maxMergeAttempts = 5;
 
     Reply Handle(const std::string& path, const std::string& body);
-    // A path served by another handler (analytics, support): its body in, its reply out.
+    // Hands one more path to a handler of its own (analytics, support, purchases; set
+    // up before serving): its body in, its reply out. Its refusals are its own; what it
+    // throws is answered 500 like the others'.
     using Route = std::function<Reply(const std::string& body)>;
     void AddRoute(const std::string& path, Route route) { routes[path] = std::move(route); }
 

@@ -1,12 +1,10 @@
 #pragma once
-// SHA-256 of a text, as 64 lower-case hexadecimal digits: how the server keeps
-// the players' secrets (never in the clear).
+// The server names the core's SHA-256 as its own.
 
-#include <string>
-#include <string_view>
+#include "foundation/core/crypto/Sha256.h"
 
 namespace Server {
 
-std::string Sha256Hex(std::string_view data);
+using Core::Utils::Crypto::Sha256Hex;
 
 }  // namespace Server

@@ -1174,6 +1174,12 @@ constinit const TextId0 TextId::StartLevelPopup_difficulty_hard{"StartLevelPopup
 constinit const TextId0 TextId::StartLevelPopup_startBtn{"StartLevelPopup.startBtn"};
 constinit const TextId0 TextId::Support_email_body{"Support.email.body"};
 constinit const TextId0 TextId::Support_email_subject{"Support.email.subject"};
+constinit const TextId0 TextId::TestStorePopup_buy{"TestStorePopup.buy"};
+constinit const TextId0 TextId::TestStorePopup_cancel{"TestStorePopup.cancel"};
+constinit const TextId0 TextId::TestStorePopup_decline{"TestStorePopup.decline"};
+constinit const TextId0 TextId::TestStorePopup_pending{"TestStorePopup.pending"};
+constinit const TextId0 TextId::TestStorePopup_question{"TestStorePopup.question"};
+constinit const TextId0 TextId::TestStorePopup_title{"TestStorePopup.title"};
 constinit const TextId0 TextId::Tooltips_additionalConditionsLevelWinPopup{"Tooltips.additionalConditionsLevelWinPopup"};
 constinit const TextId0 TextId::Tooltips_coinsIcon{"Tooltips.coinsIcon"};
 constinit const TextId1 TextId::Tooltips_coinsLevelWinPopup{"Tooltips.coinsLevelWinPopup$1"};
@@ -2438,6 +2444,12 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &StartLevelPopup_startBtn,
         &Support_email_body,
         &Support_email_subject,
+        &TestStorePopup_buy,
+        &TestStorePopup_cancel,
+        &TestStorePopup_decline,
+        &TestStorePopup_pending,
+        &TestStorePopup_question,
+        &TestStorePopup_title,
         &Tooltips_additionalConditionsLevelWinPopup,
         &Tooltips_coinsIcon,
         &Tooltips_coinsLevelWinPopup,

@@ -16,6 +16,7 @@
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/RateUsPopup.h"
+#include "ui/popups/TestStorePopup.h"
 
 namespace View::Popups {
 namespace {
@@ -41,6 +42,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     TextMessagePopup::Register(registry);
     MessagePopup::Register(registry);
     RateUsPopup::Register(registry);
+    TestStorePopup::Register(registry);
     BlackScreen::Register(registry);
     FadingBlackScreen::Register(registry);
 }

@@ -110,6 +110,15 @@ void ReportConfirmed(Core::App& app, const SimpleProduct& sp) {
     if (app.stats && !sp.productReceipt) app.stats->OnInAppPurchaseConfirmed(sp);
 }
 
+bool Blank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+std::string PurchaseKey(const SimpleProduct& sp) {
+    if (sp.orderId && !Blank(*sp.orderId)) return *sp.orderId;
+    return sp.receiptId.value_or("");
+}
+
 }  // namespace
 
 bool InAppPurchaseCommand::CanCreditNow(Core::App& app, const InAppProduct& product) {
@@ -164,10 +173,6 @@ void InAppPurchaseCommand::Credit(Core::App& app, const SimpleProduct& sp, const
     Model::Players::Player& player = PlayerOf(app);
     Model::Rewards::RewardUtils::ApplyRewards(player, app, rewards, RewardType::inAppPurchase);
     if (app.stats) app.stats->OnInAppPurchaseItems(sp, rewards);
-    if (Core::Managers::Platform::isIos && sp.receiptId) {
-        Platform::LogWrite(Platform::LogLevel::info, "", "Saving applied transaction " + *sp.receiptId);
-        player.inAppProducts.AddTransaction(*sp.receiptId);
-    }
     if (app.stats) app.stats->OnInAppPurchase(sp, rewards);
     ReportConfirmed(app, sp);
     Fire(Events::BuyInAppEvent(sp.inAppProductId, rewards, std::make_shared<const SimpleProduct>(sp), std::nullopt));
@@ -176,18 +181,21 @@ void InAppPurchaseCommand::Credit(Core::App& app, const SimpleProduct& sp, const
 
 void InAppPurchaseCommand::Execute(Core::App& app) {
     Model::Players::Player& player = PlayerOf(app);
-    if (Core::Managers::Platform::isIos) {
-        const std::string receiptId = sp.receiptId.value_or("");
-        if (std::all_of(receiptId.begin(), receiptId.end(), [](unsigned char c) { return std::isspace(c); })) {
-            Platform::LogWrite(Platform::LogLevel::warning, "",
-                               "Empty receiptId for receipt: $" + sp.productReceipt.value_or(""));
-            return;
-        }
+    // A purchase is known by its store order id (its transaction id when the store
+    // gives no order id); one that was credited before is not credited again.
+    const std::string purchaseKey = PurchaseKey(sp);
+    if (Blank(purchaseKey) && Core::Managers::Platform::isIos) {
+        Platform::LogWrite(Platform::LogLevel::warning, "",
+                           "Empty receiptId for receipt: $" + sp.productReceipt.value_or(""));
+        return;
+    }
+    if (!Blank(purchaseKey)) {
         const auto& applied = player.inAppProducts.latestTransactions;
-        if (std::find(applied.begin(), applied.end(), receiptId) != applied.end()) {
+        if (std::find(applied.begin(), applied.end(), purchaseKey) != applied.end()) {
             Platform::LogWrite(Platform::LogLevel::info, "", "Aborting execution: already been applied");
             return;
         }
+        player.inAppProducts.AddTransaction(purchaseKey);
     }
     const int32_t purchaseId = DrawPurchaseId();
     const InAppProduct& product = Lookup(sp.inAppProductId);

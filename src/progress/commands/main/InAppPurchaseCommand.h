@@ -4,7 +4,9 @@
 // season-pass offer pack. A product marked delayed, and a golden ticket or gold
 // kitty whose live event is not running, is kept in the player's delayed list
 // rather than credited: it is paid for, so it is never lost, and
-// CreditDelayedInAppPurchaseCommand credits it once its event runs.
+// CreditDelayedInAppPurchaseCommand credits it once its event runs. A purchase
+// is known by its store order id (else its transaction id): one whose id was
+// credited before changes nothing, on every platform.
 
 #include <cstdint>
 #include <memory>

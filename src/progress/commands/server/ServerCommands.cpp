@@ -159,6 +159,10 @@ std::unique_ptr<Command> ServerCommands::DtoToCommand(const ServerCommandDto& dt
     return nullptr;
 }
 
+void ServerCommands::ParseAndExecute(const std::string& commandJson) {
+    ParseAndExecute(ServerCommandDto::FromJson(nlohmann::ordered_json::parse(commandJson)));
+}
+
 void ServerCommands::ParseAndExecute(const ServerCommandDto& dto) {
     Core::App* app = appProxy ? appProxy->app() : nullptr;
     if (!app || !app->player() || !app->commands) {

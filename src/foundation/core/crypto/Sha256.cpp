@@ -1,9 +1,10 @@
-#include "server/Sha256.h"
+#include "foundation/core/crypto/Sha256.h"
 
 #include <array>
+#include <algorithm>
 #include <cstdint>
 
-namespace Server {
+namespace Core::Utils::Crypto {
 namespace {
 
 constexpr std::array<uint32_t, 64> k{
@@ -47,9 +48,7 @@ void Block(std::array<uint32_t, 8>& h, const uint8_t* p) {
     h[0] += a, h[1] += b, h[2] += c, h[3] += d, h[4] += e, h[5] += f, h[6] += g, h[7] += hh;
 }
 
-}  // namespace
-
-std::string Sha256Hex(std::string_view data) {
+std::array<uint8_t, 32> Sha256(std::string_view data) {
     std::array<uint32_t, 8> h{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                               0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
@@ -63,11 +62,41 @@ std::string Sha256Hex(std::string_view data) {
     const uint64_t bits = uint64_t(data.size()) * 8;
     for (int i = 0; i < 8; ++i) tail[tailLength - 1 - i] = uint8_t(bits >> (8 * i));
     for (size_t i = 0; i < tailLength; i += 64) Block(h, tail.data() + i);
+    std::array<uint8_t, 32> digest{};
+    for (size_t i = 0; i < 32; ++i) digest[i] = uint8_t(h[i / 4] >> (24 - 8 * (i % 4)));
+    return digest;
+}
+
+std::string Hex(const std::array<uint8_t, 32>& digest) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string hex;
-    for (uint32_t word : h)
-        for (int shift = 28; shift >= 0; shift -= 4) hex += digits[(word >> shift) & 15];
+    for (uint8_t byte : digest) {
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+    }
     return hex;
 }
 
-}  // namespace Server
+}  // namespace
+
+std::string Sha256Hex(std::string_view data) { return Hex(Sha256(data)); }
+
+std::string HmacSha256Hex(std::string_view key, std::string_view message) {
+    std::array<uint8_t, 64> block{};
+    if (key.size() > block.size()) {
+        const auto digest = Sha256(key);
+        std::copy(digest.begin(), digest.end(), block.begin());
+    } else {
+        std::copy(key.begin(), key.end(), block.begin());
+    }
+    std::string inner(64, '\0'), outer(64, '\0');
+    for (size_t i = 0; i < 64; ++i) {
+        inner[i] = char(block[i] ^ 0x36);
+        outer[i] = char(block[i] ^ 0x5c);
+    }
+    const auto innerDigest = Sha256(inner + std::string(message));
+    outer.append(reinterpret_cast<const char*>(innerDigest.data()), innerDigest.size());
+    return Hex(Sha256(outer));
+}
+
+}  // namespace Core::Utils::Crypto

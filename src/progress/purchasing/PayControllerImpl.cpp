@@ -1,0 +1,178 @@
+#include "progress/purchasing/PayControllerImpl.h"
+
+#include <vector>
+
+#include "common/App.h"
+#include "common/AppProxy.h"
+#include "data/player/Player.h"
+#include "data/tables/Products/InAppProducts.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/core/platform/Platform.h"
+#include "foundation/events/EventsShell.h"
+#include "foundation/events/GameEvents.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/InAppPurchaseCommand.h"
+#include "progress/purchasing/ReceiptVerifier.h"
+#include "progress/sync/ServerCommandRunner.h"
+
+namespace Core::AppModule::Purchasing {
+namespace {
+
+const Core::Utils::Log& log() {
+    static const Core::Utils::Log logger("PayControllerImpl");
+    return logger;
+}
+
+}  // namespace
+
+PayControllerImpl::PayControllerImpl(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy,
+                                     std::shared_ptr<PayService> payService, std::shared_ptr<ReceiptVerifier> verifier,
+                                     std::shared_ptr<Core::Managers::ServerCommandRunner> orders)
+    : appProxy(std::move(appProxy)), payService(std::move(payService)), verifier(std::move(verifier)),
+      orders(std::move(orders)) {}
+
+void PayControllerImpl::TryInitialize() {
+    if (initStarted) return;
+    initStarted = true;
+    if (!payService) {
+        log().info("payService is null");
+        return;
+    }
+    log().info("Initializing with " + payService->TypeName());
+    const auto& catalogue = Model::GameData::InAppProducts::products();
+    payService->Initialize(*this, std::vector<const Model::GameData::InAppProduct*>(catalogue.begin(), catalogue.end()));
+}
+
+bool PayControllerImpl::IsInitialized() const { return payService && payService->IsInitialized(); }
+
+std::optional<Price> PayControllerImpl::GetPrice(const std::string& productId) const {
+    if (!payService) return std::nullopt;
+    return payService->GetPrice(productId);
+}
+
+bool PayControllerImpl::IsSupportPayWindowCloseCallback() const {
+    return payService && payService->IsSupportPayWindowCloseCallback();
+}
+
+void PayControllerImpl::BuyProductIdAsync(const std::string& productId, const std::string& uiContext) {
+    if (!IsInitialized()) return;
+    needRestoreFullScreen = screen.isFullScreen && screen.isFullScreen();
+    if (needRestoreFullScreen && screen.setFullScreen) screen.setFullScreen(false);
+    using Builds = Core::Managers::Platform;
+    if (payService->IsSupportPayWindowCloseCallback() && (Builds::isAmazon || Builds::isWebgl || Builds::isIos) &&
+        screen.showLoading) {
+        screen.showLoading();
+        loadingShown = true;
+    }
+    payService->BuyProductIdAsync(ProductContext{productId, uiContext});
+}
+
+void PayControllerImpl::MaybeRestoreFullscreen() {
+    if (!needRestoreFullScreen) return;
+    needRestoreFullScreen = false;
+    if (screen.setFullScreen) screen.setFullScreen(true);
+}
+
+void PayControllerImpl::OnPayWindowClosed() {
+    MaybeRestoreFullscreen();
+    if (loadingShown) {
+        loadingShown = false;
+        if (screen.hideLoading) screen.hideLoading();
+    }
+    payWindowClosed.Invoke();
+}
+
+void PayControllerImpl::OnInitialized() {
+    log().info("Initialized");
+    Model::GameEvents::GameEvents<Model::GameEvents::Events::PricesLoadedEvent>::Fire(
+        Model::GameEvents::Events::PricesLoadedEvent());
+    CreditDelayedPurchases();
+}
+
+void PayControllerImpl::OnInitNetworkFailed(const std::string& error) {
+    log().info("OnInitNetworkFailed: " + error);
+    initStarted = false;
+}
+
+void PayControllerImpl::OnPayFailure(const std::string& productId, const std::string& failureReason) {
+    log().info("OnPayFailure productId: " + productId + ", reason: " + failureReason);
+}
+
+void PayControllerImpl::ProcessStorePurchase(const StorePurchase& purchase, const std::string& uiContext) {
+    SimpleProduct sp;
+    sp.inAppProductId = purchase.productId;
+    sp.uiContext = uiContext;
+    sp.isoCurrencyCode = purchase.isoCurrencyCode;
+    sp.localizedPrice = purchase.localizedPrice;
+    sp.productReceipt = purchase.receipt;
+    sp.receiptId = purchase.transactionId;
+    ProcessPurchase(sp);
+}
+
+void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
+    const std::string& id = product.inAppProductId;
+    if (!product.productReceipt || product.productReceipt->empty()) {
+        log().error("ProcessPurchase fail, productId: " + id + " (no receipt)");
+        return;
+    }
+    if (!verifier || !orders) {
+        log().error("ProcessPurchase fail, productId: " + id + " (no receipt check; kept for the next start)");
+        return;
+    }
+    Core::Managers::Network::VerifyPurchaseReq request;
+    request.receipt = product.productReceipt;
+    request.uiContext = product.uiContext;
+    request.currency = product.isoCurrencyCode;
+    request.price = product.localizedPrice;
+    verifier->Verify(std::move(request), [this, product, alive = std::weak_ptr<bool>(alive)](ReceiptVerdict verdict) {
+        if (alive.expired()) return;  // the store delivers it again at the next start
+        const std::string& productId = product.inAppProductId;
+        switch (verdict.kind) {
+            case ReceiptVerdict::Kind::verified:
+                RunVerifiedOrders(product, verdict.orders);
+                return;
+            case ReceiptVerdict::Kind::refused:
+                log().error("ProcessPurchase fail, productId: " + productId + " (receipt refused: " + verdict.reason + ")");
+                // It never will be credited: the store need not offer it again.
+                if (payService && product.receiptId) payService->ConfirmPurchase(*product.receiptId);
+                return;
+            case ReceiptVerdict::Kind::unavailable:
+                log().info("ProcessPurchase postponed, productId: " + productId + " (receipt not checked: " +
+                           verdict.reason + "); the store delivers it again at the next start");
+                return;
+        }
+    });
+}
+
+void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& verifiedOrders) {
+    try {
+        for (const std::string& order : verifiedOrders) orders->ParseAndExecute(order);
+    } catch (const std::exception& e) {
+        // Not confirmed: the store delivers it again and the server answers the
+        // same order; an order that did run is not run twice.
+        log().error("ProcessPurchase fail, productId: " + product.inAppProductId, e);
+        return;
+    }
+    log().info("ProcessPurchase succeed");
+    if (payService && product.receiptId) payService->ConfirmPurchase(*product.receiptId);
+    CreditDelayedPurchases();
+}
+
+void PayControllerImpl::CreditDelayedPurchases() {
+    Core::App* app = appProxy ? appProxy->app() : nullptr;
+    if (!app || !app->commands || !app->playerProxy) return;
+    const auto& player = app->playerProxy->player;
+    if (!player) return;
+    std::vector<int32_t> ids;
+    for (const auto& delayed : player->inAppProducts.delayed) ids.push_back(delayed.purchaseId);
+    for (int32_t id : ids) {
+        try {
+            Core::Commands::Main::CreditDelayedInAppPurchaseCommand credit(id);
+            if (app->commands->CheckAndExecute(credit)) log().info("Credited the delayed purchase " + std::to_string(id));
+        } catch (const std::exception& e) {
+            log().error("Cannot credit the delayed purchase " + std::to_string(id), e);
+        }
+    }
+}
+
+}  // namespace Core::AppModule::Purchasing

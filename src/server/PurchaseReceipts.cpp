@@ -1,0 +1,214 @@
+#include "server/PurchaseReceipts.h"
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "data/tables/Products/InAppProducts.h"
+#include "foundation/core/log/Log.h"
+#include "platform/time/Clock.h"
+#include "progress/sync/HttpJson.h"
+#include "progress/sync/LogRedaction.h"
+#include "progress/sync/PurchaseRecords.h"
+#include "server/PlayerStore.h"
+#include "server/Sha256.h"
+#include "services/purchasing/StoreKeys.h"
+#include "services/purchasing/StoreReceipt.h"
+
+namespace Server {
+namespace {
+
+using namespace Core::Managers::Network;
+using Core::AppModule::Purchasing::ReceiptFacts;
+
+const Core::Utils::Log& log() {
+    static const Core::Utils::Log logger("PurchaseReceipts");
+    return logger;
+}
+
+struct Refusal {
+    int status;
+    std::string reason;
+};
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+// One prepared statement, finalized on every way out.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("purchases: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement& Bind(int index, const std::string& text) {
+        sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int index, int64_t number) {
+        sqlite3_bind_int64(statement, index, number);
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int result = sqlite3_step(statement);
+        if (result == SQLITE_ROW) return true;
+        if (result == SQLITE_DONE) return false;
+        throw std::runtime_error(std::string("purchases: ") + sqlite3_errmsg(db));
+    }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+    }
+    int64_t Number(int column) const { return sqlite3_column_int64(statement, column); }
+
+private:
+    sqlite3* db;
+    sqlite3_stmt* statement = nullptr;
+};
+
+// The orders' queue is shared with the player store's connection; writes of this
+// connection are serialised among themselves and wait for the other's commit.
+std::mutex& WriteLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::string CreditOrder(const ReceiptFacts& facts, const VerifyPurchaseReq& req) {
+    nlohmann::ordered_json data{{"productId", facts.productId}, {"orderId", facts.orderId}, {"receiptId", facts.transactionId}};
+    if (req.uiContext) data["uiContext"] = *req.uiContext;
+    if (req.currency) data["currency"] = *req.currency;
+    if (req.price) data["price"] = *req.price;
+    return data.dump();
+}
+
+}  // namespace
+
+PurchaseReceipts::PurchaseReceipts(PlayerStore& store, const std::string& path, GameServer::Clock clock)
+    : store(store), clock(std::move(clock)) {
+    if (!this->clock) this->clock = [] { return ::Platform::Clock::UtcNowMillis(); };
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("Cannot open the purchases of " + path);
+    }
+    sqlite3_busy_timeout(db, 10000);
+    Exec("PRAGMA synchronous=FULL");
+    Exec("CREATE TABLE IF NOT EXISTS purchases ("
+         " order_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, product_id TEXT NOT NULL, store TEXT NOT NULL,"
+         " transaction_id TEXT NOT NULL, credit_order TEXT NOT NULL, verified_at INTEGER NOT NULL)");
+}
+
+PurchaseReceipts::~PurchaseReceipts() { sqlite3_close(db); }
+
+void PurchaseReceipts::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("purchases: " + text);
+    }
+}
+
+void PurchaseReceipts::RegisterWith(GameServer& server) {
+    server.AddRoute(PurchasePaths::verify, [this](const std::string& body) { return Verify(PurchasePaths::verify, body); });
+}
+
+Reply PurchaseReceipts::Verify(const std::string& path, const std::string& body) {
+    try {
+        VerifyPurchaseReq req;
+        try {
+            req = ParseJson<VerifyPurchaseReq>(body);
+        } catch (const std::exception&) {
+            throw Refusal{400, "unreadable body"};
+        }
+        if (!req.auth) throw Refusal{401, "no authentication"};
+        const auto playerId = req.auth->SignedPlayerId();
+        if (!playerId || playerId->empty()) throw Refusal{401, "bad signature"};
+        const auto player = store.Find(*playerId);
+        const std::string secret = req.auth->secret.value_or("");
+        if (!player || secret.empty() || !SameText(Sha256Hex(secret), player->secretHash))
+            throw Refusal{403, "wrong secret"};
+
+        const auto facts = Core::AppModule::Purchasing::StoreReceipt::Open(
+            req.receipt.value_or(""), Core::AppModule::Purchasing::StoreKeys::Current());
+        if (!facts) throw Refusal{422, "receipt not verified"};
+        if (!Model::GameData::InAppProducts::productMap().count(facts->productId))
+            throw Refusal{422, "receipt for a product not sold"};
+
+        bool repeated = false;
+        {
+            std::lock_guard<std::mutex> lock(WriteLock());
+            Exec("BEGIN IMMEDIATE");
+            try {
+                Statement seen(db, "SELECT player_id FROM purchases WHERE order_id = ?");
+                seen.Bind(1, facts->orderId);
+                if (seen.Step()) {
+                    if (seen.Text(0) != *playerId) throw Refusal{409, "receipt of another player"};
+                    repeated = true;
+                } else {
+                    const std::string orderRef = NewId();
+                    const int64_t now = clock();
+                    Statement order(db, "INSERT INTO orders (id, player_id, name, data, created_at) VALUES (?, ?, ?, ?, ?)");
+                    order.Bind(1, orderRef).Bind(2, *playerId).Bind(3, std::string("inAppPurchase"))
+                        .Bind(4, CreditOrder(*facts, req)).Bind(5, now);
+                    order.Step();
+                    Statement purchase(db,
+                                       "INSERT INTO purchases (order_id, player_id, product_id, store, transaction_id,"
+                                       " credit_order, verified_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                    purchase.Bind(1, facts->orderId).Bind(2, *playerId).Bind(3, facts->productId).Bind(4, facts->store)
+                        .Bind(5, facts->transactionId).Bind(6, orderRef).Bind(7, now);
+                    purchase.Step();
+                }
+                Exec("COMMIT");
+            } catch (...) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        }
+        log().info("POST " + LogRedaction::Url(path) + ": " + (repeated ? "repeated receipt of " : "verified ") +
+                   facts->productId + ", order " + LogRedaction::Text(facts->orderId));
+
+        VerifyPurchaseResp resp;
+        ResponsePayloadDto payload;
+        payload.commands.emplace();
+        for (const QueuedOrder& queued : store.PendingOrders(*playerId)) {
+            nlohmann::ordered_json command{{"id", queued.id}, {"name", queued.name}};
+            command["data"] = nlohmann::ordered_json::parse(queued.data);
+            payload.commands->push_back(command.dump());
+        }
+        resp.payload = SignedDataDto<ResponsePayloadDto>::FromString(payload.ToJsonText());
+        resp.orderId = facts->orderId;
+        resp.repeated = repeated;
+        resp.time = clock();
+        return Reply{200, WriteJson(resp)};
+    } catch (const Refusal& refusal) {
+        log().warn("POST " + LogRedaction::Url(path) + " refused: " + refusal.reason);
+        return Reply{refusal.status, nlohmann::json{{"error", refusal.reason}}.dump()};
+    }
+}
+
+std::vector<VerifiedPurchase> PurchaseReceipts::List() {
+    std::vector<VerifiedPurchase> list;
+    Statement rows(db,
+                   "SELECT p.order_id, p.player_id, p.product_id, p.store, p.transaction_id, p.verified_at,"
+                   " EXISTS (SELECT 1 FROM executed_orders e WHERE e.player_id = p.player_id AND e.order_id = p.credit_order)"
+                   " FROM purchases p ORDER BY p.verified_at, p.rowid");
+    while (rows.Step()) {
+        list.push_back(VerifiedPurchase{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4),
+                                        rows.Number(5), rows.Number(6) != 0});
+    }
+    return list;
+}
+
+}  // namespace Server

@@ -1,0 +1,64 @@
+#include "services/purchasing/StoreReceipt.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/core/crypto/Sha256.h"
+#include "services/purchasing/StoreKeys.h"
+
+namespace Core::AppModule::Purchasing::StoreReceipt {
+namespace {
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+std::optional<std::string> Text(const nlohmann::json& json, const char* name) {
+    auto found = json.find(name);
+    if (found == json.end() || !found->is_string() || found->get<std::string>().empty()) return std::nullopt;
+    return found->get<std::string>();
+}
+
+}  // namespace
+
+std::string Sign(const ReceiptFacts& facts, const std::string& key) {
+    const std::string payload = nlohmann::ordered_json{{"store", facts.store},
+                                                       {"productId", facts.productId},
+                                                       {"orderId", facts.orderId},
+                                                       {"transactionId", facts.transactionId},
+                                                       {"purchasedAt", facts.purchasedAt}}
+                                    .dump();
+    return nlohmann::ordered_json{{"store", facts.store},
+                                  {"payload", payload},
+                                  {"signature", Core::Utils::Crypto::HmacSha256Hex(key, payload)}}
+        .dump();
+}
+
+std::optional<ReceiptFacts> Open(const std::string& receipt, const StoreKeys& keys) {
+    const auto outer = nlohmann::json::parse(receipt, nullptr, false);
+    if (outer.is_discarded() || !outer.is_object()) return std::nullopt;
+    const auto store = Text(outer, "store");
+    const auto payload = Text(outer, "payload");
+    const auto signature = Text(outer, "signature");
+    if (!store || !payload || !signature) return std::nullopt;
+    const auto key = keys.ReceiptKey(*store);
+    if (!key || !SameText(Core::Utils::Crypto::HmacSha256Hex(*key, *payload), *signature)) return std::nullopt;
+    const auto inner = nlohmann::json::parse(*payload, nullptr, false);
+    if (inner.is_discarded() || !inner.is_object()) return std::nullopt;
+    ReceiptFacts facts;
+    const auto innerStore = Text(inner, "store");
+    const auto productId = Text(inner, "productId");
+    const auto orderId = Text(inner, "orderId");
+    const auto transactionId = Text(inner, "transactionId");
+    if (!innerStore || *innerStore != *store || !productId || !orderId || !transactionId) return std::nullopt;
+    facts.store = *store;
+    facts.productId = *productId;
+    facts.orderId = *orderId;
+    facts.transactionId = *transactionId;
+    if (auto at = inner.find("purchasedAt"); at != inner.end() && at->is_number_integer()) facts.purchasedAt = at->get<int64_t>();
+    return facts;
+}
+
+}  // namespace Core::AppModule::Purchasing::StoreReceipt

@@ -1,0 +1,59 @@
+#include "ui/popups/TestStorePopup.h"
+
+#include <utility>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/popups/SystemPopups.h"
+
+namespace View::Popups {
+
+void TestStorePopup::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<TestStorePopup>("TestStorePopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
+        .Field("productText", &TestStorePopup::productText)
+        .Field("priceText", &TestStorePopup::priceText)
+        .Field("buyBtn", &TestStorePopup::buyBtn)
+        .Field("pendingBtn", &TestStorePopup::pendingBtn)
+        .Field("declineBtn", &TestStorePopup::declineBtn)
+        .Field("cancelBtn", &TestStorePopup::cancelBtn);
+}
+
+TestStorePopup& TestStorePopup::Create() {
+    RegisterSystemPopups();
+    return Core::UI::Pref::PopupWrapper::Create<TestStorePopup>();
+}
+
+void TestStorePopup::Init(const Core::AppModule::Purchasing::TestStoreOffer& offer, std::function<void(Choice)> onChoice) {
+    SetWrapperOrder(*this, Platform::CanvasSortOrder::tooltip);
+    callback = std::move(onChoice);
+    if (Platform::Text* text = productText.Get()) text->SetText(offer.productId);
+    if (Platform::Text* text = priceText.Get()) text->SetText(offer.priceTitle);
+    const std::pair<Platform::Button*, Choice> buttons[] = {{buyBtn.Get(), Choice::buy},
+                                                            {pendingBtn.Get(), Choice::pending},
+                                                            {declineBtn.Get(), Choice::decline},
+                                                            {cancelBtn.Get(), Choice::cancel}};
+    for (auto [button, choice] : buttons) {
+        if (button) subscriptions += button->onClick.Subscribe([this, choice = choice] { Answer(choice); });
+    }
+    // Closed without an answer (the back key, a scene change): cancelled.
+    subscriptions += onFinish().Subscribe([this] { Answer(Choice::cancel); });
+    Initialized();
+}
+
+void TestStorePopup::Answer(Choice choice) {
+    if (!callback) return;
+    auto answer = std::move(callback);
+    callback = nullptr;
+    if (!IsFinishingOrFinished()) HideAndClose();
+    answer(choice);
+}
+
+Core::AppModule::Purchasing::TestStore::Chooser TestStorePopup::Chooser() {
+    return [](const Core::AppModule::Purchasing::TestStoreOffer& offer, std::function<void(Choice)> answer) {
+        Create().Init(offer, std::move(answer));
+    };
+}
+
+}  // namespace View::Popups

@@ -1,0 +1,97 @@
+// The test store's purchase window and the store behind it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/core/Singletons.h"
+#include "platform/UiFixture.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "services/purchasing/BillingPlatform.h"
+#include "support/TempFolder.h"
+#include "ui/popups/TestStorePopup.h"
+
+using namespace View::Popups;
+using namespace Core::AppModule::Purchasing;
+using Platform::SceneManager;
+
+namespace {
+
+class TestStorePopupTest : public UiTest {
+protected:
+    void TearDown() override {
+        Core::Utils::Singletons::Reset();
+        UiTest::TearDown();
+    }
+    static TestStorePopup& Open(std::vector<TestStoreChoice>& answers) {
+        TestStorePopup& popup = TestStorePopup::Create();
+        popup.Init(TestStoreOffer{"qv.coins_for_1", "$ 0.99"}, [&answers](TestStoreChoice c) { answers.push_back(c); });
+        popup.StartTask();
+        return popup;
+    }
+};
+
+// What the store tells the game.
+struct RecordingListener final : StoreListener {
+    std::vector<std::string> heard;
+    void OnInitialized() override { heard.push_back("ready"); }
+    void OnInitializeFailed(InitializationFailureReason) override { heard.push_back("failed"); }
+    void ProcessPurchase(const StoreProduct& p) override { heard.push_back("paid " + p.id + (p.receipt.empty() ? "" : " signed")); }
+    void OnPurchaseFailed(const StoreProduct& p, PurchaseFailureReason r) override { heard.push_back(ToString(r) + " " + p.id); }
+    void OnPurchaseDeferred(const StoreProduct& p) override { heard.push_back("pending " + p.id); }
+};
+
+TEST_F(TestStorePopupTest, EachButtonGivesItsAnswerOnceAndClosingCancels) {
+    struct Case {
+        const char* button;
+        TestStoreChoice choice;
+    };
+    for (const Case c : {Case{"buy", TestStoreChoice::buy}, Case{"pending", TestStoreChoice::pending},
+                         Case{"decline", TestStoreChoice::decline}, Case{"cancel", TestStoreChoice::cancel}}) {
+        SCOPED_TRACE(c.button);
+        std::vector<TestStoreChoice> answers;
+        TestStorePopup& popup = Open(answers);
+        EXPECT_EQ(popup.productText->DisplayedText(), "qv.coins_for_1");
+        EXPECT_EQ(popup.priceText->DisplayedText(), "$ 0.99");
+        Platform::Button* pressed = std::string(c.button) == "buy"       ? popup.buyBtn.Get()
+                                    : std::string(c.button) == "pending" ? popup.pendingBtn.Get()
+                                    : std::string(c.button) == "decline" ? popup.declineBtn.Get()
+                                                                         : popup.cancelBtn.Get();
+        ASSERT_NE(pressed, nullptr);
+        pressed->onClick.Invoke();
+        popup.buyBtn->onClick.Invoke();  // closing already
+        EXPECT_EQ(answers, std::vector<TestStoreChoice>{c.choice});
+        EXPECT_TRUE(popup.IsFinishingOrFinished());
+    }
+    std::vector<TestStoreChoice> answers;
+    TestStorePopup& popup = Open(answers);
+    EXPECT_EQ(popup.buyBtn->gameObject().GetComponentInChildren<Platform::Text>(true)->key, "TestStorePopup.buy");
+    popup.HideAndClose();  // the back key
+    pump.Frames(30);
+    EXPECT_EQ(answers, std::vector<TestStoreChoice>{TestStoreChoice::cancel});
+}
+
+TEST_F(TestStorePopupTest, TheStoreAsksThroughTheWindowAndReportsTheAnswer) {
+    TestSupport::TempFolder folder;
+    TestStore store({{"qv.coins_for_1", {0.99, true}}}, "USD", (folder.Path() / "ledger.json").string(),
+                    TestStorePopup::Chooser());
+    RecordingListener listener;
+    store.Initialize(listener, {"qv.coins_for_1"});
+    auto window = [] { return SceneManager::FindObjectsOfType<TestStorePopup>().back(); };
+
+    store.InitiatePurchase("qv.coins_for_1");
+    ASSERT_EQ(SceneManager::FindObjectsOfType<TestStorePopup>().size(), 1u);
+    EXPECT_EQ(window()->priceText->DisplayedText(), "$ 0.99");
+    store.InitiatePurchase("qv.coins_for_1");  // the window is open: refused
+    window()->declineBtn->onClick.Invoke();
+    store.InitiatePurchase("qv.coins_for_1");
+    window()->buyBtn->onClick.Invoke();
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready", "ExistingPurchasePending qv.coins_for_1",
+                                                        "PaymentDeclined qv.coins_for_1", "paid qv.coins_for_1 signed"}));
+    EXPECT_EQ(store.ledger().size(), 1u);
+}
+
+}  // namespace
