@@ -40,9 +40,14 @@ public:
     static constexpr int maxMergeAttempts = 5;
 
     Reply Handle(const std::string& path, const std::string& body);
-    // A path served by another handler (analytics, support): its body in, its reply out.
+    // A path served by another handler (analytics): its body in, its reply out.
     using Route = std::function<Reply(const std::string& body)>;
     void AddRoute(const std::string& path, Route route) { routes[path] = std::move(route); }
+    // A path served by another handler for one player (support): the body's "auth"
+    // is checked as for the calls above, and refused the same way, before the
+    // handler gets the authenticated player's id and the body.
+    using PlayerRoute = std::function<Reply(const std::string& playerId, const std::string& body)>;
+    void AddPlayerRoute(const std::string& path, PlayerRoute route);
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -50,6 +55,7 @@ private:
     Reply Update(const std::string& path, const std::string& body);
     Reply Check(const std::string& path, const std::string& body);
     Reply CheckProgress(const std::string& path, const std::string& body);
+    std::string AuthenticatedPlayer(const std::string& body);
     void Reached(WriteStage stage) const;
 
     PlayerStore& store;
