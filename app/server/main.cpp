@@ -276,8 +276,7 @@ int Serve(const Options& options) {
     game.AddRoute(Server::AnalyticsPaths::push, [&analytics](const std::string& body) {
         return Server::HandleAnalyticsPush(analytics, body, Platform::Clock::UtcNowMillis());
     });
-    game.AddRoute(Server::SupportPaths::unread,
-                  [&support](const std::string& body) { return Server::HandleSupportUnread(support, body); });
+    Server::AddSupportRoutes(game, support);
     Server::PurchaseReceipts receipts(store, options.db);
     receipts.RegisterWith(game);
     if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");

@@ -107,6 +107,22 @@ GameServer::GameServer(PlayerStore& store, Clock clock) : store(store), clock(st
     if (!this->clock) this->clock = [] { return ::Platform::Clock::UtcNowMillis(); };
 }
 
+void GameServer::AddPlayerRoute(const std::string& path, PlayerRoute route) {
+    routes[path] = [this, route = std::move(route)](const std::string& body) {
+        return route(AuthenticatedPlayer(body), body);
+    };
+}
+
+// The id of the stored player whose signed id and secret the body carries.
+std::string GameServer::AuthenticatedPlayer(const std::string& body) {
+    const auto req = ReadRequest<CheckReq>(body);
+    const std::string playerId = PlayerIdOf(req);
+    const auto player = store.Find(playerId);
+    if (!player) throw Refusal{403, "wrong secret"};
+    CheckSecret(*player, req);
+    return playerId;
+}
+
 void GameServer::Reached(WriteStage stage) const {
     if (writeHook) writeHook(stage);
 }

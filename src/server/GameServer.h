@@ -40,11 +40,16 @@ public:
     static constexpr int maxMergeAttempts = 5;
 
     Reply Handle(const std::string& path, const std::string& body);
-    // Hands one more path to a handler of its own (analytics, support, purchases; set
-    // up before serving): its body in, its reply out. Its refusals are its own; what it
-    // throws is answered 500 like the others'.
+    // Hands one more path to a handler of its own (analytics, purchases; set up before
+    // serving): its body in, its reply out. Its refusals are its own; what it throws is
+    // answered 500 like the others'.
     using Route = std::function<Reply(const std::string& body)>;
     void AddRoute(const std::string& path, Route route) { routes[path] = std::move(route); }
+    // A path served by another handler for one player (support): the body's "auth"
+    // is checked as for the calls above, and refused the same way, before the
+    // handler gets the authenticated player's id and the body.
+    using PlayerRoute = std::function<Reply(const std::string& playerId, const std::string& body)>;
+    void AddPlayerRoute(const std::string& path, PlayerRoute route);
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -52,6 +57,7 @@ private:
     Reply Update(const std::string& path, const std::string& body);
     Reply Check(const std::string& path, const std::string& body);
     Reply CheckProgress(const std::string& path, const std::string& body);
+    std::string AuthenticatedPlayer(const std::string& body);
     void Reached(WriteStage stage) const;
 
     PlayerStore& store;

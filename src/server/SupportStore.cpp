@@ -57,11 +57,14 @@ int64_t SupportStore::Unread(const std::string& playerId) {
     return count;
 }
 
-Reply HandleSupportUnread(SupportStore& store, const std::string& body) {
-    const auto request = nlohmann::json::parse(body, nullptr, false);
-    if (request.is_discarded() || !request.is_object() || !request.contains("userId") || !request["userId"].is_string())
-        return Reply{400, nlohmann::json{{"error", "no user id"}}.dump()};
-    return Reply{200, nlohmann::json{{"count", store.Unread(request["userId"].get<std::string>())}}.dump()};
+Reply HandleSupportUnread(SupportStore& store, const std::string& playerId) {
+    return Reply{200, nlohmann::json{{"count", store.Unread(playerId)}}.dump()};
+}
+
+void AddSupportRoutes(GameServer& game, SupportStore& store) {
+    game.AddPlayerRoute(SupportPaths::unread, [&store](const std::string& playerId, const std::string&) {
+        return HandleSupportUnread(store, playerId);
+    });
 }
 
 }  // namespace Server

@@ -2,7 +2,8 @@
 // The reference server's stand-in for the support desk: the number of unread
 // support replies of each player, kept in the same SQLite file (a table of its own,
 // its own connection). "hotel-server support" sets it; the game asks for it at
-// "/api/v1/support/unread" with {"userId"} and gets {"count"}.
+// "/api/v1/support/unread" with the player's {"auth"}, as every call of the game
+// server carries it, and gets {"count"} of that player.
 
 #include <cstdint>
 #include <mutex>
@@ -33,7 +34,10 @@ private:
     sqlite3* db = nullptr;
 };
 
-// The reply to an unread-count request: 400 for a body without a user id.
-Reply HandleSupportUnread(SupportStore& store, const std::string& body);
+// The unread count of an authenticated player.
+Reply HandleSupportUnread(SupportStore& store, const std::string& playerId);
+
+// Serves the support paths from the store, for authenticated players only.
+void AddSupportRoutes(GameServer& game, SupportStore& store);
 
 }  // namespace Server

@@ -12,7 +12,8 @@ const Core::Utils::Log& log() {
 
 }  // namespace
 
-SupportDeskStandIn::SupportDeskStandIn(std::string countUrl) : countUrl(std::move(countUrl)) {}
+SupportDeskStandIn::SupportDeskStandIn(std::string countUrl, AuthRecord authRecord)
+    : countUrl(std::move(countUrl)), authRecord(std::move(authRecord)) {}
 
 void SupportDeskStandIn::Login(const std::string& id, const std::optional<std::string>& userName) {
     userId = id;
@@ -32,11 +33,16 @@ void SupportDeskStandIn::ShowFAQs(const nlohmann::json&) {
 }
 
 void SupportDeskStandIn::RequestUnreadMessageCount() {
-    if (userId.empty() || countUrl.empty()) return;
+    if (userId.empty() || countUrl.empty() || !authRecord) return;
+    nlohmann::json auth = authRecord();
+    if (auth.is_null()) {
+        log().info("unread count not asked: no authentication yet");
+        return;
+    }
     ::Platform::WebRequestData request;
     request.method = "POST";
     request.url = countUrl;
-    request.body = nlohmann::json{{"userId", userId}}.dump();
+    request.body = nlohmann::json{{"auth", std::move(auth)}}.dump();
     request.headers = {{"Content-Type", "application/json"}};
     AskCount(weak_from_this(), std::move(request)).Forget(::Platform::CancelReport::ignore);
 }

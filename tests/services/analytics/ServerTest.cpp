@@ -5,7 +5,11 @@
 
 #include "AnalyticsFixture.h"
 #include "AnalyticsServers.h"
+#include "platform/Log.h"
+#include "progress/sync/AuthDtos.h"
 #include "server/AnalyticsStore.h"
+#include "server/PlayerStore.h"
+#include "server/Sha256.h"
 #include "services/support/SupportDeskStandIn.h"
 
 namespace AnalyticsTests {
@@ -66,24 +70,54 @@ TEST_F(ServerTest, TheServerKeepsEveryEventOnceAndInOrderAcrossRestarts) {
     EXPECT_THAT(report, HasSubstr("device device-1 last batch 2\n"));
 }
 
-// The support desk's stand-in reads the unread replies that the server was told of.
+// The support desk's stand-in reads the unread replies that the server was told
+// of, proving the player with the authentication the game server issued.
 TEST_F(ServerTest, TheSupportCountIsRaisedFromTheServer) {
+    {
+        Server::PlayerStore players(DbPath());
+        ASSERT_TRUE(players.Create("player-3", Server::Sha256Hex("secret-of-3"), std::nullopt, 0));
+        ASSERT_TRUE(players.Create("player-9", Server::Sha256Hex("secret-of-9"), std::nullopt, 0));
+    }
     HotelServer server;
     server.Start(DbPath());
     ASSERT_EQ(SetSupportUnread(DbPath(), "player-3", 4), 0);
-    auto desk = std::make_shared<Core::AppModule::Helpshift::SupportDeskStandIn>(server.url() + "/api/v1/support/unread");
+    std::optional<Core::Managers::Network::AuthDto> auth;
+    const auto signIn = [&](const std::string& id, const std::string& secret) {
+        auth.emplace();
+        auth->mobAuth = Core::Managers::Network::MobAuthDto(id, "android");
+        auth->secret = secret;
+    };
+    auto desk = std::make_shared<Core::AppModule::Helpshift::SupportDeskStandIn>(
+        server.url() + "/api/v1/support/unread", [&] { return auth ? nlohmann::json(*auth) : nlohmann::json(); });
     std::vector<nlohmann::json> counts;
     desk->onEvent = [&](const std::string& name, const nlohmann::json& data) {
         if (name == "receivedUnreadMessageCount") counts.push_back(data["count"]);
     };
+    ::Platform::LogCapture log;
     desk->Login("player-3", std::nullopt);
+    desk->RequestUnreadMessageCount();
+    EXPECT_TRUE(log.Contains("unread count not asked: no authentication yet"));
+
+    signIn("player-3", "secret-of-3");
     desk->RequestUnreadMessageCount();
     ASSERT_TRUE(Pump([&] { return !counts.empty(); }));
     EXPECT_EQ(counts[0], 4);
+
+    signIn("player-9", "secret-of-9");
     desk->Login("player-9", std::nullopt);
     desk->RequestUnreadMessageCount();
     ASSERT_TRUE(Pump([&] { return counts.size() == 2; }));
     EXPECT_EQ(counts[1], 0);
+
+    // A wrong secret is refused: no count, and the secret is in no log line.
+    signIn("player-3", "guessed");
+    desk->RequestUnreadMessageCount();
+    ASSERT_TRUE(Pump([&] { return log.Contains("unread count not available: 403"); }));
+    EXPECT_EQ(counts.size(), 2u);
+    for (const std::string& line : log.Lines()) {
+        EXPECT_THAT(line, ::testing::Not(HasSubstr("secret-of"))) << line;
+        EXPECT_THAT(line, ::testing::Not(HasSubstr("guessed"))) << line;
+    }
 }
 
 TEST_F(ServerTest, ABatchSentAgainAfterALostReplyIsKeptOnce) {
