@@ -1,64 +1,17 @@
 #include "platform/animation/ObjectClipsBinary.h"
 
-#include <bit>
-#include <cstring>
+#include "platform/files/PreparedBytes.h"
 
 namespace Platform {
 
 namespace {
 
+using PreparedBytes::Put;
+using PreparedBytes::PutText;
+using PreparedBytes::Reader;
+
 constexpr char magic[4] = {'H', 'O', 'C', 'B'};
 constexpr uint32_t version = 1;
-
-static_assert(std::endian::native == std::endian::little, "the prepared form is written as the machine holds numbers");
-
-template <class T> void Put(std::string& out, T value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    out.append(bytes, sizeof(T));
-}
-
-void PutText(std::string& out, const std::string& text) {
-    Put(out, uint32_t(text.size()));
-    out += text;
-}
-
-class Reader {
-public:
-    explicit Reader(std::string_view bytes) : rest(bytes) {}
-    bool ok = true;
-
-    template <class T> T Take() {
-        T value{};
-        if (rest.size() < sizeof(T)) {
-            ok = false;
-            return value;
-        }
-        std::memcpy(&value, rest.data(), sizeof(T));
-        rest.remove_prefix(sizeof(T));
-        return value;
-    }
-    // A count of items of at least `itemBytes` each; a corrupt count cannot ask for
-    // more than the bytes hold.
-    size_t Count(size_t itemBytes) {
-        const size_t n = Take<uint32_t>();
-        if (n > rest.size() / itemBytes) {
-            ok = false;
-            return 0;
-        }
-        return n;
-    }
-    std::string Text() {
-        const size_t n = Count(1);
-        std::string text(rest.substr(0, n));
-        rest.remove_prefix(n);
-        return text;
-    }
-    bool AtEnd() const { return rest.empty(); }
-
-private:
-    std::string_view rest;
-};
 
 }  // namespace
 
