@@ -261,6 +261,8 @@ int PlayRange(const Options& options) {
                     played.values.likes, played.values.smiles, played.values.noBanishFails,
                     played.values.noTrashFails, played.values.noExpireFails, played.timeLeft, played.ticks,
                     played.secondChances, played.millis);
+        // Each seed's line is out as soon as it is played, also into a pipe or file.
+        std::fflush(stdout);
     }
     std::sort(millis.begin(), millis.end());
     std::string reasonText;

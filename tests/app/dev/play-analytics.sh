@@ -35,7 +35,7 @@ grep -q "^analytics: success, 0 batches left" "$work/play1.out" || { echo "FAILE
 # The server goes away; the game is killed once its first level has ended.
 dead="http://127.0.0.1:$port/api/v1/push"
 stop_server
-stdbuf -oL "$dev" play --hotel 1 --level 2 --seeds 1-3 --autoplay --analytics "$dead" > "$work/play2.out" 2>/dev/null &
+"$dev" play --hotel 1 --level 2 --seeds 1-3 --autoplay --analytics "$dead" > "$work/play2.out" 2>/dev/null &
 game=$!
 for _ in $(seq 400); do grep -q "^seed 1:" "$work/play2.out" && break; sleep 0.05; done
 kill -KILL "$game" 2>/dev/null; wait "$game" 2>/dev/null
