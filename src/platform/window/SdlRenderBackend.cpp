@@ -293,8 +293,26 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         const int left = int(std::lround(dst.x)), top = int(std::lround(dst.y));
         SDL_Rect whole{left, top, int(std::lround(dst.x + dst.w)) - left, int(std::lround(dst.y + dst.h)) - top};
         if (turned) whole = {0, 0, int(std::lround(w)), int(std::lround(h))};
+        const bool resized = whole.w != src.w || whole.h != src.h;
         const Scaled* ready = nullptr;
-        if (ownBlending || whole.w != src.w || whole.h != src.h) ready = ScaledCopy(texture, src, whole.w, whole.h);
+        if (ownBlending || resized) ready = ScaledCopy(texture, src, whole.w, whole.h, ownBlending && !resized);
+        if (!ready && ownBlending && resized) {
+            // A size of this frame only (a zoom under way): the nearest pixels of the
+            // unscaled copy, sampled where the quad is on screen. SDL would stretch the
+            // whole copy, smoothly, through surfaces it allocates, off screen too.
+            const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
+            if (unscaled && !unscaled->image.empty()) {
+                SDL_RenderFlush(renderer);
+                BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
+                if (turned)
+                    unscaled->image.DrawMapped(frameTarget, {p3.x, p3.y}, {p2.x - p3.x, p2.y - p3.y},
+                                               {p0.x - p3.x, p0.y - p3.y}, blendTint);
+                else
+                    unscaled->image.DrawMapped(frameTarget, {float(whole.x), float(whole.y)}, {float(whole.w), 0},
+                                               {0, float(whole.h)}, blendTint);
+                return true;
+            }
+        }
         if (ready && ownBlending && !ready->image.empty()) {
             SDL_RenderFlush(renderer);
             BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
@@ -311,6 +329,12 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         }
         if (!turned) dst = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
     }
+    // The software renderer's smooth stretch costs several times its nearest one: a
+    // size of one frame only is not worth it.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    const bool stretchedOnce = software && texture == source.texture && SDL_GetTextureScaleMode(texture, &scaleMode) == 0 &&
+                               scaleMode != SDL_ScaleModeNearest;
+    if (stretchedOnce) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     if (!turned)
@@ -319,11 +343,15 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    if (stretchedOnce) {
+        SDL_RenderFlush(renderer);  // the queued copy takes the mode it is drawn with
+        SDL_SetTextureScaleMode(texture, scaleMode);
+    }
     return true;
 }
 
 const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width,
-                                                              int height) {
+                                                              int height, bool now) {
     if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
     Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, width, height}];
     if (entry.texture) {
@@ -331,7 +359,7 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
         return &entry;
     }
     // A size seen in one frame only (a zoom under way) is drawn scaled each time.
-    if (entry.firstAsked == 0 || entry.firstAsked == frame) {
+    if (!now && (entry.firstAsked == 0 || entry.firstAsked == frame)) {
         if (entry.firstAsked == 0) entry.firstAsked = frame;
         entry.lastUsed = frame;
         return nullptr;

@@ -66,7 +66,8 @@ private:
         BlendImage image;
         std::uint64_t firstAsked = 0, lastUsed = 0;
     };
-    const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    // Null for a size not asked for in the frame before, unless `now`.
+    const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height, bool now = false);
     struct ScaledKey {
         SDL_Texture* texture;
         int x, y, w, h, width, height;
