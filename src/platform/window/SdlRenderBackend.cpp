@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <set>
@@ -28,6 +29,20 @@ SDL_Color ToSdl(Color c) {
 Vector2 Bilinear(const std::array<Vector2, 4>& c, float s, float t) {
     Vector2 bottom = Vector2::Lerp(c[0], c[1], s), top = Vector2::Lerp(c[3], c[2], s);
     return Vector2::Lerp(bottom, top, t);
+}
+
+// Copies of at least this many pixels are stretched off the main thread.
+constexpr int stretchedOnWorker = 256 * 256;
+
+// The picture stretched to width x height as the software renderer's smooth copy does.
+BlendImage StretchSmoothly(std::vector<std::uint32_t> argb, int w, int h, int width, int height) {
+    std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return stretched ? BlendImage(std::move(out), width, height) : BlendImage();
 }
 
 void WarnOnce(const std::string& what) {
@@ -323,7 +338,7 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
                 ready->image.DrawAt(frameTarget, whole.x, whole.y, blendTint);
             return true;
         }
-        if (ready) {
+        if (ready && ready->texture) {
             texture = ready->texture;
             src = {0, 0, whole.w, whole.h};
         }
@@ -354,7 +369,12 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
                                                               int height, bool now) {
     if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
     Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, width, height}];
-    if (entry.texture) {
+    if (entry.making.valid()) {
+        entry.lastUsed = frame;
+        if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        entry.image = entry.making.get();
+    }
+    if (entry.texture || (ownBlending && !entry.image.empty())) {
         entry.lastUsed = frame;
         return &entry;
     }
@@ -363,6 +383,16 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
         if (entry.firstAsked == 0) entry.firstAsked = frame;
         entry.lastUsed = frame;
         return nullptr;
+    }
+    if (ownBlending && !now && entry.image.empty() && width * height >= stretchedOnWorker &&
+        (width != src.w || height != src.h)) {
+        const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
+        if (unscaled && !unscaled->image.empty()) {
+            entry.lastUsed = frame;
+            entry.making = std::async(std::launch::async, StretchSmoothly, unscaled->image.argb(), src.w, src.h, width,
+                                      height);
+            return nullptr;
+        }
     }
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
