@@ -7,12 +7,14 @@
 #include <cmath>
 #include <future>
 #include <set>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WantedPages.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/FontFile.h"
 
@@ -56,9 +58,13 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
+    SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
+    });
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    SetWantedPagesLoader({});
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : pages) SDL_DestroyTexture(t);
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
@@ -166,9 +172,10 @@ SDL_Surface* DecodePage(const std::string& file) {
 
 // The pages a frame needs and that are not loaded yet are decoded side by side: one
 // after another they would hold up the first picture of the game for most of its
-// start. Pages no frame asks for (other hotels' art) are never loaded.
+// start. Pages no frame asks for and no level wants (other hotels' art) are never
+// loaded.
 void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
-    std::vector<std::string> files;
+    std::vector<std::string> files = TakeWantedPages();
     const SpriteSheet& sheet = SpriteSheet::Main();
     const std::string* lastKey = nullptr;
     for (const DrawItem& item : items) {
@@ -180,7 +187,13 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
         if (file.empty() || pages.contains(file) || std::find(files.begin(), files.end(), file) != files.end()) continue;
         files.push_back(file);
     }
-    if (files.size() < 2) return;  // one page loads where it is drawn
+    LoadPages(std::move(files));
+}
+
+void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
+    std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
+    if (files.size() == 1) PageTexture(files[0], DecodePage(files[0]));
+    if (files.size() < 2) return;
     std::vector<std::future<SDL_Surface*>> decoding;
     decoding.reserve(files.size());
     for (const std::string& file : files) decoding.push_back(std::async(std::launch::async, DecodePage, file));

@@ -44,6 +44,8 @@ private:
     // The texture of an atlas page from its decoded pixels (which it frees).
     SDL_Texture* PageTexture(const std::string& file, SDL_Surface* decoded);
     void LoadPagesOf(const std::vector<DrawItem>& items);
+    // Decodes the pages not loaded yet side by side.
+    void LoadPages(std::vector<std::string> files);
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
