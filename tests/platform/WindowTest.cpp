@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "RuntimeFixture.h"
 #include "platform/camera/Camera.h"
@@ -251,6 +253,51 @@ TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
                                    << seams.front();
         EXPECT_EQ(shot.GetPixel(5, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
         EXPECT_EQ(shot.GetPixel(300, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
+    }
+}
+
+TEST_F(WindowTest, APictureAtASizeOfOneFrameIsSharpUntilItKeepsItsSizeThenSmooth) {
+    // Two pixels (red, green) stretched over 16 x 13 units, half of it off screen (a
+    // backdrop during a zoom). A size first seen in this frame takes the nearest pixel:
+    // pure red to the left of the middle at x 80, pure green to the right. A size that
+    // stays gets a smooth copy, made on a worker, so a frame later the red fades into
+    // green around the middle.
+    Texture halves(2, 1);
+    halves.SetPixel(0, 0, {255, 0, 0, 255});
+    halves.SetPixel(1, 0, {0, 255, 0, 255});
+    halves.Apply();
+    struct Backdrop : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& item = out.emplace_back();
+            item.texture = texture;
+            item.corners = {Vector2{-4, -2}, {12, -2}, {12, 11}, {-4, 11}};
+        }
+    };
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-backdrop.png";
+    for (int frame : {1, 60}) {
+        FrameLoop::Reset();
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+        GameObject::Create("Backdrop")->AddComponent<Backdrop>()->texture = &halves;
+        window->Run(frame, [&](int n) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker's time
+            if (n == frame) window->SaveScreenshot(file);
+        });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        const Color32 left = shot.GetPixel(70, 90), right = shot.GetPixel(90, 90);
+        if (frame == 1) {
+            EXPECT_EQ(left, (Color32{255, 0, 0, 255}));
+            EXPECT_EQ(right, (Color32{0, 255, 0, 255}));
+            EXPECT_EQ(shot.GetPixel(0, 0), (Color32{255, 0, 0, 255}));
+            EXPECT_EQ(shot.GetPixel(235, 179), (Color32{0, 255, 0, 255}));
+        } else {
+            EXPECT_GT(left.g, 60) << "red " << int(left.r);
+            EXPECT_GT(right.r, 60) << "green " << int(right.g);
+            EXPECT_GT(left.r, right.r);
+        }
     }
 }
 
