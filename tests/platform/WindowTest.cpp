@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "RuntimeFixture.h"
 #include "platform/camera/Camera.h"
@@ -256,12 +257,11 @@ TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
     }
 }
 
-TEST_F(WindowTest, APictureAtASizeOfOneFrameIsSharpUntilItKeepsItsSizeThenSmooth) {
+TEST_F(WindowTest, ABackdropPartlyOffScreenShowsTheSamePixelsInAZoomAndOnceItsSizeStays) {
     // Two pixels (red, green) stretched over 16 x 13 units, half of it off screen (a
-    // backdrop during a zoom). A size first seen in this frame takes the nearest pixel:
-    // pure red to the left of the middle at x 80, pure green to the right. A size that
-    // stays gets a smooth copy, made on a worker, so a frame later the red fades into
-    // green around the middle.
+    // backdrop during a zoom). A texture of its own scales to the nearest pixel: pure
+    // red left of the middle at x 80, pure green right of it, in the first frame (a
+    // size seen in that frame only) and once the size has stayed (a copy made at it).
     Texture halves(2, 1);
     halves.SetPixel(0, 0, {255, 0, 0, 255});
     halves.SetPixel(1, 0, {0, 255, 0, 255});
@@ -279,25 +279,20 @@ TEST_F(WindowTest, APictureAtASizeOfOneFrameIsSharpUntilItKeepsItsSizeThenSmooth
         FrameLoop::Reset();
         auto* cameraObject = GameObject::Create("Camera");
         cameraObject->transform().SetPosition({8, 4.5f, -10});
-        cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 4.5f;
+        camera->backgroundColor = {0, 0, 1, 1};
         GameObject::Create("Backdrop")->AddComponent<Backdrop>()->texture = &halves;
         window->Run(frame, [&](int n) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the worker's time
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // time for a copy made aside
             if (n == frame) window->SaveScreenshot(file);
         });
         Texture shot = LoadImageFile(file);
         std::filesystem::remove(file);
-        const Color32 left = shot.GetPixel(70, 90), right = shot.GetPixel(90, 90);
-        if (frame == 1) {
-            EXPECT_EQ(left, (Color32{255, 0, 0, 255}));
-            EXPECT_EQ(right, (Color32{0, 255, 0, 255}));
-            EXPECT_EQ(shot.GetPixel(0, 0), (Color32{255, 0, 0, 255}));
-            EXPECT_EQ(shot.GetPixel(235, 179), (Color32{0, 255, 0, 255}));
-        } else {
-            EXPECT_GT(left.g, 60) << "red " << int(left.r);
-            EXPECT_GT(right.r, 60) << "green " << int(right.g);
-            EXPECT_GT(left.r, right.r);
-        }
+        const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+        for (auto [x, y, colour] : {std::tuple{0, 0, red}, {70, 90, red}, {79, 179, red}, {80, 0, green},
+                                    {90, 90, green}, {239, 179, green}, {240, 90, blue}, {319, 0, blue}})
+            EXPECT_EQ(shot.GetPixel(x, y), colour) << "frame " << frame << " at " << x << ", " << y;
     }
 }
 

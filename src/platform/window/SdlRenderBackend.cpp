@@ -33,7 +33,7 @@ Vector2 Bilinear(const std::array<Vector2, 4>& c, float s, float t) {
     return Vector2::Lerp(bottom, top, t);
 }
 
-// Copies of at least this many pixels are stretched off the main thread.
+// Smooth copies of at least this many pixels are stretched off the main thread.
 constexpr int stretchedOnWorker = 256 * 256;
 
 // The picture stretched to width x height as the software renderer's smooth copy does.
@@ -397,8 +397,10 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
         entry.lastUsed = frame;
         return nullptr;
     }
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     if (ownBlending && !now && entry.image.empty() && width * height >= stretchedOnWorker &&
-        (width != src.w || height != src.h)) {
+        (width != src.w || height != src.h) && SDL_GetTextureScaleMode(texture, &scaleMode) == 0 &&
+        scaleMode != SDL_ScaleModeNearest) {
         const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
         if (unscaled && !unscaled->image.empty()) {
             entry.lastUsed = frame;
