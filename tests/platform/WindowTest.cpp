@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <tuple>
 
 #include "RuntimeFixture.h"
 #include "platform/camera/Camera.h"
@@ -251,6 +254,45 @@ TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
                                    << seams.front();
         EXPECT_EQ(shot.GetPixel(5, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
         EXPECT_EQ(shot.GetPixel(300, 55), (Color32{0, 0, 255, 255})) << "frame " << frame;
+    }
+}
+
+TEST_F(WindowTest, ABackdropPartlyOffScreenShowsTheSamePixelsInAZoomAndOnceItsSizeStays) {
+    // Two pixels (red, green) stretched over 16 x 13 units, half of it off screen (a
+    // backdrop during a zoom). A texture of its own scales to the nearest pixel: pure
+    // red left of the middle at x 80, pure green right of it, in the first frame (a
+    // size seen in that frame only) and once the size has stayed (a copy made at it).
+    Texture halves(2, 1);
+    halves.SetPixel(0, 0, {255, 0, 0, 255});
+    halves.SetPixel(1, 0, {0, 255, 0, 255});
+    halves.Apply();
+    struct Backdrop : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& item = out.emplace_back();
+            item.texture = texture;
+            item.corners = {Vector2{-4, -2}, {12, -2}, {12, 11}, {-4, 11}};
+        }
+    };
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-backdrop.png";
+    for (int frame : {1, 60}) {
+        FrameLoop::Reset();
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 4.5f;
+        camera->backgroundColor = {0, 0, 1, 1};
+        GameObject::Create("Backdrop")->AddComponent<Backdrop>()->texture = &halves;
+        window->Run(frame, [&](int n) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // time for a copy made aside
+            if (n == frame) window->SaveScreenshot(file);
+        });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+        for (auto [x, y, colour] : {std::tuple{0, 0, red}, {70, 90, red}, {79, 179, red}, {80, 0, green},
+                                    {90, 90, green}, {239, 179, green}, {240, 90, blue}, {319, 0, blue}})
+            EXPECT_EQ(shot.GetPixel(x, y), colour) << "frame " << frame << " at " << x << ", " << y;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "level/runtime/heroes/CharQueue.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
+#include "platform/render/WantedPages.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/UITemplates.h"
@@ -78,6 +79,7 @@ void LevelAssets::Preload(const Game& game) {
     for (const std::string& path : Templates(game)) Platform::UITemplates::Preload(path);
     Core::Managers::Audio::Sounds::Instance();
     Platform::Audio::PrepareLoadedClips();
+    Platform::LoadWantedPages();
 }
 
 LevelAssetWatch::LevelAssetWatch() {

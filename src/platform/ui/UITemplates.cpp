@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/particles/ParticleComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "platform/render/WantedPages.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -31,7 +32,10 @@ void PreloadField(const std::string& field, const SceneFileValue& value) {
     if (value.GetKind() != SceneFileValue::Kind::text || value.AsText().empty()) return;
     const std::string& path = value.AsText();
     if (field == "controllerAsset") AnimatorController::Load(path);
-    else if (field == "skeletonDataAsset") SkeletonData::Load(path);
+    else if (field == "skeletonDataAsset") {
+        auto skeleton = SkeletonData::Load(path);
+        for (const SkeletonRegion& region : skeleton->regions) WantPageOf(skeleton->RegionSpriteKey(region.name));
+    }
     else if (field == "clipsAsset") ObjectClips::Load(path);
     else if (field == "clipAsset") AudioClip::Load(path);
 }

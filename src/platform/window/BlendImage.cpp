@@ -119,6 +119,16 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
         std::int64_t u = std::int64_t((sStart + sx * cx) * fw * 65536.0f), v = std::int64_t((tStart + tx * cx) * fh * 65536.0f);
         const std::int64_t du = std::int64_t(sx * fw * 65536.0f), dv = std::int64_t(tx * fh * 65536.0f);
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
+        if (dv == 0) {
+            // Unturned (a zoom's copies): one row of the picture, opaque pixels copied.
+            const std::uint32_t* row = &pixels[std::size_t(std::clamp(int(v >> 16), 0, h - 1)) * std::size_t(w)];
+            for (int x = x0; x < x1; ++x, u += du) {
+                const std::uint32_t s = row[std::clamp(int(u >> 16), 0, w - 1)];
+                if (plain && (s >> 24) == 255) dst[x] = s;
+                else Put(dst[x], plain ? s : Tinted(s, tint));
+            }
+            continue;
+        }
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
             const std::uint32_t s = pixels[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];

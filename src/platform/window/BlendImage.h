@@ -34,6 +34,7 @@ public:
     int width() const { return w; }
     int height() const { return h; }
     bool empty() const { return w <= 0 || h <= 0; }
+    const std::vector<std::uint32_t>& argb() const { return pixels; }
 
     // The picture with its top-left pixel at (x, y).
     void DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const;

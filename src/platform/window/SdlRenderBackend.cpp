@@ -3,15 +3,18 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <set>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WantedPages.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/FontFile.h"
 
@@ -30,6 +33,20 @@ Vector2 Bilinear(const std::array<Vector2, 4>& c, float s, float t) {
     return Vector2::Lerp(bottom, top, t);
 }
 
+// Smooth copies of at least this many pixels are stretched off the main thread.
+constexpr int stretchedOnWorker = 256 * 256;
+
+// The picture stretched to width x height as the software renderer's smooth copy does.
+BlendImage StretchSmoothly(std::vector<std::uint32_t> argb, int w, int h, int width, int height) {
+    std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return stretched ? BlendImage(std::move(out), width, height) : BlendImage();
+}
+
 void WarnOnce(const std::string& what) {
     static std::set<std::string> told;
     if (told.insert(what).second) LogWrite(LogLevel::warning, "window", what);
@@ -41,9 +58,13 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
+    SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
+        if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
+    });
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    SetWantedPagesLoader({});
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : pages) SDL_DestroyTexture(t);
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
@@ -151,9 +172,10 @@ SDL_Surface* DecodePage(const std::string& file) {
 
 // The pages a frame needs and that are not loaded yet are decoded side by side: one
 // after another they would hold up the first picture of the game for most of its
-// start. Pages no frame asks for (other hotels' art) are never loaded.
+// start. Pages no frame asks for and no level wants (other hotels' art) are never
+// loaded.
 void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
-    std::vector<std::string> files;
+    std::vector<std::string> files = TakeWantedPages();
     const SpriteSheet& sheet = SpriteSheet::Main();
     const std::string* lastKey = nullptr;
     for (const DrawItem& item : items) {
@@ -165,7 +187,13 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
         if (file.empty() || pages.contains(file) || std::find(files.begin(), files.end(), file) != files.end()) continue;
         files.push_back(file);
     }
-    if (files.size() < 2) return;  // one page loads where it is drawn
+    LoadPages(std::move(files));
+}
+
+void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
+    std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
+    if (files.size() == 1) PageTexture(files[0], DecodePage(files[0]));
+    if (files.size() < 2) return;
     std::vector<std::future<SDL_Surface*>> decoding;
     decoding.reserve(files.size());
     for (const std::string& file : files) decoding.push_back(std::async(std::launch::async, DecodePage, file));
@@ -293,8 +321,26 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         const int left = int(std::lround(dst.x)), top = int(std::lround(dst.y));
         SDL_Rect whole{left, top, int(std::lround(dst.x + dst.w)) - left, int(std::lround(dst.y + dst.h)) - top};
         if (turned) whole = {0, 0, int(std::lround(w)), int(std::lround(h))};
+        const bool resized = whole.w != src.w || whole.h != src.h;
         const Scaled* ready = nullptr;
-        if (ownBlending || whole.w != src.w || whole.h != src.h) ready = ScaledCopy(texture, src, whole.w, whole.h);
+        if (ownBlending || resized) ready = ScaledCopy(texture, src, whole.w, whole.h, ownBlending && !resized);
+        if (!ready && ownBlending && resized) {
+            // A size of this frame only (a zoom under way): the nearest pixels of the
+            // unscaled copy, sampled where the quad is on screen. SDL would stretch the
+            // whole copy, smoothly, through surfaces it allocates, off screen too.
+            const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
+            if (unscaled && !unscaled->image.empty()) {
+                SDL_RenderFlush(renderer);
+                BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
+                if (turned)
+                    unscaled->image.DrawMapped(frameTarget, {p3.x, p3.y}, {p2.x - p3.x, p2.y - p3.y},
+                                               {p0.x - p3.x, p0.y - p3.y}, blendTint);
+                else
+                    unscaled->image.DrawMapped(frameTarget, {float(whole.x), float(whole.y)}, {float(whole.w), 0},
+                                               {0, float(whole.h)}, blendTint);
+                return true;
+            }
+        }
         if (ready && ownBlending && !ready->image.empty()) {
             SDL_RenderFlush(renderer);
             BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
@@ -305,12 +351,18 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
                 ready->image.DrawAt(frameTarget, whole.x, whole.y, blendTint);
             return true;
         }
-        if (ready) {
+        if (ready && ready->texture) {
             texture = ready->texture;
             src = {0, 0, whole.w, whole.h};
         }
         if (!turned) dst = {float(whole.x), float(whole.y), float(whole.w), float(whole.h)};
     }
+    // The software renderer's smooth stretch costs several times its nearest one: a
+    // size of one frame only is not worth it.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    const bool stretchedOnce = software && texture == source.texture && SDL_GetTextureScaleMode(texture, &scaleMode) == 0 &&
+                               scaleMode != SDL_ScaleModeNearest;
+    if (stretchedOnce) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     if (!turned)
@@ -319,22 +371,43 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         SDL_RenderCopyExF(renderer, texture, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    if (stretchedOnce) {
+        SDL_RenderFlush(renderer);  // the queued copy takes the mode it is drawn with
+        SDL_SetTextureScaleMode(texture, scaleMode);
+    }
     return true;
 }
 
 const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width,
-                                                              int height) {
+                                                              int height, bool now) {
     if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
     Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, width, height}];
-    if (entry.texture) {
+    if (entry.making.valid()) {
+        entry.lastUsed = frame;
+        if (entry.making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        entry.image = entry.making.get();
+    }
+    if (entry.texture || (ownBlending && !entry.image.empty())) {
         entry.lastUsed = frame;
         return &entry;
     }
     // A size seen in one frame only (a zoom under way) is drawn scaled each time.
-    if (entry.firstAsked == 0 || entry.firstAsked == frame) {
+    if (!now && (entry.firstAsked == 0 || entry.firstAsked == frame)) {
         if (entry.firstAsked == 0) entry.firstAsked = frame;
         entry.lastUsed = frame;
         return nullptr;
+    }
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (ownBlending && !now && entry.image.empty() && width * height >= stretchedOnWorker &&
+        (width != src.w || height != src.h) && SDL_GetTextureScaleMode(texture, &scaleMode) == 0 &&
+        scaleMode != SDL_ScaleModeNearest) {
+        const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
+        if (unscaled && !unscaled->image.empty()) {
+            entry.lastUsed = frame;
+            entry.making = std::async(std::launch::async, StretchSmoothly, unscaled->image.argb(), src.w, src.h, width,
+                                      height);
+            return nullptr;
+        }
     }
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -43,6 +44,8 @@ private:
     // The texture of an atlas page from its decoded pixels (which it frees).
     SDL_Texture* PageTexture(const std::string& file, SDL_Surface* decoded);
     void LoadPagesOf(const std::vector<DrawItem>& items);
+    // Decodes the pages not loaded yet side by side.
+    void LoadPages(std::vector<std::string> files);
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
@@ -61,12 +64,16 @@ private:
     // The software renderer blends unscaled copies many times faster than scaled
     // ones, so it keeps each sprite that stays at one size on screen scaled once
     // (and, when it blends into the window's pixels itself, in memory too).
+    // A large copy blended by us is stretched on a worker: the frames meanwhile draw the
+    // nearest pixels of the unscaled copy.
     struct Scaled {
         SDL_Texture* texture = nullptr;  // null until asked for in two frames running
         BlendImage image;
+        std::future<BlendImage> making;
         std::uint64_t firstAsked = 0, lastUsed = 0;
     };
-    const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height);
+    // Null for a size not asked for in the frame before (unless `now`) or still being made.
+    const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height, bool now = false);
     struct ScaledKey {
         SDL_Texture* texture;
         int x, y, w, h, width, height;
