@@ -4,62 +4,23 @@
 
 #include <stdexcept>
 
+#include "server/Sqlite.h"
+
 namespace Server {
 namespace {
 
-[[noreturn]] void Fail(sqlite3* db, const char* what) {
-    throw std::runtime_error(std::string("SQLite ") + what + ": " + sqlite3_errmsg(db));
-}
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(db, "prepare");
-    }
-    ~Statement() { sqlite3_finalize(statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& Bind(int index, const std::string& text) {
-        if (sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-            Fail(db, "bind");
-        return *this;
-    }
-    Statement& Bind(int index, int64_t value) {
-        if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) Fail(db, "bind");
-        return *this;
-    }
-    bool Step() {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        Fail(db, "step");
-    }
-    void Reset() {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, size_t(sqlite3_column_bytes(statement, column))) : std::string();
-    }
-    int64_t Int(int column) const { return sqlite3_column_int64(statement, column); }
-
-private:
-    sqlite3* db;
-    sqlite3_stmt* statement = nullptr;
-};
+using Sqlite::Statement;
 
 class Transaction {
 public:
     explicit Transaction(sqlite3* db) : db(db) {
-        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db, "BEGIN");
+        Sqlite::Exec(db, "BEGIN IMMEDIATE", "SQLite BEGIN");
     }
     ~Transaction() {
         if (!committed) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
     void Commit() {
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db, "COMMIT");
+        Sqlite::Exec(db, "COMMIT", "SQLite COMMIT");
         committed = true;
     }
 
@@ -71,13 +32,7 @@ private:
 }  // namespace
 
 AnalyticsStore::AnalyticsStore(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        throw std::runtime_error("Cannot open the database " + path + ": " + message);
-    }
-    sqlite3_busy_timeout(db, 5000);
+    db = Sqlite::Open(path, true, 5000);
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
     Exec("CREATE TABLE IF NOT EXISTS analytics_events ("
@@ -90,14 +45,7 @@ AnalyticsStore::AnalyticsStore(const std::string& path) {
 
 AnalyticsStore::~AnalyticsStore() { sqlite3_close(db); }
 
-void AnalyticsStore::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error(std::string("SQLite: ") + message);
-    }
-}
+void AnalyticsStore::Exec(const char* sql) { Sqlite::Exec(db, sql, "SQLite"); }
 
 int64_t AnalyticsStore::Store(int64_t batchId, const std::vector<AnalyticsEvent>& events, int64_t now) {
     std::lock_guard lock(mutex);

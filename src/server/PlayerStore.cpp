@@ -5,52 +5,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "server/Sqlite.h"
+
 namespace Server {
 
-// One prepared statement, its parameters bound by position; finalised with it.
-class PlayerStore::Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("prepare");
-    }
-    ~Statement() { sqlite3_finalize(statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& Bind(int index, const std::string& text) {
-        if (sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail("bind");
-        return *this;
-    }
-    Statement& Bind(int index, int64_t value) {
-        if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) Fail("bind");
-        return *this;
-    }
-    Statement& BindNull(int index) {
-        sqlite3_bind_null(statement, index);
-        return *this;
-    }
-    // True while there is a row.
-    bool Step() {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        Fail("step");
-        return false;
-    }
-    std::optional<std::string> Text(int column) const {
-        if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return std::string(text, size_t(sqlite3_column_bytes(statement, column)));
-    }
-    int64_t Int(int column) const { return sqlite3_column_int64(statement, column); }
-
-private:
-    [[noreturn]] void Fail(const char* what) const {
-        throw std::runtime_error(std::string("SQLite ") + what + ": " + sqlite3_errmsg(db));
-    }
-    sqlite3* db;
-    sqlite3_stmt* statement = nullptr;
-};
+using Sqlite::Statement;
 
 namespace {
 
@@ -79,13 +38,7 @@ std::string NewId() {
 }
 
 PlayerStore::PlayerStore(const std::string& path) : path(path) {
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        throw std::runtime_error("Cannot open the database " + path + ": " + message);
-    }
-    sqlite3_busy_timeout(db, 5000);
+    db = Sqlite::Open(path, true, 5000);
     // A write-ahead log synced at every commit: a process killed or a machine cut
     // off at any point leaves every commit that was acknowledged.
     Exec("PRAGMA journal_mode=WAL");
@@ -105,14 +58,7 @@ PlayerStore::PlayerStore(const std::string& path) : path(path) {
 
 PlayerStore::~PlayerStore() { sqlite3_close(db); }
 
-void PlayerStore::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "unknown";
-        sqlite3_free(error);
-        throw std::runtime_error("SQLite on " + path + ": " + message);
-    }
-}
+void PlayerStore::Exec(const char* sql) { Sqlite::Exec(db, sql, "SQLite on " + path); }
 
 std::unique_lock<std::mutex> PlayerStore::Idle() {
     std::unique_lock lock(mutex);
@@ -183,7 +129,7 @@ std::optional<StoredPlayer> PlayerStore::Find(const std::string& id) {
     Statement s(db, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
-    return StoredPlayer{*s.Text(0), *s.Text(1), s.Text(2), s.Int(3), s.Int(4)};
+    return StoredPlayer{*s.OptionalText(0), *s.OptionalText(1), s.OptionalText(2), s.Int(3), s.Int(4)};
 }
 
 bool PlayerStore::Create(const std::string& id, const std::string& secretHash, const std::optional<std::string>& record,
@@ -243,7 +189,7 @@ std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {
     Statement s(db, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
     s.Bind(1, id);
     std::vector<QueuedOrder> orders;
-    while (s.Step()) orders.push_back({*s.Text(0), *s.Text(1), *s.Text(2)});
+    while (s.Step()) orders.push_back({*s.OptionalText(0), *s.OptionalText(1), *s.OptionalText(2)});
     return orders;
 }
 
@@ -263,7 +209,7 @@ std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
     Statement s(db, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
     s.Bind(1, id);
     std::vector<std::string> ids;
-    while (s.Step()) ids.push_back(*s.Text(0));
+    while (s.Step()) ids.push_back(*s.OptionalText(0));
     return ids;
 }
 
@@ -273,7 +219,7 @@ std::vector<std::string> PlayerStore::RecordsOfSocialUser(const std::string& fac
                     " AND json_extract(record, '$.facebook.user.id') = ?");
     s.Bind(1, facebookUserId);
     std::vector<std::string> records;
-    while (s.Step()) records.push_back(*s.Text(0));
+    while (s.Step()) records.push_back(*s.OptionalText(0));
     return records;
 }
 

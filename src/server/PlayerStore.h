@@ -67,7 +67,6 @@ public:
     static constexpr std::chrono::microseconds gatherTime{2000};
 
 private:
-    class Statement;
     void Exec(const char* sql);
     // Runs the change (under the lock) in a savepoint of the commit being gathered
     // and returns once that commit is on disk; a change that throws leaves nothing.

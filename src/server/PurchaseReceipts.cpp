@@ -16,6 +16,7 @@
 #include "progress/sync/PurchaseRecords.h"
 #include "server/PlayerStore.h"
 #include "server/Sha256.h"
+#include "server/Sqlite.h"
 #include "services/purchasing/StoreKeys.h"
 #include "services/purchasing/StoreReceipt.h"
 
@@ -42,41 +43,7 @@ bool SameText(const std::string& a, const std::string& b) {
     return diff == 0;
 }
 
-// One prepared statement, finalized on every way out.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("purchases: ") + sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-    Statement& Bind(int index, const std::string& text) {
-        sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int index, int64_t number) {
-        sqlite3_bind_int64(statement, index, number);
-        return *this;
-    }
-    // True while a row is there.
-    bool Step() {
-        const int result = sqlite3_step(statement);
-        if (result == SQLITE_ROW) return true;
-        if (result == SQLITE_DONE) return false;
-        throw std::runtime_error(std::string("purchases: ") + sqlite3_errmsg(db));
-    }
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-    }
-    int64_t Number(int column) const { return sqlite3_column_int64(statement, column); }
-
-private:
-    sqlite3* db;
-    sqlite3_stmt* statement = nullptr;
-};
+using Sqlite::Statement;
 
 // The orders' queue is shared with the player store's connection; writes of this
 // connection are serialised among themselves and wait for the other's commit.
@@ -98,11 +65,7 @@ std::string CreditOrder(const ReceiptFacts& facts, const VerifyPurchaseReq& req)
 PurchaseReceipts::PurchaseReceipts(PlayerStore& store, const std::string& path, GameServer::Clock clock)
     : store(store), clock(std::move(clock)) {
     if (!this->clock) this->clock = [] { return ::Platform::Clock::UtcNowMillis(); };
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("Cannot open the purchases of " + path);
-    }
-    sqlite3_busy_timeout(db, 10000);
+    db = Sqlite::Open(path, false, 10000);
     Exec("PRAGMA synchronous=FULL");
     Exec("CREATE TABLE IF NOT EXISTS purchases ("
          " order_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, product_id TEXT NOT NULL, store TEXT NOT NULL,"
@@ -111,14 +74,7 @@ PurchaseReceipts::PurchaseReceipts(PlayerStore& store, const std::string& path, 
 
 PurchaseReceipts::~PurchaseReceipts() { sqlite3_close(db); }
 
-void PurchaseReceipts::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error("purchases: " + text);
-    }
-}
+void PurchaseReceipts::Exec(const char* sql) { Sqlite::Exec(db, sql, "purchases"); }
 
 void PurchaseReceipts::RegisterWith(GameServer& server) {
     server.AddRoute(PurchasePaths::verify, [this](const std::string& body) { return Verify(PurchasePaths::verify, body); });
@@ -206,7 +162,7 @@ std::vector<VerifiedPurchase> PurchaseReceipts::List() {
                    " FROM purchases p ORDER BY p.verified_at, p.rowid");
     while (rows.Step()) {
         list.push_back(VerifiedPurchase{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4),
-                                        rows.Number(5), rows.Number(6) != 0});
+                                        rows.Int(5), rows.Int(6) != 0});
     }
     return list;
 }
