@@ -33,8 +33,10 @@ private:
 
 AnalyticsStore::AnalyticsStore(const std::string& path) {
     db = Sqlite::Open(path, true, 5000);
+    // The game deletes a batch once the server took it: a taken batch is on disk
+    // before the reply, as a player's upload is.
     Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA synchronous=FULL");
     Exec("CREATE TABLE IF NOT EXISTS analytics_events ("
          " seq INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL UNIQUE, device TEXT NOT NULL,"
          " batch_id INTEGER NOT NULL, event_id INTEGER NOT NULL, event_type TEXT NOT NULL, event TEXT NOT NULL,"
