@@ -34,16 +34,6 @@ namespace {
 // Three tries per request, as the game's other server calls.
 constexpr int serverAttempts = 3;
 
-std::string TextOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return Core::Utils::ExceptionText(e);
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 }  // namespace
 
 AppLoader::AppLoader(std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope, std::string serverBaseUrl, Hooks hooks)
@@ -181,7 +171,7 @@ void AppLoader::StartGame() {
 
 // The start-up stopped: the player is told and the screen is free again.
 void AppLoader::OnStartError(const std::exception_ptr& error) {
-    const std::string text = TextOf(error);
+    const std::string text = Core::Utils::ExceptionText(error);
     log().error("The start-up stopped: " + text);
     if (!failure_) failure_ = text;
     LoadingScreen::Hide();

@@ -52,16 +52,6 @@ void SetServerTime(int64_t time) {
     if (time > 0) Core::Utils::ServerTime::SetTime(time);
 }
 
-std::string FullText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return Core::Utils::ExceptionText(e);
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // The payload of a start-up reply: an envelope that is invalid or holds no readable
 // payload counts as none.
 std::optional<Network::ResponsePayloadDto> PayloadOrNone(
@@ -175,7 +165,7 @@ bool SyncProgressManager::isCanSyncUser() const {
         network = true;
     } catch (...) {
     }
-    co_return InitialLoadError{network, FullText(error)};
+    co_return InitialLoadError{network, Core::Utils::ExceptionText(error)};
 }
 
 ::Platform::Task<SyncInfo> SyncProgressManager::SyncUser(std::optional<InitUserTaskResult> overrideServerResult) {

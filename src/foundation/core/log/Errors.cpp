@@ -9,4 +9,14 @@ std::string ExceptionText(const std::exception& e) {
     return std::string("Exception: ") + e.what();
 }
 
+std::string ExceptionText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return ExceptionText(e);
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 }  // namespace Core::Utils

@@ -1,6 +1,7 @@
 #pragma once
 // The small family of errors the game throws; each carries its English message.
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -35,5 +36,7 @@ HOTEL_DECLARE_ERROR(FileNotFoundError)
 
 // The text of an exception as it prints itself: its type name, ": " and its message.
 std::string ExceptionText(const std::exception& e);
+// The same of a caught error; "unknown error" for one that is no std::exception.
+std::string ExceptionText(const std::exception_ptr& error);
 
 }  // namespace Core::Utils
