@@ -29,12 +29,7 @@ void AppRestartPopup::Init(std::function<void()> restartApp) {
     restart = std::move(restartApp);
     if (Platform::Text* text = mainTxt.Get()) text->key = "AppRestartPopup.facebookSyncReason";
     if (Core::Components::Basic::BtnText* button = restartBtn.Get()) {
-        clicks = button->onClick.Subscribe([this] {
-            if (IsFinishingOrFinished()) return;
-            auto action = std::move(restart);
-            HideAndClose();
-            if (action) action();
-        });
+        clicks = button->onClick.Subscribe([this] { CloseThenRun(*this, restart); });
     }
     Initialized();
 }

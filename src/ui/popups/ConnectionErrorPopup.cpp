@@ -49,11 +49,6 @@ void ConnectionErrorPopup::Close() {
     HideAndClose();
 }
 
-void ConnectionErrorPopup::Retry() {
-    if (IsFinishingOrFinished()) return;
-    auto retry = std::move(onRetry);
-    HideAndClose();
-    if (retry) retry();
-}
+void ConnectionErrorPopup::Retry() { CloseThenRun(*this, onRetry); }
 
 }  // namespace View::Popups

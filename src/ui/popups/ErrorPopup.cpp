@@ -50,12 +50,7 @@ void ErrorPopup::Init(std::function<void()> action) {
     onButton = std::move(action);
     if (Platform::Text* text = mainText.Get()) text->key = "ErrorPopup.text";
     if (Core::Components::Basic::BtnText* button = mainBtn.Get()) {
-        clicks = button->onClick.Subscribe([this] {
-            if (IsFinishingOrFinished()) return;
-            auto action = std::move(onButton);
-            HideAndClose();
-            if (action) action();
-        });
+        clicks = button->onClick.Subscribe([this] { CloseThenRun(*this, onButton); });
     }
     Initialized();
 }

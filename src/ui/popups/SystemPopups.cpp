@@ -57,6 +57,13 @@ void AppQuit::Quit() {
     Core::Utils::Log("AppQuit").warn("the game was asked to quit, but nothing is installed to quit it");
 }
 
+void CloseThenRun(Core::UI::Pref::WrappedPopup& popup, std::function<void()>& action) {
+    if (popup.IsFinishingOrFinished()) return;
+    auto taken = std::move(action);
+    popup.HideAndClose();
+    if (taken) taken();
+}
+
 void SetWrapperOrder(Core::UI::Pref::WrappedPopup& popup, Platform::CanvasSortOrder order) {
     if (auto* wrapper = popup.wrapper.Get())
         if (Platform::Canvas* canvas = wrapper->canvas()) canvas->SetSortOrder(order);

@@ -30,5 +30,8 @@ public:
 
 // Raises the popup's wrapper canvas to the order.
 void SetWrapperOrder(Core::UI::Pref::WrappedPopup& popup, Platform::CanvasSortOrder order);
+// A button's answer that closes the popup: it closes, then runs the action once (taken
+// out of `action`; a tap while the popup closes does nothing).
+void CloseThenRun(Core::UI::Pref::WrappedPopup& popup, std::function<void()>& action);
 
 }  // namespace View::Popups
