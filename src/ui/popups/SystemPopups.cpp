@@ -7,6 +7,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UITemplates.h"
 #include "ui/framework/FrameworkComponents.h"
+#include "ui/popups/ads/AdvertPopups.h"
+#include "ui/popups/level/LevelPopups.h"
+#include "ui/popups/upgrades/UpgradePopups.h"
+#include "ui/screens/ScreenComponents.h"
 #include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/BlackScreens.h"
@@ -32,6 +36,7 @@ void RegisterSystemPopups() { RegisterSystemPopups(Platform::UITemplates::regist
 
 void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     Core::UI::RegisterFrameworkComponents(registry);
+    View::Screen::RegisterScreenComponents(registry);
     if (registry.Find("ErrorPopup")) return;
     ErrorPopup::Register(registry);
     ConnectionErrorPopup::Register(registry);
@@ -45,6 +50,9 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     TestStorePopup::Register(registry);
     BlackScreen::Register(registry);
     FadingBlackScreen::Register(registry);
+    RegisterLevelPopups(registry);
+    RegisterUpgradePopups(registry);
+    RegisterAdvertPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }

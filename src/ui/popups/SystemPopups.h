@@ -17,7 +17,8 @@ class WrappedPopup;
 
 namespace View::Popups {
 
-// Registers every popup kind of this module (and the framework's); again does nothing.
+// Registers every popup kind of this module (and the framework's and the screens');
+// again does nothing.
 void RegisterSystemPopups();
 void RegisterSystemPopups(Platform::ComponentRegistry& registry);
 

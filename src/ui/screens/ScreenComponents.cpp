@@ -1,0 +1,26 @@
+#include "ui/screens/ScreenComponents.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/UITemplates.h"
+#include "ui/framework/FrameworkComponents.h"
+#include "ui/screens/HotelGameScreen.h"
+#include "ui/screens/HotelViewScreen.h"
+
+namespace View::Screen {
+
+void RegisterScreenComponents() { RegisterScreenComponents(Platform::UITemplates::registry()); }
+
+void RegisterScreenComponents(Platform::ComponentRegistry& registry) {
+    Core::UI::RegisterFrameworkComponents(registry);
+    if (registry.Find("HotelViewScreen")) return;
+    HotelViewScreen::Register(registry);
+    HotelGameScreen::Register(registry);
+    RegisterHotelViewComponents(registry);
+    RegisterFlyComponents(registry);
+    RegisterHotelsScreensComponents(registry);
+    RegisterLevelScreenComponents(registry);
+    RegisterLevelWinComponents(registry);
+    RegisterGiftScreenComponents(registry);
+}
+
+}  // namespace View::Screen

@@ -1,0 +1,8 @@
+#include "platform/scene/ComponentRegistry.h"
+#include "ui/screens/ScreenComponents.h"
+
+namespace View::Screen {
+
+void RegisterLevelWinComponents(Platform::ComponentRegistry& registry) { (void)registry; }
+
+}  // namespace View::Screen
