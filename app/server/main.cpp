@@ -17,6 +17,8 @@
 //       batch id taken from each device.
 //   hotel-server support --db FILE PLAYER_ID COUNT
 //       sets the player's number of unread support replies.
+//   hotel-server social-account --db FILE ID FIRST_NAME
+//       makes an account of the stand-in social login provider and prints its password.
 //   hotel-server app-update --db FILE none|flexible|immediate [VERSION_CODE TOTAL_BYTES]
 //       sets the newer version the store's update check offers the game, and how.
 //
@@ -52,6 +54,7 @@
 #include "server/PlayerStore.h"
 #include "server/SupportStore.h"
 #include "server/PurchaseReceipts.h"
+#include "server/SocialAccounts.h"
 
 namespace {
 
@@ -65,7 +68,8 @@ constexpr const char* usage =
     "       hotel-server analytics --db FILE\n"
     "       hotel-server support --db FILE PLAYER_ID COUNT\n"
     "       hotel-server purchases --db FILE\n"
-    "       hotel-server app-update --db FILE none|flexible|immediate [VERSION_CODE TOTAL_BYTES]\n";
+    "       hotel-server app-update --db FILE none|flexible|immediate [VERSION_CODE TOTAL_BYTES]\n"
+    "       hotel-server social-account --db FILE ID FIRST_NAME\n";
 
 constexpr const char* help =
     "\n"
@@ -94,6 +98,10 @@ constexpr const char* help =
     "app-update sets what the store's update check answers the game (it stands in for\n"
     "the store): no newer version, or one of VERSION_CODE and TOTAL_BYTES bytes offered as\n"
     "a flexible update (downloaded while the game runs) or an immediate one.\n"
+    "\n"
+    "social-account makes an account of the social login provider the server stands in\n"
+    "for (or gives an existing one a new password), and prints its password: the game\n"
+    "logs in with the id and password, and the server then vouches for that account.\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
@@ -208,6 +216,16 @@ int SetAppUpdate(const Options& options) {
     return 0;
 }
 
+int CreateSocialAccount(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 3)
+        return Usage("social-account: expected --db FILE ID FIRST_NAME");
+    if (options.positional[1].empty() || options.positional[1].find('/') != std::string::npos)
+        return Usage("social-account: the id must be a non-empty name without '/'");
+    Server::SocialAccounts accounts(options.db);
+    std::cout << accounts.CreateAccount(options.positional[1], options.positional[2]) << "\n";
+    return 0;
+}
+
 std::string UtcText(int64_t unixMs) {
     const std::time_t seconds = static_cast<std::time_t>(unixMs / 1000);
     std::tm utc{};
@@ -319,6 +337,9 @@ int Serve(const Options& options) {
         http.ServeGet(&Server::HappeningsHandler::Serves,
                       [&happenings](const std::string& path) { return happenings->Get(path); });
     }
+    Server::SocialAccounts social(options.db);
+    game.SetSocialAccounts(&social);
+    http.ServeGet(&Server::SocialAccounts::ServesPicture, [&social](const std::string& path) { return social.HandlePicture(path); });
     Server::AppUpdateSetting appUpdate(options.db);
     http.ServeGet(&Server::AppUpdateSetting::Serves, [&appUpdate](const std::string& path) { return appUpdate.Handle(path); });
     http.ServeGet(&Server::PurchaseReceipts::ServesMaxGross,
@@ -328,6 +349,7 @@ int Serve(const Options& options) {
         std::cerr << "hotel-server: cannot listen on " << options.host << ":" << options.port << "\n";
         return 1;
     }
+    social.RegisterWith(game, "http://" + options.host + ":" + std::to_string(port));
     std::thread stopper([&http, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
@@ -361,6 +383,7 @@ int main(int argc, char** argv) {
         if (!options.positional.empty() && options.positional[0] == "happenings") return EditHappenings(options);
         if (!options.positional.empty() && options.positional[0] == "purchases") return ListPurchases(options);
         if (!options.positional.empty() && options.positional[0] == "app-update") return SetAppUpdate(options);
+        if (!options.positional.empty() && options.positional[0] == "social-account") return CreateSocialAccount(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

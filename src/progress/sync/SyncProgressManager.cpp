@@ -465,6 +465,7 @@ void SyncProgressManager::SyncPlayerProgress(SyncProgress syncProgress) {
 }
 
 ::Platform::Task<CheckProgressResult> SyncProgressManager::CheckProgress(const std::optional<std::string>& facebookUserId,
+                                                                        std::string accessToken,
                                                                         Model::Players::ProgressDto progress) {
     if (!facebookUserId || facebookUserId->empty()) {
         log().warn("Trying to check progress with empty facebook user id");
@@ -472,6 +473,7 @@ void SyncProgressManager::SyncPlayerProgress(SyncProgress syncProgress) {
     }
     Network::CheckProgressData data;
     data.facebookUserId = facebookUserId;
+    data.facebookAccessToken = std::move(accessToken);
     data.progress = std::move(progress);
     Network::CheckProgressReq req;
     req.data = SignedDataDto<Network::CheckProgressData>(data);

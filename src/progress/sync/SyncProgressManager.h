@@ -75,9 +75,10 @@ public:
 
     // Collects the server's orders and clock; false on any failure.
     ::Platform::Task<bool> Check();
-    // Whether the progress stored under the player's social-login account is newer.
+    // Whether the progress stored under the player's social-login account is newer;
+    // the login's access token proves the account is the player's.
     ::Platform::Task<CheckProgressResult> CheckProgress(const std::optional<std::string>& facebookUserId,
-                                                        Model::Players::ProgressDto progress);
+                                                        std::string accessToken, Model::Players::ProgressDto progress);
 
     // Sending or waiting to send.
     bool uploadBusy() const { return syncExecutor.runningNow(); }
