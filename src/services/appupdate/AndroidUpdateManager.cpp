@@ -18,7 +18,7 @@ const Core::Utils::Log& log() {
 }
 
 // The object the manager's routines run on; it only lives.
-class UpdateManagerRunner final : public Platform::Component {};
+class UpdateManagerRunner final : public ::Platform::Component {};
 
 AndroidUpdateManager::LibraryFactory& DefaultFactory() {
     static AndroidUpdateManager::LibraryFactory factory;
@@ -62,8 +62,8 @@ std::shared_ptr<AndroidUpdateManager> AndroidUpdateManager::instance() {
 void AndroidUpdateManager::SetLibraryFactory(LibraryFactory factory) { DefaultFactory() = std::move(factory); }
 
 AndroidUpdateManager::AndroidUpdateManager(LibraryFactory libraryFactory) : factory(std::move(libraryFactory)) {
-    auto* object = Platform::GameObject::Create("AndroidUpdateManager");
-    Platform::GameObject::DontDestroyOnLoad(object);
+    auto* object = ::Platform::GameObject::Create("AndroidUpdateManager");
+    ::Platform::GameObject::DontDestroyOnLoad(object);
     runner = object->AddComponent<UpdateManagerRunner>();
     progressFormatter =
         onProgressBytesDownloaded.Subscribe([this](uint64_t downloaded, uint64_t total) { FormatProgress(downloaded, total); });
@@ -72,7 +72,7 @@ AndroidUpdateManager::AndroidUpdateManager(LibraryFactory libraryFactory) : fact
 AndroidUpdateManager::~AndroidUpdateManager() { Destroy(); }
 
 void AndroidUpdateManager::Destroy() {
-    if (runner) Platform::GameObject::Destroy(&runner->gameObject());
+    if (runner) ::Platform::GameObject::Destroy(&runner->gameObject());
     runner = nullptr;
 }
 
@@ -97,9 +97,9 @@ bool AndroidUpdateManager::isFlexibleUpdateAllowed() const {
     return info && info->IsUpdateTypeAllowed(AppUpdateType::flexible, false);
 }
 
-void AndroidUpdateManager::Run(Platform::Task<void> routine) { std::move(routine).Forget(Platform::CancelReport::ignore); }
+void AndroidUpdateManager::Run(::Platform::Task<void> routine) { std::move(routine).Forget(::Platform::CancelReport::ignore); }
 
-void AndroidUpdateManager::Refuse(Platform::Signal<std::string>& signal, const std::string& reason) {
+void AndroidUpdateManager::Refuse(::Platform::Signal<std::string>& signal, const std::string& reason) {
     log().error(reason);
     if (signal.HasSubscribers()) signal.Invoke(reason);
 }
@@ -141,12 +141,12 @@ void AndroidUpdateManager::StartFlexibleUpdate(bool allowAssetPackDeletion) {
 
 Platform::Task<void> AndroidUpdateManager::FlexibleUpdate(bool allowAssetPackDeletion) {
     busy = true;
-    const auto token = runner ? runner->RoutineToken() : Platform::CancellationToken{};
+    const auto token = runner ? runner->RoutineToken() : ::Platform::CancellationToken{};
     const auto request = library->StartUpdate(*info, AppUpdateType::flexible, allowAssetPackDeletion);
     while (!request->isDone()) {
         if (onProgressBytesDownloaded.HasSubscribers())
             onProgressBytesDownloaded.Invoke(request->bytesDownloaded(), request->totalBytesToDownload());
-        co_await Platform::NextFrame(token);
+        co_await ::Platform::NextFrame(token);
     }
     busy = false;
     lastError = request->error();
@@ -185,9 +185,9 @@ void AndroidUpdateManager::StartImmediateUpdate(bool allowAssetPackDeletion) {
 
 Platform::Task<void> AndroidUpdateManager::ImmediateUpdate(bool allowAssetPackDeletion) {
     busy = true;
-    const auto token = runner ? runner->RoutineToken() : Platform::CancellationToken{};
+    const auto token = runner ? runner->RoutineToken() : ::Platform::CancellationToken{};
     const auto request = library->StartUpdate(*info, AppUpdateType::immediate, allowAssetPackDeletion);
-    while (!request->isDone()) co_await Platform::NextFrame(token);
+    while (!request->isDone()) co_await ::Platform::NextFrame(token);
     busy = false;
     lastError = request->error();
     log().error("Failed Immediate Update: " + std::string(NameOf(lastError)));

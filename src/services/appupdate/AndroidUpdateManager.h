@@ -38,10 +38,10 @@ public:
     AndroidUpdateManager(const AndroidUpdateManager&) = delete;
     AndroidUpdateManager& operator=(const AndroidUpdateManager&) = delete;
 
-    Platform::Signal<std::string> onInfoUpdateCompleted;
-    Platform::Signal<uint64_t, uint64_t> onProgressBytesDownloaded;
-    Platform::Signal<std::string> onFlexibleUpdateCompleted;
-    Platform::Signal<std::string> onFinishUpdateError;
+    ::Platform::Signal<std::string> onInfoUpdateCompleted;
+    ::Platform::Signal<uint64_t, uint64_t> onProgressBytesDownloaded;
+    ::Platform::Signal<std::string> onFlexibleUpdateCompleted;
+    ::Platform::Signal<std::string> onFinishUpdateError;
 
     void CheckForUpdate();
     void StartFlexibleUpdate(bool allowAssetPackDeletion);
@@ -61,18 +61,18 @@ public:
 
 private:
     AppUpdateLibrary* Library();
-    Platform::Task<void> Check();
-    Platform::Task<void> FlexibleUpdate(bool allowAssetPackDeletion);
-    Platform::Task<void> CompleteFlexible();
-    Platform::Task<void> ImmediateUpdate(bool allowAssetPackDeletion);
-    void Run(Platform::Task<void> routine);
-    void Refuse(Platform::Signal<std::string>& signal, const std::string& reason);
+    ::Platform::Task<void> Check();
+    ::Platform::Task<void> FlexibleUpdate(bool allowAssetPackDeletion);
+    ::Platform::Task<void> CompleteFlexible();
+    ::Platform::Task<void> ImmediateUpdate(bool allowAssetPackDeletion);
+    void Run(::Platform::Task<void> routine);
+    void Refuse(::Platform::Signal<std::string>& signal, const std::string& reason);
     void FormatProgress(uint64_t downloaded, uint64_t total);
 
     LibraryFactory factory;
     std::shared_ptr<AppUpdateLibrary> library;
     bool libraryTried = false;
-    Platform::Ref<Platform::Component> runner;
+    ::Platform::Ref<::Platform::Component> runner;
     std::string progressAnime;
     std::string progressText;
     bool busy = false;
@@ -80,7 +80,7 @@ private:
     bool flexibleUpdateSuccess = false;
     std::optional<AppUpdateInfo> info;
     AppUpdateErrorCode lastError = AppUpdateErrorCode::NoError;
-    Platform::Subscription progressFormatter;
+    ::Platform::Subscription progressFormatter;
 };
 
 }  // namespace Core::Managers

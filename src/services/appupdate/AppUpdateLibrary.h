@@ -71,12 +71,12 @@ public:
 class AppUpdateLibrary {
 public:
     virtual ~AppUpdateLibrary() = default;
-    virtual Platform::Task<AppUpdateInfoAnswer> RequestUpdateInfo() = 0;
+    virtual ::Platform::Task<AppUpdateInfoAnswer> RequestUpdateInfo() = 0;
     virtual std::shared_ptr<AppUpdateRequest> StartUpdate(const AppUpdateInfo& info, AppUpdateType type,
                                                           bool allowAssetPackDeletion) = 0;
     // Installs a downloaded flexible update; the store restarts the app when it can,
     // so an answer means it did not.
-    virtual Platform::Task<AppUpdateErrorCode> CompleteUpdate() = 0;
+    virtual ::Platform::Task<AppUpdateErrorCode> CompleteUpdate() = 0;
 };
 
 }  // namespace Core::Managers

@@ -27,10 +27,10 @@ public:
     AppUpdateStatus status() const override { return state; }
     AppUpdateErrorCode error() const override { return code; }
 
-    static Platform::Task<void> Download(std::shared_ptr<StandInRequest> self) {
+    static ::Platform::Task<void> Download(std::shared_ptr<StandInRequest> self) {
         self->state = AppUpdateStatus::Downloading;
         for (int frame = 1; frame <= AppUpdateStandIn::downloadFrames; ++frame) {
-            co_await Platform::NextFrame();
+            co_await ::Platform::NextFrame();
             self->downloaded = self->total * static_cast<uint64_t>(frame) / AppUpdateStandIn::downloadFrames;
         }
         if (self->type == AppUpdateType::flexible) {
@@ -81,11 +81,11 @@ AppUpdateInfoAnswer AppUpdateStandIn::ReadSetting(const std::string& body) {
 }
 
 Platform::Task<AppUpdateInfoAnswer> AppUpdateStandIn::RequestUpdateInfo() {
-    Platform::WebRequestData request;
+    ::Platform::WebRequestData request;
     request.method = "GET";
     request.url = settingUrl;
-    const Platform::WebResponse response = co_await Platform::WebRequest::Send(std::move(request));
-    if (response.outcome != Platform::WebOutcome::success) co_return AppUpdateInfoAnswer{AppUpdateErrorCode::ErrorApiNotAvailable, {}};
+    const ::Platform::WebResponse response = co_await ::Platform::WebRequest::Send(std::move(request));
+    if (response.outcome != ::Platform::WebOutcome::success) co_return AppUpdateInfoAnswer{AppUpdateErrorCode::ErrorApiNotAvailable, {}};
     co_return ReadSetting(response.body);
 }
 
@@ -93,7 +93,7 @@ std::shared_ptr<AppUpdateRequest> AppUpdateStandIn::StartUpdate(const AppUpdateI
     if (info.availability != UpdateAvailability::UpdateAvailable) return StandInRequest::Refused(AppUpdateErrorCode::ErrorUpdateUnavailable);
     if (!info.IsUpdateTypeAllowed(type, false)) return StandInRequest::Refused(AppUpdateErrorCode::ErrorUpdateNotAllowed);
     auto request = std::make_shared<StandInRequest>(info.totalBytes, type);
-    StandInRequest::Download(request).Forget(Platform::CancelReport::ignore);
+    StandInRequest::Download(request).Forget(::Platform::CancelReport::ignore);
     return request;
 }
 

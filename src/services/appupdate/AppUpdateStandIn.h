@@ -19,10 +19,10 @@ public:
     // settingUrl: the server's "/api/v1/stand-in/app-update" address.
     explicit AppUpdateStandIn(std::string settingUrl);
 
-    Platform::Task<AppUpdateInfoAnswer> RequestUpdateInfo() override;
+    ::Platform::Task<AppUpdateInfoAnswer> RequestUpdateInfo() override;
     std::shared_ptr<AppUpdateRequest> StartUpdate(const AppUpdateInfo& info, AppUpdateType type,
                                                   bool allowAssetPackDeletion) override;
-    Platform::Task<AppUpdateErrorCode> CompleteUpdate() override;
+    ::Platform::Task<AppUpdateErrorCode> CompleteUpdate() override;
 
     // The setting's reply as the service's answer; a reply that is no setting is ErrorInternalError.
     static AppUpdateInfoAnswer ReadSetting(const std::string& body);

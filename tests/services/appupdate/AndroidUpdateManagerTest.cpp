@@ -36,17 +36,17 @@ public:
                                AppUpdateInfo{UpdateAvailability::UpdateAvailable, 7, 1000, true, false}};
     std::shared_ptr<ScriptedRequest> request = std::make_shared<ScriptedRequest>();
     int starts = 0;
-    Platform::Task<AppUpdateInfoAnswer> RequestUpdateInfo() override { co_return answer; }
+    ::Platform::Task<AppUpdateInfoAnswer> RequestUpdateInfo() override { co_return answer; }
     std::shared_ptr<AppUpdateRequest> StartUpdate(const AppUpdateInfo&, AppUpdateType, bool) override {
         ++starts;
         return request;
     }
-    Platform::Task<AppUpdateErrorCode> CompleteUpdate() override { co_return AppUpdateErrorCode::ErrorUpdateFailed; }
+    ::Platform::Task<AppUpdateErrorCode> CompleteUpdate() override { co_return AppUpdateErrorCode::ErrorUpdateFailed; }
 };
 
 class AndroidUpdateManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override { Platform::FrameLoop::Reset(); }
+    void TearDown() override { ::Platform::FrameLoop::Reset(); }
 
     std::unique_ptr<AndroidUpdateManager> Make() {
         auto manager = std::make_unique<AndroidUpdateManager>([this] { return library; });
@@ -58,8 +58,8 @@ protected:
 
     std::shared_ptr<ScriptedLibrary> library = std::make_shared<ScriptedLibrary>();
     std::vector<std::string> said;
-    Platform::SubscriptionBag subscriptions;
-    Platform::HeadlessPump pump;
+    ::Platform::SubscriptionBag subscriptions;
+    ::Platform::HeadlessPump pump;
 };
 
 TEST_F(AndroidUpdateManagerTest, WithoutAnUpdateEverythingIsRefusedAndACheckReportsNoError) {
@@ -130,7 +130,7 @@ TEST_F(AndroidUpdateManagerTest, TheProgressBarGrowsToElevenBarsAndStartsAgain) 
 TEST_F(AndroidUpdateManagerTest, WithoutAStoreLibraryTheCheckSaysSo) {
     AndroidUpdateManager manager([]() -> std::shared_ptr<AppUpdateLibrary> { throw std::runtime_error("no store"); });
     std::string text;
-    const Platform::Subscription told = manager.onInfoUpdateCompleted.Subscribe([&text](const std::string& t) { text = t; });
+    const ::Platform::Subscription told = manager.onInfoUpdateCompleted.Subscribe([&text](const std::string& t) { text = t; });
     manager.CheckForUpdate();
     EXPECT_EQ(text, "Can't create AppUpdateManager");
     EXPECT_EQ(manager.errorCode(), AppUpdateErrorCode::ErrorApiNotAvailable);
@@ -163,7 +163,7 @@ TEST(AppUpdateStandInTest, TheServersSettingBecomesTheStoresAnswer) {
 }
 
 TEST(AppUpdateStandInTest, AFlexibleDownloadEndsDownloadedAndAnImmediateOneCannotReplaceTheProgram) {
-    Platform::HeadlessPump pump;
+    ::Platform::HeadlessPump pump;
     AppUpdateStandIn standIn("http://127.0.0.1:1/unused");
     const AppUpdateInfo info{UpdateAvailability::UpdateAvailable, 8, 6000, true, false};
     const auto flexible = standIn.StartUpdate(info, AppUpdateType::flexible, false);
@@ -182,7 +182,7 @@ TEST(AppUpdateStandInTest, AFlexibleDownloadEndsDownloadedAndAnImmediateOneCanno
                                                AppUpdateType::immediate, false);
     pump.Frames(AppUpdateStandIn::downloadFrames + 1);
     EXPECT_EQ(immediate->error(), AppUpdateErrorCode::ErrorUpdateFailed);
-    Platform::FrameLoop::Reset();
+    ::Platform::FrameLoop::Reset();
 }
 
 }  // namespace
