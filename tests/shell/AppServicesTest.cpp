@@ -12,6 +12,7 @@
 
 #include "common/AppProxy.h"
 #include "common/AppSignals.h"
+#include "common/BuildInfo.h"
 #include "data/tables/AvatarPic.h"
 #include "platform/async/CompletionSource.h"
 #include "progress/CommandsFixture.h"
@@ -239,6 +240,23 @@ TEST_F(FacebookModuleTest, APurchaseReportBeforeTheLibraryIsReadyIsDroppedAndDis
     EXPECT_FALSE(facebook->IsLoggedIn());
     EXPECT_EQ(facebook->GetSelfAvatar(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(Core::AppModule::FacebookModuleImpl::PicturePath()));
+}
+
+TEST(BuildInfoTest, TheBuildIsNamedByItsBranchAndNumberOrNotAtAll) {
+    using Core::Integration::BuildInfo;
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{R"({"branchName":"main","buildNum":"42"})", true},
+                 {R"({"branchName":"main"})", false},
+                 {R"({"branchName":"main","buildNum":42})", false},
+                 {"not json", false}};
+    for (const auto& c : cases) EXPECT_EQ(BuildInfo::Parse(c.text).has_value(), c.read) << c.text;
+    // The build writes the resource, so the game always names itself.
+    const auto dto = BuildInfo::ReadDto();
+    ASSERT_TRUE(dto);
+    EXPECT_EQ(BuildInfo::DisplayText(), "Build: " + dto->branchName + " #" + dto->buildNum);
+    EXPECT_EQ(BuildInfo::ReleaseName(), dto->branchName + ":" + dto->buildNum);
 }
 
 TEST(FacebookToolsModuleTest, OtherPlayersPicturesComeThroughTheServerWithoutAnyToken) {
