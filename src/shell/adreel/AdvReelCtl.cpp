@@ -113,11 +113,16 @@ Platform::Task<void> AdvReelCtlImpl::MaybeApplyGiftRewards() {
     }
     if (!views.showGift) co_return;
     Interacts::Enable(InteractContext::appRoutines);
-    co_await views.showGift(rewards, [this, slot](const std::vector<Model::Rewards::Reward>& claimed) {
-        // The rewards and the count of gifts handed out in one command.
-        Core::Commands::Main::CollectAdvReelGiftCommand collect(claimed, slot);
-        app().commands->ExecuteOrFail(collect);
-    });
+    // Made before the wait: a capturing temporary inside a co_await expression is freed
+    // twice by the compiler.
+    std::function<void(const std::vector<Model::Rewards::Reward>&)> onClaimed =
+        [this, slot](const std::vector<Model::Rewards::Reward>& claimed) {
+            // The rewards and the count of gifts handed out in one command.
+            Core::Commands::Main::CollectAdvReelGiftCommand collect(claimed, slot);
+            app().commands->ExecuteOrFail(collect);
+        };
+    Platform::Task<void> shown = views.showGift(rewards, std::move(onClaimed));
+    co_await shown;
 }
 
 Platform::Task<void> AdvReelCtlImpl::MaybeOpenAdvReelPopup() {
@@ -140,7 +145,8 @@ Platform::Task<void> AdvReelCtlImpl::ShowAdvReelPopup() {
     }
     if (!views.showPopup) co_return;
     Interacts::Enable(InteractContext::appRoutines);
-    co_await views.showPopup(AdvReelSlotDatas::GetDatas(boosters));
+    Platform::Task<void> shown = views.showPopup(AdvReelSlotDatas::GetDatas(boosters));
+    co_await shown;
 }
 
 void AdvReelCtlImpl::OnIconBtnClick(Platform::Transform* tooltipAnchor) {
