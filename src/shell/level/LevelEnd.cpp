@@ -19,6 +19,7 @@
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/LevelCommandRunner.h"
 #include "level/runtime/LevelTriggerIds.h"
+#include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"
 #include "progress/commands/AppAccess.h"
@@ -96,9 +97,10 @@ Platform::Task<void> LevelFlow::WinFlow() {
     const bool hard = level->levelMeta && level->levelMeta->hard();
     bool shown = true;
     try {
-        co_await state->ui->ShowLevelWinScreen(app, hard, [this, alive]() {
+        Platform::Task<void> showing = state->ui->ShowLevelWinScreen(app, hard, [this, alive]() {
             if (!alive.IsCancellationRequested()) OnLevelWinContinue();
         });
+        co_await showing;
     } catch (const std::exception& error) {
         log().error("The level-win screen could not be shown", error);
         shown = false;
@@ -348,9 +350,8 @@ void LevelFlow::QueueEndPopup(const char* what, const std::function<std::shared_
                               std::shared_ptr<bool> answered) {
     try {
         auto task = create();
-        Core::UI::SubscribeOnce(task->onEndQueue(), [this, alive = state->life.Token(), what, answered]() {
-            if (alive.IsCancellationRequested() || *answered) return;
-            LeaveAfterFailedPopup(what, false);
+        Core::UI::SubscribeOnce(task->onEndQueue(), [this, what, answered]() {
+            CheckAnswered(what, answered).Forget(Platform::CancelReport::ignore);
         });
         host.main().taskManager().Enqueue(task);
     } catch (const std::exception& error) {
@@ -358,6 +359,13 @@ void LevelFlow::QueueEndPopup(const char* what, const std::function<std::shared_
         *answered = true;
         LeaveAfterFailedPopup(what, false);
     }
+}
+
+Platform::Task<void> LevelFlow::CheckAnswered(const char* what, std::shared_ptr<bool> answered) {
+    // A popup may answer as its close ends: give it the frame.
+    Platform::Task<void> frame = Platform::NextFrame(state->life.Token()).AsTask();
+    co_await frame;
+    if (!*answered) LeaveAfterFailedPopup(what, false);
 }
 
 void LevelFlow::LeaveAfterFailedPopup(const char* what, bool isWon) {

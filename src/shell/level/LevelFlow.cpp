@@ -139,7 +139,9 @@ Platform::Task<void> LevelFlow::StartCurrentLevelWithEvent(std::optional<Model::
     if (app.appFlags && app.appFlags->disableLevelStart()) co_return;
     Core::PlayerLevelStart start;
     start.boosters = boosters;
-    co_await StartPlayerLevel(std::move(start));
+    // Started apart from the wait: no temporary of the call lives across it.
+    Platform::Task<void> starting = StartPlayerLevel(std::move(start));
+    co_await starting;
 }
 
 Platform::Task<void> LevelFlow::StartPlayerLevel(Core::PlayerLevelStart start) {
@@ -184,7 +186,8 @@ Platform::Task<void> LevelFlow::StartPlayerLevel(Core::PlayerLevelStart start) {
 Platform::Task<void> LevelFlow::StartPlayerLevel2(Core::PlayerLevelStart start,
                                                   std::optional<Model::Level::CustomLevelStart> overrideStart) {
     if (!overrideStart) {
-        co_await StartPlayerLevel(std::move(start));
+        Platform::Task<void> starting = StartPlayerLevel(std::move(start));
+        co_await starting;
         co_return;
     }
     Model::Level::CustomLevelStart custom = *overrideStart;
@@ -192,7 +195,8 @@ Platform::Task<void> LevelFlow::StartPlayerLevel2(Core::PlayerLevelStart start,
     custom.customScenario = start.customScenario;
     custom.runningTutorId = start.runningTutorId;
     custom.onGamePreparedToStart = start.onGamePreparedToStart;
-    co_await StartCustomLevel(std::move(custom));
+    Platform::Task<void> starting = StartCustomLevel(std::move(custom));
+    co_await starting;
 }
 
 void LevelFlow::ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart& start) {
@@ -262,13 +266,15 @@ Platform::Task<void> LevelFlow::PrepareGameForRestart() {
     }
     const double deadline = Platform::Time::time() + cleanUpSeconds;
     bool timedOut = false;
-    co_await Platform::WaitUntil(
-        [this, deadline, &timedOut]() {
-            if (!state->game || !state->game->isStarting()) return true;
-            timedOut = Platform::Time::time() >= deadline;
-            return timedOut;
-        },
-        alive);
+    Platform::Task<void> waiting = Platform::WaitUntil(
+                                       [this, deadline, &timedOut]() {
+                                           if (!state->game || !state->game->isStarting()) return true;
+                                           timedOut = Platform::Time::time() >= deadline;
+                                           return timedOut;
+                                       },
+                                       alive)
+                                       .AsTask();
+    co_await waiting;
     if (timedOut) {
         log().error("PrepareGameForRestart: Game still not ended, exiting with error by timeout");
         state->ui->ShowErrorPopup();
@@ -295,7 +301,10 @@ Platform::Task<void> LevelFlow::StartPreparedLevel() {
     if (cinematic) state->ui->StartCinematicFadeIn(screen);
     co_await state->ui->SetCameraGameMode(main, true, cinematic);
     if (alive.IsCancellationRequested()) co_return;
-    if (cinematic) co_await Platform::Delay(cinematicPauseSeconds, alive);
+    if (cinematic) {
+        Platform::Task<void> pause = Platform::Delay(cinematicPauseSeconds, alive).AsTask();
+        co_await pause;
+    }
     if (auto* shown = state->hotelGameScreen.Get()) co_await state->ui->ShowLevelBriefingStrip(*shown);
     if (alive.IsCancellationRequested()) co_return;
     // The level may have been left or replaced meanwhile.

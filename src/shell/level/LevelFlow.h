@@ -95,6 +95,7 @@ private:
     // is left for the hotel view with the error popup: never a level that stands still.
     void QueueEndPopup(const char* what, const std::function<std::shared_ptr<Core::UI::UITask>()>& create,
                        std::shared_ptr<bool> answered);
+    Platform::Task<void> CheckAnswered(const char* what, std::shared_ptr<bool> answered);
     void LeaveAfterFailedPopup(const char* what, bool isWon);
 };
 
