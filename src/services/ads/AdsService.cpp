@@ -47,7 +47,7 @@ void AdsService::OnPreloaderTick() {
     try {
         PreLoadRewardedAd();
     } catch (const std::exception& error) {
-        log()->error("PreLoadRewardedAd error: ", error);
+        log()->error("PreLoadRewardedAd error:", error);
     }
 }
 
@@ -119,7 +119,7 @@ bool AdsService::Show(ShowFn&& show, OnResult onResult) {
         try {
             if (onResult) onResult(result);
         } catch (const std::exception& error) {
-            log()->error("Result callback error: ", error);
+            log()->error("Result callback error:", error);
         }
         if (liveHost) liveHost->HideCover();
     };
