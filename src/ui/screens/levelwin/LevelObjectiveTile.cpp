@@ -1,6 +1,5 @@
 #include "ui/screens/levelwin/LevelObjectiveTile.h"
 
-#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,6 +9,7 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
+#include "ui/screens/levelwin/PlayEffectOnce.h"
 
 namespace View::Screen::LevelWin {
 
@@ -40,12 +40,11 @@ void LevelObjectiveTile::SetCoinsVisible(bool visible, bool showConfetti) {
     if (auto* text = coinsTxt.Get()) text->gameObject().SetActive(visible);
     Platform::GameObject* fx = confettiFx.Get();
     if (!fx) return;
-    fx->SetActive(showConfetti);
-    if (!showConfetti) return;
-    for (auto* particles : fx->GetComponentsInChildren<Platform::ParticleSystem>()) {
-        particles->Clear(false);
-        particles->Play(false);
+    if (!showConfetti) {
+        fx->SetActive(false);
+        return;
     }
+    PlayEffectOnce(*fx);
     Core::Managers::Audio::Sounds::PlayLevelWinConfetti();
 }
 

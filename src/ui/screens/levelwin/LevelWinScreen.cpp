@@ -31,6 +31,7 @@
 #include "ui/framework/templates/Templates.h"
 #include "ui/screens/levelwin/LevelObjectiveTile.h"
 #include "ui/screens/levelwin/MoneyCounter.h"
+#include "ui/screens/levelwin/PlayEffectOnce.h"
 
 namespace View::Screen::LevelWin {
 
@@ -109,8 +110,7 @@ Platform::Task<void> LevelWinScreen::InitAndShow(Core::App& owner, Model::Game::
 Platform::Sequence LevelWinScreen::ShowBaseResults() {
     const auto& rewards = results();
     if (auto* counter = coinsCounterPane.Get()) counter->SetValue(0);
-    currentPanelCoins = RegionCoins() - rewards.TotalRewardCoins();
-    ShowPaneCoins(currentPanelCoins);
+    ShowPaneCoins(RegionCoins() - rewards.TotalRewardCoins());
 
     const std::pair<LevelObjectiveTile*, GoalType> goals[] = {
         {likes.Get(), GoalType::likes}, {smiles.Get(), GoalType::smiles}, {rooms.Get(), GoalType::rooms}};
@@ -215,10 +215,7 @@ Platform::Task<void> LevelWinScreen::RewardChunkAnim(int32_t newCounterCoins, in
     const int32_t delta = newCounterCoins - counter->value;
     if (delta < 1) co_return;
     const float duration = MoneyCounter::EvalTime(delta);
-    if (auto* fx = coinsCounterFx.Get()) {
-        fx->SetActive(false);
-        fx->SetActive(true);
-    }
+    if (auto* fx = coinsCounterFx.Get()) PlayEffectOnce(*fx);
     Sounds::PlayMoneyCounterSounds();
     countSoundOn = true;
     co_await TweenExtensions::ToTaskOnComplete(counter->SetValueAnimated(newCounterCoins, duration));
@@ -258,7 +255,10 @@ Platform::Task<void> LevelWinScreen::RewardForAdsAnim() {
     ShowPaneCoins(RegionCoins());
 }
 
-void LevelWinScreen::ShowPaneCoins(int32_t coins) { shownPaneCoins = coins; }
+void LevelWinScreen::ShowPaneCoins(int32_t coins) {
+    shownPaneCoins = coins;
+    currentPanelCoins = coins;
+}
 
 void LevelWinScreen::HideAndDestroy() {
     Platform::CanvasGroup* group = rootCanvasGroup.Get();
@@ -300,6 +300,7 @@ void LevelWinScreen::Register(Platform::ComponentRegistry& registry) {
         .Field("noTrash", &LevelWinScreen::noTrash)
         .Field("noExpire", &LevelWinScreen::noExpire)
         .Field("difficultyTxt", &LevelWinScreen::difficultyTxt)
+        .Field("coinsPaneSlot", &LevelWinScreen::coinsPaneSlot)
         .Field("coinsFlyIconSource", &LevelWinScreen::coinsFlyIconSource)
         .Field("hardLevelBonusFx", &LevelWinScreen::hardLevelBonusFx)
         .Field("coinsCounterFx", &LevelWinScreen::coinsCounterFx);

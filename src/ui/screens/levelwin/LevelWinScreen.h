@@ -79,6 +79,8 @@ public:
     Platform::Ref<LevelObjectiveTile> likes, smiles, rooms;
     Platform::Ref<LevelObjectiveTile> noBanish, noTrash, noExpire;
     Platform::Ref<Platform::Text> difficultyTxt;  // optional
+    // Where the player's coins pane is placed.
+    Platform::Ref<Platform::Transform> coinsPaneSlot;
     Platform::Ref<Platform::Transform> coinsFlyIconSource;
     Platform::Ref<Platform::GameObject> hardLevelBonusFx;  // optional
     Platform::Ref<Platform::GameObject> coinsCounterFx;
