@@ -103,6 +103,10 @@ ROOT = "LevelWinScreen"
 PANEL = ROOT + "/SafeArea/Root"
 
 
+def coin_image(path):
+    return {"type": "CoinImage", "coin1": ref(path + "/Coin1"), "coin2": ref(path + "/Coin2")}
+
+
 def coin_pair(path, size):
     """The two regions' coins; code shows the current one."""
     return [obj("Coin1", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (size, size)),
@@ -144,9 +148,10 @@ def goal_tile(name, sprite):
                 [dict(text(None, 38, TEXT_BROWN), alignment="left")]),
         ]),
         obj("Coins", rect((0.5, 0), (0.5, 0), (0.5, 0), (160, 50), (0, 10)), [image("levelwin/plate", [20, 20, 20, 20])], [
-            obj("Coin", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (40, 40), (26, 2)), [], coin_pair(path + "/Coins/Coin", 40)),
+            obj("Coin", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (40, 40), (26, 2)), [coin_image(path + "/Coins/Coin")],
+                coin_pair(path + "/Coins/Coin", 40)),
             obj("Count", rect((0, 0), (1, 1), (0, 0.5), (-56, -8), (50, 2)),
-                [dict(text(None, 30, TEXT_BROWN), text="+0")]),
+                [dict(text(None, 30, TEXT_BROWN), text="0")]),
         ]),
         confetti("Confetti"),
     ])
@@ -166,8 +171,9 @@ def rule_tile(name, sprite):
         obj("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (60, 60), (8, 0)),
             [image(sprite, preserveAspect=True, raycastTarget=False)]),
         obj("Coins", rect((1, 0.5), (1, 0.5), (1, 0.5), (112, 48), (-8, 0)), [image("levelwin/plate", [20, 20, 20, 20])], [
-            obj("Coin", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (34, 34), (22, 2)), [], coin_pair(path + "/Coins/Coin", 34)),
-            obj("Count", rect((0, 0), (1, 1), (0, 0.5), (-44, -8), (40, 2)), [dict(text(None, 28, TEXT_BROWN), text="+0")]),
+            obj("Coin", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (34, 34), (22, 2)), [coin_image(path + "/Coins/Coin")],
+                coin_pair(path + "/Coins/Coin", 34)),
+            obj("Count", rect((0, 0), (1, 1), (0, 0.5), (-44, -8), (40, 2)), [dict(text(None, 28, TEXT_BROWN), text="0")]),
         ]),
         confetti("Confetti"),
     ])
@@ -210,7 +216,8 @@ def level_win_screen(hard):
          "shapeBox": [260, 70], "endColor": [1, 1, 1, 0]},
         {"type": "UIParticleSystem", "sprite": "levelwin/glint", "raycastTarget": False}]) for i in range(2)]
     counter_children = [
-        obj("Coin", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (84, 84), (-110, 0)), [], coin_pair(counter + "/Coin", 84)),
+        obj("Coin", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (84, 84), (-110, 0)), [coin_image(counter + "/Coin")],
+            coin_pair(counter + "/Coin", 84)),
         obj("Money", rect((0.5, 0.5), (0.5, 0.5), (0, 0.5), (240, 90), (-58, 0)),
             [dict(text(None, 72, TEXT_BROWN), text="0", alignment="left")]),
         obj("Glints", STRETCH, [], glints, active=False),

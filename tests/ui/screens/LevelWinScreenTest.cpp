@@ -40,6 +40,8 @@
 #include "support/TempFolder.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/screens/ScreenComponents.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/FlyHub.h"
 #include "ui/screens/levelwin/LevelObjectiveTile.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 #include "ui/screens/levelwin/MoneyCounter.h"
@@ -274,6 +276,27 @@ TEST_F(LevelWinScreenTest, TheCountGoesChunkByChunkAndTheHardBonusAfterItsPause)
         EXPECT_EQ(Counter(), game->results.BaseRewardCoins());
         EndScreen();
     }
+}
+
+TEST_F(LevelWinScreenTest, EachChunkFliesIntoTheScreensOwnPaneWhichCountsFromThePreviousNumber) {
+    app.flyHub = std::make_shared<Core::AppModule::FlyHub>();
+    Won({.coins = 120, .likes = 40, .banish = true});
+    PopIn();
+    ASSERT_TRUE(screen->coinsPane);
+    EXPECT_EQ(screen->coinsPane->slotTag, LevelWinScreen::flySlotTag);
+    EXPECT_EQ(screen->coinsPane->numberTxt->text, "500");
+    std::vector<std::string> shown{screen->coinsPane->numberTxt->text};
+    float seconds = 0;
+    while (screen->inBaseAnimation() && seconds < 20) {
+        pump.Frames(1);
+        seconds += frame;
+        if (shown.back() != screen->coinsPane->numberTxt->text) shown.push_back(screen->coinsPane->numberTxt->text);
+    }
+    // The flights come after each count: the whole takes longer than the counts alone.
+    EXPECT_GT(seconds, 3 * 0.75f + 0.5f);
+    EXPECT_EQ(shown.back(), "685");
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_LT(std::stoi(shown[i - 1]), std::stoi(shown[i]));
+    EXPECT_GT(shown.size(), 4u) << "the pane counts up as the coins land, not in three jumps";
 }
 
 TEST_F(LevelWinScreenTest, TilesShowWhatTheLevelHadAndTheirConfettiWhenCounted) {

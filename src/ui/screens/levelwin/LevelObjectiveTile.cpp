@@ -9,6 +9,7 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
+#include "ui/screens/fly/CoinImage.h"
 #include "ui/screens/levelwin/PlayEffectOnce.h"
 
 namespace View::Screen::LevelWin {
@@ -20,10 +21,10 @@ void LevelObjectiveTile::Awake() {
 }
 
 void LevelObjectiveTile::SetEnabled(Core::App& app, bool enabled) {
-    (void)app;
     if (auto* group = selfGroup.Get()) group->alpha = enabled ? 1.0f : disabledAlpha;
     if (auto* button = tooltipBtn.Get()) button->SetInteractable(enabled);
     if (auto* panel = coinsPanel.Get()) panel->SetActive(enabled);
+    if (auto* coin = coinIcon.Get()) coin->SetImage(app);
     if (auto* panel = progressPanel.Get()) panel->SetActive(enabled);
 }
 

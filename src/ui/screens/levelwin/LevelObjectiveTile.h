@@ -22,6 +22,9 @@ class App;
 namespace Core::Components::Basic {
 class Btn;
 }
+namespace View::Components {
+class CoinImage;
+}
 
 namespace View::Screen::LevelWin {
 
@@ -36,7 +39,7 @@ public:
     Platform::Ref<Platform::Text> progressTxt;          // optional
     Platform::Ref<Platform::GameObject> coinsPanel;     // optional
     Platform::Ref<Platform::Text> coinsTxt;
-    Platform::Ref<Platform::GameObject> coinIcon;    // optional
+    Platform::Ref<View::Components::CoinImage> coinIcon;  // optional
     Platform::Ref<Platform::GameObject> confettiFx;  // optional
     int32_t coinsCount = 0;
     std::string tooltipTxt;

@@ -29,6 +29,10 @@
 #include "services/ads/AdsService.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/templates/Templates.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/FlyGroup.h"
+#include "ui/screens/fly/FlyHub.h"
+#include "ui/screens/fly/FlyGroupPaneAnimator.h"
 #include "ui/screens/levelwin/LevelObjectiveTile.h"
 #include "ui/screens/levelwin/MoneyCounter.h"
 #include "ui/screens/levelwin/PlayEffectOnce.h"
@@ -98,6 +102,8 @@ Platform::Task<void> LevelWinScreen::InitAndShow(Core::App& owner, Model::Game::
     app = &owner;
     game = &level;
     const bool hard = level.levelMeta && level.levelMeta->hard();
+    if (auto* counter = coinsCounterPane.Get()) counter->Init(owner);
+    PlaceCoinsPane();
     if (auto* text = titleTxt.Get()) text->SetText(TextId::LevelWinScreen_title.GetText(level.levelNum));
     if (auto* button = watchAdsBtn.Get()) button->SetText(TextId::LevelWinScreen_watchAdsBtn.GetText());
     if (auto* button = continueBtn.Get()) button->SetText(TextId::Universal_next.GetText());
@@ -221,8 +227,28 @@ Platform::Task<void> LevelWinScreen::RewardChunkAnim(int32_t newCounterCoins, in
     co_await TweenExtensions::ToTaskOnComplete(counter->SetValueAnimated(newCounterCoins, duration));
     Sounds::StopMoneyCounterSounds();
     countSoundOn = false;
-    // The chunk lands in the pane, which counts from its old number.
+    // The chunk flies into the pane, which counts up from its old number as it lands.
+    Platform::Transform* source = coinsFlyIconSource.Get();
+    if (app->flyHub && source && coinsPane) {
+        Core::Components::Fx::FlyIcons::FlyGroup group = Core::Components::Fx::FlyIcons::FlyGroup::Coins(
+            delta, *source, nullptr, panelCoins - delta, std::string(flySlotTag));
+        co_await app->flyHub->coins.TriggerAnim(group);
+    }
     ShowPaneCoins(panelCoins);
+}
+
+void LevelWinScreen::PlaceCoinsPane() {
+    if (!coinsPane && coinsPaneSlot) {
+        auto& pane = Core::UI::Templates::Create<View::Components::CoinsPane>(View::Components::CoinsPane::templatePath);
+        pane.transform().SetParent(coinsPaneSlot.Get(), false);
+        coinsPane = &pane;
+    }
+    View::Components::CoinsPane* pane = coinsPane.Get();
+    if (!pane) return;
+    pane->slotTag = flySlotTag;
+    for (auto* animator : gameObject().GetComponentsInChildren<Core::Components::Fx::FlyIcons::FlyGroupPaneAnimator>(true))
+        animator->slotTag = flySlotTag;
+    if (app->player()) pane->Init(*app);
 }
 
 void LevelWinScreen::OnAdsBtn() {
@@ -256,6 +282,7 @@ Platform::Task<void> LevelWinScreen::RewardForAdsAnim() {
 }
 
 void LevelWinScreen::ShowPaneCoins(int32_t coins) {
+    if (auto* pane = coinsPane.Get()) pane->SetValue(coins);
     shownPaneCoins = coins;
     currentPanelCoins = coins;
 }
@@ -301,6 +328,7 @@ void LevelWinScreen::Register(Platform::ComponentRegistry& registry) {
         .Field("noExpire", &LevelWinScreen::noExpire)
         .Field("difficultyTxt", &LevelWinScreen::difficultyTxt)
         .Field("coinsPaneSlot", &LevelWinScreen::coinsPaneSlot)
+        .Field("coinsPane", &LevelWinScreen::coinsPane)
         .Field("coinsFlyIconSource", &LevelWinScreen::coinsFlyIconSource)
         .Field("hardLevelBonusFx", &LevelWinScreen::hardLevelBonusFx)
         .Field("coinsCounterFx", &LevelWinScreen::coinsCounterFx);

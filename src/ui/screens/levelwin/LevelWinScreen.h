@@ -35,6 +35,9 @@ namespace Model::Game {
 class Game;
 class GameResults;
 }  // namespace Model::Game
+namespace View::Components {
+class CoinsPane;
+}
 
 namespace View::Screen::LevelWin {
 
@@ -79,8 +82,12 @@ public:
     Platform::Ref<LevelObjectiveTile> likes, smiles, rooms;
     Platform::Ref<LevelObjectiveTile> noBanish, noTrash, noExpire;
     Platform::Ref<Platform::Text> difficultyTxt;  // optional
-    // Where the player's coins pane is placed.
+    static constexpr const char* flySlotTag = "levelWinScreenTag";
+
+    // Where the player's coins pane is placed; the pane is made there when the
+    // template has none.
     Platform::Ref<Platform::Transform> coinsPaneSlot;
+    Platform::Ref<View::Components::CoinsPane> coinsPane;
     Platform::Ref<Platform::Transform> coinsFlyIconSource;
     Platform::Ref<Platform::GameObject> hardLevelBonusFx;  // optional
     Platform::Ref<Platform::GameObject> coinsCounterFx;
@@ -110,6 +117,7 @@ private:
     void OnAdsBtn();
     void OnAdvertWatched();
     void ShowPaneCoins(int32_t coins);
+    void PlaceCoinsPane();
     // The player's coins of the current region, the win's credit included.
     int32_t RegionCoins() const;
     const Model::Game::GameResults& results() const;

@@ -13,6 +13,7 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
+#include "ui/screens/fly/CoinImage.h"
 
 namespace View::Screen::LevelWin {
 
@@ -22,6 +23,10 @@ float MoneyCounter::EvalTime(int32_t delta) {
 
 void MoneyCounter::Awake() {
     if (auto* button = tooltipBtn.Get()) tooltipClick = button->onClick.Subscribe([this] { ShowTooltip(); });
+}
+
+void MoneyCounter::Init(Core::App& app) {
+    if (auto* coin = coinImage.Get()) coin->SetImage(app);
 }
 
 void MoneyCounter::SetValue(int32_t toValue) {

@@ -16,8 +16,14 @@ class ComponentRegistry;
 class GameObject;
 class Text;
 }  // namespace Platform
+namespace Core {
+class App;
+}
 namespace Core::Components::Basic {
 class Btn;
+}
+namespace View::Components {
+class CoinImage;
 }
 
 namespace View::Screen::LevelWin {
@@ -31,13 +37,15 @@ public:
 
     Platform::Ref<Platform::Text> moneyTxt;
     Platform::Ref<Core::Components::Basic::Btn> tooltipBtn;
-    Platform::Ref<Platform::GameObject> coinImage;  // optional
+    Platform::Ref<View::Components::CoinImage> coinImage;
     int32_t value = 0;
     Platform::ReactiveProperty<std::string> tooltipTxt{""};
 
     // How long a count of delta coins takes: delta / 200 s, from 0.75 s to 3 s.
     static float EvalTime(int32_t delta);
 
+    // Shows the current hotel's coin.
+    void Init(Core::App& app);
     void SetValue(int32_t toValue);
     // From the shown value to toValue over the duration, kept with the counter.
     Platform::Sequence SetValueAnimated(int32_t toValue, float duration);
