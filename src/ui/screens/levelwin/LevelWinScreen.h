@@ -12,8 +12,10 @@
 
 #include "platform/async/Task.h"
 #include "platform/reactive/Signal.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/tween/Sequence.h"
 #include "ui/framework/templates/UseTemplate.h"
 
 namespace Platform {
@@ -33,6 +35,9 @@ namespace Model::Game {
 class Game;
 class GameResults;
 }  // namespace Model::Game
+namespace View::Components {
+class CoinsPane;
+}
 
 namespace View::Screen::LevelWin {
 
@@ -53,6 +58,8 @@ public:
     // Fills the screen from the main controller's running level and plays the pop-in;
     // ends when it has popped in. The count then runs on by itself.
     Platform::Task<void> InitAndShow(Core::App& app);
+    // The same for a level the caller holds.
+    Platform::Task<void> InitAndShow(Core::App& app, Model::Game::Game& game);
     // Fades the screen out in 0.5 s, then destroys its object.
     void HideAndDestroy();
     // The object still exists and is active and enabled.
@@ -75,6 +82,12 @@ public:
     Platform::Ref<LevelObjectiveTile> likes, smiles, rooms;
     Platform::Ref<LevelObjectiveTile> noBanish, noTrash, noExpire;
     Platform::Ref<Platform::Text> difficultyTxt;  // optional
+    static constexpr const char* flySlotTag = "levelWinScreenTag";
+
+    // Where the player's coins pane is placed; the pane is made there when the
+    // template has none.
+    Platform::Ref<Platform::Transform> coinsPaneSlot;
+    Platform::Ref<View::Components::CoinsPane> coinsPane;
     Platform::Ref<Platform::Transform> coinsFlyIconSource;
     Platform::Ref<Platform::GameObject> hardLevelBonusFx;  // optional
     Platform::Ref<Platform::GameObject> coinsCounterFx;
@@ -83,6 +96,13 @@ public:
     std::array<Platform::Ref<LevelObjectiveTile>, 6> rewardTiles() const;
     // True while the base reward is being counted.
     bool inBaseAnimation() const { return countingBase; }
+    // The number the coins pane shows (the player's coins before the win, then as the
+    // chunks land).
+    int32_t paneCoins() const { return shownPaneCoins; }
+
+    // The parts of the show; the developer pane runs them again.
+    Platform::Sequence ShowBaseResults();
+    Platform::Task<void> RewardForAdsAnim();
 
     static void Register(Platform::ComponentRegistry& registry);
 
@@ -91,10 +111,24 @@ protected:
     void OnDestroy() override;
 
 private:
+    Platform::Sequence ShowAnim();
+    Platform::Task<void> BaseRewardsAnim();
+    Platform::Task<void> RewardChunkAnim(int32_t newCounterCoins, int32_t panelCoins);
+    void OnAdsBtn();
+    void OnAdvertWatched();
+    void ShowPaneCoins(int32_t coins);
+    void PlaceCoinsPane();
+    // The player's coins of the current region, the win's credit included.
+    int32_t RegionCoins() const;
+    const Model::Game::GameResults& results() const;
+
     Core::App* app = nullptr;
-    Model::Game::Game* game = nullptr;
+    Platform::Ref<Model::Game::Game> game;
     bool countingBase = false;
     int32_t currentPanelCoins = 0;
+    int32_t shownPaneCoins = 0;
+    bool countSoundOn = false;
+    Platform::SubscriptionBag subscriptions;
     Platform::Signal<> continued;
     Platform::Signal<> finished;
 };
