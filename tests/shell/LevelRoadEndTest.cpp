@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LevelRoadFixture.h"
+#include "ui/popups/level/LevelPopupHooks.h"
 
 namespace LevelRoadTest {
 namespace {
@@ -83,13 +84,18 @@ TEST_F(LevelEndTest, ALossShowsItsNoticeAndTheSecondChanceOnlyWhereTheyBelong) {
         bool restrictionFailed;
         const char* notice;  // none: straight to the game-over animation
         bool secondChance;
+        bool lessonRunning = false;
     } cases[] = {
         {"below the second chance", 5, false, nullptr, false},
         {"goal not met", 10, false, "GoalNotMetPopup", true},
         {"restriction failed", 10, true, "RestrictionFailPopup", true},
+        {"a lesson runs", 10, false, nullptr, false, true},
+        {"a lesson runs and a restriction failed", 10, true, "RestrictionFailPopup", false, true},
     };
+    auto& hooks = View::Popups::LevelPopupHooks::Get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        hooks.isTutorialBusy = [&c]() { return c.lessonRunning; };
         Play(c.level);
         log.Clear();
         ui->popups.clear();
@@ -123,6 +129,7 @@ TEST_F(LevelEndTest, ALossShowsItsNoticeAndTheSecondChanceOnlyWhereTheyBelong) {
         ExpectBackInTheView({Context::levelLose});
         EXPECT_EQ(Mentions(Journal(), "GameLoseCommand"), 1);
     }
+    hooks.isTutorialBusy = nullptr;
 }
 
 TEST_F(LevelEndTest, EveryWayOutOfALevelReturnsToTheViewAsItsButtonAsks) {

@@ -31,6 +31,7 @@
 #include "shell/level/LevelRoadTriggers.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/level/LevelPopupHooks.h"
 
 namespace Core::AppLifetime {
 
@@ -126,9 +127,10 @@ void LevelFlow::LevelLoseButMayRecover() {
     Sounds::PlayLevelLose();
     level->time.SetPause(true);
     const Model::Game::GameGoalsStatus status = level->level.GetGameGoalsStatus();
-    // A level a lesson runs offers no second chance.
-    const bool secondChance = ShortcutsOf(app).levelCond() >= Core::Constants::secondChanceLevelCond &&
-                              !level->runningTutorId.has_value();
+    // While a lesson runs there is no second chance.
+    const bool lessonRunning = level->runningTutorId.has_value() || View::Popups::LevelPopupHooks::Get().TutorialBusy();
+    const bool secondChance =
+        ShortcutsOf(app).levelCond() >= Core::Constants::secondChanceLevelCond && !lessonRunning;
 
     std::function<std::shared_ptr<Core::UI::UITask>()> notice;
     if (status.IsAnyRestrictionFailed()) {

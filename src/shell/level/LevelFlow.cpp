@@ -323,7 +323,7 @@ void LevelFlow::DestroyLevel() {
 void LevelFlow::CloseHotelGameScreen() {
     auto* screen = state->hotelGameScreen.Get();
     state->hotelGameScreen = nullptr;
-    if (screen) Platform::GameObject::Destroy(&screen->gameObject());
+    if (screen) screen->Close();
 }
 
 void LevelFlow::DestroyGame() {
