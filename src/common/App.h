@@ -8,12 +8,10 @@
 
 #include "common/MainProxy.h"
 #include "common/PlayerProxy.h"
+#include "platform/container/LifetimeScope.h"
 
 namespace Model::Players {
 class Player;
-}
-namespace Platform {
-class LifetimeScope;
 }
 namespace Core::Managers::Analytics {
 class StatsModule;
@@ -112,6 +110,30 @@ public:
     Model::Players::Player* player() const { return playerProxy ? playerProxy->player.get() : nullptr; }
     // Null before the game start.
     Main* main() const { return mainProxy ? mainProxy->main() : nullptr; }
+
+    // A registration of the app scope, for a class that was not handed it when made.
+    template <class T>
+    std::shared_ptr<T> Resolve() const {
+        return Scope().template Resolve<T>();
+    }
+    // Gives an object made outside the app scope its marked fields from it.
+    template <Platform::FieldInjected T>
+    void Inject(T& object) const {
+        Scope().Inject(object);
+    }
+    // The cache of the player's own avatar; null without the caches. (A template so that
+    // only its callers need the caches' class.)
+    template <class Caches = AppModule::PlayerInfos::AvatarCaches>
+    auto* selfAvatarCache() const {
+        const Caches* caches = avatarCaches.get();
+        return caches ? caches->self.get() : nullptr;
+    }
+
+private:
+    Platform::LifetimeScope& Scope() const {
+        if (!resolver) throw Platform::ContainerError("the application has no scope to resolve from");
+        return *resolver;
+    }
 };
 
 }  // namespace Core

@@ -6,17 +6,22 @@
 #include "common/MainProxy.h"
 #include "common/PlayerProxy.h"
 #include "common/TutorAppFlags.h"
+#include "platform/container/ComponentOnNewObject.h"
 #include "platform/container/ContainerBuilder.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/server/ServerCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "services/achievements/AchievementsModule.h"
+#include "services/playerinfo/AvatarCaches.h"
 #include "shell/AdmModule.h"
 #include "shell/AppFlags.h"
 #include "shell/AppServerCommands.h"
 #include "shell/PlayerLoader.h"
 #include "shell/PlayerReady.h"
+#include "shell/PopupOpenerImpl.h"
+#include "shell/TaskSupport.h"
+#include "shell/main/MainImpl.h"
 #include "ui/framework/tasks/UITaskManager.h"
 
 namespace Core::AppLifetime {
@@ -69,7 +74,13 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
     builder.Register<AppModule::AchievementModule::AchievementsModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::AchievementModule::AchievementsModule>(s.Resolve<AppProxy>());
     });
+    builder.Register<AppModule::PlayerInfos::AvatarCaches>(Lifetime::scoped);
     builder.Register<World::Hotel::Skins::ActiveSkins>(Lifetime::scoped);
+    builder.Register<AppModule::PopupOpenerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<AppModule::PopupOpenerImpl>(s.Resolve<UI::UITaskManager>(), s.Resolve<AppProxy>(),
+                                                                   AppModule::PopupOpenerImpl::DefaultMakers());
+           }).As<AppModule::PopupOpener>();
+    builder.Register<AppModule::TaskSupportImpl>(Lifetime::scoped).As<AppModule::TaskSupport>();
 }
 
 void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
@@ -77,6 +88,7 @@ void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
     builder.Register<MainProxyImpl>(Lifetime::scoped, [](LifetimeScope& s) {
                return std::make_shared<MainProxyImpl>(s.Resolve<AppModule::AppSignals>());
            }).As<MainProxy>();
+    Platform::RegisterComponentOnNewObject<Core::MainImpl>(builder, Lifetime::scoped, "Main").As<Core::Main>();
 }
 
 void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
@@ -92,6 +104,8 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
         app->appFlags = s.Resolve<AppModule::AppFlags>();
         app->activeSkins = s.Resolve<World::Hotel::Skins::ActiveSkins>();
+        app->avatarCaches = s.Resolve<AppModule::PlayerInfos::AvatarCaches>();
+        app->popupOpener = s.Resolve<AppModule::PopupOpener>();
         return app;
     });
 }
