@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
-#include "common/PlayerProgressCtl.h"
 #include "platform/async/Task.h"
 
 namespace Platform {
 class Transform;
+}
+namespace Model::GameData {
+struct ChapterTransition;
 }
 
 namespace Core::AppModule::Routines {
@@ -53,8 +55,12 @@ public:
     virtual void StopPeriodicallyUpdate() = 0;
     virtual bool inRoutineChain() const = 0;
 
-    // The chapter bar's routine; null where the chain has none (tools, tests).
-    virtual Modules::PlayerProgressCtl* playerProgressCtl() const { return nullptr; }
+    // The player progress routine's pending step of the current hotel's chapter bar,
+    // which the hotel view draws; null before it is computed, and where the chain has
+    // no such routine (tools, tests).
+    virtual const Model::GameData::ChapterTransition* chapterTransition() const { return nullptr; }
+    // Has the routine compute it again for the current hotel.
+    virtual void UpdateChapterTransition() {}
     // Whether the controller of a side button shows it now; hidden while its feature
     // has no controller.
     virtual bool IsSideButtonVisible(HotelViewSideButton /*button*/) const { return false; }

@@ -32,9 +32,7 @@ using Core::Utils::Engine::TweenKeeper;
 using Model::GameData::Chapter;
 using Model::GameData::ChapterTransition;
 
-Core::AppModule::Routines::Modules::PlayerProgressCtl* ProgressCtl(const Core::App* app) {
-    return app && app->appRoutines ? app->appRoutines->playerProgressCtl() : nullptr;
-}
+Core::AppModule::Routines::AppRoutines* Routines(const Core::App* app) { return app ? app->appRoutines.get() : nullptr; }
 
 Platform::Tween ScaleTo(Platform::Transform& target, float scale, float seconds) {
     Platform::Ref<Platform::Transform> ref(&target);
@@ -61,16 +59,16 @@ void ChapterProgressPane::ShowHotelTooltip() {
 }
 
 const ChapterTransition& ChapterProgressPane::transition() const {
-    if (auto* ctl = ProgressCtl(app); ctl && ctl->chapterTransition()) return *ctl->chapterTransition();
+    if (auto* routines = Routines(app); routines && routines->chapterTransition()) return *routines->chapterTransition();
     if (!ownTransition) throw std::logic_error("ChapterProgressPane: no chapter transition before Init");
     return *ownTransition;
 }
 
 void ChapterProgressPane::Init(Core::App& owner) {
     app = &owner;
-    if (auto* ctl = ProgressCtl(app)) {
-        ctl->UpdateTransition();
-    } else {
+    if (auto* routines = Routines(app)) routines->UpdateChapterTransition();
+    if (!Routines(app) || !Routines(app)->chapterTransition()) {
+        // No progress routine (tools, tests): the same transition, computed here.
         auto& hotel = app->shortcuts->playerHotel();
         ownTransition = Model::GameData::Chapters::GetTransition(hotel.IsChapterChanged(), hotel.id, hotel.level);
     }
