@@ -290,6 +290,8 @@ int Serve(const Options& options) {
         http.ServeGet(&Server::HappeningsHandler::Serves,
                       [&happenings](const std::string& path) { return happenings->Get(path); });
     }
+    http.ServeGet(&Server::PurchaseReceipts::ServesMaxGross,
+                  [&receipts](const std::string& path) { return receipts.MaxGross(path); });
     const int port = http.Bind(options.host, options.port);
     if (port < 0) {
         std::cerr << "hotel-server: cannot listen on " << options.host << ":" << options.port << "\n";
