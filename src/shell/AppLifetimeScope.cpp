@@ -23,6 +23,7 @@
 #include "shell/TaskSupport.h"
 #include "shell/main/MainImpl.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/fly/FlyHub.h"
 
 namespace Core::AppLifetime {
 
@@ -74,6 +75,7 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
     builder.Register<AppModule::AchievementModule::AchievementsModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::AchievementModule::AchievementsModule>(s.Resolve<AppProxy>());
     });
+    builder.Register<AppModule::FlyHub>(Lifetime::scoped);
     builder.Register<AppModule::PlayerInfos::AvatarCaches>(Lifetime::scoped);
     builder.Register<World::Hotel::Skins::ActiveSkins>(Lifetime::scoped);
     builder.Register<AppModule::PopupOpenerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
@@ -105,6 +107,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->appFlags = s.Resolve<AppModule::AppFlags>();
         app->hudFlags = app->appFlags;
         app->activeSkins = s.Resolve<World::Hotel::Skins::ActiveSkins>();
+        app->flyHub = s.Resolve<AppModule::FlyHub>();
         app->avatarCaches = s.Resolve<AppModule::PlayerInfos::AvatarCaches>();
         app->popupOpener = s.Resolve<AppModule::PopupOpener>();
         return app;
