@@ -33,6 +33,9 @@
 #include "ui/framework/tabs/MoveOffScreen.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/templates/Templates.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/GemsPane.h"
+#include "ui/screens/fly/LivesPane.h"
 #include "ui/screens/hotelview/AchievementBookBtn.h"
 #include "ui/screens/hotelview/AdvReelIconBtn.h"
 #include "ui/screens/hotelview/ChapterProgressPane.h"
@@ -110,11 +113,16 @@ void HotelViewScreen::Init(Core::Main& owner) {
 }
 
 void HotelViewScreen::InitButtons() {
-    OnTap(*this, gemsPaneBtn.Get(), [] {
-        // Nothing opens on a build without payments.
-        const auto& bank = HudHooks::Installed().openBankPopup;
-        if (Core::Managers::Platform::hasPayments && bank) bank();
-    });
+    if (auto* lives = livesPane.Get()) lives->Init(*app);
+    if (auto* coins = coinsPane.Get()) coins->Init(*app);
+    if (auto* gems = gemsPane.Get()) {
+        gems->Init(*app);
+        Platform::ObjectSubscriptions::Bind(*this, gems->onClick.Subscribe([] {
+            // Nothing opens on a build without payments.
+            const auto& bank = HudHooks::Installed().openBankPopup;
+            if (Core::Managers::Platform::hasPayments && bank) bank();
+        }));
+    }
     OnTap(*this, upgradesBtn.Get(), [] { Call(HudHooks::Installed().openUpgradePopup); });
     if (auto* book = achievementBookBtn.Get()) book->Init(*app);
 
@@ -181,11 +189,11 @@ void HotelViewScreen::InitFlags() {
             if (ref) ref->Show(visible, true, nullptr);
         }));
     }
-    Platform::Ref<Platform::GameObject> coins(coinsPane.Get());
+    Platform::Ref<Platform::GameObject> coins(ObjectOf(coinsPane));
     Platform::ObjectSubscriptions::Bind(*this, flags->coinsPaneVisible().Subscribe([coins](bool visible) {
         if (coins) coins->SetActive(visible);
     }));
-    Platform::Ref<Platform::GameObject> gems(gemsPane.Get());
+    Platform::Ref<Platform::GameObject> gems(ObjectOf(gemsPane));
     Platform::ObjectSubscriptions::Bind(*this, flags->gemsPaneVisible().Subscribe([gems](bool visible) {
         if (gems) gems->SetActive(visible);
     }));
@@ -316,7 +324,6 @@ void HotelViewScreen::Register(Platform::ComponentRegistry& registry) {
         .Field("livesPane", &HotelViewScreen::livesPane)
         .Field("coinsPane", &HotelViewScreen::coinsPane)
         .Field("gemsPane", &HotelViewScreen::gemsPane)
-        .Field("gemsPaneBtn", &HotelViewScreen::gemsPaneBtn)
         .Field("chapterProgressPane", &HotelViewScreen::chapterProgressPane)
         .Field("upgradesBtn", &HotelViewScreen::upgradesBtn)
         .Field("startLevelPane", &HotelViewScreen::startLevelPane)

@@ -30,6 +30,9 @@ class BtnText;
 }  // namespace Core::Components::Basic
 namespace View::Components {
 class RoundBtn;
+class LivesPane;
+class CoinsPane;
+class GemsPane;
 class ChapterProgressPane;
 class StartLevelPane;
 class AchievementBookBtn;
@@ -51,10 +54,9 @@ public:
     Platform::Ref<Core::Components::Basic::BtnText> admPaneBtn;
     Platform::Ref<Platform::GameObject> avatarPane;
     Platform::Ref<View::Components::RoundBtn> settingsBtn;
-    Platform::Ref<Platform::GameObject> livesPane;
-    Platform::Ref<Platform::GameObject> coinsPane;
-    Platform::Ref<Platform::GameObject> gemsPane;
-    Platform::Ref<Core::Components::Basic::Btn> gemsPaneBtn;
+    Platform::Ref<View::Components::LivesPane> livesPane;
+    Platform::Ref<View::Components::CoinsPane> coinsPane;
+    Platform::Ref<View::Components::GemsPane> gemsPane;
     Platform::Ref<View::Components::ChapterProgressPane> chapterProgressPane;
     Platform::Ref<Core::Components::Basic::Btn> upgradesBtn;
     Platform::Ref<View::Components::StartLevelPane> startLevelPane;
