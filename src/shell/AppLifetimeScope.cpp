@@ -6,7 +6,6 @@
 #include "common/MainProxy.h"
 #include "common/PlayerProxy.h"
 #include "common/TutorAppFlags.h"
-#include "platform/container/ComponentOnNewObject.h"
 #include "platform/container/ContainerBuilder.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/server/ServerCommands.h"
@@ -90,7 +89,7 @@ void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
     builder.Register<MainProxyImpl>(Lifetime::scoped, [](LifetimeScope& s) {
                return std::make_shared<MainProxyImpl>(s.Resolve<AppModule::AppSignals>());
            }).As<MainProxy>();
-    Platform::RegisterComponentOnNewObject<Core::MainImpl>(builder, Lifetime::scoped, "Main").As<Core::Main>();
+    builder.Register<Core::MainImpl>(Lifetime::scoped, &Core::MainImpl::CreateOnNewObject).As<Core::Main>();
 }
 
 void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {

@@ -169,6 +169,14 @@ TEST_F(MainControllerTest, TheStartSetsUpTheHotelViewHidesTheLoadingScreenAndRun
     EXPECT_EQ(object, nullptr);
 }
 
+TEST_F(MainControllerTest, TheScopeMayEndAfterTheFrameLoopHasTakenTheControllersObject) {
+    Start();
+    main.reset();
+    Platform::FrameLoop::Reset();  // the program's end destroys every object first
+    scope->Dispose();
+    SUCCEED();
+}
+
 TEST_F(MainControllerTest, AHotelThatCannotBeSetUpEndsTheStartWithItsErrorAndGivesTheInputBack) {
     // No hotel scene is loaded: the set-up fails on the missing root.
     main = std::static_pointer_cast<Core::MainImpl>(scope->Resolve<Core::Main>());

@@ -88,6 +88,16 @@ const Core::Utils::Log& MainImpl::log() {
     return logger;
 }
 
+std::shared_ptr<MainImpl> MainImpl::CreateOnNewObject(Platform::LifetimeScope& scope) {
+    Platform::GameObject* object = Platform::GameObject::Create("Main");
+    MainImpl* controller = object->AddComponent<MainImpl>();
+    controller->Inject(scope);
+    Platform::Ref<MainImpl> held(controller);
+    return std::shared_ptr<MainImpl>(controller, [held](MainImpl*) {
+        if (MainImpl* living = held.Get()) living->Dispose();
+    });
+}
+
 MainImpl::MainImpl() = default;
 MainImpl::~MainImpl() = default;
 

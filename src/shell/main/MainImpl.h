@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "common/Main.h"
-#include "platform/container/Disposable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "shell/level/LevelFlow.h"
@@ -44,12 +43,14 @@ enum class HotelSceneSwitchContext : int32_t;
 
 namespace Core {
 
-class MainImpl final : public Platform::Component,
-                       public Main,
-                       public Platform::Disposable,
-                       public AppLifetime::LevelFlowHost {
+class MainImpl final : public Platform::Component, public Main, public AppLifetime::LevelFlowHost {
 public:
     static const Core::Utils::Log& log();
+
+    // The app scope's controller: a new object "Main" with the controller on it,
+    // injected from the scope. Releasing the last reference (the scope's end) disposes
+    // it, unless its object has gone already (the frame loop reset first).
+    static std::shared_ptr<MainImpl> CreateOnNewObject(Platform::LifetimeScope& scope);
 
     MainImpl();
     ~MainImpl() override;
@@ -111,8 +112,9 @@ public:
     // with the player's visible tiers and characters, the hotel view built.
     void InitHotel();
 
-    // The disposal of the app scope.
-    void Dispose() override;
+    // The end of the app scope: the running level as in its destroy step, then the
+    // controller's object.
+    void Dispose();
 
     bool appFocus() const { return focused; }
     bool appPause() const { return paused; }
