@@ -60,8 +60,10 @@ bool UseCinematicCamera(const Core::App& app) { return app.appFlags && app.appFl
 
 }  // namespace
 
+LevelFlow::LevelFlow(LevelFlowHost& owner) : LevelFlow(owner, std::make_unique<TemplateLevelRoadUi>()) {}
+
 LevelFlow::LevelFlow(LevelFlowHost& owner, std::unique_ptr<LevelRoadUi> ui) : host(owner), state(std::make_unique<State>()) {
-    state->ui = ui ? std::move(ui) : std::make_unique<TemplateLevelRoadUi>();
+    state->ui = std::move(ui);
     state->levelMain = std::make_unique<ShellLevelMain>(*this, *state->ui, [this]() -> Core::Main& { return host.main(); });
 }
 

@@ -37,8 +37,10 @@ public:
 
 class LevelFlow {
 public:
-    // Without a ui, the screens and popups are made from their templates.
-    explicit LevelFlow(LevelFlowHost& host, std::unique_ptr<LevelRoadUi> ui = nullptr);
+    // The screens and popups made from their templates.
+    explicit LevelFlow(LevelFlowHost& host);
+    // ... or by the given ui.
+    LevelFlow(LevelFlowHost& host, std::unique_ptr<LevelRoadUi> ui);
     ~LevelFlow();
     LevelFlow(const LevelFlow&) = delete;
     LevelFlow& operator=(const LevelFlow&) = delete;
