@@ -192,3 +192,58 @@ TEST_F(LevelRoadTest, ALevelStillStartingAfterThreeSecondsIsDroppedWithTheErrorP
 
 }  // namespace
 }  // namespace LevelRoadTest
+
+namespace LevelRoadTest {
+namespace {
+
+using StartPopupFailureTest = LevelRoadTest;
+
+TEST_F(StartPopupFailureTest, APopupOfTheStartThatCannotBeMadeShowsTheErrorPopupAndLeavesTheViewWorking) {
+    struct Case {
+        const char* name;
+        bool retry;  // from a lost level's lose popup, else the play button
+        int32_t lives;
+        const char* failing;
+    } cases[] = {
+        {"play: the pre-level popup", false, 5, "StartLevelPopup"},
+        {"play: the no-lives popup", false, 0, "NoLivesPopup"},
+        {"retry: the pre-level popup", true, 5, "StartLevelPopup"},
+        {"retry: the no-lives popup", true, 0, "NoLivesPopup"},
+    };
+    Platform::LogCapture quiet;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerAt(8, c.retry ? 5 : c.lives);
+        ui->failing.clear();
+        if (c.retry) {
+            flow->StartButtonClicked();
+            ASSERT_EQ(tasks.startPopups.size(), 1u);
+            tasks.startPopups[0]->onStartLevel.Invoke({});
+            tasks.startPopups.clear();
+            ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+            Lose();
+            auto losePopup = WaitFor("LevelLosePopup");
+            ASSERT_TRUE(losePopup);
+            SetLives(c.lives);
+            ui->failing.insert(c.failing);
+            ui->calls.clear();
+            routines->runs.clear();
+            losePopup->lose.onRetry();
+        } else {
+            ui->failing.insert(c.failing);
+            ui->calls.clear();
+            flow->StartButtonClicked();
+        }
+        pump.Frames(2);
+        EXPECT_EQ(std::count(ui->calls.begin(), ui->calls.end(), "ErrorPopup"), 1);
+        EXPECT_FALSE(flow->game());
+        EXPECT_EQ(tasks.GetActive(), nullptr);
+        // A retry that cannot go on brings the view back as a cancel does.
+        EXPECT_EQ(std::count(ui->calls.begin(), ui->calls.end(), "camera view"), c.retry ? 1 : 0);
+        EXPECT_EQ(routines->runs.size(), c.retry ? 1u : 0u);
+        EXPECT_TRUE(Core::Utils::Engine::Interacts::IsEnabled());
+    }
+}
+
+}  // namespace
+}  // namespace LevelRoadTest

@@ -254,31 +254,34 @@ void LevelFlow::RetryAfterLose() {
     // Nothing in it waits, so the level is gone before the next one starts.
     DestroyGameAndExitToViewScreen(false, false, false, false).Forget();
     Interacts::Enable(InteractContext::global);
-    CheckLives([this, lesson]() {
+    // Without a new start the camera comes back and the routines run, as a cancel does.
+    auto backToView = [this]() {
         Core::Main& main = host.main();
-        Core::App& app = main.app();
-        auto backToView = [this, &main, &app]() {
-            state->ui->SetCameraGameMode(main, false, false).Forget();
-            RunRoutines(app, AppRoutinesContext::levelLose);
-        };
-        if (ShortcutsOf(app).playerHotel().levelCond() >= Core::Constants::startLevelCondPopupLevelCond) {
-            try {
-                ShowStartLevelPopup(View::Popups::StartLevelCause::retryAfterLose, backToView, true);
-            } catch (const std::exception& error) {
-                log().error("The pre-level popup could not be shown", error);
-                backToView();
-                state->ui->ShowErrorPopup();
+        state->ui->SetCameraGameMode(main, false, false).Forget();
+        RunRoutines(main.app(), AppRoutinesContext::levelLose);
+    };
+    CheckLives(
+        [this, lesson, backToView]() {
+            Core::App& app = host.main().app();
+            if (ShortcutsOf(app).playerHotel().levelCond() >= Core::Constants::startLevelCondPopupLevelCond) {
+                try {
+                    ShowStartLevelPopup(View::Popups::StartLevelCause::retryAfterLose, backToView, true);
+                } catch (const std::exception& error) {
+                    log().error("The pre-level popup could not be shown", error);
+                    state->ui->ShowErrorPopup();
+                    backToView();
+                }
+                return;
             }
-            return;
-        }
-        if (!lesson) {
-            StartPlayerLevel({}).Forget();
-        } else if (*lesson == std::to_string(LevelRoadTriggers::firstLevelLesson)) {
-            // The lesson starts its level again itself; the game has no tutorial to run it yet.
-            log().warn(fmt::format("Retry of lesson {0}: the lesson is not started again, no tutorial", *lesson));
-        }
-        TutorialStartTriggerEvent::Fire(LevelRoadTriggers::levelStart);
-    });
+            if (!lesson) {
+                StartPlayerLevel({}).Forget();
+            } else if (*lesson == std::to_string(LevelRoadTriggers::firstLevelLesson)) {
+                // The lesson starts its level again itself; the game has no tutorial to run it yet.
+                log().warn(fmt::format("Retry of lesson {0}: the lesson is not started again, no tutorial", *lesson));
+            }
+            TutorialStartTriggerEvent::Fire(LevelRoadTriggers::levelStart);
+        },
+        backToView);
 }
 
 void LevelFlow::AskExitLevel() {

@@ -78,28 +78,41 @@ Model::Game::LevelMain& LevelFlow::levelMain() const { return *state->levelMain;
 
 void LevelFlow::StartButtonClicked() {
     if (host.main().taskManager().GetActive()) return;
-    CheckLives([this]() {
-        Core::App& app = host.main().app();
-        if (ShortcutsOf(app).playerHotel().levelCond() >= Core::Constants::startLevelCondPopupLevelCond) {
-            ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
-        } else {
-            StartCurrentLevelWithEvent(std::nullopt).Forget();
-        }
-    });
+    CheckLives(
+        [this]() {
+            Core::App& app = host.main().app();
+            if (ShortcutsOf(app).playerHotel().levelCond() < Core::Constants::startLevelCondPopupLevelCond) {
+                StartCurrentLevelWithEvent(std::nullopt).Forget();
+                return;
+            }
+            try {
+                ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
+            } catch (const std::exception& error) {
+                log().error("The pre-level popup could not be shown", error);
+                state->ui->ShowErrorPopup();
+            }
+        },
+        nullptr);
 }
 
-void LevelFlow::CheckLives(std::function<void()> handler) {
+void LevelFlow::CheckLives(std::function<void()> handler, std::function<void()> onFailed) {
     Core::App& app = host.main().app();
     if (!ShortcutsOf(app).LivesContextNow().IsZeroLives()) {
         handler();
         return;
     }
-    auto popup = state->ui->CreateNoLivesPopup(app);
-    Core::UI::SubscribeOnce(popup->onFinish(), [&app, alive = state->life.Token(), handler = std::move(handler)]() {
-        if (alive.IsCancellationRequested()) return;
-        if (!ShortcutsOf(app).LivesContextNow().IsZeroLives()) handler();
-    });
-    host.main().taskManager().Enqueue(popup);
+    try {
+        auto popup = state->ui->CreateNoLivesPopup(app);
+        Core::UI::SubscribeOnce(popup->onFinish(), [&app, alive = state->life.Token(), handler = std::move(handler)]() {
+            if (alive.IsCancellationRequested()) return;
+            if (!ShortcutsOf(app).LivesContextNow().IsZeroLives()) handler();
+        });
+        host.main().taskManager().Enqueue(popup);
+    } catch (const std::exception& error) {
+        log().error("The no-lives popup could not be shown", error);
+        state->ui->ShowErrorPopup();
+        if (onFailed) onFailed();
+    }
 }
 
 View::Popups::StartLevelPopup& LevelFlow::CreateStartLevelPopup(View::Popups::StartLevelCause cause,

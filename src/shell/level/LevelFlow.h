@@ -79,7 +79,9 @@ private:
     LevelFlowHost& host;
     std::unique_ptr<State> state;
 
-    void CheckLives(std::function<void()> handler);
+    // The handler once the player has a life (after the no-lives popup when there is
+    // none); onFailed when that popup cannot be shown (the error popup is).
+    void CheckLives(std::function<void()> handler, std::function<void()> onFailed);
     Platform::Task<void> PrepareGameForRestart();
     Platform::Task<void> StartPreparedLevel();
     // A failed preparation: the level object goes without its destroy step.
