@@ -152,7 +152,12 @@ TEST_F(LevelRoadTest, ALevelStillStartingAfterThreeSecondsIsDroppedWithTheErrorP
         const char* name;
         float releaseAfter;  // the first level's start goes on after that many seconds; 0: never
         bool timesOut;
-    } cases[] = {{"the first start finishes in time", 1.0f, false}, {"the first start hangs", 0, true}};
+        float timeScale = 1;  // 0: the game has no focus, scaled time stands still
+    } cases[] = {
+        {"the first start finishes in time", 1.0f, false},
+        {"the first start hangs", 0, true},
+        {"without focus the deadline does not come", 5.0f, false, 0},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerAt(4);
@@ -166,12 +171,15 @@ TEST_F(LevelRoadTest, ALevelStillStartingAfterThreeSecondsIsDroppedWithTheErrorP
         EXPECT_TRUE(first->isStarting());
         ui->holdBriefing = nullptr;
 
+        Platform::Time::SetTimeScale(c.timeScale);
         flow->StartPlayerLevel({}).Forget();
         const double startedAt = Platform::Time::time();
         if (c.releaseAfter > 0) {
             pump.Advance(c.releaseAfter);
+            EXPECT_EQ(ui->errorPopups, 0);
             firstHold->TrySetResult(true);
         }
+        Platform::Time::SetTimeScale(1);
         ASSERT_TRUE(RunUntil([&]() { return flow->game() && flow->game() != first.Get() && Running(); }));
         EXPECT_EQ(ui->errorPopups, c.timesOut ? 1 : 0);
         const bool timeoutLogged = log.Contains("PrepareGameForRestart: Game still not ended, exiting with error by timeout");
