@@ -15,9 +15,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/popups/level/GoalPaneView.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
 
@@ -131,12 +133,7 @@ void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
         text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
         if (!hard) text->SetText("");
     }
-    if (Platform::GameObject* goal = popupGoalPane.Get()) {
-        if (Platform::Transform* t = goal->transform().Find("Progress"))
-            if (auto* text = t->gameObject().GetComponent<Platform::Text>())
-                text->SetText(std::to_string(lost.status.goalProgress) + "/" +
-                              std::to_string(lost.levelMeta ? lost.levelMeta->goal().value : 0));
-    }
+    ShowGoalPane(popupGoalPane.Get(), lost.levelMeta.get(), lost.status.goalProgress);
     if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
 
     subscriptions += onShown.Subscribe([this] { ShowKeptCoins(); });
@@ -145,8 +142,8 @@ void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
 
 void LevelLosePopup::ShowKeptCoins() {
     const int32_t kept = lost.baseRewardCoins;
-    if (kept < 1 || !app || !app->shortcuts) return;
-    const int32_t before = app->shortcuts->hotelCoinAmount() - kept;
+    if (kept < 1 || !app) return;
+    const int32_t before = Core::Commands::ShortcutsOf(*app).hotelCoinAmount() - kept;
     CountCoins(Platform::Ref<LevelLosePopup>(this), before, kept).Forget(Platform::CancelReport::ignore);
 }
 
@@ -168,8 +165,8 @@ void LevelLosePopup::Upgrades() {
 
 void LevelLosePopup::Retry() {
     if (IsFinishingOrFinished() || !app) return;
-    const Model::GameData::LevelCond here(app->shortcuts->hotelId(), app->shortcuts->playerHotel().level);
-    if (here < Core::Constants::startLevelCondPopupLevelCond && app->shortcuts->LivesContextNow().IsZeroLives()) {
+    const Model::GameData::LevelCond here(Core::Commands::ShortcutsOf(*app).hotelId(), Core::Commands::ShortcutsOf(*app).playerHotel().level);
+    if (here < Core::Constants::startLevelCondPopupLevelCond && Core::Commands::ShortcutsOf(*app).LivesContextNow().IsZeroLives()) {
         NoLivesPopup& noLives = NoLivesPopup::Create();
         noLives.Init(*app);
         GoIn(noLives.task());

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/level/BuySecondChanceCommand.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -119,7 +120,7 @@ void SecondChancePopup::Register(Platform::ComponentRegistry& registry) {
         .Field("exitCascadeIconRoomColor", &SecondChancePopup::exitCascadeIconRoomColor)
         .Field("exitCascadeIconValueTxt", &SecondChancePopup::exitCascadeIconValueTxt)
         .Field("giveUpView", &SecondChancePopup::giveUpGroup)
-        .Field("animator", &SecondChancePopup::animator);
+        .Field("zidudiAnimator", &SecondChancePopup::zidudiAnimator);
 }
 
 SecondChancePopup& SecondChancePopup::Create() {
@@ -243,7 +244,7 @@ void SecondChancePopup::HideTimer() {
 }
 
 void SecondChancePopup::Trigger(const char* name) {
-    if (Platform::Animator* a = animator.Get())
+    if (Platform::Animator* a = zidudiAnimator.Get())
         if (a->HasParameter(name)) a->SetTrigger(name);
 }
 
@@ -262,7 +263,7 @@ void SecondChancePopup::Buy() {
         SetShown(giveUpGroup, false);
         giveUpView = false;
     }
-    if (app->shortcuts->gemAmount() >= currentOffer.cost) {
+    if (Core::Commands::ShortcutsOf(*app).gemAmount() >= currentOffer.cost) {
         Core::Commands::GameLevel::BuySecondChanceCommand buy(defeatNumber);
         app->commands->ExecuteOrFail(buy);
         End(true);
@@ -291,7 +292,7 @@ void SecondChancePopup::OnCloseBtn() {
 
 void SecondChancePopup::ShowGiveUpView() {
     const LevelPopupHooks& hooks = LevelPopupHooks::Get();
-    const bool furthest = app && app->shortcuts && app->shortcuts->isInMaxAvailableHotel();
+    const bool furthest = app && Core::Commands::ShortcutsOf(*app).isInMaxAvailableHotel();
     const SecondChanceGiveUpView view =
         SecondChanceGiveUpView::For(goalsStatus, furthest, hooks.MarathonTarget(), hooks.CascadeTarget());
     if (Platform::Text* text = exitPopupTooltipTxt.Get()) text->key = view.textKey;

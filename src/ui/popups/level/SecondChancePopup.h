@@ -74,7 +74,7 @@ public:
         exitCascadeIconFood, exitCascadeIconRoomCleaned, exitCascadeIconRoomColor;
     Platform::Ref<Platform::Text> exitCascadeIconValueTxt;
     Platform::Ref<Platform::GameObject> giveUpGroup;  // the give-up view's panel
-    Platform::Ref<Platform::Animator> animator;
+    Platform::Ref<Platform::Animator> zidudiAnimator;  // the give-up view's Zidudi
 
     // true: a continue was bought; false: the player gave up. Called once, before
     // the popup starts closing. The owner adds its handler to what is there.

@@ -6,6 +6,7 @@
 #include "data/player/Player.h"
 #include "data/tables/Boosters.h"
 #include "foundation/core/EnumNames.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/ItemCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -41,7 +42,7 @@ const StartLevelBoosters::Slot& StartLevelBoosters::slot(PlayerItemId id) const 
 }
 
 void StartLevelBoosters::Refresh(Core::App& app) {
-    const Model::GameData::LevelCond furthest = app.shortcuts->levelCond();
+    const Model::GameData::LevelCond furthest = Core::Commands::ShortcutsOf(app).levelCond();
     const LevelPopupHooks& hooks = LevelPopupHooks::Get();
     for (Slot& s : slots) {
         s.locked = !Model::GameData::Boosters::IsBoosterAvailable(s.id, furthest);

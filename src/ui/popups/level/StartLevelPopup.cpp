@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/analytics/GameStatsModule.h"
 #include "ui/framework/buttons/BtnText.h"
@@ -21,6 +22,7 @@
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/level/BoosterInfoPopup.h"
 #include "ui/popups/level/BuyBoosterPopup.h"
+#include "ui/popups/level/GoalPaneView.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
 
@@ -135,12 +137,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
         text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
         if (!hard) text->SetText("");
     }
-    if (auto* text = goalTxt.Get()) text->SetText(levelMeta ? std::to_string(levelMeta->goal().value) : "");
-    if (levelMeta) {
-        SetActive(popupGoalPane.Get(), "NoBanish", levelMeta->noBanish());
-        SetActive(popupGoalPane.Get(), "NoTrash", levelMeta->noTrash());
-        SetActive(popupGoalPane.Get(), "NoExpire", levelMeta->noExpire());
-    }
+    ShowGoalPane(popupGoalPane.Get(), levelMeta.get());
 
     tips.clear();
     if (openAfterLose) ShowAfterLoseTip();
@@ -201,7 +198,7 @@ Model::Game::ActiveBoosters StartLevelPopup::GetActiveBoosters() const { return 
 
 void StartLevelPopup::TryStartLevel() {
     if (IsFinishingOrFinished() || !app) return;
-    if (app->shortcuts->LivesContextNow().IsZeroLives()) {
+    if (Core::Commands::ShortcutsOf(*app).LivesContextNow().IsZeroLives()) {
         NoLivesPopup& noLives = NoLivesPopup::Create();
         noLives.Init(*app);
         GoIn(noLives.task());
@@ -245,9 +242,9 @@ void StartLevelPopup::ShowTipOnce(std::function<void()> tip) { pendingTip = std:
 void StartLevelPopup::ShowUpgradeTip() {
     Model::Players::Player* player = app->player();
     if (!player) return;
-    const int32_t coins = app->shortcuts->hotelCoinAmount();
-    const int32_t gems = app->shortcuts->gemAmount();
-    if (!app->shortcuts->playerHotel().CanBuyRecommendedUpgrade(coins, gems)) return;
+    const int32_t coins = Core::Commands::ShortcutsOf(*app).hotelCoinAmount();
+    const int32_t gems = Core::Commands::ShortcutsOf(*app).gemAmount();
+    if (!Core::Commands::ShortcutsOf(*app).playerHotel().CanBuyRecommendedUpgrade(coins, gems)) return;
     ShowTipOnce([this] {
         Platform::Transform* anchor = upgradesBtnTooltipAnchor.Get();
         if (!anchor) return;
@@ -261,7 +258,7 @@ void StartLevelPopup::ShowUpgradeTip() {
 }
 
 void StartLevelPopup::ShowAfterLoseTip() {
-    if (app->shortcuts->playerHotel().currentLevelAttempt % 2 == 0) return;
+    if (Core::Commands::ShortcutsOf(*app).playerHotel().currentLevelAttempt % 2 == 0) return;
     ShowTipOnce([this] {
         const PlayerItemId chosen = IsCoinsGoal(levelMeta.get()) ? PlayerItemId::moneyBooster
                                     : CoinFlip() == 1 ? PlayerItemId::timeBooster
