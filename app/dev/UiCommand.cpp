@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/LevelPopupSamples.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
@@ -109,7 +110,14 @@ const std::map<std::string, PopupSample>& PopupSamples() {
               static_cast<View::Popups::TestStorePopup&>(p).Init({"qv.pack_for_10", "$ 9.99"}, nullptr);
           }}},
     };
-    return samples;
+    static const std::map<std::string, PopupSample> withLevelPopups = [] {
+        std::map<std::string, PopupSample> all = samples;
+        for (const auto& [type, sample] : LevelPopupSamples())
+            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
+                                                                              const std::string&) { init(p, state); }});
+        return all;
+    }();
+    return withLevelPopups;
 }
 
 // The wrapped popup the template's root carries, or none.

@@ -220,15 +220,15 @@ def popup(name, fields, children, size):
 def goal_pane(root, anchor_pos, with_progress):
     """The level's goal: its icon by goal type, the value (or the progress reached
     against the goal), and the restriction icons."""
-    icons = [picture(kind, sprite, (72, 72), (-70, 0))
+    icons = [picture(kind, sprite, (72, 72), (-120, 0))
              for kind, sprite in (("guests", P + "goal_guests"), ("coins", "coin1"), ("likes", "goal_icon_likes"),
                                   ("smiles", "goal_icon_smiles"), ("rooms", "goal_icon_rooms"))]
-    value = [obj("Progress" if with_progress else "Value", at((0.5, 0.5), (120, 56), (20, 0)),
+    value = [obj("Progress" if with_progress else "Value", at((0.5, 0.5), (130, 56), (0, 0)),
                  [text(None, 38, RED_TEXT if with_progress else TEXT_BROWN)])]
-    restrictions = [picture(kind, P + sprite, (54, 54), (110 + 60 * i, 0), active=False)
+    restrictions = [picture(kind, P + sprite, (50, 50), (100 + 56 * (i % 2), 22 - 44 * (i // 2)), active=False)
                     for i, (kind, sprite) in enumerate((("NoBanish", "no_banish"), ("NoTrash", "no_trash"),
                                                         ("NoExpire", "no_expire")))]
-    return obj("GoalPane", at((0.5, 1), (460, 96), anchor_pos), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)],
+    return obj("GoalPane", at((0.5, 1), (420, 96), anchor_pos), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)],
                [obj("Icons", STRETCH, [], icons)] + value + restrictions)
 
 
@@ -242,7 +242,7 @@ def booster_pane(name, sprite, pos):
         obj("Button", STRETCH, [image("ui_tile", [20, 20, 20, 20]), {"type": "Btn"}], [
             picture("Icon", sprite, (110, 110))]),
         picture("Check", "ui_check", (56, 56), (-10, -10), (1, 1), active=False),
-        obj("Count", at((0.5, 0), (84, 42), (0, 0)), [image(P + "pill", raycastTarget=False)], [
+        obj("Count", at((0.5, 0), (84, 42), (0, 0)), [image(P + "pill", [28, 28, 28, 28], raycastTarget=False)], [
             obj("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-12, -6)), [text(None, 26)])]),
         picture("Plus", P + "plus", (52, 52), (-6, 6), (1, 0), active=False),
         obj("Lock", STRETCH, [{"type": "Image", "color": [0.35, 0.23, 0.1, 0.45], "raycastTarget": False}], [
@@ -261,7 +261,6 @@ def difficulty(pos):
 def start_level_popup(hard):
     name = "StartLevelPopup"
     p = name + "/Panel/"
-    size = (760, 600)
     fields = {"titleTxt": ref(p + "TitleRibbon/Title"), "closeBtn": ref(p + "Close"),
               "boosterInfoBtn": ref(p + "BoosterInfo"), "upgradesBtn": ref(p + "Upgrades"),
               "upgradesBtnTooltipAnchor": ref(p + "Upgrades/TooltipAnchor"), "goalsTxt": ref(p + "GoalsLabel"),
@@ -270,25 +269,27 @@ def start_level_popup(hard):
               "speedBoosterPane": ref(p + "SpeedBooster"), "timeBoosterPane": ref(p + "TimeBooster"),
               "moneyBoosterPane": ref(p + "MoneyBooster"), "doubleWinTag": ref(p + "DoubleWinTag")}
     children = [ribbon(p + "TitleRibbon/Title", None)]
-    top = -78
+    shift = 0
     if hard:
         fields["difficultyTxt"] = ref(p + "Difficulty")
-        children += difficulty((0, -70))
-        top = -112
-    upgrades = button(p + "Upgrades", "Universal.upgrades", "ui_button", 260, (-160, 34))
-    upgrades["children"].append(obj("TooltipAnchor", at((0.3, 1), (10, 10), (0, 6))))
+        children += difficulty((0, -66))
+        shift = -40
+    # The goal row: the goal with its restrictions, and the upgrades beside it (its tip
+    # hangs down over the boosters' heading).
+    upgrades = button(p + "Upgrades", "Universal.upgrades", "ui_button", 220, (250, -214 + shift), (0.5, 1))
+    upgrades["children"].append(obj("TooltipAnchor", at((0.25, 0), (10, 10), (0, -4))))
     children += [
-        label("GoalsLabel", None, 28, (400, 40), (0, top)),
-        goal_pane(p + "GoalPane", (0, top - 44), False),
-        label("BoostersLabel", None, 28, (400, 40), (0, top - 158)),
-        round_button("BoosterInfo", P + "info", 52, (170, top - 158), (0.5, 1)),
-    ] + [booster_pane(n, s, (-190 + 190 * i, top - 200)) for i, (n, s) in enumerate(BOOSTERS)] + [
-        obj("DoubleWinTag", at((1, 1), (120, 60), (-60, top - 100))),
+        label("GoalsLabel", None, 28, (400, 40), (-100, -100 + shift)),
+        goal_pane(p + "GoalPane", (-100, -172 + shift), False),
         upgrades,
-        button(p + "Start", None, "ui_button_primary", 300, (150, 34)),
+        label("BoostersLabel", None, 28, (400, 40), (0, -262 + shift)),
+        round_button("BoosterInfo", P + "info", 52, (150, -262 + shift), (0.5, 1)),
+    ] + [booster_pane(n, s, (-190 + 190 * i, -372 + shift)) for i, (n, s) in enumerate(BOOSTERS)] + [
+        obj("DoubleWinTag", at((1, 1), (120, 60), (-70, -100 + shift))),
+        button(p + "Start", None, "ui_button_primary", 360, (0, 30)),
         close_button(),
     ]
-    return popup(name, fields, children, size)
+    return popup(name, fields, children, (760, 620 if hard else 580))
 
 
 def booster_info_popup():
@@ -301,9 +302,8 @@ def booster_info_popup():
             picture("Icon", sprite, (86, 86), (58, 0), (0, 0.5)),
             obj("Description", at((0, 1), (340, 40), (290, -26)), [text(None, 26, align="left")]),
             obj("Bar", at((0, 0), (330, 30), (285, 30)), [image("ui_slider_track", [14, 14, 14, 14], raycastTarget=False)], [
-                obj("Fill", rect((0, 0), (1, 1), (0.5, 0.5), (-8, -8)), [
-                    image("ui_slider_fill", raycastTarget=False, imageType="filled", fillMethod="horizontal",
-                          fillAmount=0)])]),
+                obj("Fill", rect((0, 0), (0, 1), (0, 0.5), (0, -8), (4, 0)), [
+                    image("ui_slider_fill", [10, 10, 10, 10], raycastTarget=False)], active=False)]),
             obj("Value", at((1, 0), (140, 40), (-76, 30)), [text(None, 28)]),
             obj("Progress", at((1, 1), (150, 34), (-80, -24)), [text(None, 18)]),
         ]))
@@ -312,7 +312,7 @@ def booster_info_popup():
                         "timeBoosterPane": ref(p + "TimeBooster"), "moneyBoosterPane": ref(p + "MoneyBooster")}, [
         ribbon(p + "TitleRibbon/Title", None),
         label("Tokens", None, 26, (620, 70), (0, -100), wrap=True),
-    ] + rows + [close_button()], (720, 560))
+    ] + rows + [close_button()], (720, 530))
 
 
 def buy_booster_popup():
@@ -350,9 +350,9 @@ def chance_icon(root, name, pos):
         {"type": "SecondChanceIconComponent", "speed": ref(path + "Speed"), "genie": ref(path + "Genie"),
          "rocket": ref(path + "Rocket"), "time": ref(path + "Time"), "guests": ref(path + "Guests"),
          "newChance": ref(path + "NewChance"), "countTxt": ref(path + "Count"), "button": ref(path + "Button")}], [
-        obj("Button", STRETCH, [image("ui_tile", [20, 20, 20, 20]), {"type": "Btn"}]),
+        obj("Button", STRETCH, [image("ui_tile", [20, 20, 20, 20]), {"type": "Btn", "colorTint": False}]),
     ] + pictures + [
-        obj("Count", at((0.5, 0), (136, 36), (0, 4)), [text(None, 22)], active=False),
+        obj("Count", at((0.5, 0), (170, 36), (0, -24)), [text(None, 24)], active=False),
     ])
 
 
@@ -380,43 +380,45 @@ def second_chance_popup():
     }
 
     def event_icon(n, images, x):
-        return obj(n, at((0.5, 0), (110, 110), (x, 70)), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)],
+        return obj(n, at((0.5, 0), (96, 96), (x, 56)), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)],
                    [picture(i, s, (70, 70), (0, 10), active=False) for i, s in images] + [
                        obj("Value", at((0.5, 0), (100, 34), (0, 2)), [text(None, 24)])], active=False)
 
     give_up = obj("GiveUp", STRETCH, [
         {"type": "Animator", "controllerAsset": "Animators/UI/SecondChanceZidudi.json"},
         {"type": "ObjectClipPlayer", "clipsAsset": "Animators/UI/SecondChanceZidudiClips.json"}], [
-        obj("Cover", STRETCH, [image("ui_panel", [32, 34, 32, 30], raycastTarget=False)]),
-        picture("Zidudi", P + "zidudi", (190, 190), (-250, 80), (0.5, 0)),
-        obj("Bubble", at((0.5, 0.5), (470, 300), (90, 30)), [image("ui/tooltip_body", [20, 20, 20, 20],
+        # Over the offer's rows, under the title, the purchase button and the cross.
+        obj("Cover", rect((0, 0), (1, 1), (0.5, 0.5), (-24, -236), (0, 6)),
+            [image("ui_tile", [20, 20, 20, 20], color=[1, 0.96, 0.87, 1])]),
+        picture("Zidudi", P + "zidudi", (170, 170), (-250, -66)),
+        obj("Bubble", at((0.5, 0.5), (480, 220), (90, 20)), [image("ui/tooltip_body", [20, 20, 20, 20],
                                                                    raycastTarget=False)], [
-            obj("Text", at((0.5, 1), (420, 120), (0, -74)), [text(None, 28, wrap=True)]),
+            obj("Text", at((0.5, 1), (430, 100), (0, -56)), [text(None, 28, wrap=True)]),
             event_icon("Marathon", (("Likes", "goal_icon_likes"), ("Smiles", "goal_icon_smiles")), -70),
             event_icon("Cascade", CASCADE_IMAGES, 70),
         ]),
     ], active=False)
-    timer = obj("Timer", at((1, 1), (96, 96), (-70, -110)), [
+    timer = obj("Timer", at((1, 1), (96, 96), (-90, -168)), [
         image(P + "timer", preserveAspect=True, raycastTarget=False),
         {"type": "Animator", "controllerAsset": "Animators/UI/SecondChanceTimer.json"},
         {"type": "ObjectClipPlayer", "clipsAsset": "Animators/UI/SecondChanceTimerClips.json"}], [
         obj("Value", rect((0, 0), (1, 1), (0.5, 0.5), (-16, -16)), [text(None, 46, WHITE)])])
-    gems = obj("Gems", at((0, 1), (170, 58), (110, -34)), [image(P + "pill", raycastTarget=False)], [
+    gems = obj("Gems", at((0, 1), (160, 58), (110, -168)), [image(P + "pill", [28, 28, 28, 28], raycastTarget=False)], [
         picture("Icon", "gem", (56, 56), (-56, 2)),
         obj("Value", at((0.5, 0.5), (100, 44), (22, 2)), [text(None, 30)])])
-    goal = obj("GoalPane", at((0.5, 1), (260, 64), (0, -134)), [image(P + "pill", raycastTarget=False)], [
-        obj("Progress", STRETCH, [text(None, 32, RED_TEXT)])])
-    icons = [chance_icon(p, "First", (-220, -220)), picture("FirstPlus", P + "plus_sign", (56, 56), (-110, -290),
-                                                            (0.5, 1)),
-             chance_icon(p, "Second", (0, -220)), picture("SecondPlus", P + "plus_sign", (56, 56), (110, -290),
-                                                          (0.5, 1), active=False),
-             chance_icon(p, "Third", (220, -220))]
+    goal = goal_pane(p + "GoalPane", (0, -168), True)
+    goal["rect"]["sizeDelta"] = [360, 90]
+    y = -320
+    icons = [chance_icon(p, "First", (-220, y)), picture("FirstPlus", P + "plus_sign", (56, 56), (-110, y), (0.5, 1)),
+             chance_icon(p, "Second", (0, y)),
+             picture("SecondPlus", P + "plus_sign", (56, 56), (110, y), (0.5, 1), active=False),
+             chance_icon(p, "Third", (220, y))]
     return popup(name, fields, [
         ribbon(p + "TitleRibbon/Title", None),
-        label("SubTitle", None, 28, (560, 44), (0, -80)),
+        label("SubTitle", None, 28, (560, 44), (0, -84)),
         goal, *icons, gems, timer,
-        button(p + "Purchase", None, "ui_button_primary", 380, (0, 34)),
         give_up,
+        button(p + "Purchase", None, "ui_button_primary", 380, (0, 34)),
         close_button(),
     ], (780, 560))
 
@@ -429,26 +431,26 @@ def level_lose_popup(hard):
               "upgradesBtn": ref(p + "Upgrades"), "rewardSource": ref(p + "GoalPane"), "coinsPane": ref(p + "Coins"),
               "coinsTxt": ref(p + "Coins/Value")}
     children = [ribbon(p + "TitleRibbon/Title", None),
-                picture("Heart", P + "heart_empty", (120, 120), (0, -70), (0.5, 1))]
-    top = -200
+                picture("Heart", P + "heart_empty", (110, 110), (0, -150), (0.5, 1))]
+    shift = 0
     if hard:
         fields["difficultyTxt"] = ref(p + "Difficulty")
-        children += difficulty((0, -196))
-        top = -240
+        children += difficulty((0, -226))
+        shift = -40
     close = obj("Close", at((1, 1), (72, 72), (-14, -14)), [image("popups/close", preserveAspect=True),
                                                              {"type": "BtnText"}])
     children += [
-        label("GoalsLabel", None, 28, (400, 40), (0, top)),
-        goal_pane(p + "GoalPane", (0, top - 44), True),
-        obj("Coins", at((0.5, 1), (200, 60), (0, top - 152)), [image(P + "pill", raycastTarget=False),
-                                                              {"type": "CanvasGroup"}], [
+        label("GoalsLabel", None, 28, (400, 40), (0, -230 + shift)),
+        goal_pane(p + "GoalPane", (0, -300 + shift), True),
+        obj("Coins", at((0.5, 1), (200, 60), (0, -386 + shift)), [image(P + "pill", [28, 28, 28, 28], raycastTarget=False),
+                                                                 {"type": "CanvasGroup"}], [
             picture("Icon", "coin1", (54, 54), (-66, 2)),
             obj("Value", at((0.5, 0.5), (120, 44), (22, 2)), [text(None, 30)])], active=False),
         button(p + "Upgrades", None, "ui_button", 260, (-150, 34)),
         button(p + "Retry", None, "ui_button_primary", 260, (150, 34)),
         close,
     ]
-    return popup(name, fields, children, (700, 560 if hard else 520))
+    return popup(name, fields, children, (700, 600 if hard else 560))
 
 
 def no_lives_popup():
@@ -458,10 +460,10 @@ def no_lives_popup():
                         "purchaseBtn": ref(p + "Purchase"), "advBtn": ref(p + "Advert"),
                         "popupCloseBtn": ref(p + "Close")}, [
         ribbon(p + "TitleRibbon/Title", None),
-        picture("Heart", P + "heart_empty", (140, 140), (0, -76), (0.5, 1)),
-        label("Message", None, 28, (540, 100), (0, -230), wrap=True),
-        button(p + "Purchase", None, "ui_button_primary", 340, (0, 124)),
-        button(p + "Advert", None, "ui_button", 340, (0, 30)),
+        picture("Heart", P + "heart_empty", (130, 130), (0, -150), (0.5, 1)),
+        label("Message", None, 28, (540, 100), (0, -270), wrap=True),
+        button(p + "Advert", None, "ui_button", 360, (0, 124)),
+        button(p + "Purchase", None, "ui_button_primary", 360, (0, 30)),
         close_button(),
     ], (640, 520))
 
@@ -474,13 +476,13 @@ def not_enough_coins_popup():
                         "coinImage": ref(p + "Lack/Coin"), "purchaseTitleTxt": ref(p + "PurchaseTitle"),
                         "purchaseCoinTxt": ref(p + "Payment/Value"), "purchaseBtn": ref(p + "Purchase")}, [
         ribbon(p + "TitleRibbon/Title", None),
-        label("LackTitle", None, 28, (520, 40), (0, -80)),
-        obj("Lack", at((0.5, 1), (300, 110), (0, -130)), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)], [
+        label("LackTitle", None, 28, (520, 40), (0, -92)),
+        obj("Lack", at((0.5, 1), (300, 110), (0, -172)), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)], [
             obj("Coin", at((0, 0.5), (80, 80), (60, 0)), [], [
                 picture("coin1", "coin1", (80, 80)), picture("coin2", "coin2", (80, 80), active=False)]),
             obj("Value", at((0.5, 0.5), (180, 60), (40, 0)), [text(None, 40, RED_TEXT)])]),
-        label("PurchaseTitle", None, 28, (520, 40), (0, -262)),
-        obj("Payment", at((0.5, 1), (460, 64), (0, -310)), [image(P + "pill", raycastTarget=False)], [
+        label("PurchaseTitle", None, 28, (520, 40), (0, -270)),
+        obj("Payment", at((0.5, 1), (460, 64), (0, -326)), [image(P + "pill", [28, 28, 28, 28], raycastTarget=False)], [
             obj("Value", rect((0, 0), (1, 1), (0.5, 0.5), (-30, -10)), [text(None, 32)])]),
         button(p + "Purchase", None, "ui_button_primary", 300, (0, 34)),
         close_button(),
@@ -541,12 +543,14 @@ def animators():
         ],
     }
     zidudi_clips = {"clips": [
-        {"name": "hidden", "duration": 1, "curves": [{"path": "Zidudi", "property": "y", "keys": [[0, -120]]}]},
+        {"name": "hidden", "duration": 1, "curves": [{"path": "Zidudi", "property": "y", "keys": [[0, -250]]}]
+            + scale_curve("Bubble", [(0, 0.4)])},
         {"name": "show", "duration": 0.35, "curves": [
-            {"path": "Zidudi", "property": "y", "keys": [[0, -120], [0.25, 96], [0.35, 80]]}]
+            {"path": "Zidudi", "property": "y", "keys": [[0, -250], [0.25, -54], [0.35, -66]]}]
             + scale_curve("Bubble", [(0, 0.4), (0.2, 1.06), (0.35, 1)])},
         {"name": "shown", "duration": 1, "curves": [
-            {"path": "Zidudi", "property": "y", "keys": [[0, 80], [0.5, 86], [1, 80]]}]},
+            {"path": "Zidudi", "property": "y", "keys": [[0, -66], [0.5, -60], [1, -66]]}]
+            + scale_curve("Bubble", [(0, 1)])},
     ]}
     return {"Animators/UI/SecondChanceTimer": timer, "Animators/UI/SecondChanceTimerClips": timer_clips,
             "Animators/UI/SecondChanceZidudi": zidudi, "Animators/UI/SecondChanceZidudiClips": zidudi_clips}

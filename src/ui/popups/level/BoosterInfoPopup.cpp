@@ -10,7 +10,7 @@
 #include "foundation/texts/TextSprites.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Image.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/popups/SystemPopups.h"
@@ -85,8 +85,15 @@ void BoosterInfoPopup::RefreshPanes() {
         const int32_t count = player->items.GetAmount(info.token);
         if (auto* text = Part<Platform::Text>(pane, "Value"))
             text->SetText(std::to_string(count) + "/" + std::to_string(tokensPerBooster));
-        if (auto* bar = Part<Platform::Image>(pane, "Bar/Fill"))
-            bar->fillAmount = std::clamp(static_cast<float>(count) / tokensPerBooster, 0.0f, 1.0f);
+        // The bar's fill spans its share of the track (its rounded ends kept).
+        if (Platform::Transform* fill = pane ? pane->transform().Find("Bar/Fill") : nullptr) {
+            const float share = std::clamp(static_cast<float>(count) / tokensPerBooster, 0.0f, 1.0f);
+            fill->gameObject().SetActive(share > 0);
+            if (auto* rect = dynamic_cast<Platform::RectTransform*>(fill)) {
+                rect->SetAnchorMax({share, 1});
+                rect->SetSizeDelta({share > 0 ? -8.0f : 0.0f, -8});
+            }
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/popups/level/GoalPaneView.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 
 namespace View::Popups {
@@ -149,10 +150,7 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
             subscriptions += gems.SubscribeChanges([this](int32_t value) { SetText(gemsTxt, std::to_string(value)); });
         }
     }
-    if (Platform::GameObject* goal = popupGoalPane.Get())
-        if (Platform::Transform* t = goal->transform().Find("Progress"))
-            if (auto* text = t->gameObject().GetComponent<Platform::Text>())
-                text->SetText(std::to_string(status.goalProgress));
+    ShowGoalPane(popupGoalPane.Get(), levelMeta.get(), status.goalProgress);
 
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnCloseBtn(); });
 
