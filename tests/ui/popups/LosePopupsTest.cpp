@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "services/ads/AdsProvider.h"
+#include "services/ads/AdsService.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/level/LevelLosePopup.h"
 #include "ui/popups/level/NoLivesPopup.h"
@@ -176,6 +178,84 @@ TEST_F(LevelLosePopupTest, TheKeptCoinsCountUpInTheirOwnPaneAndNoCoinsShowNone) 
     EXPECT_EQ(popup.coinsTxt->text, "500");
     popup.closeBtn->Press();  // during the count: the pane goes at once
     EXPECT_FALSE(popup.coinsPane->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// An advert network that has a video ready and answers when the test says.
+class HeldAdverts final : public Core::AppModule::AdsProviders::AdsProvider {
+public:
+    bool IsRewardedVideoPreloaded() const override { return true; }
+    bool IsInterstitialVideoPreloaded() const override { return false; }
+    bool IsEnabled() const override { return true; }
+    void Init() override {}
+    void SetUserId(const std::string&) override {}
+    void PreLoadRewardedAd() override {}
+    bool ShowRewardedVideo(Core::AppModule::AdRewardType, Core::AppModule::AdsProviders::AdResult onResult) override {
+        pending = std::move(onResult);
+        return true;
+    }
+    bool ShowInterstitialVideo(Core::AppModule::AdInterstitialType, Core::AppModule::AdsProviders::AdResult r) override {
+        if (r) r(false);
+        return false;
+    }
+    std::vector<std::string> AdmGetUnitsStatus() const override { return {}; }
+    void AdmRemovePreloaded() override {}
+    void AdmShowMediationDebugger() override {}
+    std::string Name() const override { return "HeldAdverts"; }
+
+    void Answer(bool rewarded) {
+        auto result = std::move(pending);
+        pending = nullptr;
+        if (result) result(rewarded);
+    }
+    Core::AppModule::AdsProviders::AdResult pending;
+};
+
+struct QuietHost final : Core::AppModule::AdsServiceHost {
+    void ShowCover() override {}
+    void HideCover() override {}
+    bool IsMusicEnabled() const override { return false; }
+    void EnableMusic(bool) override {}
+    bool HideAdsButtons() const override { return false; }
+};
+
+TEST_F(LosePopupsTest, AWatchedAdvertGivesALifeOnlyForItsRewardEvenOnceThePopupHasGone) {
+    struct Case {
+        const char* what;
+        bool rewarded;
+        bool closedBefore;
+        int32_t lives;
+        bool open;
+    };
+    for (const Case c : {Case{"not rewarded", false, false, 0, true}, Case{"rewarded", true, false, 1, false},
+                         Case{"rewarded after the popup closed", true, true, 1, false}}) {
+        SCOPED_TRACE(c.what);
+        SetLevel(20);  // adverts from hotel 1 level 15
+        NoLives();
+        player().advWatch.noLives.watchCount = 0;
+        player().advWatch.noLives.refillTimeEnd = 0;
+        auto adverts = std::make_shared<HeldAdverts>();
+        app.adsService = std::make_shared<Core::AppModule::AdsService>(
+            adverts, std::make_shared<Core::AppLifetime::AppProxyImpl>(&app), std::make_shared<QuietHost>());
+        NoLivesPopup& popup = NoLivesPopup::Create();
+        popup.Init(app);
+        popup.StartTask();
+        pump.Frames(10);
+        ASSERT_TRUE(popup.advBtn->gameObject().activeSelf());
+        popup.advBtn->Press();
+        if (c.closedBefore) popup.popupCloseBtn->Press();
+        adverts->Answer(c.rewarded);
+        pump.Frames(10);
+        EXPECT_EQ(Core::Commands::ShortcutsOf(app).LivesContextNow().GetCurrentLives(), c.lives);
+        EXPECT_EQ(player().advWatch.noLives.watchCount, c.rewarded ? 1 : 0);
+        EXPECT_EQ(Open<NoLivesPopup>().size(), c.open ? 1u : 0u);
+        if (c.open) popup.HideAndClose();
+        pump.Frames(10);
+        app.adsService.reset();
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/SimpleUITask.h"
+#include "ui/framework/tasks/UITaskErrors.h"
 #include "ui/popups/level/BoosterInfoPopup.h"
 #include "ui/popups/level/BuyBoosterPopup.h"
 #include "ui/popups/level/NoLivesPopup.h"
@@ -120,6 +121,24 @@ TEST_F(StartLevelPopupTest, CloseAndVeilCancelTheLessonsClosingDoesNot) {
         EXPECT_TRUE(started.empty());
         pump.Frames(10);
     }
+}
+
+TEST_F(StartLevelPopupTest, AButtonWhoseWorkFailsEndsThePopupWithTheErrorNotAFrozenPopup) {
+    std::vector<std::string> errors;
+    Core::UI::UITaskErrors::SetHandler([&errors](const std::string& task, std::exception_ptr) { errors.push_back(task); });
+    LevelPopupHooks::Get().createUpgradePopup = []() -> Core::UI::UITaskPtr {
+        throw std::runtime_error("no template Popups/UpgradesPopup");
+    };
+    StartLevelPopup& popup = OpenPopup();
+    bool ended = false;
+    subs += popup.onFinish().Subscribe([&ended] { ended = true; });
+    popup.upgradesBtn->Press();
+    pump.Frames(10);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(cancels, 0);
+    Core::UI::UITaskErrors::SetHandler(nullptr);
 }
 
 TEST_F(StartLevelPopupTest, AfterALossEveryOtherRetryTipsABoosterThatFitsTheGoal) {

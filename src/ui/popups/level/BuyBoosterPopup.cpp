@@ -81,7 +81,7 @@ void BuyBoosterPopup::Init(Core::App& owner, PlayerItemId id, std::string contex
             fmt::format("{0} {1}", TextSprites::gem, currentBoosterData->cost)));
         const bool canPay = Core::Managers::Platform::hasPayments || Core::Commands::ShortcutsOf(*app).gemAmount() >= info->boosterGemCost;
         button->gameObject().SetActive(canPay);
-        subscriptions += button->onClick.Subscribe([this] { Buy(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { Buy(); }); });
     }
     if (icon) icon->SetActive(true);
 }

@@ -124,7 +124,7 @@ void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
     }
     if (auto* button = retryBtn.Get()) {
         if (auto* label = button->buttonText.Get()) label->key = "Universal.retry";
-        subscriptions += button->onClick.Subscribe([this] { Retry(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { Retry(); }); });
     }
     if (auto* text = titleTxt.Get()) text->key = "LevelLosePopup.title";
     if (auto* text = goalsTxt.Get()) text->key = "Universal.goals";

@@ -46,12 +46,12 @@ void NoLivesPopup::Init(Core::App& owner) {
         button->gameObject().SetActive(Core::Managers::Platform::hasPayments ||
                                        Core::Commands::ShortcutsOf(*app).gemAmount() >= lifeCostGems);
         button->SetText(Core::Nls::TextId::NoLivesPopup_buy.GetText(fmt::format("{0} {1}", TextSprites::gem, lifeCostGems)));
-        subscriptions += button->onClick.Subscribe([this] { BuyLife(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { BuyLife(); }); });
     }
     if (auto* button = advBtn.Get()) {
         button->gameObject().SetActive(app->adsService && app->adsService->IsAdsForNoLivesPopupAvailable());
         if (auto* label = button->buttonText.Get()) label->key = "NoLivesPopup.adv";
-        subscriptions += button->onClick.Subscribe([this] { WatchAd(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { WatchAd(); }); });
     }
     if (auto* text = titleTxt.Get()) text->key = "NoLivesPopup.title";
     if (auto* text = descriptionTxt.Get()) text->key = "NoLivesPopup.message";

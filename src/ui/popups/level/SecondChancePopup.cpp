@@ -152,7 +152,7 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
     }
     ShowGoalPane(popupGoalPane.Get(), levelMeta.get(), status.goalProgress);
 
-    if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnCloseBtn(); });
+    if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnCloseBtn(); }); });
 
     if (Platform::Text* text = titleTxt.Get()) text->key = currentOffer.titleKey;
     const Platform::Ref<SecondChanceIconComponent>* icons[] = {&firstIcon, &secondIcon, &thirdIcon};
@@ -180,7 +180,7 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
     if (auto* button = purchaseBtn.Get()) {
         button->SetText(Core::Nls::TextId::SecondChancePopup_continueBtn.GetText(TextSprites::gem +
                                                                                 std::to_string(currentOffer.cost)));
-        subscriptions += button->onClick.Subscribe([this] { Buy(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { Buy(); }); });
     }
     if (Platform::Text* text = subTitleTxt.Get()) text->key = "SecondChancePopup.subTitle";
     SetShown(giveUpGroup, false);

@@ -108,7 +108,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
     boosterState.Refresh(*app);
     for (PlayerItemId id : StartLevelBoosters::order) {
         if (auto* button = Part<Core::Components::Basic::Btn>(PaneOf(id), "Button"))
-            subscriptions += button->onClick.Subscribe([this, id] { ToggleBooster(id); });
+            subscriptions += button->onClick.Subscribe([this, id] { RunGuarded([this, id] { ToggleBooster(id); }); });
     }
     RefreshBoosterPanes();
 
@@ -123,8 +123,8 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
             GoInSubtask(info.task());
         });
     }
-    if (auto* button = upgradesBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnUpgradesBtn(); });
-    if (auto* button = startBtn.Get()) subscriptions += button->onClick.Subscribe([this] { TryStartLevel(); });
+    if (auto* button = upgradesBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnUpgradesBtn(); }); });
+    if (auto* button = startBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { TryStartLevel(); }); });
 
     using Core::Nls::TextId;
     if (auto* text = titleTxt.Get()) text->SetText(TextId::Universal_level.GetText(level));
