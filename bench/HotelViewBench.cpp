@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "common/App.h"
-#include "common/AppProxy.h"
 #include "common/Constants.h"
-#include "common/Main.h"
-#include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "foundation/texts/NLS.h"
 #include "hotel/HotelScene.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/runtime/CustomLevelStart.h"
 #include "platform/Log.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/RenderPhase.h"
@@ -27,67 +23,13 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/window/Window.h"
-#include "progress/shortcuts/PlayerShortcuts.h"
-#include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/PreviewMain.h"
 
 namespace {
 
 using namespace Platform;
-
-// What the screen asks of the main controller: the app, the queue, the play button.
-class BenchMain final : public Core::Main {
-public:
-    explicit BenchMain(Core::App& app) : record(app) {}
-    Core::UI::UITaskManagerImpl queue;
-
-    GameObject& sceneObject() const override { return *holder; }
-    Core::App& app() const override { return record; }
-    Core::UI::UITaskManager& taskManager() const override { return const_cast<Core::UI::UITaskManagerImpl&>(queue); }
-    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
-    bool hasHotelViewScreen() const override { return false; }
-    View::Screen::HotelGameScreen* hotelGameScreen() const override { return nullptr; }
-    Model::Game::Game* game() const override { return nullptr; }
-    World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
-    bool hasHotel() const override { return false; }
-    bool pause() const override { return false; }
-    GameObject& appModuleListenersHolder() const override { return *holder; }
-    Signal<>& onAppModuleUpdate() override { return update; }
-    Task<void> StartApp(std::function<void()>) override { return CompletedTask(); }
-    Task<void> HotelIntroAnim() override { return CompletedTask(); }
-    void StartButtonClicked() override {}
-    View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>,
-                                                         bool) override {
-        std::abort();
-    }
-    void ShowStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>, bool) override {}
-    Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) override { return CompletedTask(); }
-    Task<void> StartPlayerLevel(Core::PlayerLevelStart) override { return CompletedTask(); }
-    Task<void> StartPlayerLevel2(Core::PlayerLevelStart, std::optional<Model::Level::CustomLevelStart>) override {
-        return CompletedTask();
-    }
-    void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart&) override {}
-    Task<void> StartCustomLevel(Model::Level::CustomLevelStart) override { return CompletedTask(); }
-    void AskExitLevel() override {}
-    void LevelWin() override {}
-    void LevelLoseButMayRecover() override {}
-    void ScenarioCreationFailed() override {}
-    Task<void> AdmFinishLevelAndExitToViewScreen() override { return CompletedTask(); }
-    Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override {
-        return CompletedTask();
-    }
-    void RestartApp() override {}
-    Task<void> SwitchHotel(int32_t, Core::SwitchHotelContext) override { return CompletedTask(); }
-    Sequence CreateSequence() override { return {}; }
-    Sequence CreateHotelSequence() override { return {}; }
-    Task<void> WaitForSecondsTask(float) override { return CompletedTask(); }
-
-private:
-    Core::App& record;
-    GameObject* holder = GameObject::Create("Main");
-    Signal<> update;
-};
 
 struct HudOverHotel {
     std::unique_ptr<Window> window;
@@ -115,19 +57,11 @@ HudOverHotel& Open(benchmark::State& state) {
     View::Popups::RegisterSystemPopups();
     Screen::SetSize(1280, 720);
 
-    static auto app = std::make_shared<Core::App>();
-    static auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(app.get());
-    auto player = std::make_shared<Model::Players::Player>("bench");
-    player->progress.hotels.AdmUnlockHotel(8);
-    player->progress.hotels.currentHotelId = 8;
-    player->progress.hotels.GetCurrentPlayerHotel().level = 40;
-    player->progress.hotels.GetCurrentPlayerHotel().chapterLevel = 40;
-    app->playerProxy->SetPlayer(player);
-    app->shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(proxy, app->playerProxy);
-    static BenchMain main(*app);
-
+    // A player at level 40 of hotel 8.
+    static View::Screen::PreviewMain main(8, 40);
     HotelApp::LoadHotelScene(
-        8, Model::Director::Upgrades::ActiveUpgrades(Model::GameData::Upgrades::GetRecommendUpgrades(8, 40)), *app);
+        8, Model::Director::Upgrades::ActiveUpgrades(Model::GameData::Upgrades::GetRecommendUpgrades(8, 40)),
+        main.app());
     opened.screen = &View::Screen::HotelViewScreen::Create(main).gameObject();
     for (int frame = 0; frame < 30; ++frame) FrameLoop::RunFrame(1.0f / 30);
     return opened;
