@@ -40,6 +40,9 @@
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/TestStorePopup.h"
+#include "data/tables/DesignTables.h"
+#include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/PreviewMain.h"
 
 namespace Dev {
 namespace {
@@ -221,6 +224,12 @@ int Render(const Options& options) {
             return 2;
         }
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
+        // The hotel view is drawn as a new player sees it.
+        if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
+            Model::GameData::DesignTables::Init();
+            static View::Screen::PreviewMain preview;
+            screen->Init(preview);
+        }
         if (!options.state.empty())
             if (int failed = EnterAnimatorState(root, options)) return failed;
     }

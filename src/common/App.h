@@ -28,6 +28,7 @@ class PlayerShortcuts;
 class AppFlags;
 class PopupOpener;
 class AppSignals;
+class HudFlags;
 }  // namespace Core::AppModule
 namespace Core::AppModule::Notifications {
 class NotificationModule;
@@ -100,6 +101,8 @@ public:
     std::shared_ptr<AppModule::AchievementModule::AchievementsModule> achievementModule;
     std::shared_ptr<AppModule::PlayerShortcuts> shortcuts;
     std::shared_ptr<AppModule::AppFlags> appFlags;
+    // The same flags as the screens read them.
+    std::shared_ptr<AppModule::HudFlags> hudFlags;
     std::shared_ptr<World::Hotel::Skins::ActiveSkins> activeSkins;
     std::shared_ptr<AppModule::PopupOpener> popupOpener;
     std::shared_ptr<AppModule::AbTest::AbTestModule> abTest;

@@ -91,6 +91,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->achievementModule = s.Resolve<AppModule::AchievementModule::AchievementsModule>();
         app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
         app->appFlags = s.Resolve<AppModule::AppFlags>();
+        app->hudFlags = app->appFlags;
         app->activeSkins = s.Resolve<World::Hotel::Skins::ActiveSkins>();
         return app;
     });
