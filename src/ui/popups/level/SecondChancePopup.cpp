@@ -24,6 +24,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementTriggerId.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/screens/level/SecondChanceIconComponent.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/popups/SystemPopups.h"
@@ -59,39 +60,27 @@ Platform::Task<void> RunCountdown(Platform::Ref<SecondChancePopup> popup, std::f
     if (popup.Get() && current()) step(-1);
 }
 
-}  // namespace
-
-void SecondChanceIconComponent::Register(Platform::ComponentRegistry& registry) {
-    registry.Add<SecondChanceIconComponent>("SecondChanceIconComponent")
-        .Field("speed", &SecondChanceIconComponent::speed)
-        .Field("genie", &SecondChanceIconComponent::genie)
-        .Field("rocket", &SecondChanceIconComponent::rocket)
-        .Field("time", &SecondChanceIconComponent::time)
-        .Field("guests", &SecondChanceIconComponent::guests)
-        .Field("newChance", &SecondChanceIconComponent::newChance)
-        .Field("countTxt", &SecondChanceIconComponent::countTxt)
-        .Field("button", &SecondChanceIconComponent::button);
-}
-
-void SecondChanceIconComponent::Apply(const SecondChanceOffer::Icon& icon) {
-    gameObject().SetActive(icon.picture != Picture::none);
+// Shows the icon with its one picture, its count text and its tip.
+void Apply(View::Components::SecondChanceIconComponent& shown, const SecondChanceOffer::Icon& icon) {
+    shown.gameObject().SetActive(icon.picture != Picture::none);
     const std::pair<Platform::Ref<Platform::GameObject>*, Picture> pictures[] = {
-        {&speed, Picture::speed}, {&genie, Picture::genie},   {&rocket, Picture::rocket},
-        {&time, Picture::time},   {&guests, Picture::guests}, {&newChance, Picture::newChance}};
+        {&shown.speed, Picture::speed}, {&shown.genie, Picture::genie},   {&shown.rocket, Picture::rocket},
+        {&shown.time, Picture::time},   {&shown.guests, Picture::guests}, {&shown.newChance, Picture::newChance}};
     for (auto& [object, picture] : pictures) SetShown(*object, picture == icon.picture);
-    if (Platform::Text* text = countTxt.Get()) {
+    if (Platform::Text* text = shown.countTxt.Get()) {
         text->gameObject().SetActive(!icon.countKey.empty());
         if (icon.countKey == "SecondChancePopup.timeReward$1")
             text->SetText(Core::Nls::TextId::SecondChancePopup_timeReward.GetText(SecondChanceOffer::timeRewardSeconds));
         else if (!icon.countKey.empty())
             text->key = icon.countKey;
     }
-    if (auto* b = button.Get()) b->SetInteractable(icon.button);
-    tooltipTxt = icon.tooltipKey.empty() ? "" : Core::Nls::NLS::GetText(icon.tooltipKey);
+    if (auto* b = shown.button.Get()) b->SetInteractable(icon.button);
+    shown.tooltipTxt = icon.tooltipKey.empty() ? "" : Core::Nls::NLS::GetText(icon.tooltipKey);
 }
 
+}  // namespace
+
 void SecondChancePopup::Register(Platform::ComponentRegistry& registry) {
-    SecondChanceIconComponent::Register(registry);
     registry.Add<SecondChancePopup>("SecondChancePopup")
         .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("gemsPane", &SecondChancePopup::gemsPane)
@@ -155,11 +144,12 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnCloseBtn(); }); });
 
     if (Platform::Text* text = titleTxt.Get()) text->key = currentOffer.titleKey;
+    using View::Components::SecondChanceIconComponent;
     const Platform::Ref<SecondChanceIconComponent>* icons[] = {&firstIcon, &secondIcon, &thirdIcon};
     for (size_t i = 0; i < 3; ++i) {
         SecondChanceIconComponent* icon = icons[i]->Get();
         if (!icon) continue;
-        icon->Apply(currentOffer.icons[i]);
+        Apply(*icon, currentOffer.icons[i]);
         if (auto* button = icon->button.Get()) {
             Platform::Ref<SecondChanceIconComponent> ref(icon);
             subscriptions += button->onClick.Subscribe([ref] {

@@ -35,22 +35,11 @@ class GameObject;
 class Text;
 }  // namespace Platform
 
+namespace View::Components {
+class SecondChanceIconComponent;
+}
+
 namespace View::Popups {
-
-// One reward picture of the offer: six pictures of which the popup shows one, its
-// count, and a button that shows its tip.
-class SecondChanceIconComponent : public Platform::Component {
-public:
-    Platform::Ref<Platform::GameObject> speed, genie, rocket, time, guests, newChance;
-    Platform::Ref<Platform::Text> countTxt;
-    Platform::Ref<Core::Components::Basic::Btn> button;
-    std::string tooltipTxt;
-
-    // Shows the icon with the one picture, its count text (a key, may be empty) and tip.
-    void Apply(const SecondChanceOffer::Icon& icon);
-
-    static void Register(Platform::ComponentRegistry& registry);
-};
 
 class SecondChancePopup : public Core::UI::Pref::WrappedPopup {
 public:
@@ -60,7 +49,7 @@ public:
     static constexpr int32_t countdownFrom = 5;
 
     Platform::Ref<Platform::GameObject> gemsPane;
-    Platform::Ref<SecondChanceIconComponent> firstIcon, secondIcon, thirdIcon;
+    Platform::Ref<View::Components::SecondChanceIconComponent> firstIcon, secondIcon, thirdIcon;
     Platform::Ref<Platform::GameObject> firstPlusIcon, secondPlusIcon;
     Platform::Ref<Platform::Text> titleTxt, subTitleTxt, gemsTxt;
     Platform::Ref<Core::Components::Basic::BtnText> purchaseBtn;
