@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/tasks/UITask.h"
 #include "ui/popups/level/BoosterInfoPopup.h"
 #include "ui/popups/level/BuyBoosterPopup.h"
@@ -42,6 +43,8 @@ Core::App& SampleApp() {
         player->items.SetAmount(PlayerItemId::speedBoosterToken, 7);
         player->items.SetAmount(PlayerItemId::timeBoosterToken, 3);
         made->playerProxy->SetPlayer(player);
+        made->shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(
+            std::make_shared<Core::AppLifetime::AppProxyImpl>(made), made->playerProxy);
         return made;
     }();
     return *app;

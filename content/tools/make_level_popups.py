@@ -235,17 +235,23 @@ def goal_pane(root, anchor_pos, with_progress):
 BOOSTERS = (("SpeedBooster", "pi_speedBooster"), ("TimeBooster", "pi_timeBooster"), ("MoneyBooster", "pi_moneyBooster"))
 
 
-def booster_pane(name, sprite, pos):
-    """One booster of the start popup: the tile that toggles it, the check while it is
-    on, its count, the buy mark when there is none, the lock while unavailable."""
-    return obj(name, at((0.5, 1), (150, 150), pos), [], [
-        obj("Button", STRETCH, [image("ui_tile", [20, 20, 20, 20]), {"type": "Btn"}], [
+def booster_pane(root, name, sprite, pos):
+    """One booster of the start popup (StartLevelBoosterPane): the tile that toggles it,
+    the check while it is on, its count, the buy mark when there is none, the lock
+    (its tap tells when the booster comes) while unavailable."""
+    path = root + name + "/"
+    return obj(name, at((0.5, 1), (150, 150), pos), [
+        {"type": "StartLevelBoosterPane", "mainBtn": ref(path + "Button"), "grayscaleGroup": [ref(path + "Button")],
+         "tooltipAnchor": ref(path + "TooltipAnchor"), "lockIcon": ref(path + "Lock"), "plusIcon": ref(path + "Plus"),
+         "checkIcon": ref(path + "Check"), "countObj": ref(path + "Count"), "countTxt": ref(path + "Count/Text"),
+         "tooltipBtn": ref(path + "Lock")}], [
+        obj("Button", STRETCH, [image("ui_tile", [20, 20, 20, 20]), {"type": "Btn"}, {"type": "Greyscale"}], [
             picture("Icon", sprite, (110, 110))]),
         picture("Check", "ui_check", (56, 56), (-10, -10), (1, 1), active=False),
         obj("Count", at((0.5, 0), (84, 42), (0, 0)), [image(P + "pill", [28, 28, 28, 28], raycastTarget=False)], [
             obj("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-12, -6)), [text(None, 26)])]),
         picture("Plus", P + "plus", (52, 52), (-6, 6), (1, 0), active=False),
-        obj("Lock", STRETCH, [{"type": "Image", "color": [0.35, 0.23, 0.1, 0.45], "raycastTarget": False}], [
+        obj("Lock", STRETCH, [{"type": "Image", "color": [0.35, 0.23, 0.1, 0.45]}, {"type": "Btn", "colorTint": False}], [
             picture("Icon", P + "lock", (70, 70))], active=False),
         obj("TooltipAnchor", at((0.5, 0), (10, 10), (0, -8))),
     ])
@@ -284,7 +290,7 @@ def start_level_popup(hard):
         upgrades,
         label("BoostersLabel", None, 28, (400, 40), (0, -262 + shift)),
         round_button("BoosterInfo", P + "info", 52, (150, -262 + shift), (0.5, 1)),
-    ] + [booster_pane(n, s, (-190 + 190 * i, -372 + shift)) for i, (n, s) in enumerate(BOOSTERS)] + [
+    ] + [booster_pane(p, n, s, (-190 + 190 * i, -372 + shift)) for i, (n, s) in enumerate(BOOSTERS)] + [
         obj("DoubleWinTag", at((1, 1), (120, 60), (-70, -100 + shift))),
         button(p + "Start", None, "ui_button_primary", 360, (0, 30)),
         close_button(),

@@ -30,7 +30,9 @@
 #include "services/achievements/AchievementTriggerId.h"
 #include "services/analytics/StatsModule.h"
 #include "support/TempFolder.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/popups/level/LevelPopupHooks.h"
+#include "ui/screens/hotelview/HudHooks.h"
 
 class LevelPopupsTest : public UiTest {
 protected:
@@ -54,7 +56,9 @@ protected:
         Core::Utils::ServerTime::RunOnStart();
         app.stats = std::make_shared<QuietStats>();
         app.playerProxy->SetPlayer(std::make_shared<Model::Players::Player>("p"));
-        app.commands = std::make_shared<Core::Commands::CommandsModule>(std::make_shared<Core::AppLifetime::AppProxyImpl>(&app));
+        auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app);
+        app.shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(proxy, app.playerProxy);
+        app.commands = std::make_shared<Core::Commands::CommandsModule>(proxy);
         triggerHandler = Model::GameEvents::GameEvents<Model::GameEvents::Events::AchievementTriggerEvent>::Add(
             [this](const Model::GameEvents::Events::AchievementTriggerEvent& e) {
                 triggers.emplace_back(Core::Utils::EnumName(e.triggerId));
@@ -64,6 +68,7 @@ protected:
     void TearDown() override {
         Model::GameEvents::GameEvents<Model::GameEvents::Events::AchievementTriggerEvent>::Remove(triggerHandler);
         View::Popups::LevelPopupHooks::Get() = {};
+        View::Screen::HudHooks::Install({});
         Core::Managers::Platform::hasPayments = savedPayments;
         Platform::SceneManager::ClearRegistry();
         Core::Utils::ServerTime::RunOnStart();

@@ -15,6 +15,7 @@
 #include "ui/popups/level/BuyBoosterPopup.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
+#include "ui/screens/hotelview/StartLevelBoosterPane.h"
 
 using namespace View::Popups;
 using Model::Players::PlayerItemId;
@@ -53,7 +54,8 @@ TEST_F(StartLevelPopupTest, StartingSpendsTheChosenBoostersTheLessonDidNotGrant)
         {"chosen then switched off", 2, 2, false, {PlayerItemId::speedBooster, PlayerItemId::speedBooster}, {}, 2, 2, {}},
         {"both chosen", 1, 1, false, {PlayerItemId::speedBooster, PlayerItemId::timeBooster}, {true, true, false}, 0, 0,
          {"speedBoosterUsed", "timeBoosterUsed"}},
-        {"the lesson's time booster is on and free", 1, 0, true, {}, {false, true, false}, 1, 0, {}},
+        {"the lesson's time booster is taken free", 1, 0, true, {PlayerItemId::timeBooster}, {false, true, false}, 1, 0,
+         {}},
         {"the money booster is locked before hotel 2", 1, 1, false, {PlayerItemId::moneyBooster}, {}, 1, 1, {}},
     };
     for (const Case& c : cases) {
@@ -64,11 +66,11 @@ TEST_F(StartLevelPopupTest, StartingSpendsTheChosenBoostersTheLessonDidNotGrant)
         SetAmount(PlayerItemId::speedBooster, c.speedOwned);
         SetAmount(PlayerItemId::timeBooster, c.timeOwned);
         SetAmount(PlayerItemId::moneyBooster, 3);
-        LevelPopupHooks::Get().isTutorialBooster = [&c](PlayerItemId id) {
-            return c.tutorialTime && id == PlayerItemId::timeBooster;
-        };
+        View::Screen::HudHooks hud;
+        hud.isTutorialFreeBooster = [&c](PlayerItemId id) { return c.tutorialTime && id == PlayerItemId::timeBooster; };
+        View::Screen::HudHooks::Install(hud);
         StartLevelPopup& popup = OpenPopup();
-        EXPECT_TRUE(popup.boosters().slot(PlayerItemId::moneyBooster).locked);
+        EXPECT_TRUE(popup.moneyBoosterPane->isLocked());
         for (PlayerItemId tap : c.taps) popup.ToggleBooster(tap);
         popup.TryStartLevel();
         ASSERT_EQ(started.size(), 1u);

@@ -12,6 +12,10 @@
 #include "foundation/texts/TextId.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "foundation/events/EventsAchievements.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/ItemCommands.h"
+#include "services/achievements/AchievementTriggerId.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -25,6 +29,7 @@
 #include "ui/popups/level/GoalPaneView.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
+#include "ui/screens/hotelview/StartLevelBoosterPane.h"
 
 namespace View::Popups {
 
@@ -50,16 +55,16 @@ const char* CauseName(StartLevelCause cause) {
     return "playButton";
 }
 
-template <class T>
-T* Part(Platform::GameObject* pane, std::string_view name) {
-    if (!pane) return nullptr;
-    Platform::Transform* child = pane->transform().Find(name);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
+constexpr PlayerItemId boosterOrder[] = {PlayerItemId::speedBooster, PlayerItemId::timeBooster,
+                                         PlayerItemId::moneyBooster};
 
-void SetActive(Platform::GameObject* pane, std::string_view name, bool active) {
-    if (!pane) return;
-    if (Platform::Transform* child = pane->transform().Find(name)) child->gameObject().SetActive(active);
+Model::AchievementsModel::AchievementTriggerId UsedTrigger(PlayerItemId id) {
+    using Model::AchievementsModel::AchievementTriggerId;
+    switch (id) {
+        case PlayerItemId::speedBooster: return AchievementTriggerId::speedBoosterUsed;
+        case PlayerItemId::timeBooster: return AchievementTriggerId::timeBoosterUsed;
+        default: return AchievementTriggerId::moneyBoosterUsed;
+    }
 }
 
 int CoinFlip() {
@@ -105,12 +110,12 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
     cause = why;
     openAfterLose = afterLose;
 
-    boosterState.Refresh(*app);
-    for (PlayerItemId id : StartLevelBoosters::order) {
-        if (auto* button = Part<Core::Components::Basic::Btn>(PaneOf(id), "Button"))
-            subscriptions += button->onClick.Subscribe([this, id] { RunGuarded([this, id] { ToggleBooster(id); }); });
+    for (PlayerItemId id : boosterOrder) {
+        View::Components::StartLevelBoosterPane* pane = PaneOf(id);
+        if (!pane) continue;
+        pane->Init(*app, id);
+        subscriptions += pane->onNotEnoughBooster.Subscribe([this, id] { RunGuarded([this, id] { OpenBuyBoosterPopup(id); }); });
     }
-    RefreshBoosterPanes();
 
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { CancelPopup(); });
     if (auto* w = wrapper.Get())
@@ -145,7 +150,6 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
 
     // At every showing, after the tip of the first one, so its id is counted.
     subscriptions += onShown.Subscribe([this] {
-        RefreshBoosterPanes();
         if (pendingTip) {
             auto tip = std::move(pendingTip);
             pendingTip = nullptr;
@@ -161,7 +165,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
     Initialized();
 }
 
-Platform::GameObject* StartLevelPopup::PaneOf(PlayerItemId boosterId) const {
+View::Components::StartLevelBoosterPane* StartLevelPopup::PaneOf(PlayerItemId boosterId) const {
     switch (boosterId) {
         case PlayerItemId::speedBooster: return speedBoosterPane.Get();
         case PlayerItemId::timeBooster: return timeBoosterPane.Get();
@@ -170,31 +174,23 @@ Platform::GameObject* StartLevelPopup::PaneOf(PlayerItemId boosterId) const {
     }
 }
 
-void StartLevelPopup::RefreshBoosterPanes() {
-    if (!app || !app->player()) return;
-    boosterState.Refresh(*app);
-    for (PlayerItemId id : StartLevelBoosters::order) {
-        const StartLevelBoosters::Slot& slot = boosterState.slot(id);
-        Platform::GameObject* pane = PaneOf(id);
-        SetActive(pane, "Lock", slot.locked);
-        SetActive(pane, "Check", !slot.locked && slot.activated);
-        SetActive(pane, "Plus", !slot.locked && slot.amount() < 1);
-        SetActive(pane, "Count", !slot.locked && slot.amount() > 0);
-        if (auto* count = Part<Platform::Text>(pane, "Count/Text")) count->SetText(std::to_string(slot.amount()));
-        if (auto* button = Part<Core::Components::Basic::Btn>(pane, "Button")) button->SetInteractable(!slot.locked);
-    }
-}
-
 void StartLevelPopup::ToggleBooster(PlayerItemId boosterId) {
     if (state() != Core::UI::UITaskState::running) return;
-    switch (boosterState.OnTap(boosterId)) {
-        case StartLevelBoosters::Tap::ignored: return;
-        case StartLevelBoosters::Tap::toggled: RefreshBoosterPanes(); return;
-        case StartLevelBoosters::Tap::notEnough: OpenBuyBoosterPopup(boosterId); return;
-    }
+    if (View::Components::StartLevelBoosterPane* pane = PaneOf(boosterId))
+        if (auto* button = pane->mainBtn.Get()) button->Press();
 }
 
-Model::Game::ActiveBoosters StartLevelPopup::GetActiveBoosters() const { return boosterState.Active(); }
+Model::Game::ActiveBoosters StartLevelPopup::GetActiveBoosters() const {
+    const auto on = [this](PlayerItemId id) {
+        const View::Components::StartLevelBoosterPane* pane = PaneOf(id);
+        return pane && pane->isActivated();
+    };
+    Model::Game::ActiveBoosters active;
+    active.speedBooster = on(PlayerItemId::speedBooster);
+    active.timerBooster = on(PlayerItemId::timeBooster);
+    active.moneyBooster = on(PlayerItemId::moneyBooster);
+    return active;
+}
 
 void StartLevelPopup::TryStartLevel() {
     if (IsFinishingOrFinished() || !app) return;
@@ -204,9 +200,14 @@ void StartLevelPopup::TryStartLevel() {
         GoIn(noLives.task());
         return;
     }
-    boosterState.Refresh(*app);
-    const Model::Game::ActiveBoosters chosen = boosterState.Spend(*app);
-    onStartLevel(chosen);
+    for (PlayerItemId id : boosterOrder) {
+        const View::Components::StartLevelBoosterPane* pane = PaneOf(id);
+        if (!pane || !pane->shouldSpendItem()) continue;
+        Core::Commands::Main::SpendItemCommand spend(id, 1);
+        app->commands->ExecuteOrFail(spend);
+        Model::GameEvents::Events::AchievementTriggerEvent::Fire(UsedTrigger(id));
+    }
+    onStartLevel(GetActiveBoosters());
     HideAndClose();
 }
 
@@ -263,7 +264,7 @@ void StartLevelPopup::ShowAfterLoseTip() {
         const PlayerItemId chosen = IsCoinsGoal(levelMeta.get()) ? PlayerItemId::moneyBooster
                                     : CoinFlip() == 1 ? PlayerItemId::timeBooster
                                                                             : PlayerItemId::speedBooster;
-        if (!boosterState.slot(chosen).locked) ShowBoosterAfterLoseTooltip(chosen);
+        if (const auto* pane = PaneOf(chosen); pane && !pane->isLocked()) ShowBoosterAfterLoseTooltip(chosen);
     });
 }
 
@@ -277,10 +278,9 @@ void StartLevelPopup::ShowBoosterAfterLoseTooltip(PlayerItemId boosterId) {
     }
     if (state() != Core::UI::UITaskState::running) return;
     tips.emplace_back(id);
-    Platform::GameObject* pane = PaneOf(boosterId);
+    const View::Components::StartLevelBoosterPane* pane = PaneOf(boosterId);
     if (!pane) return;
-    Platform::Transform* anchor = pane->transform().Find("TooltipAnchor");
-    SimpleTextTooltip::ShowAndHideAt(anchor ? *anchor : pane->transform(),
+    SimpleTextTooltip::ShowAndHideAt(pane->TooltipAnchor(),
                                      Core::Nls::NLS::GetText(std::string("Tooltips.") + id), tipSeconds,
                                      boosterTipTemplate);
 }
