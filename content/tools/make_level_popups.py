@@ -155,6 +155,11 @@ SVGS = {
         '  <circle cx="50" cy="66" r="4.5" fill="%s"/><circle cx="78" cy="66" r="4.5" fill="%s"/>\n'
         '  <path d="M54 82 Q64 76 74 82" fill="none" stroke="%s" stroke-width="4" stroke-linecap="round"/>'
         % (TEAL_DARK, BROWN, BROWN, TEAL, BROWN, GOLD, BROWN, BROWN, BROWN, BROWN), 128),
+    # the outline of a goal or restriction after a level (tinted green or red)
+    P + "ring": svg(
+        '  <circle cx="64" cy="64" r="56" fill="none" stroke="#FFFFFF" stroke-width="12"/>\n'
+        '  <circle cx="64" cy="64" r="62" fill="none" stroke="%s" stroke-width="2.5"/>\n'
+        '  <circle cx="64" cy="64" r="50" fill="none" stroke="%s" stroke-width="2.5"/>' % (BROWN, BROWN)),
     # the countdown's disc
     P + "timer": svg(
         '  <circle cx="64" cy="68" r="54" fill="%s" stroke="%s" stroke-width="5"/>\n'
@@ -217,19 +222,59 @@ def popup(name, fields, children, size):
         obj("Panel", at((0.5, 0.5), size), [image("ui_panel", [32, 34, 32, 30])], children)])]}
 
 
+GOAL_ICONS = (("Guests", P + "goal_guests"), ("Coins", "coin1"), ("Likes", "goal_icon_likes"),
+              ("Smiles", "goal_icon_smiles"), ("Rooms", "goal_icon_rooms"))
+OUTLINE_GREEN = [0.42, 0.76, 0.29, 1]
+OUTLINE_RED = [0.89, 0.33, 0.23, 1]
+
+
+def outlined(name, path, sprite, size, pos, active=True):
+    """An icon with its green and red rings (IconWithOutline), and a tap that tells
+    what it means (SimpleTextTooltipBtn)."""
+    ring = lambda n, color: obj(n, rect((0, 0), (1, 1), (0.5, 0.5), (22, 22)), [
+        image(P + "ring", preserveAspect=True, color=color, raycastTarget=False)], active=False)
+    # The rings first, so the icon is drawn over them.
+    return obj(name, at((0.5, 0.5), size, pos), [
+        {"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Btn", "colorTint": False},
+        {"type": "IconWithOutline", "outlineGreen": ref(path + "/Green"), "outlineRed": ref(path + "/Red")},
+        {"type": "SimpleTextTooltipBtn", "btn": ref(path), "anchor": ref(path)}], [
+        ring("Green", OUTLINE_GREEN), ring("Red", OUTLINE_RED),
+        obj("Icon", STRETCH, [image(sprite, preserveAspect=True, raycastTarget=False)])], active=active)
+
+
 def goal_pane(root, anchor_pos, with_progress):
-    """The level's goal: its icon by goal type, the value (or the progress reached
-    against the goal), and the restriction icons."""
-    icons = [picture(kind, sprite, (72, 72), (-120, 0))
-             for kind, sprite in (("guests", P + "goal_guests"), ("coins", "coin1"), ("likes", "goal_icon_likes"),
-                                  ("smiles", "goal_icon_smiles"), ("rooms", "goal_icon_rooms"))]
-    value = [obj("Progress" if with_progress else "Value", at((0.5, 0.5), (130, 56), (0, 0)),
-                 [text(None, 38, RED_TEXT if with_progress else TEXT_BROWN)])]
-    restrictions = [picture(kind, P + sprite, (50, 50), (100 + 56 * (i % 2), 22 - 44 * (i // 2)), active=False)
-                    for i, (kind, sprite) in enumerate((("NoBanish", "no_banish"), ("NoTrash", "no_trash"),
-                                                        ("NoExpire", "no_expire")))]
-    return obj("GoalPane", at((0.5, 1), (420, 96), anchor_pos), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)],
-               [obj("Icons", STRETCH, [], icons)] + value + restrictions)
+    """The level's goal (PopupGoalPane): the goal type's icon, the goal before the
+    level or the progress reached against it after, and the restriction icons, each
+    with its outline and tip."""
+    path = root
+    icons = [outlined(n, path + "/GoalIcon/" + n, s, (72, 72), (0, 0), active=False) for n, s in GOAL_ICONS]
+    restrictions = [outlined(n, path + "/" + n, P + s, (50, 50), (100 + 56 * (i % 2), 22 - 44 * (i // 2)), active=False)
+                    for i, (n, s) in enumerate((("NoBanish", "no_banish"), ("NoTrash", "no_trash"),
+                                                ("NoExpire", "no_expire")))]
+    component = {"type": "PopupGoalPane", "goalTypeIcon": ref(path + "/GoalIcon"),
+                 "goalPaneSimple": ref(path + "/Simple"), "goalSimpleTxt": ref(path + "/Simple/Value"),
+                 "goalPaneFailed": ref(path + "/Failed"), "goalFailedProgressTxt": ref(path + "/Failed/Progress"),
+                 "goalFailedTotalTxt": ref(path + "/Failed/Total"), "goalTooltipBtn": ref(path + "/GoalIcon")}
+    for n in ("NoBanish", "NoTrash", "NoExpire"):
+        low = n[0].lower() + n[1:]
+        component[low + "Icon"] = ref(path + "/" + n)
+        component[low + "Outline"] = ref(path + "/" + n)
+        component[low + "IconTooltipBtn"] = ref(path + "/" + n)
+    return obj("GoalPane", at((0.5, 1), (420, 96), anchor_pos), [
+        image("ui_tile", [20, 20, 20, 20], raycastTarget=False), component], [
+        obj("GoalIcon", at((0.5, 0.5), (72, 72), (-120, 0)), [
+            {"type": "GoalTypeIcon", "icons": [ref(path + "/GoalIcon/" + n) for n, _ in GOAL_ICONS]},
+            {"type": "Btn", "colorTint": False},
+            {"type": "SimpleTextTooltipBtn", "btn": ref(path + "/GoalIcon"), "anchor": ref(path + "/GoalIcon")}],
+            icons),
+        obj("Simple", at((0.5, 0.5), (150, 56), (-10, 0)), [], [obj("Value", STRETCH, [text(None, 38)])],
+            active=not with_progress),
+        obj("Failed", at((0.5, 0.5), (170, 56), (-4, 0)), [], [
+            obj("Progress", at((0, 0.5), (80, 56), (40, 0)), [text(None, 38, RED_TEXT, align="right")]),
+            obj("Slash", at((0.5, 0.5), (20, 56), (0, 0)), [dict(text(None, 38), text="/")]),
+            obj("Total", at((1, 0.5), (80, 56), (-40, 0)), [text(None, 38, align="left")])],
+            active=with_progress),
+    ] + restrictions)
 
 
 BOOSTERS = (("SpeedBooster", "pi_speedBooster"), ("TimeBooster", "pi_timeBooster"), ("MoneyBooster", "pi_moneyBooster"))
@@ -270,7 +315,7 @@ def start_level_popup(hard):
     fields = {"titleTxt": ref(p + "TitleRibbon/Title"), "closeBtn": ref(p + "Close"),
               "boosterInfoBtn": ref(p + "BoosterInfo"), "upgradesBtn": ref(p + "Upgrades"),
               "upgradesBtnTooltipAnchor": ref(p + "Upgrades/TooltipAnchor"), "goalsTxt": ref(p + "GoalsLabel"),
-              "popupGoalPane": ref(p + "GoalPane"), "goalTxt": ref(p + "GoalPane/Value"),
+              "popupGoalPane": ref(p + "GoalPane"),
               "boostersTxt": ref(p + "BoostersLabel"), "startBtn": ref(p + "Start"),
               "speedBoosterPane": ref(p + "SpeedBooster"), "timeBoosterPane": ref(p + "TimeBooster"),
               "moneyBoosterPane": ref(p + "MoneyBooster"), "doubleWinTag": ref(p + "DoubleWinTag")}

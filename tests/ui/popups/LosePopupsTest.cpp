@@ -16,6 +16,7 @@
 #include "ui/popups/level/LevelLosePopup.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/level/NotEnoughCoinsPopup.h"
+#include "ui/screens/level/PopupGoalPane.h"
 
 using namespace View::Popups;
 using Model::Players::PlayerItemId;
@@ -157,8 +158,9 @@ TEST_F(LevelLosePopupTest, EachButtonClosesAndSaysWhichOnceTheFirstLessonKeepsOn
     EXPECT_FALSE(lesson.closeBtn->gameObject().activeSelf());
     EXPECT_FALSE(lesson.upgradesBtn->gameObject().activeSelf());
     EXPECT_TRUE(lesson.retryBtn->gameObject().activeSelf());
-    EXPECT_EQ(lesson.popupGoalPane->transform().Find("Progress")->gameObject().GetComponent<Platform::Text>()->text,
-              "6/" + std::to_string(Level(1, 5)->goal().value));
+    EXPECT_EQ(lesson.popupGoalPane->goalFailedProgressTxt->text, "6");
+    EXPECT_EQ(lesson.popupGoalPane->goalFailedTotalTxt->text, std::to_string(Level(1, 5)->goal().value));
+    EXPECT_TRUE(lesson.popupGoalPane->goalPaneFailed->activeSelf());
 }
 
 TEST_F(LevelLosePopupTest, TheKeptCoinsCountUpInTheirOwnPaneAndNoCoinsShowNone) {

@@ -19,9 +19,9 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
-#include "ui/popups/level/GoalPaneView.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
+#include "ui/screens/level/PopupGoalPane.h"
 
 namespace View::Popups {
 
@@ -31,6 +31,7 @@ constexpr float fadeSeconds = 0.5f;
 constexpr float countSeconds = 1.0f;
 constexpr int countSteps = 20;
 constexpr float keepSeconds = 0.75f;
+constexpr float outlinesHideSeconds = 0.2f;
 
 void SetAlpha(Platform::GameObject& pane, float alpha) {
     if (auto* group = pane.GetComponent<Platform::CanvasGroup>()) group->alpha = alpha;
@@ -133,11 +134,23 @@ void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
         text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
         if (!hard) text->SetText("");
     }
-    ShowGoalPane(popupGoalPane.Get(), lost.levelMeta.get(), lost.status.goalProgress);
+    if (auto* goal = popupGoalPane.Get(); goal && lost.levelMeta) goal->Init(*app, *lost.levelMeta, lost.status);
     if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
 
-    subscriptions += onShown.Subscribe([this] { ShowKeptCoins(); });
+    // The outlines at each showing; gone a moment after the closing starts.
+    subscriptions += onShown.Subscribe([this] {
+        if (auto* goal = popupGoalPane.Get()) goal->VisibleOutlines(true);
+        ShowKeptCoins();
+    });
+    subscriptions += onStartFinishing.Subscribe([this] { HideOutlinesSoon(); });
     Initialized();
+}
+
+void LevelLosePopup::HideOutlinesSoon() {
+    [](Platform::Ref<View::Components::PopupGoalPane> goal) -> Platform::Task<void> {
+        co_await Platform::Delay(outlinesHideSeconds);
+        if (auto* pane = goal.Get()) pane->VisibleOutlines(false);
+    }(popupGoalPane).Forget(Platform::CancelReport::ignore);
 }
 
 void LevelLosePopup::ShowKeptCoins() {

@@ -24,11 +24,11 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementTriggerId.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/screens/level/PopupGoalPane.h"
 #include "ui/screens/level/SecondChanceIconComponent.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/popups/SystemPopups.h"
-#include "ui/popups/level/GoalPaneView.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 
 namespace View::Popups {
@@ -139,7 +139,7 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
             subscriptions += gems.SubscribeChanges([this](int32_t value) { SetText(gemsTxt, std::to_string(value)); });
         }
     }
-    ShowGoalPane(popupGoalPane.Get(), levelMeta.get(), status.goalProgress);
+    if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, status);
 
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnCloseBtn(); }); });
 

@@ -36,8 +36,9 @@ class Text;
 }  // namespace Platform
 
 namespace View::Components {
+class PopupGoalPane;
 class SecondChanceIconComponent;
-}
+}  // namespace View::Components
 
 namespace View::Popups {
 
@@ -54,7 +55,7 @@ public:
     Platform::Ref<Platform::Text> titleTxt, subTitleTxt, gemsTxt;
     Platform::Ref<Core::Components::Basic::BtnText> purchaseBtn;
     Platform::Ref<Core::Components::Basic::Btn> closeBtn;
-    Platform::Ref<Platform::GameObject> popupGoalPane;
+    Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;
     Platform::Ref<Platform::Animator> timerAnimator;
     Platform::Ref<Platform::Text> timerTxt, exitPopupTooltipTxt;
     Platform::Ref<Platform::GameObject> exitMarathonIcon, exitMarathonIconLikes, exitMarathonIconSmiles;

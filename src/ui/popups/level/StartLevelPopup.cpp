@@ -26,10 +26,10 @@
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/level/BoosterInfoPopup.h"
 #include "ui/popups/level/BuyBoosterPopup.h"
-#include "ui/popups/level/GoalPaneView.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/screens/hotelview/StartLevelBoosterPane.h"
+#include "ui/screens/level/PopupGoalPane.h"
 
 namespace View::Popups {
 
@@ -85,7 +85,6 @@ void StartLevelPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("upgradesBtn", &StartLevelPopup::upgradesBtn)
         .Field("upgradesBtnTooltipAnchor", &StartLevelPopup::upgradesBtnTooltipAnchor)
         .Field("goalsTxt", &StartLevelPopup::goalsTxt)
-        .Field("goalTxt", &StartLevelPopup::goalTxt)
         .Field("popupGoalPane", &StartLevelPopup::popupGoalPane)
         .Field("boostersTxt", &StartLevelPopup::boostersTxt)
         .Field("startBtn", &StartLevelPopup::startBtn)
@@ -142,7 +141,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
         text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
         if (!hard) text->SetText("");
     }
-    ShowGoalPane(popupGoalPane.Get(), levelMeta.get());
+    if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, std::nullopt);
 
     tips.clear();
     if (openAfterLose) ShowAfterLoseTip();

@@ -37,8 +37,9 @@ class Text;
 class Transform;
 }  // namespace Platform
 namespace View::Components {
+class PopupGoalPane;
 class StartLevelBoosterPane;
-}
+}  // namespace View::Components
 
 namespace View::Popups {
 
@@ -48,11 +49,12 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/StartLevelPopup", "Popups/StartLevelHardPopup"};
     static constexpr const char* hardTemplatePath = "Popups/StartLevelHardPopup";
 
-    Platform::Ref<Platform::Text> titleTxt, goalsTxt, boostersTxt, difficultyTxt, goalTxt;
+    Platform::Ref<Platform::Text> titleTxt, goalsTxt, boostersTxt, difficultyTxt;
     Platform::Ref<Core::Components::Basic::Btn> closeBtn, boosterInfoBtn, upgradesBtn;
     Platform::Ref<Platform::Transform> upgradesBtnTooltipAnchor;
     Platform::Ref<Core::Components::Basic::BtnText> startBtn;
-    Platform::Ref<Platform::GameObject> popupGoalPane, doubleWinTag;
+    Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;
+    Platform::Ref<Platform::GameObject> doubleWinTag;
     // In the order speed, time, money.
     Platform::Ref<View::Components::StartLevelBoosterPane> speedBoosterPane, timeBoosterPane, moneyBoosterPane;
 
