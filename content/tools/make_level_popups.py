@@ -529,7 +529,8 @@ def not_enough_coins_popup():
         ribbon(p + "TitleRibbon/Title", None),
         label("LackTitle", None, 28, (520, 40), (0, -92)),
         obj("Lack", at((0.5, 1), (300, 110), (0, -172)), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)], [
-            obj("Coin", at((0, 0.5), (80, 80), (60, 0)), [], [
+            obj("Coin", at((0, 0.5), (80, 80), (60, 0)), [
+                {"type": "CoinImage", "coin1": ref(p + "Lack/Coin/coin1"), "coin2": ref(p + "Lack/Coin/coin2")}], [
                 picture("coin1", "coin1", (80, 80)), picture("coin2", "coin2", (80, 80), active=False)]),
             obj("Value", at((0.5, 0.5), (180, 60), (40, 0)), [text(None, 40, RED_TEXT)])]),
         label("PurchaseTitle", None, 28, (520, 40), (0, -270)),

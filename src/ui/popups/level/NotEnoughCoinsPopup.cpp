@@ -14,6 +14,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/screens/fly/CoinImage.h"
 
 namespace View::Popups {
 
@@ -55,11 +56,7 @@ void NotEnoughCoinsPopup::Init(Core::App& owner, int32_t coinPrice, int32_t gemP
 
     const Model::Players::PlayerItemId coin = Core::Commands::ShortcutsOf(*app).hotelCoin();
     const std::string coinTag = TextSprites::FromPlayerItemId(coin).value_or("");
-    if (Platform::GameObject* image = coinImage.Get()) {
-        for (const char* name : {"coin1", "coin2"})
-            if (Platform::Transform* child = image->transform().Find(name))
-                child->gameObject().SetActive(coinTag.find(name) != std::string::npos);
-    }
+    if (View::Components::CoinImage* image = coinImage.Get()) image->SetImage(coin);
 
     const int32_t owned = Core::Commands::ShortcutsOf(*app).hotelCoinAmount();
     price = PriceFor(coinPrice, gemPrice, owned);
