@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelPopupsFixture.h"
+#include "foundation/events/EventsTutorial.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/BtnText.h"
@@ -188,12 +189,13 @@ TEST_F(SecondChancePopupTest, WithoutTheGemsNothingIsSpentAndTheOfferStays) {
     }
 }
 
-TEST_F(SecondChancePopupTest, TheLessonsFreeContinueCountsNoAchievement) {
+TEST_F(SecondChancePopupTest, TheLessonsFreeContinueIsBoughtByItsActionAndCountsNoAchievement) {
     LevelPopupHooks::Get().isFreeSecondChance = [] { return true; };
-    SetAmount(Model::Players::PlayerItemId::gem, 20);
-    SecondChancePopup& popup = OpenPopup(1);
+    SetAmount(Model::Players::PlayerItemId::gem, 20);  // the lesson's gems
+    OpenPopup(1);
     pump.Frames(10);
-    popup.Buy();
+    Model::GameEvents::Events::TutorialActionEvent::Fire(
+        static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(107));  // buySecondChance
     EXPECT_EQ(ends, std::vector<bool>{true});
     EXPECT_TRUE(triggers.empty());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LevelPopupsFixture.h"
+#include "foundation/events/EventsTutorial.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/BtnText.h"
@@ -117,7 +118,8 @@ TEST_F(StartLevelPopupTest, CloseAndVeilCancelTheLessonsClosingDoesNot) {
         StartLevelPopup& popup = OpenPopup();
         if (way == 0) popup.closeBtn->Press();
         else if (way == 1) popup.wrapper->blackVeil->Press();
-        else popup.CloseByTutorial();
+        else Model::GameEvents::Events::TutorialActionEvent::Fire(
+            static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(91));  // closeStartLevelPopup
         EXPECT_EQ(cancels, way == 2 ? 0 : 1);
         EXPECT_TRUE(popup.IsFinishingOrFinished());
         EXPECT_TRUE(started.empty());
@@ -237,7 +239,7 @@ TEST_F(BuyBoosterPopupTest, TheInfoPopupCountsEachBoostersTokensOutOfTen) {
     BoosterInfoPopup& popup = BoosterInfoPopup::Create();
     popup.Init(app);
     popup.StartTask();
-    auto value = [&popup](Platform::GameObject* pane) {
+    auto value = [](Platform::GameObject* pane) {
         return pane->transform().Find("Value")->gameObject().GetComponent<Platform::Text>()->text;
     };
     EXPECT_EQ(value(popup.speedBoosterPane.Get()), "3/10");

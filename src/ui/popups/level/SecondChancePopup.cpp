@@ -7,6 +7,7 @@
 #include "common/App.h"
 #include "data/player/Player.h"
 #include "foundation/events/EventsAchievements.h"
+#include "foundation/events/EventsTutorial.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TextSprites.h"
@@ -37,6 +38,8 @@ namespace {
 
 constexpr float tipSeconds = 5;
 constexpr const char* timerState = "TimerAnimation";
+constexpr int32_t buySecondChanceAction = 107;
+constexpr int32_t playSecondChanceGemFlyAnimAction = 108;
 
 using Picture = SecondChanceOffer::Picture;
 
@@ -175,6 +178,12 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
     if (Platform::Text* text = subTitleTxt.Get()) text->key = "SecondChancePopup.subTitle";
     SetShown(giveUpGroup, false);
     HideTimer();
+    using Model::GameEvents::Events::TutorialActionEvent;
+    TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(buySecondChanceAction),
+                                       [this] { RunGuarded([this] { Buy(); }); });
+    TutorialActionEvent::AddOneHandler(gameObject(),
+                                       static_cast<TutorialActionEvent::ActionId>(playSecondChanceGemFlyAnimAction),
+                                       [this] { PlayTutorialGemFlyAnim(); });
     Initialized();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "foundation/events/EventsAchievements.h"
+#include "foundation/events/EventsTutorial.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/ItemCommands.h"
 #include "services/achievements/AchievementTriggerId.h"
@@ -54,6 +55,8 @@ const char* CauseName(StartLevelCause cause) {
     }
     return "playButton";
 }
+
+constexpr int32_t closeStartLevelPopupAction = 91;
 
 constexpr PlayerItemId boosterOrder[] = {PlayerItemId::speedBooster, PlayerItemId::timeBooster,
                                          PlayerItemId::moneyBooster};
@@ -142,6 +145,11 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
         if (!hard) text->SetText("");
     }
     if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, std::nullopt);
+
+    // The lesson closes the popup its own way, without onCancel.
+    Model::GameEvents::Events::TutorialActionEvent::AddOneHandler(
+        gameObject(), static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(closeStartLevelPopupAction),
+        [this] { CloseByTutorial(); });
 
     tips.clear();
     if (openAfterLose) ShowAfterLoseTip();
