@@ -12,7 +12,9 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskErrors.h"
+#include "foundation/events/EventsPlayer.h"
 #include "ui/popups/level/BoosterInfoPopup.h"
+#include "ui/screens/hotelview/BoosterInfoPane.h"
 #include "ui/popups/level/BuyBoosterPopup.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
@@ -239,13 +241,12 @@ TEST_F(BuyBoosterPopupTest, TheInfoPopupCountsEachBoostersTokensOutOfTen) {
     BoosterInfoPopup& popup = BoosterInfoPopup::Create();
     popup.Init(app);
     popup.StartTask();
-    auto value = [](Platform::GameObject* pane) {
-        return pane->transform().Find("Value")->gameObject().GetComponent<Platform::Text>()->text;
-    };
-    EXPECT_EQ(value(popup.speedBoosterPane.Get()), "3/10");
-    EXPECT_EQ(value(popup.moneyBoosterPane.Get()), "0/10");
-    SetAmount(PlayerItemId::speedBoosterToken, 4);
-    EXPECT_EQ(value(popup.speedBoosterPane.Get()), "4/10");
+    EXPECT_EQ(popup.speedBoosterPane->valueTxt->text, "3/10");
+    EXPECT_EQ(popup.moneyBoosterPane->valueTxt->text, "0/10");
+    EXPECT_EQ(popup.speedBoosterPane->descriptionTxt->text, "Staff move faster");
+    Model::GameEvents::GameEvents<Model::GameEvents::Events::ItemChangedEvent>::Fire({PlayerItemId::speedBoosterToken, 3, 4});
+    EXPECT_EQ(popup.speedBoosterPane->valueTxt->text, "4/10");
+    EXPECT_EQ(popup.timeBoosterPane->valueTxt->text, "0/10");
 }
 
 }  // namespace
