@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/LevelPopupSamples.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
@@ -39,6 +40,9 @@
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/TestStorePopup.h"
+#include "data/tables/DesignTables.h"
+#include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/PreviewMain.h"
 
 namespace Dev {
 namespace {
@@ -109,7 +113,14 @@ const std::map<std::string, PopupSample>& PopupSamples() {
               static_cast<View::Popups::TestStorePopup&>(p).Init({"qv.pack_for_10", "$ 9.99"}, nullptr);
           }}},
     };
-    return samples;
+    static const std::map<std::string, PopupSample> withLevelPopups = [] {
+        std::map<std::string, PopupSample> all = samples;
+        for (const auto& [type, sample] : LevelPopupSamples())
+            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
+                                                                              const std::string&) { init(p, state); }});
+        return all;
+    }();
+    return withLevelPopups;
 }
 
 // The wrapped popup the template's root carries, or none.
@@ -213,6 +224,12 @@ int Render(const Options& options) {
             return 2;
         }
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
+        // The hotel view is drawn as a new player sees it.
+        if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
+            Model::GameData::DesignTables::Init();
+            static View::Screen::PreviewMain preview;
+            screen->Init(preview);
+        }
         if (!options.state.empty())
             if (int failed = EnterAnimatorState(root, options)) return failed;
     }
