@@ -260,6 +260,11 @@ int Run(const Options& options) {
         };
         startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));
         std::fprintf(stderr, "hotel: %s\n", startup->serverNote().c_str());
+        if (!options.screenshot.empty()) {
+            const auto begun = std::chrono::steady_clock::now() - programStart;
+            std::printf("hotel: the start-up began %lld ms after start\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(begun).count()));
+        }
         startup->Begin();
     }
     ScriptedClicks scripted(std::move(clicks));
