@@ -35,6 +35,7 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "scene/HotelSceneLoader.h"
+#include "scene/camera/HotelCamera.h"
 #include "scene/hotels/HotelObj.h"
 #include "scene/ui/clouds/SayCloud.h"
 #include "shell/AppFlags.h"
@@ -344,6 +345,25 @@ TEST_F(MainControllerTest, ARestartClosesEveryPopupWrapperAndQuits) {
     controller.RestartApp();
     EXPECT_EQ(quits, 2);
     View::Popups::AppQuit::Set(nullptr);
+}
+
+TEST_F(MainControllerTest, TheUpgradeAnimationWaitsItsSecondsInGameModeAndTellsTheTutorialOnceTheCameraIsBack) {
+    auto& controller = Start();
+    auto& camera = *controller.hotel()->cam;
+    std::vector<bool> gameModeAtTrigger;
+    auto triggers = GameEvents<TutorialTriggerEvent>::Add(
+        [&](const TutorialTriggerEvent&) { gameModeAtTrigger.push_back(camera.gameMode()); });
+    const auto delivered = player->progress.hotels.GetCurrentPlayerHotel().GetActiveUpgrades();
+    auto animation = controller.ApplyVisualHotelUpgrades(delivered);
+    Pump(30);  // the camera's move
+    EXPECT_TRUE(camera.gameMode());
+    Pump(60);  // and one second
+    EXPECT_FALSE(animation.IsCompleted());
+    PumpUntilDone(animation);
+    EXPECT_TRUE(animation.IsCompletedSuccessfully());
+    EXPECT_FALSE(camera.gameMode());
+    EXPECT_EQ(gameModeAtTrigger, std::vector<bool>{false});
+    GameEvents<TutorialTriggerEvent>::Remove(triggers);
 }
 
 TEST_F(MainControllerTest, TheIntroHidesTheHotelViewAndTakesTheCameraForEightTenthsOfASecond) {
