@@ -68,7 +68,7 @@ public:
     void OnLaunch();
     void OnPlayerLoaded();
     void OnLoaded() override;
-    void OnSdkStatus();
+    void OnSdkStatus() override;
     void OnLevelStart(const LevelReport& level);
     void OnLevelWin(const LevelReport& level);
     void OnLevelLoss(const LevelReport& level);
@@ -94,7 +94,7 @@ public:
     void OnInAppPurchasePayment(const Core::AppModule::Purchasing::SimpleProduct& product) override;
     void OnInAppPurchaseConfirmed(const Core::AppModule::Purchasing::SimpleProduct& product) override;
     void UpdateAdvertisingParams() override;
-    void UpdateFacebookParams();
+    void UpdateFacebookParams() override;
 
     // Adverts: a placement's show, finish, break and error, and an ad unit's events
     // (the placement type is the name of an AdRewardType or AdInterstitialType).

@@ -54,6 +54,10 @@ public:
     virtual void OnInAppPurchaseConfirmed(const Core::AppModule::Purchasing::SimpleProduct& product) { (void)product; }
     // Copies the player's advertising id and tracking switch into the analytics context.
     virtual void UpdateAdvertisingParams() {}
+    // Copies the social login's state into the analytics context.
+    virtual void UpdateFacebookParams() {}
+    // The event of the social login library's state.
+    virtual void OnSdkStatus() {}
     // The hotel view is up after the start.
     virtual void OnLoaded() {}
     virtual void OnAppFocus(bool hasFocus, bool paused) { (void)hasFocus, (void)paused; }
