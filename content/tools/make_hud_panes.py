@@ -34,6 +34,10 @@ WHITE = [1, 1, 1, 1]
 PANE_SIZE = (230, 64)
 ICON = 84  # the icon is larger than the strip it sits on
 STRIP_BORDER = 28
+FLY_ICON = 48
+# The coins' and gems' flight: they swell less than the default (1.5) while scattered
+# and land at the flying icon's own size, into the pane's icon, which pops.
+PANE_FLIGHT = {"scatterItemScale": [1.3, 1.3, 1], "flyItemScale": [1, 1, 1]}
 
 SVGS = {
     # The strip: cream, a dark warm outline, a darker lip below (sliced, 28 px ends).
@@ -172,7 +176,7 @@ def coins_pane(sample="1250"):
     return obj(name, at((0.5, 0.5), (0.5, 0.5), PANE_SIZE), [
         {"type": "CanvasGroup"},
         tapped(),
-        animator("FlyGroupPaneAnimator", "Coin/Coin1", "Coin/Coin1", {"numberTxt": ref("Amount")}),
+        animator("FlyGroupPaneAnimator", "Coin/Coin1", "Coin/Coin1", dict(PANE_FLIGHT, numberTxt=ref("Amount"))),
         {"type": "CoinsPane", "numberTxt": ref("Amount"), "icon": ref("Coin/Coin1"),
          "flyGroupPaneAnimator": ref(""), "coinIcon": ref("Coin"), "tooltipBtn": ref(""), "selfGroup": ref(""),
          "enableSounds": True, "slotTag": "coins"},
@@ -184,7 +188,7 @@ def gems_pane(sample="85"):
     plus = 48
     return obj(name, at((0.5, 0.5), (0.5, 0.5), PANE_SIZE), [
         tapped(),
-        animator("FlyGroupPaneAnimator", "Gem", "Gem", {"numberTxt": ref("Amount")}),
+        animator("FlyGroupPaneAnimator", "Gem", "Gem", dict(PANE_FLIGHT, numberTxt=ref("Amount"))),
         {"type": "GemsPane", "numberTxt": ref("Amount"), "icon": ref("Gem"), "flyGroupPaneAnimator": ref(""),
          "rootClickable": ref(""), "addBtn": ref("Add"), "slotTag": "gems"},
     ], [
@@ -223,8 +227,9 @@ def lives_pane(sample_lives="5", sample_timer=None):
 
 def fly_icon():
     """One flying icon: its own canvas over the HUD; the animator gives it the picture
-    and the size of the icon it copies."""
-    return obj("FlyIcon", at((0.5, 0.5), (0.5, 0.5), (64, 64)), [
+    of the icon it copies. Smaller than the panes' icons, so fifty of them scattered
+    still leave the screen readable (and cheap to draw turned)."""
+    return obj("FlyIcon", at((0.5, 0.5), (0.5, 0.5), (FLY_ICON, FLY_ICON)), [
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": "viewFlying"},
         {"type": "Image", "sprite": "coin1", "preserveAspect": True, "raycastTarget": False},
     ])
@@ -251,9 +256,14 @@ def showcase():
     return {"objects": [obj(name, stretch(), [
         {"type": "Canvas"},
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "PaneShowcase", "coinsPane": {"ref": f"{name}/CoinsPane"}, "coins2Pane": {"ref": f"{name}/CoinsPane2"},
+         "gemsPane": {"ref": f"{name}/GemsPane"}, "livesPane": {"ref": f"{name}/LivesPane"},
+         "source": {"ref": f"{name}/Source"}},
     ], [
         obj("Background", stretch(), [{"type": "Image", "color": [0.80, 0.90, 0.87, 1]}]),
         coins, gems, lives, coins2,
+        # Where the showcase's rewards come from.
+        obj("Source", at((0.5, 0.5), (0.5, 0.5), (120, 120), (0, -60))),
     ])]}
 
 

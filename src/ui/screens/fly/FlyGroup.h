@@ -46,7 +46,7 @@ struct FlyGroup {
     // The pane's number when the group starts: what it was before the reward was credited.
     std::optional<int> numberOverride;
     std::optional<double> numberOverrideDouble;
-    // A picture whose sprite, colour and size the flying icons take instead of the animator's.
+    // A picture whose sprite and colour the flying icons take instead of the animator's.
     Platform::Ref<Platform::RectTransform> spawnIconOverride;
     std::optional<float> spawnIconScale;
     float maxRotation = 0;  // degrees either way while the icons scatter

@@ -162,7 +162,6 @@ void FlyGroupAnimatorImpl::SpawnIcon(Platform::Sequence& sequence, const FlyGrou
                                      Vector3 target, float startAt) {
     Transform* parent = targetRect ? targetRect->parent() : &transform();
     Platform::GameObject& made = Platform::UITemplates::Instantiate(iconTemplatePath, parent);
-    auto* icon = dynamic_cast<RectTransform*>(&made.transform());
     const Ref<RectTransform>& pictureSource = group.spawnIconOverride ? group.spawnIconOverride : spawnIcon;
     if (auto* picture = made.GetComponent<Platform::Image>()) {
         if (const auto* from = PictureOf(pictureSource)) {
@@ -170,10 +169,6 @@ void FlyGroupAnimatorImpl::SpawnIcon(Platform::Sequence& sequence, const FlyGrou
             picture->color = from->color;
             picture->preserveAspect = from->preserveAspect;
         }
-    }
-    if (icon && pictureSource) {
-        const Platform::Rect size = pictureSource->rect();
-        icon->SetSizeDelta({size.width, size.height});
     }
     if (auto* canvas = made.GetComponent<Platform::Canvas>()) canvas->SetSortOrder(Platform::CanvasSortOrder::viewFlying);
 
