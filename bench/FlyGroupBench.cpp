@@ -5,9 +5,9 @@
 // difference is what a group adds to a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <algorithm>
 #include <memory>
 #include <vector>
 

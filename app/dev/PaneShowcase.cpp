@@ -54,7 +54,8 @@ protected:
         Platform::Canvas::ForceUpdateCanvases();
         // Credited first, then flown from the old numbers.
         player->items.AddAmount(PlayerItemId::coin1, 500);
-        app->flyHub->coins.TriggerAnim(FlyGroup::Coins(500, *source, nullptr, 12500)).Forget(Platform::CancelReport::ignore);
+        app->flyHub->coins.TriggerAnim(FlyGroup::Coins(500, *source, nullptr, 12500))
+            .Forget(Platform::CancelReport::ignore);
         player->items.AddAmount(PlayerItemId::gem, 10);
         FlyGroup gems = FlyGroup::Gems(10, *source);
         gems.numberOverride = 85;
