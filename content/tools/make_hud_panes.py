@@ -35,6 +35,8 @@ PANE_SIZE = (230, 64)
 ICON = 84  # the icon is larger than the strip it sits on
 STRIP_BORDER = 28
 FLY_ICON = 48
+# The panes' numbers in the bold face (the main font behind it for what it lacks).
+NUMBERS_FONT = "Fonts & Materials/HudNumbersSDF"
 # The coins' and gems' flight: they swell less than the default (1.5) while scattered
 # and land at the flying icon's own size, into the pane's icon, which pops.
 PANE_FLIGHT = {"scatterItemScale": [1.3, 1.3, 1], "flyItemScale": [1, 1, 1]}
@@ -125,7 +127,7 @@ def picture(name, rect_, sprite, active=True, raycast=False):
 
 
 def number(name, rect_, size, color=NUMBER, sample="0", align="center", key=None):
-    text = {"type": "Text", "text": sample, "fontSize": size, "color": color, "alignment": align,
+    text = {"type": "Text", "text": sample, "font": NUMBERS_FONT, "fontSize": size, "color": color, "alignment": align,
             "verticalAlignment": "middle", "bestFit": True, "minFontSize": 16, "maxFontSize": size,
             "raycastTarget": False}
     if key:
@@ -274,6 +276,10 @@ def dump(data):
 def main():
     write_svgs(SPRITES, "hud", SVGS)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in SVGS}}))
+    write_if_changed(os.path.join(RESOURCES, NUMBERS_FONT + ".json"),
+                     json.dumps({"name": "HudNumbersSDF", "file": "Fonts/DejaVuSans-Bold.ttf",
+                                 "bold": "Fonts/DejaVuSans-Bold.ttf",
+                                 "fallbacks": ["Fonts & Materials/MainFontSDF"]}) + "\n")
     templates = {
         "Components/Panes/CoinsPane": {"objects": [place(coins_pane(), "CoinsPane")]},
         "Components/Panes/GemsPane": {"objects": [place(gems_pane(), "GemsPane")]},
