@@ -31,10 +31,11 @@ OUTLINE = "#5A3A1A"
 FILL = "#FFF5DE"
 NUMBER = [0.353, 0.227, 0.102, 1]  # the popups' body text
 WHITE = [1, 1, 1, 1]
-PANE_SIZE = (230, 64)
+PANE_SIZE = (214, 64)
 ICON = 84  # the icon is larger than the strip it sits on
 STRIP_BORDER = 28
 FLY_ICON = 48
+SHOWCASE_SCALE = 0.76
 # The panes' numbers in the bold face (the main font behind it for what it lacks).
 NUMBERS_FONT = "Fonts & Materials/HudNumbersSDF"
 # The coins' and gems' flight: they swell less than the default (1.5) while scattered
@@ -242,19 +243,21 @@ def showcase():
     pane of region 2 below, on a backdrop of the hotel view's colours."""
     name = "PaneShowcase"
     coins = place(coins_pane("12500"), f"{name}/CoinsPane")
-    coins["rect"] = at((0, 1), (0, 1), PANE_SIZE, (40, -24))
+    coins["rect"] = at((0, 1), (0, 1), PANE_SIZE, (48, -24))
     gems = place(gems_pane("85"), f"{name}/GemsPane")
-    gems["rect"] = at((0.5, 1), (0.5, 1), PANE_SIZE, (-115, -24))
+    gems["rect"] = at((0.5, 1), (0.5, 1), PANE_SIZE, (-PANE_SIZE[0] * SHOWCASE_SCALE / 2 + 10, -24))
     lives = place(lives_pane("3", "20:00"), f"{name}/LivesPane")
-    lives["rect"] = at((1, 1), (1, 1), PANE_SIZE, (-40, -24))
+    lives["rect"] = at((1, 1), (1, 1), PANE_SIZE, (-12, -24))
     coins2 = place(coins_pane("640"), f"{name}/CoinsPane2")
     coins2["name"] = "CoinsPane2"
-    coins2["rect"] = at((0, 1), (0, 1), PANE_SIZE, (40, -120))
+    coins2["rect"] = at((0, 1), (0, 1), PANE_SIZE, (48, -100))
     coin_box = coins2["children"][2]
     coin_box["children"][0]["active"] = False
     coin_box["children"][1]["active"] = True
     for child in (coins, gems, lives, coins2):
         child["rect"]["pivot"] = [0, 1] if child is not lives else [1, 1]
+        # As the hotel view places them, so three fit across a tall phone's 650 units.
+        child["scale"] = [SHOWCASE_SCALE, SHOWCASE_SCALE, 1]
     return {"objects": [obj(name, stretch(), [
         {"type": "Canvas"},
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
