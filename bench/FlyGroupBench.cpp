@@ -1,6 +1,6 @@
 // Flying rewards: starting a fly group of 50 coins into the coins pane (its icons
 // copied from their template, its tweens laid out), and the frame while those 50 icons
-// fly over the HUD's panes (frame loop, canvases, quads collected and drawn by SDL's
+// fly over the HUD's three value panes (frame loop, canvases, quads collected and drawn by SDL's
 // software renderer at 1280 x 720), beside the same frame without them: the
 // difference is what a group adds to a frame.
 #include <benchmark/benchmark.h>
@@ -24,6 +24,8 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UITemplates.h"
 #include "platform/window/Window.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -32,6 +34,8 @@
 #include "ui/screens/fly/FlyGroup.h"
 #include "ui/screens/fly/FlyGroupPaneAnimator.h"
 #include "ui/screens/fly/FlyHub.h"
+#include "ui/screens/fly/GemsPane.h"
+#include "ui/screens/fly/LivesPane.h"
 
 namespace {
 
@@ -50,8 +54,32 @@ struct Hud {
     Transform* source = nullptr;
 };
 
-// The panes' showcase (coins, gems, lives along the top) with its coins pane counting a
-// player's coins; one group of 50 icons (500 coins at one icon per 10).
+// A screen canvas over a backdrop with the coins, gems and lives panes along the top, as
+// the hotel view places them, and the rewards' source in the middle; the coins pane.
+View::Components::CoinsPane& MakeHud(Hud& hud) {
+    auto* root = GameObject::Create("Hud", nullptr, TransformKind::rect);
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>()->referenceResolution = {1280, 720};
+    root->AddComponent<Image>()->color = {0.80f, 0.90f, 0.87f, 1};
+    auto place = [root](const char* path, Vector2 anchor, Vector2 position) -> GameObject& {
+        GameObject& pane = UITemplates::Instantiate(path, &root->transform());
+        auto& rect = dynamic_cast<RectTransform&>(pane.transform());
+        rect.SetAnchorMin(anchor);
+        rect.SetAnchorMax(anchor);
+        rect.SetPivot(anchor);
+        rect.SetAnchoredPosition(position);
+        pane.SetActive(true);
+        return pane;
+    };
+    GameObject& coins = place("Components/Panes/CoinsPane", {0, 1}, {48, -24});
+    place("Components/Panes/GemsPane", {0.5f, 1}, {0, -24}).GetComponent<View::Components::GemsPane>()->Init(hud.app);
+    place("Components/Panes/LivesPane", {1, 1}, {-12, -24}).GetComponent<View::Components::LivesPane>()->Init(hud.app);
+    auto* source = GameObject::Create("Source", &root->transform(), TransformKind::rect);
+    hud.source = &source->transform();
+    return *coins.GetComponent<View::Components::CoinsPane>();
+}
+
+// The HUD with a player's coins; one group of 50 icons (500 coins at one icon per 10).
 Hud* OpenHud(benchmark::State& state) {
     static std::unique_ptr<Hud> hud;
     if (hud) return hud.get();
@@ -76,10 +104,8 @@ Hud* OpenHud(benchmark::State& state) {
     hud->app.playerProxy->SetPlayer(std::make_shared<Model::Players::Player>("bench"));
     hud->app.shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(hud->proxy, hud->app.playerProxy);
     hud->app.flyHub = std::make_shared<Core::AppModule::FlyHub>();
-    GameObject& showcase = UITemplates::Instantiate("Components/Panes/PaneShowcase", nullptr);
-    hud->coins = showcase.GetComponentsInChildren<View::Components::CoinsPane>(true).front();
+    hud->coins = &MakeHud(*hud);
     hud->coins->Init(hud->app);
-    hud->source = &showcase.transform();
     Canvas::ForceUpdateCanvases();
     hud->window->backend().DrawFrame(RenderPhase::Collect(), RenderPhase::MainView());
     return hud.get();
