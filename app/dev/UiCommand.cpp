@@ -12,6 +12,7 @@
 
 #include "dev/DevCommand.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
 #include "foundation/core/log/Errors.h"
@@ -201,6 +202,7 @@ int Render(const Options& options) {
     if (!registry.Find("LoadingScreenView")) Core::AppLifetime::LoadingScreenView::Register(registry);
     Core::UI::WidgetComponents::EnsureRegistered();
     RegisterTooltipShowcase(registry);
+    RegisterPaneShowcase(registry);
     View::Popups::RegisterSystemPopups();
 
     const bool isFile = options.path.ends_with(".json");
@@ -242,6 +244,10 @@ int Run(const Args& args) {
         const std::string& arg = args[i];
         if (arg == "--open") {
             options.open = true;
+        } else if (arg == "--frames") {
+            if (i + 1 >= args.size() || std::sscanf(args[i + 1].c_str(), "%d", &options.frames) != 1 || options.frames < 1)
+                return UsageError("ui render: --frames takes a count of at least 1");
+            ++i;
         } else if (arg == "--out" || arg == "--draw-list" || arg == "--size" || arg == "--lang" || arg == "--state" ||
                    arg == "--message") {
             if (i + 1 >= args.size()) return UsageError("ui render: missing the value of " + arg);
@@ -279,7 +285,7 @@ const DevCommand::Registrar registrar{{
     "ui",
     "draws an interface template (its picture and draw list) or checks templates",
     "usage: hotel-dev ui render TEMPLATE [--out FILE.png] [--lang L] [--size WxH] [--draw-list FILE|-]\n"
-    "                              [--open] [--state NAME] [--message TEXT]\n"
+    "                              [--open] [--state NAME] [--message TEXT] [--frames N]\n"
     "  TEMPLATE is a template's resource path (\"Components/UiShowcase\") or a template file\n"
     "  (.json). Builds it as a screen-space interface, runs two frames and writes the draw\n"
     "  list of the last one (to the console unless --draw-list names a file). --out draws it\n"
@@ -292,7 +298,9 @@ const DevCommand::Registrar registrar{{
     "  no; TextMessagePopup continue, yesno; AppUpdatePopup closable, blocking), and any\n"
     "  other template with its animators started in the state of that name\n"
     "  (SceneUI/Timers/SimpleTimer --state Hidden); --message gives the text of the popups\n"
-    "  whose text comes from the caller.\n"
+    "  whose text comes from the caller. --frames runs N frames of 1/30 s (2 by default)\n"
+    "  before the one it draws: what animates is seen on its way\n"
+    "  (Components/Panes/PaneShowcase --frames 30: rewards flying into their panes).\n"
     "\n" + std::string(uiCheckUsage),
     Run,
 }};
