@@ -21,7 +21,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
-from make_hud_panes import coins_pane, gems_pane, lives_pane, place  # noqa: E402
+from make_hud_panes import NUMBERS_FONT, coins_pane, gems_pane, lives_pane, place  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
@@ -173,9 +173,11 @@ def image(sprite, raycast=False, **extra):
     return c
 
 
-def text(size, color, key=None, value="", align="center", min_size=14):
+def text(size, color, key=None, value="", align="center", min_size=14, font=None):
     c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": "middle",
          "raycastTarget": False, "bestFit": True, "minFontSize": min_size, "maxFontSize": size}
+    if font:
+        c["font"] = font
     if key:
         c["key"] = key
     else:
@@ -253,7 +255,7 @@ def chapter_bar(path):
             ], slots),
         ]),
         obj("Badge", at((0, 0.5), (0.5, 0.5), (78, 78), (track_inset - 14, 0)), [image("hudview/chapter")], [
-            obj("Number", stretch((-28, -30), (0, 3)), [text(34, TEXT_BROWN, value="1")]),
+            obj("Number", stretch((-28, -30), (0, 3)), [text(34, TEXT_BROWN, value="1", font=NUMBERS_FONT)]),
         ]),
         obj("Hotel", at((1, 0.5), (0.5, 0.5), (78, 78), (-track_inset + 14, 2)), [
             image("hudview/hotel", raycast=True),
@@ -270,7 +272,7 @@ def play_button(path):
         return obj(name, stretch(), [{"type": "Image", "sprite": sprite, "imageType": "sliced",
                                       "border": [24, 24, 24, 24], "raycastTarget": False}], [
             obj("Caption", rect((0, 1), (1, 1), (0.5, 1), (-40, 36), (0, -10)), [text(26, WHITE, key=caption_key)]),
-            obj("Number", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -50), (0, -14)), [text(60, WHITE, value="1")]),
+            obj("Number", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -50), (0, -14)), [text(60, WHITE, value="1", font=NUMBERS_FONT)]),
         ], active=active)
 
     return obj("StartLevelPane", at((0.5, 0), (0.5, 0), (300, 124), (0, 22)), [
