@@ -6,6 +6,7 @@
 #include "common/AppRoutines.h"
 #include "data/player/Player.h"
 #include "data/tables/LevelMetas.h"
+#include "foundation/engine/animation/AnimatorExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -107,10 +108,22 @@ Platform::Task<void> StartLevelPane::PlayNextLevelAnim() {
 }
 
 void StartLevelPane::InternalUpdateText(bool withAnim) {
-    if (withAnim && animator)
+    if (withAnim && animator && animator->isActiveAndEnabled()) {
         animator->SetTrigger(updateTextTrigger);
-    else
+        SwitchTextWhenShrunk().Forget(Platform::CancelReport::ignore);
+    } else {
         SetCurrentLevelNum();
+    }
+}
+
+Platform::Task<void> StartLevelPane::SwitchTextWhenShrunk() {
+    Platform::Ref<StartLevelPane> self(this);
+    Platform::Ref<Platform::Animator> anim(animator.Get());
+    // The clip raises its tag once the old number has shrunk away; a clip that never
+    // comes still gets the number written.
+    co_await Core::Utils::Engine::AnimationTools::AnimatorExtensions::GetTaskTrigger(*anim, textSwitchTag)
+        .TaskOrTimeout(1);
+    if (self) SetCurrentLevelNum();
 }
 
 void StartLevelPane::SetInteraction(bool interactable) {
