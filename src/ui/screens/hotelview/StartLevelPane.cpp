@@ -81,7 +81,8 @@ void StartLevelPane::SetCurrentLevelNum() {
 void StartLevelPane::SetLevelNum(int32_t level) {
     shown = level;
     bool hard = false;
-    if (app && app->player()) {
+    // A lesson's number below 1 names no level of the table: drawn as a normal one.
+    if (app && app->player() && level >= 1) {
         auto meta = Model::Level::LevelMetas::Get(app->shortcuts->hotelId(), level);
         hard = meta && meta->hard();
     }
