@@ -17,11 +17,14 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed  # noqa: E402
+from make_hud_panes import NUMBERS_FONT  # noqa: E402
 
 RESOURCES = os.path.join(os.path.dirname(HERE), "resources")
 WHITE = [1, 1, 1, 1]
-GOLD = [1, 0.86, 0.32, 1]
-TEAL = [0.72, 0.96, 0.93, 1]
+# Dark enough to read over the hotels' light floors and walls.
+GOLD = [0.64, 0.36, 0.04, 1]
+TEAL = [0.07, 0.42, 0.41, 1]
+BROWN = [0.353, 0.227, 0.102, 1]
 
 
 def rect(anchor, pivot, size, position=(0, 0)):
@@ -46,8 +49,9 @@ def indicator(name, icon, slot_id, show, amount=None, label_key=None, color=WHIT
             text["key"] = label_key
         else:
             text["text"] = amount
+            text["font"] = NUMBERS_FONT
         children.append({"name": "Text", "rect": rect((0.5, 0.5), (0.5, 0.5), (150 if icon else 240, 64),
-                                                        (40 if icon else 0, 0)),
+                                                        (66 if icon else 0, 0)),
                          "components": [text]})
     component = {"type": "SimpleFlyIndicator", "flyIcon": {"ref": name}, "showDuration": show}
     if has_text:
@@ -73,7 +77,7 @@ def templates():
     t = {
         game + "LikeFlyIndicator": indicator("LikeFlyIndicator", "goal_icon_likes", "goalType", 0.5),
         game + "SmileFlyIndicator": indicator("SmileFlyIndicator", "goal_icon_smiles", "goalType", 0.5),
-        game + "ThankYouIndicator": indicator("ThankYouIndicator", None, "generic", 0.9, label_key="Game.ThankYou"),
+        game + "ThankYouIndicator": indicator("ThankYouIndicator", None, "generic", 0.9, label_key="Game.ThankYou", color=BROWN),
         game + "FoodServedFlyIndicator": indicator("FoodServedFlyIndicator", "Goal_icon_food", "goalType", 0.5),
         game + "RoomMatchedFlyIndicator": indicator("RoomMatchedFlyIndicator", "goal_icon_rooms", "goalType", 0.5),
         game + "RoomCleanedFlyIndicator": indicator("RoomCleanedFlyIndicator", "Goal_icon_clean", "goalType", 0.5),
@@ -92,8 +96,43 @@ def templates():
     return t
 
 
+def showcase(made):
+    """Every indicator on a screen canvas, in rows, over the hotel view's colours."""
+    name = "IndicatorShowcase"
+    children = [{"name": "Background", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                                "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+                 "components": [{"type": "Image", "color": [0.80, 0.90, 0.87, 1]}]}]
+    shown = [path for path in sorted(made) if path.startswith("Components/Indicators/")]
+    for i, path in enumerate(shown):
+        tree = json.loads(json.dumps(made[path]["objects"][0]))
+        old = tree["name"]
+
+        def walk(node):
+            if isinstance(node, dict):
+                if isinstance(node.get("ref"), str) and node["ref"].startswith(old):
+                    node["ref"] = name + "/" + node["ref"]
+                for value in node.values():
+                    walk(value)
+            elif isinstance(node, list):
+                for value in node:
+                    walk(value)
+
+        walk(tree)
+        col, row = i % 3, i // 3
+        tree["rect"] = rect((0, 1), (0, 1), (240, 90), (60 + col * 400, -40 - row * 120))
+        children.append(tree)
+    return {"objects": [{"name": name, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                                               "sizeDelta": [0, 0], "anchoredPosition": [0, 0]},
+                         "components": [{"type": "Canvas"},
+                                        {"type": "CanvasScaler", "referenceResolution": [1280, 720],
+                                         "matchWidthOrHeight": 0.5}],
+                         "children": children}]}
+
+
 def main():
-    for path, data in templates().items():
+    made = templates()
+    made["Components/Indicators/IndicatorShowcase"] = showcase(made)
+    for path, data in made.items():
         write_if_changed(os.path.join(RESOURCES, path + ".json"), json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 

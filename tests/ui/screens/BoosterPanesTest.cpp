@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
+#include "platform/ui/Slider.h"
+#include "ui/screens/hotelview/BoosterInfoPane.h"
 #include "ui/screens/hotelview/StartLevelBoosterPane.h"
 
 using Core::Components::Basic::Btn;
@@ -163,6 +165,50 @@ TEST_F(BoosterPanesTest, ANewCountGrowsTheNumberAndShowsItAtItsLargest) {
     EXPECT_EQ(pane.countValue(), 3);
     pump.Advance(0.5f);
     EXPECT_NEAR(number.localScale().x, 1.0f, 0.01f);
+}
+
+TEST_F(BoosterPanesTest, TheTokenBarShowsTheTokensAgainstTheMaximumAndFollowsTheCount) {
+    struct Case {
+        int32_t tokens;
+        int32_t maxValue;
+        float bar;
+        const char* label;
+    };
+    // A table without a maximum shows an empty bar, not a division by zero.
+    const std::vector<Case> cases = {{3, 10, 0.3f, "3/10"}, {10, 10, 1.0f, "10/10"}, {0, 0, 0.0f, "0/0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Platform::GameObject& root = *Platform::GameObject::Create("Info", &canvas->transform(),
+                                                                   Platform::TransformKind::rect);
+        auto* pane = root.AddComponent<View::Components::BoosterInfoPane>();
+        auto text = [&](const char* name) {
+            return Platform::GameObject::Create(name, &root.transform(), Platform::TransformKind::rect)
+                ->AddComponent<Platform::Text>();
+        };
+        pane->progressSlider =
+            Platform::GameObject::Create("Bar", &root.transform(), Platform::TransformKind::rect)
+                ->AddComponent<Platform::Slider>();
+        pane->progressTxt = text("Progress");
+        pane->valueTxt = text("Value");
+        pane->descriptionTxt = text("Description");
+        player->items.SetAmount(PlayerItemId::timeBoosterToken, c.tokens);
+        pane->Init(*app, PlayerItemId::timeBoosterToken, c.maxValue, "Time booster");
+        EXPECT_FLOAT_EQ(pane->progressSlider->value(), c.bar);
+        EXPECT_EQ(pane->valueTxt->text, c.label);
+        EXPECT_EQ(pane->descriptionTxt->text, "Time booster");
+        EXPECT_FALSE(pane->progressTxt->text.empty());
+        Platform::GameObject::Destroy(&root);
+        pump.Frames(1);
+    }
+    Platform::GameObject& root = *Platform::GameObject::Create("Info", &canvas->transform(),
+                                                               Platform::TransformKind::rect);
+    auto* pane = root.AddComponent<View::Components::BoosterInfoPane>();
+    pane->valueTxt = Platform::GameObject::Create("Value", &root.transform(), Platform::TransformKind::rect)
+                         ->AddComponent<Platform::Text>();
+    player->items.SetAmount(PlayerItemId::speedBoosterToken, 1);
+    pane->Init(*app, PlayerItemId::speedBoosterToken, 5, "");
+    player->items.AddAmount(PlayerItemId::speedBoosterToken, 2);
+    EXPECT_EQ(pane->valueTxt->text, "3/5");
 }
 
 }  // namespace

@@ -138,4 +138,24 @@ TEST_F(ChapterProgressTest, AfterTheLastGiftTheBarSwitchesToTheNextChapterAndIts
     EXPECT_TRUE(post.IsCompleted());
 }
 
+TEST_F(ChapterProgressTest, TheStepWaitsForTheOpeningOfTheGiftItReaches) {
+    ChapterTransition t;
+    t.currentChapter = t.nextChapter = MakeChapter(1, 1, {3, 6, 10});
+    t.currentStep = {0.2f, 0};
+    t.nextStep = {0.3f, 1};
+    routines->transition = t;
+    ChapterProgressPane& bar = Bar();
+    bar.Init(*app);
+    auto step = bar.PlayNextLevelAnimation();
+    pump.Advance(0.7f);  // the slider is there; the first gift is opening
+    EXPECT_FALSE(step.IsCompleted());
+    pump.RunUntil([&] { return step.IsCompleted(); }, 200);
+    EXPECT_TRUE(step.IsCompleted());
+    EXPECT_FALSE(bar.giftIcons[2]->chekIconVisible());  // marked when the bar settles
+    auto post = bar.PlayNextLevelPostAnimation();
+    EXPECT_TRUE(post.IsCompleted());
+    EXPECT_TRUE(bar.giftIcons[2]->chekIconVisible());
+    EXPECT_FALSE(bar.giftIcons[3]->chekIconVisible());
+}
+
 }  // namespace

@@ -7,7 +7,13 @@
 #include <vector>
 
 #include "HotelViewFixture.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/core/platform/Platform.h"
+#include "foundation/texts/TimeFormatUtils.h"
+#include "platform/time/Clock.h"
+#include "data/player/Player.h"
+#include "ui/framework/buttons/BtnText.h"
+#include <chrono>
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/RoundBtn.h"
@@ -157,6 +163,34 @@ TEST_F(HotelViewScreenTest, TheBankOpensFromTheGemsPaneOnlyWhereTheBuildTakesPay
     screen.gemsPane->onClick.Invoke();
     Core::Managers::Platform::hasPayments = true;
     EXPECT_EQ(banks, 1);
+}
+
+TEST_F(HotelViewScreenTest, TheAdReelButtonCountsDownTheReelsTwelveHoursEvenAfterBeingHiddenAWhile) {
+    int64_t nowMs = 1'700'000'000'000;
+    Platform::Clock::SetUtcNow([&] { return nowMs; });
+    Core::Utils::ServerTime::SetTime(nowMs);
+    routines->visible[SideButton::advReel] = true;
+    HotelViewScreen& screen = Open();
+    auto& button = *screen.advReelIconBtn->mainBtn.Get();
+    EXPECT_EQ(button.text(), "");  // never activated: the template's text stays
+
+    player->advReel.lastActivation = Core::Utils::DateTimeOffset{nowMs - 3'600'000, 0};
+    pump.Advance(1.05f);
+    using Core::Utils::TimeFormatUtils;
+    EXPECT_EQ(button.text(), TimeFormatUtils::GetTimerTextShort(std::chrono::hours(11)));
+    nowMs += 60'000;
+    pump.Advance(1.05f);
+    EXPECT_EQ(button.text(), TimeFormatUtils::GetTimerTextShort(std::chrono::minutes(11 * 60 - 1)));
+
+    routines->visible[SideButton::advReel] = false;
+    pump.Advance(2.0f);
+    EXPECT_FALSE(screen.advReelIconBtn->gameObject().activeSelf());
+    nowMs += 11LL * 3'600'000;  // past the reel's end
+    routines->visible[SideButton::advReel] = true;
+    pump.Advance(1.05f);
+    EXPECT_TRUE(screen.advReelIconBtn->gameObject().activeSelf());
+    EXPECT_EQ(button.text(), "");  // the reel has closed
+    Platform::Clock::SetUtcNow(nullptr);
 }
 
 TEST(HotelViewBuildLabelTest, TheLabelNamesTheBranchAndTheBuildOrIsHidden) {
