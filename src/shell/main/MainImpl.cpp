@@ -1,5 +1,7 @@
 #include "shell/main/MainImpl.h"
 
+#include "shell/main/HudHooksInstaller.h"
+
 #include <exception>
 #include <utility>
 
@@ -150,6 +152,7 @@ Platform::GameObject& MainImpl::appModuleListenersHolder() const { return sceneO
 
 Platform::Task<void> MainImpl::StartApp(std::function<void()> hideLoadingScreen) {
     Interacts::Disable(InteractContext::global);
+    AppLifetime::InstallHudHooks(app());
     try {
         BindListeners();
         InitHotel();

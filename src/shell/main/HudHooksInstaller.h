@@ -1,0 +1,13 @@
+#pragma once
+// Gives the hotel view's buttons what they open, from the shell's popup opener: the
+// screens sit below the popups and the shell, so they call these hooks.
+
+namespace Core {
+class App;
+}
+
+namespace Core::AppLifetime {
+
+void InstallHudHooks(Core::App& app);
+
+}  // namespace Core::AppLifetime
