@@ -186,7 +186,7 @@ void HotelGameScreen::OnPauseClicked() {
         if (userCanExit) main->AskExitLevel();
         return;
     }
-    pauseBtn->SetInteractable(false);
+    if (auto* button = pauseBtn.Get()) button->SetInteractable(false);
     Core::UI::SubscribeOnce(popup->onFinish(), [self = Platform::Ref<HotelGameScreen>(this)]() {
         if (self && self->pauseBtn) self->pauseBtn->SetInteractable(true);
     });
