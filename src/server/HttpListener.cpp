@@ -338,7 +338,7 @@ HttpListener::HttpListener(GameServer& game, std::chrono::milliseconds requestDe
             path = Core::Managers::Network::SyncPaths::apply;
         const Reply reply = game.Handle(path, request.body);
         response.status = reply.status;
-        response.set_content(reply.body, "application/json");
+        response.set_content(reply.body, reply.contentType);
     });
 }
 
@@ -357,7 +357,7 @@ void HttpListener::ServeGet(std::function<bool(const std::string& path)> accepts
             if (!handler.accepts(request.path)) continue;
             const Reply reply = handler.get(request.path);
             response.status = reply.status;
-            response.set_content(reply.body, "application/json");
+            response.set_content(reply.body, reply.contentType);
             return;
         }
         response.status = 404;

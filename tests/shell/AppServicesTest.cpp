@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +12,14 @@
 
 #include "common/AppProxy.h"
 #include "common/AppSignals.h"
+#include "common/BuildInfo.h"
 #include "data/tables/AvatarPic.h"
 #include "platform/async/CompletionSource.h"
 #include "progress/CommandsFixture.h"
+#include "foundation/core/platform/Platform.h"
+#include "platform/device/DataFolder.h"
+#include "services/social/SocialLoginLibrary.h"
+#include "shell/services/FacebookModule.h"
 #include "shell/services/SegmentationModule.h"
 #include "shell/services/SocialUserModule.h"
 
@@ -142,6 +149,119 @@ TEST_F(SocialUserTest, TheInitialNickStaysWithinItsRangeAndSetNickAvatarKeepsACh
     social.SetNickAvatar({"Grace", ""});
     EXPECT_EQ(player->social.nick, "Ada");
     EXPECT_EQ(social.GetSelfAvatar(), nullptr);
+}
+
+class ScriptedSocial final : public Core::Managers::SN::SocialLoginLibrary {
+public:
+    bool initialized = false, loggedIn = false;
+    nlohmann::json me = {{"id", "ada-1"}, {"first_name", "Ada"}};
+    std::vector<std::string> events;
+    void Init(std::function<void()> done) override {
+        initialized = true;
+        done();
+    }
+    bool IsInitialized() const override { return initialized; }
+    bool IsLoggedIn() const override { return loggedIn; }
+    void LogIn(const std::vector<std::string>&, std::function<void()> done) override {
+        loggedIn = true;
+        if (done) done();
+    }
+    void LogOut() override { loggedIn = false; }
+    Platform::Task<nlohmann::json> Me() override { co_return me; }
+    std::string AccessToken() const override { return loggedIn ? "token-of-ada" : ""; }
+    void LogAppEvent(const std::string& name, float, const std::map<std::string, std::string>& parameters) override {
+        events.push_back(name + " " + parameters.at("currency"));
+    }
+    void LogPurchase(float, const std::string& currency) override { events.push_back("purchase " + currency); }
+};
+
+class FacebookModuleTest : public ProgressTest::CommandsTest {
+protected:
+    std::shared_ptr<ScriptedSocial> social = std::make_shared<ScriptedSocial>();
+    std::vector<std::string> checks;
+    bool serverIsNewer = false;
+    int restartOffers = 0;
+
+    std::unique_ptr<Core::AppModule::FacebookModuleImpl> Make() {
+        Core::AppModule::FacebookModuleImpl::Hooks hooks;
+        hooks.checkProgress = [this](const std::string& socialId, const std::string& token,
+                                     Model::Players::ProgressDto) -> Platform::Task<bool> {
+            checks.push_back(socialId + " " + token);
+            co_return serverIsNewer;
+        };
+        hooks.showRestartPopup = [this] { ++restartOffers; };
+        return std::make_unique<Core::AppModule::FacebookModuleImpl>(appProxy, nullptr, social, hooks);
+    }
+};
+
+TEST_F(FacebookModuleTest, TheFirstLoginStoresTheUserGivesTwoGemsOnceAndChecksTheProgressWithTheToken) {
+    auto facebook = Make();
+    facebook->Init();
+    EXPECT_FALSE(facebook->IsConnected());
+    facebook->Connect({});
+    std::vector<std::string> calls;
+    const int gems = Count(Model::Players::PlayerItemId::gem);
+    facebook->OnLoggedIn(true, [&] { calls.push_back("before"); }, [&] { calls.push_back("after"); });
+    EXPECT_EQ(Count(Model::Players::PlayerItemId::gem), gems + 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
+    EXPECT_TRUE(facebook->IsConnected());
+    EXPECT_EQ(player->facebook.user.firstName, "Ada");
+    EXPECT_EQ(checks, (std::vector<std::string>{"ada-1 token-of-ada"}));
+    EXPECT_EQ(restartOffers, 0);
+
+    serverIsNewer = true;
+    facebook->OnLoggedIn(true, [&] { calls.push_back("before"); }, [&] { calls.push_back("after"); });
+    EXPECT_EQ(Count(Model::Players::PlayerItemId::gem), gems + 2);  // the reward is given once
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(restartOffers, 1);
+
+    Core::Managers::Platform::isSocialNetwork = true;
+    player->facebook.loginRewarded = false;
+    facebook->OnLoggedIn(true, {}, {});
+    Core::Managers::Platform::isSocialNetwork = false;
+    EXPECT_EQ(Count(Model::Players::PlayerItemId::gem), gems + 2);
+}
+
+TEST_F(FacebookModuleTest, APurchaseReportBeforeTheLibraryIsReadyIsDroppedAndDisconnectingForgetsThePicture) {
+    auto facebook = Make();
+    facebook->LogInAppPurchase(4.99f, "USD");
+    EXPECT_TRUE(social->events.empty());
+    EXPECT_TRUE(log.Contains("LogInAppPurchase: FBSDK is not initialized"));
+    facebook->Init();
+    facebook->LogInAppPurchase(4.99f, "EUR");
+    EXPECT_EQ(social->events, (std::vector<std::string>{"purch EUR", "purchase EUR"}));
+
+    facebook->Connect({});
+    facebook->OnLoggedIn(false, {}, {});
+    std::ofstream(Core::AppModule::FacebookModuleImpl::PicturePath()) << "picture";
+    EXPECT_NE(facebook->GetSelfAvatar(), nullptr);
+    facebook->Disconnect();
+    EXPECT_FALSE(facebook->IsConnected());
+    EXPECT_FALSE(facebook->IsLoggedIn());
+    EXPECT_EQ(facebook->GetSelfAvatar(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(Core::AppModule::FacebookModuleImpl::PicturePath()));
+}
+
+TEST(BuildInfoTest, TheBuildIsNamedByItsBranchAndNumberOrNotAtAll) {
+    using Core::Integration::BuildInfo;
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{R"({"branchName":"main","buildNum":"42"})", true},
+                 {R"({"branchName":"main"})", false},
+                 {R"({"branchName":"main","buildNum":42})", false},
+                 {"not json", false}};
+    for (const auto& c : cases) EXPECT_EQ(BuildInfo::Parse(c.text).has_value(), c.read) << c.text;
+    // The build writes the resource, so the game always names itself.
+    const auto dto = BuildInfo::ReadDto();
+    ASSERT_TRUE(dto);
+    EXPECT_EQ(BuildInfo::DisplayText(), "Build: " + dto->branchName + " #" + dto->buildNum);
+    EXPECT_EQ(BuildInfo::ReleaseName(), dto->branchName + ":" + dto->buildNum);
+}
+
+TEST(FacebookToolsModuleTest, OtherPlayersPicturesComeThroughTheServerWithoutAnyToken) {
+    const Core::AppModule::FacebookToolsModule tools("http://127.0.0.1:4000");
+    EXPECT_EQ(tools.PictureUrl("a b/c", 64), "http://127.0.0.1:4000/api/v1/stand-in/social/picture/a%20b%2Fc?width=64");
 }
 
 }  // namespace
