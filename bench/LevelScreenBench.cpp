@@ -2,7 +2,8 @@
 // 1280 x 720 in SDL's software renderer (offscreen): the level plays itself until 14
 // guests are in the hotel, then each iteration runs and draws a frame of 1/30 s.
 // HOTEL_LEVEL_SCREEN_PICTURE=FILE.png saves the first measured frame (in the language
-// of HOTEL_LEVEL_SCREEN_LANG, en by default: en ru de fr es pt it pl).
+// of HOTEL_LEVEL_SCREEN_LANG, en by default: en ru de fr es pt it pl); with
+// HOTEL_LEVEL_SCREEN_STRIP set the level's briefing strip is shown over it first.
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +97,7 @@ struct Scene {
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<HotelApp::LevelLoop> levels;
     std::unique_ptr<ScreenMain> main;
+    View::Screen::HotelGameScreen* screen = nullptr;
     std::size_t guests = 0;
 };
 
@@ -145,10 +147,17 @@ Scene& Hotel8WithScreen() {
         Model::Game::Game* game = scene.levels->game();
         if (!game) continue;
         if (!screenMade && game->isPlaying()) {
-            View::Screen::HotelGameScreen::Create(*scene.main, *game);
+            scene.screen = &View::Screen::HotelGameScreen::Create(*scene.main, *game);
             screenMade = true;
         }
         if (game->guests.all.size() >= guestsWanted) break;
+    }
+    if (scene.screen && std::getenv("HOTEL_LEVEL_SCREEN_STRIP")) {
+        scene.screen->ShowLevelBriefingStrip().Forget(Platform::CancelReport::ignore);
+        for (int frame = 0; frame < 45; ++frame) {
+            Platform::FrameLoop::RunFrame(frameStep);
+            scene.levels->AfterFrame();
+        }
     }
     if (Model::Game::Game* game = scene.levels->game()) scene.guests = game->guests.all.size();
     return scene;

@@ -143,7 +143,8 @@ void HotelGameScreen::InitGoal() {
 
 Platform::Task<void> HotelGameScreen::ShowGoalValueLater(int32_t value, float delay) {
     const Platform::Ref<HotelGameScreen> self(this);
-    co_await Model::Game::GameExtensions::WaitForSecondsTask(*game, delay, gameObject().DestroyToken());
+    Platform::Task<void> wait = Model::Game::GameExtensions::WaitForSecondsTask(*game, delay, gameObject().DestroyToken());
+    co_await std::move(wait);
     if (self) self->ShowGoalValue(value);
 }
 
@@ -186,7 +187,7 @@ void HotelGameScreen::OnPauseClicked() {
         if (userCanExit) main->AskExitLevel();
         return;
     }
-    pauseBtn->SetInteractable(false);
+    if (auto* button = pauseBtn.Get()) button->SetInteractable(false);
     Core::UI::SubscribeOnce(popup->onFinish(), [self = Platform::Ref<HotelGameScreen>(this)]() {
         if (self && self->pauseBtn) self->pauseBtn->SetInteractable(true);
     });
@@ -355,8 +356,11 @@ Platform::Task<void> HotelGameScreen::ShowLevelBriefingStrip() {
     }
     if (!self) co_return;
     TutorialTriggerEvent::Fire(readyToIntroduceNewUpgrades);
-    const auto flags = tutorFlags;
-    co_await Platform::WaitWhile([flags]() { return flags->introducingUpgradesAnimationRunning; }, token);
+    // Made before the co_await: a lambda made inside the co_await expression was
+    // destroyed twice here by g++ 12, freeing the flags it held.
+    std::function<bool()> introducing = [flags = tutorFlags]() { return flags->introducingUpgradesAnimationRunning; };
+    auto upgradesShown = Platform::WaitWhile(std::move(introducing), token);
+    co_await upgradesShown;
     TutorialTriggerEvent::Fire(levelBriefingStripPopupClosed);
     if (!self) co_return;
     userCanExit = !(game && game->runningTutorId == firstLevelLesson);

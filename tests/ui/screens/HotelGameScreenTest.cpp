@@ -37,9 +37,11 @@ protected:
 };
 
 struct DelayCase {
+    const char* name;
     GoalType goal;
     bool moneyBooster;
     float delay;
+    friend void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GoalDelayTest : public HotelGameScreenTest, public ::testing::WithParamInterface<DelayCase> {};
@@ -72,11 +74,12 @@ TEST_P(GoalDelayTest, TheBarFollowsTheCountersAfterItsDelayOfUnpausedLevelTime) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Goals, GoalDelayTest,
-                         ::testing::Values(DelayCase{GoalType::guests, false, 1.4f},
-                                           DelayCase{GoalType::guests, true, 1.4f},
-                                           DelayCase{GoalType::coins, false, 1.4f},
-                                           DelayCase{GoalType::coins, true, 2.0f},
-                                           DelayCase{GoalType::likes, true, 1.4f}));
+                         ::testing::Values(DelayCase{"guests", GoalType::guests, false, 1.4f},
+                                           DelayCase{"guestsWithMoneyBooster", GoalType::guests, true, 1.4f},
+                                           DelayCase{"coins", GoalType::coins, false, 1.4f},
+                                           DelayCase{"coinsWithMoneyBooster", GoalType::coins, true, 2.0f},
+                                           DelayCase{"likesWithMoneyBooster", GoalType::likes, true, 1.4f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HotelGameScreenTest, TheTickPopsOnceWhenTheGoalIsReached) {
     meta->goalValue = Model::Level::LevelGoal(GoalType::likes, 5);
@@ -149,8 +152,10 @@ Platform::Task<void> MarkEnd(Platform::Task<void> task, bool& ended) {
 }
 
 struct BriefingCase {
+    const char* name;
     std::optional<std::string> lesson;
     bool canExit;
+    friend void PrintTo(const BriefingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BriefingExitTest : public HotelGameScreenTest, public ::testing::WithParamInterface<BriefingCase> {};
@@ -165,9 +170,10 @@ TEST_P(BriefingExitTest, LeavingIsOfferedOnceTheStripHasEndedExceptInTheFirstLes
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, BriefingExitTest,
-                         ::testing::Values(BriefingCase{std::nullopt, true},
-                                           BriefingCase{std::string("tutorialLesson_02_Upgrades"), true},
-                                           BriefingCase{std::string("tutorialLesson_01_FirstLevel"), false}));
+                         ::testing::Values(BriefingCase{"noLesson", std::nullopt, true},
+                                           BriefingCase{"otherLesson", std::string("tutorialLesson_02_Upgrades"), true},
+                                           BriefingCase{"firstLevelLesson", std::string("tutorialLesson_01_FirstLevel"), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HotelGameScreenTest, TheBlockerCoversTheLevelWhileItsInputIsOff) {
     auto flags = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
@@ -218,6 +224,7 @@ struct LoseCase {
     bool guestOnScreen;
     std::optional<HighlightElemId> highlighted;
     int frames;  // the frame, and the pointer when it has one
+    friend void PrintTo(const LoseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 Model::Game::GameGoalsStatus Failed(bool banish, bool trash, bool expire) {

@@ -43,7 +43,9 @@ protected:
 };
 
 struct StripCase {
+    const char* name;
     bool noBanish, noTrash, noExpire;
+    friend void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BriefingRowsTest : public LevelNoticesTest, public ::testing::WithParamInterface<StripCase> {};
@@ -62,8 +64,10 @@ TEST_P(BriefingRowsTest, TheStripShowsARowPerRestrictionAndTheLineOnlyWithOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restrictions, BriefingRowsTest,
-                         ::testing::Values(StripCase{false, false, false}, StripCase{false, true, false},
-                                           StripCase{true, false, true}, StripCase{true, true, true}));
+                         ::testing::Values(StripCase{"none", false, false, false}, StripCase{"noTrash", false, true, false},
+                                           StripCase{"noBanishNoExpire", true, false, true},
+                                           StripCase{"all", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelNoticesTest, TheStripsGoalTextCarriesTheStyledValue) {
     meta->goalValue = Model::Level::LevelGoal(GoalType::coins, 300);
@@ -110,6 +114,7 @@ struct FailCase {
     int hotelId;
     std::optional<const char*> icon;  // NoBanish, NoTrash, NoExpire
     std::optional<Platform::Vector2> body;
+    friend void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RestrictionFailTest : public LevelNoticesTest, public ::testing::WithParamInterface<FailCase> {};

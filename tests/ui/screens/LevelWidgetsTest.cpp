@@ -27,6 +27,7 @@ namespace {
 struct TimerCase {
     float secondsLeft;
     const char* shown;
+    friend void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.secondsLeft; }
 };
 
 class TimerTextTest : public ::testing::TestWithParam<TimerCase> {};

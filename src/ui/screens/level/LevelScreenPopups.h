@@ -13,7 +13,7 @@ class App;
 class Main;
 }  // namespace Core
 namespace Model::Level {
-struct LevelMeta;
+class LevelMeta;
 }
 
 namespace View::Screen {

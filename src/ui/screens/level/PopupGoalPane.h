@@ -19,7 +19,7 @@ namespace Core {
 class App;
 }
 namespace Model::Level {
-struct LevelMeta;
+class LevelMeta;
 }
 namespace View::Components::Tooltips {
 class SimpleTextTooltipBtn;

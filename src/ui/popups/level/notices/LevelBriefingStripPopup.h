@@ -20,7 +20,7 @@ namespace Core::Components::Basic {
 class Btn;
 }
 namespace Model::Level {
-struct LevelMeta;
+class LevelMeta;
 }
 namespace View::Components {
 class GoalTypeIcon;

@@ -14,7 +14,8 @@ namespace View::Popups::Notices {
 
 inline Platform::Task<void> AfterSeconds(Core::UI::Pref::BasePopup& popup, float seconds, std::function<void()> action) {
     const Platform::Ref<Core::UI::Pref::BasePopup> self(&popup);
-    co_await Platform::Delay(seconds, popup.gameObject().DestroyToken());
+    auto shown = Platform::Delay(seconds, popup.gameObject().DestroyToken());
+    co_await shown;
     if (self && !self->IsFinishingOrFinished()) action();
 }
 
