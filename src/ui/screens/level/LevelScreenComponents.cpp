@@ -14,6 +14,7 @@
 #include "ui/screens/level/LevelScreenPopups.h"
 #include "ui/screens/level/PauseableParticleSystem.h"
 #include "ui/screens/level/PopupGoalPane.h"
+#include "ui/screens/level/SecondChanceIconComponent.h"
 
 namespace View::Screen {
 
@@ -43,6 +44,16 @@ void RegisterLevelScreenComponents(Platform::ComponentRegistry& registry) {
         .Field("noBanishIconTooltipBtn", &PopupGoalPane::noBanishIconTooltipBtn)
         .Field("noTrashIconTooltipBtn", &PopupGoalPane::noTrashIconTooltipBtn)
         .Field("noExpireIconTooltipBtn", &PopupGoalPane::noExpireIconTooltipBtn);
+    registry.Add<SecondChanceIconComponent>("SecondChanceIconComponent")
+        .Field("speed", &SecondChanceIconComponent::speed)
+        .Field("genie", &SecondChanceIconComponent::genie)
+        .Field("rocket", &SecondChanceIconComponent::rocket)
+        .Field("time", &SecondChanceIconComponent::time)
+        .Field("guests", &SecondChanceIconComponent::guests)
+        .Field("newChance", &SecondChanceIconComponent::newChance)
+        .Field("countTxt", &SecondChanceIconComponent::countTxt)
+        .Field("button", &SecondChanceIconComponent::button)
+        .Field("tooltipTxt", &SecondChanceIconComponent::tooltipTxt);
     registry.Add<PauseableParticleSystem>("PauseableParticleSystem")
         .Field("pauseChildren", &PauseableParticleSystem::pauseChildren);
     registry.Add<UnfocusAnimationPauser>("UnfocusAnimationPauser");
