@@ -27,14 +27,11 @@ class HudTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        static const bool tables = [] {
-            using Model::GameData::TableSource;
-            TableSource::SetReader(TableSource::FromDirectory(std::string(HOTEL_CONTENT_DIR) + "/secure"));
-            Model::GameData::DesignTables::Init();
-            Core::Nls::NLS::SetLang(Core::Nls::Lang::en);
-            return true;
-        }();
-        (void)tables;
+        // Each time: the level screens' fixture in the same program resets the tables.
+        using Model::GameData::TableSource;
+        TableSource::SetReader(TableSource::FromDirectory(std::string(HOTEL_CONTENT_DIR) + "/secure"));
+        Model::GameData::DesignTables::Init();
+        Core::Nls::NLS::SetLang(Core::Nls::Lang::en);
         View::Screen::RegisterScreenComponents();
         Platform::Screen::SetSize(1280, 720);
         pump.SetStep(0.01f);

@@ -25,7 +25,8 @@
 #include "ui/screens/HotelGameScreen.h"
 #include "ui/screens/level/LevelScreenPopups.h"
 
-class FakeMain final : public Core::Main {
+// Named apart from the hotel view fixture's: both live in one test program.
+class LevelScreenMain final : public Core::Main {
 public:
     Core::App application;
     Core::UI::UITaskManagerImpl queue;
@@ -113,7 +114,7 @@ protected:
         return n;
     }
 
-    FakeMain fakeMain;
+    LevelScreenMain fakeMain;
     Platform::Ref<View::Screen::HotelGameScreen> screen;
     Platform::AudioRecorder* recorder = nullptr;
     std::vector<std::string> uiErrors;
