@@ -31,6 +31,11 @@ public:
     virtual Platform::Task<void> HotelViewPeriodicallyUpdate() = 0;
     virtual void StopPeriodicallyUpdate() = 0;
     virtual bool inRoutineChain() const = 0;
+    // The routines of the current pass that have not started yet are skipped (a
+    // routine or popup that moves the player on).
+    virtual void BreakChain() = 0;
+    // Inside a run: the pass breaks and one more pass follows. Outside: a warning.
+    virtual void RestartCurrentChain() = 0;
 };
 
 }  // namespace Core::AppModule::Routines

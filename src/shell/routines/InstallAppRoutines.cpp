@@ -1,0 +1,53 @@
+#include "shell/routines/InstallAppRoutines.h"
+
+#include "common/App.h"
+#include "common/AppProxy.h"
+#include "platform/container/ContainerBuilder.h"
+#include "shell/routines/AchievementsCtlImpl.h"
+#include "shell/routines/AppRoutinesImpl.h"
+#include "shell/routines/DailyBonusCtlImpl.h"
+#include "shell/routines/HeadlessRoutineScreens.h"
+#include "shell/routines/PlayerProgressCtlImpl.h"
+#include "shell/routines/RateUsCtlImpl.h"
+#include "shell/routines/UpgradeReadyCtlImpl.h"
+#include "shell/routines/UpgradesPopupCtlImpl.h"
+
+namespace Core::AppModule::Routines {
+
+using Core::AppLifetime::AppProxy;
+using Platform::Lifetime;
+using Platform::LifetimeScope;
+
+void InstallAppRoutines(Platform::ContainerBuilder& builder) {
+    builder.Register<RoutinesFlags>(Lifetime::scoped);
+    builder.Register<NoLessons>(Lifetime::scoped).As<RoutineLessons>();
+    builder.Register<HeadlessRoutineScreens>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<HeadlessRoutineScreens>(s.Resolve<AppProxy>());
+           }).As<RoutineScreens>();
+    builder.Register<AppRoutinesImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+               const auto appProxy = s.Resolve<AppProxy>();
+               const auto flags = s.Resolve<RoutinesFlags>();
+               const auto screens = s.Resolve<RoutineScreens>();
+               const auto lessons = s.Resolve<RoutineLessons>();
+               RoutineControllers ctl;
+               ctl.upgradeReadyCtl = std::make_shared<UpgradeReadyCtlImpl>(appProxy, screens);
+               ctl.dailyBonusCtl = std::make_shared<DailyBonusCtlImpl>(appProxy, screens);
+               ctl.rateUsCtl = std::make_shared<RateUsCtlImpl>(appProxy, flags, screens);
+               ctl.upgradesPopupCtl = std::make_shared<UpgradesPopupCtlImpl>(appProxy, flags, screens, lessons);
+               ctl.playerProgressCtl = std::make_shared<PlayerProgressCtlImpl>(appProxy, screens, lessons);
+               ctl.achievementsCtl = std::make_shared<AchievementsCtlImpl>(appProxy, screens, lessons);
+               ctl.notificationsCtl = std::make_shared<NotificationsCtlImpl>();
+               // Their subsystems are not in the game yet: the slots stand in place.
+               const auto idle = std::make_shared<Modules::IdleRoutineCtl>();
+               ctl.goldKittyCtl = ctl.wardrobeOfferCtl = ctl.seasonPassCtl = idle;
+               ctl.marathonCtl = ctl.advReelCtl = ctl.cascadeCtl = idle;
+               return std::make_shared<AppRoutinesImpl>(appProxy, flags, lessons, std::move(ctl));
+           }).As<AppRoutines>().AsSelf();
+}
+
+void AttachAppRoutines(Core::App& app, Platform::LifetimeScope& scope) {
+    app.appRoutines = scope.Resolve<AppRoutines>();
+    app.routinesFlags = scope.Resolve<RoutinesFlags>();
+}
+
+}  // namespace Core::AppModule::Routines
