@@ -18,6 +18,24 @@ using Core::AppLifetime::AppProxy;
 using Platform::Lifetime;
 using Platform::LifetimeScope;
 
+std::shared_ptr<AppRoutinesImpl> MakeAppRoutines(std::shared_ptr<AppProxy> appProxy, std::shared_ptr<RoutinesFlags> flags,
+                                                 std::shared_ptr<RoutineScreens> screens,
+                                                 std::shared_ptr<RoutineLessons> lessons) {
+    RoutineControllers ctl;
+    ctl.upgradeReadyCtl = std::make_shared<UpgradeReadyCtlImpl>(appProxy, screens);
+    ctl.dailyBonusCtl = std::make_shared<DailyBonusCtlImpl>(appProxy, screens);
+    ctl.rateUsCtl = std::make_shared<RateUsCtlImpl>(appProxy, flags, screens);
+    ctl.upgradesPopupCtl = std::make_shared<UpgradesPopupCtlImpl>(appProxy, flags, screens, lessons);
+    ctl.playerProgressCtl = std::make_shared<PlayerProgressCtlImpl>(appProxy, screens, lessons);
+    ctl.achievementsCtl = std::make_shared<AchievementsCtlImpl>(appProxy, screens, lessons);
+    ctl.notificationsCtl = std::make_shared<NotificationsCtlImpl>();
+    // Their subsystems are not in the game yet: the slots stand in place.
+    const auto idle = std::make_shared<Modules::IdleRoutineCtl>();
+    ctl.goldKittyCtl = ctl.wardrobeOfferCtl = ctl.seasonPassCtl = idle;
+    ctl.marathonCtl = ctl.advReelCtl = ctl.cascadeCtl = idle;
+    return std::make_shared<AppRoutinesImpl>(std::move(appProxy), std::move(flags), std::move(lessons), std::move(ctl));
+}
+
 void InstallAppRoutines(Platform::ContainerBuilder& builder) {
     builder.Register<RoutinesFlags>(Lifetime::scoped);
     builder.Register<NoLessons>(Lifetime::scoped).As<RoutineLessons>();
@@ -25,23 +43,8 @@ void InstallAppRoutines(Platform::ContainerBuilder& builder) {
                return std::make_shared<HeadlessRoutineScreens>(s.Resolve<AppProxy>());
            }).As<RoutineScreens>();
     builder.Register<AppRoutinesImpl>(Lifetime::scoped, [](LifetimeScope& s) {
-               const auto appProxy = s.Resolve<AppProxy>();
-               const auto flags = s.Resolve<RoutinesFlags>();
-               const auto screens = s.Resolve<RoutineScreens>();
-               const auto lessons = s.Resolve<RoutineLessons>();
-               RoutineControllers ctl;
-               ctl.upgradeReadyCtl = std::make_shared<UpgradeReadyCtlImpl>(appProxy, screens);
-               ctl.dailyBonusCtl = std::make_shared<DailyBonusCtlImpl>(appProxy, screens);
-               ctl.rateUsCtl = std::make_shared<RateUsCtlImpl>(appProxy, flags, screens);
-               ctl.upgradesPopupCtl = std::make_shared<UpgradesPopupCtlImpl>(appProxy, flags, screens, lessons);
-               ctl.playerProgressCtl = std::make_shared<PlayerProgressCtlImpl>(appProxy, screens, lessons);
-               ctl.achievementsCtl = std::make_shared<AchievementsCtlImpl>(appProxy, screens, lessons);
-               ctl.notificationsCtl = std::make_shared<NotificationsCtlImpl>();
-               // Their subsystems are not in the game yet: the slots stand in place.
-               const auto idle = std::make_shared<Modules::IdleRoutineCtl>();
-               ctl.goldKittyCtl = ctl.wardrobeOfferCtl = ctl.seasonPassCtl = idle;
-               ctl.marathonCtl = ctl.advReelCtl = ctl.cascadeCtl = idle;
-               return std::make_shared<AppRoutinesImpl>(appProxy, flags, lessons, std::move(ctl));
+               return MakeAppRoutines(s.Resolve<AppProxy>(), s.Resolve<RoutinesFlags>(), s.Resolve<RoutineScreens>(),
+                                      s.Resolve<RoutineLessons>());
            }).As<AppRoutines>().AsSelf();
 }
 

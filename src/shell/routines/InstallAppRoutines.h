@@ -15,7 +15,23 @@ class ContainerBuilder;
 class LifetimeScope;
 }  // namespace Platform
 
+namespace Core::AppLifetime {
+class AppProxy;
+}
+
 namespace Core::AppModule::Routines {
+
+class AppRoutinesImpl;
+class RoutineLessons;
+class RoutineScreens;
+class RoutinesFlags;
+
+// The chain with the game's controllers in its slots (those not in the game yet stand
+// in place and do nothing).
+std::shared_ptr<AppRoutinesImpl> MakeAppRoutines(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy,
+                                                 std::shared_ptr<RoutinesFlags> flags,
+                                                 std::shared_ptr<RoutineScreens> screens,
+                                                 std::shared_ptr<RoutineLessons> lessons);
 
 void InstallAppRoutines(Platform::ContainerBuilder& builder);
 // Fills App::appRoutines and App::routinesFlags from the scope.
