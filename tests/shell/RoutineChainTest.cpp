@@ -4,6 +4,8 @@
 #include <map>
 
 #include "RoutinesFixture.h"
+#include "foundation/events/EventsTutorial.h"
+#include "platform/scene/GameObject.h"
 #include "data/tables/Upgrades.h"
 #include "shell/routines/AppRoutinesImpl.h"
 #include "shell/routines/HeadlessRoutineScreens.h"
@@ -288,6 +290,22 @@ TEST_F(RoutineChainTest, ThePeriodicPassRunsItsStepsBetweenFullRunsOnly) {
     chain->StopPeriodicallyUpdate();
     Finish(chain->HotelViewPeriodicallyUpdate());
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(RoutineChainTest, TheLessonsActionShowsTheChapterProgressUntilTheChainIsDisposed) {
+    using Model::GameEvents::Events::TutorialActionEvent;
+    main->listeners = Platform::GameObject::Create("Main listeners");
+    chain->BindTutorialActions(*main);
+    const auto action = [](int32_t id) { TutorialActionEvent::Fire(static_cast<TutorialActionEvent::ActionId>(id)); };
+    action(AppRoutinesImpl::tryAnimateChapterProgressAction);
+    action(98);
+    EXPECT_EQ(journal, Notes{"progress"});
+    chain->Dispose();
+    action(AppRoutinesImpl::tryAnimateChapterProgressAction);
+    EXPECT_EQ(journal, Notes{"progress"});
+    EXPECT_FALSE(chain->chainState().isPeriodicallyUpdateEnabled);
+    Platform::GameObject::DestroyImmediate(main->listeners);
+    main->listeners = nullptr;
 }
 
 // The hotel the flags are decided for: hotel 1 at a level, with or without the coins

@@ -53,6 +53,7 @@ public:
     // A move to another hotel is turned away, as the controller does while busy.
     bool refuseSwitch = false;
     std::function<void()> onUpgradeAnimation;
+    Platform::GameObject* listeners = nullptr;
     std::vector<std::string> journal;
     Core::UI::UITaskManagerImpl queue;
 
@@ -66,7 +67,10 @@ public:
     World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
     bool hasHotel() const override { return hotelShown; }
     bool pause() const override { return false; }
-    Platform::GameObject& appModuleListenersHolder() const override { throw std::logic_error("no listeners holder"); }
+    Platform::GameObject& appModuleListenersHolder() const override {
+        if (!listeners) throw std::logic_error("no listeners holder");
+        return *listeners;
+    }
     Platform::Signal<>& onAppModuleUpdate() override { return update; }
 
     Platform::Task<void> StartApp(std::function<void()>) override { return Platform::CompletedTask(); }

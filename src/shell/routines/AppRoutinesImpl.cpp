@@ -7,6 +7,7 @@
 
 #include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/AppSignals.h"
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "events/HappeningModule.h"
@@ -14,6 +15,7 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/Interacts.h"
+#include "foundation/events/EventsTutorial.h"
 #include "platform/async/Waits.h"
 #include "progress/RewardUtils.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -68,6 +70,29 @@ Core::App& AppRoutinesImpl::app() const {
 }
 
 Core::Main* AppRoutinesImpl::main() const { return app().main(); }
+
+void AppRoutinesImpl::ListenForMain(AppSignals& appSignals) {
+    mainReady = appSignals.onAppMainReady.Subscribe([this](Core::Main* ready) {
+        if (ready) BindTutorialActions(*ready);
+    });
+}
+
+void AppRoutinesImpl::BindTutorialActions(Core::Main& controller) {
+    using Model::GameEvents::Events::TutorialActionEvent;
+    std::weak_ptr<bool> alive = listening;
+    TutorialActionEvent::AddOneHandler(controller.appModuleListenersHolder(),
+                                       static_cast<TutorialActionEvent::ActionId>(tryAnimateChapterProgressAction),
+                                       [this, alive] {
+                                           if (alive.expired() || !ctl.playerProgressCtl) return;
+                                           ctl.playerProgressCtl->TryAnimateChapterProgress().Forget();
+                                       });
+}
+
+void AppRoutinesImpl::Dispose() {
+    listening.reset();
+    mainReady = Platform::Subscription();
+    state.isPeriodicallyUpdateEnabled = false;
+}
 
 void AppRoutinesImpl::RestartCurrentChain() {
     if (!state.inRoutineChain) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/AppRoutines.h"
+#include "platform/reactive/Subscription.h"
 #include "shell/routines/RoutineControllers.h"
 #include "shell/routines/RoutineLessons.h"
 #include "shell/routines/RoutinesFlags.h"
@@ -22,6 +23,9 @@ class Main;
 }  // namespace Core
 namespace Core::AppLifetime {
 class AppProxy;
+}
+namespace Core::AppModule {
+class AppSignals;
 }
 namespace Core::Utils {
 class Log;
@@ -49,6 +53,8 @@ struct RoutineControllers {
 class AppRoutinesImpl final : public AppRoutines {
 public:
     static constexpr int32_t maxPasses = 2;
+    // The lessons' action that shows the chapter progress outside the chain.
+    static constexpr int32_t tryAnimateChapterProgressAction = 99;
 
     struct State {
         bool inRoutineChain = false;
@@ -67,7 +73,12 @@ public:
     bool inRoutineChain() const override { return state.inRoutineChain; }
     void BreakChain() override { state.breakChain = true; }
     void RestartCurrentChain() override;
-    void Dispose() { state.isPeriodicallyUpdateEnabled = false; }
+    // Once the main controller is ready, the lessons' action that shows the chapter
+    // progress is heard on its listeners' object, as long as it lives.
+    void ListenForMain(AppSignals& appSignals);
+    void BindTutorialActions(Core::Main& main);
+    // The action is no longer heard and the periodic pass stops.
+    void Dispose();
 
     const State& chainState() const { return state; }
     const RoutineControllers& controllers() const { return ctl; }
@@ -92,6 +103,8 @@ private:
     std::shared_ptr<RoutineLessons> lessons;
     RoutineControllers ctl;
     State state;
+    Platform::Subscription mainReady;
+    std::shared_ptr<bool> listening = std::make_shared<bool>(true);
 };
 
 }  // namespace Core::AppModule::Routines

@@ -2,6 +2,7 @@
 
 #include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/AppSignals.h"
 #include "platform/container/ContainerBuilder.h"
 #include "shell/routines/AchievementsCtlImpl.h"
 #include "shell/routines/AppRoutinesImpl.h"
@@ -43,8 +44,10 @@ void InstallAppRoutines(Platform::ContainerBuilder& builder) {
                return std::make_shared<HeadlessRoutineScreens>(s.Resolve<AppProxy>());
            }).As<RoutineScreens>();
     builder.Register<AppRoutinesImpl>(Lifetime::scoped, [](LifetimeScope& s) {
-               return MakeAppRoutines(s.Resolve<AppProxy>(), s.Resolve<RoutinesFlags>(), s.Resolve<RoutineScreens>(),
-                                      s.Resolve<RoutineLessons>());
+               auto chain = MakeAppRoutines(s.Resolve<AppProxy>(), s.Resolve<RoutinesFlags>(),
+                                            s.Resolve<RoutineScreens>(), s.Resolve<RoutineLessons>());
+               chain->ListenForMain(*s.Resolve<AppSignals>());
+               return chain;
            }).As<AppRoutines>().AsSelf();
 }
 
