@@ -7,7 +7,11 @@
 #include "foundation/events/EventsTutorial.h"
 #include "platform/scene/GameObject.h"
 #include "data/tables/Upgrades.h"
+#include "platform/container/ContainerBuilder.h"
+#include "platform/container/LifetimeScope.h"
+#include "shell/AppLifetimeScope.h"
 #include "shell/routines/AppRoutinesImpl.h"
+#include "shell/routines/InstallAppRoutines.h"
 #include "shell/routines/HeadlessRoutineScreens.h"
 #include "shell/routines/UpgradesPopupCtlImpl.h"
 
@@ -389,6 +393,24 @@ TEST_F(RoutineChainTest, ASkipRequestKeepsTheUpgradesPopupShutForOneRunOnly) {
         Finish(routine.TryOpenUpgrades());
         EXPECT_EQ(screens->journal, Notes{"upgrades"}) << c.name;
     }
+}
+
+TEST(AppRoutinesScopeTest, TheAppScopeHoldsOneChainWithTheFlagsItsRoutinesRead) {
+    auto root = Platform::LifetimeScope::CreateRoot();
+    auto scope = root->CreateChild([](Platform::ContainerBuilder& builder) {
+        Core::AppLifetime::AppLifetimeScope::Install(builder);
+        InstallAppRoutines(builder);
+    });
+    const auto app = scope->Resolve<Core::App>();
+    AttachAppRoutines(*app, *scope);
+    const auto chain = scope->Resolve<AppRoutinesImpl>();
+    EXPECT_EQ(app->appRoutines, scope->Resolve<Core::AppModule::Routines::AppRoutines>());
+    EXPECT_EQ(app->appRoutines.get(), chain.get());
+    EXPECT_EQ(app->routinesFlags.get(), &chain->routinesFlags());
+    EXPECT_NE(chain->controllers().playerProgressCtl, nullptr);
+    EXPECT_NE(chain->controllers().cascadeCtl, nullptr);
+    scope->Dispose();
+    root->Dispose();
 }
 
 }  // namespace
