@@ -94,6 +94,16 @@ void AppRoutinesImpl::Dispose() {
     state.isPeriodicallyUpdateEnabled = false;
 }
 
+const Model::GameData::ChapterTransition* AppRoutinesImpl::chapterTransition() const {
+    if (!ctl.playerProgressCtl) return nullptr;
+    const auto& transition = ctl.playerProgressCtl->chapterTransition();
+    return transition ? &*transition : nullptr;
+}
+
+void AppRoutinesImpl::UpdateChapterTransition() {
+    if (ctl.playerProgressCtl) ctl.playerProgressCtl->UpdateTransition();
+}
+
 void AppRoutinesImpl::RestartCurrentChain() {
     if (!state.inRoutineChain) {
         log()->warn("Method RestartCurrentChain should be called from routines chain.");

@@ -73,6 +73,8 @@ public:
     bool inRoutineChain() const override { return state.inRoutineChain; }
     void BreakChain() override { state.breakChain = true; }
     void RestartCurrentChain() override;
+    const Model::GameData::ChapterTransition* chapterTransition() const override;
+    void UpdateChapterTransition() override;
     // Once the main controller is ready, the lessons' action that shows the chapter
     // progress is heard on its listeners' object, as long as it lives.
     void ListenForMain(AppSignals& appSignals);
