@@ -54,6 +54,11 @@ public:
     virtual Platform::Task<void> HotelViewPeriodicallyUpdate() = 0;
     virtual void StopPeriodicallyUpdate() = 0;
     virtual bool inRoutineChain() const = 0;
+    // The routines of the current pass that have not started yet are skipped (a
+    // routine or popup that moves the player on).
+    virtual void BreakChain() {}
+    // Inside a run: the pass breaks and one more pass follows. Outside: a warning.
+    virtual void RestartCurrentChain() {}
 
     // The player progress routine's pending step of the current hotel's chapter bar,
     // which the hotel view draws; null before it is computed, and where the chain has

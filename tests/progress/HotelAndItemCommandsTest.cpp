@@ -28,7 +28,7 @@ protected:
 
 TEST_F(HotelAndItemCommandsTest, EverySpendingCommandIsRefusedOnAShortBalance) {
     const auto [upgradeId, tier] = NextTier();
-    Record(upgradeId).deliveryTime = std::chrono::sys_seconds(std::chrono::seconds(now + 600));
+    const auto onItsWay = std::chrono::sys_seconds(std::chrono::seconds(now + 600));
     struct Case {
         const char* name;
         std::function<std::unique_ptr<Core::Commands::Command>()> make;
@@ -50,6 +50,9 @@ TEST_F(HotelAndItemCommandsTest, EverySpendingCommandIsRefusedOnAShortBalance) {
         {"spend", [] { return std::make_unique<SpendItemCommand>(PlayerItemId::gem, 8); }, 7, 0},
     };
     for (const Case& c : cases) {
+        // A speed-up needs a delivery on its way; a purchase is refused while one is.
+        if (std::string(c.name) == "speedup") Record(upgradeId).deliveryTime = onItsWay;
+        else Record(upgradeId).deliveryTime.reset();
         SetCount(PlayerItemId::gem, c.gems);
         SetCount(PlayerItemId::coin1, c.coins);
         const auto before = player->ToDto();

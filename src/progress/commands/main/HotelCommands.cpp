@@ -23,6 +23,20 @@ void HotelChapterUpdateCommand::Execute(Core::App& app) {
 
 std::vector<Command::Arg> HotelChapterUpdateCommand::Args() const { return {{"hotelId", ArgText::Of(hotelId)}}; }
 
+bool HotelChapterGiftCommand::Validate(Core::App& app) const {
+    const auto& hotels = PlayerOf(app).progress.hotels;
+    return hotels.HasHotelId(hotelId) && hotels.Get(hotelId).IsChapterChanged();
+}
+
+void HotelChapterGiftCommand::Execute(Core::App& app) {
+    Model::Players::Player& player = PlayerOf(app);
+    auto& hotel = player.progress.hotels.Get(hotelId);
+    hotel.chapterLevel = hotel.level;
+    Model::Rewards::RewardUtils::ApplyRewards(player, app, rewards, RewardType::hotelChapterReward, 0);
+}
+
+std::vector<Command::Arg> HotelChapterGiftCommand::Args() const { return {{"hotelId", ArgText::Of(hotelId)}}; }
+
 bool HotelCollectEarningsRewardCommand::Validate(Core::App& app) const {
     const auto& hotels = PlayerOf(app).progress.hotels;
     return hotels.HasHotelId(hotelId) && hotels.Get(hotelId).IsIncomeReady(now);
@@ -62,6 +76,20 @@ void UnlockNextHotelCommand::Execute(Core::App& app) {
 }
 
 std::vector<Command::Arg> UnlockNextHotelCommand::Args() const { return {{"nextHotelId", ArgText::Of(nextHotelId)}}; }
+
+bool UnlockNextHotelWithRewardCommand::Validate(Core::App& app) const {
+    return UnlockNextHotelCommand(nextHotelId).Validate(app);
+}
+
+void UnlockNextHotelWithRewardCommand::Execute(Core::App& app) {
+    Model::Players::Player& player = PlayerOf(app);
+    player.progress.hotels.CreateNewHotelIfNotExist(nextHotelId);
+    Model::Rewards::RewardUtils::ApplyRewards(player, app, rewards, rewardType, 0);
+}
+
+std::vector<Command::Arg> UnlockNextHotelWithRewardCommand::Args() const {
+    return {{"nextHotelId", ArgText::Of(nextHotelId)}, {"rewardType", ArgText::Of(rewardType)}};
+}
 
 bool SetCurrentHotelCommand::Validate(Core::App& app) const {
     return PlayerOf(app).progress.hotels.HasHotelId(hotelId);

@@ -1,12 +1,15 @@
 #pragma once
 // The player's hotels: the chapter progress marker, the hotel's earnings, opening
-// the next hotel and moving to another one.
+// the next hotel and moving to another one. A grant that goes with a marker (a
+// chapter's gift, a completed hotel's reward) is one command with it, so that no
+// saved state has the one without the other.
 
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "common/Reward.h"
+#include "common/RewardType.h"
 #include "progress/commands/Command.h"
 
 namespace Core::Commands::Main {
@@ -20,6 +23,22 @@ public:
     std::vector<Arg> Args() const override;
 
     const int32_t hotelId;
+};
+
+// The chapter progress has been shown up to the hotel's level and the gift of the
+// step is taken. Refused once the progress was recorded, so a gift is given once.
+class HotelChapterGiftCommand final : public Command {
+public:
+    HotelChapterGiftCommand(int32_t hotelId, std::vector<Model::Rewards::Reward> rewards)
+        : hotelId(hotelId), rewards(std::move(rewards)) {}
+
+    bool Validate(Core::App& app) const override;
+    void Execute(Core::App& app) override;
+    // The rewards themselves are not journalled.
+    std::vector<Arg> Args() const override;
+
+    const int32_t hotelId;
+    const std::vector<Model::Rewards::Reward> rewards;
 };
 
 class HotelCollectEarningsRewardCommand final : public Command {
@@ -63,6 +82,23 @@ public:
     std::vector<Arg> Args() const override;
 
     const int32_t nextHotelId;
+};
+
+// The next hotel is opened together with the reward for the one completed; refused
+// as UnlockNextHotelCommand is, so the reward comes once with the hotel.
+class UnlockNextHotelWithRewardCommand final : public Command {
+public:
+    UnlockNextHotelWithRewardCommand(int32_t nextHotelId, RewardType rewardType,
+                                     std::vector<Model::Rewards::Reward> rewards)
+        : nextHotelId(nextHotelId), rewardType(rewardType), rewards(std::move(rewards)) {}
+
+    bool Validate(Core::App& app) const override;
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+
+    const int32_t nextHotelId;
+    const RewardType rewardType;
+    const std::vector<Model::Rewards::Reward> rewards;
 };
 
 class SetCurrentHotelCommand final : public Command {

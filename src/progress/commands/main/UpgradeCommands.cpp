@@ -56,7 +56,18 @@ std::vector<Command::Arg> UpgradeArgs(int32_t hotelId, Model::GameData::UpgradeI
 
 }  // namespace
 
-bool BuyUpgradeCommand::Validate(Core::App& app) const { return Covers(app, costCoins, costGems); }
+// Only the tier after the bought one may be bought, once, and not past the table's
+// last: a second purchase would pay twice for one delivery, and an activation past
+// the last tier leaves the hotel with a tier no level can be planned with.
+bool BuyUpgradeCommand::Validate(Core::App& app) const {
+    const auto& hotels = PlayerOf(app).progress.hotels;
+    if (!hotels.HasHotelId(hotelId)) return false;
+    const auto& upgrades = hotels.Get(hotelId).upgrades;
+    if (!upgrades.contains(upgrade.id)) return false;
+    const PlayerUpgrade& record = upgrades.at(upgrade.id);
+    if (record.deliveryTime || upgrade.tier != record.tier + 1 || upgrade.tier > record.maxTier()) return false;
+    return Covers(app, costCoins, costGems);
+}
 
 void BuyUpgradeCommand::Execute(Core::App& app) {
     const auto now = std::chrono::floor<std::chrono::seconds>(NowMillis());

@@ -15,6 +15,8 @@ public:
     BuyUpgradeCommand(int32_t hotelId, Model::GameData::Upgrade upgrade, int32_t costCoins, int32_t costGems)
         : hotelId(hotelId), upgrade(upgrade), costCoins(costCoins), costGems(costGems) {}
 
+    // Refused unless upgrade is the tier after the bought one, within the table, with
+    // nothing on its way, and the coins and gems cover the cost.
     bool Validate(Core::App& app) const override;
     // Pays and sets the delivery time; the tier itself changes on activation.
     void Execute(Core::App& app) override;
