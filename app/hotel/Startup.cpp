@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "common/ServiceSettings.h"
 #include "hotel/PlayerSession.h"
 #include "platform/Log.h"
 #include "platform/container/LifetimeScope.h"
@@ -42,6 +43,13 @@ Startup::Startup(Options options) : options(std::move(options)) {
             SyncSwitches::stat().noServerSync = true;
             serverNote_ = std::string(e.what()) + "; playing from the local file";
         }
+    }
+    if (!serverUrl_.empty()) {
+        // The reference server stands in for the analytics API (the segmentation's figure)
+        // beside the game server.
+        Core::ServiceSettings settings = Core::ServiceSettings::Current();
+        settings.analyticsApiHost = serverUrl_;
+        Core::ServiceSettings::Set(std::move(settings));
     }
     logListener = Platform::AddLogListener([](const Platform::LogEntry& entry) {
         if (StartupLine(entry)) std::fprintf(stderr, "%s\n", entry.Line().c_str());

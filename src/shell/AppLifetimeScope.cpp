@@ -21,6 +21,9 @@
 #include "shell/PopupOpenerImpl.h"
 #include "shell/TaskSupport.h"
 #include "shell/main/MainImpl.h"
+#include "shell/routines/InstallAppRoutines.h"
+#include "shell/services/SegmentationModule.h"
+#include "shell/services/SocialUserModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/screens/fly/FlyHub.h"
 
@@ -51,6 +54,7 @@ void AppLifetimeScope::RegisterPlayerClasses(Platform::ContainerBuilder& builder
 }
 
 void AppLifetimeScope::RegisterAppRoutines(Platform::ContainerBuilder& builder) {
+    AppModule::Routines::InstallAppRoutines(builder);
     builder.Register<AppModule::AppFlags>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::AppFlags>(s.Resolve<AppModule::Tutorial::TutorAppFlags>());
     });
@@ -75,6 +79,12 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
         return std::make_shared<AppModule::AchievementModule::AchievementsModule>(s.Resolve<AppProxy>());
     });
     builder.Register<AppModule::FlyHub>(Lifetime::scoped);
+    builder.Register<SegmentationModuleImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<SegmentationModuleImpl>(s.Resolve<AppProxy>(), s.Resolve<AppModule::AppSignals>());
+           }).As<SegmentationModule>();
+    builder.Register<AppModule::SocialUserModule>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::SocialUserModule>(s.Resolve<AppProxy>());
+    });
     builder.Register<AppModule::PlayerInfos::AvatarCaches>(Lifetime::scoped);
     builder.Register<World::Hotel::Skins::ActiveSkins>(Lifetime::scoped);
     builder.Register<AppModule::PopupOpenerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
@@ -109,6 +119,9 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->flyHub = s.Resolve<AppModule::FlyHub>();
         app->avatarCaches = s.Resolve<AppModule::PlayerInfos::AvatarCaches>();
         app->popupOpener = s.Resolve<AppModule::PopupOpener>();
+        app->segmentation = s.Resolve<SegmentationModule>();
+        app->socialUser = s.Resolve<AppModule::SocialUserModule>();
+        AppModule::Routines::AttachAppRoutines(*app, s);
         return app;
     });
 }
