@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
@@ -208,13 +209,17 @@ int Render(const Options& options) {
     if (file->objects.size() == 1 && IsWrappedPopup(*file, popupType)) {
         if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
     } else {
-        if (options.open) {
-            std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n", options.path.c_str());
-            return 2;
-        }
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
-        if (!options.state.empty())
+        if (options.open) {
+            if (int failed = OpenLevelWinSample(root, options.state, frames)) {
+                if (failed == 2 && options.state.empty())
+                    std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n",
+                                 options.path.c_str());
+                return failed;
+            }
+        } else if (!options.state.empty()) {
             if (int failed = EnterAnimatorState(root, options)) return failed;
+        }
     }
     frames.Run(options.frames);
     if (frames.Write(options.out, options.drawList) != 0) return 1;
