@@ -64,7 +64,14 @@ int Show(const Options& options) {
     // Deciphering a damaged file gives bytes of the cipher key, not a record: only a
     // text the record's reader takes is printed, and its error names no content.
     PlayerFile::FromJsonText(text);
-    std::printf("%s\n", text.c_str());
+    // The game server's credential is not shown.
+    nlohmann::json record = nlohmann::json::parse(text);
+    if (record.is_object() && record.contains("serverSecret")) {
+        record["serverSecret"] = "(kept, not shown)";
+        std::printf("%s\n", record.dump().c_str());
+    } else {
+        std::printf("%s\n", text.c_str());
+    }
     return 0;
 }
 
@@ -128,7 +135,8 @@ const DevCommand::Registrar registrar({
     "       order of the skin and avatar sets is no difference.\n"
     "--source FOLDER reads the plain design tables of a folder (such as content/secure)\n"
     "instead of the packed bundle.\n"
-    "The record holds the player's ids: show prints them, check prints member paths only.\n"
+    "The record holds the player's ids: show prints them, check prints member paths only;\n"
+    "show never prints the game server's credential the file keeps.\n"
     "Exit code: 0 when done (check: no difference), 3 when check finds differences,\n"
     "1 when a file cannot be read, deciphered or parsed, 2 for wrong arguments.",
     Run,

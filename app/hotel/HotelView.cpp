@@ -19,15 +19,17 @@ namespace HotelApp {
 using Core::Managers::Audio::Sounds;
 using Model::GameEvents::Events::ApplicationFocusEvent;
 
-HotelView::HotelView(bool withSound, const Model::Players::Player* player) {
+HotelView::HotelView(bool withSound, const Model::Players::Player* player, bool tellFocus) {
     if (withSound) {
         std::string error;
         if (auto output = Platform::SdlMixerAudioOutput::Open(&error)) Platform::Audio::SetOutput(std::move(output));
         else std::fprintf(stderr, "hotel: no sound (%s)\n", error.c_str());
     }
-    focus = Platform::FrameLoop::applicationFocus().Subscribe([](bool hasFocus) {
-        Model::GameEvents::GameEvents<ApplicationFocusEvent>::Fire(ApplicationFocusEvent(hasFocus));
-    });
+    if (tellFocus) {
+        focus = Platform::FrameLoop::applicationFocus().Subscribe([](bool hasFocus) {
+            Model::GameEvents::GameEvents<ApplicationFocusEvent>::Fire(ApplicationFocusEvent(hasFocus));
+        });
+    }
     Sounds::EnableSounds(!(player && player->settings.soundsMuted));
     Sounds::EnableMusic(!(player && player->settings.musicMuted));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the player sees and hears around the levels, until the screens exist: the
-// sound on the system's output (or none, with a warning, where there is no device),
-// the player's sound settings, the focus told to the sound, the hotel's theme and the
+// What the player sees and hears around the levels the level loop plays: the sound on
+// the system's output (or none, with a warning, where there is no device), the
+// player's sound settings, the focus told to the sound, the hotel's theme and the
 // camera standing back in view mode between levels and moving in for a level.
 
 #include <memory>
@@ -16,8 +16,9 @@ namespace HotelApp {
 
 class HotelView {
 public:
-    // `withSound` false keeps the recording output (tests, screenshots).
-    HotelView(bool withSound, const Model::Players::Player* player);
+    // `withSound` false keeps the recording output (tests, screenshots); `tellFocus`
+    // publishes the window's focus to the game (where no main controller does).
+    HotelView(bool withSound, const Model::Players::Player* player, bool tellFocus);
     ~HotelView();
 
     // After the hotel scene is loaded: its theme plays and the camera shows the hotel.

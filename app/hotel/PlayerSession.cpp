@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/AppProxy.h"
+#include "common/AppSignals.h"
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
@@ -58,6 +59,9 @@ PlayerSession::PlayerSession(std::shared_ptr<Core::App> loaded) : app_(std::move
     if (!app_ || !app_->player()) throw std::logic_error("the session needs a loaded player");
     startNote_ = "player " + app_->player()->userId.value_or("") + " loaded";
     StartModules();
+    HotelReady();
+    if (auto signals = app_->Resolve<Core::AppModule::AppSignals>())
+        hotelReady = signals->onHotelReady.Subscribe([this] { HotelReady(); });
 }
 
 void PlayerSession::StartModules() {

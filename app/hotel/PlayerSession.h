@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/App.h"
+#include "platform/reactive/Subscription.h"
 
 namespace HotelApp {
 
@@ -16,7 +17,8 @@ public:
     // Reads the player file of the data folder; a file that cannot be read is kept
     // aside as "NAME.unreadable" (never overwritten) and a new player starts.
     PlayerSession();
-    // Over the application the start-up loaded (its player stored).
+    // Over the application the start-up loaded (its player stored, its first hotel set
+    // up); the achievements catch up with every hotel set up from then on.
     explicit PlayerSession(std::shared_ptr<Core::App> loaded);
     ~PlayerSession();
     PlayerSession(const PlayerSession&) = delete;
@@ -40,6 +42,7 @@ private:
 
     std::shared_ptr<Core::App> app_;
     std::string startNote_;
+    Platform::Subscription hotelReady;
 };
 
 }  // namespace HotelApp

@@ -67,15 +67,9 @@ void Startup::Begin() {
     Core::AppLifetime::LoadingScreenView::Install();
     root = Platform::LifetimeScope::CreateRoot();
     Core::AppLifetime::AppLoader::Hooks hooks;
-    hooks.loadHotel = [this](Core::App& app, int32_t hotelId) -> Platform::Task<void> {
-        if (options.loadHotel) options.loadHotel(app, hotelId);
-        co_return;
-    };
-    hooks.startApp = [this](Core::App& app, int32_t hotelId, std::function<void()> onBuilt) {
+    hooks.gameStarted = [this](Core::App& app, Core::Main& main) {
         session_ = std::make_unique<PlayerSession>(app.resolver->Resolve<Core::App>());
-        session_->EnterHotel(hotelId);
-        if (options.startGame) options.startGame(*session_, hotelId);
-        onBuilt();
+        if (options.startGame) options.startGame(*session_, main);
     };
     loader_ = std::make_unique<Core::AppLifetime::AppLoader>(root, serverUrl_, std::move(hooks));
     loader_->Start();

@@ -1,7 +1,8 @@
 #pragma once
 // The game's start: the server it plays against (the one named, else hotel-server
 // started beside it on loopback, else none: the local file alone), the shell's app
-// loader under a root scope, and, once the loader starts the game, the player's
+// loader under a root scope (the hotel's scene through the hotel scene loader, the
+// main controller's start on it), and, once the hotel view is up, the player's
 // session over the loaded application. The loader's steps are printed to the
 // console ("AppLoader: StaticInit started", ...).
 
@@ -14,6 +15,7 @@
 
 namespace Core {
 class App;
+class Main;
 }
 namespace Core::AppLifetime {
 class AppLoader;
@@ -31,10 +33,8 @@ public:
     struct Options {
         std::optional<std::string> serverUrl;  // --server URL
         bool offline = false;                  // --offline: the local file alone
-        // Loads and shows the hotel's scene (the loader waits for it).
-        std::function<void(Core::App& app, int32_t hotelId)> loadHotel;
-        // The hotel view is built and play starts on the session.
-        std::function<void(PlayerSession& session, int32_t hotelId)> startGame;
+        // The hotel view is built; play goes on from the session.
+        std::function<void(PlayerSession& session, Core::Main& main)> startGame;
     };
 
     explicit Startup(Options options);

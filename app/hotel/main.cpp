@@ -7,8 +7,10 @@
 //
 // Without --hotel the player is loaded as the game starts (the loading screen, the
 // player through the sync manager from the local file and the game server, the
-// hotel), then the player's own levels are played, one after another, and the
-// player is saved after each. The game server is hotel-server, started beside the
+// hotel), and the main controller opens the hotel view on the player's hotel. With
+// --autoplay, --one-level or --clicks the player's own levels are played instead,
+// one after another, by the level loop (until the level road of the hotel view takes
+// them over), and the player is saved after each. The game server is hotel-server, started beside the
 // game on loopback with its file in the data folder, unless --server names another;
 // --offline (or the no-server-sync flag file) plays from the local file alone. With --hotel a level of that hotel (20 unless --level)
 // is shown at its recommended upgrades, playing itself unless --clicks drives it, and
@@ -48,12 +50,15 @@
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
 #include "hotel/Startup.h"
+#include "common/Main.h"
+#include "shell/level/LevelFlow.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
 #include "platform/math/GlobalRandom.h"
 #include "platform/reactive/Signal.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderPhase.h"
@@ -95,19 +100,22 @@ constexpr const char* help =
     "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n"
     "             [--frame-times FILE]\n"
     "\n"
-    "Opens the window on the player's current hotel and plays the player's levels, one\n"
-    "after another, saving the player after each. The player is loaded through the game\n"
-    "server: hotel-server, started beside the game on a free loopback port with its file\n"
-    "in the data folder (server.sqlite), and stopped when the game ends.\n"
+    "Loads the player and opens the hotel view on the player's hotel. The player is loaded\n"
+    "through the game server: hotel-server, started beside the game on a free loopback port\n"
+    "with its file in the data folder (server.sqlite), and stopped when the game ends.\n"
     "\n"
+    "--autoplay             the player's levels play themselves, one after another, saving\n"
+    "                       the player after each.\n"
+    "--one-level            plays one of the player's levels, then ends.\n"
+    "--clicks FILE          plays the player's level, clicking the targets of a tap script at\n"
+    "                       their level times.\n"
+    "                       These three play the levels without the hotel view, until its play\n"
+    "                       button starts them itself.\n"
     "--hotel H [--level L]  shows level L (20 by default) of hotel H at its recommended\n"
     "                       upgrades instead, playing itself; nothing is saved.\n"
-    "--autoplay             the player's levels play themselves.\n"
-    "--one-level            ends after one level.\n"
     "--server URL           plays against that game server instead.\n"
     "--offline              plays from the local player file alone (as the data folder's\n"
     "                       no-server-sync flag file does); nothing is uploaded.\n"
-    "--clicks FILE          clicks the targets of a tap script at their level times.\n"
     "--screenshot FILE.png --frames N\n"
     "                       draws N frames, saves the last one and exits.\n"
     "--draw-list FILE       with --screenshot, writes the last frame's draw list as text.\n"
@@ -200,26 +208,14 @@ int Run(const Options& options) {
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
-    // Without the focus the game stands still (time scale 0) until it is back.
-    auto focus = Platform::FrameLoop::applicationFocus().Subscribe(
-        [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
-
     const bool scriptedClicks = !clicks.empty();
+    // The player's levels without the hotel view: autoplay, one level, a tap script.
+    const bool playLevels = options.autoplay || options.oneLevel || scriptedClicks;
     std::unique_ptr<HotelApp::HotelView> view;
     std::unique_ptr<HotelApp::LevelLoop> levelLoop;
     HotelApp::PlayerSession* session = nullptr;
+    Core::Main* hotelViewMain = nullptr;  // the player's hotel view is up
     const Core::App bareApp;
-    // Between levels the hotel shows the player's upgrades, or those the shown level recommends.
-    auto loadHotel = [&](const Core::App& app, const Model::Players::Player* player, int32_t id) {
-        hotelId = id;
-        view = std::make_unique<HotelApp::HotelView>(!recorded, player);
-        const Model::Director::Upgrades::ActiveUpgrades shown =
-            player ? player->progress.hotels.Get(id).GetVisualUpgrades()
-                   : Model::Director::Upgrades::ActiveUpgrades(
-                         Model::GameData::Upgrades::GetRecommendUpgrades(id, options.level.value_or(showcaseLevel)));
-        HotelApp::LoadHotelScene(id, shown, app);
-        view->ShowHotel();
-    };
     auto startLevels = [&](HotelApp::PlayerSession* playing) {
         session = playing;
         HotelApp::LevelLoop::Options levelOptions;
@@ -232,19 +228,34 @@ int Run(const Options& options) {
         levelLoop->onLevelStarted = [&view] { view->LevelStarted(); };
         levelLoop->onLevelEnded = [&view] { view->LevelEnded(); };
     };
-    // The player's game starts through the start-up; a shown level at once.
+    // The player's game starts through the start-up and the main controller; a shown level at once.
     std::unique_ptr<HotelApp::Startup> startup;
+    Platform::Subscription focus;
     if (options.hotel) {
-        loadHotel(bareApp, nullptr, hotelId);
+        // Without the focus the level stands still (time scale 0) until it is back.
+        focus = Platform::FrameLoop::applicationFocus().Subscribe(
+            [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
+        view = std::make_unique<HotelApp::HotelView>(!recorded, nullptr, true);
+        HotelApp::LoadHotelScene(hotelId, Model::Director::Upgrades::ActiveUpgrades(Model::GameData::Upgrades::GetRecommendUpgrades(
+                                             hotelId, options.level.value_or(showcaseLevel))),
+                                 bareApp);
+        view->ShowHotel();
         startLevels(nullptr);
     } else {
+        // The main controller tells the focus to the game and the sound.
+        view = std::make_unique<HotelApp::HotelView>(!recorded, nullptr, false);
         HotelApp::Startup::Options startOptions;
         startOptions.serverUrl = options.server;
         startOptions.offline = options.offline;
-        startOptions.loadHotel = [&](Core::App& app, int32_t id) { loadHotel(app, app.player(), id); };
-        startOptions.startGame = [&](HotelApp::PlayerSession& playing, int32_t) {
+        startOptions.startGame = [&](HotelApp::PlayerSession& playing, Core::Main& main) {
             std::fprintf(stderr, "hotel: %s\n", playing.startNote().c_str());
-            playing.HotelReady();
+            hotelId = playing.currentHotelId();
+            if (!playLevels) {
+                hotelViewMain = &main;
+                return;
+            }
+            // The level loop plays on the hotel without its view.
+            if (auto* host = dynamic_cast<Core::AppLifetime::LevelFlowHost*>(&main)) host->CloseHotelViewScreen();
             startLevels(&playing);
         };
         startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));
@@ -262,7 +273,7 @@ int Run(const Options& options) {
     std::string shownTitle;
     bool saved = false;
     window.Run(-1, [&](int) {
-        if (!levelLoop) {
+        if (!levelLoop && !hotelViewMain) {
             if (recorded && std::chrono::steady_clock::now() > startLimit) {
                 if (shot) window.SaveScreenshot(options.screenshot);
                 notStarted = true;
@@ -271,17 +282,20 @@ int Run(const Options& options) {
             return;
         }
         const int frame = ++gameFrame;
-        if (timed) frameTimes.Mark(frame, levelLoop->game() && levelLoop->game()->isPlaying());
+        Model::Game::Game* playing = levelLoop ? levelLoop->game() : nullptr;
+        if (timed) frameTimes.Mark(frame, playing && playing->isPlaying());
         if (frame == 1 && shot) {
             const auto drawn = std::chrono::steady_clock::now() - programStart;
             std::printf("hotel: first frame drawn %lld ms after start\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(drawn).count()));
         }
-        levelLoop->AfterFrame();
-        if (Model::Game::Game* game = levelLoop->game(); game && game->isPlaying()) scripted.Deliver(*game, window);
-        if (frame % 10 == 1) {
-            const std::string title = levelLoop->Title();
-            if (title != shownTitle) window.SetTitle(shownTitle = title);
+        if (levelLoop) {
+            levelLoop->AfterFrame();
+            if (Model::Game::Game* game = levelLoop->game(); game && game->isPlaying()) scripted.Deliver(*game, window);
+            if (frame % 10 == 1) {
+                const std::string title = levelLoop->Title();
+                if (title != shownTitle) window.SetTitle(shownTitle = title);
+            }
         }
         if (frame == options.frames && shot) {
             window.SaveScreenshot(options.screenshot);
@@ -289,7 +303,7 @@ int Run(const Options& options) {
             if (!options.drawList.empty()) WriteDrawList(options.drawList, recorder.last);
             window.Close();
         }
-        if (levelLoop->finished()) window.Close();
+        if (levelLoop && levelLoop->finished()) window.Close();
         if (timed) frameTimes.Resume();
     });
     if (saved)

@@ -17,6 +17,10 @@
 //       batch id taken from each device.
 //   hotel-server support --db FILE PLAYER_ID COUNT
 //       sets the player's number of unread support replies.
+//   hotel-server social-account --db FILE ID FIRST_NAME
+//       makes an account of the stand-in social login provider and prints its password.
+//   hotel-server app-update --db FILE none|flexible|immediate [VERSION_CODE TOTAL_BYTES]
+//       sets the newer version the store's update check offers the game, and how.
 //
 // For fault tests, HOTEL_SERVER_KILL_AT=STAGE:N (STAGE "received" or "committed")
 // makes the server kill itself when the Nth write of a player reaches that point:
@@ -42,6 +46,7 @@
 #include "platform/time/Clock.h"
 #include "server/AnalyticsHandler.h"
 #include "server/AnalyticsStore.h"
+#include "server/AppUpdateSetting.h"
 #include "server/GameServer.h"
 #include "server/HappeningsFile.h"
 #include "server/HappeningsHandler.h"
@@ -49,6 +54,7 @@
 #include "server/PlayerStore.h"
 #include "server/SupportStore.h"
 #include "server/PurchaseReceipts.h"
+#include "server/SocialAccounts.h"
 
 namespace {
 
@@ -61,7 +67,9 @@ constexpr const char* usage =
     "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
     "       hotel-server analytics --db FILE\n"
     "       hotel-server support --db FILE PLAYER_ID COUNT\n"
-    "       hotel-server purchases --db FILE\n";
+    "       hotel-server purchases --db FILE\n"
+    "       hotel-server app-update --db FILE none|flexible|immediate [VERSION_CODE TOTAL_BYTES]\n"
+    "       hotel-server social-account --db FILE ID FIRST_NAME\n";
 
 constexpr const char* help =
     "\n"
@@ -86,6 +94,14 @@ constexpr const char* help =
     "purchases lists the store purchases whose receipts the server verified, oldest first:\n"
     "verified time (UTC), order id, player id, product id, store, transaction id, and\n"
     "\"credited\" once the player has run the order that credits it, else \"queued\".\n"
+    "\n"
+    "app-update sets what the store's update check answers the game (it stands in for\n"
+    "the store): no newer version, or one of VERSION_CODE and TOTAL_BYTES bytes offered as\n"
+    "a flexible update (downloaded while the game runs) or an immediate one.\n"
+    "\n"
+    "social-account makes an account of the social login provider the server stands in\n"
+    "for (or gives an existing one a new password), and prints its password: the game\n"
+    "logs in with the id and password, and the server then vouches for that account.\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
@@ -176,6 +192,37 @@ int SetSupportUnread(const Options& options) {
     if (count < 0) return Usage("support: COUNT must not be negative");
     Server::SupportStore store(options.db);
     store.SetUnread(options.positional[1], count);
+    return 0;
+}
+
+int SetAppUpdate(const Options& options) {
+    const size_t n = options.positional.size();
+    if (options.db.empty() || (n != 2 && n != 4))
+        return Usage("app-update: expected --db FILE none|flexible|immediate [VERSION_CODE TOTAL_BYTES]");
+    Server::AppUpdateOffer offer;
+    offer.update = options.positional[1];
+    if (!Server::AppUpdateOffer::IsKind(offer.update)) return Usage("app-update: the kind must be none, flexible or immediate");
+    if (n == 4) {
+        try {
+            offer.versionCode = std::stoll(options.positional[2]);
+            offer.totalBytes = std::stoll(options.positional[3]);
+        } catch (const std::exception&) {
+            return Usage("app-update: VERSION_CODE and TOTAL_BYTES must be numbers");
+        }
+        if (offer.versionCode < 0 || offer.totalBytes < 0) return Usage("app-update: the numbers must not be negative");
+    }
+    Server::AppUpdateSetting setting(options.db);
+    setting.Set(offer);
+    return 0;
+}
+
+int CreateSocialAccount(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 3)
+        return Usage("social-account: expected --db FILE ID FIRST_NAME");
+    if (options.positional[1].empty() || options.positional[1].find('/') != std::string::npos)
+        return Usage("social-account: the id must be a non-empty name without '/'");
+    Server::SocialAccounts accounts(options.db);
+    std::cout << accounts.CreateAccount(options.positional[1], options.positional[2]) << "\n";
     return 0;
 }
 
@@ -290,11 +337,19 @@ int Serve(const Options& options) {
         http.ServeGet(&Server::HappeningsHandler::Serves,
                       [&happenings](const std::string& path) { return happenings->Get(path); });
     }
+    Server::SocialAccounts social(options.db);
+    game.SetSocialAccounts(&social);
+    http.ServeGet(&Server::SocialAccounts::ServesPicture, [&social](const std::string& path) { return social.HandlePicture(path); });
+    Server::AppUpdateSetting appUpdate(options.db);
+    http.ServeGet(&Server::AppUpdateSetting::Serves, [&appUpdate](const std::string& path) { return appUpdate.Handle(path); });
+    http.ServeGet(&Server::PurchaseReceipts::ServesMaxGross,
+                  [&receipts](const std::string& path) { return receipts.MaxGross(path); });
     const int port = http.Bind(options.host, options.port);
     if (port < 0) {
         std::cerr << "hotel-server: cannot listen on " << options.host << ":" << options.port << "\n";
         return 1;
     }
+    social.RegisterWith(game, "http://" + options.host + ":" + std::to_string(port));
     std::thread stopper([&http, stopSignals] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
@@ -327,6 +382,8 @@ int main(int argc, char** argv) {
         if (!options.positional.empty() && options.positional[0] == "support") return SetSupportUnread(options);
         if (!options.positional.empty() && options.positional[0] == "happenings") return EditHappenings(options);
         if (!options.positional.empty() && options.positional[0] == "purchases") return ListPurchases(options);
+        if (!options.positional.empty() && options.positional[0] == "app-update") return SetAppUpdate(options);
+        if (!options.positional.empty() && options.positional[0] == "social-account") return CreateSocialAccount(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

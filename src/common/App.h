@@ -8,12 +8,10 @@
 
 #include "common/MainProxy.h"
 #include "common/PlayerProxy.h"
+#include "platform/container/LifetimeScope.h"
 
 namespace Model::Players {
 class Player;
-}
-namespace Platform {
-class LifetimeScope;
 }
 namespace Core::Managers::Analytics {
 class StatsModule;
@@ -28,6 +26,7 @@ class PlayerShortcuts;
 class AppFlags;
 class PopupOpener;
 class AppSignals;
+class HudFlags;
 }  // namespace Core::AppModule
 namespace Core::AppModule::Notifications {
 class NotificationModule;
@@ -100,6 +99,8 @@ public:
     std::shared_ptr<AppModule::AchievementModule::AchievementsModule> achievementModule;
     std::shared_ptr<AppModule::PlayerShortcuts> shortcuts;
     std::shared_ptr<AppModule::AppFlags> appFlags;
+    // The same flags as the screens read them.
+    std::shared_ptr<AppModule::HudFlags> hudFlags;
     std::shared_ptr<World::Hotel::Skins::ActiveSkins> activeSkins;
     std::shared_ptr<AppModule::PopupOpener> popupOpener;
     std::shared_ptr<AppModule::AbTest::AbTestModule> abTest;
@@ -112,6 +113,30 @@ public:
     Model::Players::Player* player() const { return playerProxy ? playerProxy->player.get() : nullptr; }
     // Null before the game start.
     Main* main() const { return mainProxy ? mainProxy->main() : nullptr; }
+
+    // A registration of the app scope, for a class that was not handed it when made.
+    template <class T>
+    std::shared_ptr<T> Resolve() const {
+        return Scope().template Resolve<T>();
+    }
+    // Gives an object made outside the app scope its marked fields from it.
+    template <Platform::FieldInjected T>
+    void Inject(T& object) const {
+        Scope().Inject(object);
+    }
+    // The cache of the player's own avatar; null without the caches. (A template so that
+    // only its callers need the caches' class.)
+    template <class Caches = AppModule::PlayerInfos::AvatarCaches>
+    auto* selfAvatarCache() const {
+        const Caches* caches = avatarCaches.get();
+        return caches ? caches->self.get() : nullptr;
+    }
+
+private:
+    Platform::LifetimeScope& Scope() const {
+        if (!resolver) throw Platform::ContainerError("the application has no scope to resolve from");
+        return *resolver;
+    }
 };
 
 }  // namespace Core

@@ -8,7 +8,30 @@
 
 #include "platform/async/Task.h"
 
+namespace Platform {
+class Transform;
+}
+namespace Model::GameData {
+struct ChapterTransition;
+}
+
 namespace Core::AppModule::Routines {
+
+// The side buttons of the hotel view whose controllers decide when they show.
+enum class HotelViewSideButton : int32_t {
+    wardrobeOffer = 0,
+    goldKitty = 1,
+    advReel = 2,
+    seasonPassOffer = 3,
+    cascadeBar = 4,
+};
+
+// The marathon's badge on the play button.
+enum class StartButtonBadge : int32_t {
+    none = 0,
+    likes = 1,
+    smiles = 2,
+};
 
 // Why the chain runs.
 enum class AppRoutinesContext : int32_t {
@@ -31,6 +54,21 @@ public:
     virtual Platform::Task<void> HotelViewPeriodicallyUpdate() = 0;
     virtual void StopPeriodicallyUpdate() = 0;
     virtual bool inRoutineChain() const = 0;
+
+    // The player progress routine's pending step of the current hotel's chapter bar,
+    // which the hotel view draws; null before it is computed, and where the chain has
+    // no such routine (tools, tests).
+    virtual const Model::GameData::ChapterTransition* chapterTransition() const { return nullptr; }
+    // Has the routine compute it again for the current hotel.
+    virtual void UpdateChapterTransition() {}
+    // Whether the controller of a side button shows it now; hidden while its feature
+    // has no controller.
+    virtual bool IsSideButtonVisible(HotelViewSideButton /*button*/) const { return false; }
+    // The ad reel button's tap: the reel's popup, or the tooltip at the anchor naming
+    // the hotel it runs in.
+    virtual void OnAdvReelIconBtnClick(Platform::Transform& /*tooltipAnchor*/) {}
+    // The running marathon's target on the play button; none without one.
+    virtual StartButtonBadge startButtonBadge() const { return StartButtonBadge::none; }
 };
 
 }  // namespace Core::AppModule::Routines

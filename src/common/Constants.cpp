@@ -34,21 +34,6 @@ namespace {
 
 const ServiceSettings& Services() { return ServiceSettings::Current(); }
 
-// Every byte but the unreserved ones as %XX, so the text stays one path segment.
-std::string EscapeSegment(const std::string& text) {
-    std::string escaped;
-    for (unsigned char c : text) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                                c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += fmt::format("%{:02X}", c);
-        }
-    }
-    return escaped;
-}
-
 }  // namespace
 
 std::string Constants::gameServerBaseUrl() { return Services().gameServerHost; }
@@ -68,8 +53,22 @@ std::string Constants::helpshiftAppId() { return Services().helpshiftAppId; }
 std::string Constants::fbAppId() { return Services().fbAppId; }
 std::string Constants::fbAppSecret() { return Services().fbAppSecret; }
 
+std::string Constants::EscapeUrlSegment(const std::string& text) {
+    std::string escaped;
+    for (unsigned char c : text) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                                c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += fmt::format("%{:02X}", c);
+        }
+    }
+    return escaped;
+}
+
 std::string Constants::MaxGrossBaseUrl(const std::string& userId) {
-    return Services().analyticsApiHost + "/api/v1/app/qv/user/" + EscapeSegment(userId) +
+    return Services().analyticsApiHost + "/api/v1/app/qv/user/" + EscapeUrlSegment(userId) +
            "/max-gross?ver=1&period=30d";
 }
 

@@ -139,6 +139,8 @@ public:
     static std::string fbAppSecret();
     // The user id goes in as one escaped path segment.
     static std::string MaxGrossBaseUrl(const std::string& userId);
+    // Every byte but the unreserved ones as %XX, so the text stays one path segment.
+    static std::string EscapeUrlSegment(const std::string& text);
 
     // --- The player file
     static constexpr const char* playerFileName = "Player.json";

@@ -57,6 +57,8 @@ enum class SwitchHotelContext : int32_t {
     myHotels = 0,
     nextHotel = 1,
     adm = 2,
+    // To show an achievement's place: the routines run as after an inspection.
+    achievementInspect = 3,
 };
 
 // The arguments of a start of the player's own level; absent ones take the current
@@ -117,6 +119,8 @@ public:
     // Hotels.
     virtual Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades& upgrades) = 0;
     virtual void RestartApp() = 0;
+    // Ends when the hotel is loaded and set up; at once when it is loaded already; with a
+    // cancellation (OperationCanceledError) while another hotel loads.
     virtual Platform::Task<void> SwitchHotel(int32_t hotelId, SwitchHotelContext context) = 0;
 
     // Sequences and waits.

@@ -11,6 +11,7 @@
 #include "progress/sync/LogRedaction.h"
 #include "progress/sync/SyncRecords.h"
 #include "server/PlayerStore.h"
+#include "server/SocialAccounts.h"
 #include "server/Sha256.h"
 
 namespace Server {
@@ -244,7 +245,6 @@ Reply GameServer::Check(const std::string& path, const std::string& body) {
 }
 
 Reply GameServer::CheckProgress(const std::string& path, const std::string& body) {
-    (void)path;
     const auto req = ReadRequest<CheckProgressReq>(body);
     const std::string playerId = PlayerIdOf(req);
     auto player = store.Find(playerId);
@@ -259,11 +259,21 @@ Reply GameServer::CheckProgress(const std::string& path, const std::string& body
     }
     CheckProgressResp resp;
     if (data.facebookUserId && data.progress) {
+        // A social id counts only as the provider vouches for it through the player's token.
+        const std::optional<std::string> verified =
+            social && data.facebookAccessToken ? social->AccountOfToken(*data.facebookAccessToken) : std::nullopt;
+        if (!verified || *verified != *data.facebookUserId) {
+            log().warn("POST " + LogRedaction::Url(path) + ": the social id is not vouched for by a token");
+            return Reply{200, WriteJson(resp)};
+        }
+        social->Link(*verified, playerId);
         const int64_t client = ProgressMeasure(*data.progress);
-        for (const std::string& text : store.RecordsOfSocialUser(*data.facebookUserId)) {
-            const PlayerDto other = Model::Players::PlayerFile::FromJsonText(text);
-            if (other.userId != playerId && other.progress && ProgressMeasure(*other.progress) > client)
-                resp.clientProgressIsOutOfDate = true;
+        for (const std::string& otherId : social->LinkedPlayers(*verified)) {
+            if (otherId == playerId) continue;
+            const auto other = store.Find(otherId);
+            if (!other || !other->record) continue;
+            const PlayerDto record = Model::Players::PlayerFile::FromJsonText(*other->record);
+            if (record.progress && ProgressMeasure(*record.progress) > client) resp.clientProgressIsOutOfDate = true;
         }
     }
     return Reply{200, WriteJson(resp)};

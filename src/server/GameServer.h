@@ -18,10 +18,12 @@
 namespace Server {
 
 class PlayerStore;
+class SocialAccounts;
 
 struct Reply {
     int status = 200;
-    std::string body;  // JSON
+    std::string body;  // JSON unless the type says otherwise
+    std::string contentType = "application/json";
 };
 
 class GameServer {
@@ -50,6 +52,9 @@ public:
     // handler gets the authenticated player's id and the body.
     using PlayerRoute = std::function<Reply(const std::string& playerId, const std::string& body)>;
     void AddPlayerRoute(const std::string& path, PlayerRoute route);
+    // The social login provider that vouches for social ids; without one, no check of
+    // progress finds another player's.
+    void SetSocialAccounts(SocialAccounts* accounts) { social = accounts; }
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -64,6 +69,7 @@ private:
     Clock clock;
     std::map<std::string, Route> routes;
     WriteHook writeHook;
+    SocialAccounts* social = nullptr;
 };
 
 }  // namespace Server

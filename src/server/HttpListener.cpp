@@ -313,6 +313,12 @@ struct HttpListener::Impl {
     std::mutex drainMutex;
     bool drained = false;
     int listenSocket = -1;
+    struct GetHandler {
+        std::function<bool(const std::string& path)> accepts;
+        std::function<Reply(const std::string& path)> get;
+    };
+    // Set up before the listener runs; the first that accepts a path answers it.
+    std::vector<GetHandler> getHandlers;
 };
 
 HttpListener::HttpListener(GameServer& game, std::chrono::milliseconds requestDeadline)
@@ -332,7 +338,7 @@ HttpListener::HttpListener(GameServer& game, std::chrono::milliseconds requestDe
             path = Core::Managers::Network::SyncPaths::apply;
         const Reply reply = game.Handle(path, request.body);
         response.status = reply.status;
-        response.set_content(reply.body, "application/json");
+        response.set_content(reply.body, reply.contentType);
     });
 }
 
@@ -343,15 +349,18 @@ HttpListener::~HttpListener() {
 
 void HttpListener::ServeGet(std::function<bool(const std::string& path)> accepts,
                             std::function<Reply(const std::string& path)> get) {
-    impl->http.Get(R"(/.*)", [accepts = std::move(accepts), get = std::move(get)](const httplib::Request& request,
-                                                                                  httplib::Response& response) {
-        if (!accepts(request.path)) {
-            response.status = 404;
+    const bool first = impl->getHandlers.empty();
+    impl->getHandlers.push_back({std::move(accepts), std::move(get)});
+    if (!first) return;
+    impl->http.Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        for (const auto& handler : impl->getHandlers) {
+            if (!handler.accepts(request.path)) continue;
+            const Reply reply = handler.get(request.path);
+            response.status = reply.status;
+            response.set_content(reply.body, reply.contentType);
             return;
         }
-        const Reply reply = get(request.path);
-        response.status = reply.status;
-        response.set_content(reply.body, "application/json");
+        response.status = 404;
     });
 }
 

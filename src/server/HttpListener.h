@@ -35,7 +35,9 @@ public:
     HttpListener(const HttpListener&) = delete;
     HttpListener& operator=(const HttpListener&) = delete;
 
-    // Answers GET requests of the paths it accepts (static content); others get 404.
+    // Answers GET requests of the paths it accepts (static content, the analytics
+    // API); the first handler that accepts a path answers it; others get 404. Call
+    // before Run.
     void ServeGet(std::function<bool(const std::string& path)> accepts, std::function<Reply(const std::string& path)> get);
 
     // The port bound (a free one for port 0), or -1.

@@ -213,14 +213,4 @@ std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
     return ids;
 }
 
-std::vector<std::string> PlayerStore::RecordsOfSocialUser(const std::string& facebookUserId) {
-    const auto lock = Idle();
-    Statement s(db, "SELECT record FROM players WHERE record IS NOT NULL AND json_valid(record)"
-                    " AND json_extract(record, '$.facebook.user.id') = ?");
-    s.Bind(1, facebookUserId);
-    std::vector<std::string> records;
-    while (s.Step()) records.push_back(*s.OptionalText(0));
-    return records;
-}
-
 }  // namespace Server

@@ -59,8 +59,6 @@ public:
     // Queues an order and answers its new id.
     std::string QueueOrder(const std::string& playerId, const std::string& name, const std::string& data, int64_t now);
     std::vector<std::string> ExecutedOrders(const std::string& id);
-    // The records of the players whose stored social-login user id is that one.
-    std::vector<std::string> RecordsOfSocialUser(const std::string& facebookUserId);
 
     // How long the first change of a commit waits at most for the changes already
     // on their way to join it.

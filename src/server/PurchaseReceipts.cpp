@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -165,6 +166,46 @@ std::vector<VerifiedPurchase> PurchaseReceipts::List() {
                                         rows.Int(5), rows.Int(6) != 0});
     }
     return list;
+}
+
+std::vector<VerifiedPurchase> PurchaseReceipts::ListOf(const std::string& playerId, int64_t sinceMillis) {
+    std::vector<VerifiedPurchase> list;
+    Statement rows(db,
+                   "SELECT p.order_id, p.player_id, p.product_id, p.store, p.transaction_id, p.verified_at,"
+                   " EXISTS (SELECT 1 FROM executed_orders e WHERE e.player_id = p.player_id AND e.order_id = p.credit_order)"
+                   " FROM purchases p WHERE p.player_id = ? AND p.verified_at >= ? ORDER BY p.verified_at, p.rowid");
+    rows.Bind(1, playerId).Bind(2, sinceMillis);
+    while (rows.Step()) {
+        list.push_back(VerifiedPurchase{rows.Text(0), rows.Text(1), rows.Text(2), rows.Text(3), rows.Text(4),
+                                        rows.Int(5), rows.Int(6) != 0});
+    }
+    return list;
+}
+
+namespace {
+
+constexpr std::string_view maxGrossPrefix = "/api/v1/app/qv/user/";
+constexpr std::string_view maxGrossSuffix = "/max-gross";
+
+}  // namespace
+
+bool PurchaseReceipts::ServesMaxGross(const std::string& path) {
+    return path.size() > maxGrossPrefix.size() + maxGrossSuffix.size() && path.starts_with(maxGrossPrefix) &&
+           path.ends_with(maxGrossSuffix);
+}
+
+Reply PurchaseReceipts::MaxGross(const std::string& path) {
+    if (!ServesMaxGross(path)) return Reply{404, R"({"error":"not found"})"};
+    const std::string playerId =
+        path.substr(maxGrossPrefix.size(), path.size() - maxGrossPrefix.size() - maxGrossSuffix.size());
+    constexpr int64_t thirtyDaysMillis = int64_t{30} * 24 * 3600 * 1000;
+    int64_t bestCents = 0;
+    for (const VerifiedPurchase& purchase : ListOf(playerId, clock() - thirtyDaysMillis)) {
+        const auto& products = Model::GameData::InAppProducts::productMap();
+        const auto found = products.find(purchase.productId);
+        if (found != products.end()) bestCents = std::max(bestCents, found->second->revenueInUsd.cents);
+    }
+    return Reply{200, nlohmann::json{{"maxGross", static_cast<double>(bestCents) / 100.0}}.dump()};
 }
 
 }  // namespace Server

@@ -45,6 +45,12 @@ public:
     Reply Verify(const std::string& path, const std::string& body);
     // Every verified purchase, oldest first.
     std::vector<VerifiedPurchase> List();
+    // The player's purchases verified at or after the instant (Unix ms), oldest first.
+    std::vector<VerifiedPurchase> ListOf(const std::string& playerId, int64_t sinceMillis);
+    // GET /api/v1/app/qv/user/ID/max-gross: {"maxGross": the dearest product in US
+    // dollars the player bought in the last 30 days, 0 without one}; 404 for another path.
+    Reply MaxGross(const std::string& path);
+    static bool ServesMaxGross(const std::string& path);
 
     // Routes the receipt check's path of the server to this.
     void RegisterWith(GameServer& server);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/HudFlags.h"
 #include "common/TutorAppFlags.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subscription.h"
@@ -12,7 +13,7 @@
 
 namespace Core::AppModule {
 
-class AppFlags {
+class AppFlags final : public HudFlags {
 public:
     explicit AppFlags(std::shared_ptr<Tutorial::TutorAppFlags> tutorAppFlags);
     AppFlags(const AppFlags&) = delete;
@@ -23,7 +24,7 @@ public:
     Platform::ReactiveProperty<bool> uiVisibleForTaskManager{true};
     Platform::ReactiveProperty<bool> uiVisibleForUpgradeAnim{true};
     // Both of the two above.
-    const Platform::ReadOnlyReactiveProperty<bool>& uiVisible() const { return visible.AsReadOnly(); }
+    const Platform::ReadOnlyReactiveProperty<bool>& uiVisible() const override { return visible.AsReadOnly(); }
     Platform::ReactiveProperty<bool> uiVisibleGemsPane{true};
     Platform::ReactiveProperty<bool> uiVisibleCoinsPane{true};
     bool useCinematicCameraForNextLevel = false;
@@ -36,6 +37,16 @@ public:
     // Only a test run sets it.
     bool disableAchievementNotifications() const;
     bool disableAdvReelPopupAutoOpening() const;
+
+    const Platform::ReadOnlyReactiveProperty<bool>& hotelViewInputBlocked() const override {
+        return disableHotelViewInput.AsReadOnly();
+    }
+    const Platform::ReadOnlyReactiveProperty<bool>& coinsPaneVisible() const override {
+        return uiVisibleCoinsPane.AsReadOnly();
+    }
+    const Platform::ReadOnlyReactiveProperty<bool>& gemsPaneVisible() const override {
+        return uiVisibleGemsPane.AsReadOnly();
+    }
 
 private:
     Platform::ReactiveProperty<bool> visible{true};

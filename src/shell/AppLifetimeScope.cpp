@@ -12,12 +12,17 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "services/achievements/AchievementsModule.h"
+#include "services/playerinfo/AvatarCaches.h"
 #include "shell/AdmModule.h"
 #include "shell/AppFlags.h"
 #include "shell/AppServerCommands.h"
 #include "shell/PlayerLoader.h"
 #include "shell/PlayerReady.h"
+#include "shell/PopupOpenerImpl.h"
+#include "shell/TaskSupport.h"
+#include "shell/main/MainImpl.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/fly/FlyHub.h"
 
 namespace Core::AppLifetime {
 
@@ -69,7 +74,14 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
     builder.Register<AppModule::AchievementModule::AchievementsModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::AchievementModule::AchievementsModule>(s.Resolve<AppProxy>());
     });
+    builder.Register<AppModule::FlyHub>(Lifetime::scoped);
+    builder.Register<AppModule::PlayerInfos::AvatarCaches>(Lifetime::scoped);
     builder.Register<World::Hotel::Skins::ActiveSkins>(Lifetime::scoped);
+    builder.Register<AppModule::PopupOpenerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<AppModule::PopupOpenerImpl>(s.Resolve<UI::UITaskManager>(), s.Resolve<AppProxy>(),
+                                                                   AppModule::PopupOpenerImpl::DefaultMakers());
+           }).As<AppModule::PopupOpener>();
+    builder.Register<AppModule::TaskSupportImpl>(Lifetime::scoped).As<AppModule::TaskSupport>();
 }
 
 void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
@@ -77,6 +89,7 @@ void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
     builder.Register<MainProxyImpl>(Lifetime::scoped, [](LifetimeScope& s) {
                return std::make_shared<MainProxyImpl>(s.Resolve<AppModule::AppSignals>());
            }).As<MainProxy>();
+    builder.Register<Core::MainImpl>(Lifetime::scoped, &Core::MainImpl::CreateOnNewObject).As<Core::Main>();
 }
 
 void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
@@ -91,7 +104,11 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->achievementModule = s.Resolve<AppModule::AchievementModule::AchievementsModule>();
         app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
         app->appFlags = s.Resolve<AppModule::AppFlags>();
+        app->hudFlags = app->appFlags;
         app->activeSkins = s.Resolve<World::Hotel::Skins::ActiveSkins>();
+        app->flyHub = s.Resolve<AppModule::FlyHub>();
+        app->avatarCaches = s.Resolve<AppModule::PlayerInfos::AvatarCaches>();
+        app->popupOpener = s.Resolve<AppModule::PopupOpener>();
         return app;
     });
 }

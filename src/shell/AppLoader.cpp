@@ -5,6 +5,7 @@
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "common/Constants.h"
+#include "common/Main.h"
 #include "common/MainProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "foundation/texts/NLS.h"
 #include "progress/sync/HttpClient.h"
+#include "scene/HotelSceneLoader.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "progress/sync/SyncService.h"
 #include "shell/AdmModule.h"
@@ -139,6 +141,7 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
         waitOnLoadingScreen = mode_ != AppLoaderMode::tests && app->adm && app->adm->isAdm();
         LoadingScreen::AppInited(*app);
         if (hooks.loadHotel) co_await hooks.loadHotel(*app, hotelId);
+        else co_await World::HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
         if (living.expired()) co_return;
         log().info("Hotel loaded");
         hotelAt = Clock::now();
@@ -156,7 +159,6 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
 
 void AppLoader::StartGame() {
     log().info("StartGame");
-    gameStarted_ = true;
     const auto ms = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
     };
@@ -165,8 +167,33 @@ void AppLoader::StartGame() {
                            "start delay {5} ms",
                            ms(startedAt, Clock::now()), ms(startedAt, tablesAt), ms(tablesAt, appAt),
                            ms(appAt, playerAt), ms(playerAt, hotelAt), ms(hotelAt, Clock::now())));
-    if (hooks.startApp) hooks.startApp(*app, hotelId, [] { LoadingScreen::Hide(); });
-    else LoadingScreen::Hide();
+    std::shared_ptr<Core::Main> main;
+    try {
+        main = appScope->Resolve<Core::Main>();
+        appScope->Resolve<MainProxy>()->SetMain(main.get());
+    } catch (...) {
+        OnStartError(std::current_exception());
+        return;
+    }
+    StartApp(std::move(main)).Forget();
+}
+
+// Awaited here, unlike the loader's own steps: a hotel that cannot be set up reaches
+// the start-up's handler instead of leaving the loading screen up.
+Platform::Task<void> AppLoader::StartApp(std::shared_ptr<Core::Main> main) {
+    std::weak_ptr<bool> living = alive;
+    std::exception_ptr error;
+    try {
+        co_await main->StartApp([] { LoadingScreen::Hide(); });
+        if (living.expired()) co_return;
+        gameStarted_ = true;
+        if (hooks.gameStarted) hooks.gameStarted(*app, *main);
+    } catch (const Platform::OperationCanceledError&) {
+        co_return;  // the run ended
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error && !living.expired()) OnStartError(error);
 }
 
 // The start-up stopped: the player is told and the screen is free again.

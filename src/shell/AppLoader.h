@@ -11,8 +11,9 @@
 // player's load and the rest again (the player-load failures themselves go to the
 // connection-error popup of the player loader and never get here).
 //
-// The program supplies what stands above the shell: loading a hotel's scene and
-// starting the game on it.
+// The game start makes the main controller (the app scope's "Main"), hands it to the
+// main proxy and starts the app on the loaded hotel; a failure of that start goes to
+// the same handler.
 
 #include <chrono>
 #include <exception>
@@ -26,6 +27,7 @@
 
 namespace Core {
 class App;
+class Main;
 }
 namespace Core::Utils {
 class Log;
@@ -43,10 +45,11 @@ enum class AppLoaderMode { normal, tests };
 class AppLoader {
 public:
     struct Hooks {
-        // Loads and shows the hotel's scene; the start-up waits for it.
+        // Loads and shows the hotel's scene, and the start-up waits for it; by default
+        // the hotel scene loader loads it.
         std::function<Platform::Task<void>(Core::App& app, int32_t hotelId)> loadHotel;
-        // Builds the hotel view and starts play; calls onBuilt once the view is built.
-        std::function<void(Core::App& app, int32_t hotelId, std::function<void()> onBuilt)> startApp;
+        // The main controller has started the app: the hotel view is built.
+        std::function<void(Core::App& app, Core::Main& main)> gameStarted;
     };
 
     // How long the loading screen stays before the game start.
@@ -74,7 +77,7 @@ public:
 
     std::shared_ptr<Core::App> app;
     std::shared_ptr<Platform::LifetimeScope> appScope;
-    // Set once StartGame ran.
+    // Set once the main controller has started the app.
     bool gameStarted() const { return gameStarted_; }
     // The first error that stopped the start-up, when one did.
     const std::optional<std::string>& failure() const { return failure_; }
@@ -89,6 +92,7 @@ private:
     void LoadPlayerAndStartGame(std::optional<Core::Managers::InitUserTaskResult> overrideServerResult);
     Platform::Task<void> OnPlayerReady();
     void StartGame();
+    Platform::Task<void> StartApp(std::shared_ptr<Core::Main> main);
     void OnStartError(const std::exception_ptr& error);
 
     static inline bool appStarted_ = false;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerFixture.h"
+#include "platform/time/Clock.h"
 #include "progress/sync/PurchaseRecords.h"
 #include "server/PurchaseReceipts.h"
 #include "services/purchasing/StoreKeys.h"
@@ -145,6 +146,25 @@ TEST_F(PurchaseReceiptsTest, TheProgramListsVerifiedPurchases) {
     EXPECT_NE(lines[1].find("\tTS-2\tp2\tqv.pack_for_10\ttest\tTX-TS-2\tqueued"), std::string::npos) << lines[1];
     // The key is nowhere in what the program says.
     EXPECT_EQ(out.find(Key()), std::string::npos);
+}
+
+TEST_F(PurchaseReceiptsTest, TheMaxGrossIsTheDearestPurchaseOfThePlayerInTheLastThirtyDays) {
+    const auto maxGross = [](Server::PurchaseReceipts& from, const std::string& path) {
+        const Server::Reply reply = from.MaxGross(path);
+        return reply.status == 200 ? nlohmann::json::parse(reply.body).at("maxGross").get<double>() : -reply.status;
+    };
+    EXPECT_EQ(maxGross(*receipts, "/api/v1/app/qv/user/p1/max-gross"), 0.0);
+    ASSERT_EQ(Verify(Receipt("qv.pack_for_10", "TS-1")).status, 200);
+    ASSERT_EQ(Verify(Receipt("qv.coins_for_1", "TS-2")).status, 200);
+    ASSERT_EQ(Verify(Receipt("qv.pack_for_10", "TS-3"), "p2").status, 200);
+    EXPECT_EQ(maxGross(*receipts, "/api/v1/app/qv/user/p1/max-gross"), 9.99);
+    EXPECT_EQ(maxGross(*receipts, "/api/v1/app/qv/user/nobody/max-gross"), 0.0);
+    EXPECT_EQ(maxGross(*receipts, "/api/v1/app/qv/user//max-gross"), -404);
+    EXPECT_EQ(maxGross(*receipts, "/api/v1/app/qv/user/p1/gross"), -404);
+    // A month later the purchases no longer count.
+    const int64_t later = Platform::Clock::UtcNowMillis() + int64_t{31} * 24 * 3600 * 1000;
+    Server::PurchaseReceipts aMonthLater(*store, (folder / "server.db").string(), [later] { return later; });
+    EXPECT_EQ(maxGross(aMonthLater, "/api/v1/app/qv/user/p1/max-gross"), 0.0);
 }
 
 }  // namespace

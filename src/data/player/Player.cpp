@@ -24,6 +24,7 @@ Player::Player(std::string_view newUserId) : Player(NewPlayerDto(newUserId)) {}
 // sub-states are built in.
 Player::Player(const PlayerDto& dto)
     : userId(dto.userId),
+      serverSecret(dto.serverSecret),
       version(VersionOf(dto)),
       items(dto.items, dto.itemSets),
       lives(dto.lives),
@@ -58,6 +59,7 @@ PlayerDto Player::NewPlayerDto(std::string_view newUserId) {
 PlayerDto Player::ToDto() const {
     PlayerDto dto;
     dto.userId = userId;
+    dto.serverSecret = serverSecret;
     dto.version = version.ToString();
     dto.items = items.ToDtoList();
     dto.itemSets = items.ToItemSetsDto();

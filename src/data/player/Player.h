@@ -46,6 +46,8 @@ public:
     static const Core::Utils::Log& log();
 
     std::optional<std::string> userId;
+    // The game server's credential, kept in the local file only (never logged nor uploaded).
+    std::optional<std::string> serverSecret;
     Version version;
     SubStates::PlayerItems items;
     SubStates::PlayerLives lives;

@@ -14,12 +14,14 @@ HOTEL_STORED_JSON_RECORD(SynchronizedPlayerDto, HOTEL_SYNCHRONIZED_MEMBERS_)
 void to_json(nlohmann::json& json, const PlayerDto& record) {
     to_json(json, static_cast<const SynchronizedPlayerDto&>(record));
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_JSON_WRITE_MEMBER_, HOTEL_PLAYER_MEMBERS_))
+    if (record.serverSecret) json["serverSecret"] = *record.serverSecret;
 }
 
 void from_json(const nlohmann::json& json, PlayerDto& record) {
     Core::Utils::JsonHelper::ExpectObject(json, "PlayerDto");
     from_json(json, static_cast<SynchronizedPlayerDto&>(record));
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(HOTEL_STORED_JSON_READ_MEMBER_, HOTEL_PLAYER_MEMBERS_))
+    ::Model::Players::StoredJson::Read(json, "serverSecret", record.serverSecret);
 }
 
 }  // namespace Model::Players

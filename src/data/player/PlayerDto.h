@@ -67,6 +67,9 @@ struct PlayerDto : SynchronizedPlayerDto {
     std::optional<PlayerHappeningSeasonPassStateDto> playerHappeningSeasonPassState;
     std::optional<AdvReelDto> advReel;
     std::optional<WardrobeOfferDto> wardrobeOffer;  // always written
+    // The player's credential on the game server, kept in the enciphered local file
+    // only (so a restored file carries it): written when present, never uploaded.
+    std::optional<std::string> serverSecret;
 
     bool operator==(const PlayerDto&) const = default;
 };

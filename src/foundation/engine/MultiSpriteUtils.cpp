@@ -34,8 +34,8 @@ Platform::Vector3 MultiSpriteUtils::GetCenter(const Platform::Transform& source,
 }
 
 void MultiSpriteUtils::MakeImagesFromSprites(const Platform::GameObject& sourceGo, Platform::GameObject& targetGo,
-                                             bool center) {
-    auto renderers = sourceGo.GetComponentsInChildren<Platform::SpriteRenderer>();
+                                             bool center, bool includeInactive) {
+    auto renderers = sourceGo.GetComponentsInChildren<Platform::SpriteRenderer>(includeInactive);
     Platform::Vector2 offset;
     if (center) {
         const Platform::Vector3 c = GetCenter(sourceGo.transform());

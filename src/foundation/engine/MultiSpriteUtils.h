@@ -26,8 +26,10 @@ public:
     // One image under the target for each sprite of the source (and its active
     // children), the farthest first so it lies behind, placed at the sprite's world
     // position in pixels (100 to the scene unit), relative to the source's centre when
-    // `center` is set.
-    static void MakeImagesFromSprites(const Platform::GameObject& sourceGo, Platform::GameObject& targetGo, bool center);
+    // `center` is set. With includeInactive the sprites of a hidden source count too
+    // (an item's picture kept hidden in the hotel's set).
+    static void MakeImagesFromSprites(const Platform::GameObject& sourceGo, Platform::GameObject& targetGo, bool center,
+                                      bool includeInactive = false);
 };
 
 }  // namespace Core::Utils::Engine

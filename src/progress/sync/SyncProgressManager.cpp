@@ -177,6 +177,10 @@ bool SyncProgressManager::isCanSyncUser() const {
 
 std::shared_ptr<Player> SyncProgressManager::MakePlayer(const PlayerDto& dto) {
     auto player = std::make_shared<Player>(dto);
+    // The file beside the record holds the latest secret the server issued.
+    if (player->userId && !player->userId->empty()) {
+        if (auto secret = PlayerSecretFile::Load(*player->userId)) player->serverSecret = std::move(secret);
+    }
     player->SetProgressSync(shared_from_this());
     return player;
 }
@@ -331,10 +335,10 @@ void SyncProgressManager::KeepUnreadableLocalFile() {
         log().error("Local player UserId is null. Regenerated id and continue");
     }
     const std::string userId = *dto.userId;
-    SetMobAuth(userId);
+    SetMobAuth(userId, dto.serverSecret);
     Network::ApplyReq req;
     req.clientVersion = Core::Constants::clientVersionText;
-    req.data = SignedDataDto<PlayerDto>(dto);
+    req.data = SignedDataDto<PlayerDto>(WithoutSecret(dto));
     req.deviceId = ::Platform::Device::UniqueIdentifier();
     std::optional<Network::ApplyResp> resp;
     std::exception_ptr error;
@@ -369,10 +373,20 @@ void SyncProgressManager::KeepUnreadableLocalFile() {
     co_return InitUserTaskResult{userId, std::move(dto), std::move(data)};
 }
 
-void SyncProgressManager::SetMobAuth(const std::string& userId) {
+void SyncProgressManager::SetMobAuth(const std::string& userId, const std::optional<std::string>& recordSecret) {
     AuthDto auth;
     auth.mobAuth = Network::MobAuthDto(userId, Platform::platform);
     auth.secret = PlayerSecretFile::Load(userId);
+    if (!auth.secret && recordSecret && !recordSecret->empty()) {
+        // The secret file is lost (a restored or copied data folder): the record's copy restores it.
+        auth.secret = recordSecret;
+        try {
+            PlayerSecretFile::Save(userId, *recordSecret);
+            log().info("Restored the player's secret from the player file");
+        } catch (const std::exception& e) {
+            log().warn("Could not restore the player's secret file", e);
+        }
+    }
     syncService->SetAuth(std::move(auth));
 }
 
@@ -397,8 +411,13 @@ void SyncProgressManager::ProcessResponsePayload(const std::optional<Network::Re
 
 // --- the upload ---------------------------------------------------------------
 
+PlayerDto SyncProgressManager::WithoutSecret(PlayerDto dto) {
+    dto.serverSecret.reset();
+    return dto;
+}
+
 std::string SyncProgressManager::SerializePlayerProgress(const PlayerDto& dto) {
-    return Model::Players::PlayerFile::ToJsonText(dto);
+    return Model::Players::PlayerFile::ToJsonText(WithoutSecret(dto));
 }
 
 void SyncProgressManager::SyncPlayerProgress(const PlayerDto& dto, bool forceSync, bool replaceProgress) {
@@ -465,6 +484,7 @@ void SyncProgressManager::SyncPlayerProgress(SyncProgress syncProgress) {
 }
 
 ::Platform::Task<CheckProgressResult> SyncProgressManager::CheckProgress(const std::optional<std::string>& facebookUserId,
+                                                                        std::string accessToken,
                                                                         Model::Players::ProgressDto progress) {
     if (!facebookUserId || facebookUserId->empty()) {
         log().warn("Trying to check progress with empty facebook user id");
@@ -472,6 +492,7 @@ void SyncProgressManager::SyncPlayerProgress(SyncProgress syncProgress) {
     }
     Network::CheckProgressData data;
     data.facebookUserId = facebookUserId;
+    data.facebookAccessToken = std::move(accessToken);
     data.progress = std::move(progress);
     Network::CheckProgressReq req;
     req.data = SignedDataDto<Network::CheckProgressData>(data);

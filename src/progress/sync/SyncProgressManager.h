@@ -71,13 +71,16 @@ public:
     void SyncPlayerProgress(const Model::Players::PlayerDto& dto, bool forceSync, bool replaceProgress) override;
     // The submission itself; it does not look at isCanSyncUser.
     void SyncPlayerProgress(SyncProgress syncProgress);
+    // The record as it is uploaded: without the secret.
     static std::string SerializePlayerProgress(const Model::Players::PlayerDto& dto);
+    static Model::Players::PlayerDto WithoutSecret(Model::Players::PlayerDto dto);
 
     // Collects the server's orders and clock; false on any failure.
     ::Platform::Task<bool> Check();
-    // Whether the progress stored under the player's social-login account is newer.
+    // Whether the progress stored under the player's social-login account is newer;
+    // the login's access token proves the account is the player's.
     ::Platform::Task<CheckProgressResult> CheckProgress(const std::optional<std::string>& facebookUserId,
-                                                        Model::Players::ProgressDto progress);
+                                                        std::string accessToken, Model::Players::ProgressDto progress);
 
     // Sending or waiting to send.
     bool uploadBusy() const { return syncExecutor.runningNow(); }
@@ -98,7 +101,9 @@ private:
     ::Platform::Task<InitUserTaskResult> GetPlayerForSocialNetwork();
     ::Platform::Task<InitUserTaskResult> GetPlayerWithAuth();
     ::Platform::Task<InitUserTaskResult> MergePlayerWithServer(Model::Players::PlayerDto dto);
-    void SetMobAuth(const std::string& userId);
+    // The secret of the file beside the record, else the record's own copy (which then
+    // restores the file).
+    void SetMobAuth(const std::string& userId, const std::optional<std::string>& recordSecret = std::nullopt);
     void SetWsaAuth(const std::string& userId);
     void KeepIssuedSecret(const std::optional<std::string>& secret, const std::string& userId);
     std::shared_ptr<Model::Players::Player> MakePlayer(const Model::Players::PlayerDto& dto);

@@ -63,6 +63,8 @@ struct CheckReq : BaseAuthReq {};
 
 struct CheckProgressData {
     std::optional<std::string> facebookUserId;
+    // The login provider's token of that account, which proves it is the player's.
+    std::optional<std::string> facebookAccessToken;
     std::optional<Model::Players::ProgressDto> progress;
 };
 

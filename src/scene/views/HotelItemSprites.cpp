@@ -117,6 +117,17 @@ Platform::GameObject& HotelItemSprites::GetItem(const ActiveUpgrades& upgrades, 
     return GetItem(itemId, tier1, tier2);
 }
 
+void HotelItemSprites::MakeImagesFromSprites(Platform::Transform& target, const ActiveUpgrades& upgrades,
+                                             const HotelEntityInfo& entityInfo, ItemId itemId,
+                                             bool replaceAllChildren) const {
+    const Platform::GameObject& item = GetItem(upgrades, entityInfo, itemId);
+    if (replaceAllChildren) {
+        const std::vector<Platform::Transform*> children = target.children();
+        for (Platform::Transform* child : children) Platform::GameObject::DestroyImmediate(&child->gameObject());
+    }
+    Core::Utils::Engine::MultiSpriteUtils::MakeImagesFromSprites(item, target.gameObject(), true, true);
+}
+
 Platform::GameObject& HotelItemSprites::CloneSpritesTo(Platform::Transform& parent, const ActiveUpgrades& upgrades,
                                                        const HotelEntityInfo& entityInfo, ItemId itemId,
                                                        bool needSpecialScale) const {

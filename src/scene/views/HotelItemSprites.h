@@ -88,6 +88,12 @@ public:
     Platform::GameObject& CloneSpritesTo(Platform::Transform& parent, const Model::Game::Game& game,
                                          ItemId itemId) const;
 
+    // The item's picture at its tier rebuilt as interface images under the target,
+    // around the picture's centre (a hand's icon on the in-level screen); with
+    // replaceAllChildren the target's children go first.
+    void MakeImagesFromSprites(Platform::Transform& target, const ActiveUpgrades& upgrades,
+                               const HotelEntityInfo& entityInfo, ItemId itemId, bool replaceAllChildren) const;
+
     // A copy of the whole set (without its animator) under the parent, for a figure's hand.
     HotelItemSprites& CopySetTo(Platform::Transform& parent) const;
 

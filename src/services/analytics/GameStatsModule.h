@@ -67,8 +67,8 @@ public:
 
     void OnLaunch();
     void OnPlayerLoaded();
-    void OnLoaded();
-    void OnSdkStatus();
+    void OnLoaded() override;
+    void OnSdkStatus() override;
     void OnLevelStart(const LevelReport& level);
     void OnLevelWin(const LevelReport& level);
     void OnLevelLoss(const LevelReport& level);
@@ -80,8 +80,8 @@ public:
     void OnReward(const nlohmann::json& items, Core::Commands::Main::RewardType rewardType, int32_t hotelId,
                   int32_t hotelLevel, std::optional<int32_t> rewardTier, const std::optional<std::string>& rewardId);
 
-    void OnAppFocus(bool hasFocus, bool paused);
-    void OnAppPause(bool hasFocus, bool paused);
+    void OnAppFocus(bool hasFocus, bool paused) override;
+    void OnAppPause(bool hasFocus, bool paused) override;
 
     void OnVirtualCurrencyPurchase(const std::string& productId, const std::map<std::string, double>& purchase,
                                    const std::map<Model::Players::PlayerItemId, int32_t>& payment,
@@ -94,7 +94,7 @@ public:
     void OnInAppPurchasePayment(const Core::AppModule::Purchasing::SimpleProduct& product) override;
     void OnInAppPurchaseConfirmed(const Core::AppModule::Purchasing::SimpleProduct& product) override;
     void UpdateAdvertisingParams() override;
-    void UpdateFacebookParams();
+    void UpdateFacebookParams() override;
 
     // Adverts: a placement's show, finish, break and error, and an ad unit's events
     // (the placement type is the name of an AdRewardType or AdInterstitialType).
@@ -121,7 +121,8 @@ public:
     void OnBankEntrance(const std::string& uiContext);
     void OnDontGiveUp(const std::string& uiContext);
     void OnLevelUp(int32_t level, int64_t exp);
-    void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext = std::nullopt, int32_t count = 1);
+    void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext = std::nullopt,
+                 int32_t count = 1) override;
     void OnCounters(const std::map<std::string, StatCounterState>& counters);
     void OnCounter(const std::string& counterId, const StatCounterState& state) { OnCounters({{counterId, state}}); }
     // One "counters" event with the player's progress on each of the achievements.

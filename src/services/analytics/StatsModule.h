@@ -2,6 +2,7 @@
 // The analytics module as the player's rules report to it.
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ class SimpleProduct;
 }
 
 namespace Core::Managers::Analytics {
+
+enum class ButtonId : int32_t;
+struct ClickContext;
 
 class StatsModule {
 public:
@@ -50,6 +54,15 @@ public:
     virtual void OnInAppPurchaseConfirmed(const Core::AppModule::Purchasing::SimpleProduct& product) { (void)product; }
     // Copies the player's advertising id and tracking switch into the analytics context.
     virtual void UpdateAdvertisingParams() {}
+    // Copies the social login's state into the analytics context.
+    virtual void UpdateFacebookParams() {}
+    // The event of the social login library's state.
+    virtual void OnSdkStatus() {}
+    // The hotel view is up after the start.
+    virtual void OnLoaded() {}
+    virtual void OnAppFocus(bool hasFocus, bool paused) { (void)hasFocus, (void)paused; }
+    virtual void OnAppPause(bool hasFocus, bool paused) { (void)hasFocus, (void)paused; }
+    virtual void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext, int32_t count);
 
     // What the advert provider reports: a placement's show and finish, and an ad unit's
     // load, click, close and display error (the placement type is the name of an

@@ -9,6 +9,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ads/AdvertPopups.h"
 #include "ui/popups/level/LevelPopups.h"
+#include "ui/popups/level/notices/LevelNoticePopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
 #include "ui/screens/ScreenComponents.h"
 #include "ui/popups/AppRestartPopup.h"
@@ -51,6 +52,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     BlackScreen::Register(registry);
     FadingBlackScreen::Register(registry);
     RegisterLevelPopups(registry);
+    RegisterLevelNoticePopups(registry);
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
 }

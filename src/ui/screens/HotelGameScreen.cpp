@@ -1,9 +1,74 @@
 #include "ui/screens/HotelGameScreen.h"
 
+#include <string>
+
+#include "common/App.h"
+#include "common/Main.h"
+#include "common/TutorAppFlags.h"
+#include "data/tables/Boosters.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/engine/TweenKeeper.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/EventsPlayer.h"
+#include "foundation/events/EventsTutorial.h"
+#include "foundation/events/GameEventHandler.h"
+#include "foundation/texts/TextId.h"
+#include "foundation/texts/TextIdFn.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/GameExtensions.h"
+#include "level/runtime/LevelMain.h"
+#include "platform/async/Waits.h"
+#include "platform/container/LifetimeScope.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasSortOrder.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UITemplates.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "scene/audio/Sounds.h"
+#include "scene/hotels/HotelObj.h"
+#include "scene/views/HotelItemSprites.h"
+#include "ui/framework/buttons/Btn.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/tasks/UITaskTools.h"
 #include "ui/framework/templates/Templates.h"
+#include "ui/framework/tooltips/SimpleTextTooltipBtn.h"
+#include "ui/screens/level/GameTimer.h"
+#include "ui/screens/level/GoalTypeIcon.h"
+#include "ui/screens/level/HighlightsOverlay.h"
+#include "ui/screens/level/LevelScreenPopups.h"
+#include "ui/screens/level/UiTaskLevelPopup.h"
 
 namespace View::Screen {
+namespace {
+
+using Model::GameEvents::GameEventHandler;
+using namespace Model::GameEvents::Events;
+using Core::AppModule::Tutorial::TutorialTriggerId;
+
+constexpr auto readyToIntroduceNewUpgrades = static_cast<TutorialTriggerId>(0);
+constexpr auto levelBriefingStripPopupClosed = static_cast<TutorialTriggerId>(1);
+
+const Core::Utils::Log& ScreenLog() {
+    static const Core::Utils::Log log("HotelGameScreen");
+    return log;
+}
+
+void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
+    if (auto* o = object.Get()) o->SetActive(active);
+}
+
+void SetTooltip(const Platform::Ref<View::Components::Tooltips::SimpleTextTooltipBtn>& btn, std::string text) {
+    if (auto* b = btn.Get()) b->SetText(std::move(text));
+}
+
+}  // namespace
 
 HotelGameScreen& HotelGameScreen::Create(Core::Main& main, Model::Game::Game& game) {
     auto& screen = Core::UI::Templates::Create<HotelGameScreen>();
@@ -11,17 +76,378 @@ HotelGameScreen& HotelGameScreen::Create(Core::Main& main, Model::Game::Game& ga
     return screen;
 }
 
+std::function<bool(Core::App&)>& HotelGameScreen::AdmRights() {
+    static std::function<bool(Core::App&)> rights;
+    return rights;
+}
+
+Core::App* HotelGameScreen::app() const { return main ? &main->app() : nullptr; }
+
 void HotelGameScreen::Init(Core::Main& owner, Model::Game::Game& level) {
     main = &owner;
     game = &level;
+    if (Core::App* a = app(); a && a->resolver)
+        tutorFlags = a->resolver->TryResolve<Core::AppModule::Tutorial::TutorAppFlags>();
+    if (!tutorFlags) tutorFlags = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
+
+    if (auto* timer = levelGameTimer.Get()) timer->Init(level);
+    UpdateGuests();
+    InitGoal();
+    InitRestrictions();
+    if (auto* pause = pauseBtn.Get()) subscriptions += pause->onClick.Subscribe([this]() { OnPauseClicked(); });
+    InitHands();
+    InitAdm();
+    InitBoosters();
+    if (auto* text = bottomDebugTxt.Get()) text->SetText("");
+
+    GameEventHandler::AddTo<GameTickEvent>(gameObject(), [this](const GameTickEvent&) {
+        if (!bottomDebugTxt || !game || !app() || !AdmRights() || !AdmRights()(*app())) return;
+        bottomDebugTxt->SetText(std::to_string(game->ticks()));
+    });
+    GameEventHandler::AddTo<GameStateChangedEvent>(gameObject(), [this](const GameStateChangedEvent&) { UpdateInputState(); });
+    subscriptions += tutorFlags->disableGameInput.SubscribeChanges([this](const bool&) { UpdateInputState(); });
+    subscriptions += tutorFlags->disableUiBtnInput.SubscribeChanges([this](const bool&) { UpdateInputState(); });
+    UpdateInputState();
+
+    userCanExit = false;
+    InitHighlights();
 }
 
-void HotelGameScreen::StartCinematicFadeIn() {}
+void HotelGameScreen::InitGoal() {
+    goal = game->cs ? game->cs->goal() : game->levelMeta->goal();
+    if (auto* icon = goalTypeIcon.Get()) {
+        if (Core::App* a = app()) icon->SetGoalType(*a, goal.type);
+        else icon->SetGoalType(goal.type);
+    }
+    if (auto* slider = goalSlider.Get()) {
+        slider->minValue = 0;
+        slider->maxValue = static_cast<float>(goal.value);
+    }
+    if (auto* target = goalTargetTxt.Get()) {
+        target->SetText(std::to_string(goal.value));
+        target->gameObject().SetActive(true);
+    }
+    if (auto* tick = goalCheckIcon.Get()) tick->gameObject().SetActive(false);
+    if (game->levelMeta) SetTooltip(goalTooltipBtn, ::TextIdFn::GetGoalTooltip(game->levelMeta->goal()));
+    SetTooltip(guestCountTooltipBtn, Core::Nls::TextId::Tooltips_guestCounter.GetText());
+    ShowGoalValue(game->values.GetValue(goal.type));
 
-Platform::Task<void> HotelGameScreen::ShowLevelBriefingStrip() { co_return; }
+    GameEventHandler::AddTo<GameValuesChangedEvent>(gameObject(), [this](const GameValuesChangedEvent&) {
+        if (!game) return;
+        const int32_t value = game->values.GetValue(goal.type);
+        const bool moneyGoal = goal.type == Model::Level::GoalType::coins && game->boosters.moneyBooster();
+        ShowGoalValueLater(value, moneyGoal ? goalDisplayDelayMoneyBooster : goalDisplayDelay)
+            .Forget(Platform::CancelReport::ignore);
+    });
+}
+
+Platform::Task<void> HotelGameScreen::ShowGoalValueLater(int32_t value, float delay) {
+    const Platform::Ref<HotelGameScreen> self(this);
+    co_await Model::Game::GameExtensions::WaitForSecondsTask(*game, delay, gameObject().DestroyToken());
+    if (self) self->ShowGoalValue(value);
+}
+
+void HotelGameScreen::ShowGoalValue(int32_t value) {
+    shownGoal = value;
+    if (auto* slider = goalSlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(value));
+    if (auto* text = goalProgressTxt.Get()) text->SetText(std::to_string(value));
+    if (value < goal.value || tickShown) return;
+    tickShown = true;
+    if (auto* target = goalTargetTxt.Get()) target->gameObject().SetActive(false);
+    Platform::RectTransform* tick = goalCheckIcon.Get();
+    if (!tick) return;
+    tick->gameObject().SetActive(true);
+    tick->SetLocalScale({0, 0, 1});
+    const auto scaleTo = [tick](float to) {
+        return Platform::TweenManager::Main().To<Platform::Vector3>(
+            [tick]() { return tick->localScale(); }, [tick](Platform::Vector3 s) { tick->SetLocalScale(s); },
+            Platform::Vector3{to, to, 1}, tickPopSeconds);
+    };
+    Core::Utils::Engine::TweenKeeper::Sequence(tick->gameObject()).Append(scaleTo(tickPopScale)).Append(scaleTo(1));
+}
+
+void HotelGameScreen::InitRestrictions() {
+    const auto& meta = *game->levelMeta;
+    SetActive(noBanishIcon, meta.noBanish());
+    SetActive(noTrashIcon, meta.noTrash());
+    SetActive(noExpireIcon, meta.noExpire());
+    using Core::Nls::TextId;
+    SetTooltip(noBanishIconTooltipBtn, TextId::LevelBriefingStripPopup_goal_noBanish.GetText());
+    SetTooltip(noTrashIconTooltipBtn, TextId::LevelBriefingStripPopup_goal_noTrash.GetText());
+    SetTooltip(noExpireIconTooltipBtn, TextId::LevelBriefingStripPopup_goal_noExpire.GetText());
+}
+
+void HotelGameScreen::OnPauseClicked() {
+    if (!game || !game->isPlaying() || !main) return;
+    auto& popups = LevelScreenPopups::Get();
+    Core::UI::UITaskPtr popup = popups.gameSettings ? popups.gameSettings(*main, userCanExit) : nullptr;
+    if (!popup) {
+        // Without the settings popup the pause offers what it would: leaving the level.
+        if (userCanExit) main->AskExitLevel();
+        return;
+    }
+    pauseBtn->SetInteractable(false);
+    Core::UI::SubscribeOnce(popup->onFinish(), [self = Platform::Ref<HotelGameScreen>(this)]() {
+        if (self && self->pauseBtn) self->pauseBtn->SetInteractable(true);
+    });
+    game->ShowPopup(std::make_shared<UiTaskLevelPopup>(std::move(popup)));
+}
+
+void HotelGameScreen::InitHands() {
+    UpdateHand(leftHandBtn.Get(), leftHandItemContainer.Get(), std::nullopt);
+    UpdateHand(rightHandBtn.Get(), rightHandItemContainer.Get(), std::nullopt);
+    GameEventHandler::AddTo<HandsUpdateEvent>(gameObject(), [this](const HandsUpdateEvent& ev) {
+        UpdateHand(leftHandBtn.Get(), leftHandItemContainer.Get(), ev.leftHandItem);
+        UpdateHand(rightHandBtn.Get(), rightHandItemContainer.Get(), ev.rightHandItem);
+    });
+    if (auto* left = leftHandBtn.Get()) subscriptions += left->onClick.Subscribe([this]() { DropHandItem(true); });
+    if (auto* right = rightHandBtn.Get()) subscriptions += right->onClick.Subscribe([this]() { DropHandItem(false); });
+}
+
+void HotelGameScreen::UpdateHand(Btn* button, Platform::RectTransform* container,
+                                 std::optional<Model::Director::ItemId> item) {
+    if (button) button->gameObject().SetActive(item.has_value());
+    if (!item || !container || !game || !game->hotel || !game->hotel->itemSprites) return;
+    try {
+        game->hotel->itemSprites->MakeImagesFromSprites(*container, game->activeUpgrades,
+                                                        View::Components::HotelItemSprites::LevelEntityInfo(*game),
+                                                        *item, true);
+    } catch (const std::exception& error) {
+        // A hand holds what the hotel has no picture of: the hand shows empty.
+        ScreenLog().warn(error.what());
+    }
+}
+
+void HotelGameScreen::DropHandItem(bool left) {
+    if (!game || !game->zev) return;
+    const bool dropped = left ? game->zev->TryDropLeftItemIfAny() : game->zev->TryDropRightItemIfAny();
+    Core::Managers::Audio::Sounds::PlayDropItemOrDisabled(dropped);
+}
+
+void HotelGameScreen::InitAdm() {
+    Core::App* a = app();
+    const bool adm = a && AdmRights() && AdmRights()(*a);
+    SetActive(admPaneTop, adm);
+    if (!adm) return;
+    BtnText* first = admBtn1.Get();
+    BtnText* second = admBtn2.Get();
+    if (!first || !second) return;
+    const Platform::Ref<Model::Game::Game> level = game;
+    if (!game->customLevel) {
+        first->SetText("Win");
+        second->SetText("Lose");
+        subscriptions += first->onClick.Subscribe([level]() {
+            if (level) level->over.SetAdmGameWin();
+        });
+        subscriptions += second->onClick.Subscribe([level]() {
+            if (level) level->over.SetAdmGameLose();
+        });
+    } else {
+        first->SetText("Restart");
+        second->SetText("Finish");
+        subscriptions += first->onClick.Subscribe([level]() {
+            if (level) level->over.AdmQuickFinishLevel(true).Forget(Platform::CancelReport::ignore);
+        });
+        subscriptions += second->onClick.Subscribe([level]() {
+            if (level) level->over.AdmQuickFinishLevel(false).Forget(Platform::CancelReport::ignore);
+        });
+    }
+}
+
+void HotelGameScreen::InitBoosters() {
+    using Model::Players::PlayerItemId;
+    const auto available = [this](PlayerItemId item) {
+        Core::App* a = app();
+        if (a && a->shortcuts && a->player()) return Model::GameData::Boosters::IsBoosterAvailable(item, a->shortcuts->levelCond());
+        const int32_t hotelId = game->main ? game->main->CurrentHotelId() : 1;
+        return Model::GameData::Boosters::IsBoosterAvailable(item, hotelId, game->levelNum);
+    };
+    const Platform::Ref<Model::Game::Game> level = game;
+    if (auto* pane = fireworksPane.Get()) {
+        pane->gameObject().SetActive(available(PlayerItemId::confetti));
+        subscriptions += pane->onClick.Subscribe([level]() {
+            if (level) level->boosters.UseConfettiItem();
+        });
+    }
+    if (auto* pane = geniePane.Get()) {
+        pane->gameObject().SetActive(available(PlayerItemId::superBloom));
+        subscriptions += pane->onClick.Subscribe([level]() {
+            if (level) level->boosters.UseSuperBloomItem();
+        });
+    }
+    UpdateBoosterCounts();
+    GameEventHandler::AddTo<ItemChangedEvent>(
+        gameObject(), [this](const ItemChangedEvent&) { UpdateBoosterCounts(); });
+}
+
+void HotelGameScreen::UpdateBoosterCounts() {
+    if (!game || !game->main) return;
+    using Model::Players::PlayerItemId;
+    if (auto* text = fireworksCountTxt.Get())
+        text->SetText(std::to_string(game->main->PlayerItemAmount(PlayerItemId::confetti)));
+    if (auto* text = genieCountTxt.Get())
+        text->SetText(std::to_string(game->main->PlayerItemAmount(PlayerItemId::superBloom)));
+}
+
+void HotelGameScreen::UpdateInputState() {
+    if (!game || !tutorFlags) return;
+    const bool blocked = tutorFlags->disableGameInput.Value() || !game->isPlaying();
+    SetActive(gameBlockerObj, blocked);
+    const bool buttons = !blocked && !tutorFlags->disableUiBtnInput.Value();
+    if (auto* b = leftHandBtn.Get()) b->SetInteractable(buttons);
+    if (auto* b = rightHandBtn.Get()) b->SetInteractable(buttons);
+    if (auto* group = topRightButtons.Get()) group->interactable = buttons;
+}
+
+void HotelGameScreen::UpdateGuests() {
+    if (!game || !guestTxt) return;
+    const int32_t count = game->guests.counter;
+    if (shownGuests == count) return;
+    shownGuests = count;
+    guestTxt->SetText(std::to_string(count));
+}
+
+void HotelGameScreen::Update() { UpdateGuests(); }
+
+void HotelGameScreen::InitHighlights() {
+    try {
+        auto& overlay = Core::UI::Templates::Create<View::Components::SimpleHighlightsOverlay>(highlightsTemplate);
+        overlay.Init(static_cast<int>(Platform::CanvasSortOrder::popup) - 1);
+        overlay.gameObject().SetActive(false);
+        highlights = &overlay;
+    } catch (const std::exception& error) {
+        ScreenLog().error(std::string("no highlight layer: ") + error.what());
+    }
+}
+
+void HotelGameScreen::StartCinematicFadeIn() {
+    cinematic = true;
+    PlayCinematicShowAnim();
+}
+
+Platform::Sequence HotelGameScreen::PlayCinematicShowAnim() {
+    Platform::Sequence sequence = Core::Utils::Engine::TweenKeeper::Sequence(*this);
+    Platform::CanvasGroup* group = selfGroup.Get();
+    if (!group) return sequence;
+    group->alpha = 0;
+    sequence.AppendInterval(cinematicFadeDelay)
+        .Append(Platform::TweenManager::Main().To<float>([group]() { return group->alpha; },
+                                                         [group](float a) { group->alpha = a; }, 1.0f,
+                                                         cinematicFadeSeconds));
+    return sequence;
+}
+
+Platform::Task<void> HotelGameScreen::ShowLevelBriefingStrip() {
+    const Platform::Ref<HotelGameScreen> self(this);
+    const Platform::CancellationToken token = gameObject().DestroyToken();
+    if (cinematic) co_await Platform::Delay(briefingCinematicDelay, token);
+    auto& popups = LevelScreenPopups::Get();
+    if (popups.briefingStrip && app() && game) {
+        const Platform::Ref<Model::Game::Game> level = game;
+        Core::UI::UITaskPtr strip = popups.briefingStrip(*app(), game->levelMeta, [level]() {
+            if (level) level->init.PreloadResources();
+        });
+        if (strip) {
+            Platform::Task<void> ended = Core::UI::UITaskTools::ToTaskOnEndQueue(strip);
+            strip->StartTask();
+            co_await std::move(ended);
+        }
+    }
+    if (!self) co_return;
+    TutorialTriggerEvent::Fire(readyToIntroduceNewUpgrades);
+    const auto flags = tutorFlags;
+    co_await Platform::WaitWhile([flags]() { return flags->introducingUpgradesAnimationRunning; }, token);
+    TutorialTriggerEvent::Fire(levelBriefingStripPopupClosed);
+    if (!self) co_return;
+    userCanExit = !(game && game->runningTutorId == firstLevelLesson);
+}
+
+void HotelGameScreen::LoseGame(const Model::Game::GameGoalsStatus& status) {
+    using View::Components::HighlightElemId;
+    using View::Components::HighlightElementId;
+    View::Components::SimpleHighlightsOverlay* overlay = highlights.Get();
+    if (!game) {
+        ScreenLog().warn("Tried enable highlights with game == null! Skip.");
+        return;
+    }
+    if (!overlay) return;
+    overlay->gameObject().SetActive(true);
+    overlay->Clear();
+    overlay->ShowAnim();
+    if (status.noBanishRestrictionFailed || status.noExpireRestrictionFailed) {
+        const bool guestOnScreen = HighlightElementId::GetElementOnScreen(HighlightElemId::loseLevelGuest) != nullptr;
+        overlay->AddElement(guestOnScreen ? HighlightElemId::loseLevelGuest : HighlightElemId::loseLevelEntity, false);
+    } else if (status.noTrashRestrictionFailed) {
+        overlay->AddElement(HighlightElemId::uiHands, false);
+    } else if (game->time.levelTimeLeft <= 0) {
+        overlay->AddElement(HighlightElemId::uiGameTimer, true);
+    } else if (game->guests.counter <= 0) {
+        overlay->AddElement(HighlightElemId::uiGameScreenGuestCount, true);
+    } else {
+        ScreenLog().info("Unhandled lose reason");
+    }
+}
+
+void HotelGameScreen::HideHighlights() {
+    View::Components::SimpleHighlightsOverlay* overlay = highlights.Get();
+    if (!overlay || !overlay->gameObject().activeSelf()) return;
+    overlay->HideAnim().OnComplete([ref = highlights]() {
+        if (auto* o = ref.Get()) {
+            o->Clear();
+            o->gameObject().SetActive(false);
+        }
+    });
+}
+
+bool HotelGameScreen::IsRunning() const {
+    if (!isActiveAndEnabled()) return false;
+    return !main || !main->taskManager().GetActive();
+}
+
+View::Components::SimpleHighlightsOverlay* HotelGameScreen::highlightsOverlay() const { return highlights.Get(); }
+
+void HotelGameScreen::Close() { Platform::GameObject::Destroy(&gameObject()); }
+
+void HotelGameScreen::OnDisable() { onFinish(); }
+
+void HotelGameScreen::OnDestroy() {
+    subscriptions.Clear();
+    if (auto* overlay = highlights.Get()) Platform::GameObject::Destroy(&overlay->gameObject());
+}
 
 void HotelGameScreen::Register(Platform::ComponentRegistry& registry) {
-    registry.Add<HotelGameScreen>("HotelGameScreen");
+    registry.Add<HotelGameScreen>("HotelGameScreen")
+        .Field("selfGroup", &HotelGameScreen::selfGroup)
+        .Field("guestTxt", &HotelGameScreen::guestTxt)
+        .Field("goalTypeIcon", &HotelGameScreen::goalTypeIcon)
+        .Field("goalSlider", &HotelGameScreen::goalSlider)
+        .Field("goalProgressTxt", &HotelGameScreen::goalProgressTxt)
+        .Field("goalTargetTxt", &HotelGameScreen::goalTargetTxt)
+        .Field("goalCheckIcon", &HotelGameScreen::goalCheckIcon)
+        .Field("noBanishIcon", &HotelGameScreen::noBanishIcon)
+        .Field("noTrashIcon", &HotelGameScreen::noTrashIcon)
+        .Field("noExpireIcon", &HotelGameScreen::noExpireIcon)
+        .Field("pauseBtn", &HotelGameScreen::pauseBtn)
+        .Field("guestCountTooltipBtn", &HotelGameScreen::guestCountTooltipBtn)
+        .Field("goalTooltipBtn", &HotelGameScreen::goalTooltipBtn)
+        .Field("noBanishIconTooltipBtn", &HotelGameScreen::noBanishIconTooltipBtn)
+        .Field("noTrashIconTooltipBtn", &HotelGameScreen::noTrashIconTooltipBtn)
+        .Field("noExpireIconTooltipBtn", &HotelGameScreen::noExpireIconTooltipBtn)
+        .Field("leftHandBtn", &HotelGameScreen::leftHandBtn)
+        .Field("rightHandBtn", &HotelGameScreen::rightHandBtn)
+        .Field("leftHandItemContainer", &HotelGameScreen::leftHandItemContainer)
+        .Field("rightHandItemContainer", &HotelGameScreen::rightHandItemContainer)
+        .Field("admPaneTop", &HotelGameScreen::admPaneTop)
+        .Field("admBtn1", &HotelGameScreen::admBtn1)
+        .Field("admBtn2", &HotelGameScreen::admBtn2)
+        .Field("levelGameTimer", &HotelGameScreen::levelGameTimer)
+        .Field("fireworksPane", &HotelGameScreen::fireworksPane)
+        .Field("geniePane", &HotelGameScreen::geniePane)
+        .Field("fireworksCountTxt", &HotelGameScreen::fireworksCountTxt)
+        .Field("genieCountTxt", &HotelGameScreen::genieCountTxt)
+        .Field("gameBlockerObj", &HotelGameScreen::gameBlockerObj)
+        .Field("topRightButtons", &HotelGameScreen::topRightButtons)
+        .Field("bottomDebugTxt", &HotelGameScreen::bottomDebugTxt);
 }
 
 }  // namespace View::Screen

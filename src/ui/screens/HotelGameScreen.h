@@ -1,40 +1,167 @@
 #pragma once
-// The in-level HUD ("Screen/HotelGameScreen"): the timer, the goal bar, Zev's hands,
-// the boosters and the briefing strip. The main controller opens it when a prepared
-// level starts and closes it when the level is destroyed.
+// The in-level HUD ("Screen/HotelGameScreen"): the timer, the guests still expected,
+// the goal bar, the restriction icons, the pause button, Zev's hands, the two in-level
+// boosters, the briefing strip at the start and the lose reasons at a loss. The main
+// controller opens it when a prepared level starts and closes it when the level ends
+// or is left.
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "common/LevelGoal.h"
+#include "common/ItemId.h"
+#include "common/PlayerItemId.h"
+#include "level/runtime/GameGoalsStatus.h"
 #include "platform/async/Task.h"
+#include "platform/reactive/Signal.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Sequence.h"
 #include "ui/framework/templates/UseTemplate.h"
 
 namespace Platform {
+class CanvasGroup;
 class ComponentRegistry;
-}
+class GameObject;
+class RectTransform;
+class Slider;
+class Text;
+}  // namespace Platform
 namespace Core {
+class App;
 class Main;
+}  // namespace Core
+namespace Core::Components::Basic {
+class Btn;
+class BtnText;
+}  // namespace Core::Components::Basic
+namespace Core::AppModule::Tutorial {
+class TutorAppFlags;
 }
 namespace Model::Game {
 class Game;
+}
+namespace View::Components {
+class GameTimer;
+class GoalTypeIcon;
+class SimpleHighlightsOverlay;
+}  // namespace View::Components
+namespace View::Components::Tooltips {
+class SimpleTextTooltipBtn;
 }
 
 namespace View::Screen {
 
 class HotelGameScreen : public Platform::Component {
 public:
+    using Btn = Core::Components::Basic::Btn;
+    using BtnText = Core::Components::Basic::BtnText;
+    using TooltipBtn = View::Components::Tooltips::SimpleTextTooltipBtn;
+
     static constexpr Core::UI::UseTemplate useTemplate{"Screen/HotelGameScreen"};
+    static constexpr const char* highlightsTemplate = "Screen/Tutorial/SimpleHighlightsOverlay";
+    // Level time between a counter's change and the goal bar showing it.
+    static constexpr float goalDisplayDelay = 1.4f;
+    static constexpr float goalDisplayDelayMoneyBooster = 2.0f;
+    static constexpr float tickPopSeconds = 0.35f;
+    static constexpr float tickPopScale = 2.5f;
+    static constexpr float cinematicFadeDelay = 1.9f;
+    static constexpr float cinematicFadeSeconds = 0.75f;
+    static constexpr float briefingCinematicDelay = 1;
+    static constexpr const char* firstLevelLesson = "tutorialLesson_01_FirstLevel";
+
+    // --- Set in the template
+    Platform::Ref<Platform::CanvasGroup> selfGroup;
+    Platform::Ref<Platform::Text> guestTxt;
+    Platform::Ref<View::Components::GoalTypeIcon> goalTypeIcon;
+    Platform::Ref<Platform::Slider> goalSlider;
+    Platform::Ref<Platform::Text> goalProgressTxt;
+    Platform::Ref<Platform::Text> goalTargetTxt;
+    Platform::Ref<Platform::RectTransform> goalCheckIcon;
+    Platform::Ref<Platform::GameObject> noBanishIcon, noTrashIcon, noExpireIcon;
+    Platform::Ref<Btn> pauseBtn;
+    Platform::Ref<TooltipBtn> guestCountTooltipBtn, goalTooltipBtn, noBanishIconTooltipBtn, noTrashIconTooltipBtn,
+        noExpireIconTooltipBtn;
+    Platform::Ref<Btn> leftHandBtn, rightHandBtn;
+    Platform::Ref<Platform::RectTransform> leftHandItemContainer, rightHandItemContainer;
+    Platform::Ref<Platform::GameObject> admPaneTop;
+    Platform::Ref<BtnText> admBtn1, admBtn2;
+    Platform::Ref<View::Components::GameTimer> levelGameTimer;
+    // The in-level boosters: a button with the player's count of the item.
+    Platform::Ref<Btn> fireworksPane, geniePane;
+    Platform::Ref<Platform::Text> fireworksCountTxt, genieCountTxt;
+    Platform::Ref<Platform::GameObject> gameBlockerObj;
+    Platform::Ref<Platform::CanvasGroup> topRightButtons;
+    Platform::Ref<Platform::Text> bottomDebugTxt;
+
+    // The pause popup offers leaving the level: true at creation, false from Init
+    // until the briefing strip has ended (never in the first level's lesson).
+    bool userCanExit = true;
+    // Raised when the screen is disabled.
+    Platform::Signal<> onFinish;
 
     static HotelGameScreen& Create(Core::Main& main, Model::Game::Game& game);
     virtual void Init(Core::Main& main, Model::Game::Game& game);
     // The cinematic camera's fade-in of the first run.
     virtual void StartCinematicFadeIn();
+    // The HUD transparent, then faded in over 0.75 s after 1.9 s.
+    Platform::Sequence PlayCinematicShowAnim();
     // Ends when the briefing strip has been shown (it waits for the tutorial).
     virtual Platform::Task<void> ShowLevelBriefingStrip();
+    // The reasons of a loss: the highlight over what failed.
+    virtual void LoseGame(const Model::Game::GameGoalsStatus& status);
+    virtual void HideHighlights();
+    // Active, enabled, and no UI task is running.
+    bool IsRunning() const;
+    // The screen and its highlight layer go.
+    virtual void Close();
+
+    // Whether the player has the developer's rights; the shell installs the answer
+    // (none: nobody has them).
+    static std::function<bool(Core::App&)>& AdmRights();
+
+    // What the goal bar shows now, and whether its tick has popped.
+    int32_t shownGoalValue() const { return shownGoal; }
+    bool goalTickShown() const { return tickShown; }
+    View::Components::SimpleHighlightsOverlay* highlightsOverlay() const;
 
     static void Register(Platform::ComponentRegistry& registry);
 
 protected:
     Core::Main* main = nullptr;
-    Model::Game::Game* game = nullptr;
+    Platform::Ref<Model::Game::Game> game;
+
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Model::Level::LevelGoal goal;
+    int32_t shownGoal = -1;
+    bool tickShown = false;
+    std::optional<int32_t> shownGuests;
+    bool cinematic = false;
+    std::shared_ptr<Core::AppModule::Tutorial::TutorAppFlags> tutorFlags;
+    Platform::Ref<View::Components::SimpleHighlightsOverlay> highlights;
+    Platform::SubscriptionBag subscriptions;
+
+    Core::App* app() const;
+    void InitGoal();
+    void InitRestrictions();
+    void InitHands();
+    void InitAdm();
+    void InitBoosters();
+    void InitHighlights();
+    Platform::Task<void> ShowGoalValueLater(int32_t value, float delay);
+    void ShowGoalValue(int32_t value);
+    void OnPauseClicked();
+    void UpdateHand(Btn* button, Platform::RectTransform* container, std::optional<Model::Director::ItemId> item);
+    void DropHandItem(bool left);
+    void UpdateBoosterCounts();
+    void UpdateInputState();
+    void UpdateGuests();
 };
 
 }  // namespace View::Screen

@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/TestTemplates.h"
 #include "common/App.h"
+#include "common/Main.h"
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
@@ -33,6 +35,7 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "progress/sync/SyncSwitches.h"
+#include "scene/HotelSceneLoader.h"
 #include "common/AppProxy.h"
 #include "platform/scene/GameObject.h"
 #include "progress/sync/HttpClient.h"
@@ -74,6 +77,7 @@ protected:
         Core::Constants::Initialize();
         Model::GameData::DesignTables::Init();
     }
+    static void TearDownTestSuite() { Platform::Resources::ResetSearchPath(); }
     void SetUp() override {
         Platform::FrameLoop::Reset();
         Platform::RenderPhase::SetBackend(&headless);
@@ -85,6 +89,7 @@ protected:
         Core::Managers::SyncSwitches::Reload();
         AppLoader::RunOnStart();
         root = Platform::LifetimeScope::CreateRoot();
+        TestSupport::AddStandInTemplates();
     }
     void TearDown() override {
         loader.reset();
@@ -102,11 +107,11 @@ protected:
         hooks.loadHotel = [this](Core::App&, int32_t hotelId) -> Platform::Task<void> {
             hotelsLoaded.push_back(hotelId);
             if (failHotel) throw std::runtime_error("the hotel's scene is broken");
-            co_return;
+            co_await World::HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
         };
-        hooks.startApp = [this](Core::App&, int32_t, std::function<void()> onBuilt) {
+        hooks.gameStarted = [this](Core::App&, Core::Main& main) {
             ++gameStarts;
-            onBuilt();
+            EXPECT_TRUE(main.hasHotelViewScreen());
         };
         loader = std::make_unique<AppLoader>(root, url, std::move(hooks));
     }

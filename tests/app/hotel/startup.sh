@@ -60,17 +60,16 @@ grep -q "^hotel: player $player loaded$" "$work/err"
 play "$work/data" --server "$url"
 [ "$(gems "$work/data")" = $((before + 5)) ]
 
-# A lost secret: the server refuses the player, who plays on from the local file
-# with uploads off (no endless retry); the secret put back, the sync works again.
-mv "$work/data/Player.secret" "$work/secret"
+# A lost secret file: the player file's own copy restores it, and the sync goes on.
+cp "$work/data/Player.secret" "$work/secret"
+rm "$work/data/Player.secret"
 play "$work/data" --server "$url"
-grep -q "The game server refused the secret of player $player" "$work/err"
-grep -q "^hotel: player $player loaded$" "$work/err"
-if grep -q "Player progress saved to server" "$work/err"; then exit 1; fi
-mv "$work/secret" "$work/data/Player.secret"
-play "$work/data" --server "$url"
+grep -q "Restored the player's secret from the player file" "$work/err"
 if grep -q "refused the secret" "$work/err"; then exit 1; fi
 grep -q "^hotel: player $player loaded$" "$work/err"
+[ -s "$work/data/Player.secret" ]
+# The player file keeps the secret, which the developer tool does not show.
+"$dev" player show "$work/data/Player.json" | grep -q '"serverSecret":"(kept, not shown)"'
 
 # The server down: the local file alone, the game starts all the same.
 stop_server

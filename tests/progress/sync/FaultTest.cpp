@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "SyncFixture.h"
+#include "progress/sync/SyncProgressManager.h"
 #include "TestServers.h"
 #include "server/PlayerStore.h"
 
@@ -35,7 +36,9 @@ protected:
     // The server's copy and the player file both hold the player's last save.
     void ExpectNothingLost(const Model::Players::Player& player) {
         const std::string last = PlayerFile::ToJsonText(player.ToDto());
-        EXPECT_EQ(StoredRecord(*player.userId), last) << "the server's copy is the last save";
+        // The server's copy is all of it but the secret, which stays on the device.
+        EXPECT_EQ(StoredRecord(*player.userId), Core::Managers::SyncProgressManager::SerializePlayerProgress(player.ToDto()))
+            << "the server's copy is the last save";
         EXPECT_EQ(PlayerFile::ToJsonText(PlayerFile::Read(PlayerFilePath())), last) << "the player file is the last save";
     }
 

@@ -119,6 +119,35 @@ TEST_F(InitialLoadTest, ACallWithAnotherPlayersIdButWithoutItsSecretIsRefusedAnd
     EXPECT_FALSE(std::filesystem::exists(Core::Managers::PlayerSecretFile::Path()));
 }
 
+TEST_F(InitialLoadTest, AFileThatLostItsSecretIsRestoredFromThePlayerFileWhichNeverUploadsIt) {
+    auto first = LoadPlayer();
+    const std::string id = *first->userId;
+    const auto secret = Core::Managers::PlayerSecretFile::Load(id);
+    ASSERT_TRUE(secret);
+    EXPECT_EQ(first->serverSecret, secret);
+    first->SavePlayerProgress(true, true, false);
+    ASSERT_TRUE(UploadsSettle());
+    EXPECT_EQ(PlayerFile::Read(PlayerFilePath()).serverSecret, secret);
+    {
+        Server::PlayerStore store(DbPath());
+        const auto stored = store.Find(id);
+        ASSERT_TRUE(stored && stored->record);
+        EXPECT_EQ(stored->record->find(*secret), std::string::npos) << "the upload carries no secret";
+        EXPECT_EQ(stored->record->find("serverSecret"), std::string::npos);
+    }
+
+    // A data folder restored without the secret file: the player file's copy restores it.
+    std::filesystem::remove(Core::Managers::PlayerSecretFile::Path());
+    MakeClient();
+    service->Init(server.url());
+    auto outcome = Load();
+    ASSERT_FALSE(outcome.isLeft) << outcome.left.message;
+    EXPECT_EQ(outcome.right.player->userId, id);
+    EXPECT_FALSE(manager->secretRefused());
+    EXPECT_TRUE(manager->isCanSyncUser());
+    EXPECT_EQ(Core::Managers::PlayerSecretFile::Load(id), secret);
+}
+
 TEST_F(InitialLoadTest, AnUnreadableLocalFileIsKeptAsideAndANewPlayerIsMade) {
     std::ofstream(PlayerFilePath(), std::ios::binary) << "\x01garbage that does not decipher";
     ::Platform::LogCapture capture;

@@ -38,7 +38,7 @@ TEST_F(UploadTest, ThreeSavesAHundredMillisecondsApartSendOneUpdateWithTheLastRe
     ASSERT_TRUE(UploadsSettle());
     const auto stored = Stored(*player->userId);
     EXPECT_EQ(stored.version, 1) << "one update";
-    EXPECT_EQ(*stored.record, PlayerFile::ToJsonText(player->ToDto()));
+    EXPECT_EQ(*stored.record, Core::Managers::SyncProgressManager::SerializePlayerProgress(player->ToDto()));
 }
 
 TEST_F(UploadTest, AQueuedOrderRunsOnceAlthoughTheReplyCarryingItIsLostAndSentAgain) {

@@ -57,6 +57,22 @@ void CollectAdvReelPopupRewardCommand::Execute(Core::App& app) {
 
 std::vector<Command::Arg> CollectAdvReelPopupRewardCommand::Args() const { return {{"rewards", ArgText::Of(rewards)}}; }
 
+bool CollectAdvReelGiftCommand::Validate(Core::App& app) const {
+    const auto& reel = PlayerOf(app).advReel;
+    return reel.rewardsApplied < reel.rewardsReceived;
+}
+
+void CollectAdvReelGiftCommand::Execute(Core::App& app) {
+    auto& player = PlayerOf(app);
+    Model::Rewards::RewardUtils::ApplyRewards(player, app, rewards, RewardType::advReelReward, std::nullopt,
+                                              ArgText::Of(currentSlotId));
+    player.advReel.rewardsApplied += 1;
+}
+
+std::vector<Command::Arg> CollectAdvReelGiftCommand::Args() const {
+    return {{"rewards", ArgText::Of(rewards)}, {"slot", ArgText::Of(currentSlotId)}};
+}
+
 void SetAdvReelBoosterInfosCommand::Execute(Core::App& app) { PlayerOf(app).advReel.SetBoosterInfos(boosterInfos); }
 
 std::vector<Command::Arg> SetAdvReelBoosterInfosCommand::Args() const {

@@ -57,6 +57,20 @@ public:
     const int32_t currentSlotId;
 };
 
+// A chest gift earned in the reel and not yet handed out: its rewards and the count of
+// handed-out gifts together, so a stop between the two can neither lose nor double it.
+// Valid only while fewer gifts are handed out than earned.
+class CollectAdvReelGiftCommand final : public Command {
+public:
+    CollectAdvReelGiftCommand(std::vector<Model::Rewards::Reward> rewards, int32_t currentSlotId)
+        : rewards(std::move(rewards)), currentSlotId(currentSlotId) {}
+    bool Validate(Core::App& app) const override;
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const std::vector<Model::Rewards::Reward> rewards;
+    const int32_t currentSlotId;
+};
+
 class SetAdvReelBoosterInfosCommand final : public Command {
 public:
     using BoosterInfo = Core::AppModule::Routines::Modules::AdvReelBoosterInfo;

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "data/player/Player.h"
+#include "foundation/core/log/Log.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
+#include "progress/RewardUtils.h"
+#include "common/RewardType.h"
 
 namespace Core::Commands::Main {
 
@@ -52,5 +55,31 @@ void UpdateWardrobeOfferPacksCommand::Execute(Core::App& app) {
 }
 
 std::vector<Command::Arg> UpdateWardrobeOfferPacksCommand::Args() const { return {{"packs", ArgText::Of(packs)}}; }
+
+bool ClaimWardrobePackCommand::Validate(Core::App& app) const {
+    const auto& player = PlayerOf(app);
+    const auto& offer = player.wardrobeOffer;
+    return player.items.GetAmount(Model::Players::PlayerItemId::wardrobePack) >= 1 && offer.lastBoughtPackIndex &&
+           *offer.lastBoughtPackIndex >= 0 &&
+           static_cast<size_t>(*offer.lastBoughtPackIndex) < offer.lastOfferSkinsName.size();
+}
+
+void ClaimWardrobePackCommand::Execute(Core::App& app) {
+    auto& player = PlayerOf(app);
+    auto& offer = player.wardrobeOffer;
+    const auto index = static_cast<std::ptrdiff_t>(*offer.lastBoughtPackIndex);
+    offer.lastOfferSkinsName.erase(offer.lastOfferSkinsName.begin() + index);
+    if (index < static_cast<std::ptrdiff_t>(offer.lastOfferBoostersId.size()))
+        offer.lastOfferBoostersId.erase(offer.lastOfferBoostersId.begin() + index);
+    offer.lastBoughtPackIndex.reset();
+    Model::Rewards::RewardUtils::ApplyRewards(player, app, rewards, RewardType::wardrobeOffer, 0, std::nullopt);
+    player.items.AddAmount(Model::Players::PlayerItemId::wardrobePack, -1);
+    if (offer.lastOfferSkinsName.empty()) {
+        offer.isActive = false;
+        Model::Players::Player::log().info("Wardrobe offer just finished");
+    }
+}
+
+std::vector<Command::Arg> ClaimWardrobePackCommand::Args() const { return {{"rewards", ArgText::Of(rewards)}}; }
 
 }  // namespace Core::Commands::Main

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/PlayerItemId.h"
+#include "common/Reward.h"
 #include "progress/commands/Command.h"
 
 namespace Core::Commands::Main {
@@ -62,6 +63,19 @@ public:
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override;
     const std::vector<WardrobeOfferPack> packs;
+};
+
+// The bought pack handed out: the pack leaves the offer, its rewards are granted and
+// the held wardrobe pack is spent, in one command, so a stop between them can neither
+// lose nor double the pack; the last pack ends the offer. Valid only while a pack is
+// held and the bought pack is one of the offer's.
+class ClaimWardrobePackCommand final : public Command {
+public:
+    explicit ClaimWardrobePackCommand(std::vector<Model::Rewards::Reward> rewards) : rewards(std::move(rewards)) {}
+    bool Validate(Core::App& app) const override;
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const std::vector<Model::Rewards::Reward> rewards;
 };
 
 }  // namespace Core::Commands::Main

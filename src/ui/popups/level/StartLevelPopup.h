@@ -2,23 +2,41 @@
 // The pre-level popup ("Popups/StartLevelPopup", "Popups/StartLevelHardPopup" for hard
 // levels): the level's goal, the three boosters to take along and the start button.
 // It spends the chosen boosters itself and sends a player without lives to the
-// no-lives popup; onStartLevel hands the chosen boosters on.
+// no-lives popup; onStartLevel hands the chosen boosters on. A tip shows on the first
+// showing: after a loss (every other retry) a booster that would have helped, else the
+// upgrades when the recommended one can be bought.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/ActiveBoosters.h"
+#include "common/PlayerItemId.h"
 #include "common/StartLevelCause.h"
 #include "platform/reactive/Signal.h"
+#include "platform/reactive/Subscription.h"
+#include "platform/scene/Ref.h"
 #include "ui/framework/popups/PopupWrapper.h"
+#include "ui/popups/level/StartLevelBoosters.h"
 
 namespace Core {
 class App;
 }
+namespace Core::Components::Basic {
+class Btn;
+class BtnText;
+}  // namespace Core::Components::Basic
 namespace Model::Level {
-struct LevelMeta;
+class LevelMeta;
 }
+namespace Platform {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace Platform
 
 namespace View::Popups {
 
@@ -28,12 +46,41 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/StartLevelPopup", "Popups/StartLevelHardPopup"};
     static constexpr const char* hardTemplatePath = "Popups/StartLevelHardPopup";
 
+    Platform::Ref<Platform::Text> titleTxt, goalsTxt, boostersTxt, difficultyTxt, goalTxt;
+    Platform::Ref<Core::Components::Basic::Btn> closeBtn, boosterInfoBtn, upgradesBtn;
+    Platform::Ref<Platform::Transform> upgradesBtnTooltipAnchor;
+    Platform::Ref<Core::Components::Basic::BtnText> startBtn;
+    Platform::Ref<Platform::GameObject> popupGoalPane, speedBoosterPane, timeBoosterPane, moneyBoosterPane, doubleWinTag;
+
     Platform::Signal<Model::Game::ActiveBoosters> onStartLevel;
     Platform::Signal<> onCancel;
+
+    // The popup from the template for the level (the hard one for a hard level).
+    static StartLevelPopup& Create(bool hard);
 
     // level is -1 for a custom level.
     virtual void Init(Core::App& app, std::shared_ptr<const Model::Level::LevelMeta> levelMeta, int32_t level,
                       Cause cause, bool openAfterLose);
+
+    // The start button: without a life the no-lives popup opens inside this one and
+    // nothing is spent; else the chosen boosters are spent, onStartLevel, and it closes.
+    void TryStartLevel();
+    // The close button and the veil: closes, then onCancel.
+    void CancelPopup();
+    // Closes without onCancel (the lesson's own closing).
+    void CloseByTutorial();
+    void OpenBuyBoosterPopup(Model::Players::PlayerItemId boosterId);
+    void OnUpgradesBtn();
+    // Fails with "Unknown boosterId {0}" for an item that is not a pre-level booster.
+    void ShowBoosterAfterLoseTooltip(Model::Players::PlayerItemId boosterId);
+    // A tap on a booster: switches it when owned (or granted by the lesson), else
+    // offers to buy it; a locked one does nothing.
+    void ToggleBooster(Model::Players::PlayerItemId boosterId);
+    Model::Game::ActiveBoosters GetActiveBoosters() const;
+
+    const StartLevelBoosters& boosters() const { return boosterState; }
+    // The ids of the tips shown while the popup is open ("needUpgrade", "levelLose...").
+    const std::vector<std::string>& tooltipsOpened() const { return tips; }
 
     static void Register(Platform::ComponentRegistry& registry);
 
@@ -43,6 +90,18 @@ protected:
     int32_t level = 0;
     Cause cause = Cause::playButton;
     bool openAfterLose = false;
+
+private:
+    Platform::GameObject* PaneOf(Model::Players::PlayerItemId boosterId) const;
+    void RefreshBoosterPanes();
+    void ShowTipOnce(std::function<void()> tip);
+    void ShowUpgradeTip();
+    void ShowAfterLoseTip();
+
+    StartLevelBoosters boosterState;
+    std::function<void()> pendingTip;  // shown at the first showing
+    std::vector<std::string> tips;
+    Platform::SubscriptionBag subscriptions;
 };
 
 }  // namespace View::Popups

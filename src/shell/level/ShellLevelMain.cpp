@@ -1,0 +1,95 @@
+#include "shell/level/ShellLevelMain.h"
+
+#include "common/App.h"
+#include "common/Main.h"
+#include "data/player/Player.h"
+#include "data/player/hotels/PlayerHotel.h"
+#include "foundation/core/log/Log.h"
+#include "level/runtime/CommandsLevelCommandRunner.h"
+#include "level/runtime/LevelPopup.h"
+#include "level/runtime/StatsLevelAnalytics.h"
+#include "progress/commands/AppAccess.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "services/analytics/GameStatsModule.h"
+#include "shell/AppFlags.h"
+#include "shell/level/LevelFlow.h"
+#include "shell/level/LevelRoadUi.h"
+
+namespace Core::AppLifetime {
+
+using Core::Commands::ShortcutsOf;
+
+ShellLevelMain::ShellLevelMain(LevelFlow& flow, LevelRoadUi& ui, std::function<Core::Main&()> main)
+    : flow(flow), ui(ui), main(std::move(main)) {}
+
+ShellLevelMain::~ShellLevelMain() = default;
+
+Core::App& ShellLevelMain::app() const { return main().app(); }
+
+void ShellLevelMain::LevelWin() { flow.LevelWin(); }
+void ShellLevelMain::LevelLoseButMayRecover() { flow.LevelLoseButMayRecover(); }
+void ShellLevelMain::ScenarioCreationFailed() { flow.ScenarioCreationFailed(); }
+Platform::Task<void> ShellLevelMain::AdmFinishLevelAndExitToViewScreen() {
+    return flow.AdmFinishLevelAndExitToViewScreen();
+}
+
+void ShellLevelMain::OpenAdmStartLevel() {
+    static const Core::Utils::Log log("ShellLevelMain");
+    log.warn("OpenAdmStartLevel: the game has no admin level-start panel");
+}
+
+Platform::GameObject* ShellLevelMain::sceneObject() { return &main().sceneObject(); }
+
+Model::Game::LevelCommandRunner& ShellLevelMain::commands() {
+    if (!runner) runner = std::make_unique<Model::Game::CommandsLevelCommandRunner>(*app().commands);
+    return *runner;
+}
+
+Model::Game::LevelAnalytics& ShellLevelMain::stats() {
+    if (!analytics) {
+        if (auto* module = dynamic_cast<Core::Managers::Analytics::GameStatsModule*>(app().stats.get()))
+            analytics = std::make_unique<Model::Game::StatsLevelAnalytics>(*module);
+    }
+    return analytics ? *analytics : static_cast<Model::Game::LevelAnalytics&>(noAnalytics);
+}
+
+std::shared_ptr<Model::Game::LevelPopup> ShellLevelMain::CreateBuyBoosterPopup(Model::Players::PlayerItemId item,
+                                                                               const char* source,
+                                                                               std::function<void()> onBought) {
+    return ui.CreateBuyBoosterPopup(app(), item, source, std::move(onBought));
+}
+
+void ShellLevelMain::ClearUseCinematicCameraForNextLevel() {
+    if (auto& flags = app().appFlags) flags->useCinematicCameraForNextLevel = false;
+}
+
+int32_t ShellLevelMain::PlayerItemAmount(Model::Players::PlayerItemId item) const {
+    const auto* player = app().player();
+    return player ? player->items.GetAmount(item) : 0;
+}
+
+std::map<Model::Players::PlayerItemId, int32_t> ShellLevelMain::PlayerSpendStats() const {
+    const auto* player = app().player();
+    return player ? player->items.spendStats : std::map<Model::Players::PlayerItemId, int32_t>{};
+}
+
+int32_t ShellLevelMain::CurrentLevelAttempt() const { return ShortcutsOf(app()).playerHotel().currentLevelAttempt; }
+int32_t ShellLevelMain::CurrentHotelId() const { return ShortcutsOf(app()).hotelId(); }
+int32_t ShellLevelMain::FirstHotelLevel() const { return ShortcutsOf(app()).firstHotel().level; }
+bool ShellLevelMain::IsInMaxAvailableHotel() const { return ShortcutsOf(app()).isInMaxAvailableHotel(); }
+
+void ShellLevelMain::SetHoldSyncFlag(bool value) {
+    if (auto* player = app().player()) player->SetHoldSyncFlag(value);
+}
+
+// The live events are not in the game yet: no marathon or cascade counts a level.
+std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> ShellLevelMain::MarathonTarget() const {
+    return std::nullopt;
+}
+std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> ShellLevelMain::CascadeTarget() const {
+    return std::nullopt;
+}
+
+World::Hotel::Skins::ActiveSkins* ShellLevelMain::HeroSkins() const { return app().activeSkins.get(); }
+
+}  // namespace Core::AppLifetime

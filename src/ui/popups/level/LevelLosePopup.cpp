@@ -1,0 +1,184 @@
+#include "ui/popups/level/LevelLosePopup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/App.h"
+#include "common/Constants.h"
+#include "common/Main.h"
+#include "data/player/hotels/PlayerHotel.h"
+#include "data/tables/LevelMeta.h"
+#include "level/runtime/Game.h"
+#include "platform/async/Task.h"
+#include "platform/async/Waits.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/SystemPopups.h"
+#include "ui/popups/level/LevelPopupHooks.h"
+#include "ui/popups/level/NoLivesPopup.h"
+
+namespace View::Popups {
+
+namespace {
+
+constexpr float fadeSeconds = 0.5f;
+constexpr float countSeconds = 1.0f;
+constexpr int countSteps = 20;
+constexpr float keepSeconds = 0.75f;
+
+void SetAlpha(Platform::GameObject& pane, float alpha) {
+    if (auto* group = pane.GetComponent<Platform::CanvasGroup>()) group->alpha = alpha;
+}
+
+// The kept coins counted into the popup's own counter; ends early once the popup has
+// gone or stopped running.
+Platform::Task<void> CountCoins(Platform::Ref<LevelLosePopup> popup, int32_t from, int32_t kept) {
+    const auto running = [&popup] {
+        LevelLosePopup* p = popup.Get();
+        return p && p->state() == Core::UI::UITaskState::running;
+    };
+    const auto show = [&popup](int32_t value) {
+        if (LevelLosePopup* p = popup.Get())
+            if (Platform::Text* text = p->coinsTxt.Get()) text->SetText(std::to_string(value));
+    };
+    LevelLosePopup* p = popup.Get();
+    Platform::GameObject* pane = p ? p->coinsPane.Get() : nullptr;
+    if (!pane) co_return;
+    Platform::Ref<Platform::GameObject> paneRef(pane);
+    show(from);
+    SetAlpha(*pane, 0);
+    pane->SetActive(true);
+    for (int i = 1; i <= 5; ++i) {
+        co_await Platform::Delay(fadeSeconds / 5);
+        if (!paneRef.Get()) co_return;
+        SetAlpha(*paneRef.Get(), i / 5.0f);
+    }
+    for (int i = 1; i <= countSteps; ++i) {
+        if (!running()) co_return;
+        co_await Platform::Delay(countSeconds / countSteps);
+        if (!running()) co_return;
+        show(from + static_cast<int32_t>(static_cast<int64_t>(kept) * i / countSteps));
+    }
+    co_await Platform::Delay(keepSeconds);
+    for (int i = 4; i >= 0; --i) {
+        if (!running() || !paneRef.Get()) co_return;
+        co_await Platform::Delay(fadeSeconds / 5);
+        if (!paneRef.Get()) co_return;
+        SetAlpha(*paneRef.Get(), i / 5.0f);
+    }
+}
+
+}  // namespace
+
+void LevelLosePopup::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<LevelLosePopup>("LevelLosePopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
+        .Field("titleTxt", &LevelLosePopup::titleTxt)
+        .Field("goalsTxt", &LevelLosePopup::goalsTxt)
+        .Field("popupGoalPane", &LevelLosePopup::popupGoalPane)
+        .Field("closeBtn", &LevelLosePopup::closeBtn)
+        .Field("retryBtn", &LevelLosePopup::retryBtn)
+        .Field("upgradesBtn", &LevelLosePopup::upgradesBtn)
+        .Field("difficultyTxt", &LevelLosePopup::difficultyTxt)
+        .Field("rewardSource", &LevelLosePopup::rewardSource)
+        .Field("coinsPane", &LevelLosePopup::coinsPane)
+        .Field("coinsTxt", &LevelLosePopup::coinsTxt);
+}
+
+LevelLosePopup& LevelLosePopup::Create(bool hard) {
+    RegisterSystemPopups();
+    return hard ? Core::UI::Pref::PopupWrapper::Create<LevelLosePopup>(hardTemplatePath)
+                : Core::UI::Pref::PopupWrapper::Create<LevelLosePopup>();
+}
+
+void LevelLosePopup::Init(Core::App& owner) {
+    LostLevel level;
+    if (Core::Main* main = owner.main())
+        if (Model::Game::Game* game = main->game()) {
+            level.levelMeta = game->levelMeta;
+            level.status = game->level.GetGameGoalsStatus();
+            level.baseRewardCoins = game->results.BaseRewardCoins();
+        }
+    level.firstLevelTutorial = LevelPopupHooks::Get().FirstLevelTutorial();
+    Init(owner, std::move(level));
+}
+
+void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
+    app = &owner;
+    lost = std::move(lostLevel);
+
+    if (auto* button = closeBtn.Get()) {
+        button->gameObject().SetActive(!lost.firstLevelTutorial);
+        subscriptions += button->onClick.Subscribe([this] { Close(); });
+    }
+    if (auto* button = upgradesBtn.Get()) {
+        button->gameObject().SetActive(!lost.firstLevelTutorial);
+        if (auto* label = button->buttonText.Get()) label->key = "Universal.upgrades";
+        subscriptions += button->onClick.Subscribe([this] { Upgrades(); });
+    }
+    if (auto* button = retryBtn.Get()) {
+        if (auto* label = button->buttonText.Get()) label->key = "Universal.retry";
+        subscriptions += button->onClick.Subscribe([this] { Retry(); });
+    }
+    if (auto* text = titleTxt.Get()) text->key = "LevelLosePopup.title";
+    if (auto* text = goalsTxt.Get()) text->key = "Universal.goals";
+    if (auto* text = difficultyTxt.Get()) {
+        const bool hard = lost.levelMeta && lost.levelMeta->hard();
+        text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
+        if (!hard) text->SetText("");
+    }
+    if (Platform::GameObject* goal = popupGoalPane.Get()) {
+        if (Platform::Transform* t = goal->transform().Find("Progress"))
+            if (auto* text = t->gameObject().GetComponent<Platform::Text>())
+                text->SetText(std::to_string(lost.status.goalProgress) + "/" +
+                              std::to_string(lost.levelMeta ? lost.levelMeta->goal().value : 0));
+    }
+    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+
+    subscriptions += onShown.Subscribe([this] { ShowKeptCoins(); });
+    Initialized();
+}
+
+void LevelLosePopup::ShowKeptCoins() {
+    const int32_t kept = lost.baseRewardCoins;
+    if (kept < 1 || !app || !app->shortcuts) return;
+    const int32_t before = app->shortcuts->hotelCoinAmount() - kept;
+    CountCoins(Platform::Ref<LevelLosePopup>(this), before, kept).Forget(Platform::CancelReport::ignore);
+}
+
+void LevelLosePopup::Close() {
+    if (IsFinishingOrFinished()) return;
+    SetInteractable(false);
+    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+    HideAndClose();
+    onClose();
+}
+
+void LevelLosePopup::Upgrades() {
+    if (IsFinishingOrFinished()) return;
+    SetInteractable(false);
+    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+    HideAndClose();
+    onUpgrades();
+}
+
+void LevelLosePopup::Retry() {
+    if (IsFinishingOrFinished() || !app) return;
+    const Model::GameData::LevelCond here(app->shortcuts->hotelId(), app->shortcuts->playerHotel().level);
+    if (here < Core::Constants::startLevelCondPopupLevelCond && app->shortcuts->LivesContextNow().IsZeroLives()) {
+        NoLivesPopup& noLives = NoLivesPopup::Create();
+        noLives.Init(*app);
+        GoIn(noLives.task());
+        return;
+    }
+    SetInteractable(false);
+    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+    HideAndClose();
+    onRetry();
+}
+
+}  // namespace View::Popups

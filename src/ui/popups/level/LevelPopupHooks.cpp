@@ -1,0 +1,10 @@
+#include "ui/popups/level/LevelPopupHooks.h"
+
+namespace View::Popups {
+
+LevelPopupHooks& LevelPopupHooks::Get() {
+    static LevelPopupHooks hooks;
+    return hooks;
+}
+
+}  // namespace View::Popups

@@ -1,0 +1,319 @@
+#include "ui/popups/level/SecondChancePopup.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/App.h"
+#include "data/player/Player.h"
+#include "foundation/events/EventsAchievements.h"
+#include "foundation/texts/NLS.h"
+#include "foundation/texts/TextId.h"
+#include "foundation/texts/TextSprites.h"
+#include "platform/animation/Animator.h"
+#include "platform/async/Task.h"
+#include "platform/async/Waits.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/level/BuySecondChanceCommand.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "services/achievements/AchievementTriggerId.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
+#include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
+#include "ui/popups/SystemPopups.h"
+#include "ui/popups/level/LevelPopupHooks.h"
+
+namespace View::Popups {
+
+namespace {
+
+constexpr float tipSeconds = 5;
+constexpr const char* timerState = "TimerAnimation";
+
+using Picture = SecondChanceOffer::Picture;
+
+void SetShown(const Platform::Ref<Platform::GameObject>& object, bool shown) {
+    if (Platform::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SetText(const Platform::Ref<Platform::Text>& text, std::string value) {
+    if (Platform::Text* t = text.Get()) t->SetText(std::move(value));
+}
+
+// Counts 5 down to 0 a second each, then hides the timer; stops once the popup has
+// gone or a newer countdown (or a purchase) ended this one.
+Platform::Task<void> RunCountdown(Platform::Ref<SecondChancePopup> popup, std::function<bool()> current,
+                                  std::function<void(int32_t)> step) {
+    for (int32_t value = SecondChancePopup::countdownFrom; value >= 0; --value) {
+        if (!popup.Get() || !current()) co_return;
+        step(value);
+        co_await Platform::Delay(1);
+    }
+    if (popup.Get() && current()) step(-1);
+}
+
+}  // namespace
+
+void SecondChanceIconComponent::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<SecondChanceIconComponent>("SecondChanceIconComponent")
+        .Field("speed", &SecondChanceIconComponent::speed)
+        .Field("genie", &SecondChanceIconComponent::genie)
+        .Field("rocket", &SecondChanceIconComponent::rocket)
+        .Field("time", &SecondChanceIconComponent::time)
+        .Field("guests", &SecondChanceIconComponent::guests)
+        .Field("newChance", &SecondChanceIconComponent::newChance)
+        .Field("countTxt", &SecondChanceIconComponent::countTxt)
+        .Field("button", &SecondChanceIconComponent::button);
+}
+
+void SecondChanceIconComponent::Apply(const SecondChanceOffer::Icon& icon) {
+    gameObject().SetActive(icon.picture != Picture::none);
+    const std::pair<Platform::Ref<Platform::GameObject>*, Picture> pictures[] = {
+        {&speed, Picture::speed}, {&genie, Picture::genie},   {&rocket, Picture::rocket},
+        {&time, Picture::time},   {&guests, Picture::guests}, {&newChance, Picture::newChance}};
+    for (auto& [object, picture] : pictures) SetShown(*object, picture == icon.picture);
+    if (Platform::Text* text = countTxt.Get()) {
+        text->gameObject().SetActive(!icon.countKey.empty());
+        if (icon.countKey == "SecondChancePopup.timeReward$1")
+            text->SetText(Core::Nls::TextId::SecondChancePopup_timeReward.GetText(SecondChanceOffer::timeRewardSeconds));
+        else if (!icon.countKey.empty())
+            text->key = icon.countKey;
+    }
+    if (auto* b = button.Get()) b->SetInteractable(icon.button);
+    tooltipTxt = icon.tooltipKey.empty() ? "" : Core::Nls::NLS::GetText(icon.tooltipKey);
+}
+
+void SecondChancePopup::Register(Platform::ComponentRegistry& registry) {
+    SecondChanceIconComponent::Register(registry);
+    registry.Add<SecondChancePopup>("SecondChancePopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
+        .Field("gemsPane", &SecondChancePopup::gemsPane)
+        .Field("gemsTxt", &SecondChancePopup::gemsTxt)
+        .Field("firstIcon", &SecondChancePopup::firstIcon)
+        .Field("secondIcon", &SecondChancePopup::secondIcon)
+        .Field("thirdIcon", &SecondChancePopup::thirdIcon)
+        .Field("firstPlusIcon", &SecondChancePopup::firstPlusIcon)
+        .Field("secondPlusIcon", &SecondChancePopup::secondPlusIcon)
+        .Field("titleTxt", &SecondChancePopup::titleTxt)
+        .Field("subTitleTxt", &SecondChancePopup::subTitleTxt)
+        .Field("purchaseBtn", &SecondChancePopup::purchaseBtn)
+        .Field("closeBtn", &SecondChancePopup::closeBtn)
+        .Field("popupGoalPane", &SecondChancePopup::popupGoalPane)
+        .Field("timerAnimator", &SecondChancePopup::timerAnimator)
+        .Field("timerTxt", &SecondChancePopup::timerTxt)
+        .Field("exitPopupTooltipTxt", &SecondChancePopup::exitPopupTooltipTxt)
+        .Field("exitMarathonIcon", &SecondChancePopup::exitMarathonIcon)
+        .Field("exitMarathonIconLikes", &SecondChancePopup::exitMarathonIconLikes)
+        .Field("exitMarathonIconSmiles", &SecondChancePopup::exitMarathonIconSmiles)
+        .Field("exitMarathonIconValueTxt", &SecondChancePopup::exitMarathonIconValueTxt)
+        .Field("exitCascadeIcon", &SecondChancePopup::exitCascadeIcon)
+        .Field("exitCascadeIconLikes", &SecondChancePopup::exitCascadeIconLikes)
+        .Field("exitCascadeIconSmiles", &SecondChancePopup::exitCascadeIconSmiles)
+        .Field("exitCascadeIconFood", &SecondChancePopup::exitCascadeIconFood)
+        .Field("exitCascadeIconRoomCleaned", &SecondChancePopup::exitCascadeIconRoomCleaned)
+        .Field("exitCascadeIconRoomColor", &SecondChancePopup::exitCascadeIconRoomColor)
+        .Field("exitCascadeIconValueTxt", &SecondChancePopup::exitCascadeIconValueTxt)
+        .Field("giveUpView", &SecondChancePopup::giveUpGroup)
+        .Field("animator", &SecondChancePopup::animator);
+}
+
+SecondChancePopup& SecondChancePopup::Create() {
+    RegisterSystemPopups();
+    return Core::UI::Pref::PopupWrapper::Create<SecondChancePopup>();
+}
+
+void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatus& status,
+                             std::shared_ptr<const Model::Level::LevelMeta> meta, int32_t defeat) {
+    app = &owner;
+    goalsStatus = status;
+    levelMeta = std::move(meta);
+    defeatNumber = defeat;
+    currentOffer = SecondChanceOffer::For(status, defeat);
+
+    SetShowInteractable(false);
+    subscriptions += onShown.Subscribe([this] {
+        isShown = true;
+        SetInteractable(true);
+    });
+
+    if (Platform::Text* text = gemsTxt.Get()) {
+        if (Model::Players::Player* player = app->player()) {
+            const auto& gems = player->items.GetReactive(Model::Players::PlayerItemId::gem);
+            text->SetText(std::to_string(gems.Value()));
+            subscriptions += gems.SubscribeChanges([this](int32_t value) { SetText(gemsTxt, std::to_string(value)); });
+        }
+    }
+    if (Platform::GameObject* goal = popupGoalPane.Get())
+        if (Platform::Transform* t = goal->transform().Find("Progress"))
+            if (auto* text = t->gameObject().GetComponent<Platform::Text>())
+                text->SetText(std::to_string(status.goalProgress));
+
+    if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnCloseBtn(); });
+
+    if (Platform::Text* text = titleTxt.Get()) text->key = currentOffer.titleKey;
+    const Platform::Ref<SecondChanceIconComponent>* icons[] = {&firstIcon, &secondIcon, &thirdIcon};
+    for (size_t i = 0; i < 3; ++i) {
+        SecondChanceIconComponent* icon = icons[i]->Get();
+        if (!icon) continue;
+        icon->Apply(currentOffer.icons[i]);
+        if (auto* button = icon->button.Get()) {
+            Platform::Ref<SecondChanceIconComponent> ref(icon);
+            subscriptions += button->onClick.Subscribe([ref] {
+                SecondChanceIconComponent* shown = ref.Get();
+                if (!shown || shown->tooltipTxt.empty()) return;
+                auto* source = dynamic_cast<Platform::RectTransform*>(&shown->transform());
+                if (!source) return;
+                using namespace Core::UI::Pref::Tooltips;
+                if (auto* tip = FlexibleTooltipWrapper::CreateIfNotShownAndCloseOthers<SimpleFlexibleTextTooltip>(
+                        *source, FlexibleTooltipData{}))
+                    tip->Init(shown->tooltipTxt, tipSeconds).ShowTooltip();
+            });
+        }
+    }
+    SetShown(firstPlusIcon, currentOffer.firstPlus);
+    SetShown(secondPlusIcon, currentOffer.secondPlus);
+
+    if (auto* button = purchaseBtn.Get()) {
+        button->SetText(Core::Nls::TextId::SecondChancePopup_continueBtn.GetText(TextSprites::gem +
+                                                                                std::to_string(currentOffer.cost)));
+        subscriptions += button->onClick.Subscribe([this] { Buy(); });
+    }
+    if (Platform::Text* text = subTitleTxt.Get()) text->key = "SecondChancePopup.subTitle";
+    SetShown(giveUpGroup, false);
+    HideTimer();
+    Initialized();
+}
+
+void SecondChancePopup::AddToShowSequence(Platform::Sequence& sequence) {
+    // The veil dims the level only when a restriction failed; otherwise it only
+    // catches the taps beside the popup.
+    if (goalsStatus.IsAnyRestrictionFailed()) {
+        WrappedPopup::AddToShowSequence(sequence);
+        return;
+    }
+    if (auto* w = wrapper.Get())
+        if (auto* veil = w->blackVeil.Get()) {
+            veil->transform().SetLocalScale({1, 1, 1});
+            if (auto* image = veil->GetComponent<Platform::Image>()) image->color = {0, 0, 0, 0};
+        }
+}
+
+void SecondChancePopup::BeforeFirstShow() { StartCountdown(); }
+
+void SecondChancePopup::StartCountdown() {
+    const int generation = ++countdownGeneration;
+    timerVisible = true;
+    if (Platform::Animator* timer = timerAnimator.Get()) timer->gameObject().SetActive(true);
+    RunCountdown(
+        Platform::Ref<SecondChancePopup>(this),
+        [this, generation] {
+            Platform::Animator* timer = timerAnimator.Get();
+            return generation == countdownGeneration && timerVisible &&
+                   (!timer || (timer->enabled() && timer->gameObject().activeInHierarchy()));
+        },
+        [this](int32_t value) { CountdownStep(value); })
+        .Forget(Platform::CancelReport::ignore);
+}
+
+void SecondChancePopup::CountdownStep(int32_t value) {
+    if (value < 0) {
+        HideTimer();
+        return;
+    }
+    countdown = value;
+    SetText(timerTxt, std::to_string(value));
+    if (Platform::Animator* timer = timerAnimator.Get())
+        if (timer->HasParameter(timerState)) timer->SetTrigger(timerState);
+}
+
+std::optional<int32_t> SecondChancePopup::countdownValue() const {
+    if (!timerVisible || countdown < 0) return std::nullopt;
+    return countdown;
+}
+
+void SecondChancePopup::HideTimer() {
+    timerVisible = false;
+    countdown = -1;
+    if (Platform::Animator* timer = timerAnimator.Get()) timer->gameObject().SetActive(false);
+}
+
+void SecondChancePopup::Trigger(const char* name) {
+    if (Platform::Animator* a = animator.Get())
+        if (a->HasParameter(name)) a->SetTrigger(name);
+}
+
+void SecondChancePopup::End(bool purchased) {
+    if (!onPurchaseEnd) return;
+    auto callback = std::move(onPurchaseEnd);
+    onPurchaseEnd = nullptr;
+    callback(purchased);
+}
+
+void SecondChancePopup::Buy() {
+    if (IsFinishingOrFinished() || !app) return;
+    HideTimer();
+    if (giveUpView) {
+        Trigger(hideZidudiTrigger);
+        SetShown(giveUpGroup, false);
+        giveUpView = false;
+    }
+    if (app->shortcuts->gemAmount() >= currentOffer.cost) {
+        Core::Commands::GameLevel::BuySecondChanceCommand buy(defeatNumber);
+        app->commands->ExecuteOrFail(buy);
+        End(true);
+        if (!LevelPopupHooks::Get().FreeSecondChance())
+            Model::GameEvents::Events::AchievementTriggerEvent::Fire(
+                Model::AchievementsModel::AchievementTriggerId::secondChanceUsed);
+        HideAndClose();
+        return;
+    }
+    const LevelPopupHooks& hooks = LevelPopupHooks::Get();
+    if (!hooks.createBankPopup) return;
+    if (Core::UI::UITaskPtr bank = hooks.createBankPopup(fmt::format("SecondChancePopup[{0}]", defeatNumber)))
+        GoIn(bank);
+}
+
+void SecondChancePopup::OnCloseBtn() {
+    if (!isShown || IsFinishingOrFinished()) return;
+    if (giveUpView) {
+        End(false);
+        Trigger(hideZidudiTrigger);
+        HideAndClose();
+        return;
+    }
+    ShowGiveUpView();
+}
+
+void SecondChancePopup::ShowGiveUpView() {
+    const LevelPopupHooks& hooks = LevelPopupHooks::Get();
+    const bool furthest = app && app->shortcuts && app->shortcuts->isInMaxAvailableHotel();
+    const SecondChanceGiveUpView view =
+        SecondChanceGiveUpView::For(goalsStatus, furthest, hooks.MarathonTarget(), hooks.CascadeTarget());
+    if (Platform::Text* text = exitPopupTooltipTxt.Get()) text->key = view.textKey;
+    SetShown(exitMarathonIcon, view.marathonIcon);
+    SetShown(exitMarathonIconLikes, view.marathonImage == "likes");
+    SetShown(exitMarathonIconSmiles, view.marathonImage == "smiles");
+    SetText(exitMarathonIconValueTxt, std::to_string(view.marathonValue));
+    SetShown(exitCascadeIcon, view.cascadeIcon);
+    SetShown(exitCascadeIconLikes, view.cascadeImage == "likes");
+    SetShown(exitCascadeIconSmiles, view.cascadeImage == "smiles");
+    SetShown(exitCascadeIconFood, view.cascadeImage == "foodServed");
+    SetShown(exitCascadeIconRoomCleaned, view.cascadeImage == "roomsCleaned");
+    SetShown(exitCascadeIconRoomColor, view.cascadeImage == "roomColorMatched");
+    SetText(exitCascadeIconValueTxt, std::to_string(view.cascadeValue));
+    SetShown(giveUpGroup, true);
+    Trigger(showZidudiTrigger);
+    giveUpView = true;
+}
+
+void SecondChancePopup::PlayTutorialGemFlyAnim() {
+    // The gems themselves come from the lesson; the flight is only a picture, drawn by
+    // the gem pane's fly group once it is in this popup.
+}
+
+}  // namespace View::Popups

@@ -1,0 +1,111 @@
+#include "ui/screens/level/HighlightsOverlay.h"
+
+#include <algorithm>
+
+#include "foundation/engine/TweenKeeper.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+namespace View::Components {
+namespace {
+
+constexpr float framePadding = 16;
+constexpr float pointerGap = 12;
+
+Platform::RectTransform& CopyImage(const Platform::Image& pattern, Platform::RectTransform& parent) {
+    auto* object = Platform::GameObject::Create(pattern.gameObject().name(), &parent, Platform::TransformKind::rect);
+    auto& rect = static_cast<Platform::RectTransform&>(object->transform());
+    const auto& from = static_cast<const Platform::RectTransform&>(pattern.transform());
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetPivot(from.pivot());
+    rect.SetSizeDelta(from.sizeDelta());
+    auto* image = object->AddComponent<Platform::Image>();
+    image->sprite = pattern.sprite;
+    image->type = pattern.type;
+    image->border = pattern.border;
+    image->preserveAspect = pattern.preserveAspect;
+    image->color = pattern.color;
+    image->raycastTarget = false;
+    return rect;
+}
+
+std::vector<HighlightElementId*>& LiveElements() {
+    static std::vector<HighlightElementId*> live;
+    return live;
+}
+
+}  // namespace
+
+void HighlightElementId::OnEnable() { LiveElements().push_back(this); }
+
+void HighlightElementId::OnDisable() { std::erase(LiveElements(), this); }
+
+HighlightElementId* HighlightElementId::GetElementOnScreen(HighlightElemId id) {
+    for (HighlightElementId* element : LiveElements())
+        if (element->id() == id && element->gameObject().activeInHierarchy()) return element;
+    return nullptr;
+}
+
+void SimpleHighlightsOverlay::Init(int sortingOrder) {
+    if (auto* canvas = gameObject().GetComponent<Platform::Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = sortingOrder;
+    }
+    if (framePattern) framePattern->gameObject().SetActive(false);
+    if (pointerPattern) pointerPattern->gameObject().SetActive(false);
+}
+
+void SimpleHighlightsOverlay::Clear() {
+    for (auto& object : made)
+        if (object) Platform::GameObject::Destroy(object.Get());
+    made.clear();
+}
+
+bool SimpleHighlightsOverlay::AddElement(HighlightElemId id, bool showPointer) {
+    HighlightElementId* element = HighlightElementId::GetElementOnScreen(id);
+    auto* target = element ? dynamic_cast<Platform::RectTransform*>(&element->transform()) : nullptr;
+    if (!target || !frames || !framePattern) return false;
+    Platform::Vector3 corners[4];
+    target->GetWorldCorners(corners);
+    const Platform::Vector3 low = frames->InverseTransformPoint(corners[0]);
+    const Platform::Vector3 high = frames->InverseTransformPoint(corners[2]);
+    const Platform::Vector2 size{std::abs(high.x - low.x) + framePadding, std::abs(high.y - low.y) + framePadding};
+    const Platform::Vector2 centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
+
+    Platform::RectTransform& frame = CopyImage(*framePattern, *frames);
+    frame.SetSizeDelta(size);
+    frame.SetAnchoredPosition(centre);
+    made.emplace_back(&frame.gameObject());
+    if (showPointer && pointerPattern) {
+        Platform::RectTransform& pointer = CopyImage(*pointerPattern, *frames);
+        // Under the element, pointing up at it.
+        pointer.SetAnchoredPosition({centre.x, centre.y - size.y / 2 - pointerGap - pointer.sizeDelta().y / 2});
+        made.emplace_back(&pointer.gameObject());
+    }
+    return true;
+}
+
+Platform::Sequence SimpleHighlightsOverlay::ShowAnim() {
+    Platform::Sequence sequence = Core::Utils::Engine::TweenKeeper::Sequence(*this);
+    if (auto* group = selfGroup.Get()) {
+        group->alpha = 0;
+        sequence.Append(Platform::TweenManager::Main().To<float>(
+            [group]() { return group->alpha; }, [group](float a) { group->alpha = a; }, 1.0f, fadeSeconds));
+    }
+    return sequence;
+}
+
+Platform::Sequence SimpleHighlightsOverlay::HideAnim() {
+    Platform::Sequence sequence = Core::Utils::Engine::TweenKeeper::Sequence(*this);
+    if (auto* group = selfGroup.Get())
+        sequence.Append(Platform::TweenManager::Main().To<float>(
+            [group]() { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, fadeSeconds));
+    return sequence;
+}
+
+}  // namespace View::Components

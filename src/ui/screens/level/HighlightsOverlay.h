@@ -1,0 +1,70 @@
+#pragma once
+// The highlight layer over the HUD: the screen dims and marked elements get a bright
+// frame, with a pointer under the ones that ask for it. A lost level shows its reason
+// this way. Elements are marked with HighlightElementId.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/tween/Sequence.h"
+#include "ui/framework/templates/UseTemplate.h"
+
+namespace Platform {
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace Platform
+
+namespace View::Components {
+
+// The ids of the elements a highlight can name.
+enum class HighlightElemId : int32_t {
+    none = 0,
+    uiGameScreenGuestCount = 20006,
+    uiGameTimer = 20011,
+    uiHands = 20012,
+    loseLevelGuest = 80000,
+    loseLevelEntity = 80001,
+};
+
+class HighlightElementId : public Platform::Component {
+public:
+    int32_t elementId = 0;
+
+    HighlightElemId id() const { return static_cast<HighlightElemId>(elementId); }
+    // The first element with the id that is live and active in its tree; none.
+    static HighlightElementId* GetElementOnScreen(HighlightElemId id);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class SimpleHighlightsOverlay : public Platform::Component {
+public:
+    static constexpr Core::UI::UseTemplate useTemplate{"Screen/Tutorial/SimpleHighlightsOverlay"};
+    static constexpr float fadeSeconds = 0.3f;
+
+    Platform::Ref<Platform::CanvasGroup> selfGroup;
+    Platform::Ref<Platform::RectTransform> frames;  // holds the frames and pointers
+    // Hidden patterns each frame and pointer copies.
+    Platform::Ref<Platform::Image> framePattern, pointerPattern;
+
+    // Draws at the canvas order.
+    void Init(int sortingOrder);
+    void Clear();
+    // False when no such element is on screen.
+    bool AddElement(HighlightElemId id, bool showPointer);
+    Platform::Sequence ShowAnim();
+    Platform::Sequence HideAnim();
+
+    int shownFrames() const { return static_cast<int>(made.size()); }
+
+private:
+    std::vector<Platform::Ref<Platform::GameObject>> made;
+};
+
+}  // namespace View::Components
