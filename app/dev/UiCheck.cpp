@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dev/OffscreenFrames.h"
+#include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
@@ -205,6 +206,7 @@ int Check(const Options& options) {
     View::Popups::RegisterSystemPopups(registry);
     View::Popups::RegisterSystemPopups();
     RegisterTooltipShowcase(registry);
+    RegisterPaneShowcase(registry);
     OffscreenFrames frames(options.width, options.height, false);
     const std::vector<std::string> names = options.templates.empty() ? AllTemplates() : options.templates;
     Problems problems;

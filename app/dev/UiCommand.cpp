@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/LevelPopupSamples.h"
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
+#include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
 #include "foundation/core/log/Errors.h"
@@ -40,6 +42,9 @@
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/TestStorePopup.h"
+#include "data/tables/DesignTables.h"
+#include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/PreviewMain.h"
 
 namespace Dev {
 namespace {
@@ -110,7 +115,14 @@ const std::map<std::string, PopupSample>& PopupSamples() {
               static_cast<View::Popups::TestStorePopup&>(p).Init({"qv.pack_for_10", "$ 9.99"}, nullptr);
           }}},
     };
-    return samples;
+    static const std::map<std::string, PopupSample> withLevelPopups = [] {
+        std::map<std::string, PopupSample> all = samples;
+        for (const auto& [type, sample] : LevelPopupSamples())
+            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
+                                                                              const std::string&) { init(p, state); }});
+        return all;
+    }();
+    return withLevelPopups;
 }
 
 // The wrapped popup the template's root carries, or none.
@@ -199,6 +211,7 @@ int Render(const Options& options) {
     if (!registry.Find("LoadingScreenView")) Core::AppLifetime::LoadingScreenView::Register(registry);
     Core::UI::WidgetComponents::EnsureRegistered();
     RegisterTooltipShowcase(registry);
+    RegisterPaneShowcase(registry);
     View::Popups::RegisterSystemPopups();
 
     const bool isFile = options.path.ends_with(".json");
@@ -210,6 +223,12 @@ int Render(const Options& options) {
         if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
     } else {
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
+        // The hotel view is drawn as a new player sees it.
+        if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
+            Model::GameData::DesignTables::Init();
+            static View::Screen::PreviewMain preview;
+            screen->Init(preview);
+        }
         if (options.open) {
             if (int failed = OpenLevelWinSample(root, options.state, frames)) {
                 if (failed == 2 && options.state.empty())
@@ -238,6 +257,10 @@ int Run(const Args& args) {
         const std::string& arg = args[i];
         if (arg == "--open") {
             options.open = true;
+        } else if (arg == "--frames") {
+            if (i + 1 >= args.size() || std::sscanf(args[i + 1].c_str(), "%d", &options.frames) != 1 || options.frames < 1)
+                return UsageError("ui render: --frames takes a count of at least 1");
+            ++i;
         } else if (arg == "--out" || arg == "--draw-list" || arg == "--size" || arg == "--lang" || arg == "--state" ||
                    arg == "--message") {
             if (i + 1 >= args.size()) return UsageError("ui render: missing the value of " + arg);
@@ -275,7 +298,7 @@ const DevCommand::Registrar registrar{{
     "ui",
     "draws an interface template (its picture and draw list) or checks templates",
     "usage: hotel-dev ui render TEMPLATE [--out FILE.png] [--lang L] [--size WxH] [--draw-list FILE|-]\n"
-    "                              [--open] [--state NAME] [--message TEXT]\n"
+    "                              [--open] [--state NAME] [--message TEXT] [--frames N]\n"
     "  TEMPLATE is a template's resource path (\"Components/UiShowcase\") or a template file\n"
     "  (.json). Builds it as a screen-space interface, runs two frames and writes the draw\n"
     "  list of the last one (to the console unless --draw-list names a file). --out draws it\n"
@@ -288,7 +311,9 @@ const DevCommand::Registrar registrar{{
     "  no; TextMessagePopup continue, yesno; AppUpdatePopup closable, blocking), and any\n"
     "  other template with its animators started in the state of that name\n"
     "  (SceneUI/Timers/SimpleTimer --state Hidden); --message gives the text of the popups\n"
-    "  whose text comes from the caller.\n"
+    "  whose text comes from the caller. --frames runs N frames of 1/30 s (2 by default)\n"
+    "  before the one it draws: what animates is seen on its way\n"
+    "  (Components/Panes/PaneShowcase --frames 30: rewards flying into their panes).\n"
     "\n" + std::string(uiCheckUsage),
     Run,
 }};

@@ -10,8 +10,8 @@
 // hotel), and the main controller opens the hotel view on the player's hotel. With
 // --autoplay, --one-level or --clicks the player's own levels are played instead,
 // one after another, by the level loop (until the level road of the hotel view takes
-// them over), and the player is saved after each. The game server is hotel-server, started beside the
-// game on loopback with its file in the data folder, unless --server names another;
+// them over), and the player is saved after each. The game server is hotel-server,
+// started beside the game on loopback with its file in the data folder, unless --server names another;
 // --offline (or the no-server-sync flag file) plays from the local file alone. With --hotel a level of that hotel (20 unless --level)
 // is shown at its recommended upgrades, playing itself unless --clicks drives it, and
 // nothing is saved. --clicks FILE clicks the targets of a tap script with the mouse at
@@ -236,9 +236,10 @@ int Run(const Options& options) {
         focus = Platform::FrameLoop::applicationFocus().Subscribe(
             [](bool hasFocus) { Platform::Time::SetTimeScale(hasFocus ? 1.0f : 0.0f); });
         view = std::make_unique<HotelApp::HotelView>(!recorded, nullptr, true);
-        HotelApp::LoadHotelScene(hotelId, Model::Director::Upgrades::ActiveUpgrades(Model::GameData::Upgrades::GetRecommendUpgrades(
-                                             hotelId, options.level.value_or(showcaseLevel))),
-                                 bareApp);
+        // The shown level's recommended upgrades.
+        const Model::Director::Upgrades::ActiveUpgrades shown(
+            Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, options.level.value_or(showcaseLevel)));
+        HotelApp::LoadHotelScene(hotelId, shown, bareApp);
         view->ShowHotel();
         startLevels(nullptr);
     } else {
@@ -260,6 +261,11 @@ int Run(const Options& options) {
         };
         startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));
         std::fprintf(stderr, "hotel: %s\n", startup->serverNote().c_str());
+        if (!options.screenshot.empty()) {
+            const auto begun = std::chrono::steady_clock::now() - programStart;
+            std::printf("hotel: the start-up began %lld ms after start\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(begun).count()));
+        }
         startup->Begin();
     }
     ScriptedClicks scripted(std::move(clicks));

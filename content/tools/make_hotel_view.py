@@ -21,7 +21,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
-from make_hud_panes import coins_pane, gems_pane, lives_pane, place  # noqa: E402
+from make_hud_panes import NUMBERS_FONT, coins_pane, gems_pane, lives_pane, place  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
@@ -136,6 +136,61 @@ SVGS = {
 }
 
 
+def scale_curve(path, keys):
+    return [{"path": path, "property": p, "keys": [list(k) for k in keys]} for p in ("scaleX", "scaleY")]
+
+
+def animators():
+    """The gift's opening (triggers "init" and "open"; the tag "opened" when it ends)
+    and the play button's number switch (trigger "UpdateText"; the tag "textSwitch"
+    when the old number has shrunk away, where the pane writes the new one)."""
+    gift = {
+        "parameters": [{"name": "init", "type": "trigger"}, {"name": "open", "type": "trigger"}],
+        "defaultState": "Closed",
+        "states": [
+            {"name": "Closed", "duration": 1, "loop": True, "animation": "closed"},
+            {"name": "Opening", "duration": 0.6, "animation": "open",
+             "behaviours": [{"type": "StateMachineExitTrigger", "tag": "opened"}]},
+            {"name": "Opened", "duration": 1, "loop": True, "animation": "closed"},
+        ],
+        "transitions": [
+            {"from": "any", "to": "Closed", "conditions": [{"parameter": "init", "mode": "if"}]},
+            {"from": "Closed", "to": "Opening", "conditions": [{"parameter": "open", "mode": "if"}]},
+            {"from": "Opening", "to": "Opened", "exitTime": 1},
+        ],
+    }
+    gift_clips = {"clips": [
+        {"name": "closed", "duration": 1, "curves": scale_curve("", [(0, 1)])},
+        {"name": "open", "duration": 0.6, "curves": scale_curve("", [(0, 1), (0.15, 0.8), (0.35, 1.45), (0.6, 1)])
+         + [{"path": "", "property": "rotation", "keys": [[0, 0], [0.2, -12], [0.4, 12], [0.6, 0]]}]},
+    ]}
+    number = {
+        "parameters": [{"name": "UpdateText", "type": "trigger"}],
+        "defaultState": "Idle",
+        "states": [
+            {"name": "Idle", "duration": 1, "loop": True, "animation": "idle"},
+            {"name": "Shrink", "duration": 0.2, "animation": "shrink",
+             "behaviours": [{"type": "StateMachineExitTrigger", "tag": "textSwitch"}]},
+            {"name": "Grow", "duration": 0.3, "animation": "grow"},
+        ],
+        "transitions": [
+            {"from": "Idle", "to": "Shrink", "conditions": [{"parameter": "UpdateText", "mode": "if"}]},
+            {"from": "Shrink", "to": "Grow", "exitTime": 1},
+            {"from": "Grow", "to": "Idle", "exitTime": 1},
+        ],
+    }
+    number_clips = {"clips": [
+        {"name": "idle", "duration": 1, "curves": scale_curve("Normal/Number", [(0, 1)])
+         + scale_curve("Hard/Number", [(0, 1)])},
+        {"name": "shrink", "duration": 0.2, "curves": scale_curve("Normal/Number", [(0, 1), (0.2, 0.2)])
+         + scale_curve("Hard/Number", [(0, 1), (0.2, 0.2)])},
+        {"name": "grow", "duration": 0.3, "curves": scale_curve("Normal/Number", [(0, 0.2), (0.18, 1.3), (0.3, 1)])
+         + scale_curve("Hard/Number", [(0, 0.2), (0.18, 1.3), (0.3, 1)])},
+    ]}
+    return {"Animators/UI/ChapterGift": gift, "Animators/UI/ChapterGiftClips": gift_clips,
+            "Animators/UI/StartLevelNumber": number, "Animators/UI/StartLevelNumberClips": number_clips}
+
+
 def rect(anchor_min, anchor_max, pivot, size, position=(0, 0)):
     return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
             "sizeDelta": list(size), "anchoredPosition": list(position)}
@@ -173,9 +228,11 @@ def image(sprite, raycast=False, **extra):
     return c
 
 
-def text(size, color, key=None, value="", align="center", min_size=14):
+def text(size, color, key=None, value="", align="center", min_size=14, font=None):
     c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": "middle",
          "raycastTarget": False, "bestFit": True, "minFontSize": min_size, "maxFontSize": size}
+    if font:
+        c["font"] = font
     if key:
         c["key"] = key
     else:
@@ -225,8 +282,11 @@ def chapter_bar(path):
             obj("Gift", at((1, 0.5), (0.5, 0.5), (54, 54), (0, 2)), [
                 image("hudview/gift", raycast=True),
                 {"type": "Btn", "targetGraphic": {"ref": slot + "/Gift"}},
+                {"type": "Animator", "controllerAsset": "Animators/UI/ChapterGift.json"},
+                {"type": "ObjectClipPlayer", "clipsAsset": "Animators/UI/ChapterGiftClips.json"},
                 {"type": "ChapterGiftIcon", "checkIcon": {"ref": slot + "/Gift/Check"},
-                 "btn": {"ref": slot + "/Gift"}, "tooltipAnchor": {"ref": slot + "/Gift"}},
+                 "btn": {"ref": slot + "/Gift"}, "tooltipAnchor": {"ref": slot + "/Gift"},
+                 "animator": {"ref": slot + "/Gift"}},
             ], [obj("Check", at((1, 0), (0.5, 0.5), (34, 34), (-6, 6)), [image("ui_check")], active=False)]),
         ]))
     return obj("ChapterBar", at((0.5, 1), (0.5, 1), (600, 80), (0, -72)), [
@@ -253,7 +313,7 @@ def chapter_bar(path):
             ], slots),
         ]),
         obj("Badge", at((0, 0.5), (0.5, 0.5), (78, 78), (track_inset - 14, 0)), [image("hudview/chapter")], [
-            obj("Number", stretch((-28, -30), (0, 3)), [text(34, TEXT_BROWN, value="1")]),
+            obj("Number", stretch((-28, -30), (0, 3)), [text(34, TEXT_BROWN, value="1", font=NUMBERS_FONT)]),
         ]),
         obj("Hotel", at((1, 0.5), (0.5, 0.5), (78, 78), (-track_inset + 14, 2)), [
             image("hudview/hotel", raycast=True),
@@ -270,14 +330,16 @@ def play_button(path):
         return obj(name, stretch(), [{"type": "Image", "sprite": sprite, "imageType": "sliced",
                                       "border": [24, 24, 24, 24], "raycastTarget": False}], [
             obj("Caption", rect((0, 1), (1, 1), (0.5, 1), (-40, 36), (0, -10)), [text(26, WHITE, key=caption_key)]),
-            obj("Number", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -50), (0, -14)), [text(60, WHITE, value="1")]),
+            obj("Number", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -50), (0, -14)), [text(60, WHITE, value="1", font=NUMBERS_FONT)]),
         ], active=active)
 
     return obj("StartLevelPane", at((0.5, 0), (0.5, 0), (300, 124), (0, 22)), [
         {"type": "CanvasGroup"},
         {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
         {"type": "Btn", "targetGraphic": {"ref": full + "/Normal"}},
-        {"type": "StartLevelPane", "mainBtn": {"ref": full}, "normalLevelTxt": {"ref": full + "/Normal/Number"},
+        {"type": "Animator", "controllerAsset": "Animators/UI/StartLevelNumber.json"},
+        {"type": "ObjectClipPlayer", "clipsAsset": "Animators/UI/StartLevelNumberClips.json"},
+        {"type": "StartLevelPane", "mainBtn": {"ref": full}, "animator": {"ref": full}, "normalLevelTxt": {"ref": full + "/Normal/Number"},
          "hardLevelTxt": {"ref": full + "/Hard/Number"}, "normalGroup": [{"ref": full + "/Normal"}],
          "hardGroup": [{"ref": full + "/Hard"}], "selfGroup": {"ref": full},
          "marathonLikeBadge": {"ref": full + "/LikeBadge"}, "marathonSmileBadge": {"ref": full + "/SmileBadge"}},
@@ -447,6 +509,8 @@ def main():
     write_svgs(SPRITES, "hudview", SVGS)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in sorted(SVGS)}}))
     write_if_changed(os.path.join(RESOURCES, "Screen", ROOT + ".json"), dump(template()))
+    for path, data in animators().items():
+        write_if_changed(os.path.join(RESOURCES, path + ".json"), dump(data))
 
 
 if __name__ == "__main__":

@@ -31,9 +31,16 @@ OUTLINE = "#5A3A1A"
 FILL = "#FFF5DE"
 NUMBER = [0.353, 0.227, 0.102, 1]  # the popups' body text
 WHITE = [1, 1, 1, 1]
-PANE_SIZE = (230, 64)
+PANE_SIZE = (214, 64)
 ICON = 84  # the icon is larger than the strip it sits on
 STRIP_BORDER = 28
+FLY_ICON = 48
+SHOWCASE_SCALE = 0.76
+# The panes' numbers in the bold face (the main font behind it for what it lacks).
+NUMBERS_FONT = "Fonts & Materials/HudNumbersSDF"
+# The coins' and gems' flight: they swell less than the default (1.5) while scattered
+# and land at the flying icon's own size, into the pane's icon, which pops.
+PANE_FLIGHT = {"scatterItemScale": [1.3, 1.3, 1], "flyItemScale": [1, 1, 1]}
 
 SVGS = {
     # The strip: cream, a dark warm outline, a darker lip below (sliced, 28 px ends).
@@ -121,7 +128,7 @@ def picture(name, rect_, sprite, active=True, raycast=False):
 
 
 def number(name, rect_, size, color=NUMBER, sample="0", align="center", key=None):
-    text = {"type": "Text", "text": sample, "fontSize": size, "color": color, "alignment": align,
+    text = {"type": "Text", "text": sample, "font": NUMBERS_FONT, "fontSize": size, "color": color, "alignment": align,
             "verticalAlignment": "middle", "bestFit": True, "minFontSize": 16, "maxFontSize": size,
             "raycastTarget": False}
     if key:
@@ -172,7 +179,7 @@ def coins_pane(sample="1250"):
     return obj(name, at((0.5, 0.5), (0.5, 0.5), PANE_SIZE), [
         {"type": "CanvasGroup"},
         tapped(),
-        animator("FlyGroupPaneAnimator", "Coin/Coin1", "Coin/Coin1", {"numberTxt": ref("Amount")}),
+        animator("FlyGroupPaneAnimator", "Coin/Coin1", "Coin/Coin1", dict(PANE_FLIGHT, numberTxt=ref("Amount"))),
         {"type": "CoinsPane", "numberTxt": ref("Amount"), "icon": ref("Coin/Coin1"),
          "flyGroupPaneAnimator": ref(""), "coinIcon": ref("Coin"), "tooltipBtn": ref(""), "selfGroup": ref(""),
          "enableSounds": True, "slotTag": "coins"},
@@ -184,7 +191,7 @@ def gems_pane(sample="85"):
     plus = 48
     return obj(name, at((0.5, 0.5), (0.5, 0.5), PANE_SIZE), [
         tapped(),
-        animator("FlyGroupPaneAnimator", "Gem", "Gem", {"numberTxt": ref("Amount")}),
+        animator("FlyGroupPaneAnimator", "Gem", "Gem", dict(PANE_FLIGHT, numberTxt=ref("Amount"))),
         {"type": "GemsPane", "numberTxt": ref("Amount"), "icon": ref("Gem"), "flyGroupPaneAnimator": ref(""),
          "rootClickable": ref(""), "addBtn": ref("Add"), "slotTag": "gems"},
     ], [
@@ -223,8 +230,9 @@ def lives_pane(sample_lives="5", sample_timer=None):
 
 def fly_icon():
     """One flying icon: its own canvas over the HUD; the animator gives it the picture
-    and the size of the icon it copies."""
-    return obj("FlyIcon", at((0.5, 0.5), (0.5, 0.5), (64, 64)), [
+    of the icon it copies. Smaller than the panes' icons, so fifty of them scattered
+    still leave the screen readable (and cheap to draw turned)."""
+    return obj("FlyIcon", at((0.5, 0.5), (0.5, 0.5), (FLY_ICON, FLY_ICON)), [
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": "viewFlying"},
         {"type": "Image", "sprite": "coin1", "preserveAspect": True, "raycastTarget": False},
     ])
@@ -235,25 +243,32 @@ def showcase():
     pane of region 2 below, on a backdrop of the hotel view's colours."""
     name = "PaneShowcase"
     coins = place(coins_pane("12500"), f"{name}/CoinsPane")
-    coins["rect"] = at((0, 1), (0, 1), PANE_SIZE, (40, -24))
+    coins["rect"] = at((0, 1), (0, 1), PANE_SIZE, (48, -24))
     gems = place(gems_pane("85"), f"{name}/GemsPane")
-    gems["rect"] = at((0.5, 1), (0.5, 1), PANE_SIZE, (-115, -24))
+    gems["rect"] = at((0.5, 1), (0.5, 1), PANE_SIZE, (-PANE_SIZE[0] * SHOWCASE_SCALE / 2 + 10, -24))
     lives = place(lives_pane("3", "20:00"), f"{name}/LivesPane")
-    lives["rect"] = at((1, 1), (1, 1), PANE_SIZE, (-40, -24))
+    lives["rect"] = at((1, 1), (1, 1), PANE_SIZE, (-12, -24))
     coins2 = place(coins_pane("640"), f"{name}/CoinsPane2")
     coins2["name"] = "CoinsPane2"
-    coins2["rect"] = at((0, 1), (0, 1), PANE_SIZE, (40, -120))
+    coins2["rect"] = at((0, 1), (0, 1), PANE_SIZE, (48, -100))
     coin_box = coins2["children"][2]
     coin_box["children"][0]["active"] = False
     coin_box["children"][1]["active"] = True
     for child in (coins, gems, lives, coins2):
         child["rect"]["pivot"] = [0, 1] if child is not lives else [1, 1]
+        # As the hotel view places them, so three fit across a tall phone's 650 units.
+        child["scale"] = [SHOWCASE_SCALE, SHOWCASE_SCALE, 1]
     return {"objects": [obj(name, stretch(), [
         {"type": "Canvas"},
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "PaneShowcase", "coinsPane": {"ref": f"{name}/CoinsPane"}, "coins2Pane": {"ref": f"{name}/CoinsPane2"},
+         "gemsPane": {"ref": f"{name}/GemsPane"}, "livesPane": {"ref": f"{name}/LivesPane"},
+         "source": {"ref": f"{name}/Source"}},
     ], [
         obj("Background", stretch(), [{"type": "Image", "color": [0.80, 0.90, 0.87, 1]}]),
         coins, gems, lives, coins2,
+        # Where the showcase's rewards come from.
+        obj("Source", at((0.5, 0.5), (0.5, 0.5), (120, 120), (0, -60))),
     ])]}
 
 
@@ -264,6 +279,10 @@ def dump(data):
 def main():
     write_svgs(SPRITES, "hud", SVGS)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in SVGS}}))
+    write_if_changed(os.path.join(RESOURCES, NUMBERS_FONT + ".json"),
+                     json.dumps({"name": "HudNumbersSDF", "file": "Fonts/DejaVuSans-Bold.ttf",
+                                 "bold": "Fonts/DejaVuSans-Bold.ttf",
+                                 "fallbacks": ["Fonts & Materials/MainFontSDF"]}) + "\n")
     templates = {
         "Components/Panes/CoinsPane": {"objects": [place(coins_pane(), "CoinsPane")]},
         "Components/Panes/GemsPane": {"objects": [place(gems_pane(), "GemsPane")]},

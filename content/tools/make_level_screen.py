@@ -362,9 +362,9 @@ def briefing_strip():
             obj("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (50, 50), (44, 0)),
                 [image(sprite, preserveAspect=True, raycastTarget=False)]),
             obj("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-110, -6), (48, 0)), [left_text(None, 30, WHITE)])]))
-    strip = obj("Strip", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 300), (0, 60)), [
+    strip = obj("Strip", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 250), (0, 60)), [
         image("hud/strip", [24, 24, 24, 24]), {"type": "Btn", "colorTint": False, "playSound": False}], [
-        obj("Rows", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (820, 280)), [
+        obj("Rows", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (820, 230)), [
             {"type": "VerticalLayoutGroup", "spacing": 6, "childAlignment": "middleCenter",
              "childControlWidth": False, "childControlHeight": True, "childForceExpandWidth": False,
              "childForceExpandHeight": False}], rows)])

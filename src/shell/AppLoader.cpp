@@ -184,9 +184,12 @@ Platform::Task<void> AppLoader::StartApp(std::shared_ptr<Core::Main> main) {
     std::weak_ptr<bool> living = alive;
     std::exception_ptr error;
     try {
+        const Clock::time_point startAt = Clock::now();
         co_await main->StartApp([] { LoadingScreen::Hide(); });
         if (living.expired()) co_return;
         gameStarted_ = true;
+        log().info(fmt::format("The hotel view is up: the app's start took {0} ms",
+                               std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startAt).count()));
         if (hooks.gameStarted) hooks.gameStarted(*app, *main);
     } catch (const Platform::OperationCanceledError&) {
         co_return;  // the run ended

@@ -18,6 +18,7 @@
 #include "common/Constants.h"
 #include "common/Main.h"
 #include "data/player/Player.h"
+#include "data/player/PlayerFile.h"
 #include "data/tables/DesignTables.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsShell.h"
@@ -34,14 +35,18 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "scene/HotelSceneLoader.h"
+#include "scene/camera/HotelCamera.h"
 #include "scene/hotels/HotelObj.h"
 #include "scene/ui/clouds/SayCloud.h"
 #include "shell/AppFlags.h"
 #include "shell/AppLifetimeScope.h"
 #include "shell/main/MainImpl.h"
 #include "support/TestTemplates.h"
+#include "ui/framework/popups/PopupWrapper.h"
 #include "ui/framework/tasks/UITask.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/SystemPopups.h"
 #include "ui/screens/HotelViewScreen.h"
 
 namespace {
@@ -310,6 +315,7 @@ TEST_F(MainControllerTest, ASwitchReloadsTheHotelWithoutAHotelOrViewWhileLoading
     EXPECT_EQ(controller.hotel()->id(), 2);
     EXPECT_TRUE(controller.hasHotelViewScreen());
     EXPECT_EQ(player->progress.hotels.currentHotelId, 2);
+    EXPECT_EQ(Model::Players::Player(Model::Players::PlayerFile::Read(Core::Constants::playerPath())).progress.hotels.currentHotelId, 2);
     // The controller's own handlers ran first: the hotel is set up when others hear the end.
     EXPECT_EQ(seen, (std::vector<std::string>{"started", "finished hotel view"}));
     // The hotel already shown: nothing loads and no routines run.
@@ -323,6 +329,41 @@ TEST_F(MainControllerTest, ASwitchReloadsTheHotelWithoutAHotelOrViewWhileLoading
                                                AppRoutinesContext::achievementInspectPressed}));
     GameEvents<HotelSceneLoadingStartedEvent>::Remove(started);
     GameEvents<HotelSceneLoadingFinishedEvent>::Remove(finished);
+}
+
+TEST_F(MainControllerTest, ARestartClosesEveryPopupWrapperAndQuits) {
+    auto& controller = Start();
+    int quits = 0;
+    View::Popups::AppQuit::Set([&] { ++quits; });
+    auto& popup = View::Popups::ErrorPopup::Open({});
+    Platform::Ref<Platform::GameObject> wrapper = &popup.wrapper->gameObject();
+    controller.RestartApp();
+    Pump(1);
+    EXPECT_EQ(wrapper, nullptr);
+    EXPECT_EQ(quits, 1);
+    // With no popup open it quits at once.
+    controller.RestartApp();
+    EXPECT_EQ(quits, 2);
+    View::Popups::AppQuit::Set(nullptr);
+}
+
+TEST_F(MainControllerTest, TheUpgradeAnimationWaitsItsSecondsInGameModeAndTellsTheTutorialOnceTheCameraIsBack) {
+    auto& controller = Start();
+    auto& camera = *controller.hotel()->cam;
+    std::vector<bool> gameModeAtTrigger;
+    auto triggers = GameEvents<TutorialTriggerEvent>::Add(
+        [&](const TutorialTriggerEvent&) { gameModeAtTrigger.push_back(camera.gameMode()); });
+    const auto delivered = player->progress.hotels.GetCurrentPlayerHotel().GetActiveUpgrades();
+    auto animation = controller.ApplyVisualHotelUpgrades(delivered);
+    Pump(30);  // the camera's move
+    EXPECT_TRUE(camera.gameMode());
+    Pump(60);  // and one second
+    EXPECT_FALSE(animation.IsCompleted());
+    PumpUntilDone(animation);
+    EXPECT_TRUE(animation.IsCompletedSuccessfully());
+    EXPECT_FALSE(camera.gameMode());
+    EXPECT_EQ(gameModeAtTrigger, std::vector<bool>{false});
+    GameEvents<TutorialTriggerEvent>::Remove(triggers);
 }
 
 TEST_F(MainControllerTest, TheIntroHidesTheHotelViewAndTakesTheCameraForEightTenthsOfASecond) {

@@ -205,9 +205,13 @@ void MainImpl::InitHotel() {
     Core::App& application = app();
     Core::Commands::Main::SetCurrentHotelCommand setCurrent(root.id());
     application.commands->ExecuteOrFail(setCurrent);
-    root.InitHotel();
-    root.SetTiers(application.player()->progress.hotels.GetCurrentPlayerHotel().GetVisualUpgrades());
-    root.SpawnMainChars(application);
+    // A start tried again on the same scene (after the error popup) finds it prepared.
+    if (preparedRoot != &root) {
+        root.InitHotel();
+        root.SetTiers(application.player()->progress.hotels.GetCurrentPlayerHotel().GetVisualUpgrades());
+        root.SpawnMainChars(application);
+        preparedRoot = &root;
+    }
     OpenHotelViewScreen();
     StopPeriodicRoutines();
     if (root.cam) root.cam->SetGameMode(false);

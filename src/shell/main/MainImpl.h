@@ -144,6 +144,7 @@ private:
     std::unique_ptr<AppLifetime::LevelFlow> levelFlow;
     Platform::Ref<View::Screen::HotelViewScreen> viewScreen;
     Platform::Ref<World::Hotel::Hotels::HotelObj> hotelRoot;
+    Platform::Ref<World::Hotel::Hotels::HotelObj> preparedRoot;
     Platform::Signal<> appModuleUpdate;
     bool focused = true;
     bool paused = false;

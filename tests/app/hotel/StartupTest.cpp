@@ -151,9 +151,11 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
 
     std::vector<std::string> steps;
     for (const auto& entry : log.Entries())
-        if (entry.tag == "AppLoader" && entry.message.rfind("Start-up took ", 0) != 0) steps.push_back(entry.message);
-    const std::vector<std::string> expected{"StaticInit started", "App created", "Player loaded", "Hotel loaded",
-                                            "Happenings loaded (or skipped)", "StartGame"};
+        if (entry.tag == "AppLoader" && entry.message.rfind("Start-up took ", 0) != 0)
+            steps.push_back(entry.message.substr(0, entry.message.find(':')));
+    const std::vector<std::string> expected{"StaticInit started", "App created",   "Player loaded",
+                                            "Hotel loaded",       "Happenings loaded (or skipped)",
+                                            "StartGame",          "The hotel view is up"};
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(hotelsLoaded, std::vector<int32_t>{1});
     EXPECT_EQ(gameStarts, 1);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game's start against a game server on loopback, headless: the start-up's steps
-# in order, the player created by the server and its file and secret written, the
+# in order up to the hotel view, the player created by the server and its file and secret written, the
 # same player on a restart, a server order applied once and never again, a lost
 # secret that does not lock the player out, the local file alone when the server is
 # down, and the embedded server of the default start.
@@ -39,9 +39,10 @@ gems() { "$dev" player show "$1/Player.json" | python3 -c 'import json,sys; prin
 # A new player: every step of the start-up, in order.
 start_server
 play "$work/data" --server "$url"
-grep -o -E "AppLoader: (StaticInit started|App created|Player loaded|Hotel loaded|StartGame)" "$work/err" > "$work/steps"
+grep -o -E "AppLoader: (StaticInit started|App created|Player loaded|Hotel loaded|StartGame|The hotel view is up)" \
+  "$work/err" > "$work/steps"
 diff <(printf '%s\n' "AppLoader: StaticInit started" "AppLoader: App created" "AppLoader: Player loaded" \
-  "AppLoader: Hotel loaded" "AppLoader: StartGame") "$work/steps"
+  "AppLoader: Hotel loaded" "AppLoader: StartGame" "AppLoader: The hotel view is up") "$work/steps"
 grep -q "Running GetPlayerFromServer" "$work/err"
 grep -q "hotel: frame 5 of hotel 1 saved" "$work/out"
 player=$(sed -n 's/^hotel: player \(.*\) loaded$/\1/p' "$work/err")

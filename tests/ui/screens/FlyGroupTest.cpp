@@ -28,8 +28,17 @@ TEST(FlyIconCountTest, CommonItemsFromDeltaIsTheAmountBelow38ThenItsLogarithmToB
     struct Case {
         int delta, icons;
     };
-    for (const Case& c : std::vector<Case>{{0, 0}, {1, 1}, {37, 37}, {38, 38}, {50, 41}, {100, 48}, {1000, 72},
-                                           {10000, 96}, {13780, 99}, {13781, 100}, {1000000, 144}})
+    for (const Case& c : std::vector<Case>{{0, 0},
+                                           {1, 1},
+                                           {37, 37},
+                                           {38, 38},
+                                           {50, 41},
+                                           {100, 48},
+                                           {1000, 72},
+                                           {10000, 96},
+                                           {13780, 99},
+                                           {13781, 100},
+                                           {1000000, 144}})
         EXPECT_EQ(FlyGroupAnimatorImpl::CommonItemsFromDelta(c.delta), c.icons) << c.delta;
 }
 
@@ -196,6 +205,18 @@ TEST_F(PaneAnimatorTest, ASourceGoneBeforeTheStartAddsTheAmountAtOnceAndEndsTheG
     EXPECT_EQ(Shown(), "40");
     EXPECT_EQ(animator->flyingNum, 0);
     EXPECT_TRUE(done.IsCompleted()) << "a caller awaiting it goes on";
+}
+
+TEST_F(PaneAnimatorTest, APaneDestroyedWhileIconsFlyEndsItsGroupsWaitCancelled) {
+    animator->SubscribeToSourceProperty(*text, count);
+    auto& source = MakeSource();
+    const FlyGroup group(30, source);  // the caller keeps it
+    Platform::Task<void> done = animator->RunItemsAnim(group);
+    pump.Frames(50);
+    GameObject::Destroy(&animator->gameObject());
+    pump.Frames(1);
+    EXPECT_EQ(done.status(), Platform::TaskStatus::canceled) << "the source lives on; its caller goes on";
+    EXPECT_TRUE(source.gameObject().activeInHierarchy());
 }
 
 TEST_F(PaneAnimatorTest, AGroupForAnotherSlotOrAHiddenPaneDoesNotRun) {

@@ -10,9 +10,11 @@
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/platform/Platform.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/screens/fly/CoinImage.h"
 #include "ui/screens/fly/CoinsPane.h"
 #include "ui/screens/fly/FlyGroup.h"
@@ -27,14 +29,14 @@ using Model::Players::SubStates::PlayerLives;
 
 namespace {
 
-constexpr int64_t now = 1'700'000'000;
+constexpr int64_t start = 1'700'000'000;
 constexpr int64_t life = 1800;
 
 class ValuePanesTest : public HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        Platform::Clock::SetUtcNow([] { return now * 1000; });
+        Platform::Clock::SetUtcNow([this] { return now * 1000; });
         Core::Utils::ServerTime::SetTime(now * 1000);
     }
     void TearDown() override {
@@ -44,12 +46,20 @@ protected:
         HudTest::TearDown();
     }
     static std::string TextOf(const Platform::Ref<Platform::Text>& text) { return text->text; }
+    // The text of the lives tooltip shown, empty without one.
+    static std::string TooltipShown() {
+        auto shown = Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::Tooltips::SimpleFlexibleTextTooltip>();
+        return shown.empty() ? std::string() : shown.front()->mainTxt->text;
+    }
+
+    int64_t now = start;
     void Finish(const Platform::Task<void>& task) {
         pump.RunUntil([&] { return task.IsCompleted(); }, 1000);
     }
 };
 
 TEST_F(ValuePanesTest, TheLivesPaneShowsTheCountAndTheTimeToTheNextLifeFullOrTheUnlimitedTimeLeft) {
+    const int64_t now = start;
     struct Case {
         const char* what;
         int64_t refillEndsIn;
@@ -96,6 +106,16 @@ TEST_F(ValuePanesTest, TheLivesPaneRefreshesEverySecondAndATapWithNoLivesOpensTh
     EXPECT_EQ(TextOf(pane.countTxt), "3");
     EXPECT_EQ(TextOf(pane.timerTxt), "20:00");
     EXPECT_FALSE(pane.unlimitedIcon->activeInHierarchy());
+
+    // With lives, a tap shows the tooltip, which ticks with the pane.
+    pane.rootClickable->Press();
+    pump.Frames(30);
+    EXPECT_EQ(TooltipShown(), "Next life in 20:00");
+    now += 1;
+    pump.Advance(1.0f);
+    EXPECT_EQ(TextOf(pane.timerTxt), "19:59");
+    EXPECT_EQ(TooltipShown(), "Next life in 19:59");
+    EXPECT_EQ(popups, 0);
 
     player->lives.unlimitedLivesTimeEnd = now + 3600 + 1;
     pump.Advance(1.05f);

@@ -17,6 +17,10 @@ class GameObject;
 class Text;
 }  // namespace Platform
 
+namespace View::Components {
+class BoosterInfoPane;
+}
+
 namespace View::Popups {
 
 class BoosterInfoPopup : public Core::UI::Pref::WrappedPopup {
@@ -26,7 +30,7 @@ public:
 
     Platform::Ref<Core::Components::Basic::Btn> closeBtn;
     Platform::Ref<Platform::Text> titleTxt, tokensDescriptionTxt;
-    Platform::Ref<Platform::GameObject> speedBoosterPane, timeBoosterPane, moneyBoosterPane;
+    Platform::Ref<View::Components::BoosterInfoPane> speedBoosterPane, timeBoosterPane, moneyBoosterPane;
 
     static BoosterInfoPopup& Create();
     void Init(Core::App& app);
@@ -34,8 +38,6 @@ public:
     static void Register(Platform::ComponentRegistry& registry);
 
 private:
-    void RefreshPanes();
-
     Core::App* app = nullptr;
     Platform::SubscriptionBag subscriptions;
 };

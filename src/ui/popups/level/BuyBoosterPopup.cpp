@@ -14,6 +14,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/ItemCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -78,16 +79,16 @@ void BuyBoosterPopup::Init(Core::App& owner, PlayerItemId id, std::string contex
     if (auto* button = purchaseBtn.Get()) {
         button->SetText(Core::Nls::TextId::Universal_buy2.GetText(
             fmt::format("{0} {1}", TextSprites::gem, currentBoosterData->cost)));
-        const bool canPay = Core::Managers::Platform::hasPayments || app->shortcuts->gemAmount() >= info->boosterGemCost;
+        const bool canPay = Core::Managers::Platform::hasPayments || Core::Commands::ShortcutsOf(*app).gemAmount() >= info->boosterGemCost;
         button->gameObject().SetActive(canPay);
-        subscriptions += button->onClick.Subscribe([this] { Buy(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { Buy(); }); });
     }
     if (icon) icon->SetActive(true);
 }
 
 void BuyBoosterPopup::Buy() {
     if (!currentBoosterData || IsFinishingOrFinished() || !app) return;
-    if (app->shortcuts->gemAmount() >= currentBoosterData->cost) {
+    if (Core::Commands::ShortcutsOf(*app).gemAmount() >= currentBoosterData->cost) {
         Core::Commands::Main::BuyBoosterCommand buy(currentBoosterData->info, uiContext);
         app->commands->ExecuteOrFail(buy);
         HideAndClose();

@@ -15,11 +15,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
+#include "ui/screens/level/PopupGoalPane.h"
 
 namespace View::Popups {
 
@@ -29,6 +31,7 @@ constexpr float fadeSeconds = 0.5f;
 constexpr float countSeconds = 1.0f;
 constexpr int countSteps = 20;
 constexpr float keepSeconds = 0.75f;
+constexpr float outlinesHideSeconds = 0.2f;
 
 void SetAlpha(Platform::GameObject& pane, float alpha) {
     if (auto* group = pane.GetComponent<Platform::CanvasGroup>()) group->alpha = alpha;
@@ -122,7 +125,7 @@ void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
     }
     if (auto* button = retryBtn.Get()) {
         if (auto* label = button->buttonText.Get()) label->key = "Universal.retry";
-        subscriptions += button->onClick.Subscribe([this] { Retry(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { Retry(); }); });
     }
     if (auto* text = titleTxt.Get()) text->key = "LevelLosePopup.title";
     if (auto* text = goalsTxt.Get()) text->key = "Universal.goals";
@@ -131,22 +134,29 @@ void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
         text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
         if (!hard) text->SetText("");
     }
-    if (Platform::GameObject* goal = popupGoalPane.Get()) {
-        if (Platform::Transform* t = goal->transform().Find("Progress"))
-            if (auto* text = t->gameObject().GetComponent<Platform::Text>())
-                text->SetText(std::to_string(lost.status.goalProgress) + "/" +
-                              std::to_string(lost.levelMeta ? lost.levelMeta->goal().value : 0));
-    }
+    if (auto* goal = popupGoalPane.Get(); goal && lost.levelMeta) goal->Init(*app, *lost.levelMeta, lost.status);
     if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
 
-    subscriptions += onShown.Subscribe([this] { ShowKeptCoins(); });
+    // The outlines at each showing; gone a moment after the closing starts.
+    subscriptions += onShown.Subscribe([this] {
+        if (auto* goal = popupGoalPane.Get()) goal->VisibleOutlines(true);
+        ShowKeptCoins();
+    });
+    subscriptions += onStartFinishing.Subscribe([this] { HideOutlinesSoon(); });
     Initialized();
+}
+
+void LevelLosePopup::HideOutlinesSoon() {
+    [](Platform::Ref<View::Components::PopupGoalPane> goal) -> Platform::Task<void> {
+        co_await Platform::Delay(outlinesHideSeconds);
+        if (auto* pane = goal.Get()) pane->VisibleOutlines(false);
+    }(popupGoalPane).Forget(Platform::CancelReport::ignore);
 }
 
 void LevelLosePopup::ShowKeptCoins() {
     const int32_t kept = lost.baseRewardCoins;
-    if (kept < 1 || !app || !app->shortcuts) return;
-    const int32_t before = app->shortcuts->hotelCoinAmount() - kept;
+    if (kept < 1 || !app) return;
+    const int32_t before = Core::Commands::ShortcutsOf(*app).hotelCoinAmount() - kept;
     CountCoins(Platform::Ref<LevelLosePopup>(this), before, kept).Forget(Platform::CancelReport::ignore);
 }
 
@@ -168,8 +178,8 @@ void LevelLosePopup::Upgrades() {
 
 void LevelLosePopup::Retry() {
     if (IsFinishingOrFinished() || !app) return;
-    const Model::GameData::LevelCond here(app->shortcuts->hotelId(), app->shortcuts->playerHotel().level);
-    if (here < Core::Constants::startLevelCondPopupLevelCond && app->shortcuts->LivesContextNow().IsZeroLives()) {
+    const Model::GameData::LevelCond here(Core::Commands::ShortcutsOf(*app).hotelId(), Core::Commands::ShortcutsOf(*app).playerHotel().level);
+    if (here < Core::Constants::startLevelCondPopupLevelCond && Core::Commands::ShortcutsOf(*app).LivesContextNow().IsZeroLives()) {
         NoLivesPopup& noLives = NoLivesPopup::Create();
         noLives.Init(*app);
         GoIn(noLives.task());

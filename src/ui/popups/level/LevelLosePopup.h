@@ -30,6 +30,10 @@ class Text;
 class Transform;
 }  // namespace Platform
 
+namespace View::Components {
+class PopupGoalPane;
+}
+
 namespace View::Popups {
 
 class LevelLosePopup : public Core::UI::Pref::WrappedPopup {
@@ -46,7 +50,8 @@ public:
     };
 
     Platform::Ref<Platform::Text> titleTxt, goalsTxt, difficultyTxt, coinsTxt;
-    Platform::Ref<Platform::GameObject> popupGoalPane, coinsPane;
+    Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;
+    Platform::Ref<Platform::GameObject> coinsPane;
     Platform::Ref<Core::Components::Basic::BtnText> closeBtn, retryBtn, upgradesBtn;
     Platform::Ref<Platform::Transform> rewardSource;
 
@@ -67,6 +72,7 @@ public:
 
 private:
     void ShowKeptCoins();
+    void HideOutlinesSoon();
 
     Core::App* app = nullptr;
     LostLevel lost;

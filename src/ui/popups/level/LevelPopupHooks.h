@@ -33,8 +33,9 @@ struct LevelPopupHooks {
 
     static LevelPopupHooks& Get();
 
-    bool TutorialBusy() const { return isTutorialBusy && isTutorialBusy(); }
-    bool TutorialBooster(Model::Players::PlayerItemId id) const { return isTutorialBooster && isTutorialBooster(id); }
+    // Also what the HUD's hooks say of the lesson.
+    bool TutorialBusy() const;
+    bool TutorialBooster(Model::Players::PlayerItemId id) const;
     bool FreeSecondChance() const { return isFreeSecondChance && isFreeSecondChance(); }
     bool FirstLevelTutorial() const { return isFirstLevelTutorial && isFirstLevelTutorial(); }
     std::optional<std::string> MarathonTarget() const { return marathonTarget ? marathonTarget() : std::nullopt; }

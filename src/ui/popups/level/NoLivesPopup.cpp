@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/ItemCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -43,14 +44,14 @@ void NoLivesPopup::Init(Core::App& owner) {
         if (auto* veil = w->blackVeil.Get()) subscriptions += veil->onClick.Subscribe([this] { OnCloseClick(); });
     if (auto* button = purchaseBtn.Get()) {
         button->gameObject().SetActive(Core::Managers::Platform::hasPayments ||
-                                       app->shortcuts->gemAmount() >= lifeCostGems);
+                                       Core::Commands::ShortcutsOf(*app).gemAmount() >= lifeCostGems);
         button->SetText(Core::Nls::TextId::NoLivesPopup_buy.GetText(fmt::format("{0} {1}", TextSprites::gem, lifeCostGems)));
-        subscriptions += button->onClick.Subscribe([this] { BuyLife(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { BuyLife(); }); });
     }
     if (auto* button = advBtn.Get()) {
         button->gameObject().SetActive(app->adsService && app->adsService->IsAdsForNoLivesPopupAvailable());
         if (auto* label = button->buttonText.Get()) label->key = "NoLivesPopup.adv";
-        subscriptions += button->onClick.Subscribe([this] { WatchAd(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { WatchAd(); }); });
     }
     if (auto* text = titleTxt.Get()) text->key = "NoLivesPopup.title";
     if (auto* text = descriptionTxt.Get()) text->key = "NoLivesPopup.message";
@@ -59,7 +60,7 @@ void NoLivesPopup::Init(Core::App& owner) {
 
 void NoLivesPopup::BuyLife() {
     if (IsFinishingOrFinished() || !app) return;
-    if (app->shortcuts->gemAmount() >= lifeCostGems) {
+    if (Core::Commands::ShortcutsOf(*app).gemAmount() >= lifeCostGems) {
         Core::Commands::Main::BuyLifeCommand buy(lifeCostGems);
         app->commands->ExecuteOrFail(buy);
         HideAndClose();

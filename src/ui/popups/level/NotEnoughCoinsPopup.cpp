@@ -10,9 +10,11 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/screens/fly/CoinImage.h"
 
 namespace View::Popups {
 
@@ -52,15 +54,11 @@ void NotEnoughCoinsPopup::Init(Core::App& owner, int32_t coinPrice, int32_t gemP
     if (auto* button = purchaseBtn.Get())
         if (auto* label = button->buttonText.Get()) label->key = "Universal.buy";
 
-    const Model::Players::PlayerItemId coin = app->shortcuts->hotelCoin();
+    const Model::Players::PlayerItemId coin = Core::Commands::ShortcutsOf(*app).hotelCoin();
     const std::string coinTag = TextSprites::FromPlayerItemId(coin).value_or("");
-    if (Platform::GameObject* image = coinImage.Get()) {
-        for (const char* name : {"coin1", "coin2"})
-            if (Platform::Transform* child = image->transform().Find(name))
-                child->gameObject().SetActive(coinTag.find(name) != std::string::npos);
-    }
+    if (View::Components::CoinImage* image = coinImage.Get()) image->SetImage(coin);
 
-    const int32_t owned = app->shortcuts->hotelCoinAmount();
+    const int32_t owned = Core::Commands::ShortcutsOf(*app).hotelCoinAmount();
     price = PriceFor(coinPrice, gemPrice, owned);
     if (auto* text = lackCoinTxt.Get()) text->SetText(fmt::format("{0} {1}", coinTag, price.missingCoins));
     if (auto* text = purchaseCoinTxt.Get()) {
@@ -69,7 +67,7 @@ void NotEnoughCoinsPopup::Init(Core::App& owner, int32_t coinPrice, int32_t gemP
     }
     if (auto* button = purchaseBtn.Get()) {
         button->gameObject().SetActive(Core::Managers::Platform::hasPayments ||
-                                       app->shortcuts->gemAmount() >= price.costGems);
+                                       Core::Commands::ShortcutsOf(*app).gemAmount() >= price.costGems);
         subscriptions += button->onClick.Subscribe([this] { Purchase(); });
     }
     Initialized();

@@ -25,6 +25,10 @@ class GameObject;
 class Text;
 }  // namespace Platform
 
+namespace View::Components {
+class CoinImage;
+}
+
 namespace View::Popups {
 
 class NotEnoughCoinsPopup : public Core::UI::Pref::WrappedPopup {
@@ -42,7 +46,7 @@ public:
 
     Platform::Ref<Platform::Text> titleTxt, lackTitleTxt, lackCoinTxt, purchaseTitleTxt, purchaseCoinTxt;
     Platform::Ref<Core::Components::Basic::Btn> closeBtn;
-    Platform::Ref<Platform::GameObject> coinImage;
+    Platform::Ref<View::Components::CoinImage> coinImage;
     Platform::Ref<Core::Components::Basic::BtnText> purchaseBtn;
 
     Platform::Signal<int32_t> onPurchase;

@@ -7,6 +7,7 @@
 #include "common/App.h"
 #include "data/player/Player.h"
 #include "foundation/events/EventsAchievements.h"
+#include "foundation/events/EventsTutorial.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TextSprites.h"
@@ -18,11 +19,14 @@
 #include "platform/ui/Image.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/level/BuySecondChanceCommand.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementTriggerId.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/screens/level/PopupGoalPane.h"
+#include "ui/screens/level/SecondChanceIconComponent.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/popups/SystemPopups.h"
@@ -34,6 +38,8 @@ namespace {
 
 constexpr float tipSeconds = 5;
 constexpr const char* timerState = "TimerAnimation";
+constexpr int32_t buySecondChanceAction = 107;
+constexpr int32_t playSecondChanceGemFlyAnimAction = 108;
 
 using Picture = SecondChanceOffer::Picture;
 
@@ -57,39 +63,27 @@ Platform::Task<void> RunCountdown(Platform::Ref<SecondChancePopup> popup, std::f
     if (popup.Get() && current()) step(-1);
 }
 
-}  // namespace
-
-void SecondChanceIconComponent::Register(Platform::ComponentRegistry& registry) {
-    registry.Add<SecondChanceIconComponent>("SecondChanceIconComponent")
-        .Field("speed", &SecondChanceIconComponent::speed)
-        .Field("genie", &SecondChanceIconComponent::genie)
-        .Field("rocket", &SecondChanceIconComponent::rocket)
-        .Field("time", &SecondChanceIconComponent::time)
-        .Field("guests", &SecondChanceIconComponent::guests)
-        .Field("newChance", &SecondChanceIconComponent::newChance)
-        .Field("countTxt", &SecondChanceIconComponent::countTxt)
-        .Field("button", &SecondChanceIconComponent::button);
-}
-
-void SecondChanceIconComponent::Apply(const SecondChanceOffer::Icon& icon) {
-    gameObject().SetActive(icon.picture != Picture::none);
+// Shows the icon with its one picture, its count text and its tip.
+void Apply(View::Components::SecondChanceIconComponent& shown, const SecondChanceOffer::Icon& icon) {
+    shown.gameObject().SetActive(icon.picture != Picture::none);
     const std::pair<Platform::Ref<Platform::GameObject>*, Picture> pictures[] = {
-        {&speed, Picture::speed}, {&genie, Picture::genie},   {&rocket, Picture::rocket},
-        {&time, Picture::time},   {&guests, Picture::guests}, {&newChance, Picture::newChance}};
+        {&shown.speed, Picture::speed}, {&shown.genie, Picture::genie},   {&shown.rocket, Picture::rocket},
+        {&shown.time, Picture::time},   {&shown.guests, Picture::guests}, {&shown.newChance, Picture::newChance}};
     for (auto& [object, picture] : pictures) SetShown(*object, picture == icon.picture);
-    if (Platform::Text* text = countTxt.Get()) {
+    if (Platform::Text* text = shown.countTxt.Get()) {
         text->gameObject().SetActive(!icon.countKey.empty());
         if (icon.countKey == "SecondChancePopup.timeReward$1")
             text->SetText(Core::Nls::TextId::SecondChancePopup_timeReward.GetText(SecondChanceOffer::timeRewardSeconds));
         else if (!icon.countKey.empty())
             text->key = icon.countKey;
     }
-    if (auto* b = button.Get()) b->SetInteractable(icon.button);
-    tooltipTxt = icon.tooltipKey.empty() ? "" : Core::Nls::NLS::GetText(icon.tooltipKey);
+    if (auto* b = shown.button.Get()) b->SetInteractable(icon.button);
+    shown.tooltipTxt = icon.tooltipKey.empty() ? "" : Core::Nls::NLS::GetText(icon.tooltipKey);
 }
 
+}  // namespace
+
 void SecondChancePopup::Register(Platform::ComponentRegistry& registry) {
-    SecondChanceIconComponent::Register(registry);
     registry.Add<SecondChancePopup>("SecondChancePopup")
         .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("gemsPane", &SecondChancePopup::gemsPane)
@@ -119,7 +113,7 @@ void SecondChancePopup::Register(Platform::ComponentRegistry& registry) {
         .Field("exitCascadeIconRoomColor", &SecondChancePopup::exitCascadeIconRoomColor)
         .Field("exitCascadeIconValueTxt", &SecondChancePopup::exitCascadeIconValueTxt)
         .Field("giveUpView", &SecondChancePopup::giveUpGroup)
-        .Field("animator", &SecondChancePopup::animator);
+        .Field("zidudiAnimator", &SecondChancePopup::zidudiAnimator);
 }
 
 SecondChancePopup& SecondChancePopup::Create() {
@@ -148,19 +142,17 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
             subscriptions += gems.SubscribeChanges([this](int32_t value) { SetText(gemsTxt, std::to_string(value)); });
         }
     }
-    if (Platform::GameObject* goal = popupGoalPane.Get())
-        if (Platform::Transform* t = goal->transform().Find("Progress"))
-            if (auto* text = t->gameObject().GetComponent<Platform::Text>())
-                text->SetText(std::to_string(status.goalProgress));
+    if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, status);
 
-    if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnCloseBtn(); });
+    if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnCloseBtn(); }); });
 
     if (Platform::Text* text = titleTxt.Get()) text->key = currentOffer.titleKey;
+    using View::Components::SecondChanceIconComponent;
     const Platform::Ref<SecondChanceIconComponent>* icons[] = {&firstIcon, &secondIcon, &thirdIcon};
     for (size_t i = 0; i < 3; ++i) {
         SecondChanceIconComponent* icon = icons[i]->Get();
         if (!icon) continue;
-        icon->Apply(currentOffer.icons[i]);
+        Apply(*icon, currentOffer.icons[i]);
         if (auto* button = icon->button.Get()) {
             Platform::Ref<SecondChanceIconComponent> ref(icon);
             subscriptions += button->onClick.Subscribe([ref] {
@@ -181,11 +173,17 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
     if (auto* button = purchaseBtn.Get()) {
         button->SetText(Core::Nls::TextId::SecondChancePopup_continueBtn.GetText(TextSprites::gem +
                                                                                 std::to_string(currentOffer.cost)));
-        subscriptions += button->onClick.Subscribe([this] { Buy(); });
+        subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { Buy(); }); });
     }
     if (Platform::Text* text = subTitleTxt.Get()) text->key = "SecondChancePopup.subTitle";
     SetShown(giveUpGroup, false);
     HideTimer();
+    using Model::GameEvents::Events::TutorialActionEvent;
+    TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(buySecondChanceAction),
+                                       [this] { RunGuarded([this] { Buy(); }); });
+    TutorialActionEvent::AddOneHandler(gameObject(),
+                                       static_cast<TutorialActionEvent::ActionId>(playSecondChanceGemFlyAnimAction),
+                                       [this] { PlayTutorialGemFlyAnim(); });
     Initialized();
 }
 
@@ -243,7 +241,7 @@ void SecondChancePopup::HideTimer() {
 }
 
 void SecondChancePopup::Trigger(const char* name) {
-    if (Platform::Animator* a = animator.Get())
+    if (Platform::Animator* a = zidudiAnimator.Get())
         if (a->HasParameter(name)) a->SetTrigger(name);
 }
 
@@ -262,7 +260,7 @@ void SecondChancePopup::Buy() {
         SetShown(giveUpGroup, false);
         giveUpView = false;
     }
-    if (app->shortcuts->gemAmount() >= currentOffer.cost) {
+    if (Core::Commands::ShortcutsOf(*app).gemAmount() >= currentOffer.cost) {
         Core::Commands::GameLevel::BuySecondChanceCommand buy(defeatNumber);
         app->commands->ExecuteOrFail(buy);
         End(true);
@@ -291,7 +289,7 @@ void SecondChancePopup::OnCloseBtn() {
 
 void SecondChancePopup::ShowGiveUpView() {
     const LevelPopupHooks& hooks = LevelPopupHooks::Get();
-    const bool furthest = app && app->shortcuts && app->shortcuts->isInMaxAvailableHotel();
+    const bool furthest = app && Core::Commands::ShortcutsOf(*app).isInMaxAvailableHotel();
     const SecondChanceGiveUpView view =
         SecondChanceGiveUpView::For(goalsStatus, furthest, hooks.MarathonTarget(), hooks.CascadeTarget());
     if (Platform::Text* text = exitPopupTooltipTxt.Get()) text->key = view.textKey;

@@ -35,22 +35,12 @@ class GameObject;
 class Text;
 }  // namespace Platform
 
+namespace View::Components {
+class PopupGoalPane;
+class SecondChanceIconComponent;
+}  // namespace View::Components
+
 namespace View::Popups {
-
-// One reward picture of the offer: six pictures of which the popup shows one, its
-// count, and a button that shows its tip.
-class SecondChanceIconComponent : public Platform::Component {
-public:
-    Platform::Ref<Platform::GameObject> speed, genie, rocket, time, guests, newChance;
-    Platform::Ref<Platform::Text> countTxt;
-    Platform::Ref<Core::Components::Basic::Btn> button;
-    std::string tooltipTxt;
-
-    // Shows the icon with the one picture, its count text (a key, may be empty) and tip.
-    void Apply(const SecondChanceOffer::Icon& icon);
-
-    static void Register(Platform::ComponentRegistry& registry);
-};
 
 class SecondChancePopup : public Core::UI::Pref::WrappedPopup {
 public:
@@ -60,12 +50,12 @@ public:
     static constexpr int32_t countdownFrom = 5;
 
     Platform::Ref<Platform::GameObject> gemsPane;
-    Platform::Ref<SecondChanceIconComponent> firstIcon, secondIcon, thirdIcon;
+    Platform::Ref<View::Components::SecondChanceIconComponent> firstIcon, secondIcon, thirdIcon;
     Platform::Ref<Platform::GameObject> firstPlusIcon, secondPlusIcon;
     Platform::Ref<Platform::Text> titleTxt, subTitleTxt, gemsTxt;
     Platform::Ref<Core::Components::Basic::BtnText> purchaseBtn;
     Platform::Ref<Core::Components::Basic::Btn> closeBtn;
-    Platform::Ref<Platform::GameObject> popupGoalPane;
+    Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;
     Platform::Ref<Platform::Animator> timerAnimator;
     Platform::Ref<Platform::Text> timerTxt, exitPopupTooltipTxt;
     Platform::Ref<Platform::GameObject> exitMarathonIcon, exitMarathonIconLikes, exitMarathonIconSmiles;
@@ -74,7 +64,7 @@ public:
         exitCascadeIconFood, exitCascadeIconRoomCleaned, exitCascadeIconRoomColor;
     Platform::Ref<Platform::Text> exitCascadeIconValueTxt;
     Platform::Ref<Platform::GameObject> giveUpGroup;  // the give-up view's panel
-    Platform::Ref<Platform::Animator> animator;
+    Platform::Ref<Platform::Animator> zidudiAnimator;  // the give-up view's Zidudi
 
     // true: a continue was bought; false: the player gave up. Called once, before
     // the popup starts closing. The owner adds its handler to what is there.

@@ -12,7 +12,13 @@
 #include "foundation/texts/TextId.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "foundation/events/EventsAchievements.h"
+#include "foundation/events/EventsTutorial.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/ItemCommands.h"
+#include "services/achievements/AchievementTriggerId.h"
 #include "platform/ui/Text.h"
+#include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/analytics/GameStatsModule.h"
 #include "ui/framework/buttons/BtnText.h"
@@ -23,6 +29,8 @@
 #include "ui/popups/level/BuyBoosterPopup.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
+#include "ui/screens/hotelview/StartLevelBoosterPane.h"
+#include "ui/screens/level/PopupGoalPane.h"
 
 namespace View::Popups {
 
@@ -48,16 +56,18 @@ const char* CauseName(StartLevelCause cause) {
     return "playButton";
 }
 
-template <class T>
-T* Part(Platform::GameObject* pane, std::string_view name) {
-    if (!pane) return nullptr;
-    Platform::Transform* child = pane->transform().Find(name);
-    return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
+constexpr int32_t closeStartLevelPopupAction = 91;
 
-void SetActive(Platform::GameObject* pane, std::string_view name, bool active) {
-    if (!pane) return;
-    if (Platform::Transform* child = pane->transform().Find(name)) child->gameObject().SetActive(active);
+constexpr PlayerItemId boosterOrder[] = {PlayerItemId::speedBooster, PlayerItemId::timeBooster,
+                                         PlayerItemId::moneyBooster};
+
+Model::AchievementsModel::AchievementTriggerId UsedTrigger(PlayerItemId id) {
+    using Model::AchievementsModel::AchievementTriggerId;
+    switch (id) {
+        case PlayerItemId::speedBooster: return AchievementTriggerId::speedBoosterUsed;
+        case PlayerItemId::timeBooster: return AchievementTriggerId::timeBoosterUsed;
+        default: return AchievementTriggerId::moneyBoosterUsed;
+    }
 }
 
 int CoinFlip() {
@@ -78,7 +88,6 @@ void StartLevelPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("upgradesBtn", &StartLevelPopup::upgradesBtn)
         .Field("upgradesBtnTooltipAnchor", &StartLevelPopup::upgradesBtnTooltipAnchor)
         .Field("goalsTxt", &StartLevelPopup::goalsTxt)
-        .Field("goalTxt", &StartLevelPopup::goalTxt)
         .Field("popupGoalPane", &StartLevelPopup::popupGoalPane)
         .Field("boostersTxt", &StartLevelPopup::boostersTxt)
         .Field("startBtn", &StartLevelPopup::startBtn)
@@ -103,12 +112,12 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
     cause = why;
     openAfterLose = afterLose;
 
-    boosterState.Refresh(*app);
-    for (PlayerItemId id : StartLevelBoosters::order) {
-        if (auto* button = Part<Core::Components::Basic::Btn>(PaneOf(id), "Button"))
-            subscriptions += button->onClick.Subscribe([this, id] { ToggleBooster(id); });
+    for (PlayerItemId id : boosterOrder) {
+        View::Components::StartLevelBoosterPane* pane = PaneOf(id);
+        if (!pane) continue;
+        pane->Init(*app, id);
+        subscriptions += pane->onNotEnoughBooster.Subscribe([this, id] { RunGuarded([this, id] { OpenBuyBoosterPopup(id); }); });
     }
-    RefreshBoosterPanes();
 
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { CancelPopup(); });
     if (auto* w = wrapper.Get())
@@ -121,8 +130,8 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
             GoInSubtask(info.task());
         });
     }
-    if (auto* button = upgradesBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnUpgradesBtn(); });
-    if (auto* button = startBtn.Get()) subscriptions += button->onClick.Subscribe([this] { TryStartLevel(); });
+    if (auto* button = upgradesBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnUpgradesBtn(); }); });
+    if (auto* button = startBtn.Get()) subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { TryStartLevel(); }); });
 
     using Core::Nls::TextId;
     if (auto* text = titleTxt.Get()) text->SetText(TextId::Universal_level.GetText(level));
@@ -135,12 +144,12 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
         text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
         if (!hard) text->SetText("");
     }
-    if (auto* text = goalTxt.Get()) text->SetText(levelMeta ? std::to_string(levelMeta->goal().value) : "");
-    if (levelMeta) {
-        SetActive(popupGoalPane.Get(), "NoBanish", levelMeta->noBanish());
-        SetActive(popupGoalPane.Get(), "NoTrash", levelMeta->noTrash());
-        SetActive(popupGoalPane.Get(), "NoExpire", levelMeta->noExpire());
-    }
+    if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, std::nullopt);
+
+    // The lesson closes the popup its own way, without onCancel.
+    Model::GameEvents::Events::TutorialActionEvent::AddOneHandler(
+        gameObject(), static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(closeStartLevelPopupAction),
+        [this] { CloseByTutorial(); });
 
     tips.clear();
     if (openAfterLose) ShowAfterLoseTip();
@@ -148,7 +157,6 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
 
     // At every showing, after the tip of the first one, so its id is counted.
     subscriptions += onShown.Subscribe([this] {
-        RefreshBoosterPanes();
         if (pendingTip) {
             auto tip = std::move(pendingTip);
             pendingTip = nullptr;
@@ -164,7 +172,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
     Initialized();
 }
 
-Platform::GameObject* StartLevelPopup::PaneOf(PlayerItemId boosterId) const {
+View::Components::StartLevelBoosterPane* StartLevelPopup::PaneOf(PlayerItemId boosterId) const {
     switch (boosterId) {
         case PlayerItemId::speedBooster: return speedBoosterPane.Get();
         case PlayerItemId::timeBooster: return timeBoosterPane.Get();
@@ -173,43 +181,40 @@ Platform::GameObject* StartLevelPopup::PaneOf(PlayerItemId boosterId) const {
     }
 }
 
-void StartLevelPopup::RefreshBoosterPanes() {
-    if (!app || !app->player()) return;
-    boosterState.Refresh(*app);
-    for (PlayerItemId id : StartLevelBoosters::order) {
-        const StartLevelBoosters::Slot& slot = boosterState.slot(id);
-        Platform::GameObject* pane = PaneOf(id);
-        SetActive(pane, "Lock", slot.locked);
-        SetActive(pane, "Check", !slot.locked && slot.activated);
-        SetActive(pane, "Plus", !slot.locked && slot.amount() < 1);
-        SetActive(pane, "Count", !slot.locked && slot.amount() > 0);
-        if (auto* count = Part<Platform::Text>(pane, "Count/Text")) count->SetText(std::to_string(slot.amount()));
-        if (auto* button = Part<Core::Components::Basic::Btn>(pane, "Button")) button->SetInteractable(!slot.locked);
-    }
-}
-
 void StartLevelPopup::ToggleBooster(PlayerItemId boosterId) {
     if (state() != Core::UI::UITaskState::running) return;
-    switch (boosterState.OnTap(boosterId)) {
-        case StartLevelBoosters::Tap::ignored: return;
-        case StartLevelBoosters::Tap::toggled: RefreshBoosterPanes(); return;
-        case StartLevelBoosters::Tap::notEnough: OpenBuyBoosterPopup(boosterId); return;
-    }
+    if (View::Components::StartLevelBoosterPane* pane = PaneOf(boosterId))
+        if (auto* button = pane->mainBtn.Get()) button->Press();
 }
 
-Model::Game::ActiveBoosters StartLevelPopup::GetActiveBoosters() const { return boosterState.Active(); }
+Model::Game::ActiveBoosters StartLevelPopup::GetActiveBoosters() const {
+    const auto on = [this](PlayerItemId id) {
+        const View::Components::StartLevelBoosterPane* pane = PaneOf(id);
+        return pane && pane->isActivated();
+    };
+    Model::Game::ActiveBoosters active;
+    active.speedBooster = on(PlayerItemId::speedBooster);
+    active.timerBooster = on(PlayerItemId::timeBooster);
+    active.moneyBooster = on(PlayerItemId::moneyBooster);
+    return active;
+}
 
 void StartLevelPopup::TryStartLevel() {
     if (IsFinishingOrFinished() || !app) return;
-    if (app->shortcuts->LivesContextNow().IsZeroLives()) {
+    if (Core::Commands::ShortcutsOf(*app).LivesContextNow().IsZeroLives()) {
         NoLivesPopup& noLives = NoLivesPopup::Create();
         noLives.Init(*app);
         GoIn(noLives.task());
         return;
     }
-    boosterState.Refresh(*app);
-    const Model::Game::ActiveBoosters chosen = boosterState.Spend(*app);
-    onStartLevel(chosen);
+    for (PlayerItemId id : boosterOrder) {
+        const View::Components::StartLevelBoosterPane* pane = PaneOf(id);
+        if (!pane || !pane->shouldSpendItem()) continue;
+        Core::Commands::Main::SpendItemCommand spend(id, 1);
+        app->commands->ExecuteOrFail(spend);
+        Model::GameEvents::Events::AchievementTriggerEvent::Fire(UsedTrigger(id));
+    }
+    onStartLevel(GetActiveBoosters());
     HideAndClose();
 }
 
@@ -245,9 +250,9 @@ void StartLevelPopup::ShowTipOnce(std::function<void()> tip) { pendingTip = std:
 void StartLevelPopup::ShowUpgradeTip() {
     Model::Players::Player* player = app->player();
     if (!player) return;
-    const int32_t coins = app->shortcuts->hotelCoinAmount();
-    const int32_t gems = app->shortcuts->gemAmount();
-    if (!app->shortcuts->playerHotel().CanBuyRecommendedUpgrade(coins, gems)) return;
+    const int32_t coins = Core::Commands::ShortcutsOf(*app).hotelCoinAmount();
+    const int32_t gems = Core::Commands::ShortcutsOf(*app).gemAmount();
+    if (!Core::Commands::ShortcutsOf(*app).playerHotel().CanBuyRecommendedUpgrade(coins, gems)) return;
     ShowTipOnce([this] {
         Platform::Transform* anchor = upgradesBtnTooltipAnchor.Get();
         if (!anchor) return;
@@ -261,12 +266,12 @@ void StartLevelPopup::ShowUpgradeTip() {
 }
 
 void StartLevelPopup::ShowAfterLoseTip() {
-    if (app->shortcuts->playerHotel().currentLevelAttempt % 2 == 0) return;
+    if (Core::Commands::ShortcutsOf(*app).playerHotel().currentLevelAttempt % 2 == 0) return;
     ShowTipOnce([this] {
         const PlayerItemId chosen = IsCoinsGoal(levelMeta.get()) ? PlayerItemId::moneyBooster
                                     : CoinFlip() == 1 ? PlayerItemId::timeBooster
                                                                             : PlayerItemId::speedBooster;
-        if (!boosterState.slot(chosen).locked) ShowBoosterAfterLoseTooltip(chosen);
+        if (const auto* pane = PaneOf(chosen); pane && !pane->isLocked()) ShowBoosterAfterLoseTooltip(chosen);
     });
 }
 
@@ -280,10 +285,9 @@ void StartLevelPopup::ShowBoosterAfterLoseTooltip(PlayerItemId boosterId) {
     }
     if (state() != Core::UI::UITaskState::running) return;
     tips.emplace_back(id);
-    Platform::GameObject* pane = PaneOf(boosterId);
+    const View::Components::StartLevelBoosterPane* pane = PaneOf(boosterId);
     if (!pane) return;
-    Platform::Transform* anchor = pane->transform().Find("TooltipAnchor");
-    SimpleTextTooltip::ShowAndHideAt(anchor ? *anchor : pane->transform(),
+    SimpleTextTooltip::ShowAndHideAt(pane->TooltipAnchor(),
                                      Core::Nls::NLS::GetText(std::string("Tooltips.") + id), tipSeconds,
                                      boosterTipTemplate);
 }

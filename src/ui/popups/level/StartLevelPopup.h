@@ -20,7 +20,6 @@
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/popups/PopupWrapper.h"
-#include "ui/popups/level/StartLevelBoosters.h"
 
 namespace Core {
 class App;
@@ -37,6 +36,10 @@ class GameObject;
 class Text;
 class Transform;
 }  // namespace Platform
+namespace View::Components {
+class PopupGoalPane;
+class StartLevelBoosterPane;
+}  // namespace View::Components
 
 namespace View::Popups {
 
@@ -46,11 +49,14 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/StartLevelPopup", "Popups/StartLevelHardPopup"};
     static constexpr const char* hardTemplatePath = "Popups/StartLevelHardPopup";
 
-    Platform::Ref<Platform::Text> titleTxt, goalsTxt, boostersTxt, difficultyTxt, goalTxt;
+    Platform::Ref<Platform::Text> titleTxt, goalsTxt, boostersTxt, difficultyTxt;
     Platform::Ref<Core::Components::Basic::Btn> closeBtn, boosterInfoBtn, upgradesBtn;
     Platform::Ref<Platform::Transform> upgradesBtnTooltipAnchor;
     Platform::Ref<Core::Components::Basic::BtnText> startBtn;
-    Platform::Ref<Platform::GameObject> popupGoalPane, speedBoosterPane, timeBoosterPane, moneyBoosterPane, doubleWinTag;
+    Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;
+    Platform::Ref<Platform::GameObject> doubleWinTag;
+    // In the order speed, time, money.
+    Platform::Ref<View::Components::StartLevelBoosterPane> speedBoosterPane, timeBoosterPane, moneyBoosterPane;
 
     Platform::Signal<Model::Game::ActiveBoosters> onStartLevel;
     Platform::Signal<> onCancel;
@@ -73,12 +79,12 @@ public:
     void OnUpgradesBtn();
     // Fails with "Unknown boosterId {0}" for an item that is not a pre-level booster.
     void ShowBoosterAfterLoseTooltip(Model::Players::PlayerItemId boosterId);
-    // A tap on a booster: switches it when owned (or granted by the lesson), else
-    // offers to buy it; a locked one does nothing.
+    // A tap on a booster's pane: switches it when owned (or granted by the lesson),
+    // else offers to buy it; a locked one does nothing.
     void ToggleBooster(Model::Players::PlayerItemId boosterId);
+    // The panes' switched-on boosters (one the lesson grants counts).
     Model::Game::ActiveBoosters GetActiveBoosters() const;
-
-    const StartLevelBoosters& boosters() const { return boosterState; }
+    View::Components::StartLevelBoosterPane* PaneOf(Model::Players::PlayerItemId boosterId) const;
     // The ids of the tips shown while the popup is open ("needUpgrade", "levelLose...").
     const std::vector<std::string>& tooltipsOpened() const { return tips; }
 
@@ -92,13 +98,10 @@ protected:
     bool openAfterLose = false;
 
 private:
-    Platform::GameObject* PaneOf(Model::Players::PlayerItemId boosterId) const;
-    void RefreshBoosterPanes();
     void ShowTipOnce(std::function<void()> tip);
     void ShowUpgradeTip();
     void ShowAfterLoseTip();
 
-    StartLevelBoosters boosterState;
     std::function<void()> pendingTip;  // shown at the first showing
     std::vector<std::string> tips;
     Platform::SubscriptionBag subscriptions;

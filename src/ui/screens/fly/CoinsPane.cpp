@@ -1,14 +1,16 @@
 #include "ui/screens/fly/CoinsPane.h"
 
 #include "common/App.h"
+#include "data/player/Player.h"
+#include "foundation/core/log/Errors.h"
 #include "data/tables/Hotels.h"
 #include "foundation/texts/TextId.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"
-#include "platform/ui/Text.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/audio/Sounds.h"
 #include "ui/framework/buttons/Btn.h"
@@ -49,7 +51,12 @@ void CoinsPane::ShowTooltip() {
         tooltip->Init(Core::Nls::TextId::Tooltips_coinsIcon.GetText(), tooltipSeconds).ShowTooltip();
 }
 
-void CoinsPane::Init(Core::App& owner) { Init(owner, owner.shortcuts->currentRegionId()); }
+void CoinsPane::Init(Core::App& owner) {
+    if (owner.shortcuts) return Init(owner, owner.shortcuts->currentRegionId());
+    Model::Players::Player* player = owner.player();
+    if (!player) throw Core::Utils::NullReferenceError("The player is not loaded");
+    Init(owner, Model::GameData::Hotels::GetRegionIdByHotelId(player->progress.hotels.currentHotelId));
+}
 
 void CoinsPane::Init(Core::App& owner, int region) {
     regionId = region;
@@ -76,7 +83,8 @@ void CoinsPane::InitFlyGroupPaneAnimator() {
     animator.itemsFromDelta = [](int value) { return value / coinsPerIcon; };
     animator.slotTag = slotTag;
     if (enableSounds && !landingSound.IsSubscribed())
-        landingSound = animator.onIconReachedDestination.Subscribe([] { Core::Managers::Audio::Sounds::PlayFlyCoinsReward(); });
+        landingSound =
+            animator.onIconReachedDestination.Subscribe([] { Core::Managers::Audio::Sounds::PlayFlyCoinsReward(); });
 }
 
 void CoinsPane::OnDestroy() { landingSound.Dispose(); }

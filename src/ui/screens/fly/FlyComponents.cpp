@@ -6,6 +6,8 @@
 #include "ui/screens/fly/FlyGroupAnimatorImpl.h"
 #include "ui/screens/fly/FlyGroupPaneAnimator.h"
 #include "ui/screens/fly/GemsPane.h"
+#include "ui/screens/fly/HotelUpgradeImages.h"
+#include "ui/screens/fly/IconsSet.h"
 #include "ui/screens/fly/LivesPane.h"
 
 namespace View::Screen {
@@ -18,6 +20,8 @@ void RegisterFlyComponents(Platform::ComponentRegistry& registry) {
     View::Components::CoinsPane::Register(registry);
     View::Components::GemsPane::Register(registry);
     View::Components::LivesPane::Register(registry);
+    View::Components::HotelUpgradeImages::Register(registry);
+    View::Components::IconsSet::Register(registry);
 }
 
 }  // namespace View::Screen

@@ -73,7 +73,8 @@ Platform::Transform& FlyGroup::CreateTemporaryObjectAt(Platform::Vector2 screenP
     auto* object = Platform::GameObject::Create("FlyGroupSource");
     const Platform::Vector2 world = ScreenToWorld(screenPoint);
     object->transform().SetPosition({world.x, world.y, 0});
-    DestroyLater(Platform::Ref<Platform::GameObject>(object), temporaryObjectSeconds).Forget(Platform::CancelReport::ignore);
+    DestroyLater(Platform::Ref<Platform::GameObject>(object), temporaryObjectSeconds)
+        .Forget(Platform::CancelReport::ignore);
     return object->transform();
 }
 

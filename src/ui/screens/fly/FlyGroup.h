@@ -1,7 +1,7 @@
 #pragma once
 // One flying-reward animation: how much it brings, where its icons come out and how
 // they look. A value: copies share the group's completion, which ends when the last
-// icon has been counted, or cancelled when the source object goes first.
+// icon has been counted, or cancelled when the source object or the pane goes first.
 //
 //   co_await app.flyHub->coins.TriggerAnim(FlyGroup::Coins(delta, sourceRect));
 
@@ -46,10 +46,10 @@ struct FlyGroup {
     // The pane's number when the group starts: what it was before the reward was credited.
     std::optional<int> numberOverride;
     std::optional<double> numberOverrideDouble;
-    // A picture whose sprite, colour and size the flying icons take instead of the animator's.
+    // A picture whose sprite and colour the flying icons take instead of the animator's.
     Platform::Ref<Platform::RectTransform> spawnIconOverride;
     std::optional<float> spawnIconScale;
-    float maxRotation = 0;  // degrees either way while the icons scatter
+    float maxRotation = 0;                           // degrees either way while the icons scatter
     Platform::Ref<Platform::GameObject> hideSource;  // hidden when the group starts
 
     static FlyGroup Coins(int delta, Platform::Transform& source, Platform::Camera* camera = nullptr,

@@ -22,37 +22,33 @@
 namespace Core::Components::Fx::FlyIcons {
 namespace {
 
-using Platform::Ref;
 using Platform::RectTransform;
+using Platform::Ref;
 using Platform::Transform;
 using Platform::TweenManager;
 using Platform::Vector2;
 using Platform::Vector3;
 
-int32_t ClockSeed() {
-    return int32_t(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff);
-}
+int32_t ClockSeed() { return int32_t(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff); }
 
 Vector3 Times(Vector3 scale, float k) { return {scale.x * k, scale.y * k, scale.z}; }
 
 Platform::Tween MoveTo(Ref<Transform> icon, Vector3 to, float duration, Platform::Ease ease) {
-    auto tween = TweenManager::Main().To<Vector3>(
-        [icon] { return icon ? icon->position() : Vector3{}; },
-        [icon](Vector3 value) {
-            if (icon) icon->SetPosition(value);
-        },
-        to, duration);
+    auto tween = TweenManager::Main().To<Vector3>([icon] { return icon ? icon->position() : Vector3{}; },
+                                                  [icon](Vector3 value) {
+                                                      if (icon) icon->SetPosition(value);
+                                                  },
+                                                  to, duration);
     tween.SetEase(ease);
     return tween;
 }
 
 Platform::Tween ScaleTo(Ref<Transform> icon, Vector3 to, float duration, Platform::Ease ease) {
-    auto tween = TweenManager::Main().To<Vector3>(
-        [icon] { return icon ? icon->localScale() : Vector3{}; },
-        [icon](Vector3 value) {
-            if (icon) icon->SetLocalScale(value);
-        },
-        to, duration);
+    auto tween = TweenManager::Main().To<Vector3>([icon] { return icon ? icon->localScale() : Vector3{}; },
+                                                  [icon](Vector3 value) {
+                                                      if (icon) icon->SetLocalScale(value);
+                                                  },
+                                                  to, duration);
     tween.SetEase(ease);
     return tween;
 }
@@ -154,15 +150,17 @@ Platform::Task<void> FlyGroupAnimatorImpl::Run(const FlyGroup& group) {
             animator->flyingNumDouble = 0;
         }
     });
+    // Killed with the pane before its end: the group's wait ends cancelled, so whoever
+    // awaits it is not kept waiting while its source lives on.
+    sequence.OnKill([trigger] { trigger->SetCancel(); });
     if (auto* hidden = group.hideSource.Get()) hidden->SetActive(false);
     return group.task;
 }
 
-void FlyGroupAnimatorImpl::SpawnIcon(Platform::Sequence& sequence, const FlyGroup& group, Vector2 start,
-                                     Vector3 target, float startAt) {
+void FlyGroupAnimatorImpl::SpawnIcon(Platform::Sequence& sequence, const FlyGroup& group, Vector2 start, Vector3 target,
+                                     float startAt) {
     Transform* parent = targetRect ? targetRect->parent() : &transform();
     Platform::GameObject& made = Platform::UITemplates::Instantiate(iconTemplatePath, parent);
-    auto* icon = dynamic_cast<RectTransform*>(&made.transform());
     const Ref<RectTransform>& pictureSource = group.spawnIconOverride ? group.spawnIconOverride : spawnIcon;
     if (auto* picture = made.GetComponent<Platform::Image>()) {
         if (const auto* from = PictureOf(pictureSource)) {
@@ -171,11 +169,8 @@ void FlyGroupAnimatorImpl::SpawnIcon(Platform::Sequence& sequence, const FlyGrou
             picture->preserveAspect = from->preserveAspect;
         }
     }
-    if (icon && pictureSource) {
-        const Platform::Rect size = pictureSource->rect();
-        icon->SetSizeDelta({size.width, size.height});
-    }
-    if (auto* canvas = made.GetComponent<Platform::Canvas>()) canvas->SetSortOrder(Platform::CanvasSortOrder::viewFlying);
+    if (auto* canvas = made.GetComponent<Platform::Canvas>())
+        canvas->SetSortOrder(Platform::CanvasSortOrder::viewFlying);
 
     const float k = group.spawnIconScale.value_or(1.0f);
     Ref<Transform> flying(&made.transform());
@@ -189,7 +184,8 @@ void FlyGroupAnimatorImpl::SpawnIcon(Platform::Sequence& sequence, const FlyGrou
             : group.TransformPoint({c.x, c.y, 0});
     const float r = Platform::GlobalRandom::Range(-group.maxRotation, group.maxRotation);
 
-    sequence.Insert(startAt, MoveTo(flying, {scatter.x, scatter.y, target.z}, scatterDuration, Platform::Ease::outQuint));
+    sequence.Insert(startAt,
+                    MoveTo(flying, {scatter.x, scatter.y, target.z}, scatterDuration, Platform::Ease::outQuint));
     sequence.Insert(startAt, ScaleTo(flying, Times(scatterItemScale, k), scatterDuration, Platform::Ease::outQuint));
     sequence.Insert(startAt, RotateTo(flying, r, scatterDuration));
     const float flyAt = startAt + scatterDuration + waitDuration;

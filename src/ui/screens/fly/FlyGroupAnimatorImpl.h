@@ -45,7 +45,8 @@ public:
     Platform::Ref<Platform::RectTransform> targetRect;
     // The pane's icon, which swells while icons arrive.
     Platform::Ref<Platform::RectTransform> targetIcon;
-    // The picture the flying icons copy (sprite, colour, size).
+    // The picture whose sprite and colour the flying icons take; their size is the icon
+    // template's.
     Platform::Ref<Platform::RectTransform> spawnIcon;
 
     // Raised once per icon that lands.

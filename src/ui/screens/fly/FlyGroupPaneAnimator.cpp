@@ -15,7 +15,8 @@ void FlyGroupPaneAnimator::SubscribeToSourceProperty(Platform::Text& text,
                                                      const Platform::ReadOnlyReactiveProperty<int>& property) {
     numberTxt = &text;
     Platform::ObjectSubscriptions::Bind(*this, property.Subscribe([this](int value) { OnUpdateItems(value); }));
-    Platform::ObjectSubscriptions::Bind(*this, number.Subscribe([this](int value) { UpdateNumberFromAnimation(value); }));
+    Platform::ObjectSubscriptions::Bind(*this,
+                                        number.Subscribe([this](int value) { UpdateNumberFromAnimation(value); }));
 }
 
 void FlyGroupPaneAnimator::SubscribeToSourcePropertyDouble(Platform::Text&,

@@ -19,7 +19,8 @@ public:
 
     // Binds the text to `number` and `number` to the count; both end with this object.
     void SubscribeToSourceProperty(Platform::Text& text, const Platform::ReadOnlyReactiveProperty<int>& property);
-    void SubscribeToSourcePropertyDouble(Platform::Text& text, const Platform::ReadOnlyReactiveProperty<double>& property);
+    void SubscribeToSourcePropertyDouble(Platform::Text& text,
+                                         const Platform::ReadOnlyReactiveProperty<double>& property);
 
     // Runs the group when this animator is shown and the group names no slot or this one's;
     // otherwise the result has completed already.

@@ -49,7 +49,8 @@ void AchievementBookBtn::Init(Core::App& owner) {
 }
 
 Platform::Task<void> AchievementBookBtn::UpdateEverySecond() {
-    const Platform::CancellationToken token = RoutineToken();
+    // For the button's life: the side-button pass hides and shows it again.
+    const Platform::CancellationToken token = gameObject().DestroyToken();
     for (;;) {
         co_await Platform::Delay(1, token);
         UpdateAttention();

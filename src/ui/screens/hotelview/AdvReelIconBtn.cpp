@@ -27,7 +27,8 @@ void AdvReelIconBtn::Init(Core::App& owner) {
 }
 
 Platform::Task<void> AdvReelIconBtn::UpdateEverySecond() {
-    const Platform::CancellationToken token = RoutineToken();
+    // For the button's life: the side-button pass hides and shows it again.
+    const Platform::CancellationToken token = gameObject().DestroyToken();
     for (;;) {
         co_await Platform::Delay(1, token);
         UpdateTimer();

@@ -7,6 +7,9 @@
 #include "ui/screens/hotelview/ChapterGiftIcon.h"
 #include "ui/screens/hotelview/ChapterProgressPane.h"
 #include "ui/screens/hotelview/StartLevelBoosterPane.h"
+#include "ui/screens/hotelview/FlyIcon.h"
+#include "ui/screens/hotelview/FxCanvas.h"
+#include "ui/screens/hotelview/SimpleFlyIndicator.h"
 #include "ui/screens/hotelview/StartLevelPane.h"
 
 namespace View::Screen {
@@ -21,6 +24,9 @@ void RegisterHotelViewComponents(Platform::ComponentRegistry& registry) {
     BoosterInfoPane::Register(registry);
     AdvReelIconBtn::Register(registry);
     AchievementBookBtn::Register(registry);
+    Fx::FlyIcon::Register(registry);
+    Fx::FxCanvas::Register(registry);
+    SimpleFlyIndicator::Register(registry);
 }
 
 }  // namespace View::Screen

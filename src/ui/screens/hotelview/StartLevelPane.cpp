@@ -6,6 +6,7 @@
 #include "common/AppRoutines.h"
 #include "data/player/Player.h"
 #include "data/tables/LevelMetas.h"
+#include "foundation/engine/animation/AnimatorExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -80,7 +81,8 @@ void StartLevelPane::SetCurrentLevelNum() {
 void StartLevelPane::SetLevelNum(int32_t level) {
     shown = level;
     bool hard = false;
-    if (app && app->player()) {
+    // A lesson's number below 1 names no level of the table: drawn as a normal one.
+    if (app && app->player() && level >= 1) {
         auto meta = Model::Level::LevelMetas::Get(app->shortcuts->hotelId(), level);
         hard = meta && meta->hard();
     }
@@ -107,10 +109,22 @@ Platform::Task<void> StartLevelPane::PlayNextLevelAnim() {
 }
 
 void StartLevelPane::InternalUpdateText(bool withAnim) {
-    if (withAnim && animator)
+    if (withAnim && animator && animator->isActiveAndEnabled()) {
         animator->SetTrigger(updateTextTrigger);
-    else
+        SwitchTextWhenShrunk().Forget(Platform::CancelReport::ignore);
+    } else {
         SetCurrentLevelNum();
+    }
+}
+
+Platform::Task<void> StartLevelPane::SwitchTextWhenShrunk() {
+    Platform::Ref<StartLevelPane> self(this);
+    Platform::Ref<Platform::Animator> anim(animator.Get());
+    // The clip raises its tag once the old number has shrunk away; a clip that never
+    // comes still gets the number written.
+    co_await Core::Utils::Engine::AnimationTools::AnimatorExtensions::GetTaskTrigger(*anim, textSwitchTag)
+        .TaskOrTimeout(1);
+    if (self) SetCurrentLevelNum();
 }
 
 void StartLevelPane::SetInteraction(bool interactable) {

@@ -32,6 +32,8 @@ namespace View::Components {
 class StartLevelPane : public Platform::Component {
 public:
     static constexpr const char* updateTextTrigger = "UpdateText";
+    // Raised by the switch's clip where the new number is to show.
+    static constexpr const char* textSwitchTag = "textSwitch";
 
     Platform::Ref<Core::Components::Basic::Btn> mainBtn;
     Platform::Ref<Platform::Animator> animator;
@@ -71,6 +73,7 @@ private:
     void PrepareForNormalAnim();
     void SetLevelNum(int32_t level);
     void InternalUpdateText(bool withAnim);
+    Platform::Task<void> SwitchTextWhenShrunk();
 
     Core::App* app = nullptr;
     int32_t shown = 0;

@@ -64,6 +64,7 @@ void SimpleHighlightsOverlay::Clear() {
     for (auto& object : made)
         if (object) Platform::GameObject::Destroy(object.Get());
     made.clear();
+    shown.clear();
 }
 
 bool SimpleHighlightsOverlay::AddElement(HighlightElemId id, bool showPointer) {
@@ -81,6 +82,7 @@ bool SimpleHighlightsOverlay::AddElement(HighlightElemId id, bool showPointer) {
     frame.SetSizeDelta(size);
     frame.SetAnchoredPosition(centre);
     made.emplace_back(&frame.gameObject());
+    shown.push_back(id);
     if (showPointer && pointerPattern) {
         Platform::RectTransform& pointer = CopyImage(*pointerPattern, *frames);
         // Under the element, pointing up at it.

@@ -62,9 +62,12 @@ public:
     Platform::Sequence HideAnim();
 
     int shownFrames() const { return static_cast<int>(made.size()); }
+    // The elements highlighted since the last Clear.
+    const std::vector<HighlightElemId>& shownElements() const { return shown; }
 
 private:
     std::vector<Platform::Ref<Platform::GameObject>> made;
+    std::vector<HighlightElemId> shown;
 };
 
 }  // namespace View::Components

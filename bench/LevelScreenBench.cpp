@@ -1,0 +1,176 @@
+// One frame of hotel 8 in the middle of a level, with the in-level screen on top, at
+// 1280 x 720 in SDL's software renderer (offscreen): the level plays itself until 14
+// guests are in the hotel, then each iteration runs and draws a frame of 1/30 s.
+// HOTEL_LEVEL_SCREEN_PICTURE=FILE.png saves the first measured frame (in the language
+// of HOTEL_LEVEL_SCREEN_LANG, en by default: en ru de fr es pt it pl).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "common/App.h"
+#include "common/Constants.h"
+#include "common/Main.h"
+#include "data/tables/DesignTables.h"
+#include "data/tables/Upgrades.h"
+#include "foundation/engine/animation/StateMachineTriggers.h"
+#include "foundation/texts/NLS.h"
+#include "hotel/HotelScene.h"
+#include "hotel/LevelLoop.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/Game.h"
+#include "level/runtime/GameGuests.h"
+#include "platform/Log.h"
+#include "platform/math/GlobalRandom.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderPhase.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/window/Window.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/SystemPopups.h"
+#include "ui/screens/HotelGameScreen.h"
+
+namespace {
+
+constexpr float frameStep = 1.0f / 30.0f;
+constexpr int hotelId = 8;
+constexpr int levelNum = 40;
+constexpr std::size_t guestsWanted = 14;
+constexpr int maxWarmUpFrames = 150 * 30;
+
+// What the in-level screen asks of the main controller, and nothing more.
+class ScreenMain final : public Core::Main {
+public:
+    Platform::GameObject& sceneObject() const override { return *object; }
+    Core::App& app() const override { return application; }
+    Core::UI::UITaskManager& taskManager() const override { return queue; }
+    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
+    bool hasHotelViewScreen() const override { return false; }
+    View::Screen::HotelGameScreen* hotelGameScreen() const override { return nullptr; }
+    Model::Game::Game* game() const override { return nullptr; }
+    World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
+    bool hasHotel() const override { return true; }
+    bool pause() const override { return false; }
+    Platform::GameObject& appModuleListenersHolder() const override { return *object; }
+    Platform::Signal<>& onAppModuleUpdate() override { return update; }
+    Platform::Task<void> StartApp(std::function<void()>) override { co_return; }
+    Platform::Task<void> HotelIntroAnim() override { co_return; }
+    void StartButtonClicked() override {}
+    View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>,
+                                                         bool) override {
+        throw std::logic_error("no level road in the benchmark");
+    }
+    void ShowStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>, bool) override {}
+    Platform::Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) override { co_return; }
+    Platform::Task<void> StartPlayerLevel(Core::PlayerLevelStart) override { co_return; }
+    Platform::Task<void> StartPlayerLevel2(Core::PlayerLevelStart, std::optional<Model::Level::CustomLevelStart>) override {
+        co_return;
+    }
+    void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart&) override {}
+    Platform::Task<void> StartCustomLevel(Model::Level::CustomLevelStart) override { co_return; }
+    void AskExitLevel() override {}
+    void LevelWin() override {}
+    void LevelLoseButMayRecover() override {}
+    void ScenarioCreationFailed() override {}
+    Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override { co_return; }
+    Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override { co_return; }
+    void RestartApp() override {}
+    Platform::Task<void> SwitchHotel(int32_t, Core::SwitchHotelContext) override { co_return; }
+    Platform::Sequence CreateSequence() override { return Platform::TweenManager::Main().CreateSequence(); }
+    Platform::Sequence CreateHotelSequence() override { return Platform::TweenManager::Main().CreateSequence(); }
+    Platform::Task<void> WaitForSecondsTask(float) override { co_return; }
+
+private:
+    mutable Core::App application;
+    mutable Core::UI::UITaskManagerImpl queue;
+    Platform::GameObject* object = Platform::GameObject::Create("Main");
+    Platform::Signal<> update;
+};
+
+struct Scene {
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<HotelApp::LevelLoop> levels;
+    std::unique_ptr<ScreenMain> main;
+    std::size_t guests = 0;
+};
+
+Core::Nls::Lang PictureLang() {
+    const char* lang = std::getenv("HOTEL_LEVEL_SCREEN_LANG");
+    const std::string name = lang ? lang : "en";
+    static const char* names[] = {"en", "ru", "de", "fr", "es", "pt", "it", "pl"};
+    for (int i = 0; i < 8; ++i)
+        if (name == names[i]) return static_cast<Core::Nls::Lang>(i);
+    return Core::Nls::Lang::en;
+}
+
+Scene& Hotel8WithScreen() {
+    static Scene scene;
+    static bool built = false;
+    if (built) return scene;
+    built = true;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Platform::SetConsoleLogEnabled(false);
+    Core::Constants::Initialize();
+    Model::GameData::DesignTables::Init();
+    Core::Nls::NLS::SetLang(PictureLang());
+    Core::Utils::Engine::AnimationTools::RegisterStateMachineTriggers();
+    View::Popups::RegisterSystemPopups();
+    Platform::GlobalRandom::InitState(hotelId);
+    Platform::WindowOptions options;
+    options.software = true;
+    options.vsync = false;
+    options.fixedStep = frameStep;
+    scene.window = std::make_unique<Platform::Window>(options);
+    Platform::RenderPhase::SetBackend(&scene.window->backend());
+    static const Core::App app;
+    HotelApp::LoadHotelScene(hotelId, Model::Director::Upgrades::ActiveUpgrades(
+                                          Model::GameData::Upgrades::GetRecommendUpgrades(hotelId, levelNum)),
+                             app);
+    HotelApp::LevelLoop::Options levelOptions;
+    levelOptions.hotelId = hotelId;
+    levelOptions.levelNum = levelNum;
+    levelOptions.seed = hotelId;
+    levelOptions.autoplay = true;
+    scene.levels = std::make_unique<HotelApp::LevelLoop>(nullptr, levelOptions);
+    scene.main = std::make_unique<ScreenMain>();
+    bool screenMade = false;
+    for (int frame = 0; frame < maxWarmUpFrames; ++frame) {
+        Platform::FrameLoop::RunFrame(frameStep);
+        scene.levels->AfterFrame();
+        Model::Game::Game* game = scene.levels->game();
+        if (!game) continue;
+        if (!screenMade && game->isPlaying()) {
+            View::Screen::HotelGameScreen::Create(*scene.main, *game);
+            screenMade = true;
+        }
+        if (game->guests.all.size() >= guestsWanted) break;
+    }
+    if (Model::Game::Game* game = scene.levels->game()) scene.guests = game->guests.all.size();
+    return scene;
+}
+
+void BM_LevelScreenFrame_Software(benchmark::State& state) {
+    Scene& scene = Hotel8WithScreen();
+    const char* picture = std::getenv("HOTEL_LEVEL_SCREEN_PICTURE");
+    bool saved = picture == nullptr;
+    for (auto _ : state) {
+        scene.window->PollEvents();
+        Platform::FrameLoop::RunFrame(frameStep);
+        scene.levels->AfterFrame();
+        scene.window->Present();
+        if (!saved) {
+            scene.window->SaveScreenshot(picture);
+            saved = true;
+        }
+    }
+    state.counters["guests"] = double(scene.guests);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LevelScreenFrame_Software)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,64 @@
+#include "ui/screens/PreviewMain.h"
+
+#include <stdexcept>
+
+#include "common/App.h"
+#include "common/AppProxy.h"
+#include "data/player/Player.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "level/runtime/CustomLevelStart.h"
+#include "platform/scene/GameObject.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "ui/framework/tasks/UITaskManager.h"
+
+namespace View::Screen {
+
+PreviewMain::PreviewMain(int32_t hotelId, int32_t level)
+    : record(std::make_shared<Core::App>()),
+      proxy(std::make_shared<Core::AppLifetime::AppProxyImpl>(record.get())),
+      previewPlayer(std::make_shared<Model::Players::Player>("preview")),
+      queue(std::make_unique<Core::UI::UITaskManagerImpl>()),
+      holder(Platform::GameObject::Create("PreviewMain")) {
+    Platform::GameObject::DontDestroyOnLoad(holder.Get());
+    auto& hotels = previewPlayer->progress.hotels;
+    hotels.AdmUnlockHotel(hotelId);
+    hotels.currentHotelId = hotelId;
+    hotels.GetCurrentPlayerHotel().level = level;
+    hotels.GetCurrentPlayerHotel().chapterLevel = level;
+    record->playerProxy->SetPlayer(previewPlayer);
+    record->shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(proxy, record->playerProxy);
+}
+
+PreviewMain::~PreviewMain() {
+    if (holder) Platform::GameObject::Destroy(holder.Get());
+}
+
+Platform::GameObject& PreviewMain::sceneObject() const { return *holder.Get(); }
+
+Core::UI::UITaskManager& PreviewMain::taskManager() const { return *queue; }
+
+Platform::Task<void> PreviewMain::StartApp(std::function<void()>) { return Platform::CompletedTask(); }
+Platform::Task<void> PreviewMain::HotelIntroAnim() { return Platform::CompletedTask(); }
+
+View::Popups::StartLevelPopup& PreviewMain::CreateStartLevelPopup(View::Popups::StartLevelCause,
+                                                                  std::function<void()>, bool) {
+    throw std::logic_error("a preview starts no level");
+}
+
+Platform::Task<void> PreviewMain::StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) {
+    return Platform::CompletedTask();
+}
+Platform::Task<void> PreviewMain::StartPlayerLevel(Core::PlayerLevelStart) { return Platform::CompletedTask(); }
+Platform::Task<void> PreviewMain::StartPlayerLevel2(Core::PlayerLevelStart,
+                                                    std::optional<Model::Level::CustomLevelStart>) {
+    return Platform::CompletedTask();
+}
+Platform::Task<void> PreviewMain::StartCustomLevel(Model::Level::CustomLevelStart) { return Platform::CompletedTask(); }
+Platform::Task<void> PreviewMain::AdmFinishLevelAndExitToViewScreen() { return Platform::CompletedTask(); }
+Platform::Task<void> PreviewMain::ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) {
+    return Platform::CompletedTask();
+}
+Platform::Task<void> PreviewMain::SwitchHotel(int32_t, Core::SwitchHotelContext) { return Platform::CompletedTask(); }
+Platform::Task<void> PreviewMain::WaitForSecondsTask(float) { return Platform::CompletedTask(); }
+
+}  // namespace View::Screen

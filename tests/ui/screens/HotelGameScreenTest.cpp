@@ -1,0 +1,270 @@
+// The in-level screen over a running level: the goal bar's delayed display and its
+// tick, the pause button, the input blocker, Zev's hands and the lose highlights.
+#include <gtest/gtest.h>
+
+#include "common/TutorAppFlags.h"
+#include "foundation/events/EventsLevel.h"
+#include "foundation/events/GameEvents.h"
+#include "level/runtime/Game.h"
+#include "platform/container/ContainerBuilder.h"
+#include "platform/container/LifetimeScope.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "ui/framework/buttons/Btn.h"
+#include "ui/framework/tasks/SimpleUITask.h"
+#include "ui/screens/level/HighlightsOverlay.h"
+#include "LevelScreenFixture.h"
+
+using Model::Level::GoalType;
+using View::Components::HighlightElemId;
+
+namespace {
+
+class HotelGameScreenTest : public LevelScreenTest {
+protected:
+    // Adds to the counter that the goal type counts.
+    void Earn(GoalType type, int32_t n) {
+        switch (type) {
+            case GoalType::guests: game->values.Add(n, 0, 0, 0, 0, 0, 0); break;
+            case GoalType::coins: game->values.Add(0, 0, n, 0, 0, 0, 0); break;
+            case GoalType::likes: game->values.Add(0, 0, 0, n, 0, 0, 0); break;
+            case GoalType::smiles: game->values.Add(0, 0, 0, 0, n, 0, 0); break;
+            case GoalType::rooms: game->values.Add(0, 0, 0, 0, 0, 0, n); break;
+        }
+    }
+    void Seconds(float seconds) { pump.Advance(seconds); }
+};
+
+struct DelayCase {
+    GoalType goal;
+    bool moneyBooster;
+    float delay;
+};
+
+class GoalDelayTest : public HotelGameScreenTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(GoalDelayTest, TheBarFollowsTheCountersAfterItsDelayOfUnpausedLevelTime) {
+    const DelayCase c = GetParam();
+    meta->goalValue = Model::Level::LevelGoal(c.goal, 40);
+    boosters.moneyBooster = c.moneyBooster;
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    ASSERT_EQ(hud.shownGoalValue(), 0);
+
+    Earn(c.goal, 3);
+    Seconds(c.delay - 0.25f);
+    EXPECT_EQ(hud.shownGoalValue(), 0) << "not yet";
+    Seconds(0.3f);
+    EXPECT_EQ(hud.shownGoalValue(), 3);
+    EXPECT_EQ(hud.goalProgressTxt->text, "3");
+
+    // A pause holds the wait where it is.
+    Earn(c.goal, 2);
+    Seconds(0.5f);
+    game->time.SetPause(true);
+    Seconds(5);
+    EXPECT_EQ(hud.shownGoalValue(), 3) << "the paused level's time stood still";
+    game->time.SetPause(false);
+    Seconds(c.delay - 0.5f - 0.25f);
+    EXPECT_EQ(hud.shownGoalValue(), 3);
+    Seconds(0.3f);
+    EXPECT_EQ(hud.shownGoalValue(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, GoalDelayTest,
+                         ::testing::Values(DelayCase{GoalType::guests, false, 1.4f},
+                                           DelayCase{GoalType::guests, true, 1.4f},
+                                           DelayCase{GoalType::coins, false, 1.4f},
+                                           DelayCase{GoalType::coins, true, 2.0f},
+                                           DelayCase{GoalType::likes, true, 1.4f}));
+
+TEST_F(HotelGameScreenTest, TheTickPopsOnceWhenTheGoalIsReached) {
+    meta->goalValue = Model::Level::LevelGoal(GoalType::likes, 5);
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    EXPECT_EQ(hud.goalTargetTxt->text, "5");
+    EXPECT_FALSE(hud.goalCheckIcon->gameObject().activeSelf());
+
+    Earn(GoalType::likes, 4);
+    Seconds(1.5f);
+    EXPECT_FALSE(hud.goalTickShown());
+    Earn(GoalType::likes, 1);
+    Seconds(1.5f);
+    ASSERT_TRUE(hud.goalTickShown());
+    EXPECT_TRUE(hud.goalCheckIcon->gameObject().activeSelf());
+    EXPECT_FALSE(hud.goalTargetTxt->gameObject().activeSelf()) << "the tick takes the target's place";
+    Seconds(0.2f);
+    const float midPop = hud.goalCheckIcon->localScale().x;
+    EXPECT_GT(midPop, 1.0f) << "it grows towards 2.5 first";
+    Seconds(1);
+    EXPECT_FLOAT_EQ(hud.goalCheckIcon->localScale().x, 1.0f);
+
+    // Above the goal the bar follows, the pop does not come again.
+    Earn(GoalType::likes, 3);
+    Seconds(1.5f);
+    EXPECT_EQ(hud.shownGoalValue(), 8);
+    EXPECT_FLOAT_EQ(hud.goalCheckIcon->localScale().x, 1.0f);
+}
+
+TEST_F(HotelGameScreenTest, AGoalUpdateAfterTheScreenIsGoneDoesNothing) {
+    StartWithScreen(Plans({Plan(1, 60000)}));
+    Earn(GoalType::guests, 2);
+    Platform::GameObject::Destroy(&screen->gameObject());
+    Seconds(2);
+    EXPECT_FALSE(screen);
+    EXPECT_TRUE(uiErrors.empty());
+}
+
+TEST_F(HotelGameScreenTest, PauseOpensTheSettingsPopupOnlyWhileTheLevelPlays) {
+    std::vector<bool> canExitAsked;
+    View::Screen::LevelScreenPopups::Get().gameSettings = [&](Core::Main&, bool canExit) {
+        canExitAsked.push_back(canExit);
+        return Core::UI::SimpleUITask::FromWork([](auto) {});
+    };
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    EXPECT_FALSE(hud.userCanExit) << "not before the briefing strip has ended";
+
+    hud.pauseBtn->Press();
+    ASSERT_EQ(canExitAsked, std::vector<bool>{false});
+    EXPECT_TRUE(game->pause()) << "the level waits for the popup";
+    EXPECT_FALSE(hud.pauseBtn->interactable());
+
+    game->SetState(Model::Game::GameState::gameOver);
+    hud.pauseBtn->SetInteractable(true);
+    hud.pauseBtn->Press();
+    EXPECT_EQ(canExitAsked.size(), 1u) << "a tap after the game is over does nothing";
+}
+
+TEST_F(HotelGameScreenTest, WithoutTheSettingsPopupPauseAsksToLeaveOnceLeavingIsAllowed) {
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    hud.pauseBtn->Press();
+    EXPECT_EQ(fakeMain.exitAsked, 0);
+    hud.userCanExit = true;
+    hud.pauseBtn->Press();
+    EXPECT_EQ(fakeMain.exitAsked, 1);
+}
+
+Platform::Task<void> MarkEnd(Platform::Task<void> task, bool& ended) {
+    co_await std::move(task);
+    ended = true;
+}
+
+struct BriefingCase {
+    std::optional<std::string> lesson;
+    bool canExit;
+};
+
+class BriefingExitTest : public HotelGameScreenTest, public ::testing::WithParamInterface<BriefingCase> {};
+
+TEST_P(BriefingExitTest, LeavingIsOfferedOnceTheStripHasEndedExceptInTheFirstLesson) {
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    game->runningTutorId = GetParam().lesson;
+    bool ended = false;
+    MarkEnd(hud.ShowLevelBriefingStrip(), ended).Forget();
+    ASSERT_TRUE(pump.RunUntil([&] { return ended; }, 200)) << "the strip closes by itself";
+    EXPECT_EQ(hud.userCanExit, GetParam().canExit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, BriefingExitTest,
+                         ::testing::Values(BriefingCase{std::nullopt, true},
+                                           BriefingCase{std::string("tutorialLesson_02_Upgrades"), true},
+                                           BriefingCase{std::string("tutorialLesson_01_FirstLevel"), false}));
+
+TEST_F(HotelGameScreenTest, TheBlockerCoversTheLevelWhileItsInputIsOff) {
+    auto flags = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
+    fakeMain.application.resolver =
+        Platform::LifetimeScope::CreateRoot([&](Platform::ContainerBuilder& b) { b.RegisterInstance(flags); });
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    const auto blocked = [&] { return hud.gameBlockerObj->activeSelf(); };
+    EXPECT_FALSE(blocked());
+    EXPECT_TRUE(hud.topRightButtons->interactable);
+
+    flags->disableUiBtnInput.SetValue(true);
+    EXPECT_FALSE(blocked());
+    EXPECT_FALSE(hud.topRightButtons->interactable);
+    EXPECT_FALSE(hud.leftHandBtn->interactable());
+    flags->disableUiBtnInput.SetValue(false);
+    EXPECT_TRUE(hud.leftHandBtn->interactable());
+
+    flags->disableGameInput.SetValue(true);
+    EXPECT_TRUE(blocked());
+    EXPECT_FALSE(hud.topRightButtons->interactable);
+    flags->disableGameInput.SetValue(false);
+    game->SetState(Model::Game::GameState::gameOver);
+    EXPECT_TRUE(blocked()) << "a level that does not play takes no taps";
+}
+
+TEST_F(HotelGameScreenTest, AHandShowsItsItemAndATapDropsIt) {
+    meta->noTrashValue = true;
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    EXPECT_FALSE(hud.leftHandBtn->gameObject().activeSelf()) << "empty hands show no button";
+    EXPECT_FALSE(hud.rightHandBtn->gameObject().activeSelf());
+
+    game->zev->GrabItem(Model::Director::ItemId::esCoffee);
+    ASSERT_TRUE(hud.leftHandBtn->gameObject().activeSelf());
+    EXPECT_FALSE(hud.rightHandBtn->gameObject().activeSelf());
+    EXPECT_FALSE(hud.leftHandItemContainer->children().empty()) << "the coffee's picture as interface images";
+
+    hud.leftHandBtn->Press();
+    EXPECT_FALSE(game->zev->leftHandItem);
+    EXPECT_FALSE(hud.leftHandBtn->gameObject().activeSelf());
+    EXPECT_EQ(game->values.noTrashFails, 1) << "the drop counts against the restriction";
+}
+
+struct LoseCase {
+    const char* name;
+    Model::Game::GameGoalsStatus status;
+    float timeLeft;
+    int32_t guestsExpected;
+    bool guestOnScreen;
+    std::optional<HighlightElemId> highlighted;
+    int frames;  // the frame, and the pointer when it has one
+};
+
+Model::Game::GameGoalsStatus Failed(bool banish, bool trash, bool expire) {
+    Model::Game::GameGoalsStatus status;
+    status.gameOver = true;
+    status.noBanishRestrictionFailed = banish;
+    status.noTrashRestrictionFailed = trash;
+    status.noExpireRestrictionFailed = expire;
+    return status;
+}
+
+class LoseHighlightTest : public HotelGameScreenTest, public ::testing::WithParamInterface<LoseCase> {};
+
+TEST_P(LoseHighlightTest, TheHighlightNamesWhatLostTheLevel) {
+    const LoseCase& c = GetParam();
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    auto* entity = Platform::GameObject::Create("Station", &hud.transform(), Platform::TransformKind::rect);
+    entity->AddComponent<View::Components::HighlightElementId>()->elementId = int32_t(HighlightElemId::loseLevelEntity);
+    if (c.guestOnScreen) {
+        auto* guest = Platform::GameObject::Create("Guest", &hud.transform(), Platform::TransformKind::rect);
+        guest->AddComponent<View::Components::HighlightElementId>()->elementId = int32_t(HighlightElemId::loseLevelGuest);
+    }
+    game->time.levelTimeLeft = c.timeLeft;
+    game->guests.counter = c.guestsExpected;
+    hud.LoseGame(c.status);
+    auto* overlay = hud.highlightsOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->gameObject().activeSelf());
+    EXPECT_EQ(overlay->shownElements(), c.highlighted ? std::vector<HighlightElemId>{*c.highlighted}
+                                                      : std::vector<HighlightElemId>{});
+    EXPECT_EQ(overlay->shownFrames(), c.frames);
+
+    hud.HideHighlights();
+    Seconds(0.5f);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    EXPECT_EQ(overlay->shownFrames(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, LoseHighlightTest,
+    ::testing::Values(
+        LoseCase{"guestAndTrash", Failed(true, true, false), 30, 3, true, HighlightElemId::loseLevelGuest, 1},
+        LoseCase{"expiredWithoutGuest", Failed(false, false, true), 30, 3, false, HighlightElemId::loseLevelEntity, 1},
+        LoseCase{"trash", Failed(false, true, false), 30, 3, false, HighlightElemId::uiHands, 1},
+        LoseCase{"timeUp", Failed(false, false, false), 0, 3, false, HighlightElemId::uiGameTimer, 2},
+        LoseCase{"noGuestsLeft", Failed(false, false, false), 12, 0, false, HighlightElemId::uiGameScreenGuestCount, 2},
+        LoseCase{"unhandled", Failed(false, false, false), 12, 2, false, std::nullopt, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

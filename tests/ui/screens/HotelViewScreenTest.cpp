@@ -1,0 +1,212 @@
+// The hotel view screen: what a player's progress shows of it, the play button, the
+// periodic pass (every 0.5 s, the first after 0.1 s, the routine chain's part left out
+// while the admin popup is open), the HUD flags it follows, and its build label.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HotelViewFixture.h"
+#include "foundation/core/ServerTime.h"
+#include "foundation/core/platform/Platform.h"
+#include "foundation/texts/TimeFormatUtils.h"
+#include "platform/time/Clock.h"
+#include "data/player/Player.h"
+#include "ui/framework/buttons/BtnText.h"
+#include <chrono>
+#include "platform/ui/Text.h"
+#include "ui/framework/buttons/Btn.h"
+#include "ui/framework/buttons/RoundBtn.h"
+#include "ui/framework/tabs/MoveOffScreen.h"
+#include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/GemsPane.h"
+#include "ui/screens/hotelview/AdvReelIconBtn.h"
+#include "ui/screens/hotelview/StartLevelPane.h"
+
+using View::Screen::HotelViewScreen;
+using View::Screen::HudHooks;
+using SideButton = Core::AppModule::Routines::HotelViewSideButton;
+
+namespace {
+
+class HotelViewScreenTest : public HotelViewTest {
+protected:
+    HotelViewScreen& Open() {
+        auto& screen = Make<HotelViewScreen>("Screen/HotelViewScreen");
+        screen.Init(*main);
+        return screen;
+    }
+};
+
+TEST_F(HotelViewScreenTest, TheAvatarAndTheHotelsButtonShowFromTheirLevelsOfTheFurthestHotel) {
+    struct Case {
+        const char* what;
+        int32_t furthestHotel;
+        int32_t level;
+        bool avatar;
+        bool hotels;
+    };
+    const std::vector<Case> cases = {
+        {"a new player", 1, 1, false, false},
+        {"level 3", 1, 3, true, false},
+        {"level 9", 1, 9, true, false},
+        {"level 10", 1, 10, true, true},
+        {"a second hotel", 2, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->progress.hotels.AdmUnlockHotel(c.furthestHotel);
+        player->progress.hotels.GetMaxAvailableHotel().level = c.level;
+        HotelViewScreen& screen = Open();
+        EXPECT_EQ(screen.avatarPane->activeSelf(), c.avatar);
+        EXPECT_EQ(screen.hotelsBtn->gameObject().activeSelf(), c.hotels);
+        if (!c.hotels) {
+            EXPECT_FALSE(screen.hotelsBtnAttention->activeSelf());
+        }
+        EXPECT_TRUE(screen.initialized());
+        Platform::GameObject::Destroy(&screen.gameObject());
+        pump.Frames(1);
+    }
+}
+
+TEST_F(HotelViewScreenTest, ANewPlayerSeesLevelOneOnThePlayButtonWhichStartsTheLevel) {
+    HotelViewScreen& screen = Open();
+    EXPECT_EQ(screen.startLevelPane->shownLevel(), 1);
+    EXPECT_EQ(screen.startLevelPane->normalLevelTxt->text, "1");
+    EXPECT_FALSE(screen.seasonPassIconBtn->activeSelf());
+    EXPECT_FALSE(screen.admBtn->gameObject().activeSelf());
+    screen.startLevelPane->mainBtn->Press();
+    EXPECT_EQ(main->startButtonClicks, 1);
+}
+
+TEST_F(HotelViewScreenTest, ThePeriodicPassRunsEveryHalfSecondAndSkipsTheChainWhileTheAdminPopupIsOpen) {
+    std::function<void()> closeAdm;
+    HudHooks hooks;
+    hooks.isAdm = [] { return true; };
+    hooks.openAdmPopup = [&](bool, std::function<void()> onClosed) { closeAdm = std::move(onClosed); };
+    HudHooks::Install(hooks);
+    HotelViewScreen& screen = Open();
+    const int atStart = routines->sideButtonQuestions;
+
+    pump.Advance(0.05f);
+    EXPECT_EQ(routines->periodicPasses, 0);
+    pump.Advance(0.1f);
+    EXPECT_EQ(routines->periodicPasses, 1);
+    pump.Advance(1.0f);
+    EXPECT_EQ(routines->periodicPasses, 3);
+
+    ASSERT_TRUE(screen.admBtn->gameObject().activeSelf());
+    screen.admBtn->Press();
+    ASSERT_TRUE(screen.isAdmPopupOpen());
+    const int questionsBefore = routines->sideButtonQuestions;
+    pump.Advance(1.0f);
+    EXPECT_EQ(routines->periodicPasses, 3);
+    EXPECT_GT(routines->sideButtonQuestions, questionsBefore);
+
+    closeAdm();
+    pump.Advance(0.5f);
+    EXPECT_EQ(routines->periodicPasses, 4);
+    EXPECT_GT(questionsBefore, atStart);
+}
+
+TEST_F(HotelViewScreenTest, SideButtonsFollowTheirControllers) {
+    HotelViewScreen& screen = Open();
+    EXPECT_FALSE(screen.advReelIconBtn->gameObject().activeSelf());
+    EXPECT_FALSE(screen.cascadeProgressBar->activeSelf());
+    routines->visible[SideButton::advReel] = true;
+    routines->visible[SideButton::cascadeBar] = true;
+    pump.Advance(0.2f);
+    EXPECT_TRUE(screen.advReelIconBtn->gameObject().activeSelf());
+    EXPECT_TRUE(screen.cascadeProgressBar->activeSelf());
+    EXPECT_FALSE(screen.goldKittyIconBtn->activeSelf());
+}
+
+TEST_F(HotelViewScreenTest, TheBlockerThePanesAndTheSlideFollowTheHudFlags) {
+    HotelViewScreen& screen = Open();
+    EXPECT_FALSE(screen.gameBlockerObj->activeSelf());
+    flags->blocked.SetValue(true);
+    EXPECT_TRUE(screen.gameBlockerObj->activeSelf());
+    flags->blocked.SetValue(false);
+    EXPECT_FALSE(screen.gameBlockerObj->activeSelf());
+
+    flags->gems.SetValue(false);
+    EXPECT_FALSE(screen.gemsPane->gameObject().activeSelf());
+    EXPECT_TRUE(screen.coinsPane->gameObject().activeSelf());
+    flags->coins.SetValue(false);
+    EXPECT_FALSE(screen.coinsPane->gameObject().activeSelf());
+
+    auto* top = dynamic_cast<View::Components::OffScreen::MoveOffScreenByPivot*>(
+        screen.offScreenGroup->elements.front().Get());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->shown());
+    flags->visible.SetValue(false);
+    pump.Advance(0.5f);
+    EXPECT_FALSE(top->shown());
+    flags->visible.SetValue(true);
+    pump.Advance(0.5f);
+    EXPECT_TRUE(top->shown());
+}
+
+TEST_F(HotelViewScreenTest, TheBankOpensFromTheGemsPaneOnlyWhereTheBuildTakesPayments) {
+    int banks = 0;
+    HudHooks hooks;
+    hooks.openBankPopup = [&] {
+        ++banks;
+        return true;
+    };
+    HudHooks::Install(hooks);
+    HotelViewScreen& screen = Open();
+    screen.gemsPane->onClick.Invoke();
+    EXPECT_EQ(banks, 1);
+    Core::Managers::Platform::hasPayments = false;
+    screen.gemsPane->onClick.Invoke();
+    Core::Managers::Platform::hasPayments = true;
+    EXPECT_EQ(banks, 1);
+}
+
+TEST_F(HotelViewScreenTest, TheAdReelButtonCountsDownTheReelsTwelveHoursEvenAfterBeingHiddenAWhile) {
+    int64_t nowMs = 1'700'000'000'000;
+    Platform::Clock::SetUtcNow([&] { return nowMs; });
+    Core::Utils::ServerTime::SetTime(nowMs);
+    routines->visible[SideButton::advReel] = true;
+    HotelViewScreen& screen = Open();
+    auto& button = *screen.advReelIconBtn->mainBtn.Get();
+    EXPECT_EQ(button.text(), "");  // never activated: the template's text stays
+
+    player->advReel.lastActivation = Core::Utils::DateTimeOffset{nowMs - 3'600'000, 0};
+    pump.Advance(1.05f);
+    using Core::Utils::TimeFormatUtils;
+    EXPECT_EQ(button.text(), TimeFormatUtils::GetTimerTextShort(std::chrono::hours(11)));
+    nowMs += 60'000;
+    pump.Advance(1.05f);
+    EXPECT_EQ(button.text(), TimeFormatUtils::GetTimerTextShort(std::chrono::minutes(11 * 60 - 1)));
+
+    routines->visible[SideButton::advReel] = false;
+    pump.Advance(2.0f);
+    EXPECT_FALSE(screen.advReelIconBtn->gameObject().activeSelf());
+    nowMs += 11LL * 3'600'000;  // past the reel's end
+    routines->visible[SideButton::advReel] = true;
+    pump.Advance(1.05f);
+    EXPECT_TRUE(screen.advReelIconBtn->gameObject().activeSelf());
+    EXPECT_EQ(button.text(), "");  // the reel has closed
+    Platform::Clock::SetUtcNow(nullptr);
+}
+
+TEST(HotelViewBuildLabelTest, TheLabelNamesTheBranchAndTheBuildOrIsHidden) {
+    struct Case {
+        const char* json;
+        std::optional<std::string> label;
+    };
+    const std::vector<Case> cases = {
+        {R"({"branchName": "main", "buildNum": 412})", "Build: main #412"},
+        {R"({"branchName": "release/2.1", "buildNum": "77"})", "Build: release/2.1 #77"},
+        {R"({"branchName": "main"})", std::nullopt},
+        {R"({"buildNum": 3})", std::nullopt},
+        {"not json", std::nullopt},
+        {"[1, 2]", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HotelViewScreen::BuildLabel(c.json), c.label) << c.json;
+}
+
+}  // namespace
