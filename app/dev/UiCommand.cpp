@@ -12,6 +12,7 @@
 
 #include "dev/DevCommand.h"
 #include "dev/LevelPopupSamples.h"
+#include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
@@ -221,10 +222,6 @@ int Render(const Options& options) {
     if (file->objects.size() == 1 && IsWrappedPopup(*file, popupType)) {
         if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
     } else {
-        if (options.open) {
-            std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n", options.path.c_str());
-            return 2;
-        }
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
         // The hotel view is drawn as a new player sees it.
         if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
@@ -232,8 +229,16 @@ int Render(const Options& options) {
             static View::Screen::PreviewMain preview;
             screen->Init(preview);
         }
-        if (!options.state.empty())
+        if (options.open) {
+            if (int failed = OpenLevelWinSample(root, options.state, frames)) {
+                if (failed == 2 && options.state.empty())
+                    std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n",
+                                 options.path.c_str());
+                return failed;
+            }
+        } else if (!options.state.empty()) {
             if (int failed = EnterAnimatorState(root, options)) return failed;
+        }
     }
     frames.Run(options.frames);
     if (frames.Write(options.out, options.drawList) != 0) return 1;

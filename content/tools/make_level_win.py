@@ -141,9 +141,9 @@ def goal_tile(name, sprite):
          "coinsPanel": ref(path + "/Coins"), "coinsTxt": ref(path + "/Coins/Count"),
          "coinIcon": ref(path + "/Coins/Coin"), "confettiFx": ref(path + "/Confetti")},
     ], [
+        obj("Icon", rect((0.5, 1), (0.5, 1), (0, 1), (60, 60), (-75, -8)),
+            [image(sprite, preserveAspect=True, raycastTarget=False)]),
         obj("Progress", rect((0.5, 1), (0.5, 1), (0.5, 1), (170, 64), (0, -6)), [], [
-            obj("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (60, 60), (10, 0)),
-                [image(sprite, preserveAspect=True, raycastTarget=False)]),
             obj("Count", rect((0, 0.5), (1, 0.5), (0, 0.5), (-80, 52), (76, 0)),
                 [dict(text(None, 38, TEXT_BROWN), alignment="left")]),
         ]),
@@ -264,7 +264,7 @@ def level_win_screen(hard):
         ]),
         obj("TopBorder", STRETCH, [{"type": "CanvasGroup", "blocksRaycasts": True}], [
             obj("SafeArea", STRETCH, [{"type": "SafeArea"}], [
-                obj("CoinsPaneSlot", rect((0.5, 1), (0.5, 1), (0.5, 1), (240, 64), (0, -10))),
+                obj("CoinsPaneSlot", rect((0, 1), (0, 1), (0, 1), (230, 64), (60, -14))),
             ]),
         ]),
     ])

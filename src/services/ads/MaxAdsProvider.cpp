@@ -1,10 +1,13 @@
 #include "services/ads/MaxAdsProvider.h"
 
+#include "common/App.h"
+#include "common/AppProxy.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
 #include "platform/Log.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
+#include "services/analytics/StatsModule.h"
 
 namespace Core::AppModule::AdsProviders {
 
@@ -29,7 +32,13 @@ struct MaxAdsProvider::ShowRecord {
     bool ended = false;
 
     const char* label() const { return rewarded ? "ShowRewardedVideo$1" : "ShowInterstitialVideo$1"; }
+    std::string placement() const { return std::string(rewarded ? NameOf(rewardType) : NameOf(interstitialType)); }
 };
+
+Core::Managers::Analytics::StatsModule* MaxAdsProvider::Stats() const {
+    Core::App* app = appProxy ? appProxy->app() : nullptr;
+    return app ? app->stats.get() : nullptr;
+}
 
 MaxAdsProvider::MaxAdsProvider(std::shared_ptr<AdMediationLibrary> mediation, MaxAdsSettings units,
                                std::shared_ptr<Core::AppLifetime::AppProxy> proxy)
@@ -113,6 +122,7 @@ bool MaxAdsProvider::Start(std::shared_ptr<ShowRecord> show) {
                 " handed to the mediation library, unit " + show->unitId);
     if (show->rewarded) library->ShowRewardedAd(show->unitId);
     else library->ShowInterstitial(show->unitId);
+    if (auto* stats = Stats()) stats->OnAdStart(show->placement(), provider);
     return true;
 }
 
@@ -160,53 +170,73 @@ void MaxAdsProvider::OnSdkInitialized() {
     PreLoadRewardedAd();
 }
 
-void MaxAdsProvider::OnRewardedAdLoaded(const std::string&, const AdInfo&) {}
+void MaxAdsProvider::OnRewardedAdLoaded(const std::string& unitId, const AdInfo& info) {
+    if (auto* stats = Stats()) stats->OnAdLoaded(unitId, info.networkName);
+}
 
 void MaxAdsProvider::OnRewardedAdLoadFailed(const std::string& unitId, const std::string& error) {
     Platform::LogWrite(Platform::LogLevel::error, "",
                        "Reward ad loading error: Ad unit id " + unitId + ", error code: " + error);
 }
 
-void MaxAdsProvider::OnRewardedAdDisplayFailed(const std::string& unitId, const AdInfo&) {
-    if (auto show = ShowOf(true, unitId)) End(show, false);
+void MaxAdsProvider::OnRewardedAdDisplayFailed(const std::string& unitId, const AdInfo& info) {
+    auto show = ShowOf(true, unitId);
+    if (!show || show->hidden) return;
+    if (auto* stats = Stats()) stats->OnAdDisplayError(unitId, info.networkName, show->placement());
+    End(show, false);
 }
 
-void MaxAdsProvider::OnRewardedAdHidden(const std::string& unitId, const AdInfo&) {
+void MaxAdsProvider::OnRewardedAdHidden(const std::string& unitId, const AdInfo& info) {
     auto show = ShowOf(true, unitId);
     if (!show || show->hidden) return;
     show->hidden = true;
+    if (auto* stats = Stats()) stats->OnAdHidden(unitId, info.networkName, show->placement());
     WaitForLateReward(show).Forget(Platform::CancelReport::ignore);
 }
 
 void MaxAdsProvider::OnRewardedAdReceivedReward(const std::string& unitId, const AdInfo&) {
-    if (auto show = ShowOf(true, unitId)) End(show, true);
+    auto show = ShowOf(true, unitId);
+    if (!show) return;
+    if (auto* stats = Stats()) stats->OnAdFinish(show->placement(), provider);
+    End(show, true);
 }
 
-void MaxAdsProvider::OnRewardedAdClicked(const std::string&, const AdInfo&) {}
+void MaxAdsProvider::OnRewardedAdClicked(const std::string& unitId, const AdInfo& info) {
+    auto show = ShowOf(true, unitId);
+    if (!show) return;
+    if (auto* stats = Stats()) stats->OnAdClicked(unitId, info.networkName, show->placement());
+}
 
-void MaxAdsProvider::OnInterstitialLoaded(const std::string&, const AdInfo&) {}
+void MaxAdsProvider::OnInterstitialLoaded(const std::string& unitId, const AdInfo& info) {
+    if (auto* stats = Stats()) stats->OnAdLoaded(unitId, info.networkName);
+}
 
 void MaxAdsProvider::OnInterstitialLoadFailed(const std::string& unitId, const std::string& error) {
     Platform::LogWrite(Platform::LogLevel::error, "",
                        "Interstitial ad loading error: Ad unit id " + unitId + ", error code: " + error);
 }
 
-void MaxAdsProvider::OnInterstitialDisplayFailed(const std::string& unitId, const AdInfo&) {
+void MaxAdsProvider::OnInterstitialDisplayFailed(const std::string& unitId, const AdInfo& info) {
     auto show = ShowOf(false, unitId);
     if (!show) return;
     log()->info("ShowInterstitialVideo$1 - OnAdDisplayFailedEvent");
+    if (auto* stats = Stats()) stats->OnAdDisplayError(unitId, info.networkName, show->placement());
     End(show, false);
 }
 
-void MaxAdsProvider::OnInterstitialHidden(const std::string& unitId, const AdInfo&) {
+void MaxAdsProvider::OnInterstitialHidden(const std::string& unitId, const AdInfo& info) {
     auto show = ShowOf(false, unitId);
     if (!show) return;
     log()->info("ShowInterstitialVideo$1 - OnAdHiddenEvent");
+    if (auto* stats = Stats()) stats->OnAdHidden(unitId, info.networkName, show->placement());
     End(show, true);
 }
 
-void MaxAdsProvider::OnInterstitialClicked(const std::string& unitId, const AdInfo&) {
-    if (ShowOf(false, unitId)) log()->info("ShowInterstitialVideo$1 - OnAdClickedEvent");
+void MaxAdsProvider::OnInterstitialClicked(const std::string& unitId, const AdInfo& info) {
+    auto show = ShowOf(false, unitId);
+    if (!show) return;
+    log()->info("ShowInterstitialVideo$1 - OnAdClickedEvent");
+    if (auto* stats = Stats()) stats->OnAdClicked(unitId, info.networkName, show->placement());
 }
 
 }  // namespace Core::AppModule::AdsProviders

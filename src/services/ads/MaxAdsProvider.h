@@ -19,6 +19,9 @@
 namespace Core::AppLifetime {
 class AppProxy;
 }
+namespace Core::Managers::Analytics {
+class StatsModule;
+}
 
 namespace Core::AppModule::AdsProviders {
 
@@ -70,6 +73,8 @@ private:
     // The running show of that kind and unit, else null.
     std::shared_ptr<ShowRecord> ShowOf(bool rewarded, const std::string& unitId) const;
     Platform::Task<void> WaitForLateReward(std::shared_ptr<ShowRecord> show);
+    // The app's analytics; null before the app exists (the report is skipped).
+    Core::Managers::Analytics::StatsModule* Stats() const;
 
     void OnSdkInitialized() override;
     void OnRewardedAdLoaded(const std::string& unitId, const AdInfo& info) override;

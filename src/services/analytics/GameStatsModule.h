@@ -98,16 +98,17 @@ public:
 
     // Adverts: a placement's show, finish, break and error, and an ad unit's events
     // (the placement type is the name of an AdRewardType or AdInterstitialType).
-    void OnAdStart(const std::string& placement, const std::string& provider);
-    void OnAdFinish(const std::string& placement, const std::string& provider);
+    void OnAdStart(const std::string& placement, const std::string& provider) override;
+    void OnAdFinish(const std::string& placement, const std::string& provider) override;
     void OnAdBreak(const std::string& placement, const std::string& provider);
     void OnAdError(const std::string& placement, const std::string& provider, const std::string& error,
                    const std::string& errorCode);
     void OnAdShown(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
-    void OnAdLoaded(const std::string& adUnitId, const std::string& mediaSource);
-    void OnAdClicked(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
-    void OnAdHidden(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
-    void OnAdDisplayError(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType);
+    void OnAdLoaded(const std::string& adUnitId, const std::string& mediaSource) override;
+    void OnAdClicked(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType) override;
+    void OnAdHidden(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType) override;
+    void OnAdDisplayError(const std::string& adUnitId, const std::string& mediaSource,
+                          const std::string& placementType) override;
     // A live event switched on or off: its type name, id and name.
     void OnHappeningActivated(const std::string& happeningType, const std::string& happeningId,
                               const std::string& happeningName);

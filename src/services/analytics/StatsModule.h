@@ -63,6 +63,23 @@ public:
     virtual void OnAppFocus(bool hasFocus, bool paused) { (void)hasFocus, (void)paused; }
     virtual void OnAppPause(bool hasFocus, bool paused) { (void)hasFocus, (void)paused; }
     virtual void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext, int32_t count);
+
+    // What the advert provider reports: a placement's show and finish, and an ad unit's
+    // load, click, close and display error (the placement type is the name of an
+    // AdRewardType or AdInterstitialType).
+    virtual void OnAdStart(const std::string& placement, const std::string& provider) { (void)placement, (void)provider; }
+    virtual void OnAdFinish(const std::string& placement, const std::string& provider) { (void)placement, (void)provider; }
+    virtual void OnAdLoaded(const std::string& adUnitId, const std::string& mediaSource) { (void)adUnitId, (void)mediaSource; }
+    virtual void OnAdClicked(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType) {
+        (void)adUnitId, (void)mediaSource, (void)placementType;
+    }
+    virtual void OnAdHidden(const std::string& adUnitId, const std::string& mediaSource, const std::string& placementType) {
+        (void)adUnitId, (void)mediaSource, (void)placementType;
+    }
+    virtual void OnAdDisplayError(const std::string& adUnitId, const std::string& mediaSource,
+                                  const std::string& placementType) {
+        (void)adUnitId, (void)mediaSource, (void)placementType;
+    }
 };
 
 }  // namespace Core::Managers::Analytics

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "common/App.h"
+#include "common/AppProxy.h"
 #include "platform/Log.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "services/ads/AdMediationLibrary.h"
 #include "services/ads/FakeAdsProvider.h"
 #include "services/ads/MaxAdsProvider.h"
+#include "services/analytics/StatsModule.h"
 
 namespace {
 
@@ -47,12 +50,37 @@ private:
     }
 };
 
+class RecordingStats final : public Core::Managers::Analytics::StatsModule {
+public:
+    std::vector<std::string> events;
+
+    void OnReward(const std::vector<Model::Rewards::Reward>&, Core::Commands::Main::RewardType, std::optional<int32_t>,
+                  const std::optional<std::string>&) override {}
+    void OnAdStart(const std::string& placement, const std::string& provider) override {
+        events.push_back("adStart " + placement + " " + provider);
+    }
+    void OnAdFinish(const std::string& placement, const std::string& provider) override {
+        events.push_back("adFinish " + placement + " " + provider);
+    }
+    void OnAdLoaded(const std::string& unit, const std::string& network) override {
+        events.push_back("adLoaded " + unit + " " + network);
+    }
+    void OnAdClicked(const std::string& unit, const std::string& network, const std::string& type) override {
+        events.push_back("adClick " + unit + " " + network + " " + type);
+    }
+    void OnAdHidden(const std::string& unit, const std::string& network, const std::string& type) override {
+        events.push_back("adHide " + unit + " " + network + " " + type);
+    }
+    void OnAdDisplayError(const std::string& unit, const std::string& network, const std::string& type) override {
+        events.push_back("adErrorOnShow " + unit + " " + network + " " + type);
+    }
+};
+
 class MaxAdsProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::FrameLoop::Reset();
-        provider = std::make_shared<MaxAdsProvider>(
-            library, MaxAdsSettings{"key", {"r1", "r2"}, {"i1"}}, nullptr);
+        provider = std::make_shared<MaxAdsProvider>(library, MaxAdsSettings{"key", {"r1", "r2"}, {"i1"}}, proxy);
         provider->Init();
     }
     void TearDown() override {
@@ -69,6 +97,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedLibrary> library = std::make_shared<ScriptedLibrary>();
+    std::shared_ptr<Core::AppLifetime::AppProxyImpl> proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>();
     std::shared_ptr<MaxAdsProvider> provider;
     std::vector<bool> results;
     Platform::HeadlessPump pump{0.05f};
@@ -182,6 +211,29 @@ TEST_F(MaxAdsProviderTest, ASecondShowWhileOneRunsIsRefusedAndLeavesTheFirstAlon
     library->calls.clear();
     ASSERT_TRUE(provider->ShowRewardedVideo(AdRewardType::noLivesReward, Record()) == false);
     EXPECT_EQ(library->calls, (std::vector<std::string>{"load r1", "load r2", "load i1"}));
+}
+
+TEST_F(MaxAdsProviderTest, ItsReportsReachTheAnalyticsOnceTheAppExists) {
+    InitialisedWithReady({{"r1", true}, {"i1", true}});
+    library->listener->OnRewardedAdLoaded("r1", {"net"});  // no app yet: skipped
+    Core::App app;
+    auto stats = std::make_shared<RecordingStats>();
+    app.stats = stats;
+    proxy->SetApp(&app);
+
+    library->listener->OnRewardedAdLoaded("r1", {"net"});
+    ASSERT_TRUE(provider->ShowRewardedVideo(AdRewardType::winScreenReward, Record()));
+    library->listener->OnRewardedAdClicked("r1", {"net"});
+    library->listener->OnRewardedAdHidden("r1", {"net"});
+    library->listener->OnRewardedAdReceivedReward("r1", {"net"});
+    ASSERT_TRUE(provider->ShowInterstitialVideo(AdInterstitialType::levelWin, Record()));
+    library->listener->OnInterstitialDisplayFailed("i1", {"net2"});
+    EXPECT_EQ(stats->events, (std::vector<std::string>{
+                                 "adLoaded r1 net", "adStart winScreenReward maxsdk", "adClick r1 net winScreenReward",
+                                 "adHide r1 net winScreenReward", "adFinish winScreenReward maxsdk",
+                                 "adStart levelWin maxsdk", "adErrorOnShow i1 net2 levelWin"}));
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    proxy->SetApp(nullptr);
 }
 
 class ScriptedPresenter final : public FakeAdsPresenter {

@@ -401,6 +401,16 @@ TEST_F(LevelWinScreenTest, ContinueDuringTheCountEndsTheScreenAndItsSound) {
     EXPECT_EQ(recorder->liveVoices(), 0);
 }
 
+TEST_F(LevelWinScreenTest, TheCountGoesOnWhenTheLevelGoesFirst) {
+    Won({.coins = 120, .likes = 40, .hard = true});
+    PopIn();
+    Platform::GameObject::Destroy(&game->gameObject());
+    game = nullptr;
+    CountBase();
+    EXPECT_EQ(Counter(), 320);
+    EXPECT_EQ(screen->paneCoins(), coinsBeforeWin + 320);
+}
+
 TEST_F(LevelWinScreenTest, HideAndDestroyFadesOutInHalfASecond) {
     Won({.coins = 60});
     int finishes = 0;

@@ -2,10 +2,26 @@
 
 #include <memory>
 
+#include "platform/scene/GameObject.h"
 #include "scene/audio/Sounds.h"
 #include "ui/popups/MessagePopups.h"
 
 namespace View::Popups {
+
+namespace {
+
+// Tells its callback when the popup's object goes, however it goes.
+class AnswerWhenGone final : public Platform::Component {
+public:
+    std::function<void()> onGone;
+
+protected:
+    void OnDestroy() override {
+        if (auto gone = std::move(onGone)) gone();
+    }
+};
+
+}  // namespace
 
 void FakeAdvertPopups::Ask(const std::string& text, Buttons buttons, std::function<void(bool)> answer) {
     // The button's answer, or No when the popup finishes without one.
@@ -21,6 +37,7 @@ void FakeAdvertPopups::Ask(const std::string& text, Buttons buttons, std::functi
                                                 : int(TextMessagePopup::Continue);
     auto endWatch = std::make_shared<Platform::Subscription>();
     *endWatch = popup.onFinish().Subscribe([once, endWatch] { once(false); });
+    popup.gameObject().AddComponent<AnswerWhenGone>()->onGone = [once] { once(false); };
     popup.Init(text, shown, [once](TextMessagePopup::ButtonType pressed) { once(pressed != TextMessagePopup::No); });
     popup.StartTask();
 }

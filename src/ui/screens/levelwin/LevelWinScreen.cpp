@@ -87,7 +87,7 @@ void LevelWinScreen::Awake() {
     if (auto* button = watchAdsBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnAdsBtn(); });
 }
 
-const Model::Game::GameResults& LevelWinScreen::results() const { return game->results; }
+const Model::Game::GameResults& LevelWinScreen::results() const { return wonResults; }
 
 int32_t LevelWinScreen::RegionCoins() const { return app->shortcuts->hotelCoinAmount(); }
 
@@ -101,6 +101,7 @@ Platform::Task<void> LevelWinScreen::InitAndShow(Core::App& owner) {
 Platform::Task<void> LevelWinScreen::InitAndShow(Core::App& owner, Model::Game::Game& level) {
     app = &owner;
     game = &level;
+    wonResults = level.results;
     const bool hard = level.levelMeta && level.levelMeta->hard();
     if (auto* counter = coinsCounterPane.Get()) counter->Init(owner);
     PlaceCoinsPane();
@@ -114,6 +115,7 @@ Platform::Task<void> LevelWinScreen::InitAndShow(Core::App& owner, Model::Game::
 }
 
 Platform::Sequence LevelWinScreen::ShowBaseResults() {
+    if (!game) return Core::Utils::Engine::TweenKeeper::Sequence(*this);
     const auto& rewards = results();
     if (auto* counter = coinsCounterPane.Get()) counter->SetValue(0);
     ShowPaneCoins(RegionCoins() - rewards.TotalRewardCoins());
@@ -268,7 +270,10 @@ void LevelWinScreen::OnAdvertWatched() {
     Core::Commands::Main::IncrementAdvWatchCounterCommand counter(Core::Commands::Main::AdsCounter::doubleReward,
                                                                   Core::Utils::ServerTime::GetTimeUnixSeconds());
     app->commands->CheckAndExecute(counter);
-    if (game && game->main) game->main->commands().DoubleRewardForVideoAds(*game);
+    if (game && game->main) {
+        game->main->commands().DoubleRewardForVideoAds(*game);
+        wonResults = game->results;
+    }
     ShowPaneCoins(currentPanelCoins);
     RewardForAdsAnim().Forget(Platform::CancelReport::ignore);
 }

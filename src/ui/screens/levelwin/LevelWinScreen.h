@@ -15,6 +15,7 @@
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "level/runtime/GameResults.h"
 #include "platform/tween/Sequence.h"
 #include "ui/framework/templates/UseTemplate.h"
 
@@ -123,7 +124,10 @@ private:
     const Model::Game::GameResults& results() const;
 
     Core::App* app = nullptr;
+    // The level may go before the screen (it fades out while the hotel view returns),
+    // so the count reads its own copy of the rewards.
     Platform::Ref<Model::Game::Game> game;
+    Model::Game::GameResults wonResults;
     bool countingBase = false;
     int32_t currentPanelCoins = 0;
     int32_t shownPaneCoins = 0;
