@@ -12,6 +12,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "services/achievements/AchievementsModule.h"
+#include "services/ads/AdsService.h"
 #include "services/playerinfo/AvatarCaches.h"
 #include "shell/AdmModule.h"
 #include "shell/AppFlags.h"
@@ -25,6 +26,7 @@
 #include "shell/services/SegmentationModule.h"
 #include "shell/services/SocialUserModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/ads/AdsServiceSetup.h"
 #include "ui/screens/fly/FlyHub.h"
 
 namespace Core::AppLifetime {
@@ -82,6 +84,10 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
     builder.Register<SegmentationModuleImpl>(Lifetime::scoped, [](LifetimeScope& s) {
                return std::make_shared<SegmentationModuleImpl>(s.Resolve<AppProxy>(), s.Resolve<AppModule::AppSignals>());
            }).As<SegmentationModule>();
+    builder.Register<AppModule::AdsService>(Lifetime::scoped, [](LifetimeScope& s) {
+        auto flags = s.Resolve<AppModule::AppFlags>();
+        return View::Popups::MakeAdsService(s.Resolve<AppProxy>(), [flags] { return flags->hideAdsButtons(); });
+    });
     builder.Register<AppModule::SocialUserModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::SocialUserModule>(s.Resolve<AppProxy>());
     });
@@ -120,6 +126,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->avatarCaches = s.Resolve<AppModule::PlayerInfos::AvatarCaches>();
         app->popupOpener = s.Resolve<AppModule::PopupOpener>();
         app->segmentation = s.Resolve<SegmentationModule>();
+        app->adsService = s.Resolve<AppModule::AdsService>();
         app->socialUser = s.Resolve<AppModule::SocialUserModule>();
         AppModule::Routines::AttachAppRoutines(*app, s);
         return app;
