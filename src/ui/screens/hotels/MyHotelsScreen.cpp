@@ -102,8 +102,8 @@ std::shared_ptr<Core::UI::UIOptions> MyHotelsScreen::uiOptions() const {
 }
 
 void MyHotelsScreen::InitBindings() {
-    showAnim = [](BasePopup& popup, Done done) { static_cast<MyHotelsScreen&>(popup).Show(std::move(done)); };
-    hideAnim = [](BasePopup& popup, Done done) { static_cast<MyHotelsScreen&>(popup).Hide(std::move(done)); };
+    showAnim = [](BasePopup& popup, Done done) { static_cast<MyHotelsScreen&>(popup).PlayShow(std::move(done)); };
+    hideAnim = [](BasePopup& popup, Done done) { static_cast<MyHotelsScreen&>(popup).PlayHide(std::move(done)); };
 }
 
 void MyHotelsScreen::SetInitialState() {
@@ -298,7 +298,7 @@ void MyHotelsScreen::ScrollToEnd(float duration) {
                                        1.0f, duration));
 }
 
-void MyHotelsScreen::Show(Done done) {
+void MyHotelsScreen::PlayShow(Done done) {
     ShowRaw();
     Platform::Sequence sequence = TweenKeeper::Sequence(gameObject());
     if (!isTutorial) {
@@ -312,10 +312,10 @@ void MyHotelsScreen::Show(Done done) {
         }
     }
     sequence.InsertCallback(tilesShowAt, [this] { ShowSlotsAnimated(ContentUpdatePositionType::noScrolling); });
-    sequence.OnComplete(Guarded(std::move(done)));
+    sequence.OnComplete(std::move(done));
 }
 
-void MyHotelsScreen::Hide(Done done) {
+void MyHotelsScreen::PlayHide(Done done) {
     Platform::Sequence sequence = TweenKeeper::Sequence(gameObject());
     for (HotelSlot* tile : tiles) {
         sequence.Insert(0, ScaleTo(tile->transform(), tileHideScale, tileHideDuration));

@@ -88,8 +88,8 @@ private:
     Platform::Task<void> CollectEarnings(HotelSlot& slot);
     Platform::Task<void> SwitchHotel(int32_t hotelId);
     View::Components::CoinsPane* coinPane(int32_t regionId) const;
-    void Show(Done done);
-    void Hide(Done done);
+    void PlayShow(Done done);
+    void PlayHide(Done done);
 
     Core::App* app = nullptr;
     int32_t region = 1;
