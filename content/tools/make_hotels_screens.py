@@ -5,7 +5,7 @@ and the templates Screen/MyHotels/MyHotelsScreen, Screen/MyHotels/HotelSlot and
 Screen/NextHotelScreen with its open and close animation.
 
 My hotels: the region's title ribbon at the top, the coins pane of each region at the
-top left (only the shown region's is active), the close button at the top right, the
+left under the ribbon (only the shown region's is active), the close button at the top right, the
 strip of tiles in a horizontal scroll between the previous and next region arrows. A
 tile is 320 x 420 and a region holds four, 30 apart with 52 at either end, so the strip
 is 1474 wide; the scroll's viewport leaves 90 at either side for the arrows, so on the
@@ -351,7 +351,7 @@ def ref(path):
 def region_pane(region, win):
     pane = place(coins_pane("0"), f"{win}/CoinsPane{region}")
     pane["name"] = f"CoinsPane{region}"
-    pane["rect"] = at((0, 1), (0, 1), pane["rect"]["sizeDelta"], (40, -22))
+    pane["rect"] = at((0, 1), (0, 1), pane["rect"]["sizeDelta"], (40, -112))
     pane["scale"] = [0.8, 0.8, 1]
     pane["active"] = region == 1
     return pane
@@ -381,7 +381,7 @@ def my_hotels_screen():
         obj("SafeArea", stretch(), [{"type": "SafeArea"}], [
             obj("Window", stretch(), [{"type": "CanvasGroup"}], [
                 obj("Title", at((0.5, 1), (0.5, 1), (420, 92), (0, -8)), [image("hotels/ribbon")], [
-                    obj("Label", stretch((-100, -34), (0, 4)), [text(40, WHITE, key="MyHotelsScreen.title")])]),
+                    obj("Label", stretch((-100, -34), (0, 4)), [dict(text(40, WHITE, key="MyHotelsScreen.title"), wrap=False)])]),
                 region_pane(1, win), region_pane(2, win),
                 obj("Close", at((1, 1), (0.5, 0.5), (76, 76), (-54, -52)), [
                     image("popups/close", raycast=True), {"type": "Btn"}]),
@@ -419,7 +419,7 @@ def reward_slot(k):
     coin = place(coin_image("Coin", size=(96, 96)), nref(path + "/Coin")["ref"])
     coin["rect"] = at((0.5, 0.5), (0.5, 0.5), (96, 96), (0, 16))
     coin["active"] = False
-    return obj(f"Reward{k}", rect((0, 0), (0, 1), (0.5, 0.5), (150, 0)), [
+    return obj(f"Reward{k}", at((0, 0.5), (0.5, 0.5), (150, 170)), [
         {"type": "LayoutElement", "preferredWidth": 150, "preferredHeight": 170},
         {"type": "NextHotelReward", "icon": nref(path + "/Icon"), "coinsIcon": nref(path + "/Coin"),
          "gemsIcon": nref(path + "/Gem"), "valueTxt": nref(path + "/Value")},
@@ -447,14 +447,14 @@ def next_hotel_screen():
     ], [
         obj("Veil", stretch(), [{"type": "Image", "color": [0.08, 0.05, 0.02, 0.72], "raycastTarget": True}]),
         obj("Panel", at((0.5, 0.5), (0.5, 0.5), (720, 560)), [sliced("ui_panel", 32)], [
-            obj("Title", at((0.5, 1), (0.5, 0.5), (480, 100), (0, -6)), [image("hotels/ribbon")], [
-                obj("Label", stretch((-110, -36), (0, 4)), [text(40, WHITE, key="NextHotelScreen.title")])]),
-            obj("Description", at((0.5, 1), (0.5, 1), (620, 120), (0, -70)), [
+            obj("Title", at((0.5, 1), (0.5, 0.5), (600, 132), (0, -6)), [image("hotels/ribbon")], [
+                obj("Label", stretch((-140, -58), (0, 6)), [dict(text(40, WHITE, key="NextHotelScreen.title"), wrap=False)])]),
+            obj("Description", at((0.5, 1), (0.5, 1), (620, 120), (0, -80)), [
                 dict(text(30, TEXT_BROWN, key="NextHotelScreen.hotel1"), wrap=True)]),
-            obj("Rewards", at((0.5, 0.5), (0.5, 0.5), (640, 170), (0, -20)), [
+            obj("Rewards", at((0.5, 0.5), (0.5, 0.5), (640, 170), (0, 0)), [
                 {"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": "middleCenter",
-                 "childControlWidth": True, "childControlHeight": True,
-                 "childForceExpandWidth": False, "childForceExpandHeight": True},
+                 "childControlWidth": False, "childControlHeight": False,
+                 "childForceExpandWidth": False, "childForceExpandHeight": False},
             ], [reward_slot(k) for k in range(REWARD_SLOTS)]),
             obj("Go", at((0.5, 0), (0.5, 0), (300, 96), (0, 36)), [
                 sliced("ui_button_primary", 24, raycast=True),

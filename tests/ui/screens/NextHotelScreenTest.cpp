@@ -7,6 +7,7 @@
 
 #include "HotelViewFixture.h"
 #include "data/tables/Hotels.h"
+#include "foundation/texts/NLS.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/BtnText.h"
@@ -29,6 +30,9 @@ protected:
         pump.Advance(1);
         return screen;
     }
+
+    // The text in English, as a keyed text shows it.
+    static std::string Shown(const Platform::Text* text) { return Core::Nls::NLS::GetText(text->key); }
 
     static int ActiveSlots(const NextHotelScreen& screen) {
         int count = 0;
@@ -82,14 +86,14 @@ TEST_F(NextHotelScreenTest, EachRewardShowsItsOwnPicture) {
 
 TEST_F(NextHotelScreenTest, TitleAnnouncesTheHotelOrTheRegionAndTheFinishedHotelDescribesTheNext) {
     auto& hotel = Open({}, 2, false);
-    EXPECT_EQ(hotel.titleTxt->text, "New hotel!");
-    EXPECT_EQ(hotel.descriptionTxt->text, "Olé! Now pack your warmest scarf: the Alps are waiting.");
+    EXPECT_EQ(Shown(hotel.titleTxt.Get()), "New hotel!");
+    EXPECT_EQ(Shown(hotel.descriptionTxt.Get()), "Olé! Now pack your warmest scarf: the Alps are waiting.");
     Platform::GameObject::DestroyImmediate(&hotel.gameObject());
     pump.Frames(2);
 
     auto& region = Open({}, 4, true);
-    EXPECT_EQ(region.titleTxt->text, "New region unlocked!");
-    EXPECT_EQ(region.descriptionTxt->text, "What a palace! Now fly off to a tropical island.");
+    EXPECT_EQ(Shown(region.titleTxt.Get()), "New region unlocked!");
+    EXPECT_EQ(Shown(region.descriptionTxt.Get()), "What a palace! Now fly off to a tropical island.");
 }
 
 TEST_F(NextHotelScreenTest, GoClaimsOnceAndCloses) {

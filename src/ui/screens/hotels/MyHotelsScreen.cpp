@@ -129,7 +129,7 @@ MyHotelsScreen& MyHotelsScreen::Init(Core::App& owner, bool tutorial) {
         if (auto* pane = coinPane(r)) pane->Init(owner, r);
 
     FillRegion(Hotels::GetRegionIdByHotelId(CurrentHotelId(owner)));
-    if (auto* title = titleTxt.Get()) title->SetText(Core::Nls::TextId::MyHotelsScreen_title.GetText());
+    if (auto* title = titleTxt.Get()) title->key = Core::Nls::TextId::MyHotelsScreen_title.key;
 
     if (auto* scroll = scrollRect.Get()) scroll->horizontal = false;
     subscriptions += onShown.Subscribe([this] {

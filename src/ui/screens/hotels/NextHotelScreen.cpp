@@ -54,15 +54,16 @@ NextHotelScreen& NextHotelScreen::Init(Core::App& owner, std::vector<Model::Rewa
                                        int32_t curHotelId, bool isNextRegion) {
     shownRewards = std::move(rewards);
     app = &owner;
+    // By key, so the texts follow a change of language while the screen is open.
     if (auto* title = titleTxt.Get())
-        title->SetText(isNextRegion ? Core::Nls::TextId::NextRegionScreen_title.GetText()
-                                    : Core::Nls::TextId::NextHotelScreen_title.GetText());
+        title->key = isNextRegion ? Core::Nls::TextId::NextRegionScreen_title.key
+                                  : Core::Nls::TextId::NextHotelScreen_title.key;
     if (auto* button = goBtn.Get()) {
-        button->SetText(Core::Nls::TextId::NextHotelScreen_goBtnText.GetText());
+        if (auto* label = button->buttonText.Get()) label->key = Core::Nls::TextId::NextHotelScreen_goBtnText.key;
         subscriptions += button->onClick.Subscribe([this] { OnGo(); });
     }
     if (auto* description = descriptionTxt.Get())
-        description->SetText(TextIdFn::GetNextHotelDescription(curHotelId).GetText());
+        description->key = TextIdFn::GetNextHotelDescription(curHotelId).key;
     for (std::size_t i = 0; i < nextHotelRewards.size(); ++i) {
         NextHotelReward* slot = nextHotelRewards[i].Get();
         if (!slot) continue;
