@@ -11,6 +11,7 @@
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/events/EventsTutorial.h"
 #include "platform/device/DataFolder.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Clock.h"
@@ -270,6 +271,18 @@ TEST_F(MyHotelsScreenTest, ARegionTwoHotelOpensTheStripAtItsEnd) {
     const int32_t before = player->items.GetAmount(PlayerItemId::coin2);
     Tap(*screen.slots()[3]);
     EXPECT_EQ(player->items.GetAmount(PlayerItemId::coin2), before + Hotels::GetOrFail(8).earningsValue);
+}
+
+TEST_F(MyHotelsScreenTest, TheLessonRestartsTheLastHotelsTimerThenPagesForward) {
+    Progress(5, 2, 4, 10h);
+    auto& screen = Open();
+    ASSERT_EQ(screen.regionId(), 1);
+    nowSeconds += 30;
+    Model::GameEvents::Events::TutorialActionEvent::Fire(static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(
+        MyHotelsScreen::TutorialAction::clickNextRegion));
+    EXPECT_EQ(player->progress.hotels.Get(5).lastEarningsCollectTime, Now());
+    EXPECT_EQ(player->progress.hotels.Get(4).lastEarningsCollectTime, Now() - 30s - 10h);
+    EXPECT_EQ(screen.regionId(), 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/engine/TweenKeeper.h"
+#include "foundation/events/EventsTutorial.h"
 #include "foundation/texts/TextId.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -136,6 +137,7 @@ MyHotelsScreen& MyHotelsScreen::Init(Core::App& owner, bool tutorial) {
         if (auto* scroll = scrollRect.Get()) scroll->horizontal = true;
     });
 
+    BindTutorialActions();
     for (auto* pane : gameObject().GetComponentsInChildren<View::Components::AbstractValuePane>(true)) pane->slotTag = slotTag;
     for (auto* animator : gameObject().GetComponentsInChildren<Core::Components::Fx::FlyIcons::FlyGroupPaneAnimator>(true))
         animator->slotTag = slotTag;
@@ -144,6 +146,22 @@ MyHotelsScreen& MyHotelsScreen::Init(Core::App& owner, bool tutorial) {
     Platform::GameObject::DontDestroyOnLoad(&gameObject());
     Initialized();
     return *this;
+}
+
+void MyHotelsScreen::BindTutorialActions() {
+    using Model::GameEvents::Events::TutorialActionEvent;
+    auto action = [](TutorialAction id) { return static_cast<TutorialActionEvent::ActionId>(id); };
+    TutorialActionEvent::AddOneHandler(gameObject(), action(TutorialAction::clickFirstSlot), [this] {
+        if (!tiles.empty()) OnSlotClick(*tiles.front());
+    });
+    TutorialActionEvent::AddOneHandler(gameObject(), action(TutorialAction::clickNextRegion), [this] {
+        if (const Model::Players::Player* player = app->player()) {
+            Core::Commands::Main::HotelResetEarningsTimeCommand command(player->progress.hotels.maxHotelId);
+            app->commands->ExecuteOrFail(command);
+        }
+        OnNextBtn();
+    });
+    TutorialActionEvent::AddOneHandler(gameObject(), action(TutorialAction::scrollToEnd1Sec), [this] { ScrollToEnd(1); });
 }
 
 View::Components::CoinsPane* MyHotelsScreen::coinPane(int32_t regionId) const {
