@@ -206,7 +206,7 @@ void MyHotelsScreen::FillSlots(const std::vector<Model::GameData::HotelInfo>& ho
 void MyHotelsScreen::OnSlotClick(HotelSlot& slot) {
     if (!slotBtnEnabled) return;
     if (slot.earningsReady()) {
-        CollectEarnings(slot).Forget();
+        CollectEarnings(slot).Forget(Platform::CancelReport::ignore);
         return;
     }
     slotBtnEnabled = false;
