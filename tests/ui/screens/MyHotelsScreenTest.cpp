@@ -83,9 +83,7 @@ protected:
     std::chrono::sys_seconds Now() const { return std::chrono::sys_seconds(std::chrono::seconds(nowSeconds)); }
 
     MyHotelsScreen& Open() {
-        auto& screen = Make<MyHotelsScreen>(std::string(MyHotelsScreen::useTemplate.path));
-        screen.Init(*app, false);
-        switching->queue.Enqueue(screen.task());
+        auto& screen = MyHotelsScreen::Open(*switching, false);
         pump.Advance(1.2f);
         return screen;
     }

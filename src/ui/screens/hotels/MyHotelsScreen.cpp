@@ -32,6 +32,8 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/audio/Sounds.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/templates/Templates.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
 #include "ui/screens/fly/CoinsPane.h"
@@ -162,6 +164,13 @@ void MyHotelsScreen::BindTutorialActions() {
         OnNextBtn();
     });
     TutorialActionEvent::AddOneHandler(gameObject(), action(TutorialAction::scrollToEnd1Sec), [this] { ScrollToEnd(1); });
+}
+
+MyHotelsScreen& MyHotelsScreen::Open(Core::Main& main, bool isTutorial) {
+    auto& screen = Core::UI::Templates::Create<MyHotelsScreen>();
+    screen.Init(main.app(), isTutorial);
+    main.taskManager().Enqueue(screen.task());
+    return screen;
 }
 
 View::Components::CoinsPane* MyHotelsScreen::coinPane(int32_t regionId) const {

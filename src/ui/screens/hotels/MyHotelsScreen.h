@@ -27,7 +27,8 @@ class Text;
 }  // namespace Platform
 namespace Core {
 class App;
-}
+class Main;
+}  // namespace Core
 namespace Core::Components::Basic {
 class Btn;
 }
@@ -65,6 +66,9 @@ public:
     std::shared_ptr<Core::UI::UIOptions> uiOptions() const override;
 
     MyHotelsScreen& Init(Core::App& app, bool isTutorial);
+    // Made from its template, initialised and enqueued on the controller's UI queue:
+    // what the hotel view's hotels button opens.
+    static MyHotelsScreen& Open(Core::Main& main, bool isTutorial);
 
     int32_t regionId() const { return region; }
     const std::vector<HotelSlot*>& slots() const { return tiles; }
