@@ -1,7 +1,6 @@
 #include "ui/screens/hotels/MyHotelsScreen.h"
 
 #include <chrono>
-#include <stdexcept>
 
 #include "common/App.h"
 #include "common/Main.h"
@@ -309,7 +308,7 @@ void MyHotelsScreen::UpdateContentPosition(ContentUpdatePositionType type) {
         case ContentUpdatePositionType::noScrolling:
             x = region >= 2 && !tiles.empty() && tiles.back()->isActiveHotel() ? endPosX : startPosX;
             break;
-        default: throw std::out_of_range("Unknown content position type");
+        default: throw Core::Utils::ArgumentOutOfRangeError("Unknown content position type");
     }
     if (auto* content = contentContainer.Get()) content->SetAnchoredPosition({x, content->anchoredPosition().y});
 }
