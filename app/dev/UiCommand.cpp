@@ -43,7 +43,10 @@
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/TestStorePopup.h"
 #include "data/tables/DesignTables.h"
+#include "data/tables/Hotels.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/hotels/MyHotelsScreen.h"
+#include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/PreviewMain.h"
 
 namespace Dev {
@@ -229,6 +232,25 @@ int Render(const Options& options) {
             static View::Screen::PreviewMain preview;
             screen->Init(preview);
         }
+        bool previewed = false;
+        // My hotels as a player in hotel 3 of region 1 sees it (--state N: in hotel N),
+        // shown; the next hotel screen after hotel 1, with that hotel's rewards.
+        if (auto* hotels = root.GetComponent<View::Screen::MyHotels::MyHotelsScreen>()) {
+            Model::GameData::DesignTables::Init();
+            const int hotelId = options.state.empty() ? 3 : std::atoi(options.state.c_str());
+            static View::Screen::PreviewMain preview(hotelId, 12);
+            hotels->Init(preview.app(), false);
+            hotels->showAnim(*hotels, [] {});
+            previewed = true;
+        }
+        if (auto* next = root.GetComponent<View::Screen::NextHotel::NextHotelScreen>()) {
+            Model::GameData::DesignTables::Init();
+            static View::Screen::PreviewMain preview(1, 40);
+            const auto& hotel = Model::GameData::Hotels::GetOrFail(1);
+            next->Init(preview.app(), hotel.HotelCompletedReward(), 1, options.state == "region");
+            next->showAnim(*next, [] {});
+            previewed = true;
+        }
         if (options.open) {
             if (int failed = OpenLevelWinSample(root, options.state, frames)) {
                 if (failed == 2 && options.state.empty())
@@ -236,7 +258,7 @@ int Render(const Options& options) {
                                  options.path.c_str());
                 return failed;
             }
-        } else if (!options.state.empty()) {
+        } else if (!previewed && !options.state.empty()) {
             if (int failed = EnterAnimatorState(root, options)) return failed;
         }
     }

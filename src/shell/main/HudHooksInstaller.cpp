@@ -5,6 +5,7 @@
 #include "common/PopupOpener.h"
 #include "shell/AdmModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotelview/HudHooks.h"
 
 namespace Core::AppLifetime {
@@ -16,7 +17,7 @@ void InstallHudHooks(Core::App& app) {
         if (held->popupOpener) held->popupOpener->OpenUpgradePopup();
     };
     hooks.openMyHotelsScreen = [held](bool isTutorial) {
-        if (held->popupOpener) held->popupOpener->OpenMyHotelsScreen(isTutorial);
+        if (auto* main = held->main()) View::Screen::MyHotels::MyHotelsScreen::Open(*main, isTutorial);
     };
     hooks.openAchievementBookPopup = [held] {
         if (held->popupOpener) held->popupOpener->OpenAchievementBookPopup();
