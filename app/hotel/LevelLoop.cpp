@@ -31,8 +31,8 @@ using Model::Game::Game;
 
 namespace {
 
-// The player's upgrades, each raised to the tier the level recommends: there is no
-// upgrade shop in the window yet, so a player could not buy what later levels need.
+// The player's upgrades, each raised to the tier the level recommends: the plan autoplay
+// replays is made for those tiers.
 ActiveUpgrades AtLeastRecommended(std::vector<Model::GameData::Upgrade> rows, const ActiveUpgrades& recommended) {
     for (auto& row : rows) {
         if (!recommended.Has(row.id)) continue;
@@ -94,7 +94,10 @@ void LevelLoop::StartLevel() {
     int32_t attempt = 1;
     if (session) {
         auto& hotel = session->player().progress.hotels.GetCurrentPlayerHotel();
-        active = AtLeastRecommended(hotel.GetActiveUpgradeList(), recommended);
+        // The player's own upgrades; autoplay replays a plan made for the recommended
+        // tiers, so it plays with at least those.
+        active = options.autoplay ? AtLeastRecommended(hotel.GetActiveUpgradeList(), recommended)
+                                  : ActiveUpgrades(hotel.GetActiveUpgradeList());
         attempt = hotel.currentLevelAttempt + 1;
         // Starting a level is the player's command too (it takes a life and counts the
         // attempt); a refused one (no lives) starts nothing.

@@ -7,15 +7,15 @@
 //
 // Without --hotel the player is loaded as the game starts (the loading screen, the
 // player through the sync manager from the local file and the game server, the
-// hotel), and the main controller opens the hotel view on the player's hotel. With
-// --autoplay, --one-level or --clicks the player's own levels are played instead,
-// one after another, by the level loop (until the level road of the hotel view takes
-// them over), and the player is saved after each. The game server is hotel-server,
+// hotel), and the main controller opens the hotel view on the player's hotel; its play
+// button runs a level through the level road and back. --clicks taps that button and
+// plays the level with a tap script. With --autoplay or --one-level the player's own
+// levels are played by the level loop without the hotel view, and the player is saved
+// after each (autoplay raises each level's upgrades to the recommended tiers). The game server is hotel-server,
 // started beside the game on loopback with its file in the data folder, unless --server names another;
 // --offline (or the no-server-sync flag file) plays from the local file alone. With --hotel a level of that hotel (20 unless --level)
 // is shown at its recommended upgrades, playing itself unless --clicks drives it, and
-// nothing is saved. --clicks FILE clicks the targets of a tap script with the mouse at
-// their level times. --screenshot draws N frames, saves the last one and exits; with
+// nothing is saved. A tap script's targets are clicked with the mouse at their level times. --screenshot draws N frames, saves the last one and exits; with
 // --screenshot or --clicks each frame is 1/30 s of game time, however fast it draws
 // (with SDL_VIDEODRIVER=offscreen neither needs a display). --draw-list writes the
 // last frame's draw list as text too; with --hotel and --seed the engine's random
@@ -62,13 +62,18 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/RecordingRenderBackend.h"
 #include "platform/render/RenderPhase.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/screens/levelwin/LevelWinScreen.h"
 
 namespace {
 
@@ -105,12 +110,14 @@ constexpr const char* help =
     "with its file in the data folder (server.sqlite), and stopped when the game ends.\n"
     "\n"
     "--autoplay             the player's levels play themselves, one after another, saving\n"
-    "                       the player after each.\n"
+    "                       the player after each; each with at least the tiers it\n"
+    "                       recommends, since the plan it replays is made for them.\n"
     "--one-level            plays one of the player's levels, then ends.\n"
-    "--clicks FILE          plays the player's level, clicking the targets of a tap script at\n"
-    "                       their level times.\n"
-    "                       These three play the levels without the hotel view, until its play\n"
-    "                       button starts them itself.\n"
+    "--clicks FILE          taps play on the hotel view and plays the player's level, clicking\n"
+    "                       the targets of a tap script at their level times; continues from\n"
+    "                       the win screen and ends back in the hotel view.\n"
+    "                       --autoplay and --one-level play the levels without the hotel view;\n"
+    "                       --one-level and --clicks with the player's own upgrades.\n"
     "--hotel H [--level L]  shows level L (20 by default) of hotel H at its recommended\n"
     "                       upgrades instead, playing itself; nothing is saved.\n"
     "--server URL           plays against that game server instead.\n"
@@ -164,6 +171,62 @@ private:
     size_t next = 0;
 };
 
+// A tap script played as the player plays: the play button of the hotel view, the
+// script's taps in the running level, the win screen's continue once it has counted,
+// and the way back to the hotel view; the run ends there (or after a minute without).
+class RoadScript {
+public:
+    explicit RoadScript(ScriptedClicks& clicks) : clicks(clicks) {}
+
+    // True once the run is over.
+    bool AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
+        Core::App& app = main.app();
+        auto* player = app.player();
+        if (!player) return false;
+        if (!started) {
+            if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
+            hotelId = player->progress.hotels.currentHotelId;
+            levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
+            started = true;
+            startFrame = frame;
+            main.StartButtonClicked();
+            return false;
+        }
+        if (Model::Game::Game* game = main.game(); game && game->isPlaying()) {
+            inLevel = true;
+            clicks.Deliver(*game, window);
+        }
+        if (auto* win = Platform::SceneManager::FindObjectOfType<View::Screen::LevelWin::LevelWinScreen>()) {
+            auto* next = win->continueBtn.Get();
+            if (!continued && next && next->interactable() && !win->inBaseAnimation() && ++winFrames > 90) {
+                continued = true;
+                next->Press();
+            }
+        }
+        const bool back = inLevel && !main.game() && main.hasHotelViewScreen() && !main.taskManager().GetActive();
+        if (back || frame - startFrame > 60 * 30 * 3) {
+            const int32_t now = player->progress.hotels.Get(hotelId).level;
+            finished = true;
+            wonLevel = back && now > levelNum;
+            line = "hotel " + std::to_string(hotelId) + " level " + std::to_string(levelNum) + ": " +
+                   (wonLevel ? "won" : back ? "lost" : "not over") + ", back in the hotel view with " +
+                   std::to_string(app.shortcuts ? app.shortcuts->hotelCoinAmount() : 0) + " coins, level " +
+                   std::to_string(now) + " on the play button";
+            return true;
+        }
+        return false;
+    }
+    bool won() const { return wonLevel; }
+    const std::optional<std::string> result() const { return finished ? std::optional<std::string>(line) : std::nullopt; }
+
+private:
+    ScriptedClicks& clicks;
+    bool started = false, inLevel = false, continued = false, finished = false, wonLevel = false;
+    int startFrame = 0, winFrames = 0;
+    int32_t hotelId = 0, levelNum = 0;
+    std::string line;
+};
+
 void WriteDrawList(const std::string& path, const std::vector<Platform::DrawItem>& items) {
     std::ofstream out(path, std::ios::binary);
     out << Platform::DrawListText(items);
@@ -209,8 +272,10 @@ int Run(const Options& options) {
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
     const bool scriptedClicks = !clicks.empty();
-    // The player's levels without the hotel view: autoplay, one level, a tap script.
-    const bool playLevels = options.autoplay || options.oneLevel || scriptedClicks;
+    // The player's levels without the hotel view: autoplay, one level. A tap script plays
+    // the player's level through the hotel view's play button.
+    const bool playLevels = options.autoplay || options.oneLevel;
+    if (scriptedClicks && !options.hotel) Core::AppLifetime::LevelFlow::SetScriptedPlanSeed(options.seed);
     std::unique_ptr<HotelApp::HotelView> view;
     std::unique_ptr<HotelApp::LevelLoop> levelLoop;
     HotelApp::PlayerSession* session = nullptr;
@@ -269,6 +334,7 @@ int Run(const Options& options) {
         startup->Begin();
     }
     ScriptedClicks scripted(std::move(clicks));
+    RoadScript road(scripted);
 
     // Frames are counted from the one that first shows the hotel; until then the
     // start-up runs (a recorded run that is not in the game after a minute ends).
@@ -295,6 +361,7 @@ int Run(const Options& options) {
             std::printf("hotel: first frame drawn %lld ms after start\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(drawn).count()));
         }
+        if (hotelViewMain && scriptedClicks && road.AfterFrame(*hotelViewMain, window, frame)) window.Close();
         if (levelLoop) {
             levelLoop->AfterFrame();
             if (Model::Game::Game* game = levelLoop->game(); game && game->isPlaying()) scripted.Deliver(*game, window);
@@ -315,7 +382,8 @@ int Run(const Options& options) {
     if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());
     if (timed) frameTimes.Write(options.frameTimes);
-    bool won = false;
+    bool won = road.won();
+    if (road.result()) std::printf("%s\n", road.result()->c_str());
     if (levelLoop) {
         for (const std::string& result : levelLoop->results()) std::printf("%s\n", result.c_str());
         won = levelLoop->lastWon();

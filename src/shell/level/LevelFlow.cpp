@@ -34,6 +34,16 @@
 #include "ui/popups/level/StartLevelPopup.h"
 
 namespace Core::AppLifetime {
+namespace {
+
+std::optional<int32_t>& ScriptedPlanSeed() {
+    static std::optional<int32_t> seed;
+    return seed;
+}
+
+}  // namespace
+
+void LevelFlow::SetScriptedPlanSeed(std::optional<int32_t> seed) { ScriptedPlanSeed() = seed; }
 
 using Core::Commands::ShortcutsOf;
 using Core::Managers::Audio::Sounds;
@@ -185,6 +195,7 @@ Platform::Task<void> LevelFlow::StartPlayerLevel(Core::PlayerLevelStart start) {
     args.recommendUpgrades = recommended;
     args.levelMeta = meta;
     args.levelNum = levelNum;
+    args.randomSeed = ScriptedPlanSeed();
     args.guestSkinProvider =
         std::make_shared<Model::Game::Guest::GuestSkinProvider>(Model::Game::Guest::GuestPrefs::prefsByFeature());
     args.boosters = start.boosters;

@@ -48,6 +48,9 @@ public:
     Model::Game::Game* game() const;
     View::Screen::HotelGameScreen* hotelGameScreen() const;
     // The application as the running level sees it.
+    // The seed every player level's plan takes from now on (scripted runs replay a tap
+    // script against a known plan); none: a fresh plan each time.
+    static void SetScriptedPlanSeed(std::optional<int32_t> seed);
     Model::Game::LevelMain& levelMain() const;
 
     void StartButtonClicked();

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The window played with the mouse: a new player's first level, clicked through to a
-# win with injected mouse events (offscreen), saves the player at level 2.
+# The window played as a player plays: a new player taps play on the hotel view, clicks
+# the first level through to a win with injected mouse events (offscreen), continues
+# from the win screen once it has counted, and is back in the hotel view, saved at
+# level 2 with the coins won.
 # usage: clicks-win.sh HOTEL HOTEL_DEV CLICKS
 set -euo pipefail
 hotel=$1
@@ -14,7 +16,7 @@ SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --seed
   exit 1
 }
 cat "$work/out"
-grep -q "hotel 1 level 1: won" "$work/out"
+grep -q "hotel 1 level 1: won, back in the hotel view with [0-9]* coins, level 2 on the play button" "$work/out"
 if grep -q "missed" "$work/err"; then
   cat "$work/err"
   exit 1
