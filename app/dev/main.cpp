@@ -38,11 +38,11 @@ int UsageError(const std::string& message) {
 
 }  // namespace Dev
 
+#ifndef HOTEL_DEV_WINDOW
 // The commands that draw in a window live in hotel-dev-window beside this program,
 // which hotel-dev runs in its own place for them, with the same arguments.
 static constexpr std::array<const char*, 3> windowCommands{"render", "ui", "wardrobe"};
 
-#ifndef HOTEL_DEV_WINDOW
 static std::filesystem::path WindowProgram() {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
