@@ -157,7 +157,10 @@ void FacebookModuleImpl::OnLoggedIn(bool doLoginReward, std::function<void()> be
 
 Platform::Task<void> FacebookModuleImpl::RetrieveUserData() {
     log().info("RetrieveUserData");
+    // The module may go while a request runs: then nothing of it is touched after the wait.
+    const std::weak_ptr<int> alive = life;
     const nlohmann::json me = co_await library->Me();
+    if (alive.expired()) co_return;
     log().info("RetrieveUserData - update user");
     Core::Commands::Main::FacebookUpdateUserCommand update(UserFieldsOf(me));
     app().commands->ExecuteOrFail(update);
@@ -165,6 +168,7 @@ Platform::Task<void> FacebookModuleImpl::RetrieveUserData() {
     if (player && player->facebook.user.id) {
         const std::string socialId = *player->facebook.user.id;
         const bool outOfDate = co_await hooks.checkProgress(socialId, library->AccessToken(), player->progress.ToDto());
+        if (alive.expired()) co_return;
         if (outOfDate && hooks.showRestartPopup) hooks.showRestartPopup();
     }
     if (const auto url = PictureUrlOf(me)) DownloadPicture(*url).Forget();

@@ -101,6 +101,8 @@ private:
     Hooks hooks;
     std::deque<std::function<void()>> delayedActions;
     Platform::Subscription mainReady;
+    // Its weak copies tell a waiting request whether the module still lives.
+    std::shared_ptr<int> life = std::make_shared<int>(0);
 };
 
 // Other players' pictures (the marathon's competitors).

@@ -91,22 +91,32 @@ Platform::Task<void> SegmentationModuleImpl::UpdatePeriodically() {
 
 Platform::Task<void> SegmentationModuleImpl::Load() {
     current = State::loading;
+    // The module may go (the app scope ends) while the request runs: then nothing of it
+    // is touched after the wait.
+    const std::weak_ptr<int> alive = life;
     std::exception_ptr failure;
+    float maxGross = 0;
     try {
-        Core::App& application = app();
-        const std::string userId = application.player()->userId.value_or("");
-        const float maxGross = co_await fetch(userId);
-        Core::App& after = app();  // the fetch waited: read the player again
-        const std::chrono::sys_seconds now{std::chrono::seconds(Core::Utils::ServerTime::GetTimeUnixSeconds())};
-        Commands::Main::SetUserSegmentCommand command(after.player()->tracking.segment, maxGross, now);
-        after.commands->ExecuteOrFail(command);
-        current = State::loaded;
-        errors = 0;
-        nextRetryMillis = INT64_MIN;
+        const std::string userId = app().player()->userId.value_or("");
+        maxGross = co_await fetch(userId);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!failure) co_return;
+    if (alive.expired()) co_return;
+    if (!failure) {
+        try {
+            Core::App& after = app();  // the fetch waited: read the player again
+            const std::chrono::sys_seconds now{std::chrono::seconds(Core::Utils::ServerTime::GetTimeUnixSeconds())};
+            Commands::Main::SetUserSegmentCommand command(after.player()->tracking.segment, maxGross, now);
+            after.commands->ExecuteOrFail(command);
+            current = State::loaded;
+            errors = 0;
+            nextRetryMillis = INT64_MIN;
+            co_return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
     ++errors;
     current = State::error;
     const std::chrono::seconds delay = RetryDelay(errors);

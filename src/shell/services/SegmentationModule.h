@@ -73,6 +73,8 @@ private:
     int64_t nextRetryMillis = INT64_MIN;
     int32_t errors = 0;
     Platform::Subscription mainReady;
+    // Its weak copies tell a waiting load whether the module still lives.
+    std::shared_ptr<int> life = std::make_shared<int>(0);
 };
 
 }  // namespace Core
