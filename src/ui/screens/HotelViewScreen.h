@@ -36,6 +36,7 @@ class GemsPane;
 class ChapterProgressPane;
 class StartLevelPane;
 class AchievementBookBtn;
+class AvatarPane;
 class AdvReelIconBtn;
 class RightScreenButtonsScroll;
 }  // namespace View::Components
@@ -52,7 +53,7 @@ public:
     Platform::Ref<Platform::Image> blackVeil;
     Platform::Ref<Core::Components::Basic::Btn> admBtn;
     Platform::Ref<Core::Components::Basic::BtnText> admPaneBtn;
-    Platform::Ref<Platform::GameObject> avatarPane;
+    Platform::Ref<View::Components::AvatarPane> avatarPane;
     Platform::Ref<View::Components::RoundBtn> settingsBtn;
     Platform::Ref<View::Components::LivesPane> livesPane;
     Platform::Ref<View::Components::CoinsPane> coinsPane;
