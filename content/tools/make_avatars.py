@@ -3,7 +3,9 @@
 portraits (avatar_01 .. avatar_16, the pictures "Players/Avatars/avatar_NN"), the
 plain and the golden frame of the hotel view's avatar pane, the badge of new avatars
 and skins, the selected mark of an avatar tile, and their sprite list
-(content/art/sheets/avatars.json).
+(content/art/sheets/avatars.json); the templates of an avatar tile
+(Components/Avatar/AvatarTile) and of the social login button
+(Components/Avatar/FacebookBtn, its gem bubble at the top right).
 
 The portraits are hotel guests and staff in the game's look: a warm outline, flat
 colours with one lighter highlight, a round backdrop of one of the HUD's colours.
@@ -17,10 +19,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
+from make_hotel_view import NUMBERS_FONT, TEXT_BROWN, WHITE, at, image, obj, stretch, text  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "avatars.json")
+TEMPLATES = os.path.join(CONTENT, "resources", "Components", "Avatar")
 
 OUTLINE = "#5A3A1A"
 TEAL = "#2FB0AC"
@@ -151,9 +155,50 @@ SVGS["avatars/selected"] = svg(
     ' stroke-linejoin="round"/>')
 
 
+def avatar_tile():
+    root = "AvatarTile"
+    return {"objects": [obj(root, at((0.5, 0.5), (0.5, 0.5), (120, 120)), [
+        {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": True},
+        {"type": "Btn", "targetGraphic": {"ref": root}},
+        {"type": "AvatarTile", "avatar": {"ref": root + "/Picture"}, "btn": {"ref": root},
+         "selectedMark": {"ref": root + "/Selected"}, "newMark": {"ref": root + "/New"}},
+        {"type": "LayoutElement", "preferredWidth": 120, "preferredHeight": 120},
+    ], [
+        obj("Picture", stretch((-10, -10)), [image("avatars/avatar_01")]),
+        obj("Selected", stretch(), [image("avatars/selected")], active=False),
+        obj("New", at((0, 1), (0.5, 0.5), (40, 40), (14, -14)), [image("avatars/badge")], [
+            obj("Mark", stretch((-8, -8), (0, 2)), [text(26, WHITE, value="!", font=NUMBERS_FONT)]),
+        ], active=False),
+    ])]}
+
+
+def facebook_btn():
+    root = "FacebookBtn"
+    return {"objects": [obj(root, at((0.5, 0.5), (0.5, 0.5), (280, 84)), [
+        {"type": "Image", "sprite": "ui_button_primary", "imageType": "sliced", "border": [24, 24, 24, 24],
+         "raycastTarget": True},
+        {"type": "FacebookBtn", "targetGraphic": {"ref": root}, "btnText": {"ref": root + "/Label"},
+         "rewardBubble": {"ref": root + "/RewardBubble"}, "rewardGems": {"ref": root + "/RewardBubble/Gems"}},
+    ], [
+        obj("Label", stretch((-36, -20), (0, 3)), [text(30, WHITE, key="Facebook.connect")]),
+        obj("RewardBubble", at((1, 1), (0.5, 0.5), (96, 48), (-10, -4)), [
+            {"type": "Image", "sprite": "ui_button", "imageType": "sliced", "border": [24, 24, 24, 24],
+             "raycastTarget": False},
+        ], [obj("Gems", stretch((-16, -8), (0, 2)), [text(26, TEXT_BROWN, value="2", font=NUMBERS_FONT)])],
+            active=False),
+    ])]}
+
+
+def dump(data):
+    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+
+
 def main():
     write_svgs(SPRITES, "avatars", SVGS)
     write_if_changed(SHEET, json.dumps({"sprites": {key: {} for key in sorted(SVGS)}}, indent=1) + "\n")
+    os.makedirs(TEMPLATES, exist_ok=True)
+    write_if_changed(os.path.join(TEMPLATES, "AvatarTile.json"), dump(avatar_tile()))
+    write_if_changed(os.path.join(TEMPLATES, "FacebookBtn.json"), dump(facebook_btn()))
 
 
 if __name__ == "__main__":

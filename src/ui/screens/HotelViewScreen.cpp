@@ -92,8 +92,9 @@ void HotelViewScreen::Init(Core::Main& owner) {
     OnTap(*this, admBtn.Get(), [this] { OpenAdmPopup(false); });
 
     const bool avatarShown = levelCond >= Core::Constants::avatarMetaLevelCond;
-    SetActive(ObjectOf(avatarPane), avatarShown);
-    if (auto* pane = avatarPane.Get(); pane && avatarShown) pane->Init(*app, false);
+    SetActive(avatarPane.Get(), avatarShown);
+    if (auto* pane = avatarPane ? avatarPane->GetComponent<View::Components::AvatarPane>() : nullptr; pane && avatarShown)
+        pane->Init(*app, false);
     InitButtons();
     if (auto* pane = chapterProgressPane.Get()) pane->Init(*app);
     InitBuildLabel();

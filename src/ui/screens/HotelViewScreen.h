@@ -36,7 +36,6 @@ class GemsPane;
 class ChapterProgressPane;
 class StartLevelPane;
 class AchievementBookBtn;
-class AvatarPane;
 class AdvReelIconBtn;
 class RightScreenButtonsScroll;
 }  // namespace View::Components
@@ -53,7 +52,7 @@ public:
     Platform::Ref<Platform::Image> blackVeil;
     Platform::Ref<Core::Components::Basic::Btn> admBtn;
     Platform::Ref<Core::Components::Basic::BtnText> admPaneBtn;
-    Platform::Ref<View::Components::AvatarPane> avatarPane;
+    Platform::Ref<Platform::GameObject> avatarPane;
     Platform::Ref<View::Components::RoundBtn> settingsBtn;
     Platform::Ref<View::Components::LivesPane> livesPane;
     Platform::Ref<View::Components::CoinsPane> coinsPane;
