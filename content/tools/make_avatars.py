@@ -5,7 +5,8 @@ plain and the golden frame of the hotel view's avatar pane, the badge of new ava
 and skins, the selected mark of an avatar tile, and their sprite list
 (content/art/sheets/avatars.json); the templates of an avatar tile
 (Components/Avatar/AvatarTile) and of the social login button
-(Components/Avatar/FacebookBtn, its gem bubble at the top right).
+(Components/Avatar/FacebookBtn, its gem bubble at the top right), and a showcase of both
+(Components/Avatar/AvatarShowcase).
 
 The portraits are hotel guests and staff in the game's look: a warm outline, flat
 colours with one lighter highlight, a round backdrop of one of the HUD's colours.
@@ -155,26 +156,25 @@ SVGS["avatars/selected"] = svg(
     ' stroke-linejoin="round"/>')
 
 
-def avatar_tile():
-    root = "AvatarTile"
-    return {"objects": [obj(root, at((0.5, 0.5), (0.5, 0.5), (120, 120)), [
+def avatar_tile(root="AvatarTile", name="AvatarTile", picture="avatars/avatar_01", selected=False, new=False,
+                rect_=None):
+    return obj(name, rect_ or at((0.5, 0.5), (0.5, 0.5), (120, 120)), [
         {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": True},
         {"type": "Btn", "targetGraphic": {"ref": root}},
         {"type": "AvatarTile", "avatar": {"ref": root + "/Picture"}, "btn": {"ref": root},
          "selectedMark": {"ref": root + "/Selected"}, "newMark": {"ref": root + "/New"}},
         {"type": "LayoutElement", "preferredWidth": 120, "preferredHeight": 120},
     ], [
-        obj("Picture", stretch((-10, -10)), [image("avatars/avatar_01")]),
-        obj("Selected", stretch(), [image("avatars/selected")], active=False),
+        obj("Picture", stretch((-10, -10)), [image(picture)]),
+        obj("Selected", stretch(), [image("avatars/selected")], active=selected),
         obj("New", at((0, 1), (0.5, 0.5), (40, 40), (14, -14)), [image("avatars/badge")], [
             obj("Mark", stretch((-8, -8), (0, 2)), [text(26, WHITE, value="!", font=NUMBERS_FONT)]),
-        ], active=False),
-    ])]}
+        ], active=new),
+    ])
 
 
-def facebook_btn():
-    root = "FacebookBtn"
-    return {"objects": [obj(root, at((0.5, 0.5), (0.5, 0.5), (280, 84)), [
+def facebook_btn(root="FacebookBtn", name="FacebookBtn", rect_=None, bubble=False):
+    return obj(name, rect_ or at((0.5, 0.5), (0.5, 0.5), (280, 84)), [
         {"type": "Image", "sprite": "ui_button_primary", "imageType": "sliced", "border": [24, 24, 24, 24],
          "raycastTarget": True},
         {"type": "FacebookBtn", "targetGraphic": {"ref": root}, "btnText": {"ref": root + "/Label"},
@@ -185,8 +185,26 @@ def facebook_btn():
             {"type": "Image", "sprite": "ui_button", "imageType": "sliced", "border": [24, 24, 24, 24],
              "raycastTarget": False},
         ], [obj("Gems", stretch((-16, -8), (0, 2)), [text(26, TEXT_BROWN, value="2", font=NUMBERS_FONT)])],
-            active=False),
-    ])]}
+            active=bubble),
+    ])
+
+
+def showcase():
+    """For a look at the art: the tiles' looks (selected, new, available) and the login
+    button with its bubble, over the HUD's canvas."""
+    root = "AvatarShowcase"
+    tiles = [("Selected", 5, True, False), ("New", 7, False, True), ("Available", 12, False, False),
+             ("Another", 16, False, False)]
+    children = [avatar_tile(root + "/" + name, name, "avatars/avatar_%02d" % n, selected, new,
+                            at((0.5, 0.5), (0.5, 0.5), (120, 120), (-240 + 160 * i, 90)))
+                for i, (name, n, selected, new) in enumerate(tiles)]
+    children.append(facebook_btn(root + "/FacebookBtn", "FacebookBtn", at((0.5, 0.5), (0.5, 0.5), (280, 84), (0, -90)),
+                                 bubble=True))
+    return {"objects": [obj(root, stretch(), [
+        {"type": "Canvas", "overrideSorting": True, "sortingOrder": "screen"},
+        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "Image", "color": [0.56, 0.83, 0.91, 1], "raycastTarget": False},
+    ], children)]}
 
 
 def dump(data):
@@ -197,8 +215,9 @@ def main():
     write_svgs(SPRITES, "avatars", SVGS)
     write_if_changed(SHEET, json.dumps({"sprites": {key: {} for key in sorted(SVGS)}}, indent=1) + "\n")
     os.makedirs(TEMPLATES, exist_ok=True)
-    write_if_changed(os.path.join(TEMPLATES, "AvatarTile.json"), dump(avatar_tile()))
-    write_if_changed(os.path.join(TEMPLATES, "FacebookBtn.json"), dump(facebook_btn()))
+    write_if_changed(os.path.join(TEMPLATES, "AvatarTile.json"), dump({"objects": [avatar_tile()]}))
+    write_if_changed(os.path.join(TEMPLATES, "FacebookBtn.json"), dump({"objects": [facebook_btn()]}))
+    write_if_changed(os.path.join(TEMPLATES, "AvatarShowcase.json"), dump(showcase()))
 
 
 if __name__ == "__main__":
