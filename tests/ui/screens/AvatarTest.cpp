@@ -118,6 +118,16 @@ TEST_F(AvatarTest, TheBadgeCountsNewAvatarsAndSkinsAndWaitsForAFlyingRewardToLan
     player->items.newAvatars.RemoveAll();
     player->items.newSkins.RemoveAll();
     EXPECT_FALSE(Shown(pane.newPane));
+
+    // A flight whose source goes first ends early; the badge counts again.
+    Platform::GameObject& source = *Platform::GameObject::Create("Source", &canvas->transform());
+    Platform::Task<void> lost = pane.RunItemsAnim(FlyGroup(1, source.transform()));
+    player->items.newSkins.Add("skin02");
+    Platform::GameObject::Destroy(&source);
+    pump.RunUntil([&] { return lost.IsCompleted(); }, 1000);
+    ASSERT_TRUE(lost.IsCompleted());
+    EXPECT_TRUE(Shown(pane.newPane));
+    EXPECT_EQ(pane.newTxt->text, "1");
 }
 
 TEST_F(AvatarTest, ATileIsSelectedExactlyWhenThePlayerWearsItsAvatar) {
