@@ -226,13 +226,14 @@ int Render(const Options& options) {
         if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
     } else {
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
-        // The hotel view is drawn as a new player sees it.
+        bool previewed = false;
+        // The hotel view is drawn as a new player sees it (--state N: a player at level N).
         if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
             Model::GameData::DesignTables::Init();
-            static View::Screen::PreviewMain preview;
+            static View::Screen::PreviewMain preview(1, options.state.empty() ? 1 : std::atoi(options.state.c_str()));
             screen->Init(preview);
+            previewed = !options.state.empty();
         }
-        bool previewed = false;
         // My hotels as a player in hotel 3 of region 1 sees it (--state N: in hotel N),
         // shown; the next hotel screen after hotel 1, with that hotel's rewards.
         if (auto* hotels = root.GetComponent<View::Screen::MyHotels::MyHotelsScreen>()) {

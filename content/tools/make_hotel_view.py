@@ -365,12 +365,37 @@ def top_group(path):
     ])
 
 
+def avatar_pane(full):
+    """The player's portrait in its plain or golden frame, the badge of new avatars and
+    skins at its top right; a tap opens the wardrobe. Rewards fly onto the portrait."""
+    def framed(name, frame, active):
+        return obj(name, stretch(), [], [
+            obj("Picture", stretch((-26, -26)), [image("avatars/avatar_01")]),
+            obj("Frame", stretch(), [image(frame)]),
+        ], active=active)
+
+    return obj("AvatarPane", at((0.5, 1), (0.5, 1), (110, 110)), [
+        {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": True},
+        {"type": "Btn", "targetGraphic": {"ref": full}},
+        {"type": "FlyGroupAnimatorImpl", "targetRect": {"ref": full}, "targetIcon": {"ref": full},
+         "spawnIcon": {"ref": full + "/Common/Picture"}, "maxItems": 1},
+        {"type": "AvatarPane", "commonPane": {"ref": full + "/Common"}, "goldenPane": {"ref": full + "/Golden"},
+         "commonAvatarImg": {"ref": full + "/Common/Picture"}, "goldenAvatarImg": {"ref": full + "/Golden/Picture"},
+         "selfBtn": {"ref": full}, "newPane": {"ref": full + "/New"}, "newTxt": {"ref": full + "/New/Count"},
+         "flyGroupAnimator": {"ref": full}},
+    ], [
+        framed("Common", "avatars/frame_common", True),
+        framed("Golden", "avatars/frame_golden", False),
+        obj("New", at((1, 1), (0.5, 0.5), (42, 42), (-12, -12)), [image("avatars/badge")], [
+            obj("Count", stretch((-8, -8), (0, 2)), [text(24, WHITE, value="1", font=NUMBERS_FONT)]),
+        ], active=False),
+    ], active=False)
+
+
 def left_group(path):
     full = path + "/Left"
     return obj("Left", at((0, 0.5), (0, 0.5), (130, 360), (0, 20)), [slide((-1, 0))], [
-        obj("AvatarPane", at((0.5, 1), (0.5, 1), (110, 110)), [image("hudview/round")], [
-            obj("Face", stretch((-36, -36)), [image("hudview/hotels")]),
-        ], active=False),
+        avatar_pane(full + "/AvatarPane"),
         obj("Settings", at((0.5, 1), (0.5, 1), (96, 96), (0, -126)), [
             image("hudview/round", raycast=True),
             {"type": "Btn", "targetGraphic": {"ref": full + "/Settings"}},

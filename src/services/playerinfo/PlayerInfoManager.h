@@ -56,6 +56,10 @@ public:
 
     PlayerInfo GetMe() const;
     std::shared_ptr<Model::GameData::Avatars::AvatarPic> GetSelfAvatar() const;
+    // The player's social-network picture; none without one.
+    std::shared_ptr<Model::GameData::Avatars::AvatarPic> GetSocialAvatar() const {
+        return socialAvatar ? socialAvatar() : nullptr;
+    }
     static std::shared_ptr<Model::GameData::Avatars::AvatarPicResource> GetAvatarPic(int32_t avatarEmbedded);
     static std::shared_ptr<Model::GameData::Avatars::AvatarPicResource> GetAvatarPic(const std::string& avatarId);
     int32_t GetRandomEmbeddedAvatar();

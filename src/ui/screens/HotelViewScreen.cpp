@@ -36,6 +36,7 @@
 #include "ui/screens/fly/CoinsPane.h"
 #include "ui/screens/fly/GemsPane.h"
 #include "ui/screens/fly/LivesPane.h"
+#include "ui/screens/avatar/AvatarPane.h"
 #include "ui/screens/hotelview/AchievementBookBtn.h"
 #include "ui/screens/hotelview/AdvReelIconBtn.h"
 #include "ui/screens/hotelview/ChapterProgressPane.h"
@@ -90,7 +91,10 @@ void HotelViewScreen::Init(Core::Main& owner) {
     SetActive(ObjectOf(admBtn), isAdm);
     OnTap(*this, admBtn.Get(), [this] { OpenAdmPopup(false); });
 
-    SetActive(avatarPane.Get(), levelCond >= Core::Constants::avatarMetaLevelCond);
+    const bool avatarShown = levelCond >= Core::Constants::avatarMetaLevelCond;
+    SetActive(avatarPane.Get(), avatarShown);
+    if (auto* pane = avatarPane ? avatarPane->GetComponent<View::Components::AvatarPane>() : nullptr; pane && avatarShown)
+        pane->Init(*app, false);
     InitButtons();
     if (auto* pane = chapterProgressPane.Get()) pane->Init(*app);
     InitBuildLabel();

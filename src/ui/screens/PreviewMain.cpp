@@ -9,6 +9,8 @@
 #include "level/runtime/CustomLevelStart.h"
 #include "platform/scene/GameObject.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "services/playerinfo/AvatarCaches.h"
+#include "services/playerinfo/PlayerInfoManager.h"
 #include "ui/framework/tasks/UITaskManager.h"
 
 namespace View::Screen {
@@ -27,6 +29,14 @@ PreviewMain::PreviewMain(int32_t hotelId, int32_t level)
     hotels.GetCurrentPlayerHotel().chapterLevel = level;
     record->playerProxy->SetPlayer(previewPlayer);
     record->shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(proxy, record->playerProxy);
+    // The player's own portrait: built-in number 5 and two new avatars.
+    previewPlayer->social.avatarEmbedded = 5;
+    previewPlayer->items.newAvatars.Add("avatar01");
+    previewPlayer->items.newAvatars.Add("avatar02");
+    record->avatarCaches = std::make_shared<Core::AppModule::PlayerInfos::AvatarCaches>();
+    // Not owning: the record holds the manager.
+    record->playerInfoManager = std::make_shared<Core::AppModule::PlayerInfos::PlayerInfoManager>(
+        std::shared_ptr<Core::App>(std::shared_ptr<Core::App>(), record.get()), nullptr);
 }
 
 PreviewMain::~PreviewMain() {

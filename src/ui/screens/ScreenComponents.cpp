@@ -21,6 +21,7 @@ void RegisterScreenComponents(Platform::ComponentRegistry& registry) {
     RegisterLevelScreenComponents(registry);
     RegisterLevelWinComponents(registry);
     RegisterGiftScreenComponents(registry);
+    RegisterAvatarComponents(registry);
 }
 
 }  // namespace View::Screen

@@ -18,5 +18,6 @@ void RegisterHotelsScreensComponents(Platform::ComponentRegistry& registry);
 void RegisterLevelScreenComponents(Platform::ComponentRegistry& registry);
 void RegisterLevelWinComponents(Platform::ComponentRegistry& registry);
 void RegisterGiftScreenComponents(Platform::ComponentRegistry& registry);
+void RegisterAvatarComponents(Platform::ComponentRegistry& registry);
 
 }  // namespace View::Screen

@@ -1,0 +1,38 @@
+#pragma once
+// Shows avatar pictures in an interface image: a built-in picture by its sprite
+// ("Players/Avatars/avatar_05" is the sprite "avatars/avatar_05"). Downloaded bytes
+// cannot be decoded by the interface, so they show the first built-in portrait in
+// place of an empty frame.
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+#include "services/playerinfo/AvatarCache.h"
+
+namespace Platform {
+class Image;
+}
+
+namespace View::Components {
+
+class AvatarImageView final : public Core::AppModule::PlayerInfos::AvatarView {
+public:
+    static constexpr const char* fallbackSprite = "avatars/avatar_01";
+
+    explicit AvatarImageView(Platform::Image* image);
+
+    // The sprite of a built-in picture's resource path.
+    static std::string SpriteOf(const std::string& resourcePath);
+
+    void ShowResource(const std::string& path) override;
+    void ShowBytes(const std::vector<uint8_t>& bytes) override;
+    void Clear() override;
+    void SetLoading(bool loading) override;
+    bool Exists() const override;
+
+private:
+    Platform::Ref<Platform::Image> image;
+};
+
+}  // namespace View::Components
