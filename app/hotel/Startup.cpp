@@ -45,9 +45,10 @@ Startup::Startup(Options options) : options(std::move(options)) {
         }
     }
     if (!serverUrl_.empty()) {
-        // The reference server stands in for the analytics API (the segmentation's figure)
-        // beside the game server.
+        // The reference server is the game server the app's services name, and stands in
+        // for the analytics API (the segmentation's figure) and the social login.
         Core::ServiceSettings settings = Core::ServiceSettings::Current();
+        settings.gameServerHost = serverUrl_;
         settings.analyticsApiHost = serverUrl_;
         Core::ServiceSettings::Set(std::move(settings));
     }

@@ -3,6 +3,8 @@
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "common/AppSignals.h"
+#include "common/Constants.h"
+#include "common/Main.h"
 #include "common/MainProxy.h"
 #include "common/PlayerProxy.h"
 #include "common/TutorAppFlags.h"
@@ -14,6 +16,7 @@
 #include "services/achievements/AchievementsModule.h"
 #include "services/ads/AdsService.h"
 #include "services/playerinfo/AvatarCaches.h"
+#include "services/social/SocialLoginStandIn.h"
 #include "shell/AdmModule.h"
 #include "shell/AppFlags.h"
 #include "shell/AppServerCommands.h"
@@ -23,9 +26,11 @@
 #include "shell/TaskSupport.h"
 #include "shell/main/MainImpl.h"
 #include "shell/routines/InstallAppRoutines.h"
+#include "shell/services/FacebookModule.h"
 #include "shell/services/SegmentationModule.h"
 #include "shell/services/SocialUserModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/ads/AdsServiceSetup.h"
 #include "ui/screens/fly/FlyHub.h"
 
@@ -88,6 +93,21 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
         auto flags = s.Resolve<AppModule::AppFlags>();
         return View::Popups::MakeAdsService(s.Resolve<AppProxy>(), [flags] { return flags->hideAdsButtons(); });
     });
+    builder.Register<AppModule::FacebookModuleImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+               // The reference server stands in for the social network's login.
+               auto library =
+                   std::make_shared<Managers::SN::SocialLoginStandIn>(Core::Constants::gameServerBaseUrl());
+               AppModule::FacebookModuleImpl::Hooks hooks;
+               auto proxy = s.Resolve<AppProxy>();
+               hooks.showRestartPopup = [proxy] {
+                   View::Popups::AppRestartPopup::Open([proxy] {
+                       Core::App* app = proxy->app();
+                       if (app && app->main()) app->main()->RestartApp();
+                   });
+               };
+               return std::make_shared<AppModule::FacebookModuleImpl>(proxy, s.Resolve<AppModule::AppSignals>(),
+                                                                       std::move(library), std::move(hooks));
+           }).As<AppModule::FacebookModule>();
     builder.Register<AppModule::SocialUserModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::SocialUserModule>(s.Resolve<AppProxy>());
     });
@@ -128,6 +148,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->segmentation = s.Resolve<SegmentationModule>();
         app->adsService = s.Resolve<AppModule::AdsService>();
         app->socialUser = s.Resolve<AppModule::SocialUserModule>();
+        app->facebookModule = s.Resolve<AppModule::FacebookModule>();
         AppModule::Routines::AttachAppRoutines(*app, s);
         return app;
     });

@@ -3,8 +3,12 @@
 #include "common/App.h"
 #include "common/Main.h"
 #include "common/PopupOpener.h"
+#include "platform/scene/Ref.h"
 #include "shell/AdmModule.h"
+#include "shell/services/FacebookModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/LoadingPopup.h"
+#include "ui/screens/avatar/SocialLoginHooks.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotelview/HudHooks.h"
 
@@ -37,6 +41,33 @@ void InstallHudHooks(Core::App& app) {
     hooks.isTutorialFreeBooster = [](Model::Players::PlayerItemId) { return false; };
     hooks.isAchievementBookLessonPending = [] { return false; };
     View::Screen::HudHooks::Install(std::move(hooks));
+
+    View::Screen::SocialLoginHooks social;
+    const auto module = [held]() { return held->facebookModule.get(); };
+    social.isInitialized = [module] { return module() && module()->IsInitialized(); };
+    social.isConnected = [module] { return module() && module()->IsConnected(); };
+    social.isLoggedIn = [module] { return module() && module()->IsLoggedIn(); };
+    social.connect = [module](std::function<void()> done) {
+        if (module()) module()->Connect(std::move(done));
+        else if (done) done();
+    };
+    social.disconnect = [module] {
+        if (module()) module()->Disconnect();
+    };
+    social.onLoggedIn = [module](std::function<void()> beforeReward) {
+        if (module()) module()->OnLoggedIn(true, std::move(beforeReward), nullptr);
+    };
+    social.rewardGems = [module] { return module() ? module()->fbConnectRewardGems() : 0; };
+    social.showLoadingPopup = []() -> std::function<void()> {
+        Platform::Ref<View::Popups::LoadingPopup> popup = &View::Popups::LoadingPopup::CreateAndShow();
+        return [popup] {
+            if (popup) popup->HideAndClose();
+        };
+    };
+    View::Screen::SocialLoginHooks::Install(std::move(social));
+    // The social login library starts once the player is there, as the app starts.
+    if (auto* facebook = held->facebookModule.get(); facebook && facebook->IsEnabled() && held->player())
+        facebook->Init();
 }
 
 }  // namespace Core::AppLifetime

@@ -1,6 +1,7 @@
 #pragma once
-// Gives the hotel view's buttons what they open, from the shell's popup opener: the
-// screens sit below the popups and the shell, so they call these hooks.
+// Gives the hotel view's buttons what they open, from the shell's popup opener, and the
+// avatar's social login button the social login module: the screens sit below the
+// popups and the shell, so they call these hooks. Starts the social login library.
 
 namespace Core {
 class App;
