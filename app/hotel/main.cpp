@@ -189,8 +189,16 @@ public:
             levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
             started = true;
             startFrame = frame;
+            pressed = std::chrono::steady_clock::now();
             main.StartButtonClicked();
             return false;
+        }
+        if (!levelShown && main.game() && main.hotelGameScreen()) {
+            // The frame after the one that made the level and its screen: the level's first drawn.
+            levelShown = true;
+            const auto took = std::chrono::steady_clock::now() - pressed;
+            std::fprintf(stderr, "hotel: play button to the level's first frame: %lld ms\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
         }
         if (Model::Game::Game* game = main.game(); game && game->isPlaying()) {
             inLevel = true;
@@ -221,7 +229,8 @@ public:
 
 private:
     ScriptedClicks& clicks;
-    bool started = false, inLevel = false, continued = false, finished = false, wonLevel = false;
+    bool started = false, inLevel = false, continued = false, finished = false, wonLevel = false, levelShown = false;
+    std::chrono::steady_clock::time_point pressed;
     int startFrame = 0, winFrames = 0;
     int32_t hotelId = 0, levelNum = 0;
     std::string line;
