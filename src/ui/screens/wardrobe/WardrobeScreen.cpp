@@ -78,6 +78,12 @@ void WardrobeScreen::SetInitialState() {
 
 WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharName> selectSkinTab) {
     app = &owner;
+    // Hidden since it was made, its tree has not woken yet; the tab view finds its pages
+    // and buttons when it wakes.
+    if (!gameObject().activeSelf()) {
+        gameObject().SetActive(true);
+        gameObject().SetActive(false);
+    }
     if (auto* pane = gemsPane.Get()) pane->Init(owner);
     if (auto* pane = coinsPane.Get()) pane->Init(owner);
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { HideAndClose(); });
