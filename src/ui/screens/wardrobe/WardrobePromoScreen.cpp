@@ -293,12 +293,12 @@ void WardrobePromoScreen::OnScrollBtnClick(bool isRight) {
 void WardrobePromoScreen::MovePacksByCircle(bool isRightBtnClick) {
     moving = true;
     SetSideButtons(false, false);
-    auto [left, centre, right] = containers;
+    WardrobeScreenPackContainer *left = containers[0], *centre = containers[1], *right = containers[2];
     Platform::Sequence sequence = TweenKeeper::Sequence(gameObject());
     const float half = moveDuration / 2;
     if (isRightBtnClick) {
         sequence.Insert(0, MoveX(left, -offScreenX, half));
-        sequence.InsertCallback(half, [left] { SetX(left, offScreenX); });
+        sequence.InsertCallback(half, [jumping = Platform::Ref(left)] { SetX(jumping.Get(), offScreenX); });
         sequence.Insert(half, MoveX(left, rightPackPosX, half));
         sequence.Insert(0, MoveX(centre, leftPackPosX, moveDuration));
         sequence.Insert(0, MoveX(right, mainPackPosX, moveDuration));
@@ -308,7 +308,7 @@ void WardrobePromoScreen::MovePacksByCircle(bool isRightBtnClick) {
         sequence.Insert(0, MoveX(left, mainPackPosX, moveDuration));
         sequence.Insert(0, MoveX(centre, rightPackPosX, moveDuration));
         sequence.Insert(0, MoveX(right, offScreenX, half));
-        sequence.InsertCallback(half, [right] { SetX(right, -offScreenX); });
+        sequence.InsertCallback(half, [jumping = Platform::Ref(right)] { SetX(jumping.Get(), -offScreenX); });
         sequence.Insert(half, MoveX(right, leftPackPosX, half));
         if (left) left->ChangeTableVisibility(true);
         if (centre) centre->ChangeTableVisibility(false);
@@ -323,7 +323,7 @@ void WardrobePromoScreen::MovePacksByCircle(bool isRightBtnClick) {
 void WardrobePromoScreen::MovePacksSimple(bool isRightBtnClick) {
     moving = true;
     SetSideButtons(false, false);
-    auto [left, centre, right] = containers;
+    WardrobeScreenPackContainer *left = containers[0], *centre = containers[1], *right = containers[2];
     Platform::Sequence sequence = TweenKeeper::Sequence(gameObject());
     if (isRightBtnClick) {
         sequence.Insert(0, MoveX(centre, leftPackPosX, moveDuration));
