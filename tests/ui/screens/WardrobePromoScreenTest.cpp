@@ -24,6 +24,7 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/templates/Templates.h"
 #include "ui/screens/wardrobe/WardrobeOpeners.h"
+#include "ui/screens/wardrobe/WardrobePromoIconBtn.h"
 #include "ui/screens/wardrobe/WardrobePromoScreen.h"
 #include "ui/screens/wardrobe/WardrobeScreenPackContainer.h"
 
@@ -255,6 +256,32 @@ TEST_F(WardrobePromoScreenTest, TheGameOpensThePromoOverTheStoredOfferAndHearsIt
     EXPECT_FALSE(shown.IsCompleted());
     Tap(screens.front()->closeBtn.Get(), 0.5f);
     EXPECT_TRUE(shown.IsCompleted());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WardrobePromoScreenTest, TheSideButtonShowsTheTimeLeftAndATapAsksTheController) {
+    auto& button = *Platform::GameObject::Create("WardrobePromoIconBtn", &canvas->transform(), Platform::TransformKind::rect);
+    auto& label = *Platform::GameObject::Create("Timer", &button.transform(), Platform::TransformKind::rect);
+    auto* btn = button.AddComponent<Core::Components::Basic::BtnText>();
+    btn->buttonText = label.AddComponent<Platform::Text>();
+    auto* icon = button.AddComponent<View::Screen::Wardrobe::WardrobePromoIconBtn>();
+    icon->mainBtn = btn;
+
+    const auto now = std::chrono::sys_time<std::chrono::milliseconds>(
+        std::chrono::milliseconds(Core::Utils::ServerTime::GetTimeUnixMillis()));
+    player->wardrobeOffer.lastActivation = now - std::chrono::minutes(60);
+    int taps = 0;
+    icon->Init(*app, [&taps] { ++taps; });
+    EXPECT_FALSE(btn->text().empty());
+    btn->Press();
+    EXPECT_EQ(taps, 1);
+
+    player->wardrobeOffer.lastActivation = now - std::chrono::hours(3) - std::chrono::seconds(1);
+    pump.Advance(1.1f);
+    EXPECT_EQ(btn->text(), "");
 }
 
 }  // namespace

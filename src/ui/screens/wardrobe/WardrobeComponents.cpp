@@ -3,6 +3,7 @@
 #include "ui/screens/wardrobe/TileWardrobeSuit.h"
 #include "ui/screens/wardrobe/WardrobeAvatarTab.h"
 #include "ui/screens/wardrobe/WardrobeCharAnimator.h"
+#include "ui/screens/wardrobe/WardrobePromoIconBtn.h"
 #include "ui/screens/wardrobe/WardrobePromoScreen.h"
 #include "ui/screens/wardrobe/WardrobeScreen.h"
 #include "ui/screens/wardrobe/WardrobeScreenPackContainer.h"
@@ -18,6 +19,7 @@ void RegisterWardrobeComponents(Platform::ComponentRegistry& registry) {
     Wardrobe::WardrobeScreen::Register(registry);
     Wardrobe::WardrobeScreenPackContainer::Register(registry);
     Wardrobe::WardrobePromoScreen::Register(registry);
+    Wardrobe::WardrobePromoIconBtn::Register(registry);
 }
 
 }  // namespace View::Screen

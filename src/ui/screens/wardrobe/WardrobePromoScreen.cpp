@@ -1,19 +1,16 @@
 #include "ui/screens/wardrobe/WardrobePromoScreen.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "common/App.h"
 #include "data/player/Player.h"
 #include "data/tables/Products/InAppProducts.h"
-#include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "foundation/events/EventsPurchase.h"
 #include "foundation/events/EventsShell.h"
 #include "foundation/events/GameEventHandler.h"
 #include "foundation/texts/TextId.h"
-#include "foundation/texts/TimeFormatUtils.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -30,6 +27,7 @@
 #include "services/purchasing/PayController.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/screens/fly/GemsPane.h"
+#include "ui/screens/wardrobe/WardrobeOfferTimer.h"
 #include "ui/screens/wardrobe/WardrobeScreenPackContainer.h"
 
 namespace View::Screen::Wardrobe {
@@ -42,8 +40,6 @@ const Core::Utils::Log& Logger() {
     static const Core::Utils::Log logger("WardrobePromoScreen");
     return logger;
 }
-
-constexpr std::chrono::milliseconds offerDuration = std::chrono::hours(3);
 
 Platform::RectTransform* RectOf(WardrobeScreenPackContainer* container) {
     return container ? dynamic_cast<Platform::RectTransform*>(&container->transform()) : nullptr;
@@ -210,14 +206,7 @@ void WardrobePromoScreen::Update() {
 }
 
 void WardrobePromoScreen::TimerTick() {
-    const Model::Players::Player* player = app ? app->player() : nullptr;
-    if (!player) return;
-    const auto end = player->wardrobeOffer.lastActivation + offerDuration;
-    const auto now = std::chrono::sys_time<std::chrono::milliseconds>(
-        std::chrono::milliseconds(Core::Utils::ServerTime::GetTimeUnixMillis()));
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now);
-    if (auto* text = timer.Get())
-        text->text = Core::Utils::TimeFormatUtils::GetTimerTextShort(left, [] { return std::string(); });
+    if (auto* text = timer.Get(); text && app) text->text = WardrobeOfferTimerText(*app);
 }
 
 void WardrobePromoScreen::OnBuy() {
