@@ -224,7 +224,7 @@ def tab_page(name, kind, cell, columns, spacing):
                                                               "raycastTarget": True}], [
             obj("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0)), [
                 {"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": [spacing, spacing],
-                 "padding": [12, 12, 12, 12], "childAlignment": "upperCenter",
+                 "padding": [6, 6, 12, 12], "childAlignment": "upperCenter",
                  "constraint": "fixedColumnCount", "constraintCount": columns},
                 {"type": "ContentSizeFitter", "verticalFit": "preferredSize"},
             ]),
@@ -232,12 +232,26 @@ def tab_page(name, kind, cell, columns, spacing):
     ], active=False)
 
 
+PANES = (230, 140)
+
+
+def tall_places():
+    """Where the stage, the panel and the panes go on a tall phone: the stage in the
+    upper half under the title, the panel with its tabs in the lower half, the panes
+    under the title at the left."""
+    return obj("Tall", stretch(), [], [
+        obj("Stage", rect((0, 0.5), (1, 1), (0.5, 0.5), (0, -230), (0, -40))),
+        obj("Panel", rect((0, 0), (1, 0.5), (0.5, 0.5), (-24, -120), (0, -10))),
+        obj("Panes", at((0, 1), (0, 1), PANES, (0, -96))),
+    ])
+
+
 def wardrobe_screen():
     return {"objects": [obj(ROOT, stretch(), [
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": "popup"},
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
         {"type": "CanvasGroup"},
-        {"type": "WardrobeScreen", "gemsPane": wref("GemsPane"), "coinsPane": wref("CoinsPane"),
+        {"type": "WardrobeScreen", "gemsPane": wref("Panes/GemsPane"), "coinsPane": wref("Panes/CoinsPane"),
          "closeBtn": wref("Close"), "tabView": wref("Panel/Pages"),
          "skinTab": wref("Panel/Pages/SkinTab"), "avatarTab": wref("Panel/Pages/AvatarTab"),
          "zevPreview": wref("Stage/Zev"), "zidudiPreview": wref("Stage/Zidudi"),
@@ -249,12 +263,16 @@ def wardrobe_screen():
     ], [
         obj("Bg", stretch(), [{"type": "Image", "sprite": "wardrobe/backdrop", "raycastTarget": True}]),
         obj("SafeArea", stretch(), [{"type": "SafeArea"}], [
-            obj("Window", stretch(), [{"type": "CanvasGroup"}], [
+            obj("Window", stretch(), [{"type": "CanvasGroup"}, {
+                "type": "ScreenShapeLayout", "elements": [wref(n) for n in ("Stage", "Panel", "Panes")],
+                "tallPlaces": [wref("Tall/" + n) for n in ("Stage", "Panel", "Panes")]}], [
+                tall_places(),
                 obj("Title", at((0.5, 1), (0.5, 1), (420, 92), (0, -8)), [image("hotels/ribbon")], [
                     obj("Label", stretch((-100, -34), (0, 4)), [dict(text(40, WHITE, key="WardrobeScreen.title"),
                                                                      wrap=False)])]),
-                pane(gems_pane("85"), "GemsPane", WIN + "/GemsPane", (24, -20)),
-                pane(coins_pane("1250"), "CoinsPane", WIN + "/CoinsPane", (24, -80)),
+                obj("Panes", at((0, 1), (0, 1), PANES, (0, 0)), [], [
+                    pane(gems_pane("85"), "GemsPane", WIN + "/Panes/GemsPane", (24, -20)),
+                    pane(coins_pane("1250"), "CoinsPane", WIN + "/Panes/CoinsPane", (24, -80))]),
                 obj("Close", at((1, 1), (0.5, 0.5), (76, 76), (-54, -52)), [
                     image("popups/close", raycast=True), {"type": "Btn"}]),
                 obj("Stage", rect((0, 0), (0, 1), (0, 0.5), (540, -120), (10, -40)), [], [
@@ -273,7 +291,7 @@ def wardrobe_screen():
                     obj("Pages", stretch((-36, -40)), [
                         {"type": "TabView", "tabButtonGroup": wref("Panel/Tabs"), "defaultTab": -1},
                     ], [
-                        tab_page("SkinTab", "WardrobeSkinTab", SUIT_TILE, 3, 22),
+                        tab_page("SkinTab", "WardrobeSkinTab", SUIT_TILE, 3, 18),
                         tab_page("AvatarTab", "WardrobeAvatarTab", (AVATAR_TILE, AVATAR_TILE), 4, 26),
                     ]),
                 ]),
@@ -343,7 +361,11 @@ def promo_screen():
     ], [
         obj("Veil", stretch(), [{"type": "Image", "color": [0.08, 0.05, 0.02, 0.72], "raycastTarget": True},
                                 {"type": "Btn", "colorTint": False}]),
-        obj("SafeArea", stretch(), [{"type": "SafeArea"}], [
+        obj("SafeArea", stretch(), [{"type": "SafeArea"}, {
+            "type": "ScreenShapeLayout", "elements": [{"ref": PWIN}],
+            "tallPlaces": [{"ref": PROMO + "/SafeArea/TallWindow"}]}], [
+            # On a tall phone the whole window, shrunk to the screen's width.
+            obj("TallWindow", at((0.5, 0.5), (0.5, 0.5), (1180, 720)), scale=0.55),
             obj("Window", stretch(), [{"type": "CanvasGroup"}], [
                 obj("Panel", at((0.5, 0.5), (0.5, 0.5), (1120, 580), (0, -40)), [sliced("ui_panel", 32, raycast=True)]),
                 obj("Title", at((0.5, 0.5), (0.5, 0.5), (700, 120), (0, 250)), [image("hotels/ribbon",

@@ -10,7 +10,10 @@
 
 #include "WardrobeFixture.h"
 #include "platform/animation/SkeletonGraphic.h"
+#include "platform/camera/Screen.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "ui/framework/buttons/Btn.h"
@@ -270,6 +273,30 @@ TEST_F(WardrobeScreenTest, ClosingClearsTheNewMarksOfTheTabShownLast) {
         EXPECT_EQ(player->items.newAvatars.empty(), c.avatarsCleared);
         player->items.newSkins.RemoveAll();
         player->items.newAvatars.RemoveAll();
+    }
+}
+
+TEST_F(WardrobeScreenTest, OnATallPhoneTheStageStandsAboveThePanelAndOnAWideScreenBesideIt) {
+    WardrobeScreen& screen = Open();
+    auto worldRect = [&screen](const std::string& path) {
+        auto* object = screen.gameObject().transform().Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        Platform::Vector3 corners[4];
+        static_cast<Platform::RectTransform&>(*object).GetWorldCorners(corners);
+        return Platform::BoundsOfCorners(corners);
+    };
+    const std::string stage = "SafeArea/Window/Stage", panel = "SafeArea/Window/Panel";
+    for (bool tall : {true, false, true}) {
+        SCOPED_TRACE(tall ? "tall" : "wide");
+        Platform::Screen::SetSize(tall ? 720 : 1280, tall ? 1560 : 720);
+        pump.Frames(2);
+        const Platform::Rect s = worldRect(stage), p = worldRect(panel);
+        if (tall) {
+            EXPECT_GE(s.yMin(), p.yMax());
+        } else {
+            EXPECT_LE(s.xMax(), p.xMin());
+        }
+        EXPECT_TRUE(s.width > 0 && p.width > 0);
     }
 }
 

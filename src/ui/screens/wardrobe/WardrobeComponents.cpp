@@ -1,5 +1,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/screens/ScreenComponents.h"
+#include "ui/screens/wardrobe/ScreenShapeLayout.h"
 #include "ui/screens/wardrobe/TileWardrobeSuit.h"
 #include "ui/screens/wardrobe/WardrobeAvatarTab.h"
 #include "ui/screens/wardrobe/WardrobeCharAnimator.h"
@@ -12,6 +13,7 @@
 namespace View::Screen {
 
 void RegisterWardrobeComponents(Platform::ComponentRegistry& registry) {
+    Wardrobe::ScreenShapeLayout::Register(registry);
     Wardrobe::WardrobeCharAnimator::Register(registry);
     Wardrobe::TileWardrobeSuit::Register(registry);
     Wardrobe::WardrobeSkinTab::Register(registry);
