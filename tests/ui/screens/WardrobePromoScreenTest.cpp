@@ -149,6 +149,14 @@ TEST_F(WardrobePromoScreenTest, TwoPacksSwapSidesAndTheButtonsSwapWithThem) {
     EXPECT_EQ(CentreSuit(screen), "Flamenco");
     EXPECT_FALSE(Usable(screen.leftBtn.Get()));
     EXPECT_TRUE(Usable(screen.rightBtn.Get()));
+
+    // After a purchase's window the side with no pack stays shut.
+    productId = product;
+    screen.UpdatePrice();
+    Tap(screen.purchaseBtn.Get());
+    store->closed.Invoke();
+    EXPECT_FALSE(Usable(screen.leftBtn.Get()));
+    EXPECT_TRUE(Usable(screen.rightBtn.Get()));
 }
 
 TEST_F(WardrobePromoScreenTest, ThreePacksTurnInACircle) {
