@@ -328,7 +328,7 @@ def pack_place(name):
         obj("Zidudi", at((0.5, 1), (0.5, 1), (150, 150), (64, -16)), [image("wardrobe/halo")]),
         obj("Booster", at((0.5, 0), (0.5, 0), (100, 80), (-62, 14)), [group], [
             obj("Icon", stretch(), [image("pi_timeBooster")]),
-            obj("Count", at((1, 0), (0, 0), (60, 34), (-6, -4)), [text(28, WHITE, value="x3", font=NUMBERS_FONT)]),
+            obj("Count", at((1, 0), (1, 0), (60, 34), (22, 2)), [text(28, WHITE, value="x3", font=NUMBERS_FONT)]),
         ]),
         obj("Gems", at((0.5, 0), (0.5, 0), (130, 80), (62, 14)), [group], [
             obj("Icon", at((0, 0.5), (0, 0.5), (60, 60), (0, 0)), [image("gem")]),
