@@ -165,6 +165,8 @@ TEST_F(WardrobeScreenTest, PuttingOnASuitDressesItSavesTheListOnceAndStrikesAPos
     WardrobeScreen& screen = Open();
     ASSERT_NE(screen.zevSkeleton(), nullptr);
     EXPECT_EQ(screen.zevAnimator->GetCurrentAnim(), "idle");
+    // The figure draws the character's composited look, which dressing rebuilds.
+    EXPECT_NE(screen.zevSkeleton()->overriddenTexture(), nullptr);
 
     Tap(TileOf(screen, "Classic").selectBtn.Get());
     EXPECT_EQ(Worn(SkinCharName::Zev), SuitSkins(SkinCharName::Zev, "Classic"));
