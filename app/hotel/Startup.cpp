@@ -45,10 +45,12 @@ Startup::Startup(Options options) : options(std::move(options)) {
         }
     }
     if (!serverUrl_.empty()) {
-        // The reference server is the game server the app's services name, and stands in
-        // for the analytics API (the segmentation's figure) and the social login.
+        // The reference server is the game server the app's services name, takes the
+        // analytics batches, and stands in for the analytics API (the segmentation's
+        // figure) and the social login.
         Core::ServiceSettings settings = Core::ServiceSettings::Current();
         settings.gameServerHost = serverUrl_;
+        settings.analyticsHost = serverUrl_;
         settings.analyticsApiHost = serverUrl_;
         Core::ServiceSettings::Set(std::move(settings));
     }
