@@ -276,7 +276,8 @@ def dump(data):
 
 
 def main():
-    write_svgs(SPRITES, "hud", SVGS)
+    # hud/ holds the pictures of make_level_screen.py too.
+    write_svgs(SPRITES, "hud", SVGS, prune=False)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in SVGS}}))
     write_if_changed(os.path.join(RESOURCES, NUMBERS_FONT + ".json"),
                      json.dumps({"name": "HudNumbersSDF", "file": "Fonts/DejaVuSans-Bold.ttf",
