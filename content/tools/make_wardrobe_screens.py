@@ -32,26 +32,19 @@ sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from make_hud_panes import NUMBERS_FONT, coins_pane, gems_pane, place  # noqa: E402
 from make_hotels_screens import at, image, obj, rect, sliced, stretch, svg, text  # noqa: E402
+from palette import CREAM, GOLD, GREEN, GREEN_DARK, OUTLINE, RED, TEAL, TEAL_DARK  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "wardrobe-screens.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
-OUTLINE = "#5A3A1A"
-CREAM = "#FFF5DE"
+# The dressing room's own tones beside the palette's.
 CREAM_DARK = "#E6D2AE"
-TEAL = "#2FB0AC"
-TEAL_DARK = "#1D7977"
 WOOD = "#C98B4F"
 WOOD_DARK = "#9A6534"
 ROSE = "#E98A8A"
 ROSE_DARK = "#B85E66"
-GREEN = "#4CC25E"
-GREEN_DARK = "#2E8A3E"
-GOLD = "#FFC93C"
-GOLD_DARK = "#D99A12"
-RED = "#E2553B"
 
 TEXT_BROWN = [0.353, 0.227, 0.102, 1]
 WHITE = [1, 1, 1, 1]

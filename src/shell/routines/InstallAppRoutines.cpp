@@ -7,7 +7,8 @@
 #include "shell/routines/AchievementsCtlImpl.h"
 #include "shell/routines/AppRoutinesImpl.h"
 #include "shell/routines/DailyBonusCtlImpl.h"
-#include "shell/routines/HeadlessRoutineScreens.h"
+#include "shell/routines/GameRoutineScreens.h"
+#include "shell/routines/TemplateRoutineScreens.h"
 #include "shell/routines/PlayerProgressCtlImpl.h"
 #include "shell/routines/RateUsCtlImpl.h"
 #include "shell/routines/UpgradeReadyCtlImpl.h"
@@ -40,8 +41,8 @@ std::shared_ptr<AppRoutinesImpl> MakeAppRoutines(std::shared_ptr<AppProxy> appPr
 void InstallAppRoutines(Platform::ContainerBuilder& builder) {
     builder.Register<RoutinesFlags>(Lifetime::scoped);
     builder.Register<NoLessons>(Lifetime::scoped).As<RoutineLessons>();
-    builder.Register<HeadlessRoutineScreens>(Lifetime::scoped, [](LifetimeScope& s) {
-               return std::make_shared<HeadlessRoutineScreens>(s.Resolve<AppProxy>());
+    builder.Register<TemplateRoutineScreens>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<TemplateRoutineScreens>(s.Resolve<AppProxy>(), GameRoutineScreenFactories());
            }).As<RoutineScreens>();
     builder.Register<AppRoutinesImpl>(Lifetime::scoped, [](LifetimeScope& s) {
                auto chain = MakeAppRoutines(s.Resolve<AppProxy>(), s.Resolve<RoutinesFlags>(),

@@ -1,9 +1,9 @@
 #pragma once
 // The routine chain in the app scope: the chain (as AppRoutines), its flags, its
 // controllers, and the screens and lessons it works through. The app record takes them
-// with AttachAppRoutines. Until the gift screen, the next-hotel screen and the upgrade
-// popups are in the game, the screens are HeadlessRoutineScreens; until the tutorial
-// module is, the lessons are NoLessons; each can be registered anew after this.
+// with AttachAppRoutines. The screens are the game's (TemplateRoutineScreens, which
+// answers a screen not drawn yet as the headless screens do); until the tutorial
+// module is in the game, the lessons are NoLessons; each can be registered anew after this.
 
 #include <memory>
 
