@@ -17,6 +17,7 @@
 #include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
+#include "dev/WardrobeSamples.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
@@ -250,6 +251,11 @@ int Render(const Options& options) {
             const auto& hotel = Model::GameData::Hotels::GetOrFail(1);
             next->Init(preview.app(), hotel.HotelCompletedReward(), 1, options.state == "region");
             next->showAnim(*next, [] {});
+            previewed = true;
+        }
+        // The wardrobe and its offer's promo over a sample player, shown (--state: their samples).
+        if (int failed = 0; PreviewWardrobeSample(root, options.state, failed)) {
+            if (failed) return failed;
             previewed = true;
         }
         if (options.open) {
