@@ -11,11 +11,15 @@
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Products/InAppProducts.h"
+#include "foundation/engine/TweenKeeper.h"
+#include "foundation/events/EventsPurchase.h"
+#include "foundation/events/GameEvents.h"
 #include "platform/scene/GameObject.h"
 #include "services/purchasing/PayController.h"
 #include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/bank/BankSeasonPassHooks.h"
 #include "ui/screens/PreviewMain.h"
+#include "ui/screens/fly/FlyHub.h"
 
 namespace Dev {
 namespace {
@@ -77,9 +81,20 @@ bool PreviewBankPopup(Platform::GameObject& root, const std::string& state, Core
         hooks.currentSaleValue = [] { return std::optional<int>(30); };
         View::Popups::Bank::BankSeasonPassHooks::Install(std::move(hooks));
     }
+    if (!app.flyHub) app.flyHub = std::make_shared<Core::AppModule::FlyHub>();
     bank->Init(app, "HotelViewScreen", true);
     bank->showAnim(*bank, [] {});
     if (state == "more") bank->OnMore();
+    if (state == "bought") {
+        // The pile of 55 gems is credited a second after the bank has opened.
+        Core::App* owner = &app;
+        Core::Utils::Engine::TweenKeeper::Sequence(root).AppendInterval(1.2f).AppendCallback([owner] {
+            if (Model::Players::Player* player = owner->player())
+                player->items.SetAmount(Model::Players::PlayerItemId::gem, player->items.GetAmount(Model::Players::PlayerItemId::gem) + 55);
+            using Model::GameEvents::Events::BeforeBuyShopEvent;
+            Model::GameEvents::GameEvents<BeforeBuyShopEvent>::Fire(BeforeBuyShopEvent(Model::GameData::InAppProducts::qvCoinsFor6));
+        });
+    }
     return true;
 }
 

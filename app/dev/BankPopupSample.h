@@ -3,7 +3,8 @@
 // formatted in the language's usual currency (USD, EUR in de-DE, RUB in Russian).
 // States: "" the first page without a known max gross, "more" the second page,
 // "ticket" the first page headed by the golden ticket (a 30 % discount running),
-// a number: the first page for that max gross.
+// a number: the first page for that max gross, "bought": the pile of 55 gems credited
+// a second after the bank opened (its gems fly into the bank's pane).
 //   hotel-dev ui render Popups/BankPopup --state more --lang de --out x.png
 
 #include <string>
