@@ -127,10 +127,12 @@ void BankSlot::OnCredited() {
         return;
     }
     Platform::Transform& source = slotPackIcon ? slotPackIcon->transform() : transform();
-    [](Platform::Task<void> flight, std::function<void()> then) -> Platform::Task<void> {
+    // The bank closes once the gems have landed, unless it went meanwhile.
+    [](Platform::Task<void> flight, Platform::Ref<BankSlot> self, std::function<void()> then) -> Platform::Task<void> {
         co_await flight;
-        if (then) then();
-    }(app->flyHub->gems.TriggerAnim(Core::Components::Fx::FlyIcons::FlyGroup::Gems(gemCount, source)), std::move(close))
+        if (self && then) then();
+    }(app->flyHub->gems.TriggerAnim(Core::Components::Fx::FlyIcons::FlyGroup::Gems(gemCount, source)),
+      Platform::Ref<BankSlot>(this), std::move(close))
         .Forget(Platform::CancelReport::ignore);
 }
 
