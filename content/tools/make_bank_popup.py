@@ -423,7 +423,9 @@ def bank_popup():
     scroll = body + "/Scroll"
     content = scroll + "/Content"
     pane = place(gems_pane("0"), ROOT + "/" + win + "/GemsPane")
-    pane["rect"] = at((0, 1), (0, 1), pane["rect"]["sizeDelta"], (44, -34))
+    # Below the title's height, so that the two never meet on a narrow screen.
+    pane["rect"] = at((0, 1), (0, 1), pane["rect"]["sizeDelta"], (36, -100))
+    pane["scale"] = [0.85, 0.85, 1]
     return {"objects": [obj(ROOT, stretch(), [
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": "popup"},
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
