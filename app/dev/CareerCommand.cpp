@@ -52,6 +52,7 @@
 #include "shell/routines/HeadlessRoutineScreens.h"
 #include "shell/routines/InstallAppRoutines.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/IdleMain.h"
 
 namespace Dev {
 namespace {
@@ -61,69 +62,34 @@ using Model::Players::PlayerItemId;
 
 // The main controller of a run without a window: the hotel view is "shown" between
 // levels, a move to another hotel is the player's command, the intro takes no time.
-class CareerMain final : public Core::Main {
+class CareerMain final : public View::Screen::IdleMain {
 public:
     explicit CareerMain(Core::App& app) : record(app) {}
 
     bool onHotelView = true;
     std::vector<std::string> notes;
 
-    Platform::GameObject& sceneObject() const override { throw std::logic_error("career: no scene object"); }
     Core::App& app() const override { return record; }
     Core::UI::UITaskManager& taskManager() const override { return const_cast<Core::UI::UITaskManagerImpl&>(queue); }
-    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
     bool hasHotelViewScreen() const override { return onHotelView; }
-    View::Screen::HotelGameScreen* hotelGameScreen() const override { return nullptr; }
-    Model::Game::Game* game() const override { return nullptr; }
-    World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
     bool hasHotel() const override { return true; }
-    bool pause() const override { return false; }
-    Platform::GameObject& appModuleListenersHolder() const override { throw std::logic_error("career: no listeners"); }
-    Platform::Signal<>& onAppModuleUpdate() override { return update; }
-
-    Platform::Task<void> StartApp(std::function<void()>) override { return Platform::CompletedTask(); }
-    Platform::Task<void> HotelIntroAnim() override { return Platform::CompletedTask(); }
-    void StartButtonClicked() override {}
-    View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>,
-                                                         bool) override {
-        throw std::logic_error("career: no start-level popup");
-    }
-    void ShowStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>, bool) override {}
     Platform::Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) override {
         const auto levelCond = record.shortcuts->playerHotel().levelCond();
         notes.push_back(fmt::format("level {0}-{1} started by the routine", levelCond.hotelId, levelCond.levelId));
         onHotelView = false;
         return Platform::CompletedTask();
     }
-    Platform::Task<void> StartPlayerLevel(Core::PlayerLevelStart) override { return Platform::CompletedTask(); }
-    Platform::Task<void> StartPlayerLevel2(Core::PlayerLevelStart, std::optional<Model::Level::CustomLevelStart>) override {
-        return Platform::CompletedTask();
-    }
-    void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart&) override {}
-    Platform::Task<void> StartCustomLevel(Model::Level::CustomLevelStart) override { return Platform::CompletedTask(); }
-    void AskExitLevel() override {}
-    void LevelWin() override {}
-    void LevelLoseButMayRecover() override {}
-    void ScenarioCreationFailed() override {}
-    Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override { return Platform::CompletedTask(); }
-    Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override {
-        return Platform::CompletedTask();
-    }
-    void RestartApp() override {}
     Platform::Task<void> SwitchHotel(int32_t hotelId, Core::SwitchHotelContext) override {
         Core::Commands::Main::SetCurrentHotelCommand move(hotelId);
         notes.push_back(record.commands->CheckAndExecute(move) ? fmt::format("moved to hotel {0}", hotelId)
                                                                : fmt::format("the move to hotel {0} was refused", hotelId));
         return Platform::CompletedTask();
     }
-    Platform::Sequence CreateSequence() override { return Platform::Sequence(); }
-    Platform::Sequence CreateHotelSequence() override { return Platform::Sequence(); }
     Platform::Task<void> WaitForSecondsTask(float seconds) override { return Platform::Delay(seconds); }
 
 private:
     Core::App& record;
     Core::UI::UITaskManagerImpl queue;
-    Platform::Signal<> update;
 };
 
 struct Options {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "common/AppRoutines.h"
-#include "common/Main.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "foundation/core/log/Errors.h"
@@ -43,6 +42,7 @@
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/level/StartLevelPopup.h"
 #include "ui/screens/HotelGameScreen.h"
+#include "ui/screens/IdleMain.h"
 
 namespace LevelRoadTest {
 
@@ -232,7 +232,7 @@ private:
     }
 };
 
-class FakeMain final : public Core::Main {
+class FakeMain final : public View::Screen::IdleMain {
 public:
     FakeMain(Core::App& app, Core::UI::UITaskManager& tasks) : app_(app), tasks(tasks) {}
 
@@ -241,8 +241,6 @@ public:
     Platform::GameObject& sceneObject() const override { return *object; }
     Core::App& app() const override { return app_; }
     Core::UI::UITaskManager& taskManager() const override { return tasks; }
-    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
-    bool hasHotelViewScreen() const override { return false; }
     View::Screen::HotelGameScreen* hotelGameScreen() const override { return flow->hotelGameScreen(); }
     Model::Game::Game* game() const override { return flow->game(); }
     World::Hotel::Hotels::HotelObj* hotel() const override {
@@ -255,9 +253,6 @@ public:
     bool hasHotel() const override { return hotel() != nullptr; }
     bool pause() const override { return game() && game()->pause(); }
     Platform::GameObject& appModuleListenersHolder() const override { return *object; }
-    Platform::Signal<>& onAppModuleUpdate() override { return update; }
-    Platform::Task<void> StartApp(std::function<void()>) override { co_return; }
-    Platform::Task<void> HotelIntroAnim() override { co_return; }
     void StartButtonClicked() override { flow->StartButtonClicked(); }
     View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause cause,
                                                          std::function<void()> onCancel, bool openAfterLose) override {
@@ -290,19 +285,12 @@ public:
     Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override {
         return flow->AdmFinishLevelAndExitToViewScreen();
     }
-    Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override { co_return; }
-    void RestartApp() override {}
-    Platform::Task<void> SwitchHotel(int32_t, Core::SwitchHotelContext) override { co_return; }
-    Platform::Sequence CreateSequence() override { return Platform::Sequence(); }
-    Platform::Sequence CreateHotelSequence() override { return Platform::Sequence(); }
-    Platform::Task<void> WaitForSecondsTask(float) override { co_return; }
 
     Platform::GameObject* object = Platform::GameObject::Create("Main");
 
 private:
     Core::App& app_;
     Core::UI::UITaskManager& tasks;
-    Platform::Signal<> update;
 };
 
 class FakeHost final : public Core::AppLifetime::LevelFlowHost {

@@ -17,7 +17,6 @@
 
 #include "common/App.h"
 #include "common/AppProxy.h"
-#include "common/Main.h"
 #include "common/MainProxy.h"
 #include "common/Constants.h"
 #include "common/TutorAppFlags.h"
@@ -39,12 +38,13 @@
 #include "shell/AppFlags.h"
 #include "support/TempFolder.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/IdleMain.h"
 
 namespace RoutinesTest {
 
 constexpr int64_t T0 = 1'800'000'000;  // Unix s
 
-class FakeMain final : public Core::Main {
+class FakeMain final : public View::Screen::IdleMain {
 public:
     explicit FakeMain(Core::App& app) : record(app) {}
 
@@ -57,57 +57,31 @@ public:
     std::vector<std::string> journal;
     Core::UI::UITaskManagerImpl queue;
 
-    Platform::GameObject& sceneObject() const override { throw std::logic_error("no scene object"); }
     Core::App& app() const override { return record; }
     Core::UI::UITaskManager& taskManager() const override { return const_cast<Core::UI::UITaskManagerImpl&>(queue); }
-    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
     bool hasHotelViewScreen() const override { return hotelViewShown; }
-    View::Screen::HotelGameScreen* hotelGameScreen() const override { return nullptr; }
-    Model::Game::Game* game() const override { return nullptr; }
-    World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
     bool hasHotel() const override { return hotelShown; }
-    bool pause() const override { return false; }
     Platform::GameObject& appModuleListenersHolder() const override {
         if (!listeners) throw std::logic_error("no listeners holder");
         return *listeners;
     }
-    Platform::Signal<>& onAppModuleUpdate() override { return update; }
 
-    Platform::Task<void> StartApp(std::function<void()>) override { return Platform::CompletedTask(); }
     Platform::Task<void> HotelIntroAnim() override {
         journal.push_back(fmt::format("intro {0}", record.shortcuts->hotelId()));
         return Platform::CompletedTask();
     }
-    void StartButtonClicked() override {}
-    View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>,
-                                                         bool) override {
-        throw std::logic_error("no start-level popup");
-    }
-    void ShowStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>, bool) override {}
     Platform::Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) override {
         const auto levelCond = record.shortcuts->playerHotel().levelCond();
         journal.push_back(fmt::format("start level {0}-{1}", levelCond.hotelId, levelCond.levelId));
         hotelViewShown = false;
         return Platform::CompletedTask();
     }
-    Platform::Task<void> StartPlayerLevel(Core::PlayerLevelStart) override { return Platform::CompletedTask(); }
-    Platform::Task<void> StartPlayerLevel2(Core::PlayerLevelStart, std::optional<Model::Level::CustomLevelStart>) override {
-        return Platform::CompletedTask();
-    }
-    void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart&) override {}
-    Platform::Task<void> StartCustomLevel(Model::Level::CustomLevelStart) override { return Platform::CompletedTask(); }
-    void AskExitLevel() override {}
-    void LevelWin() override {}
-    void LevelLoseButMayRecover() override {}
-    void ScenarioCreationFailed() override {}
-    Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override { return Platform::CompletedTask(); }
 
     Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override {
         journal.push_back("upgrade animation");
         if (onUpgradeAnimation) onUpgradeAnimation();
         return Platform::CompletedTask();
     }
-    void RestartApp() override {}
     Platform::Task<void> SwitchHotel(int32_t hotelId, Core::SwitchHotelContext) override {
         journal.push_back(fmt::format("switch {0}{1}", hotelId, refuseSwitch ? " refused" : ""));
         if (!refuseSwitch) {
@@ -117,13 +91,10 @@ public:
         return Platform::CompletedTask();
     }
 
-    Platform::Sequence CreateSequence() override { return Platform::Sequence(); }
-    Platform::Sequence CreateHotelSequence() override { return Platform::Sequence(); }
     Platform::Task<void> WaitForSecondsTask(float seconds) override { return Platform::Delay(seconds); }
 
 private:
     Core::App& record;
-    Platform::Signal<> update;
 };
 
 // Counts the saves (each save hands the record over for upload before it writes the file).

@@ -1,12 +1,8 @@
 #include "ui/screens/PreviewMain.h"
 
-#include <stdexcept>
-
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
-#include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/runtime/CustomLevelStart.h"
 #include "platform/scene/GameObject.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/playerinfo/AvatarCaches.h"
@@ -46,29 +42,5 @@ PreviewMain::~PreviewMain() {
 Platform::GameObject& PreviewMain::sceneObject() const { return *holder.Get(); }
 
 Core::UI::UITaskManager& PreviewMain::taskManager() const { return *queue; }
-
-Platform::Task<void> PreviewMain::StartApp(std::function<void()>) { return Platform::CompletedTask(); }
-Platform::Task<void> PreviewMain::HotelIntroAnim() { return Platform::CompletedTask(); }
-
-View::Popups::StartLevelPopup& PreviewMain::CreateStartLevelPopup(View::Popups::StartLevelCause,
-                                                                  std::function<void()>, bool) {
-    throw std::logic_error("a preview starts no level");
-}
-
-Platform::Task<void> PreviewMain::StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) {
-    return Platform::CompletedTask();
-}
-Platform::Task<void> PreviewMain::StartPlayerLevel(Core::PlayerLevelStart) { return Platform::CompletedTask(); }
-Platform::Task<void> PreviewMain::StartPlayerLevel2(Core::PlayerLevelStart,
-                                                    std::optional<Model::Level::CustomLevelStart>) {
-    return Platform::CompletedTask();
-}
-Platform::Task<void> PreviewMain::StartCustomLevel(Model::Level::CustomLevelStart) { return Platform::CompletedTask(); }
-Platform::Task<void> PreviewMain::AdmFinishLevelAndExitToViewScreen() { return Platform::CompletedTask(); }
-Platform::Task<void> PreviewMain::ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) {
-    return Platform::CompletedTask();
-}
-Platform::Task<void> PreviewMain::SwitchHotel(int32_t, Core::SwitchHotelContext) { return Platform::CompletedTask(); }
-Platform::Task<void> PreviewMain::WaitForSecondsTask(float) { return Platform::CompletedTask(); }
 
 }  // namespace View::Screen

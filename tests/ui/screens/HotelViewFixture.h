@@ -10,12 +10,10 @@
 #include "HudFixture.h"
 #include "common/AppRoutines.h"
 #include "common/HudFlags.h"
-#include "common/Main.h"
-#include "level/runtime/CustomLevelStart.h"
-#include "level/planning/upgrades/ActiveUpgrades.h"
 #include "data/tables/ChapterTransition.h"
 #include "platform/scene/GameObject.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/IdleMain.h"
 #include "ui/screens/hotelview/HudHooks.h"
 
 class FakeRoutines : public Core::AppModule::Routines::AppRoutines {
@@ -59,7 +57,7 @@ public:
     const Platform::ReadOnlyReactiveProperty<bool>& gemsPaneVisible() const override { return gems; }
 };
 
-class FakeMain : public Core::Main {
+class FakeMain : public View::Screen::IdleMain {
 public:
     explicit FakeMain(Core::App& app) : record(app) {}
 
@@ -69,50 +67,11 @@ public:
     Platform::GameObject& sceneObject() const override { return *holder; }
     Core::App& app() const override { return record; }
     Core::UI::UITaskManager& taskManager() const override { return const_cast<Core::UI::UITaskManagerImpl&>(queue); }
-    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
-    bool hasHotelViewScreen() const override { return false; }
-    View::Screen::HotelGameScreen* hotelGameScreen() const override { return nullptr; }
-    Model::Game::Game* game() const override { return nullptr; }
-    World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
-    bool hasHotel() const override { return false; }
-    bool pause() const override { return false; }
-    Platform::GameObject& appModuleListenersHolder() const override { return *holder; }
-    Platform::Signal<>& onAppModuleUpdate() override { return update; }
-    Platform::Task<void> StartApp(std::function<void()>) override { return Platform::CompletedTask(); }
-    Platform::Task<void> HotelIntroAnim() override { return Platform::CompletedTask(); }
     void StartButtonClicked() override { ++startButtonClicks; }
-    View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>,
-                                                         bool) override {
-        throw std::logic_error("not in these tests");
-    }
-    void ShowStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>, bool) override {}
-    Platform::Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) override {
-        return Platform::CompletedTask();
-    }
-    Platform::Task<void> StartPlayerLevel(Core::PlayerLevelStart) override { return Platform::CompletedTask(); }
-    Platform::Task<void> StartPlayerLevel2(Core::PlayerLevelStart, std::optional<Model::Level::CustomLevelStart>) override {
-        return Platform::CompletedTask();
-    }
-    void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart&) override {}
-    Platform::Task<void> StartCustomLevel(Model::Level::CustomLevelStart) override { return Platform::CompletedTask(); }
-    void AskExitLevel() override {}
-    void LevelWin() override {}
-    void LevelLoseButMayRecover() override {}
-    void ScenarioCreationFailed() override {}
-    Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override { return Platform::CompletedTask(); }
-    Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override {
-        return Platform::CompletedTask();
-    }
-    void RestartApp() override {}
-    Platform::Task<void> SwitchHotel(int32_t, Core::SwitchHotelContext) override { return Platform::CompletedTask(); }
-    Platform::Sequence CreateSequence() override { return {}; }
-    Platform::Sequence CreateHotelSequence() override { return {}; }
-    Platform::Task<void> WaitForSecondsTask(float) override { return Platform::CompletedTask(); }
 
 private:
     Core::App& record;
     Platform::GameObject* holder = Platform::GameObject::Create("Main");
-    Platform::Signal<> update;
 };
 
 class HotelViewTest : public HudTest {

@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "common/App.h"
-#include "common/Main.h"
-#include "level/runtime/CustomLevelStart.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/popups/level/StartLevelPopup.h"
 #include "foundation/core/Singletons.h"
@@ -23,56 +21,26 @@
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/screens/HotelGameScreen.h"
+#include "ui/screens/IdleMain.h"
 #include "ui/screens/level/LevelScreenPopups.h"
 
 // Named apart from the hotel view fixture's: both live in one test program.
-class LevelScreenMain final : public Core::Main {
+class LevelScreenMain final : public View::Screen::IdleMain {
 public:
     Core::App application;
     Core::UI::UITaskManagerImpl queue;
     Platform::GameObject* object = Platform::GameObject::Create("Main");
-    Platform::Signal<> update;
     Model::Game::Game* level = nullptr;
     int exitAsked = 0;
 
     Platform::GameObject& sceneObject() const override { return *object; }
     Core::App& app() const override { return const_cast<Core::App&>(application); }
     Core::UI::UITaskManager& taskManager() const override { return const_cast<Core::UI::UITaskManagerImpl&>(queue); }
-    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
-    bool hasHotelViewScreen() const override { return false; }
-    View::Screen::HotelGameScreen* hotelGameScreen() const override { return nullptr; }
     Model::Game::Game* game() const override { return level; }
-    World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
-    bool hasHotel() const override { return false; }
     bool pause() const override { return level && level->pause(); }
-    Platform::GameObject& appModuleListenersHolder() const override { return *object; }
-    Platform::Signal<>& onAppModuleUpdate() override { return update; }
-    Platform::Task<void> StartApp(std::function<void()>) override { co_return; }
-    Platform::Task<void> HotelIntroAnim() override { co_return; }
-    void StartButtonClicked() override {}
-    View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>,
-                                                         bool) override {
-        throw std::logic_error("no start popup in a level test");
-    }
-    void ShowStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>, bool) override {}
-    Platform::Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) override { co_return; }
-    Platform::Task<void> StartPlayerLevel(Core::PlayerLevelStart) override { co_return; }
-    Platform::Task<void> StartPlayerLevel2(Core::PlayerLevelStart, std::optional<Model::Level::CustomLevelStart>) override {
-        co_return;
-    }
-    void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart&) override {}
-    Platform::Task<void> StartCustomLevel(Model::Level::CustomLevelStart) override { co_return; }
     void AskExitLevel() override { ++exitAsked; }
-    void LevelWin() override {}
-    void LevelLoseButMayRecover() override {}
-    void ScenarioCreationFailed() override {}
-    Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override { co_return; }
-    Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override { co_return; }
-    void RestartApp() override {}
-    Platform::Task<void> SwitchHotel(int32_t, Core::SwitchHotelContext) override { co_return; }
     Platform::Sequence CreateSequence() override { return Platform::TweenManager::Main().CreateSequence(); }
     Platform::Sequence CreateHotelSequence() override { return Platform::TweenManager::Main().CreateSequence(); }
-    Platform::Task<void> WaitForSecondsTask(float) override { co_return; }
 };
 
 class LevelScreenTest : public LevelTest {
