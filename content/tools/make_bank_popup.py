@@ -33,17 +33,12 @@ SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "bank.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
-OUTLINE = "#5A3A1A"
-CREAM = "#FFF5DE"
+from palette import (CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL,  # noqa: E402
+                     TEAL_DARK)
+
+# The bank's own tones: the card's lower band, the gems as the HUD's gem draws them,
+# the crate's wood and the richest packs' purple.
 CREAM_DARK = "#EAD9B5"
-TEAL = "#2FB0AC"
-TEAL_DARK = "#1D7977"
-ORANGE = "#F59E2E"
-ORANGE_DARK = "#C46F14"
-RED = "#E2553B"
-RED_DARK = "#A8321F"
-GOLD = "#FFC93C"
-GOLD_DARK = "#D99A12"
 GEM = "#37C489"
 GEM_LIGHT = "#5FE0A6"
 GEM_DARK = "#1F9E6B"
