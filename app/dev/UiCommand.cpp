@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/BankPopupSample.h"
 #include "dev/DevCommand.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/LevelWinSample.h"
@@ -245,6 +246,7 @@ int Render(const Options& options) {
             hotels->showAnim(*hotels, [] {});
             previewed = true;
         }
+        if (PreviewBankPopup(root, options.state, options.lang)) previewed = true;
         if (auto* next = root.GetComponent<View::Screen::NextHotel::NextHotelScreen>()) {
             Model::GameData::DesignTables::Init();
             static View::Screen::PreviewMain preview(1, 40);
