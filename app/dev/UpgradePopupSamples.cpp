@@ -69,11 +69,13 @@ const std::map<std::string, LevelPopupSample>& UpgradePopupSamples() {
         {"UpgradeReadyPopup",
          {{"message", "received"}, [](Core::UI::Pref::WrappedPopup& p, const std::string& state) {
               auto& popup = static_cast<UpgradeReadyPopup&>(p);
+              Core::App& app = SampleApp("buyable");
               const auto& list = Model::GameData::Upgrades::Get(UpgradeId::esCoffeeMaker);
               std::vector<Model::GameData::Upgrade> delivered{list.Get(3)};
               if (state == "received") delivered.push_back(Model::GameData::Upgrades::Get(UpgradeId::esCleaner).Get(2));
-              popup.Init(SampleApp("buyable"), delivered);
-              if (state == "received") ReceiveWhenAsked(Platform::Ref<UpgradeReadyPopup>(&popup)).Forget(Platform::CancelReport::ignore);
+              popup.Init(app, delivered);
+              if (state == "received")
+                  ReceiveWhenAsked(Platform::Ref<UpgradeReadyPopup>(&popup)).Forget(Platform::CancelReport::ignore);
           }}},
     };
     return samples;

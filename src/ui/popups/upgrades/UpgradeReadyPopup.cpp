@@ -138,12 +138,19 @@ void UpgradeReadyPopup::CreatePicture(std::size_t index) {
         return;
     }
     const int32_t hotelId = Core::Commands::ShortcutsOf(*app).hotelId();
+    // Active from the start, so that the strip makes room for it before scrolling there;
+    // its pictures stay invisible at scale 0 until they grow in.
     Platform::GameObject& made = Platform::UITemplates::Instantiate(UpgradeHotelFacts::PictureTemplate(hotelId), container);
-    made.transform().SetLocalScale({0, 0, 0});
-    made.transform().SetLocalPosition(itemBoxAppearPos);
-    made.SetActive(false);
+    made.SetActive(true);
     auto* images = made.GetComponent<View::Components::HotelUpgradeImages>();
-    if (images) images->SetImage(upgrades[index].id, upgrades[index].tier);
+    if (images) {
+        images->SetImage(upgrades[index].id, upgrades[index].tier);
+        // The strip lays the sets out; what grows into place is the pictures inside.
+        if (Platform::Transform* box = images->upgradesContainer.Get()) {
+            box->SetLocalScale({0, 0, 0});
+            box->SetLocalPosition(itemBoxAppearPos);
+        }
+    }
     pictures.push_back(images);
 }
 
@@ -175,7 +182,7 @@ void UpgradeReadyPopup::StartReceiving() {
         const auto picture = [self, i]() -> Platform::Transform* {
             UpgradeReadyPopup* popup = self.Get();
             if (!popup || i >= popup->pictures.size() || !popup->pictures[i]) return nullptr;
-            return &popup->pictures[i]->transform();
+            return popup->pictures[i]->upgradesContainer.Get();
         };
         auto& tweens = Platform::TweenManager::Main();
         sequence.Append(tweens.FromTo<float>(0, 1, itemAppearDuration, [picture](float s) {
