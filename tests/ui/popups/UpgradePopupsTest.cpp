@@ -16,6 +16,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/main/UpgradeCommands.h"
+#include "services/ads/AdsProvider.h"
+#include "services/ads/AdsService.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/level/NotEnoughCoinsPopup.h"
@@ -327,6 +329,79 @@ TEST_F(UpgradePopupTest, AGemSpeedUpDeliversAndTheReadyPopupShowsTheNewTier) {
     popup.SpeedupWithGems();
     EXPECT_EQ(banks, std::vector<std::string>{"UpgradesPopup/Speedup"});
     EXPECT_EQ(Amount(PlayerItemId::gem), 2);
+}
+
+// An advert network that has a video ready and answers when the test says.
+class HeldAdverts final : public Core::AppModule::AdsProviders::AdsProvider {
+public:
+    bool IsRewardedVideoPreloaded() const override { return true; }
+    bool IsInterstitialVideoPreloaded() const override { return false; }
+    bool IsEnabled() const override { return true; }
+    void Init() override {}
+    void SetUserId(const std::string&) override {}
+    void PreLoadRewardedAd() override {}
+    bool ShowRewardedVideo(Core::AppModule::AdRewardType, Core::AppModule::AdsProviders::AdResult onResult) override {
+        pending = std::move(onResult);
+        return true;
+    }
+    bool ShowInterstitialVideo(Core::AppModule::AdInterstitialType, Core::AppModule::AdsProviders::AdResult r) override {
+        if (r) r(false);
+        return false;
+    }
+    std::vector<std::string> AdmGetUnitsStatus() const override { return {}; }
+    void AdmRemovePreloaded() override {}
+    void AdmShowMediationDebugger() override {}
+    std::string Name() const override { return "HeldAdverts"; }
+
+    void Answer(bool rewarded) {
+        auto result = std::move(pending);
+        pending = nullptr;
+        if (result) result(rewarded);
+    }
+    Core::AppModule::AdsProviders::AdResult pending;
+};
+
+struct QuietHost final : Core::AppModule::AdsServiceHost {
+    void ShowCover() override {}
+    void HideCover() override {}
+    bool IsMusicEnabled() const override { return false; }
+    void EnableMusic(bool) override {}
+    bool HideAdsButtons() const override { return false; }
+};
+
+TEST_F(UpgradePopupTest, AnAdvertHalvesTheDeliveryFromFifteenMinutesOnAndFinishesItBelow) {
+    struct Case {
+        int64_t remaining;  // seconds
+        bool rewarded;
+        const char* label;
+        std::optional<int64_t> deliveryAfter;  // seconds from now; none once delivered
+        int32_t tier;
+    };
+    for (const Case c : {Case{40 * 60, false, "Twice as fast", 40 * 60, 1}, Case{15 * 60, true, "Twice as fast", 450, 1},
+                         Case{15 * 60 - 1, true, "Get it free", {}, 2}}) {
+        SCOPED_TRACE(c.remaining);
+        SetTier(UpgradeId::esCoffeeMaker, 1);
+        Held(UpgradeId::esCoffeeMaker).deliveryTime = At(now + c.remaining);
+        player().advWatch.upgrades.watchCount = 0;
+        player().advWatch.upgrades.refillTimeEnd = 0;
+        auto adverts = std::make_shared<HeldAdverts>();
+        app.adsService = std::make_shared<Core::AppModule::AdsService>(
+            adverts, std::make_shared<Core::AppLifetime::AppProxyImpl>(&app), std::make_shared<QuietHost>());
+        UpgradePopup& popup = OpenShop(UpgradeId::esCoffeeMaker);
+        ASSERT_TRUE(Shown(popup.deliverySpeedupForAdsBtn));
+        EXPECT_EQ(Label(popup.deliverySpeedupForAdsBtn), c.label);
+        popup.deliverySpeedupForAdsBtn->Press();
+        adverts->Answer(c.rewarded);
+        pump.Frames(10);
+        const auto& held = Held(UpgradeId::esCoffeeMaker);
+        EXPECT_EQ(held.deliveryTime, c.deliveryAfter ? std::optional(At(now + *c.deliveryAfter)) : std::nullopt);
+        EXPECT_EQ(held.tier, c.tier);
+        EXPECT_EQ(player().advWatch.upgrades.watchCount, c.rewarded ? 1 : 0);
+        EXPECT_EQ(Open<UpgradeReadyPopup>().size(), c.tier == 2 ? 1u : 0u);
+        popup.HideAndClose();
+        pump.Advance(4);
+        app.adsService.reset();
+    }
 }
 
 class UpgradeReadyPopupTest : public LevelPopupsTest {
