@@ -23,12 +23,13 @@ Run from anywhere: python3 content/tools/make_upgrade_popups.py
 
 import csv
 import json
+import math
 import os
 
 import make_tooltips as tips
 from make_hotel_places import STATIONS
 from make_hud_panes import coins_pane, gems_pane, place
-from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RESOURCES, SPRITES, STRETCH, TEAL,
+from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, RESOURCES, SPRITES, STRETCH, TEAL,
                          TEAL_DARK, TEXT_BROWN, WHITE, button, close_button, dump, image, obj, rect, ref, svg)
 from tool_files import write_if_changed, write_svgs
 
@@ -124,8 +125,8 @@ SVGS = {
     # the light behind an arrived picture
     P + "rays": svg("\n".join(
         '  <path d="M64 64 L%d %d L%d %d Z" fill="%s" opacity="0.55"/>' % (
-            64 + 70 * __import__("math").cos(a), 64 + 70 * __import__("math").sin(a),
-            64 + 70 * __import__("math").cos(a + 0.26), 64 + 70 * __import__("math").sin(a + 0.26), GOLD)
+            64 + 70 * math.cos(a), 64 + 70 * math.sin(a),
+            64 + 70 * math.cos(a + 0.26), 64 + 70 * math.sin(a + 0.26), GOLD)
         for a in [i * 0.524 for i in range(12)]) + '\n  <circle cx="64" cy="64" r="30" fill="%s" opacity="0.6"/>'
         % CREAM),
 }
