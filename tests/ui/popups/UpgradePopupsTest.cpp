@@ -331,6 +331,31 @@ TEST_F(UpgradePopupTest, AGemSpeedUpDeliversAndTheReadyPopupShowsTheNewTier) {
     EXPECT_EQ(Amount(PlayerItemId::gem), 2);
 }
 
+TEST_F(UpgradePopupTest, WithTheGoldenTicketABoughtTierIsThereAtOnceWithoutTheReadyPopup) {
+    app.shortcuts->SetGoldenTicketSource([] { return true; });
+    SetTier(UpgradeId::esCoffeeMaker, 1);
+    SetAmount(PlayerItemId::coin1, 1000);
+    UpgradePopup& popup = OpenShop(UpgradeId::esCoffeeMaker);
+    EXPECT_EQ(popup.purchaseTitleTxt->key, "UpgradePopup.instantDeliveryTitle");
+    EXPECT_FALSE(popup.purchaseTimerTxt->gameObject().activeSelf());
+    popup.purchaseBtn->Press();
+    EXPECT_EQ(Held(UpgradeId::esCoffeeMaker).tier, 2);
+    EXPECT_EQ(skipped, std::set<UpgradeId>{UpgradeId::esCoffeeMaker});
+    EXPECT_EQ(popup.shownPanel(), UpgradePopup::Panel::purchase);
+}
+
+TEST_F(UpgradePopupTest, TheUnboughtSandwichMakerIsSpedUpForFree) {
+    SetTier(UpgradeId::esSandwichMaker, 0);
+    Held(UpgradeId::esSandwichMaker).deliveryTime = At(now + 5 * 60);
+    SetAmount(PlayerItemId::gem, 0);
+    UpgradePopup& popup = OpenShop(UpgradeId::esSandwichMaker);
+    EXPECT_EQ(Label(popup.deliverySpeedupBtn), "Speed up");
+    EXPECT_EQ(popup.SpeedupPrice(), 0);
+    popup.deliverySpeedupBtn->Press();
+    EXPECT_EQ(Held(UpgradeId::esSandwichMaker).tier, 1);
+    EXPECT_TRUE(banks.empty());
+}
+
 // An advert network that has a video ready and answers when the test says.
 class HeldAdverts final : public Core::AppModule::AdsProviders::AdsProvider {
 public:
