@@ -78,7 +78,7 @@ TEST_F(UpgradePartsTest, ProgressPointsStandForTheTiersFromTheFirstThatCanBeBoug
         bool delivering;
         std::vector<Look> looks;  // points 0..3, tier shift 2
     };
-    using enum Look;
+    using enum View::Components::UpgradePopup::UpgradePopupProgressPoint::Look;
     const Case cases[] = {
         {3, 5, false, {reached, reached, empty, empty}},
         {3, 5, true, {reached, reached, delivering, empty}},
