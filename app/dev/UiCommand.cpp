@@ -13,6 +13,7 @@
 #include "dev/BankPopupSample.h"
 #include "dev/DevCommand.h"
 #include "dev/LevelPopupSamples.h"
+#include "dev/UpgradePopupSamples.h"
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
@@ -122,9 +123,11 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto& [type, sample] : LevelPopupSamples())
-            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
-                                                                              const std::string&) { init(p, state); }});
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples()})
+            for (const auto& [type, sample] : *more)
+                all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,
+                                                                                  const std::string& state,
+                                                                                  const std::string&) { init(p, state); }});
         return all;
     }();
     return withLevelPopups;
