@@ -84,6 +84,7 @@ void Startup::Begin() {
         session_ = std::make_unique<PlayerSession>(app.resolver->Resolve<Core::App>());
         if (options.startGame) options.startGame(*session_, main);
     };
+    hooks.appCreated = options.appCreated;
     loader_ = std::make_unique<Core::AppLifetime::AppLoader>(root, serverUrl_, std::move(hooks));
     loader_->Start();
 }

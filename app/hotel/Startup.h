@@ -35,6 +35,8 @@ public:
         bool offline = false;                  // --offline: the local file alone
         // The hotel view is built; play goes on from the session.
         std::function<void(PlayerSession& session, Core::Main& main)> startGame;
+        // The app is made, before the player loads and the routines first run.
+        std::function<void(Core::App& app)> appCreated;
     };
 
     explicit Startup(Options options);

@@ -52,6 +52,7 @@
 #include "hotel/RoadScript.h"
 #include "hotel/Startup.h"
 #include "common/Main.h"
+#include "shell/AppFlags.h"
 #include "shell/level/LevelFlow.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/Game.h"
@@ -118,7 +119,8 @@ constexpr const char* help =
     "--clicks FILE          taps play on the hotel view and plays the player's level, clicking\n"
     "                       the targets of a tap script at their level times; continues from\n"
     "                       the win screen and ends back in the hotel view; a lost level\n"
-    "                       gives up its second chance and closes the lose popup.\n"
+    "                       gives up its second chance and closes the lose popup. The\n"
+    "                       routines open no popup by themselves meanwhile.\n"
     "--second-chances N     with --clicks, takes the second chance of a lost level up to N\n"
     "                       times before giving up.\n"
     "                       --autoplay and --one-level play the levels without the hotel view;\n"
@@ -245,6 +247,18 @@ int Run(const Options& options) {
             if (auto* host = dynamic_cast<Core::AppLifetime::LevelFlowHost*>(&main)) host->CloseHotelViewScreen();
             startLevels(&playing);
         };
+        if (scriptedClicks) {
+            // A tap script answers the level road's popups; the routines open none by themselves.
+            startOptions.appCreated = [](Core::App& app) {
+                if (!app.appFlags) return;
+                Core::AppLifetime::TestAppFlagsDto quiet;
+                quiet.disableUpgradePopupAutoOpening = true;
+                quiet.disableDailyBonusPopupAutoOpening = true;
+                quiet.disableAchievementNotifications = true;
+                quiet.disableAdvReelPopupAutoOpening = true;
+                app.appFlags->flagsTestOverrides = quiet;
+            };
+        }
         startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));
         std::fprintf(stderr, "hotel: %s\n", startup->serverNote().c_str());
         if (!options.screenshot.empty()) {

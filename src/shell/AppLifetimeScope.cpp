@@ -11,6 +11,7 @@
 #include "platform/container/ContainerBuilder.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/server/ServerCommands.h"
+#include "progress/purchasing/PayControllerImpl.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "services/achievements/AchievementsModule.h"
@@ -25,6 +26,7 @@
 #include "shell/PopupOpenerImpl.h"
 #include "shell/TaskSupport.h"
 #include "shell/main/MainImpl.h"
+#include "shell/purchasing/GamePayController.h"
 #include "shell/routines/InstallAppRoutines.h"
 #include "shell/services/GameStatsSetup.h"
 #include "shell/services/FacebookModule.h"
@@ -119,6 +121,9 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
                                                                    AppModule::PopupOpenerImpl::DefaultMakers());
            }).As<AppModule::PopupOpener>();
     builder.Register<AppModule::TaskSupportImpl>(Lifetime::scoped).As<AppModule::TaskSupport>();
+    builder.Register<AppModule::Purchasing::PayControllerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+        return MakeGamePayController(s.Resolve<AppProxy>(), s.Resolve<Commands::ServerCommands>());
+    });
 }
 
 void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
@@ -135,6 +140,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         auto app = std::make_shared<Core::App>();
         app->resolver = s.shared_from_this();
         app->stats = MakeGameStats(*app);
+        app->payController = s.Resolve<AppModule::Purchasing::PayControllerImpl>();
         app->playerProxy = s.Resolve<PlayerProxy>();
         app->mainProxy = s.Resolve<MainProxy>();
         app->adm = s.Resolve<AppModule::AdmModule>();

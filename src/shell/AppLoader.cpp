@@ -109,6 +109,7 @@ void AppLoader::CreateApp() {
     appScope->Resolve<AppProxy>()->SetApp(app.get());
     log().info("App created");
     appAt = Clock::now();
+    if (hooks.appCreated) hooks.appCreated(*app);
     // The live-event module is not part of the app yet: its first download counts as skipped.
     happeningsLoaded = true;
     manager->SetServerCommands(appScope->Resolve<AppServerCommands>());

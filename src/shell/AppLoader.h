@@ -51,6 +51,8 @@ public:
         std::function<Platform::Task<void>(Core::App& app, int32_t hotelId)> loadHotel;
         // The main controller has started the app: the hotel view is built.
         std::function<void(Core::App& app, Core::Main& main)> gameStarted;
+        // The app scope and its modules are made; nothing of the player is loaded yet.
+        std::function<void(Core::App& app)> appCreated;
     };
 
     // How long the loading screen stays before the game start.

@@ -12,10 +12,14 @@
 #include "progress/commands/main/SettingsCommands.h"
 #include "services/analytics/ClickContext.h"
 #include "services/analytics/StatsModule.h"
+#include "shell/routines/GameRoutineScreens.h"
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/RateUsPopup.h"
+#include "ui/popups/bank/BankPopups.h"
+#include "ui/popups/upgrades/UpgradePopups.h"
+#include "ui/screens/wardrobe/WardrobeOpeners.h"
 
 namespace Core::AppModule {
 namespace {
@@ -45,6 +49,15 @@ PopupOpenerImpl::Makers PopupOpenerImpl::DefaultMakers() {
             // No store page to review the game on this platform.
             [] {});
         return popup.task();
+    };
+    makers.upgradePopup = [](Core::App& app) {
+        return View::Popups::CreateHotelUpgradesPopupTask(app, Core::AppModule::Routines::GameUpgradePopupHooks(app));
+    };
+    makers.wardrobeScreen = [](Core::App& app, std::optional<World::Hotel::Skins::SkinCharName> selectSkinTab) {
+        return View::Screen::Wardrobe::OpenWardrobeScreen(app, selectSkinTab);
+    };
+    makers.bankPopup = [](Core::App& app, const std::string& uiContext, bool isShowGoldenTicket) {
+        return View::Popups::Bank::OpenBankPopup(app, uiContext, isShowGoldenTicket);
     };
     return makers;
 }

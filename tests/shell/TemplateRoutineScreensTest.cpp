@@ -118,7 +118,7 @@ TEST_F(TemplateRoutineScreensTest, RateUsRatesThroughTheCommandAndAsksTheStoreOn
 TEST_F(TemplateRoutineScreensTest, AFolderFactoryIsShownAndAScreenNotDrawnYetIsAnsweredAtOnce) {
     int shownByFactory = 0, claims = 0;
     RoutineScreenFactories factories;
-    factories.upgradesPopup = [&] {
+    factories.upgradesPopup = [&](Core::App&) {
         return Core::UI::SimpleUITask::FromAction([&] { ++shownByFactory; });
     };
     TemplateRoutineScreens screens(appProxy, std::move(factories));

@@ -48,6 +48,8 @@ public:
     // Makes the single manager.
     static std::shared_ptr<SyncProgressManager> Init(std::shared_ptr<Network::SyncService> syncService);
     static std::shared_ptr<SyncProgressManager> instance() { return single; }
+    // The game server's client the manager talks through.
+    const std::shared_ptr<Network::SyncService>& service() const { return syncService; }
     // No manager: the engine's start.
     static void RunOnStart() { single.reset(); }
 

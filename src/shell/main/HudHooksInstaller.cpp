@@ -7,7 +7,9 @@
 #include "shell/AdmModule.h"
 #include "shell/services/FacebookModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "shell/routines/GameRoutineScreens.h"
 #include "ui/popups/LoadingPopup.h"
+#include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/screens/avatar/SocialLoginHooks.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotelview/HudHooks.h"
@@ -41,6 +43,14 @@ void InstallHudHooks(Core::App& app) {
     hooks.isTutorialFreeBooster = [](Model::Players::PlayerItemId) { return false; };
     hooks.isAchievementBookLessonPending = [] { return false; };
     View::Screen::HudHooks::Install(std::move(hooks));
+
+    auto& level = View::Popups::LevelPopupHooks::Get();
+    level.createUpgradePopup = [held]() -> Core::UI::UITaskPtr {
+        return held->popupOpener ? held->popupOpener->CreateUpgradePopup() : nullptr;
+    };
+    level.createBankPopup = [held](const std::string& uiContext) {
+        return Core::AppModule::Routines::CreateShopTask(*held, uiContext);
+    };
 
     View::Screen::SocialLoginHooks social;
     const auto module = [held]() { return held->facebookModule.get(); };

@@ -1,9 +1,54 @@
 #include "shell/routines/GameRoutineScreens.h"
 
+#include <utility>
+
+#include "common/App.h"
+#include "common/PopupOpener.h"
+#include "shell/routines/AppRoutinesImpl.h"
+#include "ui/popups/upgrades/UpgradePopups.h"
+
 namespace Core::AppModule::Routines {
+
+namespace {
+
+Modules::UpgradeReadyCtl* UpgradeReady(Core::App& app) {
+    auto* chain = dynamic_cast<AppRoutinesImpl*>(app.appRoutines.get());
+    return chain ? chain->controllers().upgradeReadyCtl.get() : nullptr;
+}
+
+}  // namespace
+
+Core::UI::UITaskPtr CreateShopTask(Core::App& app, const std::string& uiContext) {
+    Core::UI::UITaskPtr shop;
+    if (app.popupOpener)
+        app.popupOpener->MaybeBankPopup(uiContext, [&shop](Core::UI::UITaskPtr task) { shop = std::move(task); }, false);
+    return shop;
+}
+
+View::Popups::UpgradePopupHooks GameUpgradePopupHooks(Core::App& app) {
+    Core::App* held = &app;
+    View::Popups::UpgradePopupHooks hooks;
+    hooks.activateDelivered = [held] {
+        if (auto* ready = UpgradeReady(*held)) ready->UpdatePlayerUpgrades();
+    };
+    hooks.skipAutoReadyPopup = [held](Model::Director::Upgrades::UpgradeId id) {
+        if (auto* ready = UpgradeReady(*held)) ready->SkipAutoDeliveryReadyPopup(id);
+    };
+    hooks.createBankPopup = [held](const std::string& uiContext) { return CreateShopTask(*held, uiContext); };
+    // No lesson runs: the game has no tutorial module yet.
+    hooks.hideAfterDelivery = [] { return false; };
+    hooks.disableRecommendation = [] { return false; };
+    return hooks;
+}
 
 RoutineScreenFactories GameRoutineScreenFactories() {
     RoutineScreenFactories factories;
+    factories.upgradesPopup = [](Core::App& app) {
+        return View::Popups::CreateHotelUpgradesPopupTask(app, GameUpgradePopupHooks(app));
+    };
+    factories.upgradeReadyPopup = [](Core::App& app, std::vector<Model::GameData::Upgrade> delivered) {
+        return View::Popups::CreateUpgradeReadyPopupTask(std::move(delivered), app);
+    };
     return factories;
 }
 

@@ -43,7 +43,7 @@ TemplateRoutineScreens::TemplateRoutineScreens(std::shared_ptr<Core::AppLifetime
 Core::App* TemplateRoutineScreens::app() const { return appProxy ? appProxy->app() : nullptr; }
 
 Core::UI::UITaskPtr TemplateRoutineScreens::CreateGiftScreen(GiftScreenRequest request) {
-    if (factories.giftScreen) return factories.giftScreen(std::move(request));
+    if (factories.giftScreen && app()) return factories.giftScreen(*app(), std::move(request));
     return fallback.CreateGiftScreen(std::move(request));
 }
 
@@ -60,18 +60,18 @@ Core::UI::UITaskPtr TemplateRoutineScreens::CreateNextHotelScreen(NextHotelScree
 }
 
 Core::UI::UITaskPtr TemplateRoutineScreens::CreateUpgradesPopup() {
-    if (factories.upgradesPopup) return factories.upgradesPopup();
+    if (factories.upgradesPopup && app()) return factories.upgradesPopup(*app());
     return fallback.CreateUpgradesPopup();
 }
 
 Core::UI::UITaskPtr TemplateRoutineScreens::CreateUpgradeReadyPopup(std::vector<Model::GameData::Upgrade> delivered) {
-    if (factories.upgradeReadyPopup) return factories.upgradeReadyPopup(std::move(delivered));
+    if (factories.upgradeReadyPopup && app()) return factories.upgradeReadyPopup(*app(), std::move(delivered));
     return fallback.CreateUpgradeReadyPopup(std::move(delivered));
 }
 
 Core::UI::UITaskPtr TemplateRoutineScreens::CreateDailyBonusPopup(
     std::shared_ptr<Core::Commands::Main::DailyBonusCollectCommand> collect, int32_t dayNum, bool lastFailed) {
-    if (factories.dailyBonusPopup) return factories.dailyBonusPopup(std::move(collect), dayNum, lastFailed);
+    if (factories.dailyBonusPopup && app()) return factories.dailyBonusPopup(*app(), std::move(collect), dayNum, lastFailed);
     return fallback.CreateDailyBonusPopup(std::move(collect), dayNum, lastFailed);
 }
 
@@ -90,7 +90,8 @@ Core::UI::UITaskPtr TemplateRoutineScreens::CreateRateUsPopup() {
 
 Core::UI::UITaskPtr TemplateRoutineScreens::CreateAchievementNotification(Model::AchievementsModel::AchievementId id,
                                                                           int32_t stage, float displaySeconds) {
-    if (factories.achievementNotification) return factories.achievementNotification(id, stage, displaySeconds);
+    if (factories.achievementNotification && app())
+        return factories.achievementNotification(*app(), id, stage, displaySeconds);
     return fallback.CreateAchievementNotification(id, stage, displaySeconds);
 }
 

@@ -13,13 +13,16 @@
 
 namespace Core::AppModule::Routines {
 
+// Each made for the running app.
 struct RoutineScreenFactories {
-    std::function<Core::UI::UITaskPtr(GiftScreenRequest)> giftScreen;
-    std::function<Core::UI::UITaskPtr()> upgradesPopup;
-    std::function<Core::UI::UITaskPtr(std::vector<Model::GameData::Upgrade>)> upgradeReadyPopup;
-    std::function<Core::UI::UITaskPtr(std::shared_ptr<Core::Commands::Main::DailyBonusCollectCommand>, int32_t, bool)>
+    std::function<Core::UI::UITaskPtr(Core::App&, GiftScreenRequest)> giftScreen;
+    std::function<Core::UI::UITaskPtr(Core::App&)> upgradesPopup;
+    std::function<Core::UI::UITaskPtr(Core::App&, std::vector<Model::GameData::Upgrade>)> upgradeReadyPopup;
+    std::function<Core::UI::UITaskPtr(Core::App&, std::shared_ptr<Core::Commands::Main::DailyBonusCollectCommand>,
+                                      int32_t, bool)>
         dailyBonusPopup;
-    std::function<Core::UI::UITaskPtr(Model::AchievementsModel::AchievementId, int32_t, float)> achievementNotification;
+    std::function<Core::UI::UITaskPtr(Core::App&, Model::AchievementsModel::AchievementId, int32_t, float)>
+        achievementNotification;
 };
 
 class TemplateRoutineScreens final : public RoutineScreens {
