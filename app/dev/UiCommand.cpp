@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/GiftScreenSample.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
@@ -45,6 +46,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/PreviewMain.h"
@@ -252,7 +254,9 @@ int Render(const Options& options) {
             next->showAnim(*next, [] {});
             previewed = true;
         }
-        if (options.open) {
+        if (options.open && root.GetComponent<View::Screen::Gift::GiftScreen>()) {
+            if (int failed = OpenGiftScreenSample(root, options.state, frames)) return failed;
+        } else if (options.open) {
             if (int failed = OpenLevelWinSample(root, options.state, frames)) {
                 if (failed == 2 && options.state.empty())
                     std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n",
