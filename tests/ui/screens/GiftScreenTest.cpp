@@ -253,6 +253,8 @@ TEST_F(GiftScreenTest, TheClaimIsRaisedOnceWhileTheRewardsFlyIntoTheScreensPanes
     EXPECT_EQ(claims, 1);
     EXPECT_EQ(screen.livesPane->defaultFlyGroupAnimator->flyingNum, 30 * 60) << "30 minutes fly as seconds";
     EXPECT_FALSE(Closed()) << "the screen stays while the rewards fly";
+    pump.Advance(0.7f);
+    EXPECT_LT(screen.giftCards[0]->transform().localScale().x, 0.1f) << "the card pops out with its coins";
     ASSERT_TRUE(pump.RunUntil([&] { return Closed(); }, 800));
     EXPECT_GT(coinsLanded, 0);
     EXPECT_GT(gemsLanded, 0);
