@@ -12,6 +12,7 @@
 
 #include "dev/DevCommand.h"
 #include "dev/GiftScreenSample.h"
+#include "dev/GoldKittySamples.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
@@ -122,9 +123,10 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto& [type, sample] : LevelPopupSamples())
-            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
-                                                                              const std::string&) { init(p, state); }});
+        for (const auto* group : {&LevelPopupSamples(), &GoldKittySamples()})
+            for (const auto& [type, sample] : *group)
+                all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
+                                                                                  const std::string&) { init(p, state); }});
         return all;
     }();
     return withLevelPopups;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the gold kitty's views: their art (content/art/sprites/kitty/: the golden
-kitty bank, its cracked-open look, the cloud the gems show in, the goal mark of the
+kitty bank, the cloud the gems show in, the goal mark of the
 bar and the three explanation pictures), the sprite list (content/art/sheets/kitty.json)
 and the templates
 
@@ -44,15 +44,9 @@ def svg(body, w=128, h=None):
             % (w, h, w, h, body))
 
 
-def kitty(cracked=False):
+def kitty():
     """The golden kitty bank sitting up: round body, ears, a coin slot on its head and a
-    pink nose; cracked open it shows the gems inside."""
-    crack = ""
-    if cracked:
-        crack = (f'\n  <path d="M34 70 L50 82 L60 68 L72 84 L84 70 L96 80" fill="none" stroke="{BROWN}" stroke-width="5"'
-                 ' stroke-linejoin="round"/>\n'
-                 f'  <path d="M46 60 L58 44 L70 60 Z M66 58 L80 42 L90 60 Z" fill="{GEM}" stroke="{GEM_DARK}"'
-                 ' stroke-width="3" stroke-linejoin="round"/>')
+    pink nose."""
     return svg(
         f'  <ellipse cx="64" cy="118" rx="40" ry="6" fill="{BROWN}" opacity="0.25"/>\n'
         f'  <path d="M26 44 L30 14 L52 32 Z M102 44 L98 14 L76 32 Z" fill="{GOLD_DARK}" stroke="{BROWN}"'
@@ -65,19 +59,21 @@ def kitty(cracked=False):
         f'  <path d="M60 76 L68 76 L64 81 Z" fill="{PINK}" stroke="{BROWN}" stroke-width="2" stroke-linejoin="round"/>\n'
         f'  <path d="M64 81 Q58 88 52 84 M64 81 Q70 88 76 84" fill="none" stroke="{BROWN}" stroke-width="3"'
         ' stroke-linecap="round"/>\n'
-        f'  <path d="M30 52 Q34 40 44 36" fill="none" stroke="#FFF0B8" stroke-width="5" stroke-linecap="round"/>'
-        + crack)
+        f'  <path d="M30 52 Q34 40 44 36" fill="none" stroke="#FFF0B8" stroke-width="5" stroke-linecap="round"/>')
 
 
 SVGS = {
     K + "kitty": kitty(),
-    K + "kitty_open": kitty(cracked=True),
     # The cloud over the hotel-view button that holds the gem count.
     K + "cloud": svg(
         f'  <path d="M22 58 Q6 58 8 42 Q10 28 26 30 Q30 12 50 14 Q64 4 80 14 Q100 10 106 28 Q122 30 120 46'
         f' Q118 60 102 58 Z" fill="{CREAM}" stroke="{BROWN}" stroke-width="4" stroke-linejoin="round"/>\n'
         '  <path d="M30 26 Q36 20 46 22" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>',
         128, 64),
+    # The round number badge of an explanation step.
+    K + "badge": svg(
+        f'  <circle cx="32" cy="35" r="27" fill="#1D7977" stroke="{BROWN}" stroke-width="4"/>\n'
+        f'  <circle cx="32" cy="31" r="27" fill="{TEAL}" stroke="{BROWN}" stroke-width="4"/>', 64),
     # The notch on the bar where the minimum goal is.
     K + "goal_mark": svg(
         f'  <path d="M16 4 L28 4 L28 40 L22 48 L16 40 Z" fill="{TEAL}" stroke="{BROWN}" stroke-width="3"'
@@ -123,7 +119,7 @@ def bar(p):
     """The bar: the fill over the track, the minimum goal's mark at 60 % with its number
     above it, the maximum's number at its end, the score on the bar."""
     path = p + "Bar"
-    return obj("Bar", at((0.5, 0.5), BAR, (0, -70)), [
+    return obj("Bar", at((0.5, 0.5), BAR, (0, -98)), [
         {"type": "Slider", "value": 0, "interactable": False, "fillRect": ref(path + "/Fill")},
         image("ui_slider_track", [14, 12, 14, 12]),
     ], [
@@ -147,7 +143,7 @@ def bank_popup():
         "minGoalTxt": ref(p + "Bar/MinGoal"), "maxGoalTxt": ref(p + "Bar/MaxGoal"),
         "progressTxt": ref(p + "Bar/Progress"), "rewardSourceTransform": ref(p + "Kitty"),
     }, [
-        ribbon(p + "TitleRibbon/Title", None),
+        ribbon(p + "TitleRibbon/Title", "Happening.piggy.title"),
         picture("Kitty", K + "kitty", (130, 130), (0, 110)),
         obj("Timer", at((0.5, 1), (220, 40), (0, -64)), [image("ui_tile", [20, 20, 20, 20], raycastTarget=False)], [
             obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-16, -6)), [value_text(26, sample="")]),
@@ -174,13 +170,13 @@ def with_dots(tree):
 SCREEN = "TutorialKittyBankScreen"
 
 
-def step(k, sprite, x):
-    return obj(f"Step{k}", at((0.5, 0.5), (300, 300), (x, -10)), [], [
+def step(k, sprite, x, key):
+    return obj(f"Step{k}", at((0.5, 0.5), (210, 300), (x, -10)), [], [
         obj("Card", STRETCH, [image("ui_panel", [32, 34, 32, 30])]),
-        picture("Picture", sprite, (150, 150), (0, 50)),
-        obj("Number", at((0, 1), (56, 56), (26, -26)), [image("popups/level/info", preserveAspect=True)], [
+        picture("Picture", sprite, (120, 120), (0, 70)),
+        obj("Number", at((0, 1), (56, 56), (26, -26)), [image(K + "badge", preserveAspect=True)], [
             obj("Value", STRETCH, [value_text(30, WHITE, str(k))])]),
-        obj("Text", rect((0, 0), (1, 0), (0.5, 0), (-36, 120), (0, 14)), [keyed_text(None, 26, TEXT_BROWN, wrap=True)]),
+        obj("Text", rect((0, 0), (1, 0), (0.5, 0), (-24, 150), (0, 12)), [keyed_text(key, 24, TEXT_BROWN, wrap=True)]),
     ])
 
 
@@ -200,11 +196,12 @@ def tutorial_screen():
         obj("Veil", STRETCH, [{"type": "Image", "color": [0.08, 0.05, 0.02, 0.8], "raycastTarget": True}, {"type": "Btn"}]),
         obj("SafeArea", STRETCH, [{"type": "SafeArea"}], [
             obj("Title", at((0.5, 1), (560, 96), (0, -30), (0.5, 1)), [image("ui_ribbon", [60, 20, 60, 20])], [
-                obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-120, -34), (0, 6)), [keyed_text(None, 36, WHITE)])]),
-            # Three steps side by side; two fit a tall phone's width, so the row shrinks there.
-            obj("Steps", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (960, 300), (0, -10)), [], [
-                step(1, K + "step_win", -320), step(2, K + "step_fill", 0), step(3, K + "step_break", 320)]),
-            obj("TapToContinue", at((0.5, 0), (600, 50), (0, 40), (0.5, 0)), [keyed_text(None, 30, WHITE)]),
+                obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-120, -34), (0, 6)), [keyed_text("piggy.Tutorial.title", 36, WHITE)])]),
+            # Three steps side by side, narrow enough for a tall phone's width too.
+            obj("Steps", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (646, 300), (0, -10)), [], [
+                step(1, K + "step_win", -218, "piggy.Tutorial.Step1"), step(2, K + "step_fill", 0, "piggy.Tutorial.Step2"),
+                step(3, K + "step_break", 218, "piggy.Tutorial.Step3")]),
+            obj("TapToContinue", at((0.5, 0), (600, 50), (0, 40), (0.5, 0)), [keyed_text("Universal.tapToContinue", 30, WHITE)]),
         ]),
     ])]}
 
