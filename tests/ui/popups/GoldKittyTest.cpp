@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "LevelPopupsFixture.h"
+#include "common/AppSignals.h"
+#include "common/MainProxy.h"
 #include "events/goldkitty/GoldKittyCtl.h"
 #include "foundation/events/EventsPurchase.h"
 #include "foundation/events/EventsShell.h"
@@ -20,9 +22,13 @@
 #include "services/purchasing/PayController.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/goldkitty/GoldKittyBankPopup.h"
 #include "ui/popups/goldkitty/GoldKittyIconBtn.h"
+#include "ui/popups/goldkitty/GoldKittyViews.h"
 #include "ui/popups/goldkitty/TutorialKittyBankScreen.h"
+#include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/IdleMain.h"
 #include "ui/screens/fly/FlyGroupAnimatorImpl.h"
 #include "ui/screens/fly/FlyGroupPaneAnimator.h"
 #include "ui/screens/fly/FlyHub.h"
@@ -251,6 +257,55 @@ TEST_F(GoldKittyIconTest, AGainFliesInOneGemAPointWhileTheCloudCountsAndALossSho
     EXPECT_EQ(icon.cloudTxt->text, "<sprite=\"gem\" index=0>0");
     Platform::Task<void> none = icon.MaybePlayAction();
     EXPECT_TRUE(none.IsCompleted());
+}
+
+// A main controller with a task queue and a hotel view made from its template (not
+// started: the kitty's views only look for the button's place on it).
+class ViewsMain final : public View::Screen::IdleMain {
+public:
+    explicit ViewsMain(Core::App& app, Platform::GameObject& canvas) : record(app) {
+        Platform::GameObject& made = Platform::UITemplates::Instantiate("Screen/HotelViewScreen", &canvas.transform());
+        view = made.GetComponent<View::Screen::HotelViewScreen>();
+    }
+    Core::UI::UITaskManagerImpl queue;
+    View::Screen::HotelViewScreen* view = nullptr;
+
+    Core::App& app() const override { return record; }
+    Core::UI::UITaskManager& taskManager() const override { return const_cast<Core::UI::UITaskManagerImpl&>(queue); }
+    View::Screen::HotelViewScreen* hotelViewScreen() const override { return view; }
+    bool hasHotelViewScreen() const override { return view != nullptr; }
+
+private:
+    Core::App& record;
+};
+
+TEST_F(GoldKittyIconTest, TheViewsPutTheButtonInItsPlaceOnTheHotelViewAndQueueThePopup) {
+    auto signals = std::make_shared<Core::AppModule::AppSignals>();
+    app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(signals);
+    auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app);
+    auto controller = std::make_shared<StubKitty>();
+    controller->score = controller->shown = 25;
+    View::Popups::GoldKitty::GameGoldKittyViews views(proxy, controller);
+    EXPECT_FALSE(views.hotelViewExists());
+    EXPECT_TRUE(views.PlayIconAction().IsCompleted()) << "no hotel view, nothing to animate";
+
+    ViewsMain main(app, MakeCanvas("Hud"));
+    app.mainProxy->SetMain(&main);
+    ASSERT_TRUE(views.hotelViewExists());
+    GoldKittyIconBtn* icon = views.IconBtn();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->transform().parent(), &main.view->goldKittyIconBtn->transform());
+    EXPECT_EQ(icon->cloudTxt->text, "<sprite=\"gem\" index=0>25");
+    EXPECT_EQ(views.IconBtn(), icon) << "one button, made once";
+
+    Platform::Task<void> shown = views.ShowPopup(false);
+    pump.Frames(10);
+    auto popups = Open<GoldKittyBankPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_FALSE(shown.IsCompleted());
+    popups.front()->closeBtn->Press();
+    ASSERT_TRUE(pump.RunUntil([&] { return shown.IsCompleted(); }, 300));
+    app.mainProxy->SetMain(nullptr);
 }
 
 }  // namespace
