@@ -414,11 +414,10 @@ void GiftScreen::AddCollectAnim(GiftCard& card, std::vector<Platform::Task<void>
     if (!source) source = &card.transform();
     const PlayerItemId item = reward.itemId;
 
-    auto popOut = [this, &card] {
+    auto popOut = [&card] {
         Platform::Sequence sequence = TweenKeeper::Sequence(card.gameObject());
         sequence.Append(ScaleTo(card.transform(), popOutScale, popOutGrow, Platform::Ease::inOutQuint));
         sequence.Append(ScaleTo(card.transform(), 0, popOutShrink, Platform::Ease::inQuint));
-        (void)this;
     };
     auto spawned = [&card, source](int delta, bool halfSize, bool hideSource) {
         FlyGroup group(delta, *source);
