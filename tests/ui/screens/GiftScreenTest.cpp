@@ -262,6 +262,27 @@ TEST_F(GiftScreenTest, TheClaimIsRaisedOnceWhileTheRewardsFlyIntoTheScreensPanes
     EXPECT_EQ(claims, 1);
 }
 
+TEST_F(GiftScreenTest, AScreenGoneInTheMiddleOfItsWorkLeavesNothingRunning) {
+    // Gone while the box waits, while the tokens fill, and while the rewards fly.
+    for (int moment = 0; moment < 3; ++moment) {
+        SCOPED_TRACE(moment);
+        player->items.SetAmount(PlayerItemId::speedBoosterToken, 8);
+        GiftScreen& screen = Open({{PlayerItemId::coin1, 50}, {PlayerItemId::speedBoosterToken, 5}},
+                                  moment == 0 ? GiftSkin::red : GiftSkin::empty);
+        if (moment == 0) pump.Advance(0.2f);
+        if (moment == 1) pump.Advance(1.5f);
+        if (moment == 2) {
+            OpenAndSettle(screen);
+            screen.Claim();
+            pump.Advance(0.3f);
+        }
+        const int before = claims;
+        Platform::GameObject::DestroyImmediate(&screen.gameObject());
+        pump.Advance(6);
+        EXPECT_EQ(claims, before);
+    }
+}
+
 TEST_F(GiftScreenTest, NoRewardsClaimNothingOnceTheBoxIsOpenedAndClose) {
     GiftScreen& screen = Open({}, GiftSkin::blue);
     ASSERT_TRUE(pump.RunUntil([&] { return Shown(screen.tapToOpenBtn.Get()); }, 520));
