@@ -12,6 +12,8 @@
 
 #include "dev/BankPopupSample.h"
 #include "dev/DevCommand.h"
+#include "dev/GiftScreenSample.h"
+#include "dev/GoldKittySamples.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/UpgradePopupSamples.h"
 #include "dev/LevelWinSample.h"
@@ -48,6 +50,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/PreviewMain.h"
@@ -123,7 +126,7 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples()})
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples()})
             for (const auto& [type, sample] : *more)
                 all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,
                                                                                   const std::string& state,
@@ -263,7 +266,9 @@ int Render(const Options& options) {
             if (failed) return failed;
             previewed = true;
         }
-        if (options.open) {
+        if (options.open && root.GetComponent<View::Screen::Gift::GiftScreen>()) {
+            if (int failed = OpenGiftScreenSample(root, options.state, frames)) return failed;
+        } else if (options.open) {
             if (int failed = OpenLevelWinSample(root, options.state, frames)) {
                 if (failed == 2 && options.state.empty())
                     std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n",

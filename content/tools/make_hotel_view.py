@@ -426,6 +426,11 @@ SIDE = [
 
 def side_button(content, name, icon):
     full = content + "/" + name
+    if name == "GoldKittyIconBtn":
+        # Only the place: the gold kitty's button comes from its own template
+        # (Screen/ViewScreen/GoldKittyIconBtn, make_gold_kitty.py), put here when wanted.
+        return obj(name, rect((0, 1), (1, 1), (0.5, 1), (0, 100)), [{"type": "LayoutElement", "preferredHeight": 100}],
+                   active=False)
     comps = [image("hudview/round", raycast=True)]
     children = [obj("Icon", stretch((-26, -26), (0, 3)), [image(icon)])]
     if name == "AdvReelIconBtn":

@@ -9,6 +9,8 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ads/AdvertPopups.h"
 #include "ui/popups/bank/BankPopups.h"
+
+#include "ui/popups/goldkitty/GoldKittyPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
@@ -57,6 +59,8 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
     Bank::RegisterBankPopups(registry);
+
+    RegisterGoldKittyPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }
