@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dev/DevCommand.h"
+#include "dev/ExtrasPopupSamples.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
@@ -120,9 +121,10 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto& [type, sample] : LevelPopupSamples())
-            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
-                                                                              const std::string&) { init(p, state); }});
+        for (const auto* more : {&LevelPopupSamples(), &ExtrasPopupSamples()})
+            for (const auto& [type, sample] : *more)
+                all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
+                                                                                  const std::string&) { init(p, state); }});
         return all;
     }();
     return withLevelPopups;
