@@ -9,6 +9,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ads/AdvertPopups.h"
 #include "ui/popups/daily/DailyBonusPopups.h"
+#include "ui/popups/settings/SettingsPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
@@ -57,6 +58,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
     Daily::RegisterDailyBonusPopups(registry);
+    Settings::RegisterSettingsPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }
