@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"
 #include "platform/ui/Text.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/buttons/ToggleBtn.h"
 #include "ui/framework/tasks/UITask.h"
@@ -37,8 +38,9 @@ GameSettingsPopup& GameSettingsPopup::Init(Core::Main& owner, bool canExit) {
     main = &owner;
     Core::App& app = main->app();
     const Model::Game::Game* game = main->game();
-    if (auto* text = titleTxt.Get())
-        text->SetText(Core::Nls::TextId::Universal_level.GetText(std::to_string(game ? game->levelNum : 0)));
+    // Without a running level (a preview), the level the player is on.
+    const int32_t level = game ? game->levelNum : app.shortcuts ? app.shortcuts->playerHotel().level : 0;
+    if (auto* text = titleTxt.Get()) text->SetText(Core::Nls::TextId::Universal_level.GetText(std::to_string(level)));
     if (auto* button = continueBtn.Get()) button->SetText(Core::Nls::TextId::Universal_continue.GetText());
     if (auto* button = exitBtn.Get()) {
         button->SetText(Core::Nls::TextId::Universal_exit.GetText());

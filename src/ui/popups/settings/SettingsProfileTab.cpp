@@ -11,6 +11,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
@@ -167,6 +168,8 @@ void SettingsProfileTab::ScrollToChosenAvatar() {
     const Model::Players::Player* player = app ? app->player() : nullptr;
     Platform::ScrollRect* scroll = avatarScrollRect.Get();
     if (!player || !scroll) return;
+    // The tiles' row must have its width before a position along it means anything.
+    if (auto* content = scroll->content.Get()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
     scroll->StopMovement();
     scroll->SetHorizontalNormalizedPosition(
         AvatarScrollPosition(player->social.avatarEmbedded, player->social.useSocialAvatar));
