@@ -144,8 +144,13 @@ TEST_F(DailyBonusPopupTest, CollectingFliesTheGiftIntoThePopupsPanesAndClosesOnc
     EXPECT_EQ(popup.gemsPane()->numberTxt->text, "10") << "counts up as the gems land";
     EXPECT_EQ(closed, 0) << "closes only when the gems have landed";
     popup.collectBtn->Press();  // a second tap while it flies gives nothing more
-    for (int frame = 0; frame < 60 && !closed; ++frame) pump.Frames(1);
-    EXPECT_EQ(popup.gemsPane()->numberTxt->text, "12");
+    Platform::Ref<View::Components::GemsPane> pane(popup.gemsPane());
+    std::string lastShown;
+    for (int frame = 0; frame < 60 && !closed; ++frame) {
+        pump.Frames(1);
+        if (pane) lastShown = pane->numberTxt->text;
+    }
+    EXPECT_EQ(lastShown, "12");
     EXPECT_EQ(Amount(PlayerItemId::gem), 12);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(Open<DailyBonusPopup>().empty());
@@ -246,6 +251,19 @@ TEST_F(DailyBonusPopupTest, WithoutAVideoReadyTheAdvertButtonIsDimmedAndDoesNoth
     pump.Frames(6);
     EXPECT_TRUE(popup.advBtn->interactable());
     EXPECT_FLOAT_EQ(popup.advBtnCanvasGroup->alpha, 1);
+}
+
+TEST_F(DailyBonusPopupTest, OnTheWindowsStoreALostStreakStartsOverAtOnce) {
+    LastGift(3, 50);
+    const bool saved = Core::Managers::Platform::isWsa;
+    Core::Managers::Platform::isWsa = true;
+    DailyBonusPopup& popup = OpenDue();
+    Core::Managers::Platform::isWsa = saved;
+    EXPECT_EQ(popup.activeDayNum(), 1);
+    EXPECT_FALSE(popup.lastFailed());
+    EXPECT_FALSE(Shown(popup.brokenButtonsPane.Get()));
+    EXPECT_TRUE(Shown(popup.dailyBonusPanes[0]->activeDay.Get()));
+    EXPECT_EQ(player().dailyBonus.lastDayNum, 0);
 }
 
 }  // namespace

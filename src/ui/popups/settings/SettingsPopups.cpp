@@ -22,6 +22,9 @@ void RegisterSettingsPopups(Platform::ComponentRegistry& registry) {
     SettingsPopup::Register(registry);
     LanguagePopup::Register(registry);
     GameSettingsPopup::Register(registry);
+}
+
+void InstallPausePopup() {
     View::Screen::LevelScreenPopups::Get().gameSettings = [](Core::Main& main, bool canExit) {
         return GameSettingsPopup::Create().Init(main, canExit).task();
     };

@@ -13,8 +13,11 @@ class ComponentRegistry;
 
 namespace View::Popups::Settings {
 
-// Also installs the pause popup's maker for the in-level screen.
 void RegisterSettingsPopups(Platform::ComponentRegistry& registry);
+
+// Makes GameSettingsPopup the in-level screen's pause popup (the program calls it at
+// start; without it the pause button only offers to leave the level).
+void InstallPausePopup();
 
 // Made from its template and initialised, not started: the caller enqueues it.
 Core::UI::UITaskPtr OpenSettingsPopup(Core::App& app, bool openProfileTab = false);
