@@ -26,6 +26,7 @@
 #include "shell/TaskSupport.h"
 #include "shell/main/MainImpl.h"
 #include "shell/routines/InstallAppRoutines.h"
+#include "shell/services/GameStatsSetup.h"
 #include "shell/services/FacebookModule.h"
 #include "shell/services/SegmentationModule.h"
 #include "shell/services/SocialUserModule.h"
@@ -133,6 +134,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
     builder.Register<Core::App>(Lifetime::scoped, [](LifetimeScope& s) {
         auto app = std::make_shared<Core::App>();
         app->resolver = s.shared_from_this();
+        app->stats = MakeGameStats(*app);
         app->playerProxy = s.Resolve<PlayerProxy>();
         app->mainProxy = s.Resolve<MainProxy>();
         app->adm = s.Resolve<AppModule::AdmModule>();

@@ -15,6 +15,7 @@
 #include "progress/commands/main/SettingsCommands.h"
 #include "progress/commands/main/SocialCommands.h"
 #include "scene/audio/Sounds.h"
+#include "services/analytics/GameStatsModule.h"
 #include "scene/skins/ActiveSkins.h"
 #include "shell/LoadingScreen.h"
 
@@ -64,6 +65,7 @@ void PlayerReady::InitPlayer() {
         app->commands->ExecuteOrFail(socialInit);
     }
     if (app->activeSkins) Run(*app->activeSkins, player);
+    if (auto* stats = dynamic_cast<Core::Managers::Analytics::GameStatsModule*>(app->stats.get())) stats->OnPlayerLoaded();
     appSignals->PlayerInitializedInvoke();
 }
 

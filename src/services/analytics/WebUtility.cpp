@@ -15,8 +15,32 @@ const Core::Utils::Log& log() {
     return logger;
 }
 
-// Only developer builds may post in the clear (to a local server).
-bool MaySendTo(const std::string& url) { return Core::Managers::Platform::isDev || url.starts_with("https://"); }
+}  // namespace
+
+bool WebUtility::IsLoopbackHttp(std::string_view url) {
+    constexpr std::string_view scheme = "http://";
+    if (!url.starts_with(scheme)) return false;
+    std::string_view rest = url.substr(scheme.size());
+    std::string_view host;
+    if (rest.starts_with("[")) {
+        const size_t close = rest.find(']');
+        if (close == std::string_view::npos) return false;
+        host = rest.substr(0, close + 1);
+        rest = rest.substr(close + 1);
+    } else {
+        const size_t end = rest.find_first_of(":/?#");
+        host = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    if (!rest.empty() && rest.front() != ':' && rest.front() != '/') return false;
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+bool WebUtility::MaySendTo(std::string_view url) {
+    return Core::Managers::Platform::isDev || url.starts_with("https://") || IsLoopbackHttp(url);
+}
+
+namespace {
 
 }  // namespace
 
@@ -99,7 +123,7 @@ bool WebUtility::IsRejected(int status) { return status == 400 || status == 413 
             request.url = module.url();
             request.body = StatMessageText(batches, attempt);
             request.headers = {{"Content-Type", "application/json"}};
-            if (!MaySendTo(request.url)) {
+            if (!WebUtility::MaySendTo(request.url)) {
                 module.SetLastResultMsg("not sent: the push address is not https");
                 log().warn("not sent: the push address is not https");
                 break;

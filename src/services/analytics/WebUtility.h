@@ -5,9 +5,11 @@
 // will never take the batch (400, 413, 422) drop it with a log line; every other
 // error status is retried in the same pass after 20 s, 400 s, then 1800 s, and a
 // connection failure ends the pass with the files kept. Builds other than
-// developer builds send only over https.
+// developer builds send only over https, or in the clear to this machine's own
+// loopback address (the reference server beside the game).
 
 #include <memory>
+#include <string_view>
 
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
@@ -31,6 +33,9 @@ public:
     static float BackOffSeconds(int attempt);
     // Whether the status means the server will never take these events.
     static bool IsRejected(int status);
+    // https, a developer build, or plain http to 127.0.0.1, localhost or [::1].
+    static bool MaySendTo(std::string_view url);
+    static bool IsLoopbackHttp(std::string_view url);
 
 private:
     struct Shared;

@@ -8,10 +8,11 @@
 #include "platform/ui/UITemplates.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ads/AdvertPopups.h"
+#include "ui/popups/bank/BankPopups.h"
 #include "ui/popups/daily/DailyBonusPopups.h"
-#include "ui/popups/settings/SettingsPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
+#include "ui/popups/settings/SettingsPopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
 #include "ui/screens/ScreenComponents.h"
 #include "ui/popups/AppRestartPopup.h"
@@ -57,6 +58,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterLevelNoticePopups(registry);
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
+    Bank::RegisterBankPopups(registry);
     Daily::RegisterDailyBonusPopups(registry);
     Settings::RegisterSettingsPopups(registry);
 }

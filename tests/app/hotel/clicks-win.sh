@@ -2,7 +2,8 @@
 # The window played as a player plays: a new player taps play on the hotel view, clicks
 # the first level through to a win with injected mouse events (offscreen), continues
 # from the win screen once it has counted, and is back in the hotel view, saved at
-# level 2 with the coins won.
+# level 2 with the coins won; the run's analytics events are in the embedded server's
+# database.
 # usage: clicks-win.sh HOTEL HOTEL_DEV CLICKS
 set -euo pipefail
 hotel=$1
@@ -29,4 +30,8 @@ hotels = player["progress"]["hotels"]
 first = next(h for h in hotels if h["id"] == 1)
 assert first["level"] == 2, first
 PY
+"$(dirname "$hotel")/hotel-server" analytics --db "$work/data/server.sqlite" > "$work/analytics"
+for event in launch playerLoaded loaded levelStart levelWin; do
+  grep -q "^event $event [1-9]" "$work/analytics" || { echo "no $event event on the server"; cat "$work/analytics"; exit 1; }
+done
 echo "ok"

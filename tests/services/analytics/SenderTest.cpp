@@ -6,6 +6,7 @@
 #include "AnalyticsServers.h"
 #include "common/Constants.h"
 #include "platform/Log.h"
+#include "services/analytics/WebUtility.h"
 
 namespace AnalyticsTests {
 namespace {
@@ -120,9 +121,9 @@ TEST_F(SenderTest, TheTimersStandStillWithoutFocus) {
 }
 
 // Only developer builds and admins may move the push address, and other builds
-// post only over https.
+// post only over https or to this machine's loopback address.
 TEST_F(SenderTest, TheAddressOverrideAndTheClearTextRule) {
-    PointAt("http://127.0.0.1:1/api/v1/push");
+    PointAt("http://analytics.example:1/api/v1/push");
     bool admin = false;
     ScriptedTransport transport;
     StatisticsModule::Options options;
@@ -130,12 +131,12 @@ TEST_F(SenderTest, TheAddressOverrideAndTheClearTextRule) {
     options.startSender = false;
     options.isAdmin = [&] { return admin; };
     StatisticsModule queue(options);
-    EXPECT_EQ(queue.url(), "http://127.0.0.1:1/api/v1/push");
+    EXPECT_EQ(queue.url(), "http://analytics.example:1/api/v1/push");
 
     Core::Managers::Platform::isDev = false;
     EXPECT_EQ(queue.url(), Core::Constants::analyticsUrl());
     admin = true;
-    EXPECT_EQ(queue.url(), "http://127.0.0.1:1/api/v1/push");
+    EXPECT_EQ(queue.url(), "http://analytics.example:1/api/v1/push");
     ::Platform::LogCapture log;
     queue.TrackEvent(Event("levelWin"), true);
     PumpFor(3);
@@ -146,6 +147,31 @@ TEST_F(SenderTest, TheAddressOverrideAndTheClearTextRule) {
     queue.SetUrl(std::nullopt);
     EXPECT_EQ(queue.url(), Core::Constants::analyticsUrl());
     EXPECT_TRUE(queue.url().starts_with("https://"));
+}
+
+// The clear-text exception covers this machine's loopback address and nothing that
+// only looks like it.
+TEST(SenderAddressTest, ClearTextGoesOnlyToTheLoopbackAddress) {
+    const bool wasDev = Core::Managers::Platform::isDev;
+    Core::Managers::Platform::isDev = false;
+    const struct {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"https://analytics.example/api/v1/push", true},
+        {"http://127.0.0.1:8080/api/v1/push", true},
+        {"http://localhost:8080/api/v1/push", true},
+        {"http://[::1]:8080/api/v1/push", true},
+        {"http://127.0.0.1/api/v1/push", true},
+        {"http://analytics.example/api/v1/push", false},
+        {"http://127.0.0.1.analytics.example/api/v1/push", false},
+        {"http://localhost.analytics.example:80/", false},
+        {"http://127.0.0.1@analytics.example/", false},
+        {"http://[::1", false},
+        {"ftp://127.0.0.1/", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::Managers::Analytics::WebUtility::MaySendTo(c.url), c.allowed) << c.url;
+    Core::Managers::Platform::isDev = wasDev;
 }
 
 }  // namespace
