@@ -12,6 +12,7 @@
 
 #include "dev/BankPopupSample.h"
 #include "dev/DevCommand.h"
+#include "dev/ExtrasPopupSamples.h"
 #include "dev/GiftScreenSample.h"
 #include "dev/GoldKittySamples.h"
 #include "dev/LevelPopupSamples.h"
@@ -126,7 +127,7 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples()})
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &ExtrasPopupSamples()})
             for (const auto& [type, sample] : *more)
                 all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,
                                                                                   const std::string& state,

@@ -1159,6 +1159,7 @@ constinit const TextId0 TextId::SettingsPopup_generalTabBtn{"SettingsPopup.gener
 constinit const TextId0 TextId::SettingsPopup_languageBtn{"SettingsPopup.languageBtn"};
 constinit const TextId0 TextId::SettingsPopup_musicBtn{"SettingsPopup.musicBtn"};
 constinit const TextId0 TextId::SettingsPopup_notificationBtn{"SettingsPopup.notificationBtn"};
+constinit const TextId0 TextId::SettingsPopup_privacyPolicy{"SettingsPopup.privacyPolicy"};
 constinit const TextId0 TextId::SettingsPopup_profile_avatarTooltip{"SettingsPopup.profile.avatarTooltip"};
 constinit const TextId0 TextId::SettingsPopup_profile_loginWithFacebook{"SettingsPopup.profile.loginWithFacebook"};
 constinit const TextId0 TextId::SettingsPopup_profile_nickPlaceholder{"SettingsPopup.profile.nickPlaceholder"};
@@ -1169,6 +1170,7 @@ constinit const TextId0 TextId::SettingsPopup_profileTabBtn{"SettingsPopup.profi
 constinit const TextId0 TextId::SettingsPopup_saveProgressBtn{"SettingsPopup.saveProgressBtn"};
 constinit const TextId0 TextId::SettingsPopup_SaveProgressPopup{"SettingsPopup.SaveProgressPopup"};
 constinit const TextId0 TextId::SettingsPopup_soundBtn{"SettingsPopup.soundBtn"};
+constinit const TextId0 TextId::SettingsPopup_termsOfUse{"SettingsPopup.termsOfUse"};
 constinit const TextId0 TextId::SettingsPopup_title{"SettingsPopup.title"};
 constinit const TextId0 TextId::StartLevelPopup_difficulty_hard{"StartLevelPopup.difficulty.hard"};
 constinit const TextId0 TextId::StartLevelPopup_startBtn{"StartLevelPopup.startBtn"};
@@ -2432,6 +2434,7 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &SettingsPopup_languageBtn,
         &SettingsPopup_musicBtn,
         &SettingsPopup_notificationBtn,
+        &SettingsPopup_privacyPolicy,
         &SettingsPopup_profile_avatarTooltip,
         &SettingsPopup_profile_loginWithFacebook,
         &SettingsPopup_profile_nickPlaceholder,
@@ -2442,6 +2445,7 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &SettingsPopup_saveProgressBtn,
         &SettingsPopup_SaveProgressPopup,
         &SettingsPopup_soundBtn,
+        &SettingsPopup_termsOfUse,
         &SettingsPopup_title,
         &StartLevelPopup_difficulty_hard,
         &StartLevelPopup_startBtn,

@@ -9,10 +9,11 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ads/AdvertPopups.h"
 #include "ui/popups/bank/BankPopups.h"
-
+#include "ui/popups/daily/DailyBonusPopups.h"
 #include "ui/popups/goldkitty/GoldKittyPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
+#include "ui/popups/settings/SettingsPopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
 #include "ui/screens/ScreenComponents.h"
 #include "ui/popups/AppRestartPopup.h"
@@ -59,8 +60,9 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
     Bank::RegisterBankPopups(registry);
-
     RegisterGoldKittyPopups(registry);
+    Daily::RegisterDailyBonusPopups(registry);
+    Settings::RegisterSettingsPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }
