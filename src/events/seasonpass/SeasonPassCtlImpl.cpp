@@ -77,6 +77,12 @@ bool SeasonPassCtlImpl::showGoldenTicketInShop() const {
     return happening && happening->state && !happening->state->seasonPass.hasGoldenTicket() && IsAssetsLoaded();
 }
 
+bool SeasonPassCtlImpl::HoldsGoldenTicket() const {
+    if (!happening || !happening->meta || !happening->state) return false;
+    return !happening->meta->IsFinished(*happening->state, Core::Utils::ServerTime::GetTimeUnixSeconds()) &&
+           happening->state->seasonPass.hasGoldenTicket();
+}
+
 bool SeasonPassCtlImpl::IsAssetsLoaded() const {
     return happening && assets.IsSkinLoaded(happening->meta->seasonPass->skin);
 }
