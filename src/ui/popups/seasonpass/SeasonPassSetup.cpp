@@ -31,6 +31,7 @@
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 #include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
+#include "ui/popups/seasonpass/notices/TagSaleTimer.h"
 #include "ui/screens/HotelViewScreen.h"
 
 namespace View::Popups {
@@ -103,8 +104,42 @@ Platform::Task<SeasonPassSkinConfig> LoadSeasonPassSkinConfig(Model::Happenings:
     co_return SeasonPassSkinConfig::FromJson(text);
 }
 
-std::shared_ptr<SeasonPassCtlImpl> InstallSeasonPassCtl(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy,
-                                                        SeasonPassViews views, SeasonPassGame game) {
+Core::UI::UITaskPtr CreateSeasonPassTutorialScreen(Core::App& app, SeasonPassCtl& ctl) {
+    auto& screen = Core::UI::Templates::Create<Core::AppModule::Happenings::SeasonPass::View::SeasonPassTutorialScreen>(
+        SkinOf(ctl).tutorialScreenTemplate);
+    return screen.Init(app);
+}
+
+Core::UI::UITaskPtr CreateSeasonPassInfoTokenScreen(Core::App& app, SeasonPassCtl& ctl) {
+    auto& screen = Core::UI::Templates::Create<Core::AppModule::Happenings::SeasonPass::View::SeasonPassInfoTokenScreen>(
+        SkinOf(ctl).infoTokenScreenTemplate);
+    return screen.Init(app);
+}
+
+Core::AppModule::Happenings::SeasonPass::View::TagSaleTimer* CreateDoubleWinTag(Platform::Transform& parent, Core::App& app,
+                                                                                SeasonPassCtl& ctl,
+                                                                                std::function<void()> openDoubleWinPopup) {
+    const SeasonPassSkinConfig* config = ctl.skinConfig();
+    if (!config) return nullptr;
+    auto& tag = Core::UI::Templates::Create<Core::AppModule::Happenings::SeasonPass::View::TagSaleTimer>(
+        config->tagSaleTimerTemplate, [&parent](const Platform::SceneFile& file) -> Platform::GameObject& {
+            return Platform::UITemplates::Instantiate(file, &parent);
+        });
+    tag.Init(app, ctl, std::move(openDoubleWinPopup));
+    return &tag;
+}
+
+Core::AppModule::Happenings::SeasonPass::View::SeasonPassBankSlot& CreateGoldTicketShopSlot(Platform::Transform& parent,
+                                                                                           SeasonPassCtl& ctl) {
+    return Core::UI::Templates::Create<Core::AppModule::Happenings::SeasonPass::View::SeasonPassBankSlot>(
+        SkinOf(ctl).bankSlotTemplate, [&parent](const Platform::SceneFile& file) -> Platform::GameObject& {
+            return Platform::UITemplates::Instantiate(file, &parent);
+        });
+}
+
+std::shared_ptr<SeasonPassCtlImpl> InstallSeasonPassCtl(
+    std::shared_ptr<Core::AppLifetime::AppProxy> appProxy, SeasonPassViews views, SeasonPassGame game,
+    std::function<void(SeasonPassCtlImpl&, SeasonPassViews&)> addViews) {
     auto proxy = appProxy;
     if (!game.startScreenShown)
         game.startScreenShown = [proxy](int32_t id, Core::Utils::DateTimeOffset now, StartScreenType type) {
@@ -255,6 +290,7 @@ std::shared_ptr<SeasonPassCtlImpl> InstallSeasonPassCtl(std::shared_ptr<Core::Ap
         views.enableRoutineInput = [] {
             Core::Utils::Engine::Interacts::Enable(Core::Utils::Engine::InteractContext::appRoutines);
         };
+    if (addViews) addViews(*ctl, views);
     ctl->SetViews(std::move(views));
 
     if (Core::App* app = AppOf(appProxy); app && app->shortcuts) {
