@@ -31,7 +31,7 @@ CONTENT = os.path.normpath(os.path.join(HERE, ".."))
 ASSETS = os.path.join(CONTENT, "assets")
 SHEET = os.path.join(CONTENT, "art", "sheets", "season-pass-skins.json")
 
-CONTENT_SIZE = (680, 640)  # fits 1280 x 720 and a tall phone's 720 wide
+CONTENT_SIZE = (620, 640)  # fits 1280 x 720 and a tall phone's 720 wide
 # A full-screen view's own canvas, over the hotel view like the other screens.
 SCREEN_CANVAS = [{"type": "Canvas", "overrideSorting": True, "sortingOrder": "popup"},
                  {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}]
@@ -217,7 +217,7 @@ def label(name, key, size, box, pos, color, anchor=(0.5, 1), wrap=False):
     return obj(name, at(anchor, box, pos), [text(key, size, color, wrap)])
 
 
-def ribbon(skin, name, key, pos, width=560):
+def ribbon(skin, name, key, pos, width=520):
     c = SKINS[skin]
     return obj(name + "Ribbon", at((0.5, 1), (width, 96), pos), [image(sprite(skin, "ribbon"), [60, 20, 60, 20])], [
         obj(name, rect((0, 0), (1, 1), (0.5, 0.5), (-130, -38), (0, 8)), [text(key, 36, rgba(c["outline"]))])])
@@ -264,7 +264,7 @@ def start_screen(skin):
     return fade_screen(skin, "SeasonPassStartScreen",
                        {"header": "HeaderRibbon/Header", "description": "Description", "timer": "Timer/Value"}, [
         ribbon(skin, "Header", None, (0, -210)),
-        label("Description", None, 30, (560, 120), (0, -330), light, wrap=True),
+        label("Description", None, 30, (530, 120), (0, -330), light, wrap=True),
         obj("Timer", at((0.5, 0), (300, 60), (0, 164)), [image(sprite(skin, "tag"), [24, 24, 24, 24],
                                                                  raycastTarget=False)], [
             picture("Clock", "popups/level/clock", (52, 52), (-118, 2)),
@@ -278,8 +278,9 @@ def over_screen(skin):
     return fade_screen(skin, "SeasonPassOverScreen",
                        {"titleTxt": "TitleRibbon/Title", "infoTxt": "Info", "descriptionTxt": "Description"}, [
         ribbon(skin, "Title", "SeasonPassOverScreen.title", (0, -210)),
-        label("Info", "SeasonPassOverScreen.text", 40, (560, 70), (0, -304), rgba(c["accent"])),
-        label("Description", "SeasonPassOverScreen.description", 28, (560, 140), (0, -380), light, wrap=True),
+        label("Info", "SeasonPassOverScreen.text", 38, (530, 90), (0, -310), light, wrap=True),
+        label("Description", "SeasonPassOverScreen.description", 28, (530, 110), (0, -420), rgba(c["light"], 0.85),
+              wrap=True),
     ])
 
 
@@ -289,10 +290,10 @@ def info_token_screen(skin):
     dark = rgba(c["outline"])
 
     def row(name, key, y):
-        return obj(name + "Row", at((0.5, 1), (520, 64), (0, y)), [image("ui_tile", [20, 20, 20, 20],
+        return obj(name + "Row", at((0.5, 1), (530, 50), (0, y)), [image("ui_tile", [20, 20, 20, 20],
                                                                          color=rgba(c["light"], 0.92),
                                                                          raycastTarget=False)], [
-            obj(name, rect((0, 0), (1, 1), (0, 0.5), (-150, -8), (24, 0)),
+            obj(name, rect((0, 0), (1, 1), (0, 0.5), (-110, -8), (24, 0)),
                 [dict(text(key, 26, dark), alignment="left")]),
             picture("Token", "token", (46, 46), (-40, 0), (1, 0.5)),
         ])
@@ -301,14 +302,14 @@ def info_token_screen(skin):
         "titleTxt": "TitleRibbon/Title", "topTxt": "Top", "lvlCompleteTxt": "LevelRow/Level",
         "firstTryTxt": "FirstRow/First", "secondTryTxt": "SecondRow/Second", "descriptionTxt": "Description"}, [
         ribbon(skin, "Title", "SeasonPassInfoTokenScreen.title", (0, -210)),
-        label("Top", "SeasonPassInfoTokenScreen.text", 28, (560, 56), (0, -284), light, wrap=True),
-        row("Level", "Universal.tutorialLevelComplete", -348),
-        row("First", "SeasonPassInfoTokenScreen.firstTry", -420),
-        row("Second", "SeasonPassInfoTokenScreen.secondTry", -492),
+        label("Top", "SeasonPassInfoTokenScreen.text", 28, (530, 50), (0, -278), light, wrap=True),
+        row("Level", "Universal.tutorialLevelComplete", -330),
+        row("First", "SeasonPassInfoTokenScreen.firstTry", -386),
+        row("Second", "SeasonPassInfoTokenScreen.secondTry", -442),
     ])
     # The description under the rows, above the continue button.
     screen["objects"][0]["children"][1]["children"][0]["children"].append(
-        label("Description", "SeasonPassInfoTokenScreen.description", 24, (560, 60), (0, 124), light,
+        label("Description", "SeasonPassInfoTokenScreen.description", 22, (540, 48), (0, 146), light,
               (0.5, 0), wrap=True))
     return screen
 
@@ -343,16 +344,16 @@ def tutorial_screen(skin):
     comp = {"type": name, "btn": ref(name)}
     comp.update({k: ref(p + v) for k, v in fields.items()})
     return {"objects": [obj(name, STRETCH, SCREEN_CANVAS + [
-        image("ui_tile", [20, 20, 20, 20], color=rgba(c["night"], 0.92), raycastTarget=True),
+        image(sprite(skin, "backdrop"), color=[0.42, 0.4, 0.48, 1], raycastTarget=True),
         {"type": "Btn", "colorTint": False}, comp], [
-        obj("Content", at((0.5, 0.5), (680, 700)), [], [
-            label("Title", "SeasonPassTutorialScreen.title", 44, (600, 64), (0, -10), rgba(c["accent"])),
-            picture("Ticket", sprite(skin, "ticket"), (300, 188), (0, -84), (0.5, 1)),
-            label("Description", "SeasonPassTutorialScreen.description", 28, (600, 70), (0, -280), light, wrap=True),
-            step(1, "SeasonPassTutorialScreen.step1", -360, "Universal.tutorialLevelComplete"),
-            step(2, "SeasonPassTutorialScreen.step2", -460),
-            step(3, "SeasonPassTutorialScreen.step3", -560),
-            label("Tap", "Universal.tapToContinue", 26, (600, 44), (0, 10), rgba(c["light"], 0.8), (0.5, 0)),
+        obj("Content", at((0.5, 0.5), (680, 680)), [], [
+            label("Title", "SeasonPassTutorialScreen.title", 44, (600, 60), (0, -34), rgba(c["accent"])),
+            picture("Ticket", sprite(skin, "ticket"), (280, 176), (0, -150), (0.5, 1)),
+            label("Description", "SeasonPassTutorialScreen.description", 28, (600, 60), (0, -272), light, wrap=True),
+            step(1, "SeasonPassTutorialScreen.step1", -356, "Universal.tutorialLevelComplete"),
+            step(2, "SeasonPassTutorialScreen.step2", -450),
+            step(3, "SeasonPassTutorialScreen.step3", -544),
+            label("Tap", "Universal.tapToContinue", 26, (600, 40), (0, 24), rgba(c["light"], 0.8), (0.5, 0)),
         ]),
     ])]}
 
