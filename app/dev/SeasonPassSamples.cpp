@@ -15,6 +15,7 @@
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/json/JsonHelper.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 #include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
 #include "ui/popups/seasonpass/notices/TagSaleTimer.h"
@@ -94,7 +95,8 @@ int OpenSeasonPassSample(Platform::GameObject& root, const std::string& path, co
     auto* tutorial = root.GetComponent<PassView::SeasonPassTutorialScreen>();
     auto* icon = root.GetComponent<PassView::SeasonPassIconBtn>();
     auto* tag = root.GetComponent<PassView::TagSaleTimer>();
-    if (!start && !over && !token && !tutorial && !icon && !tag) return -1;
+    auto* slot = root.GetComponent<PassView::SeasonPassBankSlot>();
+    if (!start && !over && !token && !tutorial && !icon && !tag && !slot) return -1;
     if (start && !state.empty() && state != "start" && state != "over") {
         std::fprintf(stderr, "hotel-dev: ui render: the start screen's states are start, over\n");
         return 2;
@@ -131,11 +133,15 @@ int OpenSeasonPassSample(Platform::GameObject& root, const std::string& path, co
         tutorial->Init(*app);
         return RunUntilShown(*tutorial, frames);
     }
+    // The icon, the tag and the slot live under another view's canvas: one of their own here.
+    auto* canvas = Platform::GameObject::Create("Canvas", nullptr, Platform::TransformKind::rect);
+    canvas->AddComponent<Platform::Canvas>();
+    root.transform().SetParent(&canvas->transform(), false);
     if (icon) {
         icon->Init(*app, *ctl);
         return 0;
     }
-    tag->Init(*app, *ctl, [] {});
+    if (tag) tag->Init(*app, *ctl, [] {});
     return 0;
 }
 
