@@ -7,6 +7,7 @@
 
 #include "EventsFixture.h"
 #include "events/EventsHappenings.h"
+#include "platform/async/CompletionSource.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/core/files/OneBooleanFile.h"
 #include "foundation/core/log/Errors.h"
@@ -360,26 +361,33 @@ TEST_F(SeasonPassCtlTest, TheSeasonsEndCollectsWhatIsLeftOnce) {
     EXPECT_EQ(shown, Shown{});
 }
 
-TEST_F(SeasonPassCtlTest, AnEndWithoutTheTicketPaysOnlyTheFreeRowAndShowsTheSkinsOverScreen) {
+TEST_F(SeasonPassCtlTest, ASeasonTheStartUpEndedIsCollectedAtTheNextRoutine) {
     AtDay(0.1);
     Routine();
     Pass().values.level = 3;
     Pass().values.tokens = 30;
-    auto ah = *ctl->ah();
-    // Finished by the start-up of a later run: collected at the next routine run,
-    // the skin loaded again for the over screen.
-    ctl = std::make_shared<SeasonPassCtlImpl>(appProxy, Game(), Loader(), Views());
-    loads = 0;
-    shown.clear();
-    journal.clear();
+    // A later run starts after the season's end: its start task finishes the record
+    // before the controller exists.
+    ctl.reset();
     AtDay(30.5);
-    ah.state->finished = true;
-    FireFinished(ah);
+    NewModule();
+    replies = {Reply(200, File({Event(7, "seasonPass", 0, 30, passSection)}))};
+    Platform::CompletionSource<void> playerReady;
+    auto startTask = module->RunStartTask(playerReady.task());
+    module->StartMetaLoader();
+    playerReady.TrySetResult();
+    pump.RunUntil([&] { return startTask.IsCompleted(); }, 100);
+    ASSERT_TRUE(Record(7).finished);
+    ctl = std::make_shared<SeasonPassCtlImpl>(appProxy, Game(), Loader(), Views());
+    journal.clear();
+    loads = 0;
+    // Without the ticket only the free row; the skin is loaded again for the over screen.
+    EXPECT_EQ(Routine(), (Shown{"gift 4 SeasonPass.endSeason.giftScreen.title", "season over"}));
     EXPECT_EQ(journal, (std::vector<std::string>{"collect -1 free 1", "collect 0 free 1", "collect 1 free 1",
                                                  "collect 2 free 1", "input"}));
-    EXPECT_EQ(shown, (Shown{"gift 4 SeasonPass.endSeason.giftScreen.title", "season over"}));
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(ctl->assetProvider().state(), SeasonPassAssetsState::unloaded);
+    EXPECT_EQ(Routine(), Shown{});
 }
 
 TEST_F(SeasonPassCtlTest, ABoughtOfferPackIsCompletedOncePerRun) {

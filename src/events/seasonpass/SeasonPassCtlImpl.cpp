@@ -162,9 +162,14 @@ bool SeasonPassCtlImpl::CommonGate() const {
 
 Platform::Task<void> SeasonPassCtlImpl::RunRoutineUpdate() {
     Core::App& application = app();
-    // Seasons the start-up finished before this controller listened.
+    // Seasons the start-up finished before this controller listened; one whose end
+    // fails stays for the next run of the step.
     if (application.happeningModule) {
-        for (const auto& finished : application.happeningModule->TakeFinishedAtStart()) OnHappeningFinished(finished);
+        for (auto& finished : application.happeningModule->TakeFinishedAtStart()) endsAtStart.push_back(std::move(finished));
+    }
+    while (!endsAtStart.empty()) {
+        EndSeason(endsAtStart.front(), true);
+        endsAtStart.erase(endsAtStart.begin());
     }
     UpdateState();
     MaybeLoadAssets();
@@ -393,12 +398,15 @@ Platform::Task<void> SeasonPassCtlImpl::AfterOfferBuy() {
     co_await gift;
 }
 
-void SeasonPassCtlImpl::OnHappeningFinished(const ActiveHappening& finished) {
+void SeasonPassCtlImpl::OnHappeningFinished(const ActiveHappening& finished) { EndSeason(finished, false); }
+
+void SeasonPassCtlImpl::EndSeason(const ActiveHappening& finished, bool finishedAtStart) {
     if (!finished.meta || finished.meta->tpe != Model::Happenings::HappeningType::seasonPass || !finished.meta->seasonPass ||
         !finished.state)
         return;
-    if (happening && happening->meta->id != finished.meta->id) return;
-    if (!endedPassIds.insert(finished.meta->id).second) return;
+    // A season the start-up finished is collected whatever pass runs now.
+    if (!finishedAtStart && happening && happening->meta->id != finished.meta->id) return;
+    if (endedPassIds.count(finished.meta->id)) return;
 
     const auto& meta = finished.meta;
     const auto& pass = *meta->seasonPass;
@@ -431,6 +439,7 @@ void SeasonPassCtlImpl::OnHappeningFinished(const ActiveHappening& finished) {
         add(pass.goldenSafe.rewards);
     }
     if (state.hasGoldenTicket()) state.SetGoldenTicket(app(), false);
+    endedPassIds.insert(finished.meta->id);
     ShowEndOfSeason(std::move(collected), pass.skin).Forget();
 }
 

@@ -84,6 +84,8 @@ public:
     // A pass's end: its uncollected rewards are credited at once (before the
     // record's end is saved), then shown in groups of five, then the over screen.
     void OnHappeningFinished(const Model::Happenings::ActiveHappening& finished);
+    // The same for a season the start-up finished, whatever pass runs now.
+    void EndSeason(const Model::Happenings::ActiveHappening& finished, bool finishedAtStart);
     // The rewards a bought offer pack gives, by the product kept in the pass.
     std::vector<Model::Rewards::Reward> GetOfferRewards() const;
 
@@ -105,6 +107,7 @@ private:
     Model::Players::SubStates::PlayerHappeningSeasonPassState snapshot;
     bool snapshotTaken = false;
     std::set<int32_t> endedPassIds;  // seasons whose end ran in this run
+    std::vector<Model::Happenings::ActiveHappening> endsAtStart;
     std::optional<Model::Happenings::ActiveHappening> happening;
     bool iconBtnVisible = false;
     State current = State::inactive;
