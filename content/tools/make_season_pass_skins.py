@@ -364,8 +364,8 @@ def tag_sale_timer(skin):
     return {"objects": [obj(name, at((0.5, 0.5), (220, 70)), [
         image(sprite(skin, "tag"), [24, 24, 24, 24]), {"type": "Btn"},
         {"type": name, "mainBtn": ref(name), "timerTxt": ref(name + "/Timer")}], [
-        obj("Double", at((0, 0.5), (70, 54), (40, 2)), [dict(text(None, 34, rgba(c["outline"])), text="x2")]),
-        obj("Timer", rect((0, 0), (1, 1), (0.5, 0.5), (-96, -14), (34, 2)), [text(None, 26, rgba(c["outline"]))]),
+        obj("Double", at((0, 0.5), (60, 54), (66, 2)), [dict(text(None, 34, rgba(c["outline"])), text="x2")]),
+        obj("Timer", rect((0, 0), (1, 1), (0.5, 0.5), (-116, -14), (48, 2)), [text(None, 26, rgba(c["outline"]))]),
     ])]}
 
 
