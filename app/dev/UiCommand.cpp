@@ -18,6 +18,7 @@
 #include "dev/LevelPopupSamples.h"
 #include "dev/UpgradePopupSamples.h"
 #include "dev/LevelWinSample.h"
+#include "dev/SeasonPassSamples.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
@@ -267,7 +268,9 @@ int Render(const Options& options) {
             if (failed) return failed;
             previewed = true;
         }
-        if (options.open && root.GetComponent<View::Screen::Gift::GiftScreen>()) {
+        if (int shown = OpenSeasonPassSample(root, options.path, options.state, frames); shown >= 0) {
+            if (shown) return shown;
+        } else if (options.open && root.GetComponent<View::Screen::Gift::GiftScreen>()) {
             if (int failed = OpenGiftScreenSample(root, options.state, frames)) return failed;
         } else if (options.open) {
             if (int failed = OpenLevelWinSample(root, options.state, frames)) {

@@ -10,6 +10,7 @@
 #include "shell/routines/GameRoutineScreens.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/level/LevelPopupHooks.h"
+#include "ui/popups/settings/SettingsPopups.h"
 #include "ui/screens/avatar/SocialLoginHooks.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotelview/HudHooks.h"
@@ -24,6 +25,9 @@ void InstallHudHooks(Core::App& app) {
     };
     hooks.openMyHotelsScreen = [held](bool isTutorial) {
         if (auto* main = held->main()) View::Screen::MyHotels::MyHotelsScreen::Open(*main, isTutorial);
+    };
+    hooks.openSettingsPopup = [held] {
+        if (auto* main = held->main()) main->taskManager().Enqueue(View::Popups::Settings::OpenSettingsPopup(*held));
     };
     hooks.openAchievementBookPopup = [held] {
         if (held->popupOpener) held->popupOpener->OpenAchievementBookPopup();
@@ -44,6 +48,7 @@ void InstallHudHooks(Core::App& app) {
     hooks.isAchievementBookLessonPending = [] { return false; };
     View::Screen::HudHooks::Install(std::move(hooks));
 
+    View::Popups::Settings::InstallPausePopup();
     auto& level = View::Popups::LevelPopupHooks::Get();
     level.createUpgradePopup = [held]() -> Core::UI::UITaskPtr {
         return held->popupOpener ? held->popupOpener->CreateUpgradePopup() : nullptr;

@@ -5,7 +5,9 @@
 #include "common/App.h"
 #include "common/PopupOpener.h"
 #include "shell/routines/AppRoutinesImpl.h"
+#include "ui/popups/daily/DailyBonusPopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
+#include "ui/screens/gift/GiftScreenTask.h"
 
 namespace Core::AppModule::Routines {
 
@@ -48,6 +50,18 @@ RoutineScreenFactories GameRoutineScreenFactories() {
     };
     factories.upgradeReadyPopup = [](Core::App& app, std::vector<Model::GameData::Upgrade> delivered) {
         return View::Popups::CreateUpgradeReadyPopupTask(std::move(delivered), app);
+    };
+    factories.dailyBonusPopup = [](Core::App& app, std::shared_ptr<Core::Commands::Main::DailyBonusCollectCommand> collect,
+                                   int32_t dayNum, bool lastFailed) {
+        return View::Popups::Daily::CreateDailyBonusPopupTask(app, std::move(collect), dayNum, lastFailed);
+    };
+    factories.giftScreen = [](Core::App& app, GiftScreenRequest request) {
+        View::Screen::Gift::GiftScreenOptions options;
+        options.rewards = std::move(request.rewards);
+        options.skin = request.skin == GiftSkin::red ? View::Screen::Gift::GiftSkin::red : View::Screen::Gift::GiftSkin::blue;
+        options.onShown = std::move(request.onShown);
+        options.onClaim = std::move(request.onClaimed);
+        return View::Screen::Gift::CreateGiftScreenTask(app, std::move(options));
     };
     return factories;
 }

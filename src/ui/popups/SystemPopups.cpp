@@ -13,6 +13,7 @@
 #include "ui/popups/goldkitty/GoldKittyPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
+#include "ui/popups/seasonpass/SeasonPassPopups.h"
 #include "ui/popups/settings/SettingsPopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
 #include "ui/screens/ScreenComponents.h"
@@ -63,6 +64,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterGoldKittyPopups(registry);
     Daily::RegisterDailyBonusPopups(registry);
     Settings::RegisterSettingsPopups(registry);
+    RegisterSeasonPassPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }
