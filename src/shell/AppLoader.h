@@ -39,6 +39,7 @@ class LifetimeScope;
 namespace Core::AppLifetime {
 
 class PlayerLoader;
+struct StartTestDto;
 
 enum class AppLoaderMode { normal, tests };
 
@@ -85,6 +86,19 @@ public:
     // Disposes the app scope and its modules (the end of the run).
     void EndApp();
 
+    // The automated test runs' start (shell/automation/; the game's own start calls none
+    // of it). A loader in the tests mode: its automation start has begun.
+    static std::unique_ptr<AppLoader> CreateForTests(std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope,
+                                                     std::string serverBaseUrl, Hooks hooks);
+    // Ends once the static initialisation has run (at once when the app has started before).
+    const std::shared_ptr<Platform::Task<void>>& automationStart() const { return automationStart_; }
+    // Creates the app with the run's player, switches and language, then loads the
+    // player (the given one in place of the server's answer) and starts the game;
+    // uploads only with allowSync. An error is logged with its text and thrown on.
+    std::shared_ptr<Core::App> StartTest(const StartTestDto& dto, bool allowSync);
+    // Disposes the app scope and its modules.
+    void EndTest();
+
 private:
     Platform::Task<void> RunNormalStart();
     Platform::Task<void> StaticInit();
@@ -94,6 +108,7 @@ private:
     void StartGame();
     Platform::Task<void> StartApp(std::shared_ptr<Core::Main> main);
     void OnStartError(const std::exception_ptr& error);
+    Platform::Task<void> RunAutomationStart();
 
     static inline bool appStarted_ = false;
     static inline AppLoaderMode mode_ = AppLoaderMode::normal;
@@ -102,6 +117,7 @@ private:
     std::string serverBaseUrl;
     Hooks hooks;
     std::shared_ptr<PlayerLoader> playerLoader;
+    std::shared_ptr<Platform::Task<void>> automationStart_;
     std::optional<std::string> failure_;
     int32_t hotelId = 1;
     bool gameStarted_ = false;

@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -43,6 +45,10 @@
 #include "progress/sync/SyncService.h"
 #include "shell/AppLifetimeScope.h"
 #include "shell/AppLoader.h"
+#include "shell/AppFlags.h"
+#include "shell/automation/StartTestDto.h"
+#include "foundation/texts/LangUtils.h"
+#include "progress/sync/SyncSwitches.h"
 #include "shell/PlayerLoader.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "shell/LoadingScreen.h"
@@ -204,6 +210,48 @@ TEST_F(AppStartupTest, AStartUpErrorHidesTheLoadingScreenAndOpensTheErrorPopup) 
     View::Popups::ErrorPopup::Current()->mainBtn->onClick.Invoke();
     ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
     EXPECT_EQ(gameStarts, 1);
+}
+
+// An automated run starts the game from code with its own player in place of the
+// server's answer (no server runs), its switches and its system language, without
+// uploads, and ends the app again.
+TEST_F(AppStartupTest, AnAutomatedRunStartsWithItsPlayerSwitchesAndLanguageAndEndsTheApp) {
+    AppLoader::Hooks hooks;
+    hooks.loadHotel = [this](Core::App&, int32_t hotelId) -> Platform::Task<void> {
+        hotelsLoaded.push_back(hotelId);
+        co_await World::HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
+    };
+    loader = AppLoader::CreateForTests(root, "http://127.0.0.1:" + std::to_string(FreePort()), std::move(hooks));
+    EXPECT_EQ(AppLoader::mode(), Core::AppLifetime::AppLoaderMode::tests);
+    ASSERT_TRUE(PumpUntil([&] { return loader->automationStart()->IsCompleted(); }));
+    EXPECT_EQ(loader->app, nullptr) << "only the test's start creates the app";
+
+    std::ifstream file(std::string(HOTEL_TEST_DIR) + "/no-lives-player.json");
+    const std::string player((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const auto dto = Core::AppLifetime::StartTestDto::FromJsonText(
+        R"({"player": )" + player + R"(, "systemLang": "DE", "appFlags": {"disableDailyBonusPopupAutoOpening": true}})");
+    const auto app = loader->StartTest(dto, false);
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    ASSERT_NE(app->player(), nullptr);
+    EXPECT_EQ(app->player()->userId, std::optional<std::string>("no-lives-player-1"));
+    EXPECT_TRUE(app->appFlags->disableDailyBonusPopupAutoOpening());
+    EXPECT_EQ(Core::Nls::LangUtils::overrideSystemLang, Core::Nls::Lang::de);
+    EXPECT_TRUE(Core::Managers::SyncSwitches::stat().testsNoSync);
+
+    loader->EndTest();
+    EXPECT_EQ(loader->app, nullptr);
+    Core::Nls::LangUtils::overrideSystemLang.reset();
+    Core::Managers::SyncSwitches::Reload();
+}
+
+TEST_F(AppStartupTest, AStartTestTextThatDoesNotFitNamesItsMember) {
+    try {
+        Core::AppLifetime::StartTestDto::FromJsonText(R"({"appFlags": {"hideAdsButtons": 3}})");
+        FAIL() << "a number is no switch";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("hideAdsButtons"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(AppStartupTest, TheLoadingScreenIsBuiltWhenShownFollowsTheLoadAndGoesWhenHidden) {
