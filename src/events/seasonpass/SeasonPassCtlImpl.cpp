@@ -77,6 +77,12 @@ bool SeasonPassCtlImpl::showGoldenTicketInShop() const {
     return happening && happening->state && !happening->state->seasonPass.hasGoldenTicket() && IsAssetsLoaded();
 }
 
+bool SeasonPassCtlImpl::HoldsGoldenTicket() const {
+    if (!happening || !happening->meta || !happening->state) return false;
+    return !happening->meta->IsFinished(*happening->state, Core::Utils::ServerTime::GetTimeUnixSeconds()) &&
+           happening->state->seasonPass.hasGoldenTicket();
+}
+
 bool SeasonPassCtlImpl::IsAssetsLoaded() const {
     return happening && assets.IsSkinLoaded(happening->meta->seasonPass->skin);
 }
@@ -171,7 +177,8 @@ Platform::Task<void> SeasonPassCtlImpl::RunRoutineUpdate() {
 
     if (game.isInMaxAvailableHotel && game.isInMaxAvailableHotel()) {
         if (happening && realTokens() != iconTokens0) {
-            co_await Shown(views.playIconIncome);
+            Platform::Task<void> income = Shown(views.playIconIncome);
+            co_await income;
             SyncIconDataToReal();
         }
         if (happening && CanStartSeasonPassLesson(happening->meta->seasonPass->skin) && game.tryStartLesson &&
@@ -179,11 +186,14 @@ Platform::Task<void> SeasonPassCtlImpl::RunRoutineUpdate() {
             if (application.appRoutines) application.appRoutines->BreakChain();
             co_return;
         }
-        co_await MaybeShow(MaybeOpenStartScreen(), views.enableRoutineInput);
-        co_await MaybeShow(MaybeStartDiscount(), views.enableRoutineInput);
-        co_await MaybeShow(MaybeStartDoubleWin(), views.enableRoutineInput);
-        co_await MaybeShow(MaybeOpenPopup(), views.enableRoutineInput);
-        co_await MaybeShow(MaybeOpenOfferScreen(), views.enableRoutineInput);
+        // Each showing is asked for once the one before it has left the queue.
+        using Maybe = std::optional<Platform::Task<void>> (SeasonPassCtlImpl::*)();
+        for (Maybe next : {&SeasonPassCtlImpl::MaybeOpenStartScreen, &SeasonPassCtlImpl::MaybeStartDiscount,
+                           &SeasonPassCtlImpl::MaybeStartDoubleWin, &SeasonPassCtlImpl::MaybeOpenPopup,
+                           &SeasonPassCtlImpl::MaybeOpenOfferScreen}) {
+            Platform::Task<void> shown = MaybeShow((this->*next)(), views.enableRoutineInput);
+            co_await shown;
+        }
     }
 
     const Model::Players::Player* player = application.player();
@@ -322,8 +332,10 @@ std::vector<Model::Rewards::Reward> SeasonPassCtlImpl::GetOfferRewards() const {
     if (!happening || !happening->state || !happening->meta->seasonPass->promo) return {};
     const auto& promo = *happening->meta->seasonPass->promo;
     const auto& bought = happening->state->seasonPass.values.lastBoughtOfferPackProductId;
-    if (bought == Products::offerBest) return promo.offerBestReward;
-    if (bought == Products::offerPlayersChoice) return promo.offerPlayersChoiceReward;
+    // Each offer of the definition names its product next to its rewards.
+    if (!bought) return {};
+    if (*bought == promo.offerBestProductId) return promo.offerBestReward;
+    if (*bought == promo.offerPlayersProductId) return promo.offerPlayersChoiceReward;
     return {};
 }
 
@@ -357,17 +369,19 @@ Platform::Task<void> SeasonPassCtlImpl::AfterOfferBuy() {
     if (!happening || !happening->state) co_return;
     const std::string productId = happening->state->seasonPass.values.lastBoughtOfferPackProductId.value_or("");
     if (productId == Products::offerPlayersChoice) {
-        co_await Shown(views.showPurchaseDone);
+        Platform::Task<void> done = Shown(views.showPurchaseDone);
+        co_await done;
         if (views.showGift) {
-            co_await views.showGift(happening->meta->seasonPass->zeroLevelGoldReward, std::nullopt,
-                                    [this, productId] { ApplyOfferBoughtGoldenTicket(productId); });
+            std::function<void()> grant = [this, productId] { ApplyOfferBoughtGoldenTicket(productId); };
+            Platform::Task<void> gift = views.showGift(happening->meta->seasonPass->zeroLevelGoldReward, std::nullopt, grant);
+            co_await gift;
         } else {
             ApplyOfferBoughtGoldenTicket(productId);
         }
     }
     const auto rewards = GetOfferRewards();
     const std::string idText = productId == Products::offerPlayersChoice ? "1" : "0";
-    auto apply = [this, rewards, idText] {
+    std::function<void()> apply = [this, rewards, idText] {
         if (game.applyOfferRewards) game.applyOfferRewards(rewards, idText);
     };
     // An empty gift closes without a claim; the pack is spent all the same.
@@ -375,7 +389,8 @@ Platform::Task<void> SeasonPassCtlImpl::AfterOfferBuy() {
         apply();
         co_return;
     }
-    co_await views.showGift(rewards, std::nullopt, apply);
+    Platform::Task<void> gift = views.showGift(rewards, std::nullopt, apply);
+    co_await gift;
 }
 
 void SeasonPassCtlImpl::OnHappeningFinished(const ActiveHappening& finished) {
@@ -421,18 +436,26 @@ void SeasonPassCtlImpl::OnHappeningFinished(const ActiveHappening& finished) {
 
 Platform::Task<void> SeasonPassCtlImpl::ShowEndOfSeason(std::vector<Model::Rewards::Reward> rewards,
                                                         Model::Happenings::SeasonPassSkin skin) {
+    const std::optional<std::string> title = std::string(endSeasonTitle);
+    const std::function<void()> nothing = [] {};
     for (size_t first = 0; first < rewards.size(); first += endSeasonGiftGroupSize) {
         const size_t last = std::min(rewards.size(), first + endSeasonGiftGroupSize);
         std::vector<Model::Rewards::Reward> group(rewards.begin() + static_cast<std::ptrdiff_t>(first),
                                                   rewards.begin() + static_cast<std::ptrdiff_t>(last));
         // Already credited: the screen only shows them.
-        if (views.showGift) co_await views.showGift(std::move(group), std::string(endSeasonTitle), [] {});
+        if (!views.showGift) continue;
+        Platform::Task<void> gift = views.showGift(std::move(group), title, nothing);
+        co_await gift;
     }
     if (game.enableHotelViewInput) game.enableHotelViewInput();
     if (!views.showOverScreen) co_return;
     // The over screen is the finished pass's; its skin is loaded for it when needed.
-    if (!assets.IsSkinLoaded(skin) && SkinConfigPath(skin)) co_await assets.LoadAssets(skin, false);
-    co_await views.showOverScreen();
+    if (!assets.IsSkinLoaded(skin) && SkinConfigPath(skin)) {
+        Platform::Task<void> load = assets.LoadAssets(skin, false);
+        co_await load;
+    }
+    Platform::Task<void> over = views.showOverScreen();
+    co_await over;
     assets.TryUnloadAssets();
 }
 

@@ -69,6 +69,9 @@ public:
     Platform::Task<void> AfterOfferBuy() override;
 
     std::optional<std::string> GetProductId() const;
+    // The running pass's player state holds the golden ticket now (read live, for
+    // the shortcuts: instant deliveries and the higher lives cap).
+    bool HoldsGoldenTicket() const;
     bool IsAssetsLoaded() const;
     const SeasonPassesAssetProvider& assetProvider() const { return assets; }
     // The showing the routine step would open next, queued; none when nothing is due.

@@ -27,7 +27,8 @@ Platform::Task<void> SeasonPassesAssetProvider::LoadAssets(Model::Happenings::Se
     skin0 = skin;
     SetState(SeasonPassAssetsState::loading);
     if (loadSlow) co_await Platform::Delay(slowLoadSeconds);
-    SeasonPassSkinConfig loaded = co_await loader(skin);
+    Platform::Task<SeasonPassSkinConfig> load = loader(skin);
+    SeasonPassSkinConfig loaded = co_await load;
     config = std::move(loaded);
     SetState(SeasonPassAssetsState::loaded);
 }

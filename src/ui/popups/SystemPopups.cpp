@@ -8,6 +8,7 @@
 #include "platform/ui/UITemplates.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ads/AdvertPopups.h"
+#include "ui/popups/seasonpass/SeasonPassPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
@@ -55,6 +56,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterLevelNoticePopups(registry);
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
+    RegisterSeasonPassPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }

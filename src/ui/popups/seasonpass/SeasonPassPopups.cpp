@@ -1,0 +1,12 @@
+#include "ui/popups/seasonpass/SeasonPassPopups.h"
+
+#include "ui/popups/seasonpass/notices/SeasonPassNotices.h"
+
+namespace View::Popups {
+
+void RegisterSeasonPassPopups(Platform::ComponentRegistry& registry) {
+    Core::AppModule::Happenings::SeasonPass::View::RegisterSeasonPassNotices(registry);
+    Core::AppModule::Happenings::SeasonPass::View::RegisterSeasonPassIcons(registry);
+}
+
+}  // namespace View::Popups

@@ -1,0 +1,93 @@
+#include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
+
+#include <chrono>
+
+#include "data/player/happenings/PlayerHappening.h"
+#include "events/seasonpass/SeasonPassCtl.h"
+#include "foundation/core/ServerTime.h"
+#include "foundation/engine/animation/AnimatorExtensions.h"
+#include "foundation/texts/TimeFormatUtils.h"
+#include "platform/animation/Animator.h"
+#include "platform/async/Waits.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace Core::AppModule::Happenings::SeasonPass::View {
+namespace {
+
+void Show(Platform::GameObject* object, bool visible) {
+    if (object) object->SetActive(visible);
+}
+
+}  // namespace
+
+void SeasonPassIconBtn::Init(Core::App& app, SeasonPassCtl& controller) {
+    BaseInit(app);
+    ctl = &controller;
+    subscriptions += onClick.Subscribe([this] {
+        if (ctl) ctl->OnIconBtnClick(tooltipAnchor ? tooltipAnchor.Get() : &transform());
+    });
+    UpdateIcon();
+    UpdateTimer();
+    UpdateEverySecond().Forget(Platform::CancelReport::ignore);
+}
+
+void SeasonPassIconBtn::UpdateIcon() {
+    auto skin = Model::Happenings::SeasonPassSkin::none;
+    if (ctl && ctl->ah() && ctl->ah()->meta && ctl->ah()->meta->seasonPass) skin = ctl->ah()->meta->seasonPass->skin;
+    const bool cabaret = skin == Model::Happenings::SeasonPassSkin::cabaret;
+    const bool halloween = skin == Model::Happenings::SeasonPassSkin::halloween;
+    Show(cabaretIcon.Get(), cabaret);
+    Show(cabaretAnimIcon.Get(), cabaret);
+    Show(halloweenIcon.Get(), halloween);
+    Show(halloweenAnimIcon.Get(), halloween);
+}
+
+void SeasonPassIconBtn::UpdateTimer() {
+    Platform::Text* text = timerTxt.Get();
+    if (!text || !ctl) return;
+    const auto& ah = ctl->ah();
+    std::string shown;
+    if (ah && ah->meta && ah->state) {
+        const int64_t left = ah->meta->GetDisplayFinishTime(ah->state->activated).unixMillis -
+                             Core::Utils::ServerTime::GetTimeUnixMillis();
+        if (left > 0) shown = Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::milliseconds(left));
+    }
+    text->SetText(shown);
+}
+
+Platform::Task<void> SeasonPassIconBtn::UpdateEverySecond() {
+    const Platform::CancellationToken token = gameObject().DestroyToken();
+    for (;;) {
+        co_await Platform::Delay(1, token);
+        UpdateTimer();
+    }
+}
+
+Platform::Task<void> SeasonPassIconBtn::PlayIncomeAnim() {
+    UpdateState();
+    const int32_t gained = ctl ? ctl->realTokens() - ctl->iconTokens() : 0;
+    Platform::Animator* anim = animator.Get();
+    if (gained < 1 || !anim) co_return;
+    if (Platform::Text* text = animText.Get()) text->SetText("+ " + std::to_string(gained));
+    auto& finished = Core::Utils::Engine::AnimationTools::AnimatorExtensions::GetTaskTrigger(*anim, incomeFinishedName);
+    Platform::Task<void> ended = finished.TaskOrTimeout(incomeTimeoutSeconds);
+    anim->SetTrigger(incomeName);
+    co_await ended;
+}
+
+void SeasonPassIconBtn::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<SeasonPassIconBtn>("SeasonPassIconBtn")
+        .Extends<ScreenBtn>()
+        .Field("animator", &SeasonPassIconBtn::animator)
+        .Field("animText", &SeasonPassIconBtn::animText)
+        .Field("timerTxt", &SeasonPassIconBtn::timerTxt)
+        .Field("cabaretIcon", &SeasonPassIconBtn::cabaretIcon)
+        .Field("halloweenIcon", &SeasonPassIconBtn::halloweenIcon)
+        .Field("cabaretAnimIcon", &SeasonPassIconBtn::cabaretAnimIcon)
+        .Field("halloweenAnimIcon", &SeasonPassIconBtn::halloweenAnimIcon)
+        .Field("tooltipAnchor", &SeasonPassIconBtn::tooltipAnchor);
+}
+
+}  // namespace Core::AppModule::Happenings::SeasonPass::View
