@@ -17,6 +17,7 @@
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/tasks/UITaskTools.h"
 #include "ui/framework/templates/Templates.h"
+#include "ui/popups/seasonpass/SeasonPassSetup.h"
 #include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
 #include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
 #include "ui/popups/seasonpass/offers/SeasonPassDiscountPopup.h"
@@ -159,6 +160,15 @@ void FillSeasonPassScreenViews(std::shared_ptr<SeasonPassPopupFactory> factory,
     views.showPurchaseDone = [queue] {
         return queue([](SeasonPassPopupFactory& f) { return f.CreatePurchaseDoneScreen(); });
     };
+}
+
+void AddSeasonPassScreenViews(Core::App& app, Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                              Core::AppModule::Happenings::SeasonPass::SeasonPassViews& views, SeasonPassScreenParts parts) {
+    if (!parts.createGoldScreenTutorial)
+        parts.createGoldScreenTutorial = [&app, &ctl] { return View::Popups::CreateSeasonPassTutorialScreen(app, ctl); };
+    if (!parts.createInfoTokenScreen)
+        parts.createInfoTokenScreen = [&app, &ctl] { return View::Popups::CreateSeasonPassInfoTokenScreen(app, ctl); };
+    FillSeasonPassScreenViews(std::make_shared<SeasonPassPopupFactory>(app, ctl, std::move(parts)), views);
 }
 
 }  // namespace View::Popups::SeasonPass

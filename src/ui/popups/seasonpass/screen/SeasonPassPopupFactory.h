@@ -81,5 +81,9 @@ private:
 // its view and ends when the view has left the queue.
 void FillSeasonPassScreenViews(std::shared_ptr<SeasonPassPopupFactory> factory,
                                Core::AppModule::Happenings::SeasonPass::SeasonPassViews& views);
+// The same with a factory of its own; the tutorial and token screens default to the
+// skin's own. For InstallSeasonPassCtl's addViews.
+void AddSeasonPassScreenViews(Core::App& app, Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                              Core::AppModule::Happenings::SeasonPass::SeasonPassViews& views, SeasonPassScreenParts parts);
 
 }  // namespace View::Popups::SeasonPass
