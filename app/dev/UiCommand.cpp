@@ -12,6 +12,7 @@
 
 #include "dev/DevCommand.h"
 #include "dev/LevelPopupSamples.h"
+#include "dev/SeasonPassSample.h"
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
@@ -217,6 +218,14 @@ int Render(const Options& options) {
     RegisterPaneShowcase(registry);
     View::Popups::RegisterSystemPopups();
 
+    if (options.open && IsSeasonPassSample(options.path)) {
+        if (int failed = OpenSeasonPassSample(options.path, options.state, frames)) return failed;
+        frames.Run(options.frames);
+        if (frames.Write(options.out, options.drawList) != 0) return 1;
+        Platform::FrameLoop::Reset();
+        Platform::Text::SetLocalizer(nullptr);
+        return 0;
+    }
     const bool isFile = options.path.ends_with(".json");
     std::shared_ptr<const Platform::SceneFile> file = isFile
         ? std::make_shared<const Platform::SceneFile>(Platform::SceneFile::Load(options.path))

@@ -308,6 +308,7 @@ def reward_animators():
         go("Ready", "Idle", ("readyToCollect", "ifNot")),
     ]
     shown = lambda ready, done: [curve("Ready", "active", [(0, 1 if ready else 0)]),
+                                 curve("ReadyGlow", "active", [(0, 1 if ready else 0)]),
                                  curve("Collected", "active", [(0, 1 if done else 0)])]
     clips = {"clips": [
         {"name": "idle", "duration": 1, "curves": shown(False, False) + scale("Card", [(0, 1)])},
@@ -390,7 +391,7 @@ def reward_look(name, base, p, gold, kind, active=False):
     row = sprite("row_gold_" + p["name"] if gold else "row_free_" + p["name"])
     size = 200
     children = [
-        obj("Glow", stretch((70, 70)), [image(sprite("glow"))]),
+        obj("ReadyGlow", stretch((70, 70)), [image(sprite("glow"))], active=False),
         obj("Card", stretch(), [image(row, raycast=True, sliced=30)], [
             obj("Img", at((0.5, 0.5), (0.5, 0.5), (126, 126), (0, 14)), [image("gem")]),
             obj("Box", at((0.5, 0.5), (0.5, 0.5), (130, 130), (0, 14)), [image(sprite("gift"))], active=False),

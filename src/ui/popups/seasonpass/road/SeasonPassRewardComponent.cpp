@@ -34,19 +34,34 @@ Platform::Animator* SeasonPassRewardComponent::LiveAnimator() const {
 }
 
 void SeasonPassRewardComponent::SetAnimUnlocked(bool value) {
+    unlocked = value;
     if (auto* live = LiveAnimator()) live->SetBool(unlockedParam, value);
 }
 
 void SeasonPassRewardComponent::SetAnimReadyToCollect(bool value) {
+    readyToCollect = value;
     if (auto* live = LiveAnimator()) live->SetBool(readyToCollectParam, value);
 }
 
 void SeasonPassRewardComponent::SetAnimCollected(bool value) {
+    collected = value;
     if (auto* live = LiveAnimator()) live->SetBool(collectedParam, value);
 }
 
 void SeasonPassRewardComponent::SetAnimCollectedInstantTrigger() {
-    if (auto* live = LiveAnimator()) live->SetTrigger(collectedInstantParam);
+    auto* live = LiveAnimator();
+    collectedInstant = !live;
+    if (live) live->SetTrigger(collectedInstantParam);
+}
+
+void SeasonPassRewardComponent::OnEnable() {
+    auto* live = LiveAnimator();
+    if (!live) return;
+    live->SetBool(unlockedParam, unlocked);
+    live->SetBool(readyToCollectParam, readyToCollect);
+    live->SetBool(collectedParam, collected);
+    if (collectedInstant) live->SetTrigger(collectedInstantParam);
+    collectedInstant = false;
 }
 
 void SeasonPassRewardComponent::ShowBuyGoldenTicketTooltip() {

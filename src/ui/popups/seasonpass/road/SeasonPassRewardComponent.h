@@ -44,8 +44,15 @@ public:
 
     static void Register(Platform::ComponentRegistry& registry);
 
+protected:
+    // The animator hears nothing while its look is hidden; what was asked meanwhile is
+    // given to it when the look shows.
+    void OnEnable() override;
+
 private:
     Platform::Animator* LiveAnimator() const;
+
+    bool unlocked = false, readyToCollect = false, collected = false, collectedInstant = false;
 };
 
 }  // namespace View::Popups::SeasonPass::RewardRoad

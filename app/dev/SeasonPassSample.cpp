@@ -1,0 +1,91 @@
+#include "dev/SeasonPassSample.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "common/App.h"
+#include "data/player/happenings/HappeningMeta.h"
+#include "data/player/happenings/PlayerHappening.h"
+#include "data/tables/DesignTables.h"
+#include "dev/OffscreenFrames.h"
+#include "foundation/core/ServerTime.h"
+#include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
+#include "ui/popups/seasonpass/screen/SeasonPassPreviewCtl.h"
+#include "ui/popups/seasonpass/screen/SeasonPassScreen.h"
+#include "ui/screens/PreviewMain.h"
+
+namespace Dev {
+namespace {
+
+using View::Popups::SeasonPass::SeasonPassPopupFactory;
+using View::Popups::SeasonPass::SeasonPassPreviewCtl;
+
+void SetUp(SeasonPassPreviewCtl& ctl, const std::string& state, int64_t now) {
+    auto& live = ctl.live();
+    live.values.collectedLevels = std::vector<int32_t>{-1, 0, 1};
+    if (state == "safe") {
+        live.values.level = 20;
+        live.values.tokens = 60;
+        live.values.hasGoldenTicket = true;
+        live.values.collectedLevels2 = std::vector<int32_t>{0, 1, 2};
+        ctl.snapshot = live;
+        return;
+    }
+    live.values.level = 3;
+    live.values.tokens = 4;
+    live.values.hasGoldenTicket = state == "ticket";
+    live.values.discountLastStartDate = (now - 47 * 3600) * 1000;
+    live.values.doubleWinLastStartDate = (now - 20 * 3600) * 1000;
+    ctl.snapshot = live;
+    ctl.snapshot.values.level = 2;
+    ctl.snapshot.values.tokens = 5;
+    ctl.saleValue = "-50%";
+    ctl.fullPrice = "$ 11.99";
+}
+
+}  // namespace
+
+bool IsSeasonPassSample(const std::string& path) { return path.starts_with("SeasonPass/") && path.find("/SeasonPass") != std::string::npos; }
+
+int OpenSeasonPassSample(const std::string& path, const std::string& state, OffscreenFrames& frames) {
+    if (!state.empty() && state != "progress" && state != "ticket" && state != "safe") {
+        std::fprintf(stderr, "hotel-dev: ui render: the season pass's states are progress, ticket, safe\n");
+        return 2;
+    }
+    Model::GameData::DesignTables::Init();
+    static View::Screen::PreviewMain preview(1, 30);
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixSeconds();
+    const auto skin = path.find("Cabaret") != std::string::npos ? Model::Happenings::SeasonPassSkin::cabaret
+                                                                 : Model::Happenings::SeasonPassSkin::halloween;
+    // Kept for the run: the screens read them while they show.
+    static std::shared_ptr<SeasonPassPreviewCtl> ctl;
+    static std::shared_ptr<SeasonPassPopupFactory> factory;
+    ctl = std::make_shared<SeasonPassPreviewCtl>(SeasonPassPreviewCtl::SamplePass(skin, now), now - 24 * 3600);
+    SetUp(*ctl, state, now);
+    factory = std::make_shared<SeasonPassPopupFactory>(preview.app(), *ctl, View::Popups::SeasonPass::SeasonPassScreenParts{});
+    const std::string view = path.substr(path.rfind('/') + 1);
+    Core::UI::UITaskPtr task;
+    if (view == "SeasonPassScreen" || view == "SeasonPassLevelColumn") {
+        if (auto* screen = factory->CreateScreen()) task = screen->task();
+    } else if (view == "SeasonPassGoldScreen") {
+        task = factory->CreateGoldScreen("dev");
+    } else if (view == "SeasonPassDiscountPopup") {
+        task = factory->CreateDiscountPopup("dev");
+    } else if (view == "SeasonPassDoubleWinPopup") {
+        task = factory->CreateDoubleWinPopup("dev");
+    } else if (view == "SeasonPassOfferPopup") {
+        task = factory->CreateOfferScreen(false);
+    } else if (view == "SeasonPassPurchaseDoneScreen") {
+        task = factory->CreatePurchaseDoneScreen();
+    }
+    if (!task) {
+        std::fprintf(stderr, "hotel-dev: ui render: no season pass sample for %s\n", path.c_str());
+        return 2;
+    }
+    task->StartTask();
+    // The show, then the progress animation's two steps.
+    frames.Run(30 * 3);
+    return 0;
+}
+
+}  // namespace Dev
