@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/App.h"
+#include "data/player/Player.h"
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/tables/DesignTables.h"
@@ -60,7 +61,16 @@ int OpenSeasonPassSample(const std::string& path, const std::string& state, Offs
     // Kept for the run: the screens read them while they show.
     static std::shared_ptr<SeasonPassPreviewCtl> ctl;
     static std::shared_ptr<SeasonPassPopupFactory> factory;
-    ctl = std::make_shared<SeasonPassPreviewCtl>(SeasonPassPreviewCtl::SamplePass(skin, now), now - 24 * 3600);
+    // The player's own record of the pass, so that taps on the screen run their commands.
+    auto meta = SeasonPassPreviewCtl::SamplePass(skin, now);
+    auto& happenings = preview.app().player()->happenings;
+    auto record = happenings.GetOrNull(meta->id);
+    if (!record) {
+        record = std::make_shared<Model::Players::SubStates::PlayerHappening>(
+            meta->id, Core::Utils::DateTimeOffset{(now - 24 * 3600) * 1000, 0});
+        happenings.Add(record);
+    }
+    ctl = std::make_shared<SeasonPassPreviewCtl>(meta, record);
     SetUp(*ctl, state, now);
     factory = std::make_shared<SeasonPassPopupFactory>(preview.app(), *ctl, View::Popups::SeasonPass::SeasonPassScreenParts{});
     const std::string view = path.substr(path.rfind('/') + 1);

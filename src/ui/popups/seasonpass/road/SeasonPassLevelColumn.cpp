@@ -54,7 +54,10 @@ void SeasonPassLevelColumn::UpdateState(const Model::Players::SubStates::PlayerH
 }
 
 void SeasonPassLevelColumn::OnEnable() {
-    if (!inited) return;
+    // The first showing is the screen's own, which animates from the last seen state.
+    const bool again = shownOnce;
+    shownOnce = true;
+    if (!inited || !again) return;
     if (const auto* live = source.Live()) UpdateState(*live, false);
 }
 

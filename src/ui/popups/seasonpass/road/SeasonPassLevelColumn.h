@@ -60,6 +60,7 @@ private:
     SeasonPassRoadSource source;
     int32_t index = 0;
     bool inited = false;
+    bool shownOnce = false;
     Platform::SubscriptionBag subscriptions;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/popups/seasonpass/screen/SeasonPassPreviewCtl.h"
 
+#include <algorithm>
+
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/player/happenings/PlayerHappening.h"
 
@@ -33,7 +35,7 @@ std::shared_ptr<Model::Happenings::HappeningMeta> SeasonPassPreviewCtl::SamplePa
                               Reward::Avatar("Players/Avatars/avatar_05")};
     for (int32_t i = 0; i < 20; ++i) {
         Model::Happenings::SeasonPassLevel level;
-        level.goal = 10 + 2 * (i / 2);
+        level.goal = 10 + 2 * std::max(0, i - 2);
         level.freeRewards = {freeRow[i % 5]};
         level.goldRewards = i % 4 == 3 ? std::vector<Reward>{Reward(PlayerItemId::gem, 15), Reward(PlayerItemId::confetti, 2)}
                                        : std::vector<Reward>{goldRow[i % 5]};
@@ -73,9 +75,12 @@ Core::AppModule::Happenings::SeasonPass::SeasonPassSkinConfig SeasonPassPreviewC
 
 SeasonPassPreviewCtl::SeasonPassPreviewCtl(std::shared_ptr<const Model::Happenings::HappeningMeta> meta,
                                            int64_t activatedSeconds)
+    : SeasonPassPreviewCtl(meta, std::make_shared<Model::Players::SubStates::PlayerHappening>(
+                                     meta ? meta->id : 0, Core::Utils::DateTimeOffset{activatedSeconds * 1000, 0})) {}
+
+SeasonPassPreviewCtl::SeasonPassPreviewCtl(std::shared_ptr<const Model::Happenings::HappeningMeta> meta,
+                                           std::shared_ptr<Model::Players::SubStates::PlayerHappening> record)
     : config(SkinTemplates(meta && meta->seasonPass ? meta->seasonPass->skin : Model::Happenings::SeasonPassSkin::halloween)) {
-    auto record = std::make_shared<Model::Players::SubStates::PlayerHappening>(
-        meta ? meta->id : 0, Core::Utils::DateTimeOffset{activatedSeconds * 1000, 0});
     happening = Model::Happenings::ActiveHappening{std::move(meta), std::move(record)};
 }
 

@@ -26,6 +26,9 @@ public:
     static Core::AppModule::Happenings::SeasonPass::SeasonPassSkinConfig SkinTemplates(Model::Happenings::SeasonPassSkin skin);
 
     SeasonPassPreviewCtl(std::shared_ptr<const Model::Happenings::HappeningMeta> meta, int64_t activatedSeconds);
+    // Over the player's own record of the pass, so that the commands change it.
+    SeasonPassPreviewCtl(std::shared_ptr<const Model::Happenings::HappeningMeta> meta,
+                         std::shared_ptr<Model::Players::SubStates::PlayerHappening> record);
 
     // The live state (what the commands change) and the one the screen saw last.
     PassState& live() { return happening->state->seasonPass; }

@@ -67,12 +67,18 @@ void SetText(const Platform::Ref<Platform::Text>& text, std::string value) {
     }
 }
 
+// Also its starting value: a slider that wakes with the screen's first show takes it.
+void SetBar(const Platform::Ref<Platform::Slider>& slider, float value) {
+    if (auto* s = slider.Get()) {
+        s->startValue = value;
+        s->SetValueWithoutNotify(value);
+    }
+}
+
 Platform::Tween SliderTo(Platform::Ref<Platform::Slider> slider, float to, float seconds) {
     return Platform::TweenManager::Main().To<float>(
         [slider] { return slider.Get() ? slider.Get()->value() : 0.0f; },
-        [slider](float value) {
-            if (auto* s = slider.Get()) s->SetValueWithoutNotify(value);
-        },
+        [slider](float value) { SetBar(slider, value); },
         to, seconds);
 }
 
@@ -311,7 +317,10 @@ void SeasonPassScreen::UpdateDoubleWinTag() {
 
 void SeasonPassScreen::OnEnable() {
     BasePopup::OnEnable();
-    if (!inited) return;
+    // Only a showing again (after a popup over it): the first one animates once shown.
+    const bool again = shownOnce;
+    shownOnce = true;
+    if (!inited || !again) return;
     TryScheduleClose();
     InitLastStateVisualProgress();
     StartProgressAnimation();
@@ -338,8 +347,7 @@ void SeasonPassScreen::UpdateTopProgressBar() {
     const int32_t goal = top ? SafeGoal() : GoalOf(last.level());
     const bool full = top && ctl && ctl->IsGoldenSafeReached();
     const int32_t tokens = full ? goal : last.tokens();
-    if (auto* bar = tokensProgressBar.Get())
-        bar->SetValueWithoutNotify(goal > 0 ? std::clamp(static_cast<float>(tokens) / static_cast<float>(goal), 0.0f, 1.0f) : 1.0f);
+    SetBar(tokensProgressBar, goal > 0 ? std::clamp(static_cast<float>(tokens) / static_cast<float>(goal), 0.0f, 1.0f) : 1.0f);
     SetText(tokensTxt, fmt::format("{0}/{1}", tokens, goal));
     ShowTopBarLevel(last.level() + 1, top);
 }
@@ -365,7 +373,7 @@ void SeasonPassScreen::UpdateBuyLevelBtn(int32_t level) {
 
 void SeasonPassScreen::UpdateRoadProgressBar() {
     const bool full = last.hasGoldenTicket() && meta && last.IsGoldenSafeReached(*meta);
-    if (auto* bar = roadProgressBar.Get()) bar->SetValueWithoutNotify(RoadProgressValue(last.level(), full, Levels()));
+    SetBar(roadProgressBar, RoadProgressValue(last.level(), full, Levels()));
 }
 
 void SeasonPassScreen::UpdateHardcodedRewards(bool withAnim) {
@@ -431,7 +439,7 @@ Platform::Task<void> SeasonPassScreen::UpdateTopProgressBarWithAnim() {
             if (!screen) return;
             const bool top = b + 1 >= levels;
             SetText(screen->tokensTxt, fmt::format("{0}/{1}", 0, screen->GoalOf(top ? b : b + 1)));
-            if (auto* bar = screen->tokensProgressBar.Get()) bar->SetValueWithoutNotify(0);
+            SetBar(screen->tokensProgressBar, 0);
             screen->ShowTopBarLevel(top ? b + 1 : b + 2, top);
             if (auto* animator = screen->topProgressBarAnimator.Get(); animator && animator->isActiveAndEnabled())
                 animator->SetTrigger(newLevelReachedParam);

@@ -174,6 +174,7 @@ private:
     std::vector<Platform::Ref<RewardRoad::SeasonPassLevelColumn>> columns;
     bool inited = false;
     bool closing = false;
+    bool shownOnce = false;
     Platform::SubscriptionBag subscriptions;
     LifeEvents events;
 };
