@@ -752,31 +752,31 @@ def discount_popup(skin):
               "buyBtn": ref(p + "/Buy"), "closeBtn": ref(p + "/Close"), "priceLoadingDots": ref(p + "/Buy/Dots"),
               "bonusMoreLives": ref(p + "/MoreLives/Label"), "bonusGoldenFrame": ref(p + "/Frame/Label"),
               "bonusDelivery": ref(p + "/Delivery/Label")}
-    perk_rows = [obj(name, at((0.5, 1), (0.5, 1), (560, 64), (40, -292 - 72 * i)), [], [
-        obj("Icon", at((0, 0.5), (0.5, 0.5), (60, 60), (30, 0)), [image(icon)]),
-        obj("Label", rect((0, 0), (1, 1), (0, 0.5), (-80, 0), (76, 0)), [dict(text(30, BROWN_TEXT, align="left"), wrap=True)]),
+    perk_rows = [obj(name, at((0.5, 1), (0.5, 1), (520, 54), (30, -262 - 58 * i)), [], [
+        obj("Icon", at((0, 0.5), (0.5, 0.5), (52, 52), (28, 0)), [image(icon)]),
+        obj("Label", rect((0, 0), (1, 1), (0, 0.5), (-70, 0), (66, 0)), [dict(text(28, BROWN_TEXT, align="left"), wrap=True)]),
     ]) for i, (name, icon) in enumerate(perks)]
     return wrapped_popup("SeasonPassDiscountPopup", fields, [
         ribbon_title(skin),
-        obj("Ticket", at((0, 1), (0.5, 0.5), (150, 150), (110, -150)), [image(sprite("ticket"))]),
-        obj("Sale", at((1, 1), (0.5, 0.5), (150, 150), (-40, -60)), [image(sprite("sale"))],
-            [obj("Label", stretch((-40, -50), (8, 0)), [text(40, WHITE, numbers=True)])]),
-        obj("Description", at((0.5, 1), (0.5, 1), (520, 96), (70, -70)), [dict(text(30, BROWN_TEXT), wrap=True)]),
-        obj("Timer", at((0.5, 1), (0.5, 1), (260, 56), (70, -180)), [image(sprite("pill"), sliced=28,
+        obj("Ticket", at((0, 1), (0.5, 0.5), (150, 150), (120, -130)), [image(sprite("ticket"))]),
+        obj("Sale", at((0, 1), (0.5, 0.5), (112, 112), (196, -78)), [image(sprite("sale"))],
+            [obj("Label", stretch((-34, -44), (8, 0)), [text(32, WHITE, numbers=True)])]),
+        obj("Description", at((0.5, 1), (0.5, 1), (460, 90), (90, -64)), [dict(text(28, BROWN_TEXT), wrap=True)]),
+        obj("Timer", at((0.5, 1), (0.5, 1), (280, 54), (90, -160)), [image(sprite("pill"), sliced=28,
                                                                         color=hex_color(SKINS[skin]["back_dark"]))], [
-            obj("Clock", at((0, 0.5), (0.5, 0.5), (48, 48), (26, 0)), [image(sprite("clock"))]),
-            obj("Label", stretch((-70, -8), (24, 0)), [text(30, WHITE, numbers=True)])]),
-        obj("BonusTitle", at((0.5, 1), (0.5, 1), (620, 52), (0, -250)), [text(34, BROWN_TEXT)]),
+            obj("Clock", at((0, 0.5), (0.5, 0.5), (46, 46), (26, 0)), [image(sprite("clock"))]),
+            obj("Label", stretch((-70, -8), (24, 0)), [text(28, WHITE, numbers=True)])]),
+        obj("BonusTitle", at((0.5, 1), (0.5, 1), (620, 48), (0, -214)), [text(32, BROWN_TEXT)]),
         *perk_rows,
-        obj("FullPrice", at((0.5, 0), (0.5, 0), (300, 44), (0, 132)), [], [
-            obj("Label", stretch(), [text(30, [0.55, 0.4, 0.3, 1])]),
-            obj("Strike", at((0.5, 0.5), (0.5, 0.5), (200, 5)), [image(sprite("fill"), sliced=2, color=hex_color("#E2553B"))])]),
-        obj("Buy", at((0.5, 0), (0.5, 0), (400, 96), (0, 30)), [
+        obj("FullPrice", at((0.5, 0), (0.5, 0), (300, 40), (0, 118)), [], [
+            obj("Label", stretch(), [text(28, [0.55, 0.4, 0.3, 1])]),
+            obj("Strike", at((0.5, 0.5), (0.5, 0.5), (180, 4)), [image(sprite("fill"), sliced=2, color=hex_color("#E2553B"))])]),
+        obj("Buy", at((0.5, 0), (0.5, 0), (380, 88), (0, 24)), [
             image("ui_button_primary", raycast=True, sliced=24), {"type": "BtnText", "buttonText": ref(p + "/Buy/Label")}],
-            [obj("Label", stretch((-40, -20), (0, 3)), [text(40, WHITE)]),
+            [obj("Label", stretch((-40, -20), (0, 3)), [text(38, WHITE)]),
              obj("Dots", at((0.5, 0.5), (0.5, 0.5), (110, 56)), [image(sprite("dots"))])]),
         round_button("Close", at((1, 1), (0.5, 0.5), (72, 72), (-14, -14)), "popups/close"),
-    ], (760, 700))
+    ], (760, 600))
 
 
 def double_win_popup(skin):
@@ -797,15 +797,15 @@ def double_win_popup(skin):
             obj("Panel", at((0.5, 0.5), (0.5, 0.5), (1000, 760)), [image(sprite("panel_" + skin), sliced=30)], [
                 obj("Title", at((0.5, 1), (0.5, 0.5), (760, 120), (0, -4)), [image(sprite("ribbon_" + skin), sliced=34)],
                     [obj("Label", stretch((-200, -46), (0, 6)), [text(54, WHITE)])]),
-                obj("Badge", at((0.5, 0.5), (0.5, 0.5), (300, 300), (0, 110)), [image(sprite("double"))],
+                obj("Badge", at((0.5, 0.5), (0.5, 0.5), (280, 280), (0, 130)), [image(sprite("double"))],
                     [obj("Label", stretch((-80, -90)), [text(130, WHITE, value="x2", numbers=True)])]),
-                obj("Text", at((0.5, 0.5), (0.5, 0.5), (820, 70), (0, -80)), [text(46, GOLD_TEXT)]),
-                obj("Description", at((0.5, 0.5), (0.5, 0.5), (820, 90), (0, -160)), [dict(text(32, CREAM_TEXT), wrap=True)]),
-                obj("Timer", at((0.5, 0), (0.5, 0), (300, 64), (0, 150)), [image(sprite("pill"), sliced=30,
+                obj("Text", at((0.5, 0.5), (0.5, 0.5), (820, 70), (0, -60)), [text(46, GOLD_TEXT)]),
+                obj("Description", at((0.5, 0.5), (0.5, 0.5), (820, 90), (0, -135)), [dict(text(32, CREAM_TEXT), wrap=True)]),
+                obj("Timer", at((0.5, 0), (0.5, 0), (300, 64), (0, 122)), [image(sprite("pill"), sliced=30,
                                                                             color=hex_color(p["back_dark"]))], [
                     obj("Clock", at((0, 0.5), (0.5, 0.5), (54, 54), (30, 0)), [image(sprite("clock"))]),
                     obj("Label", stretch((-80, -10), (26, 0)), [text(32, WHITE, numbers=True)])]),
-                label_button("Continue", panel + "/Continue", at((0.5, 0), (0.5, 0), (380, 96), (0, 36)),
+                label_button("Continue", panel + "/Continue", at((0.5, 0), (0.5, 0), (380, 96), (0, 22)),
                              "Universal.continue", "ui_button_primary"),
                 round_button("Close", at((1, 1), (0.5, 0.5), (90, 90), (-20, -20)), "popups/close"),
             ]),
@@ -823,15 +823,15 @@ def offer_slot(name, base, rect_, highlight):
     ], [
         obj("Tag", at((0.5, 1), (0.5, 0.5), (280, 58), (0, -6)), [image(sprite("pill"), sliced=28, color=hex_color("#E2553B"))],
             [obj("Label", stretch((-30, -10)), [text(28, WHITE)])]),
-        obj("Rewards", at((0.5, 0.5), (0.5, 0.5), (300, 270), (0, 16)), [], [
-            obj("Reward%d" % i, at((0.5, 1), (0.5, 1), (280, 80), (0, -12 - 88 * i)), [
+        obj("Rewards", at((0.5, 0.5), (0.5, 0.5), (300, 220), (0, 22)), [], [
+            obj("Reward%d" % i, at((0.5, 1), (0.5, 1), (280, 68), (0, -6 - 72 * i)), [
                 {"type": "ItemRewardIcon", "iconImage": ref(base + "/Rewards/Reward%d/Icon" % i),
                  "valueText": ref(base + "/Rewards/Reward%d/Value" % i)}], [
-                obj("Icon", at((0, 0.5), (0.5, 0.5), (76, 76), (50, 0)), [image("gem")]),
+                obj("Icon", at((0, 0.5), (0.5, 0.5), (64, 64), (50, 0)), [image("gem")]),
                 obj("Value", rect((0, 0), (1, 1), (0, 0.5), (-110, 0), (100, 0)),
-                    [text(36, BROWN_TEXT, value="x1", numbers=True, align="left")]),
+                    [text(34, BROWN_TEXT, value="x1", numbers=True, align="left")]),
             ]) for i in range(3)]),
-        obj("Buy", at((0.5, 0), (0.5, 0), (280, 84), (0, 20)), [
+        obj("Buy", at((0.5, 0), (0.5, 0), (280, 78), (0, 16)), [
             image("ui_button_primary", raycast=True, sliced=24), {"type": "BtnText", "buttonText": ref(base + "/Buy/Label")}],
             [obj("Label", stretch((-30, -18), (0, 3)), [text(34, WHITE)]),
              obj("Dots", at((0.5, 0.5), (0.5, 0.5), (100, 50)), [image(sprite("dots"))])]),
@@ -842,10 +842,10 @@ def offer_popup(skin):
     p = "Panel"
     coins = place(coins_pane(), "@" + p + "/Coins")
     coins["name"] = "Coins"
-    coins["rect"] = at((0, 1), (0, 0.5), coins["rect"]["sizeDelta"], (30, -60))
+    coins["rect"] = at((0, 1), (0, 0.5), coins["rect"]["sizeDelta"], (40, -112))
     gems = place(gems_pane(), "@" + p + "/Gems")
     gems["name"] = "Gems"
-    gems["rect"] = at((1, 1), (1, 0.5), gems["rect"]["sizeDelta"], (-110, -60))
+    gems["rect"] = at((1, 1), (1, 0.5), gems["rect"]["sizeDelta"], (-40, -112))
     return wrapped_popup("SeasonPassOfferPopup", {
         "title": ref(p + "/Title/Label"), "goldTicketTitle": ref(p + "/GoldTicket/Label"),
         "firstSlot": ref(p + "/First"), "secondSlot": ref(p + "/Second"), "timer": ref(p + "/Timer/Label"),
@@ -853,18 +853,18 @@ def offer_popup(skin):
         "info": ref(p + "/GoldTicket")}, [
         ribbon_title(skin, 680),
         coins, gems,
-        obj("Timer", at((0.5, 1), (0.5, 1), (260, 56), (0, -64)), [image(sprite("pill"), sliced=28,
-                                                                      color=hex_color(SKINS[skin]["back_dark"]))], [
-            obj("Clock", at((0, 0.5), (0.5, 0.5), (48, 48), (26, 0)), [image(sprite("clock"))]),
-            obj("Label", stretch((-70, -8), (24, 0)), [text(30, WHITE, numbers=True)])]),
-        offer_slot("First", p + "/First", at((0.5, 0.5), (0.5, 0.5), (340, 440), (-190, -36)), SKINS[skin]["gold"]),
-        offer_slot("Second", p + "/Second", at((0.5, 0.5), (0.5, 0.5), (340, 440), (190, -36)), "#FFF5DE"),
-        obj("GoldTicket", at((0.5, 0), (0.5, 0.5), (360, 70), (0, 4)), [
+        obj("Timer", at((0.5, 1), (0.5, 0.5), (220, 52), (0, -112)), [image(sprite("pill"), sliced=26,
+                                                                        color=hex_color(SKINS[skin]["back_dark"]))], [
+            obj("Clock", at((0, 0.5), (0.5, 0.5), (44, 44), (24, 0)), [image(sprite("clock"))]),
+            obj("Label", stretch((-64, -8), (22, 0)), [text(28, WHITE, numbers=True)])]),
+        offer_slot("First", p + "/First", at((0.5, 0.5), (0.5, 0.5), (340, 330), (-190, -50)), SKINS[skin]["gold"]),
+        offer_slot("Second", p + "/Second", at((0.5, 0.5), (0.5, 0.5), (340, 330), (190, -50)), "#FFF5DE"),
+        obj("GoldTicket", at((0.5, 0), (0.5, 0.5), (360, 64), (0, 48)), [
             image(sprite("pill"), raycast=True, sliced=30, color=hex_color(SKINS[skin]["gold"])), {"type": "Btn"}], [
             obj("Ticket", at((0, 0.5), (0.5, 0.5), (64, 64), (36, 0)), [image(sprite("ticket"))]),
             obj("Label", stretch((-90, -12), (30, 0)), [text(30, BROWN_TEXT)])]),
         round_button("Close", at((1, 1), (0.5, 0.5), (72, 72), (-14, -14)), "popups/close"),
-    ], (860, 720))
+    ], (860, 610))
 
 
 def skin_templates(skin):
