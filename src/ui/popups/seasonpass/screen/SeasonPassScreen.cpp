@@ -242,6 +242,11 @@ void SeasonPassScreen::InitLevels() {
         columns.emplace_back(&column);
     }
     if (auto* c = chain.Get()) c->transform().SetAsLastSibling();
+    // The road bar's segments are the zero column's last step and one per level column.
+    if (auto* bar = roadProgressBar.Get())
+        if (auto* rect = dynamic_cast<Platform::RectTransform*>(&bar->transform()))
+            rect->SetSizeWithCurrentAnchors(Platform::RectTransform::Axis::horizontal,
+                                            -distanceBetweenLevels * static_cast<float>(Levels() + 1));
     Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*parent);
 }
 
