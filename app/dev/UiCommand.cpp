@@ -10,14 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "dev/BankPopupSample.h"
 #include "dev/DevCommand.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/SeasonPassSample.h"
+#include "dev/UpgradePopupSamples.h"
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
+#include "dev/WardrobeSamples.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/NLS.h"
@@ -121,9 +124,11 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto& [type, sample] : LevelPopupSamples())
-            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
-                                                                              const std::string&) { init(p, state); }});
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples()})
+            for (const auto& [type, sample] : *more)
+                all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,
+                                                                                  const std::string& state,
+                                                                                  const std::string&) { init(p, state); }});
         return all;
     }();
     return withLevelPopups;
@@ -253,12 +258,18 @@ int Render(const Options& options) {
             hotels->showAnim(*hotels, [] {});
             previewed = true;
         }
+        if (PreviewBankPopup(root, options.state, options.lang)) previewed = true;
         if (auto* next = root.GetComponent<View::Screen::NextHotel::NextHotelScreen>()) {
             Model::GameData::DesignTables::Init();
             static View::Screen::PreviewMain preview(1, 40);
             const auto& hotel = Model::GameData::Hotels::GetOrFail(1);
             next->Init(preview.app(), hotel.HotelCompletedReward(), 1, options.state == "region");
             next->showAnim(*next, [] {});
+            previewed = true;
+        }
+        // The wardrobe and its offer's promo over a sample player, shown (--state: their samples).
+        if (int failed = 0; PreviewWardrobeSample(root, options.state, failed)) {
+            if (failed) return failed;
             previewed = true;
         }
         if (options.open) {

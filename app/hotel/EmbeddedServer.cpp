@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/resources/Resources.h"
+
 namespace HotelApp {
 namespace {
 
@@ -31,13 +33,27 @@ std::string EmbeddedServer::ProgramBesideThis() {
     return (self.parent_path() / "hotel-server").string();
 }
 
-void EmbeddedServer::Start(const std::string& program, const std::string& databasePath, int port) {
+std::string EmbeddedServer::GameHappenings() {
+    for (const auto& folder : Platform::Resources::SearchPath()) {
+        const auto candidate = folder.parent_path() / "server" / "happenings.json";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
+    }
+    return {};
+}
+
+void EmbeddedServer::Start(const std::string& program, const std::string& databasePath, int port,
+                           const std::string& happeningsPath) {
     if (running()) return;
     if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no game server program at " + program);
     std::filesystem::create_directories(std::filesystem::path(databasePath).parent_path());
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("cannot start the game server: no pipe");
     std::vector<std::string> args{program, "--db", databasePath, "--port", std::to_string(port), "--host", "127.0.0.1"};
+    if (!happeningsPath.empty()) {
+        args.push_back("--happenings");
+        args.push_back(happeningsPath);
+    }
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -1,8 +1,9 @@
 #pragma once
 // The game server the game plays against when no other is named: hotel-server
 // (beside the game's own program) started as a child on a free loopback port, its
-// SQLite file in the game's data folder, stopped when the game quits. The child
-// dies with the game even when the game is killed.
+// SQLite file in the game's data folder, serving the game's own live-event definitions
+// (content/server/happenings.json) as the content server, stopped when the game quits.
+// The child dies with the game even when the game is killed.
 
 #include <sys/types.h>
 
@@ -21,7 +22,8 @@ public:
 
     // Starts the program and waits (at most 10 s) for the port it took (a free one
     // unless `port` names one); throws with the reason when it cannot.
-    void Start(const std::string& program, const std::string& databasePath, int port = 0);
+    void Start(const std::string& program, const std::string& databasePath, int port = 0,
+               const std::string& happeningsPath = {});
     // SIGTERM, then SIGKILL after 5 s; the exit code (128 + a signal), -1 when none runs.
     int Stop();
 
@@ -30,6 +32,8 @@ public:
 
     // hotel-server in the folder of the running program.
     static std::string ProgramBesideThis();
+    // The game's own live-event definitions beside its resources; empty when there are none.
+    static std::string GameHappenings();
 
 private:
     pid_t pid = -1;

@@ -35,7 +35,8 @@ Startup::Startup(Options options) : options(std::move(options)) {
     } else {
         const std::string program = EmbeddedServer::ProgramBesideThis();
         try {
-            embedded.Start(program, Platform::DataFolder::PathOf(EmbeddedServer::databaseFileName));
+            embedded.Start(program, Platform::DataFolder::PathOf(EmbeddedServer::databaseFileName), 0,
+                           EmbeddedServer::GameHappenings());
             serverUrl_ = embedded.url();
             serverNote_ = "game server started on " + serverUrl_;
         } catch (const std::exception& e) {
@@ -46,10 +47,11 @@ Startup::Startup(Options options) : options(std::move(options)) {
     }
     if (!serverUrl_.empty()) {
         // The reference server is the game server the app's services name, takes the
-        // analytics batches, and stands in for the analytics API (the segmentation's
-        // figure) and the social login.
+        // analytics batches, serves the live-event definitions, and stands in for the
+        // analytics API (the segmentation's figure) and the social login.
         Core::ServiceSettings settings = Core::ServiceSettings::Current();
         settings.gameServerHost = serverUrl_;
+        settings.staticContentHost = serverUrl_ + "/static";
         settings.analyticsHost = serverUrl_;
         settings.analyticsApiHost = serverUrl_;
         Core::ServiceSettings::Set(std::move(settings));

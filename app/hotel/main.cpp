@@ -1,6 +1,6 @@
 // The game: opens the window on the player's current hotel and plays its levels.
 //
-//   hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]
+//   hotel [--software] [--seed S] [--autoplay] [--clicks FILE [--second-chances N]] [--one-level]
 //         [--server URL | --offline]
 //         [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]
 //         [--frame-times FILE]
@@ -9,7 +9,7 @@
 // player through the sync manager from the local file and the game server, the
 // hotel), and the main controller opens the hotel view on the player's hotel; its play
 // button runs a level through the level road and back. --clicks taps that button and
-// plays the level with a tap script. With --autoplay or --one-level the player's own
+// plays the level with a tap script, answering the level road's popups (RoadScript.h). With --autoplay or --one-level the player's own
 // levels are played by the level loop without the hotel view, and the player is saved
 // after each (autoplay raises each level's upgrades to the recommended tiers). The game server is hotel-server,
 // started beside the game on loopback with its file in the data folder, unless --server names another;
@@ -49,6 +49,7 @@
 #include "hotel/HotelView.h"
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
+#include "hotel/RoadScript.h"
 #include "hotel/Startup.h"
 #include "common/Main.h"
 #include "shell/level/LevelFlow.h"
@@ -97,10 +98,11 @@ struct Options {
     std::string drawList;
     std::string frameTimes;
     int frames = 1;
+    int secondChances = 0;
 };
 
 constexpr const char* help =
-    "usage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
+    "usage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE [--second-chances N]] [--one-level]\n"
     "             [--server URL | --offline]\n"
     "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n"
     "             [--frame-times FILE]\n"
@@ -115,7 +117,10 @@ constexpr const char* help =
     "--one-level            plays one of the player's levels, then ends.\n"
     "--clicks FILE          taps play on the hotel view and plays the player's level, clicking\n"
     "                       the targets of a tap script at their level times; continues from\n"
-    "                       the win screen and ends back in the hotel view.\n"
+    "                       the win screen and ends back in the hotel view; a lost level\n"
+    "                       gives up its second chance and closes the lose popup.\n"
+    "--second-chances N     with --clicks, takes the second chance of a lost level up to N\n"
+    "                       times before giving up.\n"
     "                       --autoplay and --one-level play the levels without the hotel view;\n"
     "                       --one-level and --clicks with the player's own upgrades.\n"
     "--hotel H [--level L]  shows level L (20 by default) of hotel H at its recommended\n"
@@ -136,105 +141,12 @@ constexpr const char* help =
 
 int Usage(const char* message) {
     std::fprintf(stderr,
-                 "hotel: %s\nusage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE] [--one-level]\n"
+                 "hotel: %s\nusage: hotel [--software] [--seed S] [--autoplay] [--clicks FILE [--second-chances N]] [--one-level]\n"
                  "             [--hotel H [--level L]] [--screenshot FILE.png --frames N [--draw-list FILE]]\n"
                  "             [--frame-times FILE]\n",
                  message);
     return 2;
 }
-
-// The clicks of a tap script, each pressed and released on its target when the
-// level's time comes.
-class ScriptedClicks {
-public:
-    explicit ScriptedClicks(std::vector<Tap> taps) : taps(std::move(taps)) {}
-
-    void Deliver(Model::Game::Game& game, Platform::Window& window) {
-        const float now = float(game.ticks()) / 10.0f;
-        while (next < taps.size() && taps[next].time <= now + 1e-4f) {
-            const Tap& tap = taps[next++];
-            const HotelApp::ClickPoint point = HotelApp::FindClickPoint(game, tap.target);
-            if (!point.screen) {
-                std::fprintf(stderr, "hotel: click %.1f %s missed: %s\n", tap.time, tap.target.c_str(),
-                             point.why.c_str());
-                continue;
-            }
-            using Kind = Platform::WindowPointerEvent::Kind;
-            window.PushPointer({Kind::move, *point.screen, 0, 0});
-            window.PushPointer({Kind::down, *point.screen, 0, 0});
-            window.PushPointer({Kind::up, *point.screen, 0, 0});
-        }
-    }
-
-private:
-    std::vector<Tap> taps;
-    size_t next = 0;
-};
-
-// A tap script played as the player plays: the play button of the hotel view, the
-// script's taps in the running level, the win screen's continue once it has counted,
-// and the way back to the hotel view; the run ends there (or after a minute without).
-class RoadScript {
-public:
-    explicit RoadScript(ScriptedClicks& clicks) : clicks(clicks) {}
-
-    // True once the run is over.
-    bool AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
-        Core::App& app = main.app();
-        auto* player = app.player();
-        if (!player) return false;
-        if (!started) {
-            if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
-            hotelId = player->progress.hotels.currentHotelId;
-            levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
-            started = true;
-            startFrame = frame;
-            pressed = std::chrono::steady_clock::now();
-            main.StartButtonClicked();
-            return false;
-        }
-        if (!levelShown && main.game() && main.hotelGameScreen()) {
-            // The frame after the one that made the level and its screen: the level's first drawn.
-            levelShown = true;
-            const auto took = std::chrono::steady_clock::now() - pressed;
-            std::fprintf(stderr, "hotel: play button to the level's first frame: %lld ms\n",
-                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
-        }
-        if (Model::Game::Game* game = main.game(); game && game->isPlaying()) {
-            inLevel = true;
-            clicks.Deliver(*game, window);
-        }
-        if (auto* win = Platform::SceneManager::FindObjectOfType<View::Screen::LevelWin::LevelWinScreen>()) {
-            auto* next = win->continueBtn.Get();
-            if (!continued && next && next->interactable() && !win->inBaseAnimation() && ++winFrames > 90) {
-                continued = true;
-                next->Press();
-            }
-        }
-        const bool back = inLevel && !main.game() && main.hasHotelViewScreen() && !main.taskManager().GetActive();
-        if (back || frame - startFrame > 60 * 30 * 3) {
-            const int32_t now = player->progress.hotels.Get(hotelId).level;
-            finished = true;
-            wonLevel = back && now > levelNum;
-            line = "hotel " + std::to_string(hotelId) + " level " + std::to_string(levelNum) + ": " +
-                   (wonLevel ? "won" : back ? "lost" : "not over") + ", back in the hotel view with " +
-                   std::to_string(app.shortcuts ? app.shortcuts->hotelCoinAmount() : 0) + " coins, level " +
-                   std::to_string(now) + " on the play button";
-            return true;
-        }
-        return false;
-    }
-    bool won() const { return wonLevel; }
-    const std::optional<std::string> result() const { return finished ? std::optional<std::string>(line) : std::nullopt; }
-
-private:
-    ScriptedClicks& clicks;
-    bool started = false, inLevel = false, continued = false, finished = false, wonLevel = false, levelShown = false;
-    std::chrono::steady_clock::time_point pressed;
-    int startFrame = 0, winFrames = 0;
-    int32_t hotelId = 0, levelNum = 0;
-    std::string line;
-};
 
 void WriteDrawList(const std::string& path, const std::vector<Platform::DrawItem>& items) {
     std::ofstream out(path, std::ios::binary);
@@ -342,8 +254,8 @@ int Run(const Options& options) {
         }
         startup->Begin();
     }
-    ScriptedClicks scripted(std::move(clicks));
-    RoadScript road(scripted);
+    HotelApp::ScriptedClicks scripted(std::move(clicks));
+    HotelApp::RoadScript road(scripted, options.secondChances);
 
     // Frames are counted from the one that first shows the hotel; until then the
     // start-up runs (a recorded run that is not in the game after a minute ends).
@@ -434,6 +346,12 @@ int main(int argc, char** argv) {
             const char* value = next();
             if (!value) return Usage("missing the value of --server");
             options.server = value;
+        } else if (arg == "--second-chances") {
+            const char* value = next();
+            char* end = nullptr;
+            const long number = value ? std::strtol(value, &end, 10) : -1;
+            if (!value || *end || number < 0) return Usage("--second-chances takes a number from 0");
+            options.secondChances = int(number);
         } else if (arg == "--hotel" || arg == "--level" || arg == "--seed" || arg == "--frames" ||
                    arg == "--screenshot" || arg == "--clicks" || arg == "--draw-list" || arg == "--frame-times") {
             const char* value = next();

@@ -20,6 +20,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
+from palette import CREAM, GOLD, GOLD_DARK, OUTLINE, RED, RED_DARK, TEAL, TEAL_DARK  # noqa: E402
 from make_hotel_view import NUMBERS_FONT, TEXT_BROWN, WHITE, at, image, obj, stretch, text  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
@@ -27,14 +28,6 @@ SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "avatars.json")
 TEMPLATES = os.path.join(CONTENT, "resources", "Components", "Avatar")
 
-OUTLINE = "#5A3A1A"
-TEAL = "#2FB0AC"
-TEAL_DARK = "#1D7977"
-GOLD = "#FFC93C"
-GOLD_DARK = "#D99A12"
-RED = "#E2553B"
-RED_DARK = "#A8321F"
-CREAM = "#FFF5DE"
 
 SKINS = ["#F6D1B0", "#E8B48A", "#C98C5E", "#8D5A3B"]
 HAIRS = ["#3B2414", "#8A4B1E", "#E0B048", "#1E1E28", "#B8B8C0", "#C8442E"]

@@ -24,6 +24,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
+from palette import (CREAM, GOLD, GOLD_DARK, GREEN, GREEN_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL, TEAL_DARK)  # noqa: E402
 from make_hud_panes import NUMBERS_FONT, coin_image, coins_pane, place  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
@@ -31,18 +32,6 @@ SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "hotels-screens.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
-OUTLINE = "#5A3A1A"
-CREAM = "#FFF5DE"
-TEAL = "#2FB0AC"
-TEAL_DARK = "#1D7977"
-ORANGE = "#F59E2E"
-ORANGE_DARK = "#C46F14"
-RED = "#E2553B"
-RED_DARK = "#A8321F"
-GOLD = "#FFC93C"
-GOLD_DARK = "#D99A12"
-GREEN = "#4CC25E"
-GREEN_DARK = "#2E8A3E"
 
 TEXT_BROWN = [0.353, 0.227, 0.102, 1]
 WHITE = [1, 1, 1, 1]

@@ -21,14 +21,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
+from palette import OUTLINE, CREAM as FILL  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "hud-panes.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
-OUTLINE = "#5A3A1A"
-FILL = "#FFF5DE"
 NUMBER = [0.353, 0.227, 0.102, 1]  # the popups' body text
 WHITE = [1, 1, 1, 1]
 PANE_SIZE = (214, 64)
@@ -277,7 +276,8 @@ def dump(data):
 
 
 def main():
-    write_svgs(SPRITES, "hud", SVGS)
+    # hud/ holds the pictures of make_level_screen.py too.
+    write_svgs(SPRITES, "hud", SVGS, prune=False)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in SVGS}}))
     write_if_changed(os.path.join(RESOURCES, NUMBERS_FONT + ".json"),
                      json.dumps({"name": "HudNumbersSDF", "file": "Fonts/DejaVuSans-Bold.ttf",

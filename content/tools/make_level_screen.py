@@ -193,6 +193,14 @@ def goal_type_icon(path, size):
                [{"type": "GoalTypeIcon", "icons": [ref(path + "/" + n) for n in GOAL_NAMES]}], icons)
 
 
+def fly_slot(slot_type, slot_id):
+    """A fly slot: the notices' icons (sources) fly to the in-level screen's (targets)."""
+    return {"type": "FlyIcon", "slotType": slot_type, "slotId": slot_id}
+
+
+SLOT_IDS = {"NoBanish": "noBanish", "NoTrash": "noTrash", "NoExpire": "noExpire"}
+
+
 def tooltip_btn(path):
     """A clear button over its parent that shows the parent's tooltip."""
     return obj(path.rsplit("/", 1)[-1], STRETCH,
@@ -229,7 +237,8 @@ def game_screen():
     goal_obj = obj("Goal", rect((0.5, 1), (0.5, 1), (0.5, 1), (420, 76), (0, -12)), [
         image("hud/bar_panel", [20, 20, 20, 20])], [
         tooltip_btn(goal + "/Tooltip"),
-        obj("IconHolder", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (60, 60), (42, 2)), [], [goal_type_icon(goal + "/IconHolder/GoalTypeIcon", 56)]),
+        obj("IconHolder", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (60, 60), (42, 2)), [fly_slot("target", "goalType")],
+            [goal_type_icon(goal + "/IconHolder/GoalTypeIcon", 56)]),
         obj("Bar", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-170, 34), (4, 0)), [
             image("hud/bar_track", [16, 16, 16, 16], raycastTarget=False),
             {"type": "Slider", "fillRect": ref(goal + "/Bar/FillArea/Fill"), "minValue": 0, "maxValue": 1,
@@ -254,7 +263,8 @@ def game_screen():
     for i, (name, sprite, _) in enumerate(RESTRICTIONS):
         path = restr + "/" + name
         restriction_icons.append(obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (56, 56), (-64 + 64 * i, 0)),
-                                     [image(sprite, preserveAspect=True)], [tooltip_btn(path + "/Tooltip")]))
+                                     [image(sprite, preserveAspect=True), fly_slot("target", SLOT_IDS[name])],
+                                     [tooltip_btn(path + "/Tooltip")]))
     restr_obj = obj("Restrictions", rect((0.5, 1), (0.5, 1), (0.5, 1), (200, 60), (0, -92)), [], restriction_icons)
 
     def hand(name, x):
@@ -350,7 +360,7 @@ def briefing_strip():
     body = root + "/Strip/Rows"
     rows = [obj("GoalRow", rect((0.5, 1), (0.5, 1), (0.5, 1), (820, 84)),
                 [{"type": "LayoutElement", "preferredHeight": 84}], [
-        obj("IconHolder", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (72, 72), (44, 0)), [],
+        obj("IconHolder", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (72, 72), (44, 0)), [fly_slot("source", "goalType")],
             [goal_type_icon(body + "/GoalRow/IconHolder/GoalTypeIcon", 68)]),
         obj("Description", rect((0, 0), (1, 1), (0.5, 0.5), (-110, -8), (48, 0)), [left_text(None, 40, WHITE)])]),
         obj("Delimiter", rect((0.5, 1), (0.5, 1), (0.5, 1), (700, 4)),
@@ -360,7 +370,7 @@ def briefing_strip():
         rows.append(obj(name + "Row", rect((0.5, 1), (0.5, 1), (0.5, 1), (820, 56)),
                         [{"type": "LayoutElement", "preferredHeight": 56}], [
             obj("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (50, 50), (44, 0)),
-                [image(sprite, preserveAspect=True, raycastTarget=False)]),
+                [image(sprite, preserveAspect=True, raycastTarget=False), fly_slot("source", SLOT_IDS[name])]),
             obj("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-110, -6), (48, 0)), [left_text(None, 30, WHITE)])]))
     strip = obj("Strip", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 250), (0, 60)), [
         image("hud/strip", [24, 24, 24, 24]), {"type": "Btn", "colorTint": False, "playSound": False}], [
@@ -390,6 +400,8 @@ def goal_not_met():
 def restriction_fail():
     root = "RestrictionFailPopup"
     icons = [icon_with_outline(root + "/Body/Icons/" + name, sprite, 96, False) for name, sprite, _ in RESTRICTIONS]
+    for icon, (name, _, _) in zip(icons, RESTRICTIONS):
+        icon["components"].append(fly_slot("source", SLOT_IDS[name]))
     body = obj("Body", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (720, 160), (0, 60)), [
         image("ui_panel", [32, 34, 32, 30], raycastTarget=False)], [
         obj("Icons", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (100, 100), (84, 0)), [], icons),
@@ -429,7 +441,8 @@ def book_icon_start():
 
 
 def main():
-    write_svgs(SPRITES, "hud", ICONS)
+    # hud/ holds the pictures of make_hud_panes.py too.
+    write_svgs(SPRITES, "hud", ICONS, prune=False)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in sorted(ICONS)}}))
     for group in (game_screen(), highlights(), briefing_strip(), goal_not_met(), restriction_fail(), game_exit(),
                   book_icon_start()):

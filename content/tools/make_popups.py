@@ -21,6 +21,7 @@ import json
 import os
 
 from tool_files import write_if_changed, write_svgs
+from palette import (CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, TEAL, TEAL_DARK, OUTLINE as BROWN)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, ".."))
@@ -28,16 +29,6 @@ RESOURCES = os.path.join(CONTENT, "resources")
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "popups.json")
 
-BROWN = "#5A3A1A"
-TEAL = "#2FB0AC"
-TEAL_DARK = "#1D7977"
-RED = "#E2553B"
-RED_DARK = "#A8321F"
-CREAM = "#FFF5DE"
-ORANGE = "#F59E2E"
-ORANGE_DARK = "#C46F14"
-GOLD = "#FFC93C"
-GOLD_DARK = "#D99A12"
 
 TEXT_BROWN = [0.353, 0.227, 0.102, 1]
 WHITE = [1, 1, 1, 1]

@@ -21,14 +21,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
+from palette import OUTLINE, CREAM as FILL  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "ui-tooltips.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
-OUTLINE = "#5A3A1A"
-FILL = "#FFF5DE"
 TEXT = [0.353, 0.227, 0.102, 1]  # the popups' body text
 ARROW = [40, 24]  # the arrow's box: its tip at the top, its base at the bottom
 BUBBLE_BORDER = 20

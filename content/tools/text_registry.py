@@ -1268,7 +1268,10 @@ REGISTRY_KEYS = [
     "UpgradeReadyPopup.receiveBtn",
     "UpgradeReadyPopup.title",
     "WardrobePromoScreen.title",
+    "WardrobeScreen.avatarsTab",
     "WardrobeScreen.putOn",
+    "WardrobeScreen.suitsTab",
+    "WardrobeScreen.title",
 ]
 
 

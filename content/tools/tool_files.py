@@ -12,9 +12,11 @@ def write_if_changed(path, text):
         f.write(text)
 
 
-def write_svgs(sprites_dir, folder, svgs):
-    """Writes KEY.svg under sprites_dir for every key -> SVG text of svgs, and removes
-    the other SVGs directly in sprites_dir/folder (not in its sub-folders)."""
+def write_svgs(sprites_dir, folder, svgs, prune=True):
+    """Writes KEY.svg under sprites_dir for every key -> SVG text of svgs, and (with
+    prune) removes the other SVGs directly in sprites_dir/folder (not in its
+    sub-folders). A folder that two scripts write into is written without prune, or
+    each would remove the other's pictures."""
     folder_path = os.path.join(sprites_dir, folder)
     os.makedirs(folder_path, exist_ok=True)
     wanted = set()
@@ -22,6 +24,8 @@ def write_svgs(sprites_dir, folder, svgs):
         path = os.path.join(sprites_dir, key + ".svg")
         wanted.add(os.path.abspath(path))
         write_if_changed(path, text)
+    if not prune:
+        return
     for name in os.listdir(folder_path):
         path = os.path.abspath(os.path.join(folder_path, name))
         if name.endswith(".svg") and os.path.isfile(path) and path not in wanted:

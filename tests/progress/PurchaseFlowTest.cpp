@@ -1,6 +1,8 @@
 // The purchase road end to end in one process: the test store, the store pay
 // service, the controller, the reference server's receipt check and the
 // crediting orders, over the data folder of the commands fixture.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -13,6 +15,8 @@
 #include "foundation/events/GameEvents.h"
 #include "progress/commands/server/ServerCommands.h"
 #include "progress/purchasing/PayControllerImpl.h"
+#include "progress/purchasing/PurchaseTrackingService.h"
+#include "services/analytics/Attribution.h"
 #include "progress/purchasing/ReceiptVerifier.h"
 #include "progress/sync/HttpJson.h"
 #include "progress/sync/ServerReceiptVerifier.h"
@@ -102,8 +106,15 @@ protected:
         verifier = std::make_shared<InProcessVerifier>(*game, auth);
         pricesLoaded = Model::GameEvents::GameEvents<Model::GameEvents::Events::PricesLoadedEvent>::Add(
             [this](const Model::GameEvents::Events::PricesLoadedEvent&) { ++pricesLoadedCount; });
+        Core::Managers::Analytics::AppsFlyerAdapter::SetSink(
+            [this](const std::string& name, const std::map<std::string, std::string>& values) {
+                attributed.push_back(name + " " + values.at("af_content_id") + " " + values.at("af_quantity") + " " +
+                                     values.at("af_revenue") + " " + values.at("af_currency") + " " +
+                                     values.at("af_receipt_id") + (values.count("order_id") ? " ordered" : ""));
+            });
     }
     void TearDown() override {
+        Core::Managers::Analytics::AppsFlyerAdapter::SetSink({});
         Model::GameEvents::GameEvents<Model::GameEvents::Events::PricesLoadedEvent>::Remove(pricesLoaded);
         StopGame();
         receipts.reset();
@@ -127,6 +138,10 @@ protected:
         service = std::make_shared<StorePayService>(store, culture);
         controller = std::make_shared<PayControllerImpl>(appProxy, service, verifier, std::make_shared<Core::Commands::ServerCommands>(appProxy));
         windowClosed = controller->onPayWindowClosed().Subscribe([this] { ++windowClosedCount; });
+        controller->SetTracking(std::make_shared<PurchaseTrackingService>(
+            appProxy, [this](float amount, const std::string& currency) {
+                socialReports.push_back(fmt::format("{} {}", amount, currency));
+            }));
         if (initialize) controller->TryInitialize();
     }
     void StopGame() {
@@ -169,6 +184,7 @@ protected:
     TestStoreChoice choice = TestStoreChoice::buy;
     std::vector<std::string> offers;
     int windowClosedCount = 0;
+    std::vector<std::string> socialReports, attributed;
     int pricesLoadedCount = 0;
     int pricesLoaded = 0;
 };
@@ -369,6 +385,7 @@ TEST_F(PurchaseFlowTest, AReplayedReceiptCreditsOnce) {
     EXPECT_EQ(Count(PlayerItemId::gem), afterTwo);
     EXPECT_EQ(Unconfirmed(), 0u);
     EXPECT_EQ(receipts->List().size(), 2u);
+    EXPECT_EQ(socialReports.size(), 2u);  // each purchase reported once
 }
 
 TEST_F(PurchaseFlowTest, AForgedReceiptCreditsNothingAndIsNotOfferedAgain) {
@@ -412,4 +429,68 @@ TEST_F(PurchaseFlowTest, ADelayedPurchaseIsCreditedWhenItsEventRuns) {
     }));
 }
 
+TEST_F(PurchaseFlowTest, ACreditedPurchaseIsReportedAsConfirmedOnceToTheSocialSdkAndAttribution) {
+    StartGame();
+    const int32_t gems = Count(PlayerItemId::gem);
+    controller->BuyProductIdAsync("qv.coins_for_1", "bank");
+    ASSERT_EQ(Count(PlayerItemId::gem), gems + SlotGems("qv.coins_for_1"));
+    EXPECT_EQ(socialReports, std::vector<std::string>{"0.99 USD"});
+    ASSERT_EQ(attributed.size(), 1u);
+    EXPECT_EQ(attributed[0].rfind("af_purchase qv.coins_for_1 1 0.99 USD ", 0), 0u) << attributed[0];
+    EXPECT_NE(attributed[0].find(" ordered"), std::string::npos);
+
+    // Refused, cancelled or already credited purchases are not reported.
+    choice = TestStoreChoice::cancel;
+    controller->BuyProductIdAsync("qv.coins_for_1", "bank");
+    EXPECT_EQ(socialReports.size(), 1u);
+    EXPECT_EQ(attributed.size(), 1u);
+}
+
+TEST_F(PurchaseFlowTest, ADelayedPurchaseThatCanNeverBeCreditedIsRefundedAndEnds) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> productId;
+        std::optional<std::string> receiptId;
+        bool refunded;
+    };
+    const std::vector<Case> cases{
+        {"a product gone from the catalogue", "qv.retired_pack_for_7", "T-retired", true},
+        {"an entry without its product", std::nullopt, "T-blank", true},
+        {"no store transaction to refund", "qv.retired_pack_for_7", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model::Players::InAppDelayedDto gone;
+        gone.purchaseId = 41;
+        gone.productId = c.productId;
+        gone.receiptId = c.receiptId;
+        gone.orderId = "order-41";
+        Model::Players::InAppDelayedDto waiting;  // a golden ticket waits for its season pass
+        waiting.purchaseId = 42;
+        waiting.productId = "qv.golden_ticket_5";
+        waiting.receiptId = "T-ticket";
+        player->inAppProducts.delayed = {gone, waiting};
+
+        StartGame();
+        ASSERT_EQ(player->inAppProducts.delayed.size(), 1u);
+        EXPECT_EQ(player->inAppProducts.delayed[0].purchaseId, 42);
+        EXPECT_EQ(FileDto().inAppProducts->delayed->size(), 1u);  // saved
+        const auto journal = Journal();
+        const std::string refunded = c.refunded ? "True" : "False";
+        EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&refunded](const std::string& line) {
+            return line.find("EndDelayedInAppPurchaseCommand") != std::string::npos &&
+                   line.find("purchaseId: 41") != std::string::npos && line.find("refunded: " + refunded) != std::string::npos;
+        })) << (journal.empty() ? "" : journal.back());
+        const std::vector<std::string> expected =
+            c.refunded ? std::vector<std::string>{*c.receiptId} : std::vector<std::string>{};
+        EXPECT_EQ(store->refunds(), expected);
+        // The ledger keeps the refund; another start ends nothing more.
+        StartGame();
+        EXPECT_EQ(store->refunds(), expected);
+        EXPECT_EQ(player->inAppProducts.delayed.size(), 1u);
+        std::filesystem::remove(ledgerPath());
+    }
+}
+
 }  // namespace
+

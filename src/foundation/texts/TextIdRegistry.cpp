@@ -1269,7 +1269,10 @@ constinit const TextId0 TextId::UpgradeReadyPopup_message{"UpgradeReadyPopup.mes
 constinit const TextId0 TextId::UpgradeReadyPopup_receiveBtn{"UpgradeReadyPopup.receiveBtn"};
 constinit const TextId0 TextId::UpgradeReadyPopup_title{"UpgradeReadyPopup.title"};
 constinit const TextId0 TextId::WardrobePromoScreen_title{"WardrobePromoScreen.title"};
+constinit const TextId0 TextId::WardrobeScreen_avatarsTab{"WardrobeScreen.avatarsTab"};
 constinit const TextId0 TextId::WardrobeScreen_putOn{"WardrobeScreen.putOn"};
+constinit const TextId0 TextId::WardrobeScreen_suitsTab{"WardrobeScreen.suitsTab"};
+constinit const TextId0 TextId::WardrobeScreen_title{"WardrobeScreen.title"};
 
 const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers() {
     static constexpr std::array<const TextId*, registrySize> members{
@@ -2539,7 +2542,10 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &UpgradeReadyPopup_receiveBtn,
         &UpgradeReadyPopup_title,
         &WardrobePromoScreen_title,
+        &WardrobeScreen_avatarsTab,
         &WardrobeScreen_putOn,
+        &WardrobeScreen_suitsTab,
+        &WardrobeScreen_title,
     };
     return members;
 }

@@ -5,13 +5,17 @@
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
+#include "common/InAppProduct.h"
 #include "data/tables/Products/InAppProducts.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/events/EventsShell.h"
 #include "foundation/events/GameEvents.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/InAppPurchaseCommand.h"
+#include "progress/purchasing/EndDelayedPurchaseCommand.h"
+#include "progress/purchasing/PurchaseTrackingService.h"
 #include "progress/purchasing/ReceiptVerifier.h"
 #include "progress/sync/ServerCommandRunner.h"
 
@@ -21,6 +25,21 @@ namespace {
 const Core::Utils::Log& log() {
     static const Core::Utils::Log logger("PayControllerImpl");
     return logger;
+}
+
+// False for a purchase whose product is gone from the catalogue or is of no kind the
+// game credits: waiting for a live event will not help it.
+bool CanEverBeCredited(Core::App& app, const Model::Players::InAppDelayedDto& delayed) {
+    if (!delayed.productId) return false;
+    const auto& map = Model::GameData::InAppProducts::productMap();
+    const auto found = map.find(*delayed.productId);
+    if (found == map.end() || found->second->delayed) return false;
+    try {
+        Core::Commands::Main::InAppPurchaseCommand::CanCreditNow(app, *found->second);
+        return true;
+    } catch (const Core::Utils::InvalidOperationError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -145,6 +164,10 @@ void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
 }
 
 void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& verifiedOrders) {
+    // A purchase credited now adds its order id to the player's latest ones.
+    Core::App* app = appProxy ? appProxy->app() : nullptr;
+    const Model::Players::Player* player = app && app->playerProxy ? app->playerProxy->player.get() : nullptr;
+    const std::vector<std::string> before = player ? player->inAppProducts.latestTransactions : std::vector<std::string>{};
     try {
         for (const std::string& order : verifiedOrders) orders->ParseAndExecute(order);
     } catch (const std::exception& e) {
@@ -155,6 +178,12 @@ void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const st
     }
     log().info("ProcessPurchase succeed");
     if (payService && product.receiptId) payService->ConfirmPurchase(*product.receiptId);
+    if (tracking && player && player->inAppProducts.latestTransactions != before &&
+        !player->inAppProducts.latestTransactions.empty()) {
+        SimpleProduct credited = product;
+        credited.orderId = player->inAppProducts.latestTransactions.back();
+        tracking->OnServerCreditedPurchase(credited);
+    }
     CreditDelayedPurchases();
 }
 
@@ -163,6 +192,10 @@ void PayControllerImpl::CreditDelayedPurchases() {
     if (!app || !app->commands || !app->playerProxy) return;
     const auto& player = app->playerProxy->player;
     if (!player) return;
+    std::vector<Model::Players::InAppDelayedDto> never;
+    for (const auto& delayed : player->inAppProducts.delayed)
+        if (!CanEverBeCredited(*app, delayed)) never.push_back(delayed);
+    for (const auto& delayed : never) EndNeverCreditable(delayed);
     std::vector<int32_t> ids;
     for (const auto& delayed : player->inAppProducts.delayed) ids.push_back(delayed.purchaseId);
     for (int32_t id : ids) {
@@ -173,6 +206,23 @@ void PayControllerImpl::CreditDelayedPurchases() {
             log().error("Cannot credit the delayed purchase " + std::to_string(id), e);
         }
     }
+}
+
+void PayControllerImpl::EndNeverCreditable(const Model::Players::InAppDelayedDto& delayed) {
+    Core::App* app = appProxy->app();
+    const std::string what = "The delayed purchase " + std::to_string(delayed.purchaseId) + " of " +
+                             delayed.productId.value_or("no product") + " (order " + delayed.orderId.value_or("") + ")";
+    // Refunded before it leaves the list: a refund asked twice is given once.
+    const bool refunded = payService && delayed.receiptId && payService->RefundPurchase(*delayed.receiptId);
+    try {
+        Core::Commands::Main::EndDelayedInAppPurchaseCommand end(delayed.purchaseId, refunded);
+        app->commands->ExecuteOrFail(end);
+    } catch (const std::exception& e) {
+        log().error(what + " can never be credited and could not be ended", e);
+        return;
+    }
+    log().error(what + " can never be credited: " +
+                (refunded ? "the store refunded it" : "the store takes no refund from the game; its support refunds it"));
 }
 
 }  // namespace Core::AppModule::Purchasing

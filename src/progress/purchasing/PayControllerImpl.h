@@ -14,12 +14,17 @@
 // delivers it again at the next start; a refused receipt credits nothing and is
 // confirmed so that it is not offered again. Purchases held in the delayed list
 // are credited (CreditDelayedInAppPurchaseCommand) whenever the store becomes
-// ready and after every verified purchase, once their live event runs.
+// ready and after every verified purchase, once their live event runs; one that can
+// never be credited (its product is gone from the catalogue, or is of no kind the
+// game credits) is refunded through the store where the store takes refunds, and
+// leaves the list either way (EndDelayedInAppPurchaseCommand), with an error line.
+// A purchase credited now is reported as confirmed by the tracking service.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "common/InAppProductsDto.h"
 #include "platform/reactive/Signal.h"
 #include "services/purchasing/PayController.h"
 #include "services/purchasing/PayService.h"
@@ -33,6 +38,7 @@ class ServerCommandRunner;
 
 namespace Core::AppModule::Purchasing {
 
+class PurchaseTrackingService;
 class ReceiptVerifier;
 
 class PayControllerImpl final : public PayController, public PayControllerForService {
@@ -50,6 +56,7 @@ public:
         std::function<void()> hideLoading;
     };
     void SetScreenHooks(ScreenHooks hooks) { screen = std::move(hooks); }
+    void SetTracking(std::shared_ptr<PurchaseTrackingService> service) { tracking = std::move(service); }
 
     const Platform::Signal<>& onPayWindowClosed() const override { return payWindowClosed; }
     void TryInitialize() override;
@@ -66,16 +73,19 @@ public:
     void OnPayFailure(const std::string& productId, const std::string& failureReason) override;
     void OnPayWindowClosed() override;
 
-    // Credits every delayed purchase that can be credited now.
+    // Credits every delayed purchase that can be credited now, and ends those that
+    // never can.
     void CreditDelayedPurchases();
 
 private:
     void RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& orders);
+    void EndNeverCreditable(const Model::Players::InAppDelayedDto& delayed);
 
     std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;
     std::shared_ptr<PayService> payService;
     std::shared_ptr<ReceiptVerifier> verifier;
     std::shared_ptr<Core::Managers::ServerCommandRunner> orders;
+    std::shared_ptr<PurchaseTrackingService> tracking;
     ScreenHooks screen;
     bool initStarted = false;
     bool loadingShown = false;

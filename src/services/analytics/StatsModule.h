@@ -51,6 +51,8 @@ public:
         (void)product, (void)rewards;
     }
     virtual void OnInAppPurchasePayment(const Core::AppModule::Purchasing::SimpleProduct& product) { (void)product; }
+    // The bank opened; uiContext names the place it was opened from.
+    virtual void OnBankEntrance(const std::string& uiContext) { (void)uiContext; }
     virtual void OnInAppPurchaseConfirmed(const Core::AppModule::Purchasing::SimpleProduct& product) { (void)product; }
     // Copies the player's advertising id and tracking switch into the analytics context.
     virtual void UpdateAdvertisingParams() {}

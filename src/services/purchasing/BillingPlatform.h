@@ -57,6 +57,12 @@ public:
     virtual std::optional<StoreProduct> Find(const std::string& productId) const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+    // Gives the money of a confirmed purchase back; false where the store takes no
+    // refund from the game (its support does it).
+    virtual bool Refund(const std::string& transactionId) {
+        (void)transactionId;
+        return false;
+    }
     // The platform's name for the log and the culture its prices are shown in.
     virtual std::string Name() const = 0;
 };

@@ -58,6 +58,12 @@ public:
     // Tells the store that the purchase of this transaction is credited and saved;
     // until then the store delivers it again at every start.
     virtual void ConfirmPurchase(const std::string& transactionId) { (void)transactionId; }
+    // Asks the store to give back the money of a purchase that can never be credited;
+    // false when the store cannot be asked.
+    virtual bool RefundPurchase(const std::string& transactionId) {
+        (void)transactionId;
+        return false;
+    }
     // A name for the log.
     virtual std::string TypeName() const = 0;
 };

@@ -138,6 +138,10 @@ void StorePayService::ConfirmPurchase(const std::string& transactionId) {
     if (!Blank(transactionId)) store->ConfirmPendingPurchase(transactionId);
 }
 
+bool StorePayService::RefundPurchase(const std::string& transactionId) {
+    return !Blank(transactionId) && store->Refund(transactionId);
+}
+
 void StorePayService::OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) {
     pc->OnPayWindowClosed();
     pc->OnPayFailure(product.id, ToString(reason));

@@ -26,6 +26,7 @@ public:
     void BuyProductIdAsync(const ProductContext& context) override;
     bool IsSupportPayWindowCloseCallback() const override { return true; }
     void ConfirmPurchase(const std::string& transactionId) override;
+    bool RefundPurchase(const std::string& transactionId) override;
     std::string TypeName() const override { return "StorePayService"; }
 
     const std::string& culture() const { return currentCulture; }

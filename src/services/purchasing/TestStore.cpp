@@ -180,8 +180,18 @@ void TestStore::ConfirmPendingPurchase(const std::string& transactionId) {
     if (entries.size() != before) Save();
 }
 
+bool TestStore::Refund(const std::string& transactionId) {
+    if (std::find(refunded.begin(), refunded.end(), transactionId) == refunded.end()) {
+        refunded.push_back(transactionId);
+        Save();
+        log().info("Refunded the transaction " + transactionId);
+    }
+    return true;
+}
+
 void TestStore::Load() {
     entries.clear();
+    refunded.clear();
     if (!FileUtils::Exists(ledgerPath)) return;
     const auto json = nlohmann::json::parse(FileUtils::ReadAllText(ledgerPath), nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("purchases") || !json["purchases"].is_array()) {
@@ -199,6 +209,9 @@ void TestStore::Load() {
         entry.pending = item.value("pending", false);
         if (!entry.productId.empty() && !entry.orderId.empty()) entries.push_back(std::move(entry));
     }
+    if (json.contains("refunds") && json["refunds"].is_array())
+        for (const auto& id : json["refunds"])
+            if (id.is_string()) refunded.push_back(id.get<std::string>());
 }
 
 void TestStore::Save() const {
@@ -210,7 +223,9 @@ void TestStore::Save() const {
                              {"receipt", entry.receipt},
                              {"pending", entry.pending}});
     }
-    FileUtils::WriteAllText(ledgerPath, nlohmann::ordered_json{{"purchases", purchases}}.dump(2));
+    nlohmann::ordered_json ledger{{"purchases", purchases}};
+    if (!refunded.empty()) ledger["refunds"] = refunded;
+    FileUtils::WriteAllText(ledgerPath, ledger.dump(2));
 }
 
 }  // namespace Core::AppModule::Purchasing

@@ -53,6 +53,8 @@ public:
     std::optional<StoreProduct> Find(const std::string& productId) const override;
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionId) override;
+    // Every refund is granted and kept in the ledger ("refunds"), once per transaction.
+    bool Refund(const std::string& transactionId) override;
     std::string Name() const override { return "TestStore"; }
 
     // Pending payments go through now and are reported as paid purchases.
@@ -66,6 +68,8 @@ public:
         bool pending = false;
     };
     const std::vector<Entry>& ledger() const { return entries; }
+    // The transactions refunded, oldest first.
+    const std::vector<std::string>& refunds() const { return refunded; }
 
 private:
     StoreProduct ProductOf(const std::string& productId, const Entry* entry) const;
@@ -80,6 +84,7 @@ private:
     Chooser chooser;
     StoreListener* listener = nullptr;
     std::vector<Entry> entries;
+    std::vector<std::string> refunded;
     bool choosing = false;
 };
 

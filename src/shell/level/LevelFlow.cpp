@@ -317,6 +317,7 @@ Platform::Task<void> LevelFlow::StartPreparedLevel() {
     Core::App& app = main.app();
     const Platform::Ref<Game> level = state->game;
 
+    state->ui->PreloadRoadTemplates();
     host.CloseHotelViewScreen();
     auto& screen = state->ui->CreateHotelGameScreen(main, *level);
     state->hotelGameScreen = &screen;

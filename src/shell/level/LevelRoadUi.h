@@ -84,6 +84,9 @@ public:
     virtual Platform::Task<void> OpenUpgradesPopup(Core::App& app) = 0;
     // The generic error popup without an action; not a second one while one is shown.
     virtual void ShowErrorPopup() = 0;
+    // Reads the templates of the popups and screens the level's end can open, so that
+    // no frame of the running level waits on one.
+    virtual void PreloadRoadTemplates() {}
 
     // --- The level-win screen (a plain screen, not a UI task): made, filled from the
     // running level and popped in; onContinue at each press of continue.

@@ -8,6 +8,7 @@
 #include "level/runtime/GameGoalsStatus.h"
 #include "level/runtime/LevelPopup.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UITemplates.h"
 #include "platform/scene/ObjectSubscriptions.h"
 #include "scene/camera/HotelCamera.h"
 #include "scene/hotels/HotelObj.h"
@@ -55,6 +56,17 @@ World::Core::HotelCamera* CameraOf(Core::Main& main) {
 }  // namespace
 
 TemplateLevelRoadUi::TemplateLevelRoadUi() = default;
+
+void TemplateLevelRoadUi::PreloadRoadTemplates() {
+    using namespace View::Popups;
+    using View::Screen::LevelWin::LevelWinScreen;
+    for (std::string_view path :
+         {Core::UI::Pref::PopupWrapper::useTemplate.path, GameExitPopup::useTemplate.path, GoalNotMetPopup::useTemplate.path,
+          RestrictionFailPopup::useTemplate.path, SecondChancePopup::useTemplate.path, LevelLosePopup::useTemplate.path,
+          std::string_view(LevelLosePopup::hardTemplatePath), BuyBoosterPopup::useTemplate.path,
+          LevelWinScreen::useTemplate.path, std::string_view(LevelWinScreen::hardTemplatePath)})
+        Platform::UITemplates::Preload(path);
+}
 TemplateLevelRoadUi::~TemplateLevelRoadUi() = default;
 
 View::Screen::HotelGameScreen& TemplateLevelRoadUi::CreateHotelGameScreen(Core::Main& main, Model::Game::Game& game) {

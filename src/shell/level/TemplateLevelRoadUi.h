@@ -41,6 +41,7 @@ public:
                                                                   std::function<void()> onBought) override;
     Platform::Task<void> OpenUpgradesPopup(Core::App& app) override;
     void ShowErrorPopup() override;
+    void PreloadRoadTemplates() override;
 
     Platform::Task<void> ShowLevelWinScreen(Core::App& app, bool hardLevel, std::function<void()> onContinue) override;
     void CloseLevelWinScreen(bool fadeOut) override;

@@ -8,6 +8,7 @@
 #include "platform/ui/UITemplates.h"
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/popups/ads/AdvertPopups.h"
+#include "ui/popups/bank/BankPopups.h"
 #include "ui/popups/seasonpass/SeasonPassPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
@@ -57,6 +58,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
     RegisterSeasonPassPopups(registry);
+    Bank::RegisterBankPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }

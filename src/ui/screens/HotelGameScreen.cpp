@@ -39,6 +39,7 @@
 #include "ui/framework/tasks/UITaskTools.h"
 #include "ui/framework/templates/Templates.h"
 #include "ui/framework/tooltips/SimpleTextTooltipBtn.h"
+#include "ui/screens/hotelview/FlyIcon.h"
 #include "ui/screens/level/GameTimer.h"
 #include "ui/screens/level/GoalTypeIcon.h"
 #include "ui/screens/level/HighlightsOverlay.h"
@@ -341,9 +342,12 @@ Platform::Sequence HotelGameScreen::PlayCinematicShowAnim() {
 Platform::Task<void> HotelGameScreen::ShowLevelBriefingStrip() {
     const Platform::Ref<HotelGameScreen> self(this);
     const Platform::CancellationToken token = gameObject().DestroyToken();
-    if (cinematic) co_await Platform::Delay(briefingCinematicDelay, token);
     auto& popups = LevelScreenPopups::Get();
-    if (popups.briefingStrip && app() && game) {
+    const bool withStrip = popups.briefingStrip && app() && game;
+    // The goal's and the restrictions' icons show once the strip's copies have flown in.
+    if (withStrip) View::Components::Fx::FlyIcon::HideAllTargets(gameObject());
+    if (cinematic) co_await Platform::Delay(briefingCinematicDelay, token);
+    if (withStrip) {
         const Platform::Ref<Model::Game::Game> level = game;
         Core::UI::UITaskPtr strip = popups.briefingStrip(*app(), game->levelMeta, [level]() {
             if (level) level->init.PreloadResources();
@@ -355,6 +359,9 @@ Platform::Task<void> HotelGameScreen::ShowLevelBriefingStrip() {
         }
     }
     if (!self) co_return;
+    // Whatever flew or did not (a strip that failed, an icon without its copy).
+    for (auto* icon : gameObject().GetComponentsInChildren<View::Components::Fx::FlyIcon>())
+        if (icon->slotType == View::Components::Fx::FlyIcon::SlotType::target) icon->SetVisible(true);
     TutorialTriggerEvent::Fire(readyToIntroduceNewUpgrades);
     // Made before the co_await: a lambda made inside the co_await expression was
     // destroyed twice here by g++ 12, freeing the flags it held.

@@ -22,6 +22,7 @@ void RegisterScreenComponents(Platform::ComponentRegistry& registry) {
     RegisterLevelWinComponents(registry);
     RegisterGiftScreenComponents(registry);
     RegisterAvatarComponents(registry);
+    RegisterWardrobeComponents(registry);
 }
 
 }  // namespace View::Screen

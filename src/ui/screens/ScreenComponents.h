@@ -19,5 +19,6 @@ void RegisterLevelScreenComponents(Platform::ComponentRegistry& registry);
 void RegisterLevelWinComponents(Platform::ComponentRegistry& registry);
 void RegisterGiftScreenComponents(Platform::ComponentRegistry& registry);
 void RegisterAvatarComponents(Platform::ComponentRegistry& registry);
+void RegisterWardrobeComponents(Platform::ComponentRegistry& registry);
 
 }  // namespace View::Screen

@@ -13,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/SimpleUITask.h"
+#include "ui/screens/hotelview/FlyIcon.h"
+#include "ui/screens/level/GoalTypeIcon.h"
 #include "ui/screens/level/HighlightsOverlay.h"
 #include "LevelScreenFixture.h"
 
@@ -167,6 +169,25 @@ TEST_P(BriefingExitTest, LeavingIsOfferedOnceTheStripHasEndedExceptInTheFirstLes
     MarkEnd(hud.ShowLevelBriefingStrip(), ended).Forget();
     ASSERT_TRUE(pump.RunUntil([&] { return ended; }, 200)) << "the strip closes by itself";
     EXPECT_EQ(hud.userCanExit, GetParam().canExit);
+}
+
+// The strip's goal icon flies into the in-level screen's goal, which waits hidden for it.
+TEST_F(HotelGameScreenTest, TheGoalIconShowsOnceTheStripsCopyHasFlownIn) {
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    Platform::GameObject& holder = hud.goalTypeIcon->transform().parent()->gameObject();
+    auto* slot = holder.GetComponent<View::Components::Fx::FlyIcon>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->slotType, View::Components::Fx::FlyIcon::SlotType::target);
+    const auto alpha = [&] {
+        auto* group = holder.GetComponent<Platform::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    bool ended = false;
+    MarkEnd(hud.ShowLevelBriefingStrip(), ended).Forget();
+    pump.Frames(2);
+    EXPECT_EQ(alpha(), 0.0f) << "hidden while the strip shows the goal";
+    ASSERT_TRUE(pump.RunUntil([&] { return ended; }, 200));
+    EXPECT_EQ(alpha(), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, BriefingExitTest,

@@ -11,6 +11,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/popups/level/notices/NoticeFlights.h"
 #include "ui/popups/level/notices/TimedClose.h"
 #include "ui/screens/level/GoalTypeIcon.h"
 
@@ -36,6 +37,11 @@ void LevelBriefingStripPopup::InitBindings() {
     WrappedPopup::InitBindings();
     // The strip stays where its template puts it until it opens.
     initialState = [](BasePopup&) {};
+    // Its goal and restriction icons fly to their places on the in-level screen as it closes.
+    hideAnim = [close = hideAnim](BasePopup& popup, Done done) {
+        Notices::FireFlyIcons(popup.gameObject());
+        close(popup, std::move(done));
+    };
 }
 
 void LevelBriefingStripPopup::Init(Core::App& app, const Model::Level::LevelMeta& levelMeta) {

@@ -12,6 +12,7 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "ui/popups/level/notices/NoticeFlights.h"
 #include "ui/popups/level/notices/TimedClose.h"
 
 namespace View::Popups {
@@ -47,6 +48,7 @@ void RestrictionFailPopup::InitBindings() {
         sequence.AppendInterval(showDelay).Append(FadeTo(popup, 1, fadeInSeconds)).OnComplete(std::move(done));
     };
     hideAnim = [](BasePopup& popup, Done done) {
+        Notices::FireFlyIcons(popup.gameObject());
         Platform::Sequence sequence = Core::Utils::Engine::TweenKeeper::Sequence(popup.gameObject());
         sequence.Append(FadeTo(popup, 0, fadeOutSeconds)).OnComplete([self = Platform::Ref<BasePopup>(&popup), done]() {
             if (auto* p = self.Get()) p->HideRaw();

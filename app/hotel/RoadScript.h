@@ -1,0 +1,65 @@
+#pragma once
+// A tap script played as the player plays, in the window: the play button of the hotel
+// view, the start-level popup's play, the script's taps in the running level at their
+// level times, and the popups of the level's end answered as a player would (the
+// second chance taken as often as allowed, then given up; the lose popup closed; the
+// win screen continued once it has counted). The run ends back in the hotel view (or
+// after three minutes without).
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/runtime/headless/LevelTapScript.h"
+
+namespace Core {
+class Main;
+}
+namespace Model::Game {
+class Game;
+}
+namespace Platform {
+class Window;
+}
+
+namespace HotelApp {
+
+class ScriptedClicks {
+public:
+    using Tap = Model::Game::LevelTapScript::Tap;
+    explicit ScriptedClicks(std::vector<Tap> taps) : taps(std::move(taps)) {}
+
+    // Presses and releases each tap whose time has come on its target.
+    void Deliver(Model::Game::Game& game, Platform::Window& window);
+
+private:
+    std::vector<Tap> taps;
+    size_t next = 0;
+};
+
+class RoadScript {
+public:
+    RoadScript(ScriptedClicks& clicks, int secondChances) : clicks(clicks), secondChancesAllowed(secondChances) {}
+
+    // True once the run is over.
+    bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
+    bool won() const { return wonLevel; }
+    std::optional<std::string> result() const { return finished ? std::optional<std::string>(line) : std::nullopt; }
+
+private:
+    // The popups of the level road, each answered once it has been shown a while.
+    void AnswerPopups(int frame);
+
+    ScriptedClicks& clicks;
+    const int secondChancesAllowed;
+    int secondChancesTaken = 0, giveUpTaps = 0;
+    bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
+    std::chrono::steady_clock::time_point pressed;
+    int startFrame = 0, shownSince = -1, lastAnswer = -1000;
+    const void* shownPopup = nullptr;
+    int32_t hotelId = 0, levelNum = 0, livesBefore = 0;
+    std::string line;
+};
+
+}  // namespace HotelApp

@@ -1,0 +1,19 @@
+#pragma once
+// The notices' flying icons: as a notice hides, each of its visible source icons flies a
+// copy of itself to its place on the in-level screen, which shows once it has landed.
+
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Ease.h"
+#include "ui/screens/hotelview/FlyIcon.h"
+
+namespace View::Popups::Notices {
+
+inline void FireFlyIcons(Platform::GameObject& notice) {
+    using View::Components::Fx::FlyIcon;
+    for (FlyIcon* icon : notice.GetComponentsInChildren<FlyIcon>())
+        if (icon->slotType == FlyIcon::SlotType::source)
+            icon->Fire(FlyIcon::EffectType::flyAndShowTarget, 1.0f, 0, Platform::Ease::inOutCubic)
+                .Forget(Platform::CancelReport::ignore);
+}
+
+}  // namespace View::Popups::Notices

@@ -1,0 +1,273 @@
+#include "ui/screens/wardrobe/WardrobeScreen.h"
+
+#include <string>
+
+#include "common/App.h"
+#include "common/Constants.h"
+#include "foundation/engine/TweenKeeper.h"
+#include "foundation/events/EventsTutorial.h"
+#include "foundation/texts/TextId.h"
+#include "platform/animation/SkeletonGraphic.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/SettingsCommands.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "scene/skins/ActiveSkins.h"
+#include "scene/skins/Skins.h"
+#include "ui/framework/buttons/Btn.h"
+#include "ui/framework/tabs/TabView.h"
+#include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
+#include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/GemsPane.h"
+#include "ui/screens/wardrobe/WardrobeAvatarTab.h"
+#include "ui/screens/wardrobe/WardrobeCharAnimator.h"
+#include "ui/screens/wardrobe/WardrobeSkinTab.h"
+
+namespace View::Screen::Wardrobe {
+namespace {
+
+using Core::Utils::Engine::TweenKeeper;
+using Model::GameEvents::Events::TutorialActionEvent;
+using World::Hotel::Skins::Skins;
+
+TutorialActionEvent::ActionId Action(int32_t id) { return static_cast<TutorialActionEvent::ActionId>(id); }
+
+Platform::Tween FadeGroup(Platform::CanvasGroup& group, float to, float duration) {
+    Platform::Ref<Platform::CanvasGroup> target(&group);
+    return Platform::TweenManager::Main().To<float>(
+        [target] { return target ? target->alpha : 0.0f; },
+        [target](float value) {
+            if (target) target->alpha = value;
+        },
+        to, duration);
+}
+
+const Platform::Canvas* NearestCanvas(const Platform::Transform& from) {
+    for (const Platform::Transform* t = &from; t; t = t->parent())
+        if (const auto* canvas = t->gameObject().GetComponent<Platform::Canvas>(); canvas && canvas->enabled())
+            return canvas;
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Core::UI::UIOptions> WardrobeScreen::uiOptions() const {
+    auto options = std::make_shared<Core::UI::UIOptions>();
+    options->hideUIGroup = true;
+    return options;
+}
+
+void WardrobeScreen::InitBindings() {
+    showAnim = [](BasePopup& popup, Done done) { static_cast<WardrobeScreen&>(popup).PlayShow(std::move(done)); };
+    hideAnim = [](BasePopup& popup, Done done) { static_cast<WardrobeScreen&>(popup).PlayHide(std::move(done)); };
+}
+
+void WardrobeScreen::SetInitialState() {
+    BasePopup::SetInitialState();
+    gameObject().SetActive(false);
+}
+
+WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharName> selectSkinTab) {
+    app = &owner;
+    // Hidden since it was made, its tree has not woken yet; the tab view finds its pages
+    // and buttons when it wakes.
+    if (!gameObject().activeSelf()) {
+        gameObject().SetActive(true);
+        gameObject().SetActive(false);
+    }
+    if (auto* pane = gemsPane.Get()) pane->Init(owner);
+    if (auto* pane = coinsPane.Get()) pane->Init(owner);
+    if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { HideAndClose(); });
+
+    const Model::Players::Player* player = owner.player();
+    if (auto* mark = skinNewPane.Get()) mark->SetActive(player && !player->items.newSkins.empty());
+    if (auto* mark = avatarNewPane.Get()) mark->SetActive(player && !player->items.newAvatars.empty());
+
+    unlocked = owner.shortcuts && owner.shortcuts->levelCond().CompareTo(Core::Constants::wardrobeSkinsLevelCond) >= 0;
+
+    zevGraphic = MakePreview(SkinCharName::Zev, zevPreview.Get(), zevAnimator.Get());
+    zidudiGraphic = MakePreview(SkinCharName::Zidudi, zidudiPreview.Get(), zidudiAnimator.Get());
+    InitSkin(SkinCharName::Zev, zevGraphic).Forget(Platform::CancelReport::ignore);
+    InitSkin(SkinCharName::Zidudi, zidudiGraphic).Forget(Platform::CancelReport::ignore);
+
+    View::Components::Tabs::TabView* tabs = tabView.Get();
+    Platform::Toggle* skinTabButton =
+        tabs && tabs->TabButtons().size() > skinTabIdx ? tabs->TabButtons()[skinTabIdx] : nullptr;
+    if (unlocked) {
+        if (auto* button = zevBtn.Get())
+            subscriptions += button->onClick.Subscribe([this] { SelectChar(SkinCharName::Zev, false); });
+        if (auto* button = zidudiBtn.Get())
+            subscriptions += button->onClick.Subscribe([this] { SelectChar(SkinCharName::Zidudi, false); });
+        if (auto* tab = skinTab.Get()) {
+            tab->Init(owner);
+            subscriptions += tab->onSkinChanged.Subscribe([this] { OnSkinChanged(); });
+        }
+        SelectChar(selectSkinTab.value_or(SkinCharName::Zev), true);
+        TutorialActionEvent::AddOneHandler(gameObject(), Action(selectZevAction),
+                                           [this] { SelectChar(SkinCharName::Zev, false); });
+    } else if (skinTabButton) {
+        // A locked toggle takes no taps; a cover over it answers them.
+        auto* cover = Platform::GameObject::Create("LockedCover", &skinTabButton->transform(), Platform::TransformKind::rect);
+        auto& rect = static_cast<Platform::RectTransform&>(cover->transform());
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetSizeDelta({0, 0});
+        cover->AddComponent<Platform::Image>()->color = {1, 1, 1, 0};
+        subscriptions += cover->AddComponent<Core::Components::Basic::Btn>()->onClick.Subscribe([this] { ShowLockTooltip(); });
+        lockCover = cover;
+    }
+    if (skinTabButton) skinTabButton->SetInteractable(unlocked);
+    if (auto* tab = avatarTab.Get()) tab->Init(owner);
+    if (tabs) {
+        subscriptions += tabs->onTabSwitched.Subscribe([this](int index, View::Components::Tabs::Tab*) { OnTabSwitched(index); });
+        tabs->SwitchTo(!selectSkinTab && !unlocked ? avatarTabIdx : skinTabIdx);
+    }
+    TutorialActionEvent::AddOneHandler(gameObject(), Action(closeScreenAction), [this] { HideAndClose(); });
+    Initialized();
+    return *this;
+}
+
+Platform::SkeletonGraphic* WardrobeScreen::MakePreview(SkinCharName charName, Platform::RectTransform* at,
+                                                       WardrobeCharAnimator* animator) {
+    if (!at) return nullptr;
+    const World::Hotel::Skins::SkinChar* sc = Skins::instance()->GetSkinChar(charName);
+    if (!sc || !sc->skeletonDataAsset) return nullptr;
+    auto* figure = Platform::GameObject::Create(sc->name + "Skeleton", at);
+    figure->transform().SetLocalScale({previewScale, previewScale, 1});
+    auto* graphic = figure->AddComponent<Platform::SkeletonGraphic>(sc->skeletonDataAsset);
+    // It draws with the screen's canvas, after what lies behind it in the screen.
+    if (const Platform::Canvas* canvas = NearestCanvas(*at)) {
+        graphic->sortingLayer = canvas->renderLayer();
+        graphic->sortingOrder = canvas->renderOrder();
+    }
+    if (animator) animator->Begin(*graphic);
+    return graphic;
+}
+
+Platform::Task<void> WardrobeScreen::InitSkin(SkinCharName charName, Platform::Ref<Platform::SkeletonGraphic> graphic) {
+    if (!app || !app->activeSkins || !graphic) co_return;
+    auto& set = app->activeSkins->Get(charName);
+    const Platform::CancellationToken token = gameObject().DestroyToken();
+    co_await set.UpdateMaterial();
+    if (token.IsCancellationRequested() || !graphic) co_return;
+    set.ApplySkin(*graphic);
+}
+
+Platform::Color WardrobeScreen::TintOf(SkinCharName charName) const {
+    if (charName == active) return Platform::Color::white();
+    return charName == SkinCharName::Zev ? inactiveZevColorTint : inactiveZidudiColorTint;
+}
+
+void WardrobeScreen::SelectChar(SkinCharName charName, bool initial) {
+    if (charName == active && !initial) return;
+    active = charName;
+    if (auto* tab = skinTab.Get())
+        if (const auto* sc = Skins::instance()->GetSkinChar(charName)) tab->FillSuitTiles(*sc);
+    charSwitchSeq.Kill();
+    charSwitchSeq = TweenKeeper::Sequence(gameObject());
+    auto& tweens = Platform::TweenManager::Main();
+    charSwitchSeq.Insert(0, tweens.To<Platform::Color>([this] { return zevTint; },
+                                                       [this](Platform::Color c) { zevTint = c; },
+                                                       TintOf(SkinCharName::Zev), charSwitchTime));
+    charSwitchSeq.Insert(0, tweens.To<Platform::Color>([this] { return zidudiTint; },
+                                                       [this](Platform::Color c) { zidudiTint = c; },
+                                                       TintOf(SkinCharName::Zidudi), charSwitchTime));
+}
+
+void WardrobeScreen::LateUpdate() {
+    // The figures are no interface graphics: they take the tint and the screen's fade here.
+    const float alpha = selfGroup ? selfGroup->alpha : 1.0f;
+    const auto apply = [alpha](Platform::SkeletonGraphic* graphic, Platform::Color tint) {
+        if (!graphic) return;
+        tint.a *= alpha;
+        graphic->skeleton().color = tint;
+    };
+    apply(zevGraphic.Get(), zevTint);
+    apply(zidudiGraphic.Get(), zidudiTint);
+}
+
+void WardrobeScreen::OnSkinChanged() {
+    WardrobeCharAnimator* animator = active == SkinCharName::Zidudi ? zidudiAnimator.Get() : zevAnimator.Get();
+    if (animator) animator->PlayPosingAnim();
+}
+
+void WardrobeScreen::OnTabSwitched(int tabIdx) {
+    if (tabIdx == avatarTabIdx)
+        Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(
+            static_cast<Model::GameEvents::Events::TutorialStartTriggerEvent::TriggerId>(avatarsOpenedTrigger));
+    avatarTabOpened = tabIdx == avatarTabIdx;
+    skinTabOpened = tabIdx == skinTabIdx;
+}
+
+void WardrobeScreen::HideAndClose(Done onComplete) {
+    const bool closing = IsFinishingOrFinished();
+    BasePopup::HideAndClose(std::move(onComplete));
+    if (closing || !app || (!skinTabOpened && !avatarTabOpened)) return;
+    Core::Commands::Main::ClearNewSkinsAndAvatarsCommand command(skinTabOpened, avatarTabOpened);
+    app->commands->ExecuteOrFail(command);
+}
+
+void WardrobeScreen::ShowLockTooltip() {
+    auto* anchor = lockCover ? dynamic_cast<Platform::RectTransform*>(&lockCover->transform()) : nullptr;
+    if (!anchor) return;
+    using namespace Core::UI::Pref::Tooltips;
+    FlexibleTooltipData data;
+    data.arrowDirection = TooltipArrowDirection::Bottom;
+    data.showArrow = true;
+    if (auto* tooltip = FlexibleTooltipWrapper::CreateIfNotShownAndCloseOthers<SimpleFlexibleTextTooltip>(*anchor, data))
+        tooltip->Init(Core::Nls::TextId::Tooltips_unlocksAtLevel.GetText(Core::Constants::wardrobeSkinsLevelCond.levelId),
+                      lockTooltipSeconds)
+            .ShowTooltip();
+}
+
+void WardrobeScreen::PlayShow(Done done) {
+    ShowRaw();
+    Platform::Sequence sequence = TweenKeeper::Sequence(gameObject());
+    if (auto* group = selfGroup.Get()) {
+        group->alpha = 0;
+        sequence.Insert(0, FadeGroup(*group, 1, fadeDuration));
+    }
+    sequence.OnComplete(std::move(done));
+}
+
+void WardrobeScreen::PlayHide(Done done) {
+    Platform::Sequence sequence = TweenKeeper::Sequence(gameObject());
+    if (auto* group = selfGroup.Get()) sequence.Insert(0, FadeGroup(*group, 0, fadeDuration));
+    sequence.OnComplete(Guarded([this, done = std::move(done)] {
+        HideRaw();
+        done();
+    }));
+}
+
+void WardrobeScreen::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<WardrobeScreen>("WardrobeScreen")
+        .Extends<BasePopup>()
+        .Field("gemsPane", &WardrobeScreen::gemsPane)
+        .Field("coinsPane", &WardrobeScreen::coinsPane)
+        .Field("closeBtn", &WardrobeScreen::closeBtn)
+        .Field("tabView", &WardrobeScreen::tabView)
+        .Field("skinTab", &WardrobeScreen::skinTab)
+        .Field("avatarTab", &WardrobeScreen::avatarTab)
+        .Field("zevPreview", &WardrobeScreen::zevPreview)
+        .Field("zidudiPreview", &WardrobeScreen::zidudiPreview)
+        .Field("zevBtn", &WardrobeScreen::zevBtn)
+        .Field("zidudiBtn", &WardrobeScreen::zidudiBtn)
+        .Field("zevAnimator", &WardrobeScreen::zevAnimator)
+        .Field("zidudiAnimator", &WardrobeScreen::zidudiAnimator)
+        .Field("inactiveZevColorTint", &WardrobeScreen::inactiveZevColorTint)
+        .Field("inactiveZidudiColorTint", &WardrobeScreen::inactiveZidudiColorTint)
+        .Field("skinNewPane", &WardrobeScreen::skinNewPane)
+        .Field("avatarNewPane", &WardrobeScreen::avatarNewPane)
+        .Field("selfGroup", &WardrobeScreen::selfGroup);
+}
+
+}  // namespace View::Screen::Wardrobe
