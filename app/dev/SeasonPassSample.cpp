@@ -46,9 +46,18 @@ void SetUp(SeasonPassPreviewCtl& ctl, const std::string& state, int64_t now) {
 
 }  // namespace
 
-bool IsSeasonPassSample(const std::string& path) { return path.starts_with("SeasonPass/") && path.find("/SeasonPass") != std::string::npos; }
+bool IsSeasonPassScreenSample(const std::string& path) {
+    static const char* const views[] = {"SeasonPassScreen", "SeasonPassLevelColumn", "SeasonPassGoldScreen",
+                                        "SeasonPassDiscountPopup", "SeasonPassDoubleWinPopup", "SeasonPassOfferPopup",
+                                        "SeasonPassPurchaseDoneScreen"};
+    if (!path.starts_with("SeasonPass/")) return false;
+    const std::string view = path.substr(path.rfind('/') + 1);
+    for (const char* v : views)
+        if (view == v) return true;
+    return false;
+}
 
-int OpenSeasonPassSample(const std::string& path, const std::string& state, OffscreenFrames& frames) {
+int OpenSeasonPassScreenSample(const std::string& path, const std::string& state, OffscreenFrames& frames) {
     if (!state.empty() && state != "progress" && state != "ticket" && state != "safe") {
         std::fprintf(stderr, "hotel-dev: ui render: the season pass's states are progress, ticket, safe\n");
         return 2;

@@ -11,8 +11,9 @@ namespace Dev {
 
 class OffscreenFrames;
 
-bool IsSeasonPassSample(const std::string& path);
+// The season pass screen, its level column, the golden ticket's screens and the offer popups.
+bool IsSeasonPassScreenSample(const std::string& path);
 // 2 for an unknown state or view.
-int OpenSeasonPassSample(const std::string& path, const std::string& state, OffscreenFrames& frames);
+int OpenSeasonPassScreenSample(const std::string& path, const std::string& state, OffscreenFrames& frames);
 
 }  // namespace Dev

@@ -223,8 +223,8 @@ int Render(const Options& options) {
     RegisterPaneShowcase(registry);
     View::Popups::RegisterSystemPopups();
 
-    if (options.open && IsSeasonPassSample(options.path)) {
-        if (int failed = OpenSeasonPassSample(options.path, options.state, frames)) return failed;
+    if (options.open && IsSeasonPassScreenSample(options.path)) {
+        if (int failed = OpenSeasonPassScreenSample(options.path, options.state, frames)) return failed;
         frames.Run(options.frames);
         if (frames.Write(options.out, options.drawList) != 0) return 1;
         Platform::FrameLoop::Reset();
