@@ -16,6 +16,7 @@
 #include "dev/SeasonPassSample.h"
 #include "dev/UpgradePopupSamples.h"
 #include "dev/LevelWinSample.h"
+#include "dev/SeasonPassSamples.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
 #include "dev/TooltipShowcase.h"
@@ -272,7 +273,9 @@ int Render(const Options& options) {
             if (failed) return failed;
             previewed = true;
         }
-        if (options.open) {
+        if (int shown = OpenSeasonPassSample(root, options.path, options.state, frames); shown >= 0) {
+            if (shown) return shown;
+        } else if (options.open) {
             if (int failed = OpenLevelWinSample(root, options.state, frames)) {
                 if (failed == 2 && options.state.empty())
                     std::fprintf(stderr, "hotel-dev: ui render: %s is not a popup; --open is for popups\n",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "events/EventsHappenings.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/core/files/OneBooleanFile.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/events/GameEvents.h"
 
 using Core::AppModule::Happenings::SeasonPass::SeasonPassAssetsState;
@@ -405,6 +408,60 @@ TEST_F(SeasonPassCtlTest, APackWhoseProductNoPassKnowsIsKept) {
     EXPECT_EQ(Routine(), Shown{});
     EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::seasonPassOfferPack), 1);
     EXPECT_TRUE(log.Contains("no running season pass knows its product"));
+}
+
+}  // namespace
+}  // namespace EventsTest
+
+namespace EventsTest {
+namespace {
+
+using Core::AppModule::Happenings::SeasonPass::SeasonPassesAssetProvider;
+
+TEST_F(SeasonPassCtlTest, TheSkinProviderHoldsOneSkinAndNeverReleasesALoadUnderWay) {
+    SeasonPassesAssetProvider provider(Loader());
+    const auto lines = [this] {
+        std::vector<std::string> states;
+        for (const auto& entry : log.Entries())
+            if (entry.tag == "SeasonPassesAssetProvider") states.push_back(entry.message);
+        return states;
+    };
+    provider.LoadAssets(SeasonPassSkin::halloween, false).Forget();
+    ASSERT_TRUE(provider.IsSkinLoaded(SeasonPassSkin::halloween));
+    log.Clear();
+    // The same skin again: nothing happens.
+    provider.LoadAssets(SeasonPassSkin::halloween, false).Forget();
+    EXPECT_EQ(lines(), std::vector<std::string>{});
+    provider.LoadAssets(SeasonPassSkin::cabaret, false).Forget();
+    EXPECT_EQ(lines(), (std::vector<std::string>{"State changed: loaded -> unloaded. Skin - halloween",
+                                                 "State changed: unloaded -> loading. Skin - cabaret",
+                                                 "State changed: loading -> loaded. Skin - cabaret"}));
+    EXPECT_EQ(provider.seasonPassSkinConfig()->screenTemplate, "SeasonPass/cabaret/SeasonPassScreen");
+
+    provider.TryUnloadAssets();
+    provider.LoadAssets(SeasonPassSkin::halloween, true).Forget();
+    provider.TryUnloadAssets();
+    EXPECT_TRUE(provider.IsSkinLoading(SeasonPassSkin::halloween));
+    pump.RunUntil([&] { return provider.IsSkinLoaded(SeasonPassSkin::halloween); }, 60);
+    EXPECT_TRUE(provider.IsSkinLoaded(SeasonPassSkin::halloween));
+    EXPECT_EQ(provider.seasonPassSkinConfig()->screenTemplate, "SeasonPass/halloween/SeasonPassScreen");
+}
+
+TEST(SeasonPassSkinConfigTest, TheConfigurationNamesEveryTemplate) {
+    using Core::AppModule::Happenings::SeasonPass::SeasonPassSkinConfig;
+    EXPECT_THROW(SeasonPassSkinConfig::FromJson("[]"), Core::Utils::ArgumentError);
+    EXPECT_THROW(SeasonPassSkinConfig::FromJson(R"({"screenTemplate":"a"})"), Core::Utils::ArgumentError);
+    // The shipped configurations of both skins are complete.
+    for (const auto skin : Model::Happenings::seasonPassSkinsWithArt) {
+        const auto key = Core::AppModule::Happenings::SeasonPass::SkinConfigPath(skin);
+        ASSERT_TRUE(key);
+        std::ifstream file(std::string(HOTEL_CONTENT_DIR) + "/assets/" + *key);
+        ASSERT_TRUE(file) << *key;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto config = SeasonPassSkinConfig::FromJson(text);
+        EXPECT_EQ(config.startScreenTemplate.find("SeasonPass/"), 0u) << *key;
+    }
+    EXPECT_FALSE(Core::AppModule::Happenings::SeasonPass::SkinConfigPath(SeasonPassSkin::none));
 }
 
 }  // namespace
