@@ -399,7 +399,8 @@ def reward_look(name, base, p, gold, kind, active=False):
                 [text(38, WHITE if not gold else BROWN_TEXT, value="x1", numbers=True)]),
         ]),
         obj("Ready", stretch(), [], [
-            obj("Label", at((0.5, 0), (0.5, 0.5), (196, 52), (0, -8)),
+            # Under the free row's card, above the gold row's: clear of the level numbers between.
+            obj("Label", at((0.5, 1), (0.5, 0.5), (196, 52), (0, 8)) if gold else at((0.5, 0), (0.5, 0.5), (196, 52), (0, -8)),
                 [image(sprite("pill"), sliced=28, color=hex_color("#52B043"))],
                 [obj("Text", stretch((-20, -8)), [text(28, WHITE, key="Universal.collect")])]),
         ], active=False),
