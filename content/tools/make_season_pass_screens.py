@@ -461,7 +461,7 @@ def level_column(skin):
 
 def golden_safe(base):
     return obj("GoldenSafe", at((0, 0.5), (0, 0.5), (SAFE_W, ROAD_H)), [
-        {"type": "SeasonPassGoldenSafe", "selfBtn": ref(base + "/Safe"), "collectBtn": ref(base + "/Collect"),
+        {"type": "SeasonPassGoldenSafe", "selfBtn": ref(base + "/Safe"), "collectBtn": ref(base + "/Ready/Collect"),
          "title": ref(base + "/Title"), "lockedDescription": ref(base + "/Locked/Description"),
          "unlockedDescription": ref(base + "/Unlocked/Description"), "lockedState": ref(base + "/Locked"),
          "unlockedState": ref(base + "/Unlocked"), "readyForCollectState": ref(base + "/Ready"),
@@ -485,12 +485,12 @@ def golden_safe(base):
         ], active=False),
         obj("Ready", stretch(), [], [
             obj("Glow", at((0.5, 0.5), (0.5, 0.5), (330, 330), (0, 70)), [image(sprite("glow"))]),
+            label_button("Collect", base + "/Ready/Collect", at((0.5, 0), (0.5, 0), (300, 84), (0, 24)),
+                         "Universal.collect", "ui_button_primary"),
         ], active=False),
         obj("Collected", at((0.5, 0.5), (0.5, 0.5), (230, 230), (0, 70)), [image(sprite("safe_open"))], [
             obj("Check", at((1, 0), (0.5, 0.5), (80, 80), (-20, 20)), [image(sprite("check"))]),
         ], active=False),
-        label_button("Collect", base + "/Collect", at((0.5, 0), (0.5, 0), (300, 84), (0, 24)), "Universal.collect",
-                     "ui_button_primary"),
     ])
 
 

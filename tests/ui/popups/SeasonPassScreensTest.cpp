@@ -36,6 +36,7 @@
 #include "ui/popups/seasonpass/offers/SeasonPassDiscountPopup.h"
 #include "ui/popups/seasonpass/offers/SeasonPassDoubleWinPopup.h"
 #include "ui/popups/seasonpass/offers/SeasonPassOfferPopup.h"
+#include "ui/popups/seasonpass/road/SeasonPassGoldenSafe.h"
 #include "ui/popups/seasonpass/road/SeasonPassLevelColumn.h"
 #include "ui/popups/seasonpass/road/SeasonPassReward.h"
 #include "ui/popups/seasonpass/road/SeasonPassRewardState.h"
@@ -261,6 +262,45 @@ TEST_F(SeasonPassScreensTest, BuyingTheNextLevelNeedsTheGemsAndTheTicketAtTheTop
     screen.TryBuyNextLevel();
     EXPECT_EQ(live().level(), 20);
     EXPECT_EQ(Amount(PlayerItemId::gem), 10 - PassState::GetNextLevelGemPrice(3)) << "the top level without the ticket";
+}
+
+TEST_F(SeasonPassScreensTest, TheGoldenSafeOpensOnlyForTheTicketAtTheEndOfTheRoadAndOnce) {
+    using Safe = View::Popups::SeasonPass::RewardRoad::SeasonPassGoldenSafe;
+    At(0, 0);
+    ctl->snapshot = live();
+    SeasonPassScreen& screen = OpenScreen();
+    pump.Frames(20);
+    Safe& safe = *screen.goldenSafe.Get();
+    struct Case {
+        const char* what;
+        int32_t level, tokens;
+        bool ticket, collected;
+        Safe::State state;
+    };
+    const Case cases[] = {
+        {"without the ticket, however many tokens", 20, 60, false, false, Safe::State::locked},
+        {"with the ticket, short of the goal", 20, 59, true, false, Safe::State::unlocked},
+        {"with the ticket, below the top level", 12, 0, true, false, Safe::State::unlocked},
+        {"with the ticket at the goal", 20, 60, true, false, Safe::State::readyForCollect},
+        {"collected", 20, 60, true, true, Safe::State::collected},
+    };
+    for (const Case& c : cases) {
+        At(c.level, c.tokens, c.ticket);
+        live().values.goldenSafeCollected = c.collected;
+        EXPECT_EQ(safe.state(), c.state) << c.what;
+    }
+    // Ready: its collect shows the safe's rewards and collects them; then it does nothing.
+    At(20, 60, true);
+    live().values.goldenSafeCollected = false;
+    safe.UpdateState();
+    Tap(safe.collectBtn.Get());
+    pump.Frames(10);
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0], pass().goldenSafe.rewards);
+    EXPECT_EQ(safe.state(), Safe::State::collected);
+    Tap(safe.collectBtn.Get());
+    pump.Frames(10);
+    EXPECT_EQ(gifts.size(), 1u);
 }
 
 // ---------------------------------------------------------------- the progress animation
