@@ -16,6 +16,7 @@
 #include "dev/GiftScreenSample.h"
 #include "dev/GoldKittySamples.h"
 #include "dev/LevelPopupSamples.h"
+#include "dev/SeasonPassSample.h"
 #include "dev/UpgradePopupSamples.h"
 #include "dev/LevelWinSample.h"
 #include "dev/SeasonPassSamples.h"
@@ -227,6 +228,14 @@ int Render(const Options& options) {
     RegisterPaneShowcase(registry);
     View::Popups::RegisterSystemPopups();
 
+    if (options.open && IsSeasonPassScreenSample(options.path)) {
+        if (int failed = OpenSeasonPassScreenSample(options.path, options.state, frames)) return failed;
+        frames.Run(options.frames);
+        if (frames.Write(options.out, options.drawList) != 0) return 1;
+        Platform::FrameLoop::Reset();
+        Platform::Text::SetLocalizer(nullptr);
+        return 0;
+    }
     const bool isFile = options.path.ends_with(".json");
     std::shared_ptr<const Platform::SceneFile> file = isFile
         ? std::make_shared<const Platform::SceneFile>(Platform::SceneFile::Load(options.path))

@@ -1,0 +1,24 @@
+#pragma once
+// The countdowns of the season's time windows: the short text of the time left to the
+// window's end ("1h", "2d 5h"), empty once it has passed. The discount and the double
+// win run for two days from their start; the offer from the pass's start plus the
+// promo's delay and duration.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Model::Happenings {
+class HappeningMeta;
+}
+
+namespace View::Popups::SeasonPass {
+
+inline constexpr int64_t windowMillis = 2LL * 24 * 3600 * 1000;
+
+// Both in Unix milliseconds.
+std::string CountdownText(int64_t endMillis, int64_t nowMillis);
+// None without a pass, a season-pass section or a promo.
+std::optional<int64_t> OfferEndMillis(const Model::Happenings::HappeningMeta* meta);
+
+}  // namespace View::Popups::SeasonPass

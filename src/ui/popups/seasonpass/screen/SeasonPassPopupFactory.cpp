@@ -1,0 +1,174 @@
+#include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
+
+#include <stdexcept>
+
+#include "common/App.h"
+#include "common/Main.h"
+#include "data/player/happenings/HappeningMeta.h"
+#include "events/seasonpass/SeasonPassCtl.h"
+#include "events/seasonpass/SeasonPassViews.h"
+#include "foundation/core/ServerTime.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/UITemplates.h"
+#include "services/analytics/ClickContext.h"
+#include "services/analytics/StatsModule.h"
+#include "ui/framework/popups/PopupWrapper.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/tasks/UITaskTools.h"
+#include "ui/framework/templates/Templates.h"
+#include "ui/popups/seasonpass/SeasonPassSetup.h"
+#include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
+#include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
+#include "ui/popups/seasonpass/offers/SeasonPassDiscountPopup.h"
+#include "ui/popups/seasonpass/offers/SeasonPassDoubleWinPopup.h"
+#include "ui/popups/seasonpass/offers/SeasonPassOfferPopup.h"
+#include "ui/popups/seasonpass/road/SeasonPassLevelColumn.h"
+#include "ui/popups/seasonpass/screen/SeasonPassScreen.h"
+#include "ui/popups/seasonpass/screen/SeasonPassScreens.h"
+
+namespace View::Popups::SeasonPass {
+namespace {
+
+using Core::AppModule::Happenings::SeasonPass::SeasonPassSkinConfig;
+
+const SeasonPassSkinConfig* LoadedSkin(const SeasonPassPopupFactory::Ctl& ctl) {
+    return ctl.ah() && ctl.ah()->meta ? ctl.skinConfig() : nullptr;
+}
+
+}  // namespace
+
+void SeasonPassPopupFactory::ReportClick(const std::string& cause, bool goldTicket) const {
+    if (!app.stats || !goldTicket) return;
+    Core::Managers::Analytics::ClickContext context;
+    context.cause = cause;
+    if (const auto& ah = ctl.ah(); ah && ah->meta && ah->meta->seasonPass)
+        context.SetSeasonPassId(Model::Happenings::ToString(ah->meta->seasonPass->skin), std::to_string(ah->meta->id));
+    app.stats->OnClick(Core::Managers::Analytics::ButtonId::seasonPassGoldTicketClick, context, 1);
+}
+
+SeasonPassScreen* SeasonPassPopupFactory::CreateScreen() {
+    const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
+    if (!skin) return nullptr;
+    RegisterSeasonPassScreens();
+    auto& screen = Core::UI::Templates::Create<SeasonPassScreen>(skin->screenTemplate);
+    // The factory lives as long as the controller's views hold it.
+    return &screen.Init(app, ctl, shared_from_this());
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateGoldScreen(const std::string& cause) {
+    const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
+    if (!skin) return nullptr;
+    RegisterSeasonPassScreens();
+    ReportClick(cause, true);
+    auto& screen = Core::UI::Templates::Create<SeasonPassGoldScreen>(skin->goldScreenTemplate);
+    return screen.Init(app, ctl, shared_from_this()).task();
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateDiscountPopup(const std::string& cause) {
+    const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
+    if (!skin) return nullptr;
+    RegisterSeasonPassScreens();
+    ReportClick(cause, true);
+    auto& popup = Core::UI::Pref::PopupWrapper::Create<SeasonPassDiscountPopup>(skin->discountPopupTemplate);
+    return popup.Init(app, ctl, shared_from_this()).task();
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateDoubleWinPopup(const std::string&) {
+    const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
+    if (!skin) return nullptr;
+    RegisterSeasonPassScreens();
+    auto& popup = Core::UI::Templates::Create<SeasonPassDoubleWinPopup>(skin->doubleWinPopupTemplate);
+    return popup.Init(app, ctl).task();
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateOfferScreen(bool) {
+    const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
+    if (!skin) return nullptr;
+    RegisterSeasonPassScreens();
+    auto& popup = Core::UI::Pref::PopupWrapper::Create<SeasonPassOfferPopup>(skin->offerPopupTemplate);
+    return popup.Init(app, ctl, shared_from_this()).task();
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreatePurchaseDoneScreen() {
+    const SeasonPassSkinConfig* skin = ctl.skinConfig();
+    RegisterSeasonPassScreens();
+    auto& popup = Core::UI::Pref::PopupWrapper::Create<SeasonPassPurchaseDoneScreen>(
+        skin ? skin->purchaseDoneScreenTemplate : std::string(SeasonPassPurchaseDoneScreen::useTemplate.path));
+    return popup.Init(app).task();
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateGoldenTicketOffer(const std::string& cause) {
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixSeconds();
+    return ctl.IsDiscountActive(now) ? CreateDiscountPopup(cause) : CreateGoldScreen(cause);
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateGoldScreenTutorial() const {
+    return parts.createGoldScreenTutorial ? parts.createGoldScreenTutorial() : nullptr;
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateSeasonPassInfoTokenScreen() const {
+    return parts.createInfoTokenScreen ? parts.createInfoTokenScreen() : nullptr;
+}
+
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateGift(std::vector<Model::Rewards::Reward> rewards,
+                                                        std::function<void()> onClaimed) const {
+    return parts.createGift ? parts.createGift(std::move(rewards), std::move(onClaimed)) : nullptr;
+}
+
+RewardRoad::SeasonPassLevelColumn& SeasonPassPopupFactory::CreateSeasonPassLevelColumn(Platform::RectTransform& parent) {
+    const SeasonPassSkinConfig* skin = ctl.skinConfig();
+    if (!skin) throw std::logic_error("No season pass skin is loaded for its level column");
+    RegisterSeasonPassScreens();
+    Platform::GameObject& made = Platform::UITemplates::Instantiate(skin->levelColumnTemplate, &parent);
+    made.SetName(Core::UI::Templates::WithoutClone(made.name()));
+    auto* column = made.GetComponent<RewardRoad::SeasonPassLevelColumn>();
+    if (!column) throw std::logic_error("the template " + skin->levelColumnTemplate + " has no SeasonPassLevelColumn");
+    return *column;
+}
+
+namespace {
+
+Platform::Task<void> QueueAndWait(Core::App& app, Core::UI::UITaskPtr task) {
+    if (!task || !app.main()) co_return;
+    Platform::Task<void> ended = Core::UI::UITaskTools::ToTaskOnEndQueue(task);
+    app.main()->taskManager().Enqueue(task);
+    co_await std::move(ended);
+}
+
+}  // namespace
+
+void FillSeasonPassScreenViews(std::shared_ptr<SeasonPassPopupFactory> factory,
+                               Core::AppModule::Happenings::SeasonPass::SeasonPassViews& views) {
+    // The views hold the factory for as long as the controller keeps them.
+    const auto queue = [factory](auto make) -> Platform::Task<void> { return QueueAndWait(factory->app, make(*factory)); };
+    views.showScreen = [queue](bool) {
+        return queue([](SeasonPassPopupFactory& f) -> Core::UI::UITaskPtr {
+            SeasonPassScreen* screen = f.CreateScreen();
+            return screen ? screen->task() : nullptr;
+        });
+    };
+    views.showDiscountPopup = [queue](const std::string& cause) {
+        return queue([cause](SeasonPassPopupFactory& f) { return f.CreateDiscountPopup(cause); });
+    };
+    views.showDoubleWinPopup = [queue](const std::string& cause) {
+        return queue([cause](SeasonPassPopupFactory& f) { return f.CreateDoubleWinPopup(cause); });
+    };
+    views.showOfferScreen = [queue](bool automatic) {
+        return queue([automatic](SeasonPassPopupFactory& f) { return f.CreateOfferScreen(automatic); });
+    };
+    views.showPurchaseDone = [queue] {
+        return queue([](SeasonPassPopupFactory& f) { return f.CreatePurchaseDoneScreen(); });
+    };
+}
+
+void AddSeasonPassScreenViews(Core::App& app, Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                              Core::AppModule::Happenings::SeasonPass::SeasonPassViews& views, SeasonPassScreenParts parts) {
+    if (!parts.createGoldScreenTutorial)
+        parts.createGoldScreenTutorial = [&app, &ctl] { return View::Popups::CreateSeasonPassTutorialScreen(app, ctl); };
+    if (!parts.createInfoTokenScreen)
+        parts.createInfoTokenScreen = [&app, &ctl] { return View::Popups::CreateSeasonPassInfoTokenScreen(app, ctl); };
+    FillSeasonPassScreenViews(std::make_shared<SeasonPassPopupFactory>(app, ctl, std::move(parts)), views);
+}
+
+}  // namespace View::Popups::SeasonPass
