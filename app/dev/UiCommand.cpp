@@ -15,6 +15,7 @@
 #include "dev/LevelWinSample.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
+#include "dev/RewardPopupSamples.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
 #include "foundation/core/log/Errors.h"
@@ -120,9 +121,10 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto& [type, sample] : LevelPopupSamples())
-            all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
-                                                                              const std::string&) { init(p, state); }});
+        for (const auto* more : {&LevelPopupSamples(), &RewardPopupSamples()})
+            for (const auto& [type, sample] : *more)
+                all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p, const std::string& state,
+                                                                                  const std::string&) { init(p, state); }});
         return all;
     }();
     return withLevelPopups;

@@ -22,6 +22,7 @@
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/adreel/AdvReelPopups.h"
 
 namespace View::Popups {
 namespace {
@@ -55,6 +56,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterLevelNoticePopups(registry);
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
+    AdvReel::RegisterAdvReelPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }

@@ -1,0 +1,16 @@
+#pragma once
+// How ui render fills the ad reel and the achievement book: over a sample player in
+// hotel 2 with a reel under way and achievements at every step, each in its states:
+//   hotel-dev ui render Popups/AdvReelPopup --open --state cooldown --lang ru --out x.png
+
+#include <map>
+#include <string>
+
+#include "dev/LevelPopupSamples.h"
+
+namespace Dev {
+
+// By the popup's kind, in the level road's samples' form.
+const std::map<std::string, LevelPopupSample>& RewardPopupSamples();
+
+}  // namespace Dev
