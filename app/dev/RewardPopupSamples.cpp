@@ -1,17 +1,21 @@
 #include "dev/RewardPopupSamples.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
+#include "data/tables/AchievementMeta.h"
 #include "data/tables/DesignTables.h"
 #include "foundation/core/ServerTime.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/ads/AdsProvider.h"
 #include "services/ads/AdsService.h"
+#include "services/achievements/AchievementsModule.h"
+#include "ui/popups/achievements/AchievementBookPopup.h"
 #include "ui/popups/adreel/AdvReelPopup.h"
 
 namespace Dev {
@@ -61,6 +65,7 @@ Core::App& SampleApp() {
         auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(made);
         made->shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(proxy, made->playerProxy);
         made->commands = std::make_shared<Core::Commands::CommandsModule>(proxy);
+        made->achievementModule = std::make_shared<Core::AppModule::AchievementModule::AchievementsModule>(proxy);
         made->adsService =
             std::make_shared<Core::AppModule::AdsService>(std::make_shared<ReadyAdverts>(), proxy, std::make_shared<QuietHost>());
         return made;
@@ -97,11 +102,36 @@ void AdvReel(Core::UI::Pref::WrappedPopup& popup, const std::string& state) {
     static_cast<View::Popups::AdvReel::AdvReelPopup&>(popup).Init(app, {}, ReelSlots());
 }
 
+// Achievements at every step: rewards ready, under way, some stages or all done; the
+// state "progress" leaves out the ready ones (they sort first), "done" shows every
+// achievement finished.
+void AchievementBook(Core::UI::Pref::WrappedPopup& popup, const std::string& state) {
+    Core::App& app = SampleApp();
+    auto& records = app.player()->achievements;
+    int32_t n = 0;
+    for (auto id : records.GetAllPlayerAchievementIds()) {
+        auto* a = records.GetPlayerAchievement(id);
+        if (!a->IsVisuallyAvailable(app)) continue;
+        const auto* meta = a->achievementMeta;
+        int32_t step = n++ % 6;
+        if (state == "progress" && (step == 0 || step == 4)) step = 2;
+        if (state == "done") step = 5;
+        a->stage = meta->FirstStage();
+        a->progress = 0;
+        if (step == 1 || step == 4) a->stage = std::min(meta->LastStage(), meta->FirstStage() + 1);
+        if (step == 5) a->stage = meta->LastStage() + 1;
+        const int32_t goal = a->nextGoal();
+        a->progress = step == 0 || step == 4 ? goal : step == 5 ? goal : goal * (step + 1) / 7;
+    }
+    static_cast<View::Popups::AchievementBook::AchievementBookPopup&>(popup).Init(app);
+}
+
 }  // namespace
 
 const std::map<std::string, LevelPopupSample>& RewardPopupSamples() {
     static const std::map<std::string, LevelPopupSample> samples = {
         {"AdvReelPopup", {{"current", "start", "cooldown", "finished"}, AdvReel}},
+        {"AchievementBookPopup", {{"mixed", "progress", "done"}, AchievementBook}},
     };
     return samples;
 }

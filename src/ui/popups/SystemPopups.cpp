@@ -22,6 +22,7 @@
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/achievements/AchievementPopups.h"
 #include "ui/popups/adreel/AdvReelPopups.h"
 
 namespace View::Popups {
@@ -57,6 +58,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterUpgradePopups(registry);
     RegisterAdvertPopups(registry);
     AdvReel::RegisterAdvReelPopups(registry);
+    AchievementBook::RegisterAchievementPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }
