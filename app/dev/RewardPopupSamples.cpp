@@ -15,7 +15,9 @@
 #include "services/ads/AdsProvider.h"
 #include "services/ads/AdsService.h"
 #include "services/achievements/AchievementsModule.h"
+#include "platform/scene/SceneFile.h"
 #include "ui/popups/achievements/AchievementBookPopup.h"
+#include "ui/popups/achievements/AchievementNotification.h"
 #include "ui/popups/adreel/AdvReelPopup.h"
 
 namespace Dev {
@@ -134,6 +136,18 @@ const std::map<std::string, LevelPopupSample>& RewardPopupSamples() {
         {"AchievementBookPopup", {{"mixed", "progress", "done"}, AchievementBook}},
     };
     return samples;
+}
+
+Core::UI::Pref::WrappedNotification* StartSampleNotification(const Platform::SceneFile& file) {
+    bool banner = false;
+    for (const auto& component : file.objects.front().components) banner |= component.type == "AchievementNotification";
+    if (!banner) return nullptr;
+    Model::GameData::DesignTables::Init();
+    auto& notification = static_cast<View::Popups::AchievementBook::AchievementNotification&>(
+        Core::UI::Pref::NotificationWrapper::InstantiateAndWire(file));
+    notification.Init(Model::AchievementsModel::AchievementId::cleanWork, 2, 60);
+    notification.StartTask();
+    return &notification;
 }
 
 }  // namespace Dev

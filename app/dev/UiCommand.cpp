@@ -31,6 +31,7 @@
 #include "platform/ui/UITemplates.h"
 #include "scene/SceneTemplates.h"
 #include "ui/framework/WidgetComponents.h"
+#include "ui/framework/popups/NotificationWrapper.h"
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
@@ -226,6 +227,10 @@ int Render(const Options& options) {
     std::string popupType;
     if (file->objects.size() == 1 && IsWrappedPopup(*file, popupType)) {
         if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
+    } else if (auto* banner = file->objects.size() == 1 ? StartSampleNotification(*file) : nullptr) {
+        bool shown = false;
+        auto subscription = banner->onShown.Subscribe([&] { shown = true; });
+        for (int frame = 0; !shown && frame < 30 * 10; ++frame) frames.Run(1);
     } else {
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
         bool previewed = false;
