@@ -272,7 +272,9 @@ void AdvReelPopup::UpdateSlider(bool init) {
 }
 
 void AdvReelPopup::FillSlider() {
-    const auto [position, step] = GetNewSliderPosition(currentSlotId());
+    // Named copies: clang 14 cannot capture a structured binding.
+    const auto next = GetNewSliderPosition(currentSlotId());
+    const float position = next.first, step = next.second;
     const Platform::Ref<AdvReelPopup> self(this);
     auto done = [self, position, step] {
         AdvReelPopup* popup = self.Get();
