@@ -32,7 +32,7 @@ WOOD_DARK = "#7E4E22"
 
 SLOTS = 20
 SPACING = 200          # between two slots' centres; the popup reads it from the first two
-FIRST_SLOT_X = 860     # the first slot's centre from the strip's left end
+FIRST_SLOT_X = 880     # the first slot's centre from the strip's left end, its glow inside the window
 SLIDER_STEP = 0.0488
 SLIDER_FIRST = 0.038
 SLIDER_WIDTH = SPACING / SLIDER_STEP
