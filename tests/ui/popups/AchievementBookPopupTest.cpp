@@ -231,10 +231,14 @@ TEST_F(AchievementBookTest, TheCollectsInputGateIsGivenBackWhenTheBookGoesDuring
     app.flyHub.reset();
 }
 
-TEST_F(AchievementBookTest, InspectReportsTheAchievementAndClosesTheBook) {
+TEST_F(AchievementBookTest, InspectReportsTheAchievementAndClosesTheBookWhichTellsTheTutorial) {
     ASSERT_TRUE(threeStage);
     Put(*threeStage, 2, 0.5);
     const PlayerAchievement& a = Record(*threeStage);
+    using Model::GameEvents::Events::TutorialTriggerEvent;
+    std::vector<int32_t> triggered;
+    const auto heard = Model::GameEvents::GameEvents<TutorialTriggerEvent>::Add(
+        [&](const TutorialTriggerEvent& e) { triggered.push_back(static_cast<int32_t>(e.triggerId)); });
     AchievementBookPopup& book = OpenBook();
     TileOf(book, *threeStage).inspectBtn->Press();
     ASSERT_EQ(clicks->inspected.size(), 1u);
@@ -245,6 +249,8 @@ TEST_F(AchievementBookTest, InspectReportsTheAchievementAndClosesTheBook) {
     EXPECT_EQ(context.tier, 2);
     pump.Frames(20);
     EXPECT_TRUE(Open<AchievementBookPopup>().empty());
+    Model::GameEvents::GameEvents<TutorialTriggerEvent>::Remove(heard);
+    EXPECT_EQ(triggered, std::vector<int32_t>{AchievementBookPopup::achievementBookPopupClosedTrigger});
 }
 
 TEST_F(AchievementBookTest, TheTutorialsCollectTakesTheTopmostEntry) {
