@@ -5,8 +5,8 @@
 //
 // MANIFEST (content/art/sheet.json) lists every sprite key with its pivot (and
 // "aliases": other keys of the same picture); the files of the folder "sheets" beside
-// it (content/art/sheets/*.json) list more keys the same way, one file per area of the
-// art, and a key listed twice is an error; PNG_DIR
+// it (content/art/sheets/*.json) list more keys and aliases the same way, one file per
+// area of the art, and a key or alias listed twice is an error; PNG_DIR
 // holds KEY.png for each (made from content/art/sprites/KEY.svg). Writes
 // OUT_DIR/atlas-N.png, OUT_DIR/sheet.json and its prepared form sheet.json.bin. A key without its picture, or a
 // picture without its key, is an error, so the sheet always lists what the art holds.
@@ -77,6 +77,7 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
     const float pixelsPerUnit = manifest.value("pixelsPerUnit", 100.0f);
 
     nlohmann::json sprites = manifest.at("sprites");
+    nlohmann::json aliases = manifest.value("aliases", nlohmann::json::object());
     const fs::path moreDir = manifestFile.parent_path() / "sheets";
     if (fs::is_directory(moreDir)) {
         std::vector<fs::path> more;
@@ -92,6 +93,12 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
                 if (sprites.contains(key))
                     throw std::runtime_error("sprite \"" + key + "\" is listed twice (again in " + file.string() + ")");
                 sprites[key] = info;
+            }
+            const nlohmann::json moreAliases = moreSheet.value("aliases", nlohmann::json::object());
+            for (auto& [alias, key] : moreAliases.items()) {
+                if (aliases.contains(alias))
+                    throw std::runtime_error("alias \"" + alias + "\" is listed twice (again in " + file.string() + ")");
+                aliases[alias] = key;
             }
         }
     }
@@ -179,7 +186,6 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
                                    {"rect", {e.x, e.y, e.picture.width(), e.picture.height()}},
                                    {"pivot", {e.pivotX, e.pivotY}}};
     // Other keys for the same picture (an icon the code asks for by another name).
-    const auto aliases = manifest.value("aliases", nlohmann::json::object());
     for (auto& [alias, key] : aliases.items()) {
         std::string target = key.get<std::string>();
         if (!keys.contains(target)) throw std::runtime_error("alias \"" + alias + "\" names no sprite \"" + target + "\"");

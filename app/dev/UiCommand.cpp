@@ -22,6 +22,7 @@
 #include "dev/SeasonPassSamples.h"
 #include "dev/OffscreenFrames.h"
 #include "dev/PaneShowcase.h"
+#include "dev/RewardPopupSamples.h"
 #include "dev/TooltipShowcase.h"
 #include "dev/UiCheck.h"
 #include "dev/WardrobeSamples.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/UITemplates.h"
 #include "scene/SceneTemplates.h"
 #include "ui/framework/WidgetComponents.h"
+#include "ui/framework/popups/NotificationWrapper.h"
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
@@ -129,7 +131,8 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &ExtrasPopupSamples()})
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &ExtrasPopupSamples(),
+                                  &RewardPopupSamples()})
             for (const auto& [type, sample] : *more)
                 all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,
                                                                                   const std::string& state,
@@ -243,6 +246,10 @@ int Render(const Options& options) {
     std::string popupType;
     if (file->objects.size() == 1 && IsWrappedPopup(*file, popupType)) {
         if (int failed = OpenPopup(*file, popupType, options, frames)) return failed;
+    } else if (auto* banner = file->objects.size() == 1 ? StartSampleNotification(*file) : nullptr) {
+        bool shown = false;
+        auto subscription = banner->onShown.Subscribe([&] { shown = true; });
+        for (int frame = 0; !shown && frame < 30 * 10; ++frame) frames.Run(1);
     } else {
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
         bool previewed = false;

@@ -9,24 +9,13 @@
 
 #include "common/PlayerItemId.h"
 #include "data/player/bonuses/AdvReelBoosterInfo.h"
+#include "ui/popups/adreel/AdvReelSlotData.h"
 
 namespace Core::Utils {
 class Random;
 }
 
-namespace View::Popups::AdvReel {
-enum class AdvReelSlotType : int32_t { gems = 0, coins = 1, chest = 2 };
-}
-
 namespace Core::AppModule::Routines::Modules {
-
-struct AdvReelSlotData {
-    View::Popups::AdvReel::AdvReelSlotType type;
-    std::optional<int32_t> count;             // none for a chest
-    std::optional<AdvReelBoosterInfo> boosterInfo;  // a chest's only
-
-    bool operator==(const AdvReelSlotData&) const = default;
-};
 
 class AdvReelSlotDatas {
 public:

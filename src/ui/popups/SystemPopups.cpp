@@ -27,6 +27,8 @@
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/achievements/AchievementPopups.h"
+#include "ui/popups/adreel/AdvReelPopups.h"
 
 namespace View::Popups {
 namespace {
@@ -65,6 +67,8 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     Daily::RegisterDailyBonusPopups(registry);
     Settings::RegisterSettingsPopups(registry);
     RegisterSeasonPassPopups(registry);
+    AdvReel::RegisterAdvReelPopups(registry);
+    AchievementBook::RegisterAchievementPopups(registry);
 }
 
 void AppQuit::Set(std::function<void()> quit) { QuitAction() = std::move(quit); }

@@ -1,0 +1,323 @@
+// The ad reel popup over a real player and command module: the slots' looks from the
+// player's reel, an advert's reward given once, the chest's gift, the pause after a
+// chest and the end of the reel's window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LevelPopupsFixture.h"
+#include "data/player/bonuses/PlayerAdvReel.h"
+#include "foundation/texts/TextId.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "services/ads/AdsProvider.h"
+#include "services/ads/AdsService.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tasks/SimpleUITask.h"
+#include "ui/popups/adreel/AdvReelPopup.h"
+#include "ui/popups/adreel/AdvReelSlot.h"
+#include "ui/screens/fly/CoinImage.h"
+
+using namespace View::Popups::AdvReel;
+using Core::AppModule::Routines::Modules::AdvReelBoosterInfo;
+using Core::AppModule::Routines::Modules::AdvReelSlotData;
+using Model::Players::PlayerItemId;
+
+namespace {
+
+// A network with a video ready that answers when the test says.
+class HeldAdverts final : public Core::AppModule::AdsProviders::AdsProvider {
+public:
+    bool IsRewardedVideoPreloaded() const override { return ready; }
+    bool IsInterstitialVideoPreloaded() const override { return false; }
+    bool IsEnabled() const override { return true; }
+    void Init() override {}
+    void SetUserId(const std::string&) override {}
+    void PreLoadRewardedAd() override {}
+    bool ShowRewardedVideo(Core::AppModule::AdRewardType type, Core::AppModule::AdsProviders::AdResult onResult) override {
+        shownFor.push_back(type);
+        pending = std::move(onResult);
+        return true;
+    }
+    bool ShowInterstitialVideo(Core::AppModule::AdInterstitialType, Core::AppModule::AdsProviders::AdResult r) override {
+        if (r) r(false);
+        return false;
+    }
+    std::vector<std::string> AdmGetUnitsStatus() const override { return {}; }
+    void AdmRemovePreloaded() override {}
+    void AdmShowMediationDebugger() override {}
+    std::string Name() const override { return "HeldAdverts"; }
+
+    void Answer(bool rewarded) {
+        auto result = std::move(pending);
+        pending = nullptr;
+        if (result) result(rewarded);
+    }
+    bool ready = true;
+    std::vector<Core::AppModule::AdRewardType> shownFor;
+    Core::AppModule::AdsProviders::AdResult pending;
+};
+
+struct QuietHost final : Core::AppModule::AdsServiceHost {
+    void ShowCover() override {}
+    void HideCover() override {}
+    bool IsMusicEnabled() const override { return false; }
+    void EnableMusic(bool) override {}
+    bool HideAdsButtons() const override { return false; }
+};
+
+// The reel as its controller builds it: the chests at 4, 9 and 14.
+std::vector<AdvReelSlotData> Reel() {
+    auto gems = [](int32_t n) { return AdvReelSlotData{AdvReelSlotType::gems, n, std::nullopt}; };
+    auto coins = [](int32_t n) { return AdvReelSlotData{AdvReelSlotType::coins, n, std::nullopt}; };
+    auto chest = [](int32_t slot, PlayerItemId booster, int32_t count) {
+        return AdvReelSlotData{AdvReelSlotType::chest, std::nullopt, AdvReelBoosterInfo(slot, count, booster)};
+    };
+    return {gems(1),  coins(100), gems(1),  coins(150), chest(4, PlayerItemId::speedBooster, 2),
+            gems(1),  coins(200), gems(1),  coins(250), chest(9, PlayerItemId::timeBooster, 1),
+            gems(2),  coins(300), gems(2),  coins(350), chest(14, PlayerItemId::confetti, 3),
+            gems(2),  coins(400), gems(2),  coins(500), gems(5)};
+}
+
+class AdvReelPopupTest : public LevelPopupsTest {
+protected:
+    void SetUp() override {
+        LevelPopupsTest::SetUp();
+        adverts = std::make_shared<HeldAdverts>();
+        app.adsService = std::make_shared<Core::AppModule::AdsService>(
+            adverts, std::make_shared<Core::AppLifetime::AppProxyImpl>(&app), std::make_shared<QuietHost>());
+        reel().lastActivation = Ago(3600);
+    }
+    void TearDown() override {
+        for (auto* popup : Open<AdvReelPopup>()) popup->CloseRaw();
+        pump.Frames(5);
+        app.adsService.reset();
+        LevelPopupsTest::TearDown();
+    }
+
+    Model::Players::SubStates::PlayerAdvReel& reel() { return player().advReel; }
+    Core::Utils::DateTimeOffset Ago(int64_t seconds, int64_t millis = 0) const {
+        return Core::Utils::DateTimeOffset{(now - seconds) * 1000 - millis};
+    }
+    AdvReelPopup& OpenReel(AdvReelPopupHost host = {}) {
+        AdvReelPopup& popup = AdvReelPopup::Create();
+        popup.Init(app, std::move(host), Reel());
+        popup.StartTask();
+        pump.Frames(10);
+        return popup;
+    }
+    // The advert answered, then the slider's tween and the slot's animation played out.
+    void Watch(AdvReelPopup& popup, bool rewarded) {
+        popup.watchBtnText->Press();
+        adverts->Answer(rewarded);
+        pump.Frames(25);
+    }
+    static bool Shown(const Platform::Ref<Platform::GameObject>& object) { return object && object->activeSelf(); }
+    static bool Closable(AdvReelPopup& popup) { return popup.closeBtn->enabled(); }
+
+    std::shared_ptr<HeldAdverts> adverts;
+};
+
+TEST_F(AdvReelPopupTest, SlotsShowTheirRewardAndWhetherTheyAreTakenCurrentOrAhead) {
+    struct Case {
+        int32_t current;
+        size_t slot;
+        const char* text;
+        bool gem, coin, chest;
+        AdvReelSlotState state;
+    };
+    const Case cases[] = {
+        {0, 0, "x1", true, false, false, AdvReelSlotState::current},
+        {0, 1, "x100", false, true, false, AdvReelSlotState::notReceived},
+        {7, 4, "x1", false, false, true, AdvReelSlotState::received},
+        {7, 6, "x200", false, true, false, AdvReelSlotState::received},
+        {7, 7, "x1", true, false, false, AdvReelSlotState::current},
+        {7, 14, "x1", false, false, true, AdvReelSlotState::notReceived},
+        {20, 19, "x5", true, false, false, AdvReelSlotState::received},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + " / slot " + std::to_string(c.slot));
+        reel().currentSlotId = c.current;
+        AdvReelPopup& popup = OpenReel();
+        ASSERT_EQ(popup.slots.size(), 20u);
+        ASSERT_EQ(popup.indicators.size(), 20u);
+        AdvReelSlot& slot = *popup.slots[c.slot];
+        EXPECT_EQ(slot.text->text, c.text);
+        EXPECT_EQ(Shown(slot.gemImage), c.gem);
+        EXPECT_EQ(slot.coinImage->gameObject().activeSelf(), c.coin);
+        EXPECT_EQ(Shown(slot.chestImage), c.chest);
+        EXPECT_EQ(slot.state, c.state);
+        EXPECT_EQ(Shown(slot.particle), c.state == AdvReelSlotState::current);
+        EXPECT_EQ(Shown(slot.checkMark), c.state == AdvReelSlotState::received);
+        EXPECT_EQ(Shown(slot.receivedStateObject), c.state == AdvReelSlotState::received);
+        EXPECT_EQ(popup.indicators[c.slot]->indicatorText->text, std::to_string(c.slot + 1));
+        EXPECT_EQ(popup.indicators[c.slot]->filled(), c.state == AdvReelSlotState::received);
+        popup.CloseRaw();
+        pump.Frames(5);
+    }
+}
+
+TEST_F(AdvReelPopupTest, TheStripAndSliderStandAtTheReelsProgressWithinTheirEnds) {
+    struct Case {
+        int32_t current;
+        float stripX;
+        float slider;
+        AdvReelPopupState state;
+    };
+    // Slots are 200 apart: the strip holds still for the first slots, then keeps the
+    // current one in place; a reel opened full shows the whole slider.
+    const Case cases[] = {
+        {0, -760.0f, 0.0f, AdvReelPopupState::loaded},
+        {3, -760.0f, 0.038f + 2 * 0.0488f, AdvReelPopupState::loaded},
+        {10, 60.0f - 200.0f * 11, 0.038f + 9 * 0.0488f, AdvReelPopupState::loaded},
+        {20, 60.0f - 200.0f * 21, 1.0f, AdvReelPopupState::finished},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        reel().currentSlotId = c.current;
+        AdvReelPopup& popup = OpenReel();
+        EXPECT_NEAR(popup.scrollContent->localPosition().x, c.stripX, 0.01f);
+        EXPECT_NEAR(popup.slider->value(), c.slider, 1e-4f);
+        EXPECT_EQ(popup.state(), c.state);
+        popup.CloseRaw();
+        pump.Frames(5);
+    }
+    EXPECT_EQ(AdvReelPopup::ContentTargetX(400.0f, 20), AdvReelPopup::advReelScrollContentEndX);
+}
+
+TEST_F(AdvReelPopupTest, AWatchedAdvertGivesTheCurrentSlotsRewardOnceAndMovesOn) {
+    struct Case {
+        int32_t slot;
+        PlayerItemId item;
+        int32_t gained;
+    };
+    for (const Case c : {Case{0, PlayerItemId::gem, 1}, Case{3, PlayerItemId::coin1, 150}, Case{19, PlayerItemId::gem, 5}}) {
+        SCOPED_TRACE(c.slot);
+        reel().currentSlotId = c.slot;
+        const int32_t before = Amount(c.item);
+        AdvReelPopup& popup = OpenReel();
+        popup.watchBtnText->Press();
+        EXPECT_FALSE(Closable(popup));
+        EXPECT_FALSE(popup.watchBtnText->interactable());
+        popup.watchBtnText->Press();  // a second tap while the advert runs starts none
+        EXPECT_EQ(adverts->shownFor.size(), 1u);
+        EXPECT_EQ(adverts->shownFor.front(), Core::AppModule::AdRewardType::watchPopupReward);
+        adverts->Answer(true);
+        EXPECT_EQ(reel().currentSlotId, c.slot + 1);
+        pump.Frames(25);
+        EXPECT_EQ(Amount(c.item), before + c.gained);
+        EXPECT_TRUE(Closable(popup));
+        EXPECT_FALSE(popup.isAfterWatchAnimNow());
+        EXPECT_EQ(popup.slots[static_cast<size_t>(c.slot)]->state, AdvReelSlotState::received);
+        EXPECT_TRUE(popup.indicators[static_cast<size_t>(c.slot)]->filled());
+        const bool last = c.slot == 19;
+        EXPECT_EQ(popup.state(), last ? AdvReelPopupState::finished : AdvReelPopupState::loaded);
+        if (last) {
+            EXPECT_FALSE(popup.watchBtnText->gameObject().activeSelf());
+            EXPECT_EQ(popup.noBtnDescription->text, Core::Nls::TextId::AdvReelPopup_getAllRewards.GetText());
+            EXPECT_NEAR(popup.slider->value(), 1.0f, 1e-4f);
+        }
+        pump.Frames(30);
+        EXPECT_EQ(Amount(c.item), before + c.gained);
+        adverts->shownFor.clear();
+        popup.CloseRaw();
+        pump.Frames(5);
+    }
+}
+
+TEST_F(AdvReelPopupTest, AFailedAdvertChangesNothingAndLeavesThePopupClosable) {
+    reel().currentSlotId = 2;
+    const int32_t gems = Amount(PlayerItemId::gem);
+    AdvReelPopup& popup = OpenReel();
+    Watch(popup, false);
+    EXPECT_EQ(reel().currentSlotId, 2);
+    EXPECT_EQ(Amount(PlayerItemId::gem), gems);
+    EXPECT_TRUE(Closable(popup));
+    EXPECT_EQ(popup.state(), AdvReelPopupState::loaded);
+    EXPECT_EQ(popup.slots[2]->state, AdvReelSlotState::current);
+}
+
+TEST_F(AdvReelPopupTest, AChestOpensItsGiftStartsThePauseAndIsHandedOutOnceOnTheClaim) {
+    reel().currentSlotId = 4;
+    std::function<void()> claim;
+    std::vector<Model::Rewards::Reward> offered;
+    AdvReelPopupHost host;
+    host.createGiftScreen = [&](std::vector<Model::Rewards::Reward> rewards, std::function<void()> onClaim) {
+        offered = rewards;
+        claim = onClaim;
+        return Core::UI::SimpleUITask::FromWork([](Core::UI::SimpleUITask::Done done) { done(); });
+    };
+    const int32_t boosters = Amount(PlayerItemId::speedBooster);
+    AdvReelPopup& popup = OpenReel(host);
+    Watch(popup, true);
+    EXPECT_EQ(reel().currentSlotId, 5);
+    EXPECT_EQ(reel().rewardsReceived, 1);
+    ASSERT_TRUE(reel().lastCooldown);
+    EXPECT_EQ(reel().lastCooldown->unixMillis, now * 1000);
+    EXPECT_EQ(popup.state(), AdvReelPopupState::cooldown);
+    EXPECT_FALSE(popup.watchBtnText->gameObject().activeSelf());
+    EXPECT_EQ(popup.noBtnDescription->text, Core::Nls::TextId::AdvReelPopup_cooldown.GetText("10:00"));
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered.front(), Model::Rewards::Reward(PlayerItemId::speedBooster, 2));
+    // Until the claim the chest is owed, and the popup stays shut.
+    EXPECT_EQ(reel().rewardsApplied, 0);
+    EXPECT_FALSE(Closable(popup));
+    ASSERT_TRUE(claim);
+    claim();
+    claim();
+    EXPECT_EQ(Amount(PlayerItemId::speedBooster), boosters + 2);
+    EXPECT_EQ(reel().rewardsApplied, 1);
+    EXPECT_TRUE(Closable(popup));
+}
+
+TEST_F(AdvReelPopupTest, ThePauseAfterAChestHoldsUpToTenMinutesTheEndIncluded) {
+    struct Case {
+        int64_t secondsAgo, millisAgo;
+        AdvReelPopupState state;
+    };
+    for (const Case c : {Case{0, 0, AdvReelPopupState::cooldown}, Case{599, 0, AdvReelPopupState::cooldown},
+                         Case{600, 0, AdvReelPopupState::cooldown}, Case{600, 1, AdvReelPopupState::loaded}}) {
+        SCOPED_TRACE(std::to_string(c.secondsAgo) + " s " + std::to_string(c.millisAgo) + " ms");
+        reel().currentSlotId = 5;
+        reel().lastCooldown = Ago(c.secondsAgo, c.millisAgo);
+        AdvReelPopup& popup = OpenReel();
+        EXPECT_EQ(popup.state(), c.state);
+        EXPECT_EQ(popup.watchBtnText->gameObject().activeSelf(), c.state != AdvReelPopupState::cooldown);
+        popup.CloseRaw();
+        pump.Frames(5);
+    }
+}
+
+TEST_F(AdvReelPopupTest, ThePopupClosesWithinASecondOfTheWindowsEnd) {
+    reel().lastActivation = Ago(12 * 3600 - 1);
+    AdvReelPopup& popup = OpenReel();
+    EXPECT_EQ(Open<AdvReelPopup>().size(), 1u);
+    now += 1;
+    pump.Frames(12);
+    EXPECT_TRUE(Open<AdvReelPopup>().empty() || popup.IsFinishingOrFinished());
+}
+
+TEST_F(AdvReelPopupTest, SlotsSkippedByTheDeveloperPanelAreHandedOutWhenThePopupOpens) {
+    reel().currentSlotId = 6;
+    reel().SetBoosterInfos({AdvReelBoosterInfo(4, 2, PlayerItemId::speedBooster), AdvReelBoosterInfo(9, 1, PlayerItemId::timeBooster),
+                            AdvReelBoosterInfo(14, 3, PlayerItemId::confetti)});
+    bool skipped = true;
+    AdvReelPopupHost host;
+    host.isCurrentSlotSkipped = [&] { return skipped; };
+    host.clearCurrentSlotSkipped = [&] { skipped = false; };
+    const int32_t gems = Amount(PlayerItemId::gem), coins = Amount(PlayerItemId::coin1),
+                  boosters = Amount(PlayerItemId::speedBooster);
+    OpenReel(host);
+    EXPECT_FALSE(skipped);
+    EXPECT_EQ(Amount(PlayerItemId::gem), gems + 3);
+    EXPECT_EQ(Amount(PlayerItemId::coin1), coins + 250);
+    EXPECT_EQ(Amount(PlayerItemId::speedBooster), boosters + 2);
+    EXPECT_EQ(reel().rewardsReceived, 1);
+    EXPECT_EQ(reel().rewardsApplied, 1);
+}
+
+}  // namespace
