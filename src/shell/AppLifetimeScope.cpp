@@ -27,6 +27,8 @@
 #include "shell/TaskSupport.h"
 #include "shell/main/MainImpl.h"
 #include "shell/purchasing/GamePayController.h"
+#include "shell/routines/AppRoutinesImpl.h"
+#include "shell/routines/GameEventControllers.h"
 #include "shell/routines/InstallAppRoutines.h"
 #include "shell/services/GameStatsSetup.h"
 #include "shell/services/FacebookModule.h"
@@ -158,6 +160,8 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->socialUser = s.Resolve<AppModule::SocialUserModule>();
         app->facebookModule = s.Resolve<AppModule::FacebookModule>();
         AppModule::Routines::AttachAppRoutines(*app, s);
+        AppModule::Routines::InstallGameEventControllers(*app, s.Resolve<AppProxy>(), s.Resolve<AppModule::AppFlags>(),
+                                                         *s.Resolve<AppModule::Routines::AppRoutinesImpl>());
         return app;
     });
 }

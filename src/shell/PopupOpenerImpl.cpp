@@ -17,6 +17,7 @@
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/RateUsPopup.h"
+#include "ui/popups/achievements/AchievementPopups.h"
 #include "ui/popups/bank/BankPopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
 #include "ui/screens/wardrobe/WardrobeOpeners.h"
@@ -56,6 +57,7 @@ PopupOpenerImpl::Makers PopupOpenerImpl::DefaultMakers() {
     makers.wardrobeScreen = [](Core::App& app, std::optional<World::Hotel::Skins::SkinCharName> selectSkinTab) {
         return View::Screen::Wardrobe::OpenWardrobeScreen(app, selectSkinTab);
     };
+    makers.achievementBookPopup = View::Popups::AchievementBook::CreateAchievementBookPopup;
     makers.bankPopup = [](Core::App& app, const std::string& uiContext, bool isShowGoldenTicket) {
         return View::Popups::Bank::OpenBankPopup(app, uiContext, isShowGoldenTicket);
     };

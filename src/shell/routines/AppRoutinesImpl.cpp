@@ -266,4 +266,23 @@ Platform::Task<void> AppRoutinesImpl::RunPeriodicPass() {
     state.inRoutineChain = false;
 }
 
+void AppRoutinesImpl::SetEventControllers(std::shared_ptr<Modules::EventRoutineCtl> goldKitty,
+                                          std::shared_ptr<Modules::EventRoutineCtl> wardrobeOffer,
+                                          std::shared_ptr<Modules::EventRoutineCtl> seasonPass,
+                                          std::shared_ptr<Modules::EventRoutineCtl> advReel, SideButtons buttons) {
+    if (goldKitty) ctl.goldKittyCtl = std::move(goldKitty);
+    if (wardrobeOffer) ctl.wardrobeOfferCtl = std::move(wardrobeOffer);
+    if (seasonPass) ctl.seasonPassCtl = std::move(seasonPass);
+    if (advReel) ctl.advReelCtl = std::move(advReel);
+    sideButtons = std::move(buttons);
+}
+
+bool AppRoutinesImpl::IsSideButtonVisible(HotelViewSideButton button) const {
+    return sideButtons.isVisible && sideButtons.isVisible(button);
+}
+
+void AppRoutinesImpl::OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) {
+    if (sideButtons.onAdvReelClick) sideButtons.onAdvReelClick(tooltipAnchor);
+}
+
 }  // namespace Core::AppModule::Routines

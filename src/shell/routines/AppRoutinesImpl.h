@@ -84,6 +84,19 @@ public:
 
     const State& chainState() const { return state; }
     const RoutineControllers& controllers() const { return ctl; }
+
+    // The live events', the wardrobe offer's and the ad reel's controllers, made once the
+    // app exists, in their slots; and what the hotel view's side buttons ask of them.
+    struct SideButtons {
+        std::function<bool(HotelViewSideButton)> isVisible;
+        std::function<void(Platform::Transform&)> onAdvReelClick;
+    };
+    void SetEventControllers(std::shared_ptr<Modules::EventRoutineCtl> goldKitty,
+                             std::shared_ptr<Modules::EventRoutineCtl> wardrobeOffer,
+                             std::shared_ptr<Modules::EventRoutineCtl> seasonPass,
+                             std::shared_ptr<Modules::EventRoutineCtl> advReel, SideButtons sideButtons);
+    bool IsSideButtonVisible(HotelViewSideButton button) const override;
+    void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
     RoutinesFlags& routinesFlags() const { return *flags; }
 
     static const std::shared_ptr<Core::Utils::Log>& log();
@@ -104,6 +117,7 @@ private:
     std::shared_ptr<RoutinesFlags> flags;
     std::shared_ptr<RoutineLessons> lessons;
     RoutineControllers ctl;
+    SideButtons sideButtons;
     State state;
     Platform::Subscription mainReady;
     std::shared_ptr<bool> listening = std::make_shared<bool>(true);

@@ -5,6 +5,7 @@
 #include "common/App.h"
 #include "common/PopupOpener.h"
 #include "shell/routines/AppRoutinesImpl.h"
+#include "ui/popups/achievements/AchievementPopups.h"
 #include "ui/popups/daily/DailyBonusPopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
 #include "ui/screens/gift/GiftScreenTask.h"
@@ -62,6 +63,10 @@ RoutineScreenFactories GameRoutineScreenFactories() {
         options.onShown = std::move(request.onShown);
         options.onClaim = std::move(request.onClaimed);
         return View::Screen::Gift::CreateGiftScreenTask(app, std::move(options));
+    };
+    factories.achievementNotification = [](Core::App&, Model::AchievementsModel::AchievementId id, int32_t stage,
+                                           float displaySeconds) {
+        return View::Popups::AchievementBook::CreateAchievementNotification(id, stage, displaySeconds);
     };
     return factories;
 }
