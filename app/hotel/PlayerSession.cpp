@@ -71,6 +71,8 @@ void PlayerSession::StartModules() {
     app_->achievementModule->StartListening();
     // Live events: the definitions load in the background; the player is ready, so
     // the start task runs once the first attempt has ended.
+    // (The game's own app scope has the module and the start-up has started it.)
+    if (app_->happeningModule) return;
     auto happenings = std::make_shared<Core::AppModule::Happenings::HappeningModuleImpl>(
         proxy, std::make_shared<Core::Commands::Happenings::CommandsHappeningRunner>(proxy));
     app_->happeningModule = happenings;

@@ -1,6 +1,8 @@
 #include "hotel/RoadScript.h"
 
 #include <cstdio>
+#include <limits>
+#include <string>
 
 #include "common/App.h"
 #include "common/Main.h"
@@ -13,6 +15,7 @@
 #include "platform/window/Window.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/level/LevelLosePopup.h"
 #include "ui/popups/level/SecondChancePopup.h"
@@ -35,6 +38,10 @@ T* OpenPopup() {
 
 int32_t LivesNow(Core::App& app) { return app.shortcuts ? app.shortcuts->LivesContextNow().GetCurrentLives() : 0; }
 
+std::string LivesText(int32_t lives) {
+    return lives == std::numeric_limits<int32_t>::max() ? std::string("unlimited") : std::to_string(lives);
+}
+
 }  // namespace
 
 void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) {
@@ -53,7 +60,7 @@ void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) 
     }
 }
 
-void RoadScript::AnswerPopups(int frame) {
+void RoadScript::AnswerPopups(Core::Main& main, int frame) {
     // One answer at a time, each after its popup has been up a while.
     const void* popup = nullptr;
     std::function<void()> answer;
@@ -88,6 +95,16 @@ void RoadScript::AnswerPopups(int frame) {
             popup = win;
             answer = [next] { next->Press(); };
         }
+    } else if (auto task = main.taskManager().GetActive(); task && !main.game()) {
+        // Any other popup over the hotel view (a live event's, opened by itself) is closed.
+        if (auto* other = dynamic_cast<Core::UI::Pref::BasePopup*>(task->component());
+            other && !other->IsFinishingOrFinished() && other->state() == Core::UI::UITaskState::running) {
+            popup = other;
+            answer = [other, name = task->Describe()] {
+                std::fprintf(stderr, "hotel: closed %s\n", name.c_str());
+                other->HideAndClose();
+            };
+        }
     }
     if (popup != shownPopup) {
         shownPopup = popup;
@@ -104,6 +121,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     auto* player = app.player();
     if (!player) return false;
     if (!started) {
+        AnswerPopups(main, frame);
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
         hotelId = player->progress.hotels.currentHotelId;
         levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
@@ -125,7 +143,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         inLevel = true;
         clicks.Deliver(*game, window);
     }
-    AnswerPopups(frame);
+    AnswerPopups(main, frame);
     const bool back = inLevel && !main.game() && main.hasHotelViewScreen() && !main.taskManager().GetActive();
     if (back || frame - startFrame > 60 * 30 * 3) {
         const int32_t now = player->progress.hotels.Get(hotelId).level;
@@ -135,8 +153,8 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         line = "hotel " + std::to_string(hotelId) + " level " + std::to_string(levelNum) + ": " +
                (wonLevel ? "won" : back ? "lost" : "not over") + ", back in the hotel view with " +
                std::to_string(app.shortcuts ? app.shortcuts->hotelCoinAmount() : 0) + " coins, level " +
-               std::to_string(now) + " on the play button, " + std::to_string(lives) + " lives (" +
-               std::to_string(livesBefore) + " before), " + std::to_string(secondChancesTaken) + " second chances taken";
+               std::to_string(now) + " on the play button, " + LivesText(lives) + " lives (" +
+               LivesText(livesBefore) + " before), " + std::to_string(secondChancesTaken) + " second chances taken";
         return true;
     }
     return false;

@@ -3,8 +3,8 @@
 // view, the start-level popup's play, the script's taps in the running level at their
 // level times, and the popups of the level's end answered as a player would (the
 // second chance taken as often as allowed, then given up; the lose popup closed; the
-// win screen continued once it has counted). The run ends back in the hotel view (or
-// after three minutes without).
+// win screen continued once it has counted; any other popup over the hotel view
+// closed). The run ends back in the hotel view (or after three minutes without).
 
 #include <chrono>
 #include <optional>
@@ -49,7 +49,7 @@ public:
 
 private:
     // The popups of the level road, each answered once it has been shown a while.
-    void AnswerPopups(int frame);
+    void AnswerPopups(Core::Main& main, int frame);
 
     ScriptedClicks& clicks;
     const int secondChancesAllowed;

@@ -9,7 +9,9 @@
 #include "common/PlayerProxy.h"
 #include "common/TutorAppFlags.h"
 #include "platform/container/ContainerBuilder.h"
+#include "events/HappeningModuleImpl.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/happenings/CommandsHappeningRunner.h"
 #include "progress/commands/server/ServerCommands.h"
 #include "progress/purchasing/PayControllerImpl.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -143,6 +145,9 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->resolver = s.shared_from_this();
         app->stats = MakeGameStats(*app);
         app->payController = s.Resolve<AppModule::Purchasing::PayControllerImpl>();
+        // Live events: the definitions load once the player is there (the start-up starts the loader).
+        app->happeningModule = std::make_shared<AppModule::Happenings::HappeningModuleImpl>(
+            s.Resolve<AppProxy>(), std::make_shared<Commands::Happenings::CommandsHappeningRunner>(s.Resolve<AppProxy>()));
         app->playerProxy = s.Resolve<PlayerProxy>();
         app->mainProxy = s.Resolve<MainProxy>();
         app->adm = s.Resolve<AppModule::AdmModule>();

@@ -9,6 +9,7 @@
 #include "common/MainProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
+#include "events/HappeningModuleImpl.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/Singletons.h"
 #include "foundation/core/log/Errors.h"
@@ -110,8 +111,6 @@ void AppLoader::CreateApp() {
     log().info("App created");
     appAt = Clock::now();
     if (hooks.appCreated) hooks.appCreated(*app);
-    // The live-event module is not part of the app yet: its first download counts as skipped.
-    happeningsLoaded = true;
     manager->SetServerCommands(appScope->Resolve<AppServerCommands>());
 }
 
@@ -141,11 +140,23 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
         hotelId = app->player()->progress.hotels.maxHotelId;
         waitOnLoadingScreen = mode_ != AppLoaderMode::tests && app->adm && app->adm->isAdm();
         LoadingScreen::AppInited(*app);
+        auto* happenings = dynamic_cast<Core::AppModule::Happenings::HappeningModuleImpl*>(app->happeningModule.get());
+        if (happenings) {
+            happenings->StartMetaLoader();
+            happenings->RunStartTask(Platform::CompletedTask()).Forget();
+        }
         if (hooks.loadHotel) co_await hooks.loadHotel(*app, hotelId);
         else co_await World::HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
         if (living.expired()) co_return;
         log().info("Hotel loaded");
         hotelAt = Clock::now();
+        // The first download's attempt, however it ended.
+        if (app->happeningModule) {
+            auto firstAttempt = app->happeningModule->firstMetaDownloadedOrSkipped();
+            co_await firstAttempt;
+            if (living.expired()) co_return;
+        }
+        happeningsLoaded = true;
         log().info("Happenings loaded (or skipped)");
         co_await Platform::Delay(waitOnLoadingScreen ? adminStartGameDelaySeconds : startGameDelaySeconds);
         if (living.expired()) co_return;
