@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/App.h"
+#include "common/AppRoutines.h"
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
@@ -144,7 +145,11 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         clicks.Deliver(*game, window);
     }
     AnswerPopups(main, frame);
-    const bool back = inLevel && !main.game() && main.hasHotelViewScreen() && !main.taskManager().GetActive();
+    // Back in the hotel view, nothing queued and the routines after the level done, for a second.
+    const bool idle = inLevel && !main.game() && main.hasHotelViewScreen() && !main.taskManager().GetActive() &&
+                      !(app.appRoutines && app.appRoutines->inRoutineChain());
+    idleFrames = idle ? idleFrames + 1 : 0;
+    const bool back = idleFrames > 30;
     if (back || frame - startFrame > 60 * 30 * 3) {
         const int32_t now = player->progress.hotels.Get(hotelId).level;
         finished = true;

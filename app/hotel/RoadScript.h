@@ -56,7 +56,7 @@ private:
     int secondChancesTaken = 0, giveUpTaps = 0;
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
     std::chrono::steady_clock::time_point pressed;
-    int startFrame = 0, shownSince = -1, lastAnswer = -1000;
+    int startFrame = 0, shownSince = -1, lastAnswer = -1000, idleFrames = 0;
     const void* shownPopup = nullptr;
     int32_t hotelId = 0, levelNum = 0, livesBefore = 0;
     std::string line;

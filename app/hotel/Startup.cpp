@@ -16,9 +16,14 @@
 namespace HotelApp {
 namespace {
 
+// The start-up's steps, the player's sync, and where each run of the routine chain
+// starts and ends.
 bool StartupLine(const Platform::LogEntry& entry) {
-    return entry.level == Platform::LogLevel::info &&
-           (entry.tag == "AppLoader" || entry.tag == "PlayerLoader" || entry.tag == "SyncProgressManager");
+    if (entry.level != Platform::LogLevel::info) return false;
+    if (entry.tag == "AppRoutines")
+        return entry.message.starts_with("RunHotelViewRoutines - started") ||
+               entry.message.starts_with("RunHotelViewRoutines - exit");
+    return entry.tag == "AppLoader" || entry.tag == "PlayerLoader" || entry.tag == "SyncProgressManager";
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 # The window played as a player plays: a new player taps play on the hotel view, clicks
 # the first level through to a win with injected mouse events (offscreen), continues
 # from the win screen once it has counted, and is back in the hotel view, saved at
-# level 2 with the coins won; the run's analytics events are in the embedded server's
-# database.
+# level 2 with the coins won; the routine chain ran at the start and after the win and
+# ended each time; the run's analytics events are in the embedded server's database.
 # usage: clicks-win.sh HOTEL HOTEL_DEV CLICKS
 set -euo pipefail
 hotel=$1
@@ -18,6 +18,10 @@ SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --seed
 }
 cat "$work/out"
 grep -q "hotel 1 level 1: won, back in the hotel view with [0-9]* coins, level 2 on the play button" "$work/out"
+# The routine chain ran at the start and after the win, and ended each time.
+grep -q "AppRoutines: RunHotelViewRoutines - started - context: appStarted" "$work/err"
+grep -q "AppRoutines: RunHotelViewRoutines - started - context: levelWin" "$work/err"
+[ "$(grep -c "AppRoutines: RunHotelViewRoutines - exit" "$work/err")" -ge 2 ]
 if grep -q "missed" "$work/err"; then
   cat "$work/err"
   exit 1
