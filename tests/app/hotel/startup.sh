@@ -3,7 +3,7 @@
 # in order up to the hotel view, the player created by the server and its file and secret written, the
 # same player on a restart, a server order applied once and never again, a lost
 # secret that does not lock the player out, the local file alone when the server is
-# down, and the embedded server of the default start.
+# down and the upload once it is back, and the embedded server of the default start.
 # usage: startup.sh HOTEL HOTEL_SERVER HOTEL_DEV
 set -euo pipefail
 hotel=$1
@@ -17,8 +17,8 @@ stop_server() {
 }
 trap 'stop_server; rm -rf "$work"' EXIT
 
-start_server() {
-  "$server" --db "$work/server.sqlite" --port 0 > "$work/server.out" 2> "$work/server.err" &
+start_server() {  # [PORT]
+  "$server" --db "$work/server.sqlite" --port "${1:-0}" > "$work/server.out" 2> "$work/server.err" &
   server_pid=$!
   for _ in $(seq 100); do
     grep -q "^listening on " "$work/server.out" && break
@@ -72,12 +72,25 @@ grep -q "^hotel: player $player loaded$" "$work/err"
 # The player file keeps the secret, which the developer tool does not show.
 "$dev" player show "$work/data/Player.json" | grep -q '"serverSecret":"(kept, not shown)"'
 
-# The server down: the local file alone, the game starts all the same.
+# The server down: the local file alone, the game starts all the same, and its progress
+# goes up once the server is back on its port.
 stop_server
-play "$work/data" --server "$url"
+port=${url##*:}
+SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --screenshot "$work/frame.png" --frames 3000 \
+  --server "$url" > "$work/out" 2> "$work/err" &
+game_pid=$!
+for _ in $(seq 600); do
+  grep -q "Connection error in MergePlayerWithServer" "$work/err" && break
+  sleep 0.05
+done
+start_server "$port"
+wait "$game_pid"
 grep -q "Connection error in MergePlayerWithServer" "$work/err"
 grep -q "^hotel: player $player loaded$" "$work/err"
 grep -q "AppLoader: StartGame" "$work/err"
+# (after the failed load: the upload, or its retry every 5 s, finds the server back)
+sed -n '/Connection error in MergePlayerWithServer/,$p' "$work/err" | grep -q "Player progress saved to server"
+stop_server
 
 # --offline asks no server at all.
 play "$work/data" --offline
