@@ -364,12 +364,12 @@ def animators():
     }
     slide = "SafeArea/Container"
     notification_clips = {"clips": [
-        {"name": "away", "duration": 1, "curves": [{"path": slide, "property": "y", "keys": [[0, 260]]}]},
+        {"name": "away", "duration": 1, "curves": [{"path": slide, "property": "anchoredY", "keys": [[0, 260]]}]},
         {"name": "enter", "duration": 0.5,
-         "curves": [{"path": slide, "property": "y", "keys": [[0, 260], [0.35, -36], [0.5, -24]]}]},
-        {"name": "shown", "duration": 1, "curves": [{"path": slide, "property": "y", "keys": [[0, -24]]}]},
+         "curves": [{"path": slide, "property": "anchoredY", "keys": [[0, 260], [0.35, -36], [0.5, -24]]}]},
+        {"name": "shown", "duration": 1, "curves": [{"path": slide, "property": "anchoredY", "keys": [[0, -24]]}]},
         {"name": "leave", "duration": 0.7,
-         "curves": [{"path": slide, "property": "y", "keys": [[0, -24], [0.15, -40], [0.7, 260]]}]},
+         "curves": [{"path": slide, "property": "anchoredY", "keys": [[0, -24], [0.15, -40], [0.7, 260]]}]},
     ]}
     loading = {"parameters": [], "defaultState": "Spin",
                "states": [{"name": "Spin", "duration": 1, "loop": True, "animation": "spin"}], "transitions": []}

@@ -10,6 +10,7 @@
 #include "platform/animation/AnimatorClipTarget.h"
 #include "platform/animation/ObjectClipPlayer.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 using namespace Platform;
 
@@ -252,6 +253,31 @@ TEST_F(AnimatorTest, PlainObjectsFollowTheStateClipThroughAnObjectClipPlayer) {
 
     EXPECT_THROW(ObjectClips::Parse(R"({"clips": [{"name": "a", "curves": [{"property": "colour", "keys": [[0, 1]]}]}]})"),
                  AnimatorControllerError);
+}
+
+// A top-anchored banner slides by its height from the top edge, not from the parent's
+// centre; a plain transform has no anchors and keeps its place.
+TEST_F(AnimatorTest, AnchoredCurvesMoveARectFromItsAnchors) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "enter", "duration": 1, "curves": [
+            {"path": "Banner", "property": "anchoredY", "keys": [[0, 260], [1, -24]]},
+            {"path": "Plain", "property": "anchoredY", "keys": [[0, 50]]}]}]})"));
+    auto* root = GameObject::Create("Root", nullptr, TransformKind::rect);
+    auto* banner = GameObject::Create("Banner", &root->transform(), TransformKind::rect);
+    auto* plain = GameObject::Create("Plain", &root->transform());
+    auto& rect = dynamic_cast<RectTransform&>(banner->transform());
+    rect.SetAnchorMin({0.5f, 1});
+    rect.SetAnchorMax({0.5f, 1});
+    rect.SetAnchoredPosition({7, 0});
+    const Vector3 plainBefore = plain->transform().localPosition();
+    auto* player = root->AddComponent<ObjectClipPlayer>(clips);
+
+    player->ApplyAnimatorClip("enter", 1.0f, false);
+    EXPECT_NEAR(rect.anchoredPosition().y, -24, 1e-4);
+    EXPECT_NEAR(rect.anchoredPosition().x, 7, 1e-4);
+    player->ApplyAnimatorClip("enter", 0.0f, false);
+    EXPECT_NEAR(rect.anchoredPosition().y, 260, 1e-4);
+    EXPECT_EQ(plain->transform().localPosition(), plainBefore);
 }
 
 }  // namespace

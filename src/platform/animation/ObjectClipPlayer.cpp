@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 
 namespace Platform {
 
@@ -29,6 +30,14 @@ void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time
             case ObjectClipProperty::rotation: target->SetLocalRotationZ(v); break;
             case ObjectClipProperty::scaleX: target->SetLocalScale({v, s.y, s.z}); break;
             case ObjectClipProperty::scaleY: target->SetLocalScale({s.x, v, s.z}); break;
+            case ObjectClipProperty::anchoredX:
+            case ObjectClipProperty::anchoredY:
+                if (auto* rect = dynamic_cast<RectTransform*>(target)) {
+                    const Vector2 a = rect->anchoredPosition();
+                    rect->SetAnchoredPosition(curve.property == ObjectClipProperty::anchoredX ? Vector2{v, a.y}
+                                                                                             : Vector2{a.x, v});
+                }
+                break;
             case ObjectClipProperty::active:
                 // The player's own object stays on, or nothing would run it again.
                 if (target != &transform()) target->gameObject().SetActive(v >= 0.5f);

@@ -20,7 +20,8 @@ ObjectClipProperty PropertyOf(const std::string& name) {
         {"x", ObjectClipProperty::x},           {"y", ObjectClipProperty::y},
         {"z", ObjectClipProperty::z},           {"rotation", ObjectClipProperty::rotation},
         {"scaleX", ObjectClipProperty::scaleX}, {"scaleY", ObjectClipProperty::scaleY},
-        {"active", ObjectClipProperty::active},
+        {"active", ObjectClipProperty::active}, {"anchoredX", ObjectClipProperty::anchoredX},
+        {"anchoredY", ObjectClipProperty::anchoredY},
     };
     for (auto& [n, p] : names)
         if (name == n) return p;

@@ -21,7 +21,9 @@
 
 namespace Platform {
 
-enum class ObjectClipProperty { x, y, z, rotation, scaleX, scaleY, active };
+// x, y, z: the local position; anchoredX, anchoredY: a rect's position from its
+// anchors (a top-anchored banner's height from the top edge).
+enum class ObjectClipProperty { x, y, z, rotation, scaleX, scaleY, active, anchoredX, anchoredY };
 
 struct ObjectClipCurve {
     std::string path;  // below the player's object; empty for the object itself

@@ -54,7 +54,7 @@ std::optional<ObjectClips> ObjectClipsBinary::Read(std::string_view bytes, uint6
         for (ObjectClipCurve& curve : clip.curves) {
             curve.path = r.Text();
             const uint8_t property = r.Take<uint8_t>();
-            if (property > uint8_t(ObjectClipProperty::active)) return std::nullopt;
+            if (property > uint8_t(ObjectClipProperty::anchoredY)) return std::nullopt;
             curve.property = ObjectClipProperty(property);
             curve.keys.resize(r.Count(8));
             for (auto& [time, value] : curve.keys) {
