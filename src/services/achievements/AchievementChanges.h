@@ -24,6 +24,9 @@ public:
     // not available now.
     virtual bool CompleteStage(Model::AchievementsModel::AchievementId id) = 0;
     virtual void SetNotified(Model::AchievementsModel::AchievementId id, bool notified) = 0;
+    // Collects the current stage with its reward and clears its notification, as one
+    // change; false, and nothing changes, when its reward is not available now.
+    virtual bool CollectStage(Model::AchievementsModel::AchievementId id) = 0;
     // Grants a stage's reward as an achievement reward of that tier.
     virtual void Reward(const Model::Rewards::Reward& reward, int32_t tier, const std::string& rewardId) = 0;
 };

@@ -130,15 +130,15 @@ bool AchievementsModule::TryCompleteStage(AchievementId achievementId, bool trac
     if (!achievement) return false;
     const Model::Rewards::Reward reward = achievement->safeAchievementStage().reward;
     const int32_t safeStage = achievement->safeStage();
-    if (!changesValue->CompleteStage(achievementId)) {
+    // The stage, its notification and its reward are one change: a stop between them
+    // could lose the reward or pay it twice.
+    if (!changesValue->CollectStage(achievementId)) {
         log().warn("Try collect reward from achievement(" + std::string(Core::Utils::EnumName(achievementId)) +
                    ") with uncompleted stage " + std::to_string(safeStage));
         return false;
     }
-    changesValue->SetNotified(achievementId, false);
     achievement = records.GetPlayerAchievement(achievementId);
     if (trackAsClick && stats) stats->OnRewardClick(achievementId, reward, achievement->stage);
-    changesValue->Reward(reward, achievement->safeStage(), std::string(Core::Utils::EnumName(achievementId)));
     return true;
 }
 

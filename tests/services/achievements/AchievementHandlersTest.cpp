@@ -29,6 +29,7 @@ public:
     }
     void UpdateResetTime(AchievementId, int64_t resetTime) override { calls.push_back("reset " + std::to_string(resetTime)); }
     bool CompleteStage(AchievementId) override { return false; }
+    bool CollectStage(AchievementId) override { return false; }
     void SetNotified(AchievementId, bool) override {}
     void Reward(const Model::Rewards::Reward&, int32_t, const std::string&) override {}
     std::vector<std::string> calls;

@@ -164,15 +164,16 @@ TEST_F(Achievements, CollectingAStagePaysItsRewardAndOpensTheNext) {
 
     welcome.progress = 150;
     const int32_t confetti = Count(PlayerItemId::confetti);
+    const size_t journalled = Journal().size();
     EXPECT_TRUE(module->TryCompleteStage(AchievementId::warmWelcome, true));
+    // The stage, its notification and its reward: one command, saved together.
+    ASSERT_EQ(Journal().size(), journalled + 1);
+    EXPECT_NE(Journal().back().find("AchievementCollectStageCommand"), std::string::npos) << Journal().back();
     EXPECT_EQ(welcome.stage, 4);
     EXPECT_EQ(welcome.safeStage(), 3);
     EXPECT_EQ(Count(PlayerItemId::confetti), confetti + 2);
     EXPECT_EQ(stats->clicks, (std::vector<std::string>{"warmWelcome Reward gem:5 tier 2",
                                                        "warmWelcome Reward confetti:2 tier 4"}));
-    EXPECT_NE(Journal().back().find("rewardType: achievementReward, rewardTier: 3, rewardId: warmWelcome"),
-              std::string::npos)
-        << Journal().back();
     EXPECT_FALSE(module->TryCompleteStage(AchievementId::warmWelcome, true));  // nothing left
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/events/EventsAchievements.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/ArgText.h"
+#include "progress/commands/main/RewardCommand.h"
 
 namespace Core::Commands::Main {
 namespace {
@@ -37,6 +38,25 @@ void AchievementCompleteStageCommand::Execute(Core::App& app) {
 }
 
 std::vector<Command::Arg> AchievementCompleteStageCommand::Args() const {
+    return {{"achievementId", ArgText::Of(achievementId)}};
+}
+
+bool AchievementCollectStageCommand::Validate(Core::App& app) const {
+    return AchievementCompleteStageCommand(achievementId).Validate(app);
+}
+
+void AchievementCollectStageCommand::Execute(Core::App& app) {
+    const Model::Rewards::Reward reward = AchievementOf(app, achievementId).safeAchievementStage().reward;
+    AchievementCompleteStageCommand complete(achievementId);
+    complete.Execute(app);
+    AchievementSetNotifiedCommand notified(achievementId, false);
+    notified.Execute(app);
+    RewardCommand grant(RewardType::achievementReward, reward, AchievementOf(app, achievementId).safeStage(),
+                        std::string(Core::Utils::EnumName(achievementId)));
+    grant.Execute(app);
+}
+
+std::vector<Command::Arg> AchievementCollectStageCommand::Args() const {
     return {{"achievementId", ArgText::Of(achievementId)}};
 }
 

@@ -31,6 +31,17 @@ public:
     const AchievementId achievementId;
 };
 
+// Collecting a stage, as one change: the stage completed, its notification cleared and
+// its reward granted as an achievement reward of the new stage, saved together.
+class AchievementCollectStageCommand final : public Command {
+public:
+    explicit AchievementCollectStageCommand(AchievementId achievementId) : achievementId(achievementId) {}
+    bool Validate(Core::App& app) const override;
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const AchievementId achievementId;
+};
+
 class AchievementProgressUpdateCommand final : public Command {
 public:
     AchievementProgressUpdateCommand(AchievementId achievementId, int32_t progress,

@@ -21,6 +21,11 @@ bool CommandsAchievementChanges::CompleteStage(Model::AchievementsModel::Achieve
     return commands->CheckAndExecute(command);
 }
 
+bool CommandsAchievementChanges::CollectStage(Model::AchievementsModel::AchievementId id) {
+    AchievementCollectStageCommand command(id);
+    return commands->CheckAndExecute(command);
+}
+
 void CommandsAchievementChanges::SetNotified(Model::AchievementsModel::AchievementId id, bool notified) {
     AchievementSetNotifiedCommand command(id, notified);
     commands->ExecuteOrFail(command);

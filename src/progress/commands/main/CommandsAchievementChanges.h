@@ -19,6 +19,7 @@ public:
     void UpdateProgress(Model::AchievementsModel::AchievementId id, int32_t progress, bool add) override;
     void UpdateResetTime(Model::AchievementsModel::AchievementId id, int64_t resetTime) override;
     bool CompleteStage(Model::AchievementsModel::AchievementId id) override;
+    bool CollectStage(Model::AchievementsModel::AchievementId id) override;
     void SetNotified(Model::AchievementsModel::AchievementId id, bool notified) override;
     void Reward(const Model::Rewards::Reward& reward, int32_t tier, const std::string& rewardId) override;
 
