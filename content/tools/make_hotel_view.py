@@ -90,6 +90,13 @@ SVGS = {
         f'  <rect x="12" y="30" width="104" height="78" rx="14" fill="{CREAM}" stroke="{OUTLINE}" stroke-width="5"/>\n'
         f'  <rect x="24" y="42" width="80" height="54" rx="8" fill="{TEAL_DARK}"/>\n'
         f'  <path d="M56 56 L78 69 L56 82 Z" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'),
+    # A suit on its hanger: the wardrobe offer's packs.
+    "hudview/wardrobe": svg(
+        f'  <path d="M64 14 Q76 14 76 24 Q76 32 64 36" fill="none" stroke="{OUTLINE}" stroke-width="5" stroke-linecap="round"/>\n'
+        f'  <path d="M64 36 L16 58 L112 58 Z" fill="none" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"/>\n'
+        f'  <path d="M34 56 L94 56 L100 112 L28 112 Z" fill="{TEAL}" stroke="{OUTLINE}" stroke-width="5" stroke-linejoin="round"/>\n'
+        f'  <path d="M64 56 L54 80 L64 112 L74 80 Z" fill="{CREAM}" stroke="{OUTLINE}" stroke-width="4" stroke-linejoin="round"/>\n'
+        f'  <path d="M64 62 L58 72 L64 78 L70 72 Z" fill="{RED}" stroke="{OUTLINE}" stroke-width="3" stroke-linejoin="round"/>'),
     # An open book with a ribbon: the achievement book.
     "hudview/book": svg(
         f'  <path d="M64 30 Q40 16 12 22 L12 104 Q40 98 64 112 Q88 98 116 104 L116 22 Q88 16 64 30 Z" fill="{CREAM}"'
@@ -416,7 +423,7 @@ SIDE = [
     # name, icon, shown by a controller
     ("AdvReelIconBtn", "hudview/adreel"),
     ("AchievementBookBtn", "hudview/book"),
-    ("WardrobePromoIconBtn", "hudview/round"),
+    ("WardrobePromoIconBtn", "hudview/wardrobe"),
     ("GoldKittyIconBtn", "hudview/round"),
     ("SeasonPassIconBtn", "hudview/round"),
     ("SeasonPassOfferIconBtn", "hudview/round"),
@@ -436,6 +443,10 @@ def side_button(content, name, icon):
     if name == "AdvReelIconBtn":
         comps += [{"type": "BtnText", "targetGraphic": {"ref": full}, "buttonText": {"ref": full + "/Timer"}},
                   {"type": "AdvReelIconBtn", "mainBtn": {"ref": full}, "tooltipAnchor": {"ref": full}}]
+        children.append(obj("Timer", at((0.5, 0), (0.5, 0.5), (130, 32), (0, 4)), [text(24, WHITE, value="")]))
+    elif name == "WardrobePromoIconBtn":
+        comps += [{"type": "BtnText", "targetGraphic": {"ref": full}, "buttonText": {"ref": full + "/Timer"}},
+                  {"type": "WardrobePromoIconBtn", "mainBtn": {"ref": full}}]
         children.append(obj("Timer", at((0.5, 0), (0.5, 0.5), (130, 32), (0, 4)), [text(24, WHITE, value="")]))
     elif name == "AchievementBookBtn":
         comps += [{"type": "CanvasGroup"}, {"type": "Btn", "targetGraphic": {"ref": full}},

@@ -7,7 +7,9 @@
 #include "shell/AdmModule.h"
 #include "shell/services/FacebookModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "shell/routines/GameEventControllers.h"
 #include "shell/routines/GameRoutineScreens.h"
+#include "shell/wardrobe/WardrobeOfferCtl.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/settings/SettingsPopups.h"
@@ -28,6 +30,10 @@ void InstallHudHooks(Core::App& app) {
     };
     hooks.openSettingsPopup = [held] {
         if (auto* main = held->main()) main->taskManager().Enqueue(View::Popups::Settings::OpenSettingsPopup(*held));
+    };
+    hooks.onWardrobePromoIconClick = [held] {
+        auto* events = dynamic_cast<Core::AppModule::Routines::GameEventControllers*>(held->levelWinRoutines.get());
+        if (events && events->wardrobeOffer) events->wardrobeOffer->OnIconBtnClick();
     };
     hooks.openAchievementBookPopup = [held] {
         if (held->popupOpener) held->popupOpener->OpenAchievementBookPopup();

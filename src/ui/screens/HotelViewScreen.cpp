@@ -42,6 +42,7 @@
 #include "ui/screens/hotelview/ChapterProgressPane.h"
 #include "ui/screens/hotelview/HudHooks.h"
 #include "ui/screens/hotelview/StartLevelPane.h"
+#include "ui/screens/wardrobe/WardrobePromoIconBtn.h"
 
 namespace View::Screen {
 namespace {
@@ -100,6 +101,10 @@ void HotelViewScreen::Init(Core::Main& owner) {
     InitBuildLabel();
 
     if (auto* button = advReelIconBtn.Get()) button->Init(*app);
+    if (auto* promo = wardrobePromoIconBtn ? wardrobePromoIconBtn->GetComponent<Wardrobe::WardrobePromoIconBtn>() : nullptr)
+        promo->Init(*app, [] {
+            if (const auto& click = HudHooks::Installed().onWardrobePromoIconClick) click();
+        });
     UpdateSideButtons();
 
     if (auto* pane = startLevelPane.Get()) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "HotelViewFixture.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/screens/wardrobe/WardrobePromoIconBtn.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/texts/TimeFormatUtils.h"
@@ -120,6 +122,19 @@ TEST_F(HotelViewScreenTest, SideButtonsFollowTheirControllers) {
     EXPECT_TRUE(screen.advReelIconBtn->gameObject().activeSelf());
     EXPECT_TRUE(screen.cascadeProgressBar->activeSelf());
     EXPECT_FALSE(screen.goldKittyIconBtn->activeSelf());
+
+    // The wardrobe offer's button shows with its offer and its tap reaches the offer's controller.
+    int promoTaps = 0;
+    View::Screen::HudHooks hooks;
+    hooks.onWardrobePromoIconClick = [&] { ++promoTaps; };
+    View::Screen::HudHooks::Install(std::move(hooks));
+    routines->visible[SideButton::wardrobeOffer] = true;
+    pump.Advance(0.6f);  // the side buttons follow every half second
+    ASSERT_TRUE(screen.wardrobePromoIconBtn->activeSelf());
+    auto* promo = screen.wardrobePromoIconBtn->GetComponent<View::Screen::Wardrobe::WardrobePromoIconBtn>();
+    ASSERT_NE(promo, nullptr);
+    promo->mainBtn->Press();
+    EXPECT_EQ(promoTaps, 1);
 }
 
 TEST_F(HotelViewScreenTest, TheBlockerThePanesAndTheSlideFollowTheHudFlags) {

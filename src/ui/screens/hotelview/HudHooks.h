@@ -20,6 +20,8 @@ struct HudHooks {
     // The bank from the hotel view; false where the build takes no payments.
     std::function<bool()> openBankPopup;
     std::function<void()> openAchievementBookPopup;
+    // The wardrobe offer's side button: its controller's tap.
+    std::function<void()> onWardrobePromoIconClick;
     // The admin popup, on its start-level tab when asked; answers the popup's end.
     std::function<void(bool startLevelTab, std::function<void()> onClosed)> openAdmPopup;
     std::function<bool()> isAdm;
