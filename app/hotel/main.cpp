@@ -71,6 +71,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/tasks/UITaskTools.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -325,6 +326,8 @@ int Run(const Options& options) {
         levelLoop->Stop();
     }
     Platform::RenderPhase::SetBackend(nullptr);
+    // Routines still waiting on a popup end now, while the app they touch exists.
+    Core::UI::UITaskTools::CancelPendingWaits();
     Platform::FrameLoop::Reset();
     levelLoop.reset();
     if (notStarted) {

@@ -29,6 +29,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/PlayerLoader.h"
 #include "shell/PlayerReady.h"
+#include "ui/framework/tasks/UITaskTools.h"
 #include "ui/popups/ErrorPopup.h"
 
 namespace Core::AppLifetime {
@@ -231,6 +232,8 @@ void AppLoader::OnStartError(const std::exception_ptr& error) {
 
 void AppLoader::EndApp() {
     if (!appScope) return;
+    // Routines still waiting on a popup end first, while the app they touch exists.
+    Core::UI::UITaskTools::CancelPendingWaits();
     if (auto manager = Core::Managers::SyncProgressManager::instance())
         manager->SetServerCommands(nullptr);
     appScope->Dispose();

@@ -375,6 +375,7 @@ TEST_F(SeasonPassScreensTest, TheGoldScreenSellsTheTicketOnlyWithAPriceAndWithou
 TEST_F(SeasonPassScreensTest, ACreditedTicketShowsThePurchaseDoneScreenThenThePerksThenCloses) {
     ASSERT_NE(factory->CreateGoldScreen("seasonPassScreen"), nullptr);
     auto& gold = Only<View::Popups::SeasonPass::SeasonPassGoldScreen>();
+    const Platform::Ref<View::Popups::SeasonPass::SeasonPassGoldScreen> goldRef(&gold);
     gold.StartTask();
     pump.Frames(15);
     // An event without a ticket on the running pass shows no success.
@@ -393,7 +394,7 @@ TEST_F(SeasonPassScreensTest, ACreditedTicketShowsThePurchaseDoneScreenThenThePe
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0], pass().zeroLevelGoldReward);
     EXPECT_EQ(ctl->updateStateCalls, 1);
-    EXPECT_TRUE(gold.IsFinishingOrFinished());
+    EXPECT_TRUE(!goldRef || goldRef->IsFinishingOrFinished()) << "the gold screen closes";
 }
 
 TEST_F(SeasonPassScreensTest, TheGoldScreensBenefitsCountTheGoldRowsOfThePass) {

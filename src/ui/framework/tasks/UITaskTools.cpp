@@ -1,5 +1,7 @@
 #include "ui/framework/tasks/UITaskTools.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include "platform/async/CompletionSource.h"
@@ -7,13 +9,35 @@
 namespace Core::UI::UITaskTools {
 namespace {
 
+// The waits on a task's end that have not ended yet, so the program's end can end them.
+struct PendingWaits {
+    std::map<uint64_t, Platform::CompletionSource<>> sources;
+    uint64_t next = 0;
+};
+
+PendingWaits& Pending() {
+    static PendingWaits pending;
+    return pending;
+}
+
 Platform::Task<void> OnNextRaise(Platform::Signal<>& signal) {
     Platform::CompletionSource<> source;
-    SubscribeOnce(signal, [source]() mutable { source.TrySetResult(); });
+    const uint64_t id = ++Pending().next;
+    Pending().sources.emplace(id, source);
+    SubscribeOnce(signal, [source, id]() mutable {
+        Pending().sources.erase(id);
+        source.TrySetResult();
+    });
     return source.task();
 }
 
 }  // namespace
+
+void CancelPendingWaits() {
+    auto sources = std::move(Pending().sources);
+    Pending().sources.clear();
+    for (auto& [id, source] : sources) source.TrySetCanceled();
+}
 
 UITaskPtr AndThen(const UITaskPtr& self, UITaskPtr task) {
     if (!task) return self;

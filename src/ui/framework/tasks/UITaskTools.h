@@ -38,5 +38,9 @@ UITaskPtr ParallelWith(UITaskPtr t1, UITaskPtr t2);
 // Complete at the task's next onFinish / onEndQueue after this call.
 Platform::Task<void> ToTaskOnFinish(const UITaskPtr& task);
 Platform::Task<void> ToTaskOnEndQueue(const UITaskPtr& task);
+// Ends every wait of ToTaskOnFinish and ToTaskOnEndQueue that has not ended, as
+// cancelled: the program's end, while what the waiting routines touch still exists (a
+// routine waiting on a popup the player never closed would otherwise stay suspended).
+void CancelPendingWaits();
 
 }  // namespace Core::UI::UITaskTools
