@@ -16,6 +16,7 @@
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsTutorial.h"
+#include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "progress/RewardUtils.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -215,16 +216,30 @@ Platform::Task<void> AppRoutinesImpl::RunPass(AppRoutinesContext context) {
 }
 
 Platform::Task<void> AppRoutinesImpl::TryExecute(const std::function<Platform::Task<void>()>& routine) {
-    Core::Main* controller = main();
-    if (!controller || !controller->hasHotelViewScreen()) state.breakChain = true;
     if (state.breakChain) co_return;
+    Core::Main* controller = main();
+    if (!controller || !controller->hasHotelViewScreen()) {
+        state.breakChain = true;
+        co_return;
+    }
     std::exception_ptr failure;
     try {
         co_await routine();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) log()->error("Error in AppRoutine " + Core::Utils::ExceptionText(failure));
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const Platform::OperationCanceledError&) {
+            // The app is ending (its waits were ended): the rest of the run must not start.
+            state.breakChain = true;
+            log()->info("RunHotelViewRoutines - cancelled");
+            co_return;
+        } catch (...) {
+            log()->error("Error in AppRoutine " + Core::Utils::ExceptionText(failure));
+        }
+    }
     Interacts::Disable(InteractContext::appRoutines);
 }
 

@@ -436,19 +436,22 @@ TEST_F(SeasonPassScreensTest, EachWindowsPopupClosesItselfWhenItsWindowEnds) {
     factory->CreateDoubleWinPopup("seasonPassScreen");
     auto* doubleWin = &Only<View::Popups::SeasonPass::SeasonPassDoubleWinPopup>();
     doubleWin->StartTask();
+    const Platform::Ref<View::Popups::SeasonPass::SeasonPassDoubleWinPopup> doubleWinRef(doubleWin);
     factory->CreateOfferScreen(false);
     auto* offer = &Only<View::Popups::SeasonPass::SeasonPassOfferPopup>();
+    const Platform::Ref<View::Popups::SeasonPass::SeasonPassOfferPopup> offerRef(offer);
     offer->StartTask();
     pump.Frames(10);
     EXPECT_FALSE(doubleWin->IsFinishingOrFinished());
     EXPECT_FALSE(offer->IsFinishingOrFinished());
     now += 40 * 3600;  // the double win is over; the offer's three days are not
     pump.Advance(1.1f);
-    EXPECT_TRUE(doubleWin->IsFinishingOrFinished());
+    EXPECT_TRUE(!doubleWinRef || doubleWinRef->IsFinishingOrFinished());
+    ASSERT_TRUE(offerRef);
     EXPECT_FALSE(offer->IsFinishingOrFinished());
     ctl->EndPass();
     pump.Advance(1.1f);
-    EXPECT_TRUE(offer->IsFinishingOrFinished());
+    EXPECT_TRUE(!offerRef || offerRef->IsFinishingOrFinished());
 }
 
 TEST_F(SeasonPassScreensTest, TwoFastTapsOnAnOfferSlotStartOnePurchase) {

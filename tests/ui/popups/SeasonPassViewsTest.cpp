@@ -156,12 +156,13 @@ TEST_F(SeasonPassViewsTest, TheStartScreenTellsTheStartOrTheEndComing) {
         EXPECT_EQ(screen.header->key, std::string("SeasonPass.seasonName.") + c.skin);
         EXPECT_EQ(screen.description->key, c.description);
         EXPECT_FALSE(screen.timer->DisplayedText().empty());
+        const Platform::Ref<PassView::SeasonPassStartScreen> shown(&screen);
         screen.StartTask();
         Seconds(0.6f);
         ASSERT_NE(screen.continueBtn.Get(), nullptr);
         screen.continueBtn->onClick.Invoke();
         Seconds(0.6f);
-        EXPECT_TRUE(screen.IsFinishingOrFinished());
+        EXPECT_TRUE(!shown || shown->IsFinishingOrFinished()) << "continue closes it";
     }
 }
 

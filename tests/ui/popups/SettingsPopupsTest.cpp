@@ -269,6 +269,7 @@ TEST_F(SettingsPopupsTest, ThePauseOffersTheExitOnlyWhenTheLevelMayBeLeftAndAsks
     for (const bool canExit : {false, true}) {
         SCOPED_TRACE(canExit ? "may leave" : "may not leave");
         GameSettingsPopup& popup = GameSettingsPopup::Create().Init(main, canExit);
+        const Core::UI::UITaskPtr task = popup.task();  // it outlives the popup
         popup.StartTask();
         pump.Frames(10);
         EXPECT_EQ(popup.titleTxt->text, "Level 30");
@@ -280,7 +281,7 @@ TEST_F(SettingsPopupsTest, ThePauseOffersTheExitOnlyWhenTheLevelMayBeLeftAndAsks
             popup.continueBtn->Press();
         }
         pump.Frames(20);
-        EXPECT_TRUE(popup.task()->state() == Core::UI::UITaskState::finished);
+        EXPECT_TRUE(task->state() == Core::UI::UITaskState::finished);
     }
     EXPECT_EQ(main.exitAsked, 1);
 }
