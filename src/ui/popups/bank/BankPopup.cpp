@@ -29,6 +29,7 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/tasks/UITaskTools.h"
+#include "ui/framework/tweens/UiTweens.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/bank/BankSeasonPassHooks.h"
 #include "ui/popups/bank/BankSeasonPassWrapperSlot.h"
@@ -38,6 +39,10 @@
 
 namespace View::Popups::Bank {
 namespace {
+
+using Core::UI::Tweens::FadeGroup;
+using Core::UI::Tweens::Tint;
+using Core::UI::Tweens::ScaleTo;
 
 using Core::Utils::Engine::TweenKeeper;
 using Sounds = Core::Managers::Audio::Sounds;
@@ -64,36 +69,6 @@ Platform::CanvasGroup& GroupOf(Platform::Transform& object) {
     Platform::GameObject& owner = object.gameObject();
     if (auto* group = owner.GetComponent<Platform::CanvasGroup>()) return *group;
     return *owner.AddComponent<Platform::CanvasGroup>();
-}
-
-Platform::Tween FadeGroup(Platform::CanvasGroup& group, float to, float duration) {
-    Platform::Ref<Platform::CanvasGroup> target(&group);
-    return Platform::TweenManager::Main().To<float>(
-        [target] { return target ? target->alpha : 0.0f; },
-        [target](float value) {
-            if (target) target->alpha = value;
-        },
-        to, duration);
-}
-
-Platform::Tween Tint(Platform::Image& image, Platform::Color to, float duration) {
-    Platform::Ref<Platform::Image> target(&image);
-    return Platform::TweenManager::Main().To<Platform::Color>(
-        [target] { return target ? target->color : Platform::Color{}; },
-        [target](Platform::Color value) {
-            if (target) target->color = value;
-        },
-        to, duration);
-}
-
-Platform::Tween ScaleTo(Platform::Transform& transform, float to, float duration) {
-    Platform::Ref<Platform::Transform> target(&transform);
-    return Platform::TweenManager::Main().To<Platform::Vector3>(
-        [target] { return target ? target->localScale() : Platform::Vector3{}; },
-        [target](Platform::Vector3 value) {
-            if (target) target->SetLocalScale(value);
-        },
-        Platform::Vector3{to, to, 1}, duration);
 }
 
 // The developer's five-tap test purchase is for developer builds and admins only.

@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tweens/UiTweens.h"
 #include "ui/screens/avatar/AvatarPane.h"
 #include "ui/screens/fly/AbstractValuePane.h"
 #include "ui/screens/fly/CoinsPane.h"
@@ -43,6 +44,8 @@
 
 namespace View::Screen::Gift {
 namespace {
+
+using Core::UI::Tweens::FadeGroup;
 
 using Core::Components::Fx::FlyIcons::FlyGroup;
 using Core::Utils::Engine::TweenExtensions;
@@ -106,15 +109,6 @@ Platform::Tween ScaleTo(Platform::Transform& transform, float to, float duration
                                },
                                Platform::Vector3{to, to, 1}, duration)
         .SetEase(ease);
-}
-
-Platform::Tween FadeGroup(Platform::CanvasGroup& group, float to, float duration) {
-    Platform::Ref<Platform::CanvasGroup> target(&group);
-    return Platform::TweenManager::Main().To<float>([target] { return target ? target->alpha : 0.0f; },
-                                                    [target](float value) {
-                                                        if (target) target->alpha = value;
-                                                    },
-                                                    to, duration);
 }
 
 bool IsCoin(PlayerItemId item) {

@@ -35,12 +35,17 @@
 #include "ui/framework/templates/Templates.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
+#include "ui/framework/tweens/UiTweens.h"
 #include "ui/screens/fly/CoinsPane.h"
 #include "ui/screens/fly/FlyGroupPaneAnimator.h"
 #include "ui/screens/hotels/HotelSlot.h"
 
 namespace View::Screen::MyHotels {
 namespace {
+
+using Core::UI::Tweens::FadeGroup;
+using Core::UI::Tweens::Tint;
+using Core::UI::Tweens::ScaleTo;
 
 using Core::Utils::Engine::TweenKeeper;
 using Model::GameData::Hotels;
@@ -53,36 +58,6 @@ constexpr float tileHideScale = 0.1f;
 constexpr float lockTooltipSeconds = 5;
 const Platform::Color transparentBlack{0, 0, 0, 0};
 const Platform::Color bgTargetColor{1, 1, 1, 1};
-
-Platform::Tween FadeGroup(Platform::CanvasGroup& group, float to, float duration) {
-    Platform::Ref<Platform::CanvasGroup> target(&group);
-    return Platform::TweenManager::Main().To<float>(
-        [target] { return target ? target->alpha : 0.0f; },
-        [target](float value) {
-            if (target) target->alpha = value;
-        },
-        to, duration);
-}
-
-Platform::Tween Tint(Platform::Image& image, Platform::Color to, float duration) {
-    Platform::Ref<Platform::Image> target(&image);
-    return Platform::TweenManager::Main().To<Platform::Color>(
-        [target] { return target ? target->color : Platform::Color{}; },
-        [target](Platform::Color value) {
-            if (target) target->color = value;
-        },
-        to, duration);
-}
-
-Platform::Tween ScaleTo(Platform::Transform& transform, float to, float duration) {
-    Platform::Ref<Platform::Transform> target(&transform);
-    return Platform::TweenManager::Main().To<Platform::Vector3>(
-        [target] { return target ? target->localScale() : Platform::Vector3{}; },
-        [target](Platform::Vector3 value) {
-            if (target) target->SetLocalScale(value);
-        },
-        Platform::Vector3{to, to, 1}, duration);
-}
 
 std::chrono::sys_seconds ServerNow() {
     return std::chrono::sys_seconds(std::chrono::seconds(Core::Utils::ServerTime::GetTimeUnixSeconds()));

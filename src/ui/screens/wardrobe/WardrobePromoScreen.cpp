@@ -26,12 +26,15 @@
 #include "services/analytics/StatsModule.h"
 #include "services/purchasing/PayController.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tweens/UiTweens.h"
 #include "ui/screens/fly/GemsPane.h"
 #include "ui/screens/wardrobe/WardrobeOfferTimer.h"
 #include "ui/screens/wardrobe/WardrobeScreenPackContainer.h"
 
 namespace View::Screen::Wardrobe {
 namespace {
+
+using Core::UI::Tweens::FadeGroup;
 
 using Core::Utils::Engine::TweenKeeper;
 namespace Events = Model::GameEvents::Events;
@@ -59,16 +62,6 @@ Platform::Tween MoveX(WardrobeScreenPackContainer* container, float to, float du
     return Platform::TweenManager::Main()
         .To<float>([target] { return XOf(target.Get()); }, [target](float x) { SetX(target.Get(), x); }, to, duration)
         .SetEase(Platform::Ease::linear);
-}
-
-Platform::Tween FadeGroup(Platform::CanvasGroup& group, float to, float duration) {
-    Platform::Ref<Platform::CanvasGroup> target(&group);
-    return Platform::TweenManager::Main().To<float>(
-        [target] { return target ? target->alpha : 0.0f; },
-        [target](float value) {
-            if (target) target->alpha = value;
-        },
-        to, duration);
 }
 
 void SetButton(Core::Components::Basic::Btn* button, bool on) {

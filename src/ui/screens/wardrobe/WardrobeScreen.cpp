@@ -26,6 +26,7 @@
 #include "ui/framework/tabs/TabView.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
+#include "ui/framework/tweens/UiTweens.h"
 #include "ui/screens/fly/CoinsPane.h"
 #include "ui/screens/fly/GemsPane.h"
 #include "ui/screens/wardrobe/WardrobeAvatarTab.h"
@@ -35,21 +36,13 @@
 namespace View::Screen::Wardrobe {
 namespace {
 
+using Core::UI::Tweens::FadeGroup;
+
 using Core::Utils::Engine::TweenKeeper;
 using Model::GameEvents::Events::TutorialActionEvent;
 using World::Hotel::Skins::Skins;
 
 TutorialActionEvent::ActionId Action(int32_t id) { return static_cast<TutorialActionEvent::ActionId>(id); }
-
-Platform::Tween FadeGroup(Platform::CanvasGroup& group, float to, float duration) {
-    Platform::Ref<Platform::CanvasGroup> target(&group);
-    return Platform::TweenManager::Main().To<float>(
-        [target] { return target ? target->alpha : 0.0f; },
-        [target](float value) {
-            if (target) target->alpha = value;
-        },
-        to, duration);
-}
 
 const Platform::Canvas* NearestCanvas(const Platform::Transform& from) {
     for (const Platform::Transform* t = &from; t; t = t->parent())
