@@ -46,6 +46,7 @@ public:
     Color GetColor(std::string_view property, Color otherwise = Color::white()) const;
     const Sprite* GetSprite(std::string_view property) const;
     const Texture* GetTexture(std::string_view property) const;
+    const std::map<std::string, const Sprite*, std::less<>>& spriteProperties() const { return sprites; }
 
     // The texture the renderer's own picture is replaced by (a composited skin page);
     // null keeps the renderer's picture.

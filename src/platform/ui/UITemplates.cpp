@@ -38,6 +38,9 @@ void PreloadField(const std::string& field, const SceneFileValue& value) {
     }
     else if (field == "clipsAsset") ObjectClips::Load(path);
     else if (field == "clipAsset") AudioClip::Load(path);
+    // Any other text may name a sprite (an image's picture, a timer's faces): its page is
+    // decoded with the template, not in the frame that first draws it.
+    else WantPageOf(path);
 }
 
 void PreloadObject(const SceneFileObject& object) {

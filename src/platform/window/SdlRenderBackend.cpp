@@ -178,20 +178,27 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     std::vector<std::string> files = TakeWantedPages();
     const SpriteSheet& sheet = SpriteSheet::Main();
     const std::string* lastKey = nullptr;
+    auto want = [&](const Sprite& sprite) {
+        if (!sprite.texture) return;
+        const std::string& file = sprite.texture->file();
+        if (file.empty() || pages.contains(file) || std::find(files.begin(), files.end(), file) != files.end()) return;
+        files.push_back(file);
+    };
     for (const DrawItem& item : items) {
+        // A material's own pictures (a timer's second face) are drawn with the item's.
+        if (item.material)
+            for (const auto& [property, sprite] : item.material->spriteProperties())
+                if (sprite) want(*sprite);
         if (item.sprite.empty() || item.texture || (lastKey && *lastKey == item.sprite)) continue;
         lastKey = &item.sprite;
-        const Sprite* sprite = sheet.Find(item.sprite);
-        if (!sprite || !sprite->texture) continue;
-        const std::string& file = sprite->texture->file();
-        if (file.empty() || pages.contains(file) || std::find(files.begin(), files.end(), file) != files.end()) continue;
-        files.push_back(file);
+        if (const Sprite* sprite = sheet.Find(item.sprite)) want(*sprite);
     }
     LoadPages(std::move(files));
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
     std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
+    for (const std::string& file : files) Resources::NoteRead(file);  // on this thread: the watch reads the frame
     if (files.size() == 1) PageTexture(files[0], DecodePage(files[0]));
     if (files.size() < 2) return;
     std::vector<std::future<SDL_Surface*>> decoding;
