@@ -34,7 +34,7 @@ SHEET = os.path.join(CONTENT, "art", "sheets", "bank.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
 from palette import (CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL,  # noqa: E402
-                     TEAL_DARK)
+                     TEAL_DARK, TEXT_BROWN, WHITE)
 
 # The bank's own tones: the card's lower band, the gems as the HUD's gem draws them,
 # the crate's wood and the richest packs' purple.
@@ -48,8 +48,6 @@ WOOD_DARK = "#8A5426"
 PURPLE = "#8E5CC7"
 PURPLE_DARK = "#623C92"
 
-TEXT_BROWN = [0.353, 0.227, 0.102, 1]
-WHITE = [1, 1, 1, 1]
 
 BIG = (260, 440)
 SMALL = (240, 210)

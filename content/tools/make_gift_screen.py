@@ -27,7 +27,7 @@ sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from make_hud_panes import NUMBERS_FONT, coin_image, coins_pane, gems_pane, lives_pane, place  # noqa: E402
 from make_hotel_view import PANE_SCALE, avatar_pane, play_button  # noqa: E402
-from palette import CREAM, GOLD, GOLD_DARK, OUTLINE  # noqa: E402
+from palette import CREAM, GOLD, GOLD_DARK, OUTLINE, TEXT_BROWN, WHITE  # noqa: E402
 import ui_blocks  # noqa: E402
 from ui_blocks import at, dump, image, obj, rect, refs, sliced, stretch, svg  # noqa: E402
 
@@ -37,8 +37,6 @@ SHEET = os.path.join(CONTENT, "art", "sheets", "gift.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
 CREAM_DARK = "#E8D3AE"
-TEXT_BROWN = [0.353, 0.227, 0.102, 1]
-WHITE = [1, 1, 1, 1]
 
 CARD = (150, 196)
 CARD_SPACING = 12

@@ -23,7 +23,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
-from palette import (CREAM, GOLD, GOLD_DARK, GREEN, GREEN_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL, TEAL_DARK)  # noqa: E402
+from palette import (CREAM, GOLD, GOLD_DARK, GREEN, GREEN_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL,  # noqa: E402
+                     TEAL_DARK, TEXT_BROWN, WHITE)
 from make_hud_panes import NUMBERS_FONT, coin_image, coins_pane, place  # noqa: E402
 from ui_blocks import at, dump, image, obj, rect, refs, sliced, stretch, svg, text  # noqa: E402
 
@@ -33,8 +34,6 @@ SHEET = os.path.join(CONTENT, "art", "sheets", "hotels-screens.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
 
-TEXT_BROWN = [0.353, 0.227, 0.102, 1]
-WHITE = [1, 1, 1, 1]
 TILE = (320, 420)
 TILE_SPACING = 30
 TILE_PADDING = 52
