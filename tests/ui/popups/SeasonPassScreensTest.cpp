@@ -431,6 +431,38 @@ TEST_F(SeasonPassScreensTest, TheGoldenTicketOfferIsTheDiscountPopupWhileTheDisc
     EXPECT_TRUE(popup->IsFinishingOrFinished());
 }
 
+TEST_F(SeasonPassScreensTest, TheDiscountPopupSellsWithAPriceAndClaimsACreditedTicketOnce) {
+    using View::Popups::SeasonPass::SeasonPassDiscountPopup;
+    live().values.discountLastStartDate = (now - 3600) * 1000;
+    factory->CreateGoldenTicketOffer("seasonPassScreen");
+    auto* popup = &Only<SeasonPassDiscountPopup>();
+    const Platform::Ref<SeasonPassDiscountPopup> popupRef(popup);
+    popup->StartTask();
+    pump.Frames(10);
+    EXPECT_TRUE(popup->priceLoadingDots.Get()->activeSelf());
+    popup->OnBuy();
+    EXPECT_TRUE(store->bought.empty()) << "no price yet";
+
+    const std::string product = ctl->productId().value();
+    store->prices.emplace(product, Core::AppModule::Purchasing::Price("USD", "2.99", "$ 2.99"));
+    Model::GameEvents::GameEvents<Model::GameEvents::Events::PricesLoadedEvent>::Fire({});
+    EXPECT_EQ(popup->buyBtn.Get()->buttonText.Get()->text, Core::Nls::TextId::Universal_buy2.GetText("$ 2.99"));
+    EXPECT_FALSE(popup->priceLoadingDots.Get()->activeSelf());
+    popup->OnBuy();
+    EXPECT_EQ(store->bought, std::vector<std::string>{product});
+
+    // The store may report one credited ticket more than once.
+    live().values.hasGoldenTicket = true;
+    Model::GameEvents::GameEvents<Core::Commands::Happenings::BeforeBuySeasonPassEvent>::Fire({});
+    Model::GameEvents::GameEvents<Core::Commands::Happenings::BeforeBuySeasonPassEvent>::Fire({});
+    pump.Frames(15);
+    EXPECT_EQ(Open<View::Popups::SeasonPass::SeasonPassPurchaseDoneScreen>().size(), 1u);
+    ASSERT_TRUE(popupRef) << "the popup stays while its claim runs";
+    EXPECT_FALSE(popup->buyBtn.Get()->interactable());
+    popup->OnBuy();
+    EXPECT_EQ(store->bought.size(), 1u) << "the ticket is held";
+}
+
 TEST_F(SeasonPassScreensTest, EachWindowsPopupClosesItselfWhenItsWindowEnds) {
     live().values.doubleWinLastStartDate = (now - 10 * 3600) * 1000;
     factory->CreateDoubleWinPopup("seasonPassScreen");
