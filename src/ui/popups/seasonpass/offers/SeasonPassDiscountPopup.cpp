@@ -8,7 +8,6 @@
 #include "foundation/events/EventsPurchase.h"
 #include "foundation/events/EventsShell.h"
 #include "foundation/texts/TextId.h"
-#include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -16,6 +15,7 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
 #include "ui/popups/seasonpass/offers/OfferCountdown.h"
+#include "ui/popups/seasonpass/offers/WindowTicker.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
 
 namespace View::Popups::SeasonPass {
@@ -77,7 +77,7 @@ SeasonPassDiscountPopup& SeasonPassDiscountPopup::Init(Core::App& owner, Ctl& co
     SetText(bonusGoldenFrame, TextId::SeasonPassGoldScreen_bonus_goldenFrame.GetText());
     SetText(bonusDelivery, TextId::SeasonPassGoldScreen_bonus_instantDelivery.GetText());
     SetText(sideTagSale, ctl->GetCurrentSaleValue().value_or(""));
-    RunEverySecond().Forget(Platform::CancelReport::ignore);
+    TickWindowEverySecond(*this).Forget(Platform::CancelReport::ignore);
     Initialized();
     return *this;
 }
@@ -99,18 +99,6 @@ void SeasonPassDiscountPopup::CheckWindow() {
     const auto& ah = ctl->ah();
     const bool open = ah && ah->state && ah->state->seasonPass.IsDiscountActive(Core::Utils::ServerTime::GetTimeUnixSeconds());
     if (!open && !sale.claiming()) HideAndClose();
-}
-
-Platform::Task<void> SeasonPassDiscountPopup::RunEverySecond() {
-    Platform::Ref<SeasonPassDiscountPopup> self(this);
-    auto token = gameObject().DestroyToken();
-    while (true) {
-        auto* popup = self.Get();
-        if (!popup || popup->IsFinishingOrFinished()) co_return;
-        popup->UpdateTimer();
-        popup->CheckWindow();
-        co_await Platform::Delay(1, token);
-    }
 }
 
 void SeasonPassDiscountPopup::OnBuy() { sale.Buy(uiContext); }

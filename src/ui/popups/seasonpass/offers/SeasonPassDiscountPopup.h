@@ -60,8 +60,6 @@ public:
     static void Register(Platform::ComponentRegistry& registry);
 
 private:
-    Platform::Task<void> RunEverySecond();
-
     Core::App* app = nullptr;
     Ctl* ctl = nullptr;
     std::shared_ptr<SeasonPassPopupFactory> factory;
