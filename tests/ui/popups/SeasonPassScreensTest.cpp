@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "foundation/texts/TimeFormatUtils.h"
 #include "ui/framework/tooltips/ItemRewardIcon.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/purchasing/PayController.h"
@@ -484,6 +486,37 @@ TEST_F(SeasonPassScreensTest, EachWindowsPopupClosesItselfWhenItsWindowEnds) {
     ctl->EndPass();
     pump.Advance(1.1f);
     EXPECT_TRUE(!offerRef || offerRef->IsFinishingOrFinished());
+}
+
+TEST_F(SeasonPassScreensTest, APopupOpenedFromTheScreenBlocksItsContentUntilThePopupCloses) {
+    using View::Popups::SeasonPass::SeasonPassDoubleWinPopup;
+    using View::Popups::SeasonPass::SeasonPassGoldScreen;
+    live().values.doubleWinLastStartDate = (now - 10 * 3600) * 1000;
+    SeasonPassScreen& screen = OpenScreen();
+    pump.Frames(20);
+    const auto takesTaps = [&] { return screen.contentSelfGroup.Get()->blocksRaycasts; };
+    ASSERT_TRUE(takesTaps());
+    const auto first = [](auto shown) -> Core::UI::Pref::BasePopup* { return shown.empty() ? nullptr : shown.front(); };
+    struct Case {
+        const char* what;
+        Core::Components::Basic::Btn* button;
+        std::function<Core::UI::Pref::BasePopup*()> opened;
+    };
+    for (const Case& c : {Case{"the golden ticket", screen.buyGoldenTicketBtn.Get(),
+                               [&] { return first(Open<SeasonPassGoldScreen>()); }},
+                          Case{"the double win", screen.doubleWinTag.Get(),
+                               [&] { return first(Open<SeasonPassDoubleWinPopup>()); }}}) {
+        SCOPED_TRACE(c.what);
+        Tap(c.button);
+        pump.Frames(15);
+        Core::UI::Pref::BasePopup* popup = c.opened();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(takesTaps());
+        popup->HideAndClose();
+        pump.Frames(40);
+        EXPECT_EQ(c.opened(), nullptr);
+        EXPECT_TRUE(takesTaps());
+    }
 }
 
 TEST_F(SeasonPassScreensTest, TwoFastTapsOnAnOfferSlotStartOnePurchase) {
