@@ -26,6 +26,7 @@ import make_hud_panes as panes
 from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, TEAL,
                          TEAL_DARK, TEXT_BROWN, WHITE, button, close_button)
 from popup_blocks import STRETCH, at, image, obj, picture, ref
+import ui_blocks
 from ui_blocks import dump, rect, svg
 from tool_files import write_if_changed, write_svgs
 
@@ -216,13 +217,8 @@ SVGS = {
 
 
 def text(key, size, color=TEXT_BROWN, wrap=False, align="center", vertical="middle"):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": vertical,
-         "raycastTarget": False, "bestFit": True, "minFontSize": 13, "maxFontSize": size, "wrap": wrap}
-    if key is None:
-        c["text"] = ""
-    else:
-        c["key"] = key
-    return c
+    """The book's texts say whether they wrap, on or off."""
+    return ui_blocks.text(size, color, key=key, align=align, min_size=13, wrap=wrap, vertical=vertical)
 
 
 def bar(path, size, pos, anchor):

@@ -21,6 +21,7 @@ import make_hud_panes as panes
 from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, TEAL,
                          TEAL_DARK, TEXT_BROWN, WHITE, button, close_button)
 from popup_blocks import STRETCH, at, image, obj, picture, ref
+import ui_blocks
 from ui_blocks import dump, rect, svg
 from tool_files import write_if_changed, write_svgs
 
@@ -111,13 +112,8 @@ SVGS = {
 
 
 def text(key, size, color=TEXT_BROWN, wrap=False):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": 14, "maxFontSize": size, "wrap": wrap}
-    if key is None:
-        c["text"] = ""
-    else:
-        c["key"] = key
-    return c
+    """The reel's texts say whether they wrap, on or off."""
+    return ui_blocks.text(size, color, key=key, wrap=wrap)
 
 
 def slot(root, i):

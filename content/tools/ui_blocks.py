@@ -60,10 +60,10 @@ def sliced(sprite, border, color=None, raycast=False):
     return c
 
 
-def text(size, color, key=None, value="", align="center", min_size=14, font=None, wrap=None):
+def text(size, color, key=None, value="", align="center", min_size=14, font=None, wrap=None, vertical="middle"):
     """A text that shrinks to fit: the text of KEY, else VALUE (code fills it). WRAP,
     when given, is written whether it is on or off."""
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": "middle",
+    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": vertical,
          "raycastTarget": False, "bestFit": True, "minFontSize": min_size, "maxFontSize": size}
     if wrap is not None:
         c["wrap"] = wrap
