@@ -23,8 +23,11 @@ import math
 import os
 
 import make_hud_panes as panes
-from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, STRETCH,
-                         TEAL, TEAL_DARK, TEXT_BROWN, WHITE, button, close_button, dump, image, obj, rect, ref, svg)
+from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, TEAL,
+                         TEAL_DARK, TEXT_BROWN, WHITE, button, close_button)
+from popup_blocks import STRETCH, at, image, obj, picture, ref
+import ui_blocks
+from ui_blocks import dump, rect, svg
 from tool_files import write_if_changed, write_svgs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -214,21 +217,8 @@ SVGS = {
 
 
 def text(key, size, color=TEXT_BROWN, wrap=False, align="center", vertical="middle"):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": vertical,
-         "raycastTarget": False, "bestFit": True, "minFontSize": 13, "maxFontSize": size, "wrap": wrap}
-    if key is None:
-        c["text"] = ""
-    else:
-        c["key"] = key
-    return c
-
-
-def at(anchor, size, pos=(0, 0), pivot=(0.5, 0.5)):
-    return rect(anchor, anchor, pivot, size, pos)
-
-
-def picture(name, sprite, size, pos=(0, 0), anchor=(0.5, 0.5), active=True):
-    return obj(name, at(anchor, size, pos), [image(sprite, preserveAspect=True, raycastTarget=False)], active=active)
+    """The book's texts say whether they wrap, on or off."""
+    return ui_blocks.text(size, color, key=key, align=align, min_size=13, wrap=wrap, vertical=vertical)
 
 
 def bar(path, size, pos, anchor):

@@ -22,6 +22,7 @@ sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from palette import CREAM, GOLD, GOLD_DARK, OUTLINE, RED, RED_DARK, TEAL, TEAL_DARK  # noqa: E402
 from make_hotel_view import NUMBERS_FONT, TEXT_BROWN, WHITE, at, image, obj, stretch, text  # noqa: E402
+from ui_blocks import dump, svg  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
@@ -53,12 +54,6 @@ PEOPLE = [
     (0, 1, "short", 7, 6, "beard"),
     (2, 2, "long", 0, 7, "cap"),
 ]
-
-
-def svg(body, w=128, h=None):
-    h = h or w
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
 
 
 def hair_back(style, color):
@@ -198,10 +193,6 @@ def showcase():
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
         {"type": "Image", "color": [0.56, 0.83, 0.91, 1], "raycastTarget": False},
     ], children)]}
-
-
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():

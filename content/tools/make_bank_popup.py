@@ -19,7 +19,6 @@ piles (0-5), then the six packs (6-11). Texts are given by key or filled by code
 
 Run from anywhere: python3 content/tools/make_bank_popup.py (after make_hud_panes.py).
 """
-import json
 import os
 import sys
 
@@ -27,6 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from make_hud_panes import NUMBERS_FONT, gems_pane, place  # noqa: E402
+from ui_blocks import at, dump, image, obj, rect, refs, sliced, stretch, svg, text  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
@@ -34,7 +34,7 @@ SHEET = os.path.join(CONTENT, "art", "sheets", "bank.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
 from palette import (CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL,  # noqa: E402
-                     TEAL_DARK)
+                     TEAL_DARK, TEXT_BROWN, WHITE)
 
 # The bank's own tones: the card's lower band, the gems as the HUD's gem draws them,
 # the crate's wood and the richest packs' purple.
@@ -48,20 +48,12 @@ WOOD_DARK = "#8A5426"
 PURPLE = "#8E5CC7"
 PURPLE_DARK = "#623C92"
 
-TEXT_BROWN = [0.353, 0.227, 0.102, 1]
-WHITE = [1, 1, 1, 1]
 
 BIG = (260, 440)
 SMALL = (240, 210)
 HOLDER_SPACING = 20
 SLOT_SPACING = 22
 REWARD_SCALE = 0.5
-
-
-def svg(body, w=128, h=None):
-    h = h or w
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
 
 
 # ---------------------------------------------------------------- pictures
@@ -228,61 +220,6 @@ ICONS = ["gems_%d" % i for i in range(1, 7)] + ["pack_%d" % i for i in range(1, 
 
 
 # ---------------------------------------------------------------- template helpers
-
-def rect(anchor_min, anchor_max, pivot, size, position=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
-
-
-def at(anchor, pivot, size, position=(0, 0)):
-    return rect(anchor, anchor, pivot, size, position)
-
-
-def stretch(size=(0, 0), position=(0, 0)):
-    return rect((0, 0), (1, 1), (0.5, 0.5), size, position)
-
-
-def obj(name, rect_, components=(), children=(), active=True, rotation=None, scale=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["rect"] = rect_
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale:
-        o["scale"] = [scale, scale, 1]
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite, raycast=False, **extra):
-    c = {"type": "Image", "sprite": sprite, "preserveAspect": True, "raycastTarget": raycast}
-    c.update(extra)
-    return c
-
-
-def sliced(sprite, border, raycast=False):
-    return {"type": "Image", "sprite": sprite, "imageType": "sliced", "border": [border] * 4, "raycastTarget": raycast}
-
-
-def text(size, color, key=None, value="", font=None, min_size=14):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": min_size, "maxFontSize": size}
-    if font:
-        c["font"] = font
-    if key:
-        c["key"] = key
-    else:
-        c["text"] = value
-    return c
-
-
-def refs(root):
-    return lambda path: {"ref": root + ("/" + path if path else "")}
-
 
 def price_button(ref, size, y):
     """The orange price button; its label is the store's price, the dots wait for it."""
@@ -459,10 +396,6 @@ def bank_popup():
             ]),
         ]),
     ])]}
-
-
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():

@@ -18,9 +18,10 @@ Texts are given by key; code fills the ones with values."""
 
 import os
 
-from make_level_popups import at, label, picture, popup, ribbon, text
 from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, RED, RESOURCES, SPRITES, STRETCH, TEAL, TEAL_DARK,
                          WHITE, button, dump, image, obj, rect, ref, svg)
+from popup_blocks import at, label, picture, ribbon, text
+from popup_blocks import popup_template as popup
 from tool_files import write_if_changed, write_svgs
 
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -18,7 +18,7 @@ lid off and the box shrinks away ("opened"); the plain look opens at once.
 
 Run from anywhere: python3 content/tools/make_gift_screen.py (after make_hud_panes.py).
 """
-import json
+import functools
 import os
 import sys
 
@@ -27,19 +27,16 @@ sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from make_hud_panes import NUMBERS_FONT, coin_image, coins_pane, gems_pane, lives_pane, place  # noqa: E402
 from make_hotel_view import PANE_SCALE, avatar_pane, play_button  # noqa: E402
+from palette import CREAM, GOLD, GOLD_DARK, OUTLINE, TEXT_BROWN, WHITE  # noqa: E402
+import ui_blocks  # noqa: E402
+from ui_blocks import at, dump, image, obj, rect, refs, sliced, stretch, svg  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "gift.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
-OUTLINE = "#5A3A1A"
-CREAM = "#FFF5DE"
 CREAM_DARK = "#E8D3AE"
-GOLD = "#FFC93C"
-GOLD_DARK = "#D99A12"
-TEXT_BROWN = [0.353, 0.227, 0.102, 1]
-WHITE = [1, 1, 1, 1]
 
 CARD = (150, 196)
 CARD_SPACING = 12
@@ -49,12 +46,6 @@ SLOTS = 8
 LID_Y = 18
 SKINS = ("empty", "blue", "red", "chest1", "chest2", "chest3")
 BOXES = {"blue": "Blue", "red": "Red", "chest1": "Chest", "chest2": "Chest", "chest3": "Chest"}
-
-
-def svg(body, w=128, h=None):
-    h = h or w
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
 
 
 def box_body(main, dark, ribbon, ribbon_dark):
@@ -160,67 +151,15 @@ SVGS = {
 }
 
 
-# ---------------------------------------------------------------- tree helpers
-
-def rect(anchor_min, anchor_max, pivot, size, position=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
-
-
-def at(anchor, pivot, size, position=(0, 0)):
-    return rect(anchor, anchor, pivot, size, position)
-
-
-def stretch(size=(0, 0), position=(0, 0)):
-    return rect((0, 0), (1, 1), (0.5, 0.5), size, position)
-
-
-def obj(name, rect_, components=(), children=(), active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["rect"] = rect_
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite, raycast=False, **extra):
-    c = {"type": "Image", "sprite": sprite, "preserveAspect": True, "raycastTarget": raycast}
-    c.update(extra)
-    return c
-
-
-def sliced(sprite, border, color=None, raycast=False):
-    c = {"type": "Image", "sprite": sprite, "imageType": "sliced", "border": [border] * 4, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    return c
-
-
-def text(size, color, key=None, value="", min_size=14, font=None, wrap=False):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": min_size, "maxFontSize": size, "wrap": wrap}
-    if font:
-        c["font"] = font
-    if key:
-        c["key"] = key
-    else:
-        c["text"] = value
-    return c
-
-
-def local(prefix):
-    return lambda path: {"ref": prefix + ("/" + path if path else "")}
+# The screen's texts say whether they wrap, on or off.
+text = functools.partial(ui_blocks.text, wrap=False)
 
 
 # ---------------------------------------------------------------- a card
 
 def booster(path, name, sprite):
     """One booster picture of a token card: still, or glowing while it collects."""
-    r = local(path + "/" + name)
+    r = refs(path + "/" + name)
     return obj(name, stretch(), [{"type": "GiftCardBooster", "idleObj": r("Idle"), "animatedObj": r("Animated")}], [
         obj("Idle", stretch(), [image(sprite)]),
         obj("Animated", stretch(), [], [
@@ -233,8 +172,8 @@ def booster(path, name, sprite):
 def gift_card(root, k):
     name = f"Card{k}"
     path = f"{root}/{name}"
-    r = local(path)
-    f = local(path + "/Faces")
+    r = refs(path)
+    f = refs(path + "/Faces")
     item = "Item"
     token = "Token"
     coin = place(coin_image("Coin", size=(96, 96)), path + "/Faces/Item/Coin")
@@ -523,10 +462,6 @@ def card_animators():
                         {"from": "Collected", "to": "Still", "exitTime": 1}],
     }
     return {"Animators/UI/GiftCard": controller, "Animators/UI/GiftCardClips": {"clips": clips}}
-
-
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():

@@ -20,10 +20,12 @@ Run from anywhere: python3 content/tools/make_gold_kitty.py (after make_popups.p
 """
 import os
 
-from make_level_popups import label, picture, popup, ribbon, round_button
-from make_level_popups import text as keyed_text
-from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, RESOURCES, SPRITES, STRETCH, TEXT_BROWN, WHITE, button,
-                         close_button, dump, image, obj, rect, ref)
+from make_level_popups import round_button
+from make_popups import BROWN, CREAM, GOLD, GOLD_DARK, RESOURCES, SPRITES, TEXT_BROWN, WHITE, button, close_button
+from popup_blocks import STRETCH, at, image, label, obj, picture, ref, ribbon
+from popup_blocks import popup_template as popup
+from popup_blocks import text as keyed_text
+from ui_blocks import dump, rect, svg
 from tool_files import write_if_changed, write_svgs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -36,12 +38,6 @@ GEM = "#2FBF8F"
 GEM_DARK = "#1E8A66"
 MIN_GOAL_AT = 0.6  # where the minimum goal sits on the bar (as the popup fills it)
 BAR = (460, 40)
-
-
-def svg(body, w=128, h=None):
-    h = h or w
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
 
 
 def kitty():
@@ -97,10 +93,6 @@ SVGS = {
         f'  <path d="M46 62 L58 44 L70 62 Z M66 56 L80 38 L92 56 Z" fill="{GEM}" stroke="{GEM_DARK}" stroke-width="3"'
         ' stroke-linejoin="round"/>'),
 }
-
-
-def at(anchor, size, pos=(0, 0), pivot=(0.5, 0.5)):
-    return rect(anchor, anchor, pivot, size, pos)
 
 
 def value_text(size, color=TEXT_BROWN, sample="0"):

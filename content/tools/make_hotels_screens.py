@@ -17,15 +17,16 @@ slots and the go button.
 
 Run from anywhere: python3 content/tools/make_hotels_screens.py (after make_hud_panes.py).
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
-from palette import (CREAM, GOLD, GOLD_DARK, GREEN, GREEN_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL, TEAL_DARK)  # noqa: E402
+from palette import (CREAM, GOLD, GOLD_DARK, GREEN, GREEN_DARK, ORANGE, ORANGE_DARK, OUTLINE, RED, RED_DARK, TEAL,  # noqa: E402
+                     TEAL_DARK, TEXT_BROWN, WHITE)
 from make_hud_panes import NUMBERS_FONT, coin_image, coins_pane, place  # noqa: E402
+from ui_blocks import at, dump, image, obj, rect, refs, sliced, stretch, svg, text  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
@@ -33,19 +34,11 @@ SHEET = os.path.join(CONTENT, "art", "sheets", "hotels-screens.json")
 RESOURCES = os.path.join(CONTENT, "resources")
 
 
-TEXT_BROWN = [0.353, 0.227, 0.102, 1]
-WHITE = [1, 1, 1, 1]
 TILE = (320, 420)
 TILE_SPACING = 30
 TILE_PADDING = 52
 SIDE_ROOM = 90
 REWARD_SLOTS = 4
-
-
-def svg(body, w=128, h=None):
-    h = h or w
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
 
 
 def building(x, y, w, h, wall, roof, rows=2, cols=3, window=TEAL_DARK):
@@ -181,67 +174,12 @@ SVGS.update({
 })
 
 
-def rect(anchor_min, anchor_max, pivot, size, position=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
-
-
-def at(anchor, pivot, size, position=(0, 0)):
-    return rect(anchor, anchor, pivot, size, position)
-
-
-def stretch(size=(0, 0), position=(0, 0)):
-    return rect((0, 0), (1, 1), (0.5, 0.5), size, position)
-
-
-def obj(name, rect_, components=(), children=(), active=True, scale=None, rotation=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["rect"] = rect_
-    if scale:
-        o["scale"] = [scale, scale, 1]
-    if rotation is not None:
-        o["rotation"] = rotation
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite, raycast=False, **extra):
-    c = {"type": "Image", "sprite": sprite, "preserveAspect": True, "raycastTarget": raycast}
-    c.update(extra)
-    return c
-
-
-def sliced(sprite, border, color=None, raycast=False):
-    c = {"type": "Image", "sprite": sprite, "imageType": "sliced", "border": [border] * 4, "raycastTarget": raycast}
-    if color:
-        c["color"] = color
-    return c
-
-
-def text(size, color, key=None, value="", align="center", min_size=14, font=None):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": min_size, "maxFontSize": size}
-    if font:
-        c["font"] = font
-    if key:
-        c["key"] = key
-    else:
-        c["text"] = value
-    return c
-
-
 # ---------------------------------------------------------------- my hotels: a tile
 
 SLOT = "HotelSlot"
 
 
-def sref(path):
-    return {"ref": SLOT + "/" + path}
+sref = refs(SLOT)
 
 
 def stroke(name, color, active):
@@ -333,8 +271,7 @@ def hotel_slot():
 ROOT = "MyHotelsScreen"
 
 
-def ref(path):
-    return {"ref": ROOT + "/" + path}
+ref = refs(ROOT)
 
 
 def region_pane(region, win):
@@ -399,8 +336,7 @@ def my_hotels_screen():
 NEXT = "NextHotelScreen"
 
 
-def nref(path):
-    return {"ref": NEXT + "/" + path}
+nref = refs(NEXT)
 
 
 def reward_slot(k):
@@ -484,10 +420,6 @@ def next_hotel_animators():
         {"name": "close", "duration": 0.4, "curves": scale_curve("Panel", [(0, 1), (0.12, 1.05), (0.4, 0)])},
     ]}
     return {"Animators/UI/NextHotelScreen": controller, "Animators/UI/NextHotelScreenClips": clips}
-
-
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():

@@ -22,8 +22,11 @@ Texts are given by key; code fills the ones with values."""
 import os
 
 import make_tooltips as tips
-from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, STRETCH,
-                         TEAL, TEAL_DARK, TEXT_BROWN, WHITE, button, close_button, dump, image, obj, rect, ref, svg)
+from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, TEAL,
+                         TEAL_DARK, WHITE, button, close_button)
+from popup_blocks import STRETCH, at, image, label, obj, picture, ref, ribbon, text
+from popup_blocks import popup_template as popup
+from ui_blocks import dump, rect, svg
 from tool_files import write_if_changed, write_svgs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -177,49 +180,11 @@ SVGS = {
 # --- templates ----------------------------------------------------------------
 
 
-def text(key, size, color=TEXT_BROWN, wrap=False, align="center"):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": 14, "maxFontSize": size}
-    if key is None:
-        c["text"] = ""
-    else:
-        c["key"] = key
-    if wrap:
-        c["wrap"] = True
-    return c
-
-
-def at(anchor, size, pos=(0, 0), pivot=(0.5, 0.5)):
-    return rect(anchor, anchor, pivot, size, pos)
-
-
-def picture(name, sprite, size, pos=(0, 0), anchor=(0.5, 0.5), active=True):
-    return obj(name, at(anchor, size, pos), [image(sprite, preserveAspect=True, raycastTarget=False)], active=active)
-
-
-def label(name, key, size, box, pos, anchor=(0.5, 1), color=TEXT_BROWN, wrap=False):
-    return obj(name, at(anchor, box, pos), [text(key, size, color, wrap)])
-
-
-def ribbon(path_title, key):
-    """The title ribbon across the panel's top edge."""
-    name = path_title.rsplit("/", 1)[-1]
-    return obj(name + "Ribbon", at((0.5, 1), (520, 92), (0, 4)), [image("ui_ribbon", [60, 20, 60, 20])], [
-        obj(name, rect((0, 0), (1, 1), (0.5, 0.5), (-120, -34), (0, 6)), [text(key, 34, WHITE)])])
-
-
 def round_button(name, sprite, size, pos, anchor, component="Btn", label_path=None):
     comp = {"type": component}
     if label_path:
         comp["buttonText"] = ref(label_path)
     return obj(name, at(anchor, (size, size), pos), [image(sprite, preserveAspect=True), comp])
-
-
-def popup(name, fields, children, size):
-    component = {"type": name}
-    component.update(fields)
-    return {"objects": [obj(name, STRETCH, [component], [
-        obj("Panel", at((0.5, 0.5), size), [image("ui_panel", [32, 34, 32, 30])], children)])]}
 
 
 GOAL_ICONS = (("Guests", P + "goal_guests"), ("Coins", "coin1"), ("Likes", "goal_icon_likes"),

@@ -19,8 +19,9 @@ make_popups.py: the cream panels, the warm brown outline, teal and orange."""
 import os
 
 from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, STRETCH, TEAL,
-                         TEAL_DARK, TEXT_BROWN, WHITE, button, close_button, dump, image, obj, panel, rect, ref,
+                         TEAL_DARK, TEXT_BROWN, WHITE, button, close_button, dump, image, obj, rect, ref,
                          svg, text)
+from popup_blocks import panel
 from tool_files import write_if_changed, write_svgs
 
 HERE = os.path.dirname(os.path.abspath(__file__))

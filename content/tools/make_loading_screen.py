@@ -9,10 +9,13 @@ player is ready, the loading label, the percentage and the progress bar.
 Run it after changing the look; the file it writes is what ships.
 """
 
-import json
+import functools
 import os
 
+import ui_blocks
+from popup_blocks import obj
 from tool_files import write_if_changed
+from ui_blocks import dump, rect, refs
 
 CONTENT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(CONTENT, "resources")
@@ -24,33 +27,8 @@ BROWN = [0.353, 0.227, 0.102, 1]
 WHITE = [1, 1, 1, 1]
 ROOT = "LoadingScreen"
 
-
-def rect(anchor_min, anchor_max, pivot, size, pos=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-def obj(name, r, components=(), children=(), active=True):
-    o = {"name": name, "rect": r, "components": list(components)}
-    if children:
-        o["children"] = list(children)
-    if not active:
-        o["active"] = False
-    return o
-
-
-def text(size, color, key=None, value=""):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": 16, "maxFontSize": size}
-    if key:
-        c["key"] = key
-    else:
-        c["text"] = value
-    return c
-
-
-def ref(path):
-    return {"ref": ROOT + "/" + path}
+text = functools.partial(ui_blocks.text, min_size=16)
+ref = refs(ROOT)
 
 
 def logo(name, title, active):
@@ -85,7 +63,7 @@ def template():
 
 
 def main():
-    write_if_changed(os.path.join(RESOURCES, ROOT + ".json"), json.dumps(template(), indent=1, ensure_ascii=False) + "\n")
+    write_if_changed(os.path.join(RESOURCES, ROOT + ".json"), dump(template()))
 
 
 if __name__ == "__main__":

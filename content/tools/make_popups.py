@@ -17,11 +17,13 @@
 
 Texts are given by key; the keys live in content/tools/texts/."""
 
-import json
 import os
 
 from tool_files import write_if_changed, write_svgs
-from palette import (CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, TEAL, TEAL_DARK, OUTLINE as BROWN)
+from palette import (CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, TEAL, TEAL_DARK, TEXT_BROWN, WHITE,
+                     OUTLINE as BROWN)
+from popup_blocks import STRETCH, image, obj, popup_template, ref
+from ui_blocks import dump, rect, svg
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.normpath(os.path.join(HERE, ".."))
@@ -29,16 +31,7 @@ RESOURCES = os.path.join(CONTENT, "resources")
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "popups.json")
 
-
-TEXT_BROWN = [0.353, 0.227, 0.102, 1]
-WHITE = [1, 1, 1, 1]
-
 # --- pictures ---------------------------------------------------------------
-
-
-def svg(body, size=128):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (size, size, size, size, body))
 
 
 def badge(cx, cy, mark):
@@ -115,23 +108,6 @@ ICONS = {
 # --- templates ----------------------------------------------------------------
 
 
-def rect(anchor_min, anchor_max, pivot, size, pos=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-STRETCH = rect((0, 0), (1, 1), (0.5, 0.5), (0, 0))
-
-
-def obj(name, r, components=(), children=(), active=True):
-    o = {"name": name, "rect": r, "components": list(components)}
-    if children:
-        o["children"] = list(children)
-    if not active:
-        o["active"] = False
-    return o
-
-
 def text(key, size, color):
     """A centred text that shrinks to fit; without a key it starts empty (code fills it)."""
     c = {"type": "Text", "key": key, "fontSize": size, "color": color, "alignment": "center",
@@ -140,15 +116,6 @@ def text(key, size, color):
     if key is None:
         del c["key"]
         c["text"] = ""
-    return c
-
-
-def image(sprite, border=None, **extra):
-    c = {"type": "Image", "sprite": sprite}
-    if border:
-        c["imageType"] = "sliced"
-        c["border"] = border
-    c.update(extra)
     return c
 
 
@@ -165,11 +132,6 @@ def close_button(name="Close"):
                [image("popups/close", preserveAspect=True), {"type": "Btn"}])
 
 
-def panel(children, size=(640, 400)):
-    return obj("Panel", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), size),
-               [image("ui_panel", [32, 34, 32, 30])], children)
-
-
 def icon(sprite, name="Icon"):
     return obj(name, rect((0.5, 1), (0.5, 1), (0.5, 1), (128, 128), (0, -30)),
                [image(sprite, preserveAspect=True, raycastTarget=False)])
@@ -177,16 +139,6 @@ def icon(sprite, name="Icon"):
 
 def message(key=None, name="Message"):
     return obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (540, 100), (0, -10)), [text(key, 30, TEXT_BROWN)])
-
-
-def ref(path):
-    return {"ref": path}
-
-
-def popup_template(name, component, children, size=(640, 400)):
-    fields = {"type": name}
-    fields.update(component)
-    return {"objects": [obj(name, STRETCH, [fields], [panel(children, size)])]}
 
 
 def wrappers():
@@ -378,10 +330,6 @@ def animators():
     return {"Animators/UI/Popup": popup, "Animators/UI/PopupClips": popup_clips,
             "Animators/UI/Notification": notification, "Animators/UI/NotificationClips": notification_clips,
             "Animators/UI/Loading": loading, "Animators/UI/LoadingClips": loading_clips}
-
-
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():

@@ -7,7 +7,6 @@ discount, double-win and offer popups, their animators and their pictures
 their palette and backdrop. Texts by key; the screens fill numbers and prices."""
 
 import copy
-import json
 import os
 import sys
 
@@ -17,6 +16,7 @@ sys.path.insert(0, HERE)
 from make_hud_panes import NUMBERS_FONT, coin_image, coins_pane, gems_pane  # noqa: E402
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 import season_pass_skin  # noqa: E402
+from ui_blocks import at, dump, rect, stretch, text  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, ".."))
 RESOURCES = os.path.join(CONTENT, "resources")
@@ -176,19 +176,8 @@ def sprite(name):
 
 # ---------------------------------------------------------------- scene helpers
 
-def rect(anchor_min, anchor_max, pivot, size, position=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
-
-
-def at(anchor, pivot, size, position=(0, 0)):
-    return rect(anchor, anchor, pivot, size, position)
-
-
-def stretch(size=(0, 0), position=(0, 0)):
-    return rect((0, 0), (1, 1), (0.5, 0.5), size, position)
-
-
+# These screens' objects and images write their fields in their own order (an
+# object's rect before its active flag), so they keep their own two blocks.
 def obj(name, rect_, components=(), children=(), active=True):
     o = {"name": name, "rect": rect_}
     if not active:
@@ -209,18 +198,6 @@ def image(name, raycast=False, color=None, sliced=None, preserve=True):
         c["preserveAspect"] = True
     if color:
         c["color"] = color
-    return c
-
-
-def text(size, color, key=None, value="", numbers=False, align="center", min_size=14):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": min_size, "maxFontSize": size}
-    if numbers:
-        c["font"] = NUMBERS_FONT
-    if key:
-        c["key"] = key
-    else:
-        c["text"] = value
     return c
 
 
@@ -257,7 +234,7 @@ def hex_color(h, alpha=1.0):
 def label_button(name, path, rect_, key, sprite_name, size=40, color=WHITE, value="", active=True):
     """A labelled button (BtnText) whose label is PATH/Label."""
     return obj(name, rect_, [image(sprite_name, raycast=True, sliced=24), {"type": "BtnText", "buttonText": ref(path + "/Label")}],
-               [obj("Label", stretch((-36, -20), (0, 3)), [text(size, color, key=key, value=value, numbers=not key)])],
+               [obj("Label", stretch((-36, -20), (0, 3)), [text(size, color, key=key, value=value, font=None if key else NUMBERS_FONT)])],
                active=active)
 
 
@@ -396,7 +373,7 @@ def reward_look(name, base, p, gold, kind, active=False):
             obj("Img", at((0.5, 0.5), (0.5, 0.5), (126, 126), (0, 14)), [image("gem")]),
             obj("Box", at((0.5, 0.5), (0.5, 0.5), (130, 130), (0, 14)), [image(sprite("gift"))], active=False),
             obj("Count", at((0.5, 0), (0.5, 0), (180, 48), (0, 10)),
-                [text(38, WHITE if not gold else BROWN_TEXT, value="x1", numbers=True)]),
+                [text(38, WHITE if not gold else BROWN_TEXT, value="x1", font=NUMBERS_FONT)]),
         ]),
         obj("Ready", stretch(), [], [
             # Under the free row's card, above the gold row's: clear of the level numbers between.
@@ -454,7 +431,7 @@ def level_column(skin):
             image(sprite("badge"), raycast=True, color=hex_color(p["accent"])),
             {"type": "BtnText", "buttonText": ref("Level/Label")},
         ], [obj("Halo", stretch((40, 40)), [image(sprite("glow"))], active=False),
-            obj("Label", stretch((-16, -16)), [text(40, WHITE, value="1", numbers=True)])]),
+            obj("Label", stretch((-16, -16)), [text(40, WHITE, value="1", font=NUMBERS_FONT)])]),
     ])
     return {"objects": [place(tree, root)]}
 
@@ -555,19 +532,19 @@ def season_pass_screen(skin):
     top_bar = obj("TopBar", at((0.5, 1), (0.5, 1), (1100, 110), (0, -150)), [*animator("TopBar")], [
         obj("DoubleWin", at((0, 0.5), (1, 0.5), (190, 96), (-60, 0)),
             [image(sprite("double"), raycast=True), {"type": "Btn"}],
-            [obj("Label", stretch((-40, -24)), [text(40, WHITE, value="x2", numbers=True)])], active=False),
+            [obj("Label", stretch((-40, -24)), [text(40, WHITE, value="x2", font=NUMBERS_FONT)])], active=False),
         obj("Bar", at((0.5, 0.5), (0.5, 0.5), (700, 56), (0, 0)), [
             image(sprite("track"), sliced=18),
             {"type": "Slider", "value": 0, "interactable": False, "fillRect": ref(bar + "/Bar/Fill")},
         ], [
             obj("Fill", rect((0, 0), (0, 1), (0, 0.5), (0, -10)), [image(sprite("fill"), sliced=18, color=hex_color(p["gold"]))]),
-            obj("Label", stretch((-40, -6)), [text(40, WHITE, value="0/0", numbers=True)]),
+            obj("Label", stretch((-40, -6)), [text(40, WHITE, value="0/0", font=NUMBERS_FONT)]),
         ]),
         obj("Badge", at((0.5, 0.5), (0.5, 0.5), (124, 110), (-400, 0)), [image(sprite("badge"), color=hex_color(p["accent"]))],
-            [obj("Label", stretch((-24, -24)), [text(48, WHITE, value="1", numbers=True)])]),
+            [obj("Label", stretch((-24, -24)), [text(48, WHITE, value="1", font=NUMBERS_FONT)])]),
         obj("Safe", at((0.5, 0.5), (0.5, 0.5), (110, 110), (-400, 0)), [image(sprite("safe"))], active=False),
         obj("Max", at((0.5, 0.5), (0.5, 0.5), (96, 84), (400, 0)), [image(sprite("badge"), color=hex_color(p["gold_dark"]))],
-            [obj("Label", stretch((-20, -20)), [text(36, WHITE, value="20", numbers=True)])]),
+            [obj("Label", stretch((-20, -20)), [text(36, WHITE, value="20", font=NUMBERS_FONT)])]),
         label_button("BuyLevel", bar + "/BuyLevel", at((1, 0.5), (0, 0.5), (220, 92), (10, 0)), None,
                      "ui_button_primary", value="2"),
     ] + ([round_button("TokenInfo", at((0, 0.5), (0.5, 0.5), (64, 64), (180, 48)), sprite("info"))]
@@ -629,7 +606,7 @@ def season_pass_screen(skin):
                 obj("Timer", at((1, 1), (1, 1), (300, 70), (-150, -36)), [image(sprite("pill"), sliced=30,
                                                                              color=hex_color(p["back_dark"]))], [
                     obj("Clock", at((0, 0.5), (0.5, 0.5), (62, 62), (34, 0)), [image(sprite("clock"))]),
-                    obj("Label", stretch((-90, -10), (30, 0)), [text(34, WHITE, value="", numbers=True)]),
+                    obj("Label", stretch((-90, -10), (30, 0)), [text(34, WHITE, value="", font=NUMBERS_FONT)]),
                 ]),
                 round_button("Close", at((1, 1), (0.5, 0.5), (96, 96), (-66, -70)), "popups/close"),
                 round_button("Info", at((0, 1), (0.5, 0.5), (88, 88), (70, -70)), sprite("info")),
@@ -761,12 +738,12 @@ def discount_popup(skin):
         ribbon_title(skin),
         obj("Ticket", at((0, 1), (0.5, 0.5), (150, 150), (120, -130)), [image(sprite("ticket"))]),
         obj("Sale", at((0, 1), (0.5, 0.5), (112, 112), (196, -78)), [image(sprite("sale"))],
-            [obj("Label", stretch((-34, -44), (8, 0)), [text(32, WHITE, numbers=True)])]),
+            [obj("Label", stretch((-34, -44), (8, 0)), [text(32, WHITE, font=NUMBERS_FONT)])]),
         obj("Description", at((0.5, 1), (0.5, 1), (460, 90), (90, -64)), [dict(text(28, BROWN_TEXT), wrap=True)]),
         obj("Timer", at((0.5, 1), (0.5, 1), (280, 54), (90, -160)), [image(sprite("pill"), sliced=28,
                                                                         color=hex_color(SKINS[skin]["back_dark"]))], [
             obj("Clock", at((0, 0.5), (0.5, 0.5), (46, 46), (26, 0)), [image(sprite("clock"))]),
-            obj("Label", stretch((-70, -8), (24, 0)), [text(28, WHITE, numbers=True)])]),
+            obj("Label", stretch((-70, -8), (24, 0)), [text(28, WHITE, font=NUMBERS_FONT)])]),
         obj("BonusTitle", at((0.5, 1), (0.5, 1), (620, 48), (0, -214)), [text(32, BROWN_TEXT)]),
         *perk_rows,
         obj("FullPrice", at((0.5, 0), (0.5, 0), (300, 40), (0, 118)), [], [
@@ -799,13 +776,13 @@ def double_win_popup(skin):
                 obj("Title", at((0.5, 1), (0.5, 0.5), (760, 120), (0, -4)), [image(sprite("ribbon_" + skin), sliced=34)],
                     [obj("Label", stretch((-200, -46), (0, 6)), [text(54, WHITE)])]),
                 obj("Badge", at((0.5, 0.5), (0.5, 0.5), (280, 280), (0, 130)), [image(sprite("double"))],
-                    [obj("Label", stretch((-80, -90)), [text(130, WHITE, value="x2", numbers=True)])]),
+                    [obj("Label", stretch((-80, -90)), [text(130, WHITE, value="x2", font=NUMBERS_FONT)])]),
                 obj("Text", at((0.5, 0.5), (0.5, 0.5), (820, 70), (0, -60)), [text(46, GOLD_TEXT)]),
                 obj("Description", at((0.5, 0.5), (0.5, 0.5), (820, 90), (0, -135)), [dict(text(32, CREAM_TEXT), wrap=True)]),
                 obj("Timer", at((0.5, 0), (0.5, 0), (300, 64), (0, 122)), [image(sprite("pill"), sliced=30,
                                                                             color=hex_color(p["back_dark"]))], [
                     obj("Clock", at((0, 0.5), (0.5, 0.5), (54, 54), (30, 0)), [image(sprite("clock"))]),
-                    obj("Label", stretch((-80, -10), (26, 0)), [text(32, WHITE, numbers=True)])]),
+                    obj("Label", stretch((-80, -10), (26, 0)), [text(32, WHITE, font=NUMBERS_FONT)])]),
                 label_button("Continue", panel + "/Continue", at((0.5, 0), (0.5, 0), (380, 96), (0, 22)),
                              "Universal.continue", "ui_button_primary"),
                 round_button("Close", at((1, 1), (0.5, 0.5), (90, 90), (-20, -20)), "popups/close"),
@@ -830,7 +807,7 @@ def offer_slot(name, base, rect_, highlight):
                  "valueText": ref(base + "/Rewards/Reward%d/Value" % i)}], [
                 obj("Icon", at((0, 0.5), (0.5, 0.5), (64, 64), (50, 0)), [image("gem")]),
                 obj("Value", rect((0, 0), (1, 1), (0, 0.5), (-110, 0), (100, 0)),
-                    [text(34, BROWN_TEXT, value="x1", numbers=True, align="left")]),
+                    [text(34, BROWN_TEXT, value="x1", font=NUMBERS_FONT, align="left")]),
             ]) for i in range(3)]),
         obj("Buy", at((0.5, 0), (0.5, 0), (280, 78), (0, 16)), [
             image("ui_button_primary", raycast=True, sliced=24), {"type": "BtnText", "buttonText": ref(base + "/Buy/Label")}],
@@ -857,7 +834,7 @@ def offer_popup(skin):
         obj("Timer", at((0.5, 1), (0.5, 0.5), (220, 52), (0, -112)), [image(sprite("pill"), sliced=26,
                                                                         color=hex_color(SKINS[skin]["back_dark"]))], [
             obj("Clock", at((0, 0.5), (0.5, 0.5), (44, 44), (24, 0)), [image(sprite("clock"))]),
-            obj("Label", stretch((-64, -8), (22, 0)), [text(28, WHITE, numbers=True)])]),
+            obj("Label", stretch((-64, -8), (22, 0)), [text(28, WHITE, font=NUMBERS_FONT)])]),
         offer_slot("First", p + "/First", at((0.5, 0.5), (0.5, 0.5), (340, 330), (-190, -50)), SKINS[skin]["gold"]),
         offer_slot("Second", p + "/Second", at((0.5, 0.5), (0.5, 0.5), (340, 330), (190, -50)), "#FFF5DE"),
         obj("GoldTicket", at((0.5, 0), (0.5, 0.5), (360, 64), (0, 48)), [
@@ -879,10 +856,6 @@ def skin_templates(skin):
         d + "SeasonPassDoubleWinPopup": double_win_popup(skin),
         d + "SeasonPassOfferPopup": offer_popup(skin),
     }
-
-
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():

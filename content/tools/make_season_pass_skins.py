@@ -21,8 +21,9 @@ key; code fills the ones with values."""
 
 import os
 
-from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, RESOURCES, SPRITES, STRETCH, WHITE, dump, image, obj, rect,
-                         ref)
+from make_popups import BROWN, CREAM, GOLD, GOLD_DARK, RESOURCES, SPRITES, WHITE
+from popup_blocks import STRETCH, at, image, label, obj, picture, ref, text
+from ui_blocks import dump, rect, svg
 from season_pass_skin import SKIN_ORDER, SKINS, TEMPLATES, config_key, rgba, sprite, template_path
 from tool_files import write_if_changed, write_svgs
 
@@ -35,12 +36,6 @@ CONTENT_SIZE = (620, 640)  # fits 1280 x 720 and a tall phone's 720 wide
 # A full-screen view's own canvas, over the hotel view like the other screens.
 SCREEN_CANVAS = [{"type": "Canvas", "overrideSorting": True, "sortingOrder": "popup"},
                  {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}]
-
-
-def svg(body, w=128, h=None):
-    h = h or w
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
-            % (w, h, w, h, body))
 
 
 # --- pictures ---------------------------------------------------------------
@@ -190,33 +185,6 @@ def skin_svgs():
 # --- templates ----------------------------------------------------------------
 
 
-def text(key, size, color, wrap=False):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": "center", "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": 14, "maxFontSize": size}
-    if key is None:
-        c["text"] = ""
-    else:
-        c["key"] = key
-    if wrap:
-        c["wrap"] = True
-    return c
-
-
-def at(anchor, size, pos=(0, 0), pivot=(0.5, 0.5)):
-    return rect(anchor, anchor, pivot, size, pos)
-
-
-def picture(name, sprite_key, size, pos=(0, 0), anchor=(0.5, 0.5), active=True, color=None):
-    extra = {"preserveAspect": True, "raycastTarget": False}
-    if color:
-        extra["color"] = color
-    return obj(name, at(anchor, size, pos), [image(sprite_key, **extra)], active=active)
-
-
-def label(name, key, size, box, pos, color, anchor=(0.5, 1), wrap=False):
-    return obj(name, at(anchor, box, pos), [text(key, size, color, wrap)])
-
-
 def ribbon(skin, name, key, pos, width=520):
     c = SKINS[skin]
     return obj(name + "Ribbon", at((0.5, 1), (width, 96), pos), [image(sprite(skin, "ribbon"), [60, 20, 60, 20])], [
@@ -264,7 +232,7 @@ def start_screen(skin):
     return fade_screen(skin, "SeasonPassStartScreen",
                        {"header": "HeaderRibbon/Header", "description": "Description", "timer": "Timer/Value"}, [
         ribbon(skin, "Header", None, (0, -210)),
-        label("Description", None, 30, (530, 120), (0, -330), light, wrap=True),
+        label("Description", None, 30, (530, 120), (0, -330), color=light, wrap=True),
         obj("Timer", at((0.5, 0), (300, 60), (0, 164)), [image(sprite(skin, "tag"), [24, 24, 24, 24],
                                                                  raycastTarget=False)], [
             picture("Clock", "popups/level/clock", (52, 52), (-118, 2)),
@@ -278,8 +246,8 @@ def over_screen(skin):
     return fade_screen(skin, "SeasonPassOverScreen",
                        {"titleTxt": "TitleRibbon/Title", "infoTxt": "Info", "descriptionTxt": "Description"}, [
         ribbon(skin, "Title", "SeasonPassOverScreen.title", (0, -210)),
-        label("Info", "SeasonPassOverScreen.text", 38, (530, 90), (0, -310), light, wrap=True),
-        label("Description", "SeasonPassOverScreen.description", 28, (530, 110), (0, -420), rgba(c["light"], 0.85),
+        label("Info", "SeasonPassOverScreen.text", 38, (530, 90), (0, -310), color=light, wrap=True),
+        label("Description", "SeasonPassOverScreen.description", 28, (530, 110), (0, -420), color=rgba(c["light"], 0.85),
               wrap=True),
     ])
 
@@ -302,15 +270,15 @@ def info_token_screen(skin):
         "titleTxt": "TitleRibbon/Title", "topTxt": "Top", "lvlCompleteTxt": "LevelRow/Level",
         "firstTryTxt": "FirstRow/First", "secondTryTxt": "SecondRow/Second", "descriptionTxt": "Description"}, [
         ribbon(skin, "Title", "SeasonPassInfoTokenScreen.title", (0, -210)),
-        label("Top", "SeasonPassInfoTokenScreen.text", 28, (530, 50), (0, -278), light, wrap=True),
+        label("Top", "SeasonPassInfoTokenScreen.text", 28, (530, 50), (0, -278), color=light, wrap=True),
         row("Level", "Universal.tutorialLevelComplete", -330),
         row("First", "SeasonPassInfoTokenScreen.firstTry", -386),
         row("Second", "SeasonPassInfoTokenScreen.secondTry", -442),
     ])
     # The description under the rows, above the continue button.
     screen["objects"][0]["children"][1]["children"][0]["children"].append(
-        label("Description", "SeasonPassInfoTokenScreen.description", 22, (540, 48), (0, 146), light,
-              (0.5, 0), wrap=True))
+        label("Description", "SeasonPassInfoTokenScreen.description", 22, (540, 48), (0, 146), color=light,
+              anchor=(0.5, 0), wrap=True))
     return screen
 
 
@@ -347,13 +315,13 @@ def tutorial_screen(skin):
         image(sprite(skin, "backdrop"), color=[0.42, 0.4, 0.48, 1], raycastTarget=True),
         {"type": "Btn", "colorTint": False}, comp], [
         obj("Content", at((0.5, 0.5), (680, 680)), [], [
-            label("Title", "SeasonPassTutorialScreen.title", 44, (600, 60), (0, -34), rgba(c["accent"])),
+            label("Title", "SeasonPassTutorialScreen.title", 44, (600, 60), (0, -34), color=rgba(c["accent"])),
             picture("Ticket", sprite(skin, "ticket"), (280, 176), (0, -150), (0.5, 1)),
-            label("Description", "SeasonPassTutorialScreen.description", 28, (600, 60), (0, -272), light, wrap=True),
+            label("Description", "SeasonPassTutorialScreen.description", 28, (600, 60), (0, -272), color=light, wrap=True),
             step(1, "SeasonPassTutorialScreen.step1", -356, "Universal.tutorialLevelComplete"),
             step(2, "SeasonPassTutorialScreen.step2", -450),
             step(3, "SeasonPassTutorialScreen.step3", -544),
-            label("Tap", "Universal.tapToContinue", 26, (600, 40), (0, 24), rgba(c["light"], 0.8), (0.5, 0)),
+            label("Tap", "Universal.tapToContinue", 26, (600, 40), (0, 24), color=rgba(c["light"], 0.8), anchor=(0.5, 0)),
         ]),
     ])]}
 
@@ -377,7 +345,7 @@ def bank_slot(skin):
         {"type": name, "titleTxt": ref(root + "Title"), "priceTxt": ref(root + "Buy/Price"),
          "saleValueTxt": ref(root + "Sale/Value"), "saleSticker": ref(root + "Sale"), "actionBtn": ref(root + "Buy")}], [
         obj("Panel", STRETCH, [image(sprite(skin, "panel"), [40, 40, 40, 44])]),
-        label("Title", "SeasonPassGoldScreen.title", 30, (260, 50), (0, -26), rgba(c["accent"])),
+        label("Title", "SeasonPassGoldScreen.title", 30, (260, 50), (0, -26), color=rgba(c["accent"])),
         picture("Ticket", sprite(skin, "ticket"), (240, 150), (0, -90), (0.5, 1)),
         obj("Sale", at((1, 1), (120, 56), (-6, -70), (1, 0.5)), [image(sprite(skin, "tag"), [24, 24, 24, 24],
                                                                        raycastTarget=False)], [

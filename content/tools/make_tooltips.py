@@ -14,7 +14,6 @@ end where the bubble begins.
 
 Run from anywhere: python3 content/tools/make_tooltips.py
 """
-import json
 import os
 import sys
 
@@ -22,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from palette import OUTLINE, CREAM as FILL  # noqa: E402
+from ui_blocks import dump, obj, rect, stretch  # noqa: E402
 
 CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
@@ -46,27 +46,6 @@ SVGS = {
 </svg>
 """,
 }
-
-
-def rect(anchor_min, anchor_max, pivot, size, position=(0, 0)):
-    return {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(position)}
-
-
-def stretch(size=(0, 0), position=(0, 0)):
-    return rect((0, 0), (1, 1), (0.5, 0.5), size, position)
-
-
-def obj(name, rect_, components=(), children=(), active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    o["rect"] = rect_
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def ref(path):
@@ -260,10 +239,6 @@ def showcase():
                 [{"type": "Image", "sprite": "Goal_icon_food", "preserveAspect": True, "raycastTarget": False}]),
         ]),
     ])]}
-
-
-def dump(data):
-    return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
 
 
 def main():

@@ -22,6 +22,7 @@ Run from anywhere: python3 content/tools/make_upgrade_popups.py
 """
 
 import csv
+import functools
 import json
 import math
 import os
@@ -29,8 +30,12 @@ import os
 import make_tooltips as tips
 from make_hotel_places import STATIONS
 from make_hud_panes import coins_pane, gems_pane, place
-from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, RESOURCES, SPRITES, STRETCH, TEAL,
-                         TEAL_DARK, TEXT_BROWN, WHITE, button, close_button, dump, image, obj, rect, ref, svg)
+from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, RESOURCES, SPRITES, TEAL, TEAL_DARK, WHITE,
+                         button, close_button)
+import popup_blocks
+from popup_blocks import STRETCH, at, image, obj, picture, ref
+from popup_blocks import popup_template as popup
+from ui_blocks import dump, rect, svg
 from tool_files import write_if_changed, write_svgs
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -133,42 +138,13 @@ SVGS = {
 
 # --- small builders -----------------------------------------------------------
 
-
-def text(key, size, color=TEXT_BROWN, wrap=False, align="center"):
-    c = {"type": "Text", "fontSize": size, "color": color, "alignment": align, "verticalAlignment": "middle",
-         "raycastTarget": False, "bestFit": True, "minFontSize": 12, "maxFontSize": size}
-    if key is None:
-        c["text"] = ""
-    else:
-        c["key"] = key
-    if wrap:
-        c["wrap"] = True
-    return c
-
-
-def at(anchor, size, pos=(0, 0), pivot=(0.5, 0.5)):
-    return rect(anchor, anchor, pivot, size, pos)
-
-
-def picture(name, sprite, size, pos=(0, 0), anchor=(0.5, 0.5), active=True, **extra):
-    return obj(name, at(anchor, size, pos), [image(sprite, preserveAspect=True, raycastTarget=False, **extra)],
-               active=active)
-
-
-def label(name, key, size, box, pos, anchor=(0.5, 1), color=TEXT_BROWN, wrap=False, align="center"):
-    return obj(name, at(anchor, box, pos), [text(key, size, color, wrap, align)])
+# The upgrade popups' texts shrink further than the other popups' before they give up.
+text = functools.partial(popup_blocks.text, min_size=12)
+label = functools.partial(popup_blocks.label, min_size=12)
 
 
 def ribbon(key=None):
-    return obj("TitleRibbon", at((0.5, 1), (520, 92), (0, 4)), [image("ui_ribbon", [60, 20, 60, 20])], [
-        obj("Title", rect((0, 0), (1, 1), (0.5, 0.5), (-120, -34), (0, 6)), [text(key, 34, WHITE)])])
-
-
-def popup(name, fields, children, size):
-    component = {"type": name}
-    component.update(fields)
-    return {"objects": [obj(name, STRETCH, [component], [
-        obj("Panel", at((0.5, 0.5), size), [image("ui_panel", [32, 34, 32, 30])], children)])]}
+    return popup_blocks.ribbon("Title", key, min_size=12)
 
 
 # --- the item button -------------------------------------------------------------

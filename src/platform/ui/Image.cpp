@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/render/Sprite.h"
@@ -37,6 +38,29 @@ DrawItem Piece(const Sprite* sprite, const std::string& key, Rect area, Rect par
     }
     return item;
 }
+
+// The nine cells of a bordered sprite over `r`: their edges in local space (xs, ys) and
+// in the sprite's pixels (us, vs). The borders shrink together when the rectangle is
+// smaller than them.
+struct NineSlice {
+    float unit = 1;
+    std::array<float, 4> xs{}, ys{}, us{}, vs{};
+
+    NineSlice(const std::vector<float>& border, float pixelsPerUnitMultiplier, const Sprite& found, const Rect& r) {
+        auto at = [&](std::size_t i) { return i < border.size() ? std::max(0.0f, border[i]) : 0.0f; };
+        const float l = at(0), b = at(1), rt = at(2), t = at(3);
+        unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
+        const float sx = std::min(1.0f, r.width / std::max((l + rt) * unit, 1e-6f));
+        const float sy = std::min(1.0f, r.height / std::max((b + t) * unit, 1e-6f));
+        xs = {r.xMin(), r.xMin() + l * unit * sx, r.xMax() - rt * unit * sx, r.xMax()};
+        ys = {r.yMin(), r.yMin() + b * unit * sy, r.yMax() - t * unit * sy, r.yMax()};
+        const Rect p = found.rect;
+        us = {p.xMin(), p.xMin() + l, p.xMax() - rt, p.xMax()};
+        vs = {p.yMin(), p.yMin() + b, p.yMax() - t, p.yMax()};
+    }
+    Rect Cell(int col, int row) const { return {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]}; }
+    Rect Part(int col, int row) const { return {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}; }
+};
 
 DrawItem Whole(const std::string& key, Rect area, Color color) {
     DrawItem item;
@@ -103,42 +127,22 @@ void Image::BuildQuads(std::vector<DrawItem>& out) const {
 }
 
 void Image::BuildSliced(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const {
-    auto at = [&](std::size_t i) { return i < border.size() ? std::max(0.0f, border[i]) : 0.0f; };
-    const float l = at(0), b = at(1), rt = at(2), t = at(3);
-    const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
-    // The borders shrink together when the rectangle is smaller than them.
-    float sx = std::min(1.0f, r.width / std::max((l + rt) * unit, 1e-6f));
-    float sy = std::min(1.0f, r.height / std::max((b + t) * unit, 1e-6f));
-    const float xs[4] = {r.xMin(), r.xMin() + l * unit * sx, r.xMax() - rt * unit * sx, r.xMax()};
-    const float ys[4] = {r.yMin(), r.yMin() + b * unit * sy, r.yMax() - t * unit * sy, r.yMax()};
-    const Rect p = found.rect;
-    const float us[4] = {p.xMin(), p.xMin() + l, p.xMax() - rt, p.xMax()};
-    const float vs[4] = {p.yMin(), p.yMin() + b, p.yMax() - t, p.yMax()};
+    const NineSlice grid(border, pixelsPerUnitMultiplier, found, r);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            Rect area{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            Rect part{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            const Rect area = grid.Cell(col, row), part = grid.Part(col, row);
             if (area.width <= 0 || area.height <= 0 || part.width <= 0 || part.height <= 0) continue;
             out.push_back(Piece(&found, ownSprite ? std::string() : sprite, area, part, color));
         }
 }
 
 void Image::BuildTiled(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const {
-    auto at = [&](std::size_t i) { return i < border.size() ? std::max(0.0f, border[i]) : 0.0f; };
-    const float l = at(0), b = at(1), rt = at(2), t = at(3);
-    const float unit = pixelsPerUnitMultiplier > 0 ? 1 / pixelsPerUnitMultiplier : 1;
     // The border strips as the sliced picture has them.
-    float sx = std::min(1.0f, r.width / std::max((l + rt) * unit, 1e-6f));
-    float sy = std::min(1.0f, r.height / std::max((b + t) * unit, 1e-6f));
-    const float xs[4] = {r.xMin(), r.xMin() + l * unit * sx, r.xMax() - rt * unit * sx, r.xMax()};
-    const float ys[4] = {r.yMin(), r.yMin() + b * unit * sy, r.yMax() - t * unit * sy, r.yMax()};
-    const Rect p = found.rect;
-    const float us[4] = {p.xMin(), p.xMin() + l, p.xMax() - rt, p.xMax()};
-    const float vs[4] = {p.yMin(), p.yMin() + b, p.yMax() - t, p.yMax()};
+    const NineSlice grid(border, pixelsPerUnitMultiplier, found, r);
     // One tile is the middle of the sprite at its size.
-    float tileW = (us[2] - us[1]) * unit, tileH = (vs[2] - vs[1]) * unit;
+    float tileW = (grid.us[2] - grid.us[1]) * grid.unit, tileH = (grid.vs[2] - grid.vs[1]) * grid.unit;
     if (tileW <= 0 || tileH <= 0) return BuildSliced(out, found, r);
-    const float innerW = xs[2] - xs[1], innerH = ys[2] - ys[1];
+    const float innerW = grid.xs[2] - grid.xs[1], innerH = grid.ys[2] - grid.ys[1];
     auto count = [&] { return std::ceil(double(innerW) / tileW) * std::ceil(double(innerH) / tileH); };
     for (double n = count(); n > maxTiles; n = count()) {
         const float grow = float(std::sqrt(n / maxTiles)) * 1.01f;
@@ -148,8 +152,7 @@ void Image::BuildTiled(std::vector<DrawItem>& out, const Sprite& found, const Re
     const std::string key = ownSprite ? std::string() : sprite;
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-            const Rect part{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            const Rect cell = grid.Cell(col, row), part = grid.Part(col, row);
             if (cell.width <= 0 || cell.height <= 0 || part.width <= 0 || part.height <= 0) continue;
             // The middle column repeats across, the middle row up; corners stretch.
             const float stepX = col == 1 ? tileW : cell.width, stepY = row == 1 ? tileH : cell.height;

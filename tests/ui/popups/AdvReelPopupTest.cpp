@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldAdverts.h"
 #include "LevelPopupsFixture.h"
 #include "data/player/bonuses/PlayerAdvReel.h"
 #include "foundation/texts/TextId.h"
@@ -28,47 +29,6 @@ using Core::AppModule::Routines::Modules::AdvReelSlotData;
 using Model::Players::PlayerItemId;
 
 namespace {
-
-// A network with a video ready that answers when the test says.
-class HeldAdverts final : public Core::AppModule::AdsProviders::AdsProvider {
-public:
-    bool IsRewardedVideoPreloaded() const override { return ready; }
-    bool IsInterstitialVideoPreloaded() const override { return false; }
-    bool IsEnabled() const override { return true; }
-    void Init() override {}
-    void SetUserId(const std::string&) override {}
-    void PreLoadRewardedAd() override {}
-    bool ShowRewardedVideo(Core::AppModule::AdRewardType type, Core::AppModule::AdsProviders::AdResult onResult) override {
-        shownFor.push_back(type);
-        pending = std::move(onResult);
-        return true;
-    }
-    bool ShowInterstitialVideo(Core::AppModule::AdInterstitialType, Core::AppModule::AdsProviders::AdResult r) override {
-        if (r) r(false);
-        return false;
-    }
-    std::vector<std::string> AdmGetUnitsStatus() const override { return {}; }
-    void AdmRemovePreloaded() override {}
-    void AdmShowMediationDebugger() override {}
-    std::string Name() const override { return "HeldAdverts"; }
-
-    void Answer(bool rewarded) {
-        auto result = std::move(pending);
-        pending = nullptr;
-        if (result) result(rewarded);
-    }
-    bool ready = true;
-    std::vector<Core::AppModule::AdRewardType> shownFor;
-    Core::AppModule::AdsProviders::AdResult pending;
-};
-
-struct QuietHost final : Core::AppModule::AdsServiceHost {
-    void ShowCover() override {}
-    void HideCover() override {}
-    bool IsMusicEnabled() const override { return false; }
-    void EnableMusic(bool) override {}
-    bool HideAdsButtons() const override { return false; }
-};
 
 // The reel as its controller builds it: the chests at 4, 9 and 14.
 std::vector<AdvReelSlotData> Reel() {

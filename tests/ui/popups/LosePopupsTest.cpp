@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldAdverts.h"
 #include "LevelPopupsFixture.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -181,48 +182,6 @@ TEST_F(LevelLosePopupTest, TheKeptCoinsCountUpInTheirOwnPaneAndNoCoinsShowNone) 
     popup.closeBtn->Press();  // during the count: the pane goes at once
     EXPECT_FALSE(popup.coinsPane->activeSelf());
 }
-
-}  // namespace
-
-namespace {
-
-// An advert network that has a video ready and answers when the test says.
-class HeldAdverts final : public Core::AppModule::AdsProviders::AdsProvider {
-public:
-    bool IsRewardedVideoPreloaded() const override { return true; }
-    bool IsInterstitialVideoPreloaded() const override { return false; }
-    bool IsEnabled() const override { return true; }
-    void Init() override {}
-    void SetUserId(const std::string&) override {}
-    void PreLoadRewardedAd() override {}
-    bool ShowRewardedVideo(Core::AppModule::AdRewardType, Core::AppModule::AdsProviders::AdResult onResult) override {
-        pending = std::move(onResult);
-        return true;
-    }
-    bool ShowInterstitialVideo(Core::AppModule::AdInterstitialType, Core::AppModule::AdsProviders::AdResult r) override {
-        if (r) r(false);
-        return false;
-    }
-    std::vector<std::string> AdmGetUnitsStatus() const override { return {}; }
-    void AdmRemovePreloaded() override {}
-    void AdmShowMediationDebugger() override {}
-    std::string Name() const override { return "HeldAdverts"; }
-
-    void Answer(bool rewarded) {
-        auto result = std::move(pending);
-        pending = nullptr;
-        if (result) result(rewarded);
-    }
-    Core::AppModule::AdsProviders::AdResult pending;
-};
-
-struct QuietHost final : Core::AppModule::AdsServiceHost {
-    void ShowCover() override {}
-    void HideCover() override {}
-    bool IsMusicEnabled() const override { return false; }
-    void EnableMusic(bool) override {}
-    bool HideAdsButtons() const override { return false; }
-};
 
 TEST_F(LosePopupsTest, AWatchedAdvertGivesALifeOnlyForItsRewardEvenOnceThePopupHasGone) {
     struct Case {

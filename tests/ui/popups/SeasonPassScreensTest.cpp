@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "foundation/texts/TimeFormatUtils.h"
 #include "ui/framework/tooltips/ItemRewardIcon.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/purchasing/PayController.h"
@@ -431,6 +433,38 @@ TEST_F(SeasonPassScreensTest, TheGoldenTicketOfferIsTheDiscountPopupWhileTheDisc
     EXPECT_TRUE(popup->IsFinishingOrFinished());
 }
 
+TEST_F(SeasonPassScreensTest, TheDiscountPopupSellsWithAPriceAndClaimsACreditedTicketOnce) {
+    using View::Popups::SeasonPass::SeasonPassDiscountPopup;
+    live().values.discountLastStartDate = (now - 3600) * 1000;
+    factory->CreateGoldenTicketOffer("seasonPassScreen");
+    auto* popup = &Only<SeasonPassDiscountPopup>();
+    const Platform::Ref<SeasonPassDiscountPopup> popupRef(popup);
+    popup->StartTask();
+    pump.Frames(10);
+    EXPECT_TRUE(popup->priceLoadingDots.Get()->activeSelf());
+    popup->OnBuy();
+    EXPECT_TRUE(store->bought.empty()) << "no price yet";
+
+    const std::string product = ctl->productId().value();
+    store->prices.emplace(product, Core::AppModule::Purchasing::Price("USD", "2.99", "$ 2.99"));
+    Model::GameEvents::GameEvents<Model::GameEvents::Events::PricesLoadedEvent>::Fire({});
+    EXPECT_EQ(popup->buyBtn.Get()->buttonText.Get()->text, Core::Nls::TextId::Universal_buy2.GetText("$ 2.99"));
+    EXPECT_FALSE(popup->priceLoadingDots.Get()->activeSelf());
+    popup->OnBuy();
+    EXPECT_EQ(store->bought, std::vector<std::string>{product});
+
+    // The store may report one credited ticket more than once.
+    live().values.hasGoldenTicket = true;
+    Model::GameEvents::GameEvents<Core::Commands::Happenings::BeforeBuySeasonPassEvent>::Fire({});
+    Model::GameEvents::GameEvents<Core::Commands::Happenings::BeforeBuySeasonPassEvent>::Fire({});
+    pump.Frames(15);
+    EXPECT_EQ(Open<View::Popups::SeasonPass::SeasonPassPurchaseDoneScreen>().size(), 1u);
+    ASSERT_TRUE(popupRef) << "the popup stays while its claim runs";
+    EXPECT_FALSE(popup->buyBtn.Get()->interactable());
+    popup->OnBuy();
+    EXPECT_EQ(store->bought.size(), 1u) << "the ticket is held";
+}
+
 TEST_F(SeasonPassScreensTest, EachWindowsPopupClosesItselfWhenItsWindowEnds) {
     live().values.doubleWinLastStartDate = (now - 10 * 3600) * 1000;
     factory->CreateDoubleWinPopup("seasonPassScreen");
@@ -452,6 +486,37 @@ TEST_F(SeasonPassScreensTest, EachWindowsPopupClosesItselfWhenItsWindowEnds) {
     ctl->EndPass();
     pump.Advance(1.1f);
     EXPECT_TRUE(!offerRef || offerRef->IsFinishingOrFinished());
+}
+
+TEST_F(SeasonPassScreensTest, APopupOpenedFromTheScreenBlocksItsContentUntilThePopupCloses) {
+    using View::Popups::SeasonPass::SeasonPassDoubleWinPopup;
+    using View::Popups::SeasonPass::SeasonPassGoldScreen;
+    live().values.doubleWinLastStartDate = (now - 10 * 3600) * 1000;
+    SeasonPassScreen& screen = OpenScreen();
+    pump.Frames(20);
+    const auto takesTaps = [&] { return screen.contentSelfGroup.Get()->blocksRaycasts; };
+    ASSERT_TRUE(takesTaps());
+    const auto first = [](auto shown) -> Core::UI::Pref::BasePopup* { return shown.empty() ? nullptr : shown.front(); };
+    struct Case {
+        const char* what;
+        Core::Components::Basic::Btn* button;
+        std::function<Core::UI::Pref::BasePopup*()> opened;
+    };
+    for (const Case& c : {Case{"the golden ticket", screen.buyGoldenTicketBtn.Get(),
+                               [&] { return first(Open<SeasonPassGoldScreen>()); }},
+                          Case{"the double win", screen.doubleWinTag.Get(),
+                               [&] { return first(Open<SeasonPassDoubleWinPopup>()); }}}) {
+        SCOPED_TRACE(c.what);
+        Tap(c.button);
+        pump.Frames(15);
+        Core::UI::Pref::BasePopup* popup = c.opened();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(takesTaps());
+        popup->HideAndClose();
+        pump.Frames(40);
+        EXPECT_EQ(c.opened(), nullptr);
+        EXPECT_TRUE(takesTaps());
+    }
 }
 
 TEST_F(SeasonPassScreensTest, TwoFastTapsOnAnOfferSlotStartOnePurchase) {

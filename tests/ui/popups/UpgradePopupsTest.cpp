@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HeldAdverts.h"
 #include "LevelPopupsFixture.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/UpgradeList.h"
@@ -355,44 +356,6 @@ TEST_F(UpgradePopupTest, TheUnboughtSandwichMakerIsSpedUpForFree) {
     EXPECT_EQ(Held(UpgradeId::esSandwichMaker).tier, 1);
     EXPECT_TRUE(banks.empty());
 }
-
-// An advert network that has a video ready and answers when the test says.
-class HeldAdverts final : public Core::AppModule::AdsProviders::AdsProvider {
-public:
-    bool IsRewardedVideoPreloaded() const override { return true; }
-    bool IsInterstitialVideoPreloaded() const override { return false; }
-    bool IsEnabled() const override { return true; }
-    void Init() override {}
-    void SetUserId(const std::string&) override {}
-    void PreLoadRewardedAd() override {}
-    bool ShowRewardedVideo(Core::AppModule::AdRewardType, Core::AppModule::AdsProviders::AdResult onResult) override {
-        pending = std::move(onResult);
-        return true;
-    }
-    bool ShowInterstitialVideo(Core::AppModule::AdInterstitialType, Core::AppModule::AdsProviders::AdResult r) override {
-        if (r) r(false);
-        return false;
-    }
-    std::vector<std::string> AdmGetUnitsStatus() const override { return {}; }
-    void AdmRemovePreloaded() override {}
-    void AdmShowMediationDebugger() override {}
-    std::string Name() const override { return "HeldAdverts"; }
-
-    void Answer(bool rewarded) {
-        auto result = std::move(pending);
-        pending = nullptr;
-        if (result) result(rewarded);
-    }
-    Core::AppModule::AdsProviders::AdResult pending;
-};
-
-struct QuietHost final : Core::AppModule::AdsServiceHost {
-    void ShowCover() override {}
-    void HideCover() override {}
-    bool IsMusicEnabled() const override { return false; }
-    void EnableMusic(bool) override {}
-    bool HideAdsButtons() const override { return false; }
-};
 
 TEST_F(UpgradePopupTest, AnAdvertHalvesTheDeliveryFromFifteenMinutesOnAndFinishesItBelow) {
     struct Case {

@@ -18,11 +18,8 @@
 #include "platform/ui/Image.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
-#include "services/analytics/ClickContext.h"
-#include "services/analytics/StatsModule.h"
 #include "services/purchasing/PayController.h"
 #include "ui/framework/buttons/BtnText.h"
-#include "ui/framework/tasks/UITaskTools.h"
 #include "ui/popups/seasonpass/gold/GoldBenefits.h"
 #include "ui/popups/seasonpass/road/FurthestHotelCoin.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
@@ -82,17 +79,12 @@ void SeasonPassGoldScreen::SetInitialState() {
     BasePopup::SetInitialState();
 }
 
-bool SeasonPassGoldScreen::HasTicket() const { return ctl && ctl->hasGoldenTicket().Value(); }
-
-void SeasonPassGoldScreen::UpdateBuyInteractable() {
-    if (auto* button = buyBtn.Get()) button->SetInteractable(!HasTicket());
-}
-
 SeasonPassGoldScreen& SeasonPassGoldScreen::Init(Core::App& owner, Ctl& controller,
                                                  std::shared_ptr<SeasonPassPopupFactory> popups) {
     app = &owner;
     ctl = &controller;
     factory = std::move(popups);
+    sale.Bind(owner, controller);
     if (auto* button = hideBtn.Get()) subscriptions += button->onClick.Subscribe([this] { HideAndClose(); });
 
     using Core::Nls::TextId;
@@ -117,14 +109,13 @@ SeasonPassGoldScreen& SeasonPassGoldScreen::Init(Core::App& owner, Ctl& controll
         subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnBuy(); }); });
         button->SetText("");
     }
-    UpdateBuyInteractable();
+    sale.UpdateInteractable(buyBtn.Get());
 
     using namespace Model::GameEvents::Events;
     events.On<PricesLoadedEvent>([this](const PricesLoadedEvent&) { UpdatePrice(); });
     events.On<Core::Commands::Happenings::BeforeBuySeasonPassEvent>([this](const Core::Commands::Happenings::BeforeBuySeasonPassEvent&) {
         // Only a ticket the running pass really holds is a success to show.
-        if (claiming || !HasTicket()) return;
-        claiming = true;
+        if (!sale.BeginClaim()) return;
         ClaimSequence().Forget(Platform::CancelReport::ignore);
     });
     if (app->payController) app->payController->TryInitialize();
@@ -135,15 +126,7 @@ SeasonPassGoldScreen& SeasonPassGoldScreen::Init(Core::App& owner, Ctl& controll
     return *this;
 }
 
-void SeasonPassGoldScreen::UpdatePrice() {
-    shownPrice.reset();
-    if (app && app->payController && ctl)
-        if (auto product = ctl->productId()) shownPrice = app->payController->GetPrice(*product);
-    if (auto* button = buyBtn.Get())
-        button->SetText(shownPrice ? Core::Nls::TextId::Universal_buy2.GetText(shownPrice->title) : std::string());
-    if (auto* dots = priceLoadingDots.Get()) dots->SetActive(!shownPrice);
-    UpdateBuyInteractable();
-}
+void SeasonPassGoldScreen::UpdatePrice() { sale.UpdatePrice(buyBtn.Get(), priceLoadingDots.Get()); }
 
 void SeasonPassGoldScreen::FillData() {
     static const std::vector<Model::Happenings::SeasonPassLevel> none;
@@ -181,7 +164,7 @@ void SeasonPassGoldScreen::UpdateTimer() {
             CloseWhenRunning().Forget(Platform::CancelReport::ignore);
         }
     }
-    UpdateBuyInteractable();
+    sale.UpdateInteractable(buyBtn.Get());
 }
 
 Platform::Task<void> SeasonPassGoldScreen::CloseWhenRunning() {
@@ -193,43 +176,11 @@ Platform::Task<void> SeasonPassGoldScreen::CloseWhenRunning() {
     if (auto* screen = self.Get()) screen->HideAndClose();
 }
 
-void SeasonPassGoldScreen::OnBuy() {
-    if (!shownPrice || HasTicket() || !ctl || !app->payController) return;
-    const auto product = ctl->productId();
-    if (!product) return;
-    if (app->stats) {
-        Core::Managers::Analytics::ClickContext context;
-        context.productId = *product;
-        context.priceValue = shownPrice->value;
-        context.priceCurrency = shownPrice->currency;
-        if (const auto& ah = ctl->ah(); ah && ah->meta && ah->meta->seasonPass)
-            context.SetSeasonPassId(Model::Happenings::ToString(ah->meta->seasonPass->skin), std::to_string(ah->meta->id));
-        app->stats->OnClick(Core::Managers::Analytics::ButtonId::seasonPassGoldTicketBuy, context, 1);
-    }
-    app->payController->BuyProductIdAsync(*product, uiContext);
-}
+void SeasonPassGoldScreen::OnBuy() { sale.Buy(uiContext); }
 
 Platform::Task<void> SeasonPassGoldScreen::ClaimSequence() {
-    Platform::Ref<SeasonPassGoldScreen> self(this);
-    UpdateBuyInteractable();
-    factory->ShowHud();
-    if (Core::UI::UITaskPtr done = factory->CreatePurchaseDoneScreen()) {
-        Platform::Task<void> ended = Core::UI::UITaskTools::ToTaskOnEndQueue(done);
-        GoIn(done);
-        co_await std::move(ended);
-    }
-    if (!self.Get()) co_return;
-    const auto& ah = ctl->ah();
-    if (ah && ah->meta && ah->meta->seasonPass)
-        if (Core::UI::UITaskPtr gift = factory->CreateGift(ah->meta->seasonPass->zeroLevelGoldReward, [] {})) {
-            Platform::Task<void> ended = Core::UI::UITaskTools::ToTaskOnEndQueue(gift);
-            GoIn(gift);
-            co_await std::move(ended);
-        }
-    auto* screen = self.Get();
-    if (!screen) co_return;
-    screen->ctl->UpdateState();
-    screen->HideAndClose();
+    sale.UpdateInteractable(buyBtn.Get());
+    return sale.ClaimSequence(*this, *factory, GoldTicketSale::AfterPerks::showAgain);
 }
 
 }  // namespace View::Popups::SeasonPass

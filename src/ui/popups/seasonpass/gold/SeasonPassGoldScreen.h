@@ -14,6 +14,7 @@
 #include "platform/scene/Ref.h"
 #include "services/purchasing/Price.h"
 #include "ui/framework/popups/BasePopup.h"
+#include "ui/popups/seasonpass/gold/GoldTicketSale.h"
 #include "ui/popups/seasonpass/road/LifeEvents.h"
 
 namespace Platform {
@@ -82,7 +83,7 @@ public:
     // After the store credited the ticket: the purchase-done screen, then the perks.
     Platform::Task<void> ClaimSequence();
 
-    const std::optional<Core::AppModule::Purchasing::Price>& price() const { return shownPrice; }
+    const std::optional<Core::AppModule::Purchasing::Price>& price() const { return sale.price(); }
 
     static void Register(Platform::ComponentRegistry& registry);
 
@@ -91,8 +92,6 @@ protected:
     void SetInitialState() override;
 
 private:
-    bool HasTicket() const;
-    void UpdateBuyInteractable();
     void UpdateTimer();
     Platform::Task<void> RunEverySecond();
     Platform::Task<void> CloseWhenRunning();
@@ -100,9 +99,8 @@ private:
     Core::App* app = nullptr;
     Ctl* ctl = nullptr;
     std::shared_ptr<SeasonPassPopupFactory> factory;
-    std::optional<Core::AppModule::Purchasing::Price> shownPrice;
+    GoldTicketSale sale;
     bool closeScheduled = false;
-    bool claiming = false;
     Platform::SubscriptionBag subscriptions;
     LifeEvents events;
 };

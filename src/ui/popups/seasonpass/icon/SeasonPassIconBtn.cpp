@@ -1,17 +1,14 @@
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 
-#include <chrono>
-
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/seasonpass/SeasonPassCtl.h"
-#include "foundation/core/ServerTime.h"
 #include "foundation/engine/animation/AnimatorExtensions.h"
-#include "foundation/texts/TimeFormatUtils.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "ui/popups/seasonpass/offers/OfferCountdown.h"
 
 namespace Core::AppModule::Happenings::SeasonPass::View {
 namespace {
@@ -47,14 +44,7 @@ void SeasonPassIconBtn::UpdateIcon() {
 void SeasonPassIconBtn::UpdateTimer() {
     Platform::Text* text = timerTxt.Get();
     if (!text || !ctl) return;
-    const auto& ah = ctl->ah();
-    std::string shown;
-    if (ah && ah->meta && ah->state) {
-        const int64_t left = ah->meta->GetDisplayFinishTime(ah->state->activated).unixMillis -
-                             Core::Utils::ServerTime::GetTimeUnixMillis();
-        if (left > 0) shown = Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::milliseconds(left));
-    }
-    text->SetText(shown);
+    text->SetText(::View::Popups::SeasonPass::SeasonCountdownText(*ctl));
 }
 
 Platform::Task<void> SeasonPassIconBtn::UpdateEverySecond() {

@@ -1,19 +1,17 @@
 #include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/seasonpass/SeasonPassCtl.h"
-#include "foundation/core/ServerTime.h"
-#include "foundation/texts/TimeFormatUtils.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/seasonpass/offers/OfferCountdown.h"
 
 namespace Core::AppModule::Happenings::SeasonPass::View {
 namespace {
@@ -49,14 +47,7 @@ Core::UI::UITaskPtr SeasonPassStartScreen::Init(Core::App&, SeasonPassCtl& contr
 void SeasonPassStartScreen::UpdateTimer() {
     Platform::Text* text = timer.Get();
     if (!text || !ctl) return;
-    const auto& ah = ctl->ah();
-    std::string shown;
-    if (ah && ah->meta && ah->state) {
-        const int64_t left = ah->meta->GetDisplayFinishTime(ah->state->activated).unixMillis -
-                             Core::Utils::ServerTime::GetTimeUnixMillis();
-        if (left > 0) shown = Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::milliseconds(left));
-    }
-    text->SetText(shown);
+    text->SetText(::View::Popups::SeasonPass::SeasonCountdownText(*ctl));
 }
 
 Platform::Task<void> SeasonPassStartScreen::UpdateEverySecond() {

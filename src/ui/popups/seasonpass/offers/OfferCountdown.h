@@ -2,7 +2,7 @@
 // The countdowns of the season's time windows: the short text of the time left to the
 // window's end ("1h", "2d 5h"), empty once it has passed. The discount and the double
 // win run for two days from their start; the offer from the pass's start plus the
-// promo's delay and duration.
+// promo's delay and duration; the season itself to its shown finish.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +10,9 @@
 
 namespace Model::Happenings {
 class HappeningMeta;
+}
+namespace Core::AppModule::Happenings::SeasonPass {
+class SeasonPassCtl;
 }
 
 namespace View::Popups::SeasonPass {
@@ -20,5 +23,8 @@ inline constexpr int64_t windowMillis = 2LL * 24 * 3600 * 1000;
 std::string CountdownText(int64_t endMillis, int64_t nowMillis);
 // None without a pass, a season-pass section or a promo.
 std::optional<int64_t> OfferEndMillis(const Model::Happenings::HappeningMeta* meta);
+// The running season's time left, as its icon and its start screen show it; empty
+// without a running season.
+std::string SeasonCountdownText(const Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl);
 
 }  // namespace View::Popups::SeasonPass

@@ -8,17 +8,14 @@
 #include "foundation/events/EventsPurchase.h"
 #include "foundation/events/EventsShell.h"
 #include "foundation/texts/TextId.h"
-#include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
-#include "services/analytics/ClickContext.h"
-#include "services/analytics/StatsModule.h"
 #include "services/purchasing/PayController.h"
 #include "ui/framework/buttons/BtnText.h"
-#include "ui/framework/tasks/UITaskTools.h"
 #include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
 #include "ui/popups/seasonpass/offers/OfferCountdown.h"
+#include "ui/popups/seasonpass/offers/WindowTicker.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
 
 namespace View::Popups::SeasonPass {
@@ -50,25 +47,23 @@ void SeasonPassDiscountPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("priceLoadingDots", &SeasonPassDiscountPopup::priceLoadingDots);
 }
 
-bool SeasonPassDiscountPopup::HasTicket() const { return ctl && ctl->hasGoldenTicket().Value(); }
-
 SeasonPassDiscountPopup& SeasonPassDiscountPopup::Init(Core::App& owner, Ctl& controller,
                                                        std::shared_ptr<SeasonPassPopupFactory> popups) {
     app = &owner;
     ctl = &controller;
     factory = std::move(popups);
+    sale.Bind(owner, controller);
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { HideAndClose(); });
     if (auto* button = buyBtn.Get()) {
         subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OnBuy(); }); });
         button->SetText("");
-        button->SetInteractable(!HasTicket());
     }
+    sale.UpdateInteractable(buyBtn.Get());
     if (app->payController) app->payController->TryInitialize();
     using namespace Model::GameEvents::Events;
     events.On<PricesLoadedEvent>([this](const PricesLoadedEvent&) { UpdatePrice(); });
     events.On<Core::Commands::Happenings::BeforeBuySeasonPassEvent>([this](const Core::Commands::Happenings::BeforeBuySeasonPassEvent&) {
-        if (claiming || !HasTicket()) return;
-        claiming = true;
+        if (!sale.BeginClaim()) return;
         ClaimSequence().Forget(Platform::CancelReport::ignore);
     });
     UpdatePrice();
@@ -82,21 +77,14 @@ SeasonPassDiscountPopup& SeasonPassDiscountPopup::Init(Core::App& owner, Ctl& co
     SetText(bonusGoldenFrame, TextId::SeasonPassGoldScreen_bonus_goldenFrame.GetText());
     SetText(bonusDelivery, TextId::SeasonPassGoldScreen_bonus_instantDelivery.GetText());
     SetText(sideTagSale, ctl->GetCurrentSaleValue().value_or(""));
-    RunEverySecond().Forget(Platform::CancelReport::ignore);
+    TickWindowEverySecond(*this).Forget(Platform::CancelReport::ignore);
     Initialized();
     return *this;
 }
 
 void SeasonPassDiscountPopup::UpdatePrice() {
     SetText(priceTagSale, ctl->GetCurrentFullPrice().value_or(""));
-    shownPrice.reset();
-    if (app->payController)
-        if (auto product = ctl->productId()) shownPrice = app->payController->GetPrice(*product);
-    if (auto* button = buyBtn.Get()) {
-        button->SetText(shownPrice ? Core::Nls::TextId::Universal_buy2.GetText(shownPrice->title) : std::string());
-        button->SetInteractable(!HasTicket());
-    }
-    if (auto* dots = priceLoadingDots.Get()) dots->SetActive(!shownPrice);
+    sale.UpdatePrice(buyBtn.Get(), priceLoadingDots.Get());
 }
 
 void SeasonPassDiscountPopup::UpdateTimer() {
@@ -110,58 +98,14 @@ void SeasonPassDiscountPopup::UpdateTimer() {
 void SeasonPassDiscountPopup::CheckWindow() {
     const auto& ah = ctl->ah();
     const bool open = ah && ah->state && ah->state->seasonPass.IsDiscountActive(Core::Utils::ServerTime::GetTimeUnixSeconds());
-    if (!open && !claiming) HideAndClose();
+    if (!open && !sale.claiming()) HideAndClose();
 }
 
-Platform::Task<void> SeasonPassDiscountPopup::RunEverySecond() {
-    Platform::Ref<SeasonPassDiscountPopup> self(this);
-    auto token = gameObject().DestroyToken();
-    while (true) {
-        auto* popup = self.Get();
-        if (!popup || popup->IsFinishingOrFinished()) co_return;
-        popup->UpdateTimer();
-        popup->CheckWindow();
-        co_await Platform::Delay(1, token);
-    }
-}
-
-void SeasonPassDiscountPopup::OnBuy() {
-    if (!shownPrice || HasTicket() || !app->payController) return;
-    const auto product = ctl->productId();
-    if (!product) return;
-    if (app->stats) {
-        Core::Managers::Analytics::ClickContext context;
-        context.productId = *product;
-        context.priceValue = shownPrice->value;
-        context.priceCurrency = shownPrice->currency;
-        if (const auto& ah = ctl->ah(); ah && ah->meta && ah->meta->seasonPass)
-            context.SetSeasonPassId(Model::Happenings::ToString(ah->meta->seasonPass->skin), std::to_string(ah->meta->id));
-        app->stats->OnClick(Core::Managers::Analytics::ButtonId::seasonPassGoldTicketBuy, context, 1);
-    }
-    app->payController->BuyProductIdAsync(*product, uiContext);
-}
+void SeasonPassDiscountPopup::OnBuy() { sale.Buy(uiContext); }
 
 Platform::Task<void> SeasonPassDiscountPopup::ClaimSequence() {
-    Platform::Ref<SeasonPassDiscountPopup> self(this);
-    if (auto* button = buyBtn.Get()) button->SetInteractable(!HasTicket());
-    factory->ShowHud();
-    if (Core::UI::UITaskPtr done = factory->CreatePurchaseDoneScreen()) {
-        Platform::Task<void> ended = Core::UI::UITaskTools::ToTaskOnEndQueue(done);
-        GoIn(done);
-        co_await std::move(ended);
-    }
-    if (!self.Get()) co_return;
-    const auto& ah = ctl->ah();
-    if (ah && ah->meta && ah->meta->seasonPass)
-        if (Core::UI::UITaskPtr gift = factory->CreateGift(ah->meta->seasonPass->zeroLevelGoldReward, [] {})) {
-            Platform::Task<void> ended = Core::UI::UITaskTools::ToTaskOnEndQueue(gift);
-            GoInAndClose(gift);
-            co_await std::move(ended);
-        }
-    auto* popup = self.Get();
-    if (!popup) co_return;
-    popup->ctl->UpdateState();
-    popup->HideAndClose();
+    sale.UpdateInteractable(buyBtn.Get());
+    return sale.ClaimSequence(*this, *factory, GoldTicketSale::AfterPerks::close);
 }
 
 }  // namespace View::Popups::SeasonPass

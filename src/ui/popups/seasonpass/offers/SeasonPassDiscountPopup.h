@@ -12,6 +12,7 @@
 #include "platform/scene/Ref.h"
 #include "services/purchasing/Price.h"
 #include "ui/framework/popups/PopupWrapper.h"
+#include "ui/popups/seasonpass/gold/GoldTicketSale.h"
 #include "ui/popups/seasonpass/road/LifeEvents.h"
 
 namespace Platform {
@@ -54,19 +55,15 @@ public:
     void OnBuy();
     Platform::Task<void> ClaimSequence();
 
-    const std::optional<Core::AppModule::Purchasing::Price>& price() const { return shownPrice; }
+    const std::optional<Core::AppModule::Purchasing::Price>& price() const { return sale.price(); }
 
     static void Register(Platform::ComponentRegistry& registry);
 
 private:
-    bool HasTicket() const;
-    Platform::Task<void> RunEverySecond();
-
     Core::App* app = nullptr;
     Ctl* ctl = nullptr;
     std::shared_ptr<SeasonPassPopupFactory> factory;
-    std::optional<Core::AppModule::Purchasing::Price> shownPrice;
-    bool claiming = false;
+    GoldTicketSale sale;
     Platform::SubscriptionBag subscriptions;
     LifeEvents events;
 };

@@ -4,7 +4,6 @@
 #include "events/seasonpass/SeasonPassCtl.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/texts/TextId.h"
-#include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
@@ -14,6 +13,7 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UIOptions.h"
 #include "ui/popups/seasonpass/offers/OfferCountdown.h"
+#include "ui/popups/seasonpass/offers/WindowTicker.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreenAnimation.h"
 
 namespace View::Popups::SeasonPass {
@@ -62,7 +62,7 @@ SeasonPassDoubleWinPopup& SeasonPassDoubleWinPopup::Init(Core::App& owner, Ctl& 
         subscriptions += button->onClick.Subscribe([this] { HideAndClose(); });
     }
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { HideAndClose(); });
-    RunEverySecond().Forget(Platform::CancelReport::ignore);
+    TickWindowEverySecond(*this).Forget(Platform::CancelReport::ignore);
     Initialized();
     return *this;
 }
@@ -82,18 +82,6 @@ void SeasonPassDoubleWinPopup::CheckWindow() {
     const auto& ah = ctl->ah();
     if (!ah || !ah->state || !ah->state->seasonPass.IsDoubleWinActive(Core::Utils::ServerTime::GetTimeUnixSeconds()))
         HideAndClose();
-}
-
-Platform::Task<void> SeasonPassDoubleWinPopup::RunEverySecond() {
-    Platform::Ref<SeasonPassDoubleWinPopup> self(this);
-    auto token = gameObject().DestroyToken();
-    while (true) {
-        auto* popup = self.Get();
-        if (!popup || popup->IsFinishingOrFinished()) co_return;
-        popup->UpdateTimer();
-        popup->CheckWindow();
-        co_await Platform::Delay(1, token);
-    }
 }
 
 }  // namespace View::Popups::SeasonPass

@@ -53,8 +53,6 @@ protected:
     void SetInitialState() override;
 
 private:
-    Platform::Task<void> RunEverySecond();
-
     Core::App* app = nullptr;
     Ctl* ctl = nullptr;
     Platform::SubscriptionBag subscriptions;

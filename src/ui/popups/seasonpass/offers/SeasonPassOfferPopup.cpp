@@ -20,6 +20,7 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tooltips/ItemRewardIcon.h"
 #include "ui/popups/seasonpass/offers/OfferCountdown.h"
+#include "ui/popups/seasonpass/offers/WindowTicker.h"
 #include "ui/popups/seasonpass/road/FurthestHotelCoin.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
 #include "ui/screens/fly/CoinsPane.h"
@@ -146,7 +147,7 @@ SeasonPassOfferPopup& SeasonPassOfferPopup::Init(Core::App& owner, Ctl& controll
     if (auto* button = info.Get())
         subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { OpenGoldenTicketOffer(); }); });
     UpdateInfoButton();
-    RunEverySecond().Forget(Platform::CancelReport::ignore);
+    TickWindowEverySecond(*this).Forget(Platform::CancelReport::ignore);
     Initialized();
     return *this;
 }
@@ -192,18 +193,6 @@ void SeasonPassOfferPopup::CheckWindow() {
     if (!ah || !Model::Players::SubStates::PlayerHappeningSeasonPassState::IsOfferActive(
                    *ah, Core::Utils::ServerTime::GetTimeUnixSeconds()))
         HideAndClose();
-}
-
-Platform::Task<void> SeasonPassOfferPopup::RunEverySecond() {
-    Platform::Ref<SeasonPassOfferPopup> self(this);
-    auto token = gameObject().DestroyToken();
-    while (true) {
-        auto* popup = self.Get();
-        if (!popup || popup->IsFinishingOrFinished()) co_return;
-        popup->UpdateTimer();
-        popup->CheckWindow();
-        co_await Platform::Delay(1, token);
-    }
 }
 
 }  // namespace View::Popups::SeasonPass

@@ -100,7 +100,6 @@ public:
     static void Register(Platform::ComponentRegistry& registry);
 
 private:
-    Platform::Task<void> RunEverySecond();
     Platform::Task<void> ReopenAfterCooldown();
     void UpdateInfoButton();
 

@@ -592,32 +592,32 @@ void SeasonPassScreen::BlockContent(bool block) {
     if (auto* group = contentSelfGroup.Get()) group->blocksRaycasts = !block;
 }
 
+void SeasonPassScreen::BlockContentUntilFinished(const Core::UI::UITaskPtr& task,
+                                                 std::function<void(SeasonPassScreen&)> after) {
+    BlockContent(true);
+    Platform::Ref<SeasonPassScreen> self(this);
+    subscriptions += task->onFinish().Subscribe([self, after = std::move(after)] {
+        if (auto* screen = self.Get()) {
+            screen->BlockContent(false);
+            after(*screen);
+        }
+    });
+}
+
 void SeasonPassScreen::BuyGoldenTicket() {
     Core::UI::UITaskPtr popup = factory->CreateGoldenTicketOffer("seasonPassScreen");
     if (!popup) return;
-    BlockContent(true);
-    Platform::Ref<SeasonPassScreen> self(this);
-    subscriptions += popup->onFinish().Subscribe([self] {
-        if (auto* screen = self.Get()) {
-            screen->BlockContent(false);
-            screen->UpdateButtons();
-        }
-    });
+    BlockContentUntilFinished(popup, [](SeasonPassScreen& screen) { screen.UpdateButtons(); });
     GoIn(popup);
 }
 
 void SeasonPassScreen::OpenTutorial() {
     Core::UI::UITaskPtr tutorial = factory->CreateGoldScreenTutorial();
     if (!tutorial) return;
-    BlockContent(true);
-    Platform::Ref<SeasonPassScreen> self(this);
-    subscriptions += tutorial->onFinish().Subscribe([self] {
-        if (auto* screen = self.Get()) {
-            screen->gameObject().SetActive(true);
-            screen->SetHorizontalScroll(true);
-            screen->BlockContent(false);
-            screen->UpdateButtons();
-        }
+    BlockContentUntilFinished(tutorial, [](SeasonPassScreen& screen) {
+        screen.gameObject().SetActive(true);
+        screen.SetHorizontalScroll(true);
+        screen.UpdateButtons();
     });
     gameObject().SetActive(false);
     GoInSubtask(tutorial);
@@ -626,28 +626,14 @@ void SeasonPassScreen::OpenTutorial() {
 void SeasonPassScreen::OpenTokenInfo() {
     Core::UI::UITaskPtr info = factory->CreateSeasonPassInfoTokenScreen();
     if (!info) return;
-    BlockContent(true);
-    Platform::Ref<SeasonPassScreen> self(this);
-    subscriptions += info->onFinish().Subscribe([self] {
-        if (auto* screen = self.Get()) {
-            screen->BlockContent(false);
-            screen->UpdateButtons();
-        }
-    });
+    BlockContentUntilFinished(info, [](SeasonPassScreen& screen) { screen.UpdateButtons(); });
     GoInSubtask(info);
 }
 
 void SeasonPassScreen::OpenDoubleWin() {
     Core::UI::UITaskPtr popup = factory->CreateDoubleWinPopup("seasonPassScreen");
     if (!popup) return;
-    BlockContent(true);
-    Platform::Ref<SeasonPassScreen> self(this);
-    subscriptions += popup->onFinish().Subscribe([self] {
-        if (auto* screen = self.Get()) {
-            screen->BlockContent(false);
-            screen->UpdateDoubleWinTag();
-        }
-    });
+    BlockContentUntilFinished(popup, [](SeasonPassScreen& screen) { screen.UpdateDoubleWinTag(); });
     GoInSubtask(popup);
 }
 

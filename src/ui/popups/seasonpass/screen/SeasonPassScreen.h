@@ -7,6 +7,7 @@
 // runs as a command.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,6 +155,9 @@ private:
     Platform::Task<void> CloseWhenRunning();
     void SetHorizontalScroll(bool on);
     void BlockContent(bool block);
+    // Blocks the content while TASK, opened from the screen, runs; once it finishes, gives
+    // the content back and runs AFTER (while the screen is there).
+    void BlockContentUntilFinished(const Core::UI::UITaskPtr& task, std::function<void(SeasonPassScreen&)> after);
     void ShowGift(std::vector<Model::Rewards::Reward> rewards, std::function<void()> onClaim);
     void ShowTextTooltip(Platform::RectTransform& at, const std::string& text);
     void StartProgressAnimation();
