@@ -23,27 +23,20 @@
 #include "data/tables/Chapters.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
-#include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
+#include "dev/AutoplayAttempt.h"
 #include "dev/DevCommand.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/text/ParseUtils.h"
-#include "level/runtime/CommandsLevelCommandRunner.h"
-#include "level/runtime/CustomLevelStart.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/LevelConstants.h"
 #include "level/runtime/LevelPlanningSession.h"
-#include "level/runtime/headless/HeadlessLevelMain.h"
 #include "platform/Log.h"
 #include "platform/async/Waits.h"
 #include "platform/device/DataFolder.h"
-#include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "progress/commands/CommandsModule.h"
-#include "progress/commands/level/GameStartCommand.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/commands/main/UpgradeCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -227,48 +220,10 @@ private:
 
     bool PlayAttempt(int32_t levelNum) {
         BringInNewStations(levelNum);
-        const auto meta = Model::Level::LevelMetas::Get(options.hotelId, levelNum);
-        // Without lives the player waits for the next one.
-        Core::Commands::GameLevel::GameStartCommand start(*meta);
-        while (!app.commands->CheckAndExecute(start)) {
-            const auto next = app.shortcuts->LivesContextNow().GetSecondsLeftToNextLife();
-            nowSeconds += next.value_or(60) + 1;
-        }
-        const auto& hotel = HomeHotel();
-        const Model::Director::Upgrades::ActiveUpgrades recommended(
-            Model::GameData::Upgrades::GetRecommendUpgrades(options.hotelId, levelNum));
-        Model::Game::HeadlessLevelMain level;
-        level.hotelId = options.hotelId;
-        level.levelAttempt = hotel.currentLevelAttempt;
-        level.firstHotelLevel = player().progress.hotels.Get(1).level;
-        Model::Game::CommandsLevelCommandRunner runner(*app.commands);
-        level.playerCommands = &runner;
-        auto* game = Model::Game::Game::Create();
-        level.game = game;
-        auto random = std::make_shared<Core::Utils::Random>(seeds.Next(INT32_MIN, INT32_MAX));
-        game->scenario.seedSource = [random] { return random->Next(INT32_MIN, INT32_MAX); };
-        Model::Game::GameLevel::PrepareArgs args;
-        args.main = &level;
-        args.activeUpgrades = hotel.GetActiveUpgrades();
-        args.recommendUpgrades = recommended;
-        args.levelMeta = meta;
-        args.levelNum = levelNum;
-        args.randomSeed = random->Next(1, INT32_MAX);
-        args.autoPlay = true;
-        prepared = game->level.PrepareLevel(args);
-        namespace LevelConstants = Model::Game::LevelConstants;
-        Platform::HeadlessPump pump(LevelConstants::tickDuration);
-        if (prepared) {
-            game->level.StartLevel();
-            const int maxFrames = (meta->timeLimitSeconds() + 60 * (level.maxSecondChances + 1)) * LevelConstants::ticksPerSecond;
-            pump.RunUntil([&] { return level.ended; }, maxFrames);
-            game->level.DestroyLevel();
-        }
-        Platform::GameObject::Destroy(&game->gameObject());
-        pump.Frames(1);
-        // The level's time and a minute on the hotel view.
-        nowSeconds += meta->timeLimitSeconds() + 60;
-        return level.outcome && level.outcome->won;
+        const AutoplayAttempt attempt =
+            PlayAutoplayAttempt(app, options.hotelId, levelNum, HomeHotel().GetActiveUpgrades(), seeds, nowSeconds);
+        prepared = attempt.prepared;
+        return attempt.won;
     }
 
     std::string Tiers() {

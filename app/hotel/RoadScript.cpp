@@ -1,6 +1,7 @@
 #include "hotel/RoadScript.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -17,10 +18,23 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/popups/BasePopup.h"
+#include "platform/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/TestStorePopup.h"
+#include "ui/popups/goldkitty/GoldKittyBankPopup.h"
+#include "ui/popups/goldkitty/GoldKittyIconBtn.h"
 #include "ui/popups/level/LevelLosePopup.h"
 #include "ui/popups/level/SecondChancePopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
+#include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
+#include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
+#include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
+#include "ui/popups/seasonpass/screen/SeasonPassScreen.h"
+#include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 
 namespace HotelApp {
@@ -43,7 +57,240 @@ std::string LivesText(int32_t lives) {
     return lives == std::numeric_limits<int32_t>::max() ? std::string("unlimited") : std::to_string(lives);
 }
 
+// --- The live events' roads
+
+constexpr int stepTimeoutFrames = 30 * 20;
+
+using SeasonPassIcon = Core::AppModule::Happenings::SeasonPass::View::SeasonPassIconBtn;
+using SeasonPassScreen = View::Popups::SeasonPass::SeasonPassScreen;
+using GoldScreen = View::Popups::SeasonPass::SeasonPassGoldScreen;
+using PurchaseDone = View::Popups::SeasonPass::SeasonPassPurchaseDoneScreen;
+using KittyIcon = View::Popups::GoldKitty::GoldKittyIconBtn;
+using KittyPopup = View::Popups::GoldKitty::GoldKittyBankPopup;
+using GiftScreen = View::Screen::Gift::GiftScreen;
+using EventStep = EventRoad::Step;
+
+std::optional<std::filesystem::path> FolderFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return std::nullopt;
+    return std::filesystem::path(value);
+}
+
+// The hotel view with nothing over it and no routine running.
+bool HotelViewIdle(Core::Main& main) {
+    Core::App& app = main.app();
+    return main.hasHotelViewScreen() && !main.game() && !main.taskManager().GetActive() &&
+           !(app.appRoutines && app.appRoutines->inRoutineChain());
+}
+
+template <class T>
+T* ShownComponent() {
+    T* found = Platform::SceneManager::FindObjectOfType<T>();
+    return found && found->gameObject().activeInHierarchy() ? found : nullptr;
+}
+
+void Press(Core::Components::Basic::Btn* button) {
+    if (button) button->Press();
+}
+
+EventStep IconStep(std::string what, std::string picture) {
+    return {std::move(what), [](Core::Main& main) { return HotelViewIdle(main) && ShownComponent<SeasonPassIcon>(); },
+            std::move(picture),
+            [] {
+                if (auto* icon = ShownComponent<SeasonPassIcon>()) Press(icon->rootBtn.Get());
+            },
+            30};
+}
+
+EventStep ScreenUp(std::string what, std::string picture, std::function<void(SeasonPassScreen&)> tap, int settle = 45) {
+    return {std::move(what), [](Core::Main&) { return OpenPopup<SeasonPassScreen>() != nullptr; }, std::move(picture),
+            [tap = std::move(tap)] {
+                if (auto* screen = OpenPopup<SeasonPassScreen>()) tap(*screen);
+            },
+            settle};
+}
+
+// The test store's popup is shown beside the queue, not in it.
+View::Popups::TestStorePopup* TestStoreUp() {
+    auto* store = ShownComponent<View::Popups::TestStorePopup>();
+    return store && !store->IsFinishingOrFinished() ? store : nullptr;
+}
+
+EventStep TestStoreBuys(std::string picture) {
+    return {"the test store asks for the purchase, and buys", [](Core::Main&) { return TestStoreUp() != nullptr; },
+            std::move(picture),
+            [] {
+                if (auto* store = TestStoreUp())
+                    if (auto* buy = store->buyBtn.Get()) buy->OnSubmit();
+            },
+            30};
+}
+
 }  // namespace
+
+std::unique_ptr<EventRoad> EventRoad::SeasonBeforeLevel() {
+    const auto folder = FolderFromEnvironment("HOTEL_ROAD_SEASON");
+    if (!folder) return nullptr;
+    std::vector<Step> steps;
+    steps.push_back(IconStep("the season pass icon on the hotel view, tapped", "1-hotel-view-icon.png"));
+    steps.push_back(ScreenUp("the season pass screen, opened by the icon, closed", "2-season-pass-screen.png",
+                             [](SeasonPassScreen& screen) { Press(screen.hideBtn.Get()); }));
+    steps.push_back({"back on the hotel view", HotelViewIdle, "", {}, 15});
+    return std::make_unique<EventRoad>(*folder, std::move(steps));
+}
+
+std::unique_ptr<EventRoad> EventRoad::SeasonAfterLevel() {
+    const auto folder = FolderFromEnvironment("HOTEL_ROAD_SEASON");
+    if (!folder) return nullptr;
+    std::vector<Step> steps;
+    steps.push_back(IconStep("the season pass icon after the win, tapped", ""));
+    steps.push_back(ScreenUp("the season pass screen after the win, its golden ticket tapped", "4-season-pass-after-win.png",
+                             [](SeasonPassScreen& screen) { Press(screen.buyGoldenTicketBtn.Get()); }));
+    steps.push_back({"the gold screen, its purchase tapped", [](Core::Main&) { return OpenPopup<GoldScreen>() != nullptr; },
+                     "5-gold-screen.png",
+                     [] {
+                         if (auto* gold = OpenPopup<GoldScreen>()) Press(gold->buyBtn.Get());
+                     }});
+    steps.push_back(TestStoreBuys("6-test-store.png"));
+    steps.push_back({"the purchase done screen, closed", [](Core::Main&) { return OpenPopup<PurchaseDone>() != nullptr; },
+                     "7-purchase-done.png",
+                     [] {
+                         if (auto* done = OpenPopup<PurchaseDone>()) Press(done->okBtn.Get());
+                     }});
+    steps.push_back({"the golden pass's perks on the gift screen, opened", [](Core::Main&) { return OpenPopup<GiftScreen>() != nullptr; },
+                     "",
+                     [] {
+                         if (auto* gift = OpenPopup<GiftScreen>())
+                             if (auto* open = gift->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
+                     },
+                     30});
+    steps.push_back({"the golden pass's perks, claimed",
+                     [](Core::Main&) {
+                         auto* gift = OpenPopup<GiftScreen>();
+                         auto* claim = gift ? gift->claimBtn.Get() : nullptr;
+                         return claim && claim->gameObject().activeInHierarchy() && claim->interactable();
+                     },
+                     "8-golden-pass-perks.png",
+                     [] {
+                         if (auto* gift = OpenPopup<GiftScreen>()) Press(gift->claimBtn.Get());
+                     }});
+    // The gold row opens on the screen once the ticket is held.
+    steps.push_back(ScreenUp("the season pass screen with the gold row open, closed", "9-gold-row.png",
+                             [](SeasonPassScreen& screen) { Press(screen.hideBtn.Get()); }, 120));
+    steps.push_back({"back on the hotel view", HotelViewIdle, "", {}, 15});
+    return std::make_unique<EventRoad>(*folder, std::move(steps));
+}
+
+std::unique_ptr<EventRoad> EventRoad::Kitty() {
+    const auto folder = FolderFromEnvironment("HOTEL_ROAD_KITTY");
+    if (!folder) return nullptr;
+    std::vector<Step> steps;
+    steps.push_back({"the gold kitty icon on the hotel view, tapped",
+                     [](Core::Main& main) { return HotelViewIdle(main) && ShownComponent<KittyIcon>(); },
+                     "1-hotel-view-kitty.png",
+                     [] {
+                         if (auto* icon = ShownComponent<KittyIcon>()) Press(icon->rootBtn.Get());
+                     },
+                     30});
+    steps.push_back({"the full kitty, its purchase tapped", [](Core::Main&) { return OpenPopup<KittyPopup>() != nullptr; },
+                     "2-kitty-full.png",
+                     [] {
+                         if (auto* kitty = OpenPopup<KittyPopup>()) Press(kitty->mainBtn.Get());
+                     }});
+    steps.push_back(TestStoreBuys("3-test-store.png"));
+    // The store's dialog is drawn until it has gone.
+    steps.push_back({"the kitty bought, its gems given",
+                     [](Core::Main&) { return !ShownComponent<View::Popups::TestStorePopup>(); }, "4-kitty-bought.png",
+                     [] {
+                         if (auto* kitty = OpenPopup<KittyPopup>()) Press(kitty->closeBtn.Get());
+                     },
+                     30});
+    steps.push_back({"back on the hotel view with the gems", HotelViewIdle, "5-hotel-view-gems.png", {}, 30});
+    return std::make_unique<EventRoad>(*folder, std::move(steps));
+}
+
+bool EventRoad::AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
+    if (next >= steps.size() || failure) return true;
+    Step& step = steps[next];
+    if (stepSince < 0) stepSince = frame;
+    if (!step.ready(main)) {
+        readySince = -1;
+        if (frame - stepSince > stepTimeoutFrames) {
+            const auto active = main.taskManager().GetActive();
+            std::fprintf(stderr, "hotel: season road: %s: did not come (%s up)\n", step.what.c_str(),
+                         active ? active->Describe().c_str() : "nothing");
+            failure = true;
+            return true;
+        }
+        return false;
+    }
+    if (readySince < 0) readySince = frame;
+    if (frame - readySince < step.settleFrames) return false;
+    if (!step.picture.empty()) {
+        std::filesystem::create_directories(folder);
+        window.SaveScreenshot(folder / step.picture);
+    }
+    std::fprintf(stderr, "hotel: season road: %s%s\n", step.what.c_str(),
+                 step.picture.empty() ? "" : (" (" + step.picture + ")").c_str());
+    if (step.tap) step.tap();
+    ++next;
+    readySince = stepSince = -1;
+    return next >= steps.size();
+}
+
+void EventRoad::WatchIncome(Platform::Window& window, int frame) {
+    if (incomeSeen) return;
+    auto* icon = ShownComponent<SeasonPassIcon>();
+    Platform::Text* text = icon ? icon->animText.Get() : nullptr;
+    const bool counting = text && text->gameObject().activeInHierarchy() && text->text.rfind("+ ", 0) == 0;
+    if (!counting) {
+        incomeSince = -1;
+        return;
+    }
+    if (incomeSince < 0) incomeSince = frame;
+    // Three moments of the icon's count.
+    const int since = frame - incomeSince;
+    if (since != 10 && since != 30 && since != 50) return;
+    incomeSeen = since == 50;
+    const std::string picture = "3-win-tokens-" + std::to_string(since / 20 + 1) + ".png";
+    std::filesystem::create_directories(folder);
+    window.SaveScreenshot(folder / picture);
+    std::fprintf(stderr, "hotel: season road: the win's tokens counted on the icon: %s (%s)\n", text->text.c_str(),
+                 picture.c_str());
+}
+
+RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances) : clicks(clicks), secondChancesAllowed(secondChances) {
+    if (auto kitty = EventRoad::Kitty()) {
+        beforeLevel = std::move(kitty);
+        kittyOnly = true;
+        ListenForFaults();
+        return;
+    }
+    beforeLevel = EventRoad::SeasonBeforeLevel();
+    afterLevel = EventRoad::SeasonAfterLevel();
+    if (beforeLevel || afterLevel) ListenForFaults();
+}
+
+RoadScript::~RoadScript() {
+    if (logListener >= 0) Platform::RemoveLogListener(logListener);
+}
+
+void RoadScript::ListenForFaults() {
+    // The game's warnings and errors while a live event's road runs, beside its steps.
+    logListener = Platform::AddLogListener([](const Platform::LogEntry& entry) {
+        if (entry.level != Platform::LogLevel::info)
+            std::fprintf(stderr, "hotel: season road: %s %s\n", Platform::LogLevelName(entry.level), entry.Line().c_str());
+    });
+}
+
+bool RoadScript::EventRoadsAfterFrame(Core::Main& main, Platform::Window& window, int frame, bool afterTheLevel) {
+    std::unique_ptr<EventRoad>& road = afterTheLevel ? afterLevel : beforeLevel;
+    if (!road) return true;
+    if (!road->AfterFrame(main, window, frame)) return false;
+    if (road->failed()) eventRoadFailed = true;
+    road.reset();
+    return true;
+}
 
 void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) {
     const float now = float(game.ticks()) / 10.0f;
@@ -121,6 +368,17 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     Core::App& app = main.app();
     auto* player = app.player();
     if (!player) return false;
+    if (beforeLevel) {
+        // The live events' screens first; the chain's own popups are closed until the first tap.
+        if (!beforeLevel->driving()) AnswerPopups(main, frame);
+        if (!EventRoadsAfterFrame(main, window, frame, false)) return false;
+        if (kittyOnly || eventRoadFailed) {
+            finished = true;
+            line = std::string(kittyOnly ? "the gold kitty's road" : "the season pass's road") +
+                   (eventRoadFailed ? " stopped: a screen did not come" : " done");
+            return true;
+        }
+    }
     if (!started) {
         AnswerPopups(main, frame);
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
@@ -144,6 +402,15 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         inLevel = true;
         clicks.Deliver(*game, window);
     }
+    if (levelOver) {
+        // The level's line is kept; the season pass's screens after it.
+        if (afterLevel && !afterLevel->driving()) AnswerPopups(main, frame);
+        if (!EventRoadsAfterFrame(main, window, frame, true)) return false;
+        if (eventRoadFailed) line += "; the season pass's road stopped: a screen did not come";
+        finished = true;
+        return true;
+    }
+    if (afterLevel && inLevel) afterLevel->WatchIncome(window, frame);
     AnswerPopups(main, frame);
     // Back in the hotel view, nothing queued and the routines after the level done, for a second.
     const bool idle = inLevel && !main.game() && main.hasHotelViewScreen() && !main.taskManager().GetActive() &&
@@ -152,7 +419,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     const bool back = idleFrames > 30;
     if (back || frame - startFrame > 60 * 30 * 3) {
         const int32_t now = player->progress.hotels.Get(hotelId).level;
-        finished = true;
+        levelOver = true;
         wonLevel = back && now > levelNum;
         const int32_t lives = LivesNow(app);
         line = "hotel " + std::to_string(hotelId) + " level " + std::to_string(levelNum) + ": " +
@@ -160,6 +427,8 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
                std::to_string(app.shortcuts ? app.shortcuts->hotelCoinAmount() : 0) + " coins, level " +
                std::to_string(now) + " on the play button, " + LivesText(lives) + " lives (" +
                LivesText(livesBefore) + " before), " + std::to_string(secondChancesTaken) + " second chances taken";
+        if (afterLevel && back) return false;
+        finished = true;
         return true;
     }
     return false;

@@ -5,8 +5,19 @@
 // second chance taken as often as allowed, then given up; the lose popup closed; the
 // win screen continued once it has counted; any other popup over the hotel view
 // closed). The run ends back in the hotel view (or after three minutes without).
+//
+// With HOTEL_ROAD_SEASON=DIR in the environment the run is the season pass's: before the
+// level the season pass icon on the hotel view opens its screen; the win's tokens are
+// seen counted on the icon; after it the screen's golden-ticket button opens the gold
+// screen, whose purchase goes through the test store, and the screen shows the gold row.
+// With HOTEL_ROAD_KITTY=DIR the run is the gold kitty's alone, without a level: its icon
+// opens the full kitty, which is bought through the test store. Each showing is saved as
+// a picture in DIR and named on stderr ("hotel: season road: ...").
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +49,48 @@ private:
     size_t next = 0;
 };
 
+// Taps through the live events' screens on the hotel view, one step after the other,
+// each once its screen has been up a while, saving a picture of it.
+class EventRoad {
+public:
+    struct Step {
+        std::string what;
+        std::function<bool(Core::Main&)> ready;  // its screen is up
+        std::string picture;                     // the file name in the folder, or none
+        std::function<void()> tap;               // none: the step only looks
+        int settleFrames = 45;
+    };
+
+    EventRoad(std::filesystem::path folder, std::vector<Step> steps) : folder(std::move(folder)), steps(std::move(steps)) {}
+
+    // The season pass's road before and after the level, and the kitty's, from the
+    // environment; none when it asks for neither.
+    static std::unique_ptr<EventRoad> SeasonBeforeLevel();
+    static std::unique_ptr<EventRoad> SeasonAfterLevel();
+    static std::unique_ptr<EventRoad> Kitty();
+
+    // True once every step is done (or one did not come in 20 seconds).
+    bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
+    bool failed() const { return failure; }
+    // A step has tapped: the screens up are the road's own.
+    bool driving() const { return next > 0; }
+    // The season pass icon's token count once it shows a gain ("+ 10"), saved as a picture.
+    void WatchIncome(Platform::Window& window, int frame);
+
+private:
+    std::filesystem::path folder;
+    std::vector<Step> steps;
+    size_t next = 0;
+    int readySince = -1, stepSince = -1, incomeSince = -1;
+    bool failure = false, incomeSeen = false;
+};
+
 class RoadScript {
 public:
-    RoadScript(ScriptedClicks& clicks, int secondChances) : clicks(clicks), secondChancesAllowed(secondChances) {}
+    RoadScript(ScriptedClicks& clicks, int secondChances);
+    ~RoadScript();
+    RoadScript(const RoadScript&) = delete;
+    RoadScript& operator=(const RoadScript&) = delete;
 
     // True once the run is over.
     bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
@@ -51,8 +101,15 @@ private:
     // The popups of the level road, each answered once it has been shown a while.
     void AnswerPopups(Core::Main& main, int frame);
 
+    // The live events' roads, when the environment asks for them (see above).
+    bool EventRoadsAfterFrame(Core::Main& main, Platform::Window& window, int frame, bool afterTheLevel);
+    void ListenForFaults();
+
     ScriptedClicks& clicks;
     const int secondChancesAllowed;
+    std::unique_ptr<EventRoad> beforeLevel, afterLevel;
+    bool kittyOnly = false, eventRoadFailed = false, levelOver = false;
+    int logListener = -1;
     int secondChancesTaken = 0, giveUpTaps = 0;
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
     std::chrono::steady_clock::time_point pressed;

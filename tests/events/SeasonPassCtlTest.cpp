@@ -276,6 +276,13 @@ TEST_F(SeasonPassCtlTest, NewProgressOpensTheScreenUntilItIsSeen) {
     EXPECT_TRUE(ctl->hasGoldenTicket().Value());
     EXPECT_FALSE(ctl->showGoldenTicketInShop());
 
+    // A ticket given to the record (a purchase being credited) shows in the flag at once,
+    // before any update: the gold screen reads it then.
+    Pass().SetGoldenTicket(app, false);
+    EXPECT_FALSE(ctl->hasGoldenTicket().Value());
+    Pass().SetGoldenTicket(app, true);
+    EXPECT_TRUE(ctl->hasGoldenTicket().Value());
+
     // The pass's end drops it.
     AtDay(30.5);
     ctl->UpdateState();

@@ -24,6 +24,7 @@ namespace {
 using Model::Happenings::ActiveHappening;
 using Model::Players::SubStates::PlayerHappeningSeasonPassState;
 using FinishedEvents = Model::GameEvents::GameEvents<Model::GameEvents::Events::HappeningFinishedEvent>;
+using StateChangeEvents = Model::GameEvents::GameEvents<Model::GameEvents::Events::SeasonPassStateChangeEvent>;
 
 const Core::Utils::Log& ctlLog() {
     static const Core::Utils::Log logger("SeasonPassCtlImpl");
@@ -51,9 +52,18 @@ SeasonPassCtlImpl::SeasonPassCtlImpl(std::shared_ptr<Core::AppLifetime::AppProxy
     : appProxy(std::move(appProxy)), game(std::move(game)), views(std::move(views)), assets(std::move(loader)) {
     finishedHandler = FinishedEvents::Add(
         [this](const Model::GameEvents::Events::HappeningFinishedEvent& ev) { OnHappeningFinished(ev.activeHappening); });
+    // A ticket given or taken (a purchase, a server order) shows at once, not at the next
+    // update: the gold screen reads the flag when the purchase is credited.
+    stateChangeHandler = StateChangeEvents::Add([this](const Model::GameEvents::Events::SeasonPassStateChangeEvent& ev) {
+        if (happening && happening->state && ev.state == &happening->state->seasonPass)
+            goldenTicket.SetValue(ev.state->hasGoldenTicket());
+    });
 }
 
-SeasonPassCtlImpl::~SeasonPassCtlImpl() { FinishedEvents::Remove(finishedHandler); }
+SeasonPassCtlImpl::~SeasonPassCtlImpl() {
+    FinishedEvents::Remove(finishedHandler);
+    StateChangeEvents::Remove(stateChangeHandler);
+}
 
 Core::App& SeasonPassCtlImpl::app() const {
     Core::App* held = appProxy ? appProxy->app() : nullptr;

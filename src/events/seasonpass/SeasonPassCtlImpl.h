@@ -116,7 +116,7 @@ private:
     int32_t iconLevel0 = 0;
     bool offerIconBtnVisible = false;
     bool canShowOfferRewardScreen = true;
-    std::uint64_t finishedHandler = 0;
+    std::uint64_t finishedHandler = 0, stateChangeHandler = 0;
 };
 
 }  // namespace Core::AppModule::Happenings::SeasonPass

@@ -93,7 +93,11 @@ const SeasonPassSkinConfig& SkinOf(SeasonPassCtl& ctl) {
 Platform::Task<SeasonPassSkinConfig> LoadSeasonPassSkinConfig(Model::Happenings::SeasonPassSkin skin) {
     const auto key = Core::AppModule::Happenings::SeasonPass::SkinConfigPath(skin);
     if (!key) throw Core::Utils::ArgumentError("No season-pass skin configuration for " + Model::Happenings::ToString(skin));
-    Platform::AssetHandle handle = co_await Core::Utils::Addrs::MustLoad([path = *key] { return Platform::Assets::LoadAsync(path); });
+    // The load is made in its own statement: a callable made inside the co_await
+    // expression is freed twice by this compiler.
+    Core::Utils::Addrs::HandleFn load = [path = *key] { return Platform::Assets::LoadAsync(path); };
+    Platform::Task<Platform::AssetHandle> loading = Core::Utils::Addrs::MustLoad(std::move(load));
+    Platform::AssetHandle handle = co_await loading;
     std::string text;
     if (!handle.Result().empty() && handle.Result().front().bytes) {
         const auto& bytes = *handle.Result().front().bytes;
