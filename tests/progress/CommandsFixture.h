@@ -80,6 +80,8 @@ public:
 // The live events the test has started.
 class FakeHappenings final : public Core::AppModule::Happenings::HappeningModule {
 public:
+    bool metaDownloaded() const override { return downloaded; }
+    std::vector<MetaPtr> GetHappeningMetas() override { return metas; }
     std::optional<Model::Happenings::ActiveHappening> GetFirstActiveEventMetaByType(Model::Happenings::HappeningType type,
                                                                                     int64_t) override {
         for (const auto& h : running) {
@@ -96,6 +98,9 @@ public:
         return found;
     }
     std::vector<Model::Happenings::ActiveHappening> running;
+    // The definitions of the run, as loaded.
+    bool downloaded = false;
+    std::vector<MetaPtr> metas;
 };
 
 class RecordingRoutines final : public Core::Commands::GameLevel::LevelWinRoutines {
