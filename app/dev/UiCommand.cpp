@@ -77,6 +77,36 @@ struct Options {
 
 using Core::UI::Pref::WrappedPopup;
 
+// Every button of the hotel view's right column, the live events' ones from their own
+// templates with sample texts, as when all of them run at once.
+void ShowEverySideButton(View::Screen::HotelViewScreen& screen) {
+    struct Made {
+        Platform::GameObject* slot;
+        const char* templatePath;
+        std::vector<std::pair<const char*, const char*>> texts;  // child path, text
+        const char* shown;                                       // a child to show, or none
+    };
+    const std::vector<Made> made{
+        {screen.goldKittyIconBtn.Get(), "Screen/ViewScreen/GoldKittyIconBtn", {{"Cloud/Label", "120"}, {"Timer", "2d 5h"}}, nullptr},
+        {screen.seasonPassIconBtn.Get(), "Components/SeasonPass/SeasonPassIconBtn", {{"Timer", "6d 2h"}}, "Icon/Cabaret"},
+        {screen.seasonPassOfferIconBtn.Get(), "Components/SeasonPass/SeasonPassOfferIconBtn", {{"Timer", "23h"}}, nullptr},
+    };
+    for (const Made& one : made) {
+        if (!one.slot) continue;
+        Platform::GameObject& icon = Platform::UITemplates::Instantiate(one.templatePath, &one.slot->transform());
+        icon.SetActive(true);
+        for (const auto& [path, value] : one.texts)
+            if (auto* child = icon.transform().Find(path))
+                if (auto* text = child->gameObject().GetComponent<Platform::Text>()) text->SetText(value);
+        if (one.shown)
+            if (auto* child = icon.transform().Find(one.shown)) child->gameObject().SetActive(true);
+    }
+    if (Platform::GameObject* kitty = screen.goldKittyIconBtn.Get()) {
+        Platform::Transform& column = *kitty->transform().parent();
+        for (int i = 0; i < column.childCount(); ++i) column.GetChild(i)->gameObject().SetActive(true);
+    }
+}
+
 // How the game fills each popup before it opens, with the named states it can be
 // drawn in (the first is the usual one).
 struct PopupSample {
@@ -253,11 +283,15 @@ int Render(const Options& options) {
     } else {
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
         bool previewed = false;
-        // The hotel view is drawn as a new player sees it (--state N: a player at level N).
+        // The hotel view is drawn as a new player sees it (--state N: a player at level N;
+        // --state side: at level 12 with every side button shown).
         if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
             Model::GameData::DesignTables::Init();
-            static View::Screen::PreviewMain preview(1, options.state.empty() ? 1 : std::atoi(options.state.c_str()));
+            const bool side = options.state == "side";
+            static View::Screen::PreviewMain preview(
+                1, side ? 12 : options.state.empty() ? 1 : std::atoi(options.state.c_str()));
             screen->Init(preview);
+            if (side) ShowEverySideButton(*screen);
             previewed = !options.state.empty();
         }
         // My hotels as a player in hotel 3 of region 1 sees it (--state N: in hotel N),
