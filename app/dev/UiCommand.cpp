@@ -35,6 +35,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
 #include "scene/SceneTemplates.h"
@@ -55,6 +57,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/hotelview/AdvReelIconBtn.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
@@ -79,7 +82,7 @@ using Core::UI::Pref::WrappedPopup;
 
 // Every button of the hotel view's right column, the live events' ones from their own
 // templates with sample texts, as when all of them run at once.
-void ShowEverySideButton(View::Screen::HotelViewScreen& screen) {
+void ShowEverySideButton(View::Screen::HotelViewScreen& screen, bool events) {
     struct Made {
         Platform::GameObject* slot;
         const char* templatePath;
@@ -104,6 +107,13 @@ void ShowEverySideButton(View::Screen::HotelViewScreen& screen) {
     if (Platform::GameObject* kitty = screen.goldKittyIconBtn.Get()) {
         Platform::Transform& column = *kitty->transform().parent();
         for (int i = 0; i < column.childCount(); ++i) column.GetChild(i)->gameObject().SetActive(true);
+        // "side-events": the achievement book and the live events' buttons only, the kitty under the book.
+        if (events)
+            for (Platform::GameObject* other : {screen.advReelIconBtn ? &screen.advReelIconBtn->gameObject() : nullptr,
+                                                screen.wardrobePromoIconBtn.Get(),
+                                                screen.marathonIconBtnPack.Get()})
+                if (other) other->SetActive(false);
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<Platform::RectTransform&>(column));
     }
 }
 
@@ -284,14 +294,15 @@ int Render(const Options& options) {
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
         bool previewed = false;
         // The hotel view is drawn as a new player sees it (--state N: a player at level N;
-        // --state side: at level 12 with every side button shown).
+        // --state side: at level 12 with every side button shown; side-events: with the
+        // achievement book and the live events' buttons).
         if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
             Model::GameData::DesignTables::Init();
-            const bool side = options.state == "side";
+            const bool side = options.state == "side" || options.state == "side-events";
             static View::Screen::PreviewMain preview(
                 1, side ? 12 : options.state.empty() ? 1 : std::atoi(options.state.c_str()));
             screen->Init(preview);
-            if (side) ShowEverySideButton(*screen);
+            if (side) ShowEverySideButton(*screen, options.state == "side-events");
             previewed = !options.state.empty();
         }
         // My hotels as a player in hotel 3 of region 1 sees it (--state N: in hotel N),

@@ -422,11 +422,11 @@ def icon_button():
 
 def offer_icon_button():
     """The hotel view's button of the season's offer: the side buttons' disc with the
-    offer's golden ticket and gift, the time left of the offer under it; it fills its
-    slot of the hotel view's right column, whatever the skin."""
+    offer's golden ticket and gift, the time left of the offer under it; 100 x 100 in the
+    middle of its slot of the hotel view's right column, whatever the skin."""
     name = "SeasonPassOfferIconBtn"
     root = name + "/"
-    return {"objects": [obj(name, STRETCH, [
+    return {"objects": [obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (100, 100)), [
         image("hudview/round", raycastTarget=True),
         {"type": "BtnText", "targetGraphic": ref(name), "buttonText": ref(root + "Timer")},
         {"type": name, "mainBtn": ref(name)}], [

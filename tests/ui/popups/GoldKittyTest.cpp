@@ -27,12 +27,14 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/SystemPopups.h"
 #include "ui/popups/goldkitty/GoldKittyBankPopup.h"
 #include "ui/popups/goldkitty/GoldKittyIconBtn.h"
 #include "ui/popups/goldkitty/GoldKittyViews.h"
 #include "ui/popups/goldkitty/TutorialKittyBankScreen.h"
 #include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/IdleMain.h"
+#include "ui/screens/ScreenComponents.h"
 #include "ui/screens/fly/FlyGroupAnimatorImpl.h"
 #include "ui/screens/fly/FlyGroupPaneAnimator.h"
 #include "ui/screens/fly/FlyHub.h"
@@ -94,6 +96,7 @@ class GoldKittyTest : public LevelPopupsTest {
 protected:
     void SetUp() override {
         LevelPopupsTest::SetUp();
+        ::View::Popups::RegisterSystemPopups();  // the kinds of every template here, whatever ran before
         pay = std::make_shared<StubPay>();
         app.payController = pay;
         app.flyHub = std::make_shared<Core::AppModule::FlyHub>();
@@ -268,6 +271,7 @@ TEST_F(GoldKittyIconTest, AGainFliesInOneGemAPointWhileTheCloudCountsAndALossSho
 class ViewsMain final : public View::Screen::IdleMain {
 public:
     explicit ViewsMain(Core::App& app, Platform::GameObject& canvas) : record(app) {
+        View::Screen::RegisterScreenComponents();  // the hotel view's own kinds, whatever ran before
         Platform::GameObject& made = Platform::UITemplates::Instantiate("Screen/HotelViewScreen", &canvas.transform());
         view = made.GetComponent<View::Screen::HotelViewScreen>();
     }
@@ -359,7 +363,7 @@ TEST_F(GoldKittyIconTest, OnTheHotelViewTheCloudCoversNoOtherSideButton) {
         ASSERT_NE(cloud, nullptr);
         const Platform::Rect place = worldRect(view.goldKittyIconBtn->transform());
         const Platform::Rect cloudRect = worldRect(*cloud);
-        EXPECT_LE(cloudRect.yMax(), place.yMax() + 0.5f) << "the cloud stays in the kitty's place";
+        EXPECT_LE(cloudRect.yMax(), place.yMax() + place.height * 0.005f) << "the cloud stays in the kitty's place";
         for (int i = 0; i < column.childCount(); ++i) {
             Platform::Transform& other = *column.GetChild(i);
             if (&other == &view.goldKittyIconBtn->transform()) continue;

@@ -150,7 +150,8 @@ TEST_F(SeasonPassViewsTest, TheIconShowsItsSkinCountsDownAndShowsTheIncome) {
 TEST_F(SeasonPassViewsTest, TheOfferIconCountsDownTheOfferWindowAndItsTapOpensTheOffer) {
     using ::View::Popups::SeasonPass::SeasonPassOfferIconBtn;
     ::View::Popups::SeasonPass::RegisterSeasonPassScreens();
-    Run("cabaret", R"("promo":{"delayMinutes":60,"durationMinutes":1440})");  // the offer ends at 25 h
+    Run("cabaret", R"("promo":{"offers":[{"items":[],"productId":"qv.golden_ticket_offer_1"},)"
+        R"({"items":[],"productId":"qv.golden_ticket_offer_2"}],"delayMinutes":60,"durationMinutes":1440})");  // ends at 25 h
     std::vector<bool> opened;
     SeasonPassViews views;
     views.showOfferScreen = [&opened](bool automatic) {
