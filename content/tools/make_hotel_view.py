@@ -479,7 +479,9 @@ def side_button(content, name, icon):
 def right_group(path):
     full = path + "/Right"
     content = full + "/Scroll/Content"
-    return obj("Right", at((1, 0.5), (1, 0.5), (120, 330), (0, 20)), [slide((1, 0))], [
+    # From 215 above the bottom to 175 under the top: 330 high at 1280 x 720, and on a tall
+    # phone as high as the room between the top panes and the bottom row.
+    return obj("Right", rect((1, 0), (1, 1), (1, 0.5), (120, -390), (0, 20)), [slide((1, 0))], [
         obj("Scroll", stretch(), [
             {"type": "RectMask2D"},
             {"type": "ScrollRect", "content": {"ref": content}, "viewport": {"ref": full + "/Scroll"},
