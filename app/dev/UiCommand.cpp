@@ -35,6 +35,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
 #include "scene/SceneTemplates.h"
@@ -55,6 +57,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/hotelview/AdvReelIconBtn.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
@@ -76,6 +79,43 @@ struct Options {
 };
 
 using Core::UI::Pref::WrappedPopup;
+
+// Every button of the hotel view's right column, the live events' ones from their own
+// templates with sample texts, as when all of them run at once.
+void ShowEverySideButton(View::Screen::HotelViewScreen& screen, bool events) {
+    struct Made {
+        Platform::GameObject* slot;
+        const char* templatePath;
+        std::vector<std::pair<const char*, const char*>> texts;  // child path, text
+        const char* shown;                                       // a child to show, or none
+    };
+    const std::vector<Made> made{
+        {screen.goldKittyIconBtn.Get(), "Screen/ViewScreen/GoldKittyIconBtn", {{"Cloud/Label", "120"}, {"Timer", "2d 5h"}}, nullptr},
+        {screen.seasonPassIconBtn.Get(), "Components/SeasonPass/SeasonPassIconBtn", {{"Timer", "6d 2h"}}, "Icon/Cabaret"},
+        {screen.seasonPassOfferIconBtn.Get(), "Components/SeasonPass/SeasonPassOfferIconBtn", {{"Timer", "23h"}}, nullptr},
+    };
+    for (const Made& one : made) {
+        if (!one.slot) continue;
+        Platform::GameObject& icon = Platform::UITemplates::Instantiate(one.templatePath, &one.slot->transform());
+        icon.SetActive(true);
+        for (const auto& [path, value] : one.texts)
+            if (auto* child = icon.transform().Find(path))
+                if (auto* text = child->gameObject().GetComponent<Platform::Text>()) text->SetText(value);
+        if (one.shown)
+            if (auto* child = icon.transform().Find(one.shown)) child->gameObject().SetActive(true);
+    }
+    if (Platform::GameObject* kitty = screen.goldKittyIconBtn.Get()) {
+        Platform::Transform& column = *kitty->transform().parent();
+        for (int i = 0; i < column.childCount(); ++i) column.GetChild(i)->gameObject().SetActive(true);
+        // "side-events": the achievement book and the live events' buttons only, the kitty under the book.
+        if (events)
+            for (Platform::GameObject* other : {screen.advReelIconBtn ? &screen.advReelIconBtn->gameObject() : nullptr,
+                                                screen.wardrobePromoIconBtn.Get(),
+                                                screen.marathonIconBtnPack.Get()})
+                if (other) other->SetActive(false);
+        Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(static_cast<Platform::RectTransform&>(column));
+    }
+}
 
 // How the game fills each popup before it opens, with the named states it can be
 // drawn in (the first is the usual one).
@@ -253,11 +293,16 @@ int Render(const Options& options) {
     } else {
         Platform::GameObject& root = Platform::UITemplates::Instantiate(*file, nullptr);
         bool previewed = false;
-        // The hotel view is drawn as a new player sees it (--state N: a player at level N).
+        // The hotel view is drawn as a new player sees it (--state N: a player at level N;
+        // --state side: at level 12 with every side button shown; side-events: with the
+        // achievement book and the live events' buttons).
         if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
             Model::GameData::DesignTables::Init();
-            static View::Screen::PreviewMain preview(1, options.state.empty() ? 1 : std::atoi(options.state.c_str()));
+            const bool side = options.state == "side" || options.state == "side-events";
+            static View::Screen::PreviewMain preview(
+                1, side ? 12 : options.state.empty() ? 1 : std::atoi(options.state.c_str()));
             screen->Init(preview);
+            if (side) ShowEverySideButton(*screen, options.state == "side-events");
             previewed = !options.state.empty();
         }
         // My hotels as a player in hotel 3 of region 1 sees it (--state N: in hotel N),

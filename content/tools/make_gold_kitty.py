@@ -246,7 +246,9 @@ ICON = "GoldKittyIconBtn"
 
 def icon_btn():
     r = ICON + "/"
-    return {"objects": [obj(ICON, STRETCH, [
+    # The button is the 100 x 100 at the bottom of its place, as wide as the column's other
+    # buttons; the cloud stands in the room above it.
+    return {"objects": [obj(ICON, rect((0.5, 0), (0.5, 0), (0.5, 0), (100, 100)), [
         image("hudview/round", raycastTarget=True),
         {"type": "Btn", "targetGraphic": ref(ICON)},
         {"type": ICON, "rootBtn": ref(ICON), "cloudTxt": ref(r + "Cloud/Label"), "timerTxt": ref(r + "Timer"),

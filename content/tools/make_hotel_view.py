@@ -134,6 +134,14 @@ SVGS = {
         '  <path d="M38 60 L38 42 Q38 18 64 18 Q90 18 90 42 L90 60" fill="none" stroke="#B9B2A6" stroke-width="7"/>\n'
         f'  <rect x="24" y="56" width="80" height="60" rx="12" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="5"/>\n'
         f'  <circle cx="64" cy="82" r="8" fill="{OUTLINE}"/><rect x="60" y="84" width="8" height="16" fill="{OUTLINE}"/>'),
+    # The season's offer: a golden ticket leaning on a gift box with a gold ribbon.
+    "hudview/offer": svg(
+        f'  <path d="M22 30 L92 14 L104 64 L34 80 Z" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="5"'
+        ' stroke-linejoin="round"/>\n'
+        f'  <path d="M40 34 L86 24 M44 50 L78 42" stroke="{GOLD_DARK}" stroke-width="5" stroke-linecap="round"/>\n'
+        f'  <rect x="30" y="70" width="76" height="46" rx="7" fill="{RED_DARK}" stroke="{OUTLINE}" stroke-width="5"/>\n'
+        f'  <rect x="24" y="58" width="88" height="20" rx="6" fill="{RED}" stroke="{OUTLINE}" stroke-width="5"/>\n'
+        f'  <rect x="60" y="58" width="16" height="58" fill="{GOLD}" stroke="{OUTLINE}" stroke-width="4"/>'),
     # The notch between two steps of the chapter bar.
     "hudview/notch": svg(f'  <rect x="2" y="2" width="8" height="36" rx="4" fill="{CREAM}" stroke="{OUTLINE}" stroke-width="2"/>', 12, 40),
     # The admin's wrench.
@@ -431,13 +439,20 @@ SIDE = [
 ]
 
 
+# The side buttons made from their own templates, with the height of their place:
+# the gold kitty's (Screen/ViewScreen/GoldKittyIconBtn, make_gold_kitty.py) holds its
+# score's cloud above the 100 of the button, so that the cloud covers no neighbour;
+# the offer's (Components/SeasonPass/SeasonPassOfferIconBtn, make_season_pass_skins.py).
+PLACES = {"GoldKittyIconBtn": 100 + 44, "SeasonPassOfferIconBtn": 100}
+
+
 def side_button(content, name, icon):
     full = content + "/" + name
-    if name == "GoldKittyIconBtn":
-        # Only the place: the gold kitty's button comes from its own template
-        # (Screen/ViewScreen/GoldKittyIconBtn, make_gold_kitty.py), put here when wanted.
-        return obj(name, rect((0, 1), (1, 1), (0.5, 1), (0, 100)), [{"type": "LayoutElement", "preferredHeight": 100}],
-                   active=False)
+    if name in PLACES:
+        # Only the place: the button comes from its own template, put here when wanted.
+        height = PLACES[name]
+        return obj(name, rect((0, 1), (1, 1), (0.5, 1), (0, height)),
+                   [{"type": "LayoutElement", "preferredHeight": height}], active=False)
     comps = [image("hudview/round", raycast=True)]
     children = [obj("Icon", stretch((-26, -26), (0, 3)), [image(icon)])]
     if name == "AdvReelIconBtn":
@@ -464,7 +479,9 @@ def side_button(content, name, icon):
 def right_group(path):
     full = path + "/Right"
     content = full + "/Scroll/Content"
-    return obj("Right", at((1, 0.5), (1, 0.5), (120, 330), (0, 20)), [slide((1, 0))], [
+    # From 215 above the bottom to 175 under the top: 330 high at 1280 x 720, and on a tall
+    # phone as high as the room between the top panes and the bottom row.
+    return obj("Right", rect((1, 0), (1, 1), (1, 0.5), (120, -390), (0, 20)), [slide((1, 0))], [
         obj("Scroll", stretch(), [
             {"type": "RectMask2D"},
             {"type": "ScrollRect", "content": {"ref": content}, "viewport": {"ref": full + "/Scroll"},

@@ -388,6 +388,22 @@ def icon_button():
     ])]}
 
 
+def offer_icon_button():
+    """The hotel view's button of the season's offer: the side buttons' disc with the
+    offer's golden ticket and gift, the time left of the offer under it; 100 x 100 in the
+    middle of its slot of the hotel view's right column, whatever the skin."""
+    name = "SeasonPassOfferIconBtn"
+    root = name + "/"
+    return {"objects": [obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (100, 100)), [
+        image("hudview/round", raycastTarget=True),
+        {"type": "BtnText", "targetGraphic": ref(name), "buttonText": ref(root + "Timer")},
+        {"type": name, "mainBtn": ref(name)}], [
+        obj("Icon", rect((0, 0), (1, 1), (0.5, 0.5), (-22, -22), (0, 4)),
+            [image("hudview/offer", preserveAspect=True, raycastTarget=False)]),
+        obj("Timer", at((0.5, 0), (130, 30), (0, 2)), [text(None, 22, WHITE)]),
+    ])]}
+
+
 def scale_curve(path, keys):
     return [{"path": path, "property": prop, "keys": [list(k) for k in keys]} for prop in ("scaleX", "scaleY")]
 
@@ -416,7 +432,8 @@ def icon_animator():
 
 
 def templates():
-    t = {"Components/SeasonPass/SeasonPassIconBtn": icon_button()}
+    t = {"Components/SeasonPass/SeasonPassIconBtn": icon_button(),
+         "Components/SeasonPass/SeasonPassOfferIconBtn": offer_icon_button()}
     t.update(icon_animator())
     for skin in SKIN_ORDER:
         t[template_path(skin, "SeasonPassStartScreen")] = start_screen(skin)

@@ -20,6 +20,9 @@ struct InAppDelayedDto {
     std::optional<std::string> isoCurrencyCode;
     std::optional<double> localizedPrice;
     std::optional<std::string> priceRaw;
+    // When it was kept, Unix seconds of the server clock; absent in lists kept before
+    // the date was recorded.
+    std::optional<int64_t> delayedAt;
 
     bool operator==(const InAppDelayedDto&) const = default;
 };

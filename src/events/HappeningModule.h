@@ -39,6 +39,8 @@ public:
     virtual Platform::Task<void> firstMetaDownloadedOrSkipped() { return Platform::CompletedTask(); }
     virtual void StartMetaLoader() {}
 
+    // The usable definitions of this run, in start order.
+    virtual std::vector<MetaPtr> GetHappeningMetas() { return {}; }
     // The usable definition with that id, or none.
     virtual MetaPtr GetHappeningMeta(int32_t id) {
         (void)id;

@@ -55,6 +55,7 @@ public:
     // ended, finishes the records whose time is over and cleans old ones.
     Platform::Task<void> RunStartTask(Platform::Task<void> playerInitialized);
 
+    std::vector<MetaPtr> GetHappeningMetas() override { return metas; }
     MetaPtr GetHappeningMeta(int32_t id) override;
     std::optional<Model::Happenings::ActiveHappening> GetActiveHappening(const MetaPtr& meta, int64_t now) override;
     std::optional<Model::Happenings::ActiveHappening> GetFirstActiveEventMetaByType(Model::Happenings::HappeningType type,

@@ -8,6 +8,7 @@
 #include "foundation/core/log/Errors.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/SetABTest10CurrencyConvertedFlagCommand.h"
+#include "progress/commands/happenings/SeasonPassTokenStats.h"
 #include "services/analytics/StatsModule.h"
 
 namespace Model::Rewards {
@@ -38,6 +39,7 @@ void ApplySeasonPassTokens(Core::App& app, int32_t tokens) {
     // Without a running season pass the tokens are gone.
     if (!active || !active->meta || !active->state) return;
     active->state->seasonPass.ApplyTokensReward(app, *active->meta, tokens);
+    Core::Commands::Happenings::SendSeasonPassTokenCounters(app, *active->meta, active->state->seasonPass);
 }
 
 }  // namespace

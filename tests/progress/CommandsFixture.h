@@ -33,6 +33,7 @@
 #include "progress/commands/level/LevelResults.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/analytics/Attribution.h"
+#include "services/analytics/ClickContext.h"
 #include "services/analytics/StatsModule.h"
 #include "services/purchasing/SimpleProduct.h"
 #include "support/TempFolder.h"
@@ -74,12 +75,28 @@ public:
     void OnInAppPurchasePayment(const Core::AppModule::Purchasing::SimpleProduct& product) override {
         log.Add("inAppPurchasePayment " + product.inAppProductId);
     }
+    void OnHappeningActivated(const std::string& type, const std::string& id, const std::string& name) override {
+        log.Add("happeningActivated " + type + " " + id + " " + name);
+    }
+    void OnHappeningDeactivated(const std::string& type, const std::string& id, const std::string& name) override {
+        log.Add("happeningDeactivated " + type + " " + id + " " + name);
+    }
+    // "counters id=value/tier/goal ...", a field without a value as "-".
+    void OnCounters(const std::map<std::string, Core::Managers::Analytics::StatCounterState>& counters) override {
+        const auto shown = [](const auto& value) { return value ? std::to_string(*value) : std::string("-"); };
+        std::string text = "counters";
+        for (const auto& [id, c] : counters)
+            text += " " + id + "=" + std::to_string(c.value) + "/" + shown(c.tier) + "/" + shown(c.goal);
+        log.Add(text);
+    }
     CallLog& log;
 };
 
 // The live events the test has started.
 class FakeHappenings final : public Core::AppModule::Happenings::HappeningModule {
 public:
+    bool metaDownloaded() const override { return downloaded; }
+    std::vector<MetaPtr> GetHappeningMetas() override { return metas; }
     std::optional<Model::Happenings::ActiveHappening> GetFirstActiveEventMetaByType(Model::Happenings::HappeningType type,
                                                                                     int64_t) override {
         for (const auto& h : running) {
@@ -96,6 +113,9 @@ public:
         return found;
     }
     std::vector<Model::Happenings::ActiveHappening> running;
+    // The definitions of the run, as loaded.
+    bool downloaded = false;
+    std::vector<MetaPtr> metas;
 };
 
 class RecordingRoutines final : public Core::Commands::GameLevel::LevelWinRoutines {

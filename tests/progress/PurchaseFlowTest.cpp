@@ -11,9 +11,11 @@
 #include "CommandsFixture.h"
 #include "data/tables/BankSlots/ShopInApps.h"
 #include "data/tables/Products/InAppProducts.h"
+#include "events/EventsHappenings.h"
 #include "foundation/events/EventsShell.h"
 #include "foundation/events/GameEvents.h"
 #include "progress/commands/server/ServerCommands.h"
+#include "progress/purchasing/DelayedPurchaseOutlook.h"
 #include "progress/purchasing/PayControllerImpl.h"
 #include "progress/purchasing/PurchaseTrackingService.h"
 #include "services/analytics/Attribution.h"
@@ -488,6 +490,106 @@ TEST_F(PurchaseFlowTest, ADelayedPurchaseThatCanNeverBeCreditedIsRefundedAndEnds
         StartGame();
         EXPECT_EQ(store->refunds(), expected);
         EXPECT_EQ(player->inAppProducts.delayed.size(), 1u);
+        std::filesystem::remove(ledgerPath());
+    }
+}
+
+TEST_F(PurchaseFlowTest, AGoldenTicketBoughtBetweenPassesGoesToTheNextPassWhenItStarts) {
+    StartGame();
+    controller->BuyProductIdAsync("qv.golden_ticket_5", "seasonPass");
+    ASSERT_EQ(player->inAppProducts.delayed.size(), 1u);
+    EXPECT_EQ(FileDto().inAppProducts->delayed->at(0).delayedAt, now);  // the wait is counted from the purchase
+
+    // The next pass is activated while the game runs: no restart, no further purchase.
+    now += 3 * 86'400;
+    auto seasonPass = StartEvent(HappeningType::seasonPass, 7);
+    const auto fireActive = [&seasonPass] {
+        Model::GameEvents::GameEvents<Model::GameEvents::Events::HappeningActiveEvent>::Fire(
+            Model::GameEvents::Events::HappeningActiveEvent(seasonPass));
+    };
+    fireActive();
+    EXPECT_TRUE(player->inAppProducts.delayed.empty());
+    EXPECT_TRUE(seasonPass.state->seasonPass.hasGoldenTicket());
+    fireActive();  // the module tells it again at every look; credited once
+    const auto journal = Journal();
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& line) {
+                                return line.find("CreditDelayedInAppPurchaseCommand") != std::string::npos;
+                            }),
+              1);
+    EXPECT_TRUE(store->refunds().empty());
+
+    // A controller that is gone no longer listens.
+    StopGame();
+    EXPECT_NO_THROW(fireActive());
+}
+
+TEST_F(PurchaseFlowTest, APurchaseWaitingForALiveEventThatIsNotComingIsRefunded) {
+    constexpr int64_t day = 86'400;
+    using MetaPtr = Core::AppModule::Happenings::HappeningModule::MetaPtr;
+    // A definition of that kind starting `inDays` from now, open for activation for 30 days.
+    const auto definition = [this](int32_t id, HappeningType type, int64_t inDays, const char* kittyProduct = "") {
+        auto meta = std::make_shared<Model::Happenings::HappeningMeta>();
+        meta->id = id;
+        meta->tpe = type;
+        meta->start = {(now + inDays * 86'400) * 1000, 0};
+        meta->pass = {meta->start.unixMillis + 30 * 86'400'000LL, 0};
+        meta->end = meta->pass;
+        meta->durationTillEnd = true;
+        if (type == HappeningType::goldKitty) {
+            meta->goldKitty.emplace();
+            meta->goldKitty->productId = kittyProduct;
+        }
+        return MetaPtr(meta);
+    };
+    // A pass the player took part in and finished.
+    const auto over = [&](int32_t id) {
+        auto meta = definition(id, HappeningType::seasonPass, -20);
+        auto record = std::make_shared<Model::Players::SubStates::PlayerHappening>(id, meta->start);
+        record->finished = true;
+        player->happenings.Add(record);
+        return meta;
+    };
+    struct Case {
+        const char* what;
+        const char* productId;
+        std::optional<int64_t> waitedDays;  // none: kept before the date was recorded
+        bool downloaded;
+        std::vector<MetaPtr> metas;
+        bool refunded;
+    };
+    const int64_t bound = giveUpAfterDays;
+    const std::vector<Case> cases{
+        {"no pass is coming", "qv.golden_ticket_5", bound, true, {}, true},
+        {"it has not waited long enough", "qv.golden_ticket_5", bound - 1, true, {}, false},
+        {"the definitions are not loaded yet", "qv.golden_ticket_5", bound + 5, false, {}, false},
+        {"kept before its date was recorded", "qv.golden_ticket_5", std::nullopt, true, {}, false},
+        {"the next pass starts within the bound", "qv.golden_ticket_5", bound + 5, true,
+         {definition(11, HappeningType::seasonPass, bound - 1)}, false},
+        {"the next pass starts after the bound", "qv.golden_ticket_5", bound + 5, true,
+         {definition(12, HappeningType::seasonPass, bound + 1)}, true},
+        {"only a pass that is over for the player", "qv.golden_ticket_5", bound + 5, true, {over(13)}, true},
+        {"only other kinds of live events", "qv.golden_ticket_5", bound + 5, true,
+         {definition(14, HappeningType::goldKitty, 1, "qv.golden_ticket_5")}, true},
+        {"a gold kitty selling it starts soon", "qv.piggy_for_3", bound + 5, true,
+         {definition(15, HappeningType::goldKitty, 2, "qv.piggy_for_3")}, false},
+        {"gold kitties selling other products only", "qv.piggy_for_3", bound + 5, true,
+         {definition(16, HappeningType::goldKitty, 2, "qv.piggy_for_5")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model::Players::InAppDelayedDto waiting;
+        waiting.purchaseId = 42;
+        waiting.productId = c.productId;
+        waiting.receiptId = "T-waiting";
+        if (c.waitedDays) waiting.delayedAt = now - *c.waitedDays * day;
+        player->inAppProducts.delayed = {waiting};
+        happenings->downloaded = c.downloaded;
+        happenings->metas = c.metas;
+
+        StartGame();
+        EXPECT_EQ(player->inAppProducts.delayed.empty(), c.refunded);
+        EXPECT_EQ(store->refunds(), c.refunded ? std::vector<std::string>{"T-waiting"} : std::vector<std::string>{});
         std::filesystem::remove(ledgerPath());
     }
 }

@@ -11,6 +11,9 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "progress/commands/happenings/HappeningCommands.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
+#include "progress/commands/level/GameStartCommand.h"
+#include "progress/commands/level/GameWinCommand.h"
+#include "progress/RewardUtils.h"
 
 namespace ProgressTest {
 namespace {
@@ -283,6 +286,64 @@ TEST_F(SeasonPassTest, GenericRecordCommands) {
     player->happenings.Remove(8);
     happenings->running.clear();
     EXPECT_FALSE(Run(CleanHappeningsCommand(*player, *happenings)));
+}
+
+TEST_F(SeasonPassTest, ActivationFinishingAndTokensReachAnalytics) {
+    const auto lines = [this](const char* prefix) {
+        std::vector<std::string> found;
+        for (const auto& call : calls.calls)
+            if (call.rfind(prefix, 0) == 0) found.push_back(call);
+        return found;
+    };
+    auto kitty = std::make_shared<Model::Happenings::HappeningMeta>();
+    kitty->id = 5;
+    kitty->name = "five";
+    kitty->tpe = HappeningType::goldKitty;
+    ASSERT_TRUE(Run(ActivateHappeningCommand(kitty)));
+    ASSERT_TRUE(Run(FinishHappeningCommand({kitty, player->happenings.GetOrNull(5)})));
+    EXPECT_EQ(lines("happening"), (std::vector<std::string>{"happeningActivated goldKitty 5 five",
+                                                           "happeningDeactivated goldKitty 5 five"}));
+
+    // Every change of tokens or levels reports both counters once, after the change.
+    const auto pass = StartPass();
+    MetaOf(pass).seasonPass->skin = Model::Happenings::SeasonPassSkin::cabaret;
+    struct Case {
+        const char* what;
+        int32_t level, tokens;
+        std::function<void()> change;
+        const char* counters;
+    };
+    const std::vector<Case> cases{
+        {"a reward of tokens past the last level", 0, 40,
+         [&] {
+             Model::Rewards::RewardUtils::ApplyRewards(*player, app, {Model::Rewards::Reward(PlayerItemId::seasonPassTokens, 70)},
+                                                       Core::Commands::Main::RewardType::inAppPurchase);
+         },
+         "counters seasonPassTokensAll_cabaret_1=110/2/200 seasonPassTokensLocal_cabaret_1=10/2/100"},
+        {"a won level", 0, 45,
+         [&] {
+             ASSERT_TRUE(Run(Core::Commands::GameLevel::GameStartCommand(false, now)));
+             Core::Commands::GameLevel::LevelSummary level;
+             level.hotelId = player->progress.hotels.currentHotelId;
+             level.levelNum = player->progress.hotels.Get(level.hotelId).level;
+             ASSERT_TRUE(Run(Core::Commands::GameLevel::GameWinCommand(level, std::make_shared<FixedLevelResults>(10, false))));
+         },
+         "counters seasonPassTokensAll_cabaret_1=55/1/200 seasonPassTokensLocal_cabaret_1=5/1/50"},
+        {"a level bought for gems", 0, 30,
+         [&] {
+             SetCount(PlayerItemId::gem, 2);
+             ASSERT_TRUE(Run(BuyLevelSeasonPass(pass.meta)));
+         },
+         "counters seasonPassTokensAll_cabaret_1=50/1/200 seasonPassTokensLocal_cabaret_1=0/1/50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        State(pass).values.level = c.level;
+        State(pass).values.tokens = c.tokens;
+        calls.calls.clear();
+        c.change();
+        EXPECT_EQ(lines("counters"), std::vector<std::string>{c.counters});
+    }
 }
 
 }  // namespace

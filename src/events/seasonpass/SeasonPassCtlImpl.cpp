@@ -189,6 +189,7 @@ Platform::Task<void> SeasonPassCtlImpl::RunRoutineUpdate() {
     if (!views.hasHotelViewScreen || !views.hasHotelViewScreen()) co_return;
     if (game.isTutorialBusy && game.isTutorialBusy()) co_return;
     if (views.setIconVisible) views.setIconVisible(iconBtnVisible);
+    if (views.setOfferIconVisible) views.setOfferIconVisible(offerIconBtnVisible);
 
     if (game.isInMaxAvailableHotel && game.isInMaxAvailableHotel()) {
         if (happening && realTokens() != iconTokens0) {

@@ -27,6 +27,8 @@ struct SeasonPassViews {
     std::function<void()> updateIcon;
     std::function<void(bool visible)> setIconVisible;
     std::function<Platform::Task<void>()> playIconIncome;
+    // The hotel-view button of the offer, shown while the offer may be bought.
+    std::function<void(bool visible)> setOfferIconVisible;
 
     std::function<Platform::Task<void>(bool automatic)> showScreen;
     std::function<Platform::Task<void>(StartScreenType type)> showStartScreen;

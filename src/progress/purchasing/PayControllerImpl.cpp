@@ -7,6 +7,8 @@
 #include "data/player/Player.h"
 #include "common/InAppProduct.h"
 #include "data/tables/Products/InAppProducts.h"
+#include "events/EventsHappenings.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
@@ -14,6 +16,7 @@
 #include "foundation/events/GameEvents.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/InAppPurchaseCommand.h"
+#include "progress/purchasing/DelayedPurchaseOutlook.h"
 #include "progress/purchasing/EndDelayedPurchaseCommand.h"
 #include "progress/purchasing/PurchaseTrackingService.h"
 #include "progress/purchasing/ReceiptVerifier.h"
@@ -27,20 +30,7 @@ const Core::Utils::Log& log() {
     return logger;
 }
 
-// False for a purchase whose product is gone from the catalogue or is of no kind the
-// game credits: waiting for a live event will not help it.
-bool CanEverBeCredited(Core::App& app, const Model::Players::InAppDelayedDto& delayed) {
-    if (!delayed.productId) return false;
-    const auto& map = Model::GameData::InAppProducts::productMap();
-    const auto found = map.find(*delayed.productId);
-    if (found == map.end() || found->second->delayed) return false;
-    try {
-        Core::Commands::Main::InAppPurchaseCommand::CanCreditNow(app, *found->second);
-        return true;
-    } catch (const Core::Utils::InvalidOperationError&) {
-        return false;
-    }
-}
+using ActiveEvents = Model::GameEvents::GameEvents<Model::GameEvents::Events::HappeningActiveEvent>;
 
 }  // namespace
 
@@ -48,7 +38,17 @@ PayControllerImpl::PayControllerImpl(std::shared_ptr<Core::AppLifetime::AppProxy
                                      std::shared_ptr<PayService> payService, std::shared_ptr<ReceiptVerifier> verifier,
                                      std::shared_ptr<Core::Managers::ServerCommandRunner> orders)
     : appProxy(std::move(appProxy)), payService(std::move(payService)), verifier(std::move(verifier)),
-      orders(std::move(orders)) {}
+      orders(std::move(orders)) {
+    // A purchase waiting for its live event is credited as soon as the event runs.
+    activeHandler = ActiveEvents::Add([this, alive = std::weak_ptr<bool>(alive)](
+                                          const Model::GameEvents::Events::HappeningActiveEvent&) {
+        if (alive.expired()) return;
+        Core::App* app = this->appProxy ? this->appProxy->app() : nullptr;
+        if (app && app->player() && !app->player()->inAppProducts.delayed.empty()) CreditDelayedPurchases();
+    });
+}
+
+PayControllerImpl::~PayControllerImpl() { ActiveEvents::Remove(activeHandler); }
 
 void PayControllerImpl::TryInitialize() {
     if (initStarted) return;
@@ -194,7 +194,7 @@ void PayControllerImpl::CreditDelayedPurchases() {
     if (!player) return;
     std::vector<Model::Players::InAppDelayedDto> never;
     for (const auto& delayed : player->inAppProducts.delayed)
-        if (!CanEverBeCredited(*app, delayed)) never.push_back(delayed);
+        if (!CanEverBeCredited(*app, delayed, Core::Utils::ServerTime::GetTimeUnixSeconds())) never.push_back(delayed);
     for (const auto& delayed : never) EndNeverCreditable(delayed);
     std::vector<int32_t> ids;
     for (const auto& delayed : player->inAppProducts.delayed) ids.push_back(delayed.purchaseId);

@@ -14,12 +14,14 @@
 // delivers it again at the next start; a refused receipt credits nothing and is
 // confirmed so that it is not offered again. Purchases held in the delayed list
 // are credited (CreditDelayedInAppPurchaseCommand) whenever the store becomes
-// ready and after every verified purchase, once their live event runs; one that can
-// never be credited (its product is gone from the catalogue, or is of no kind the
-// game credits) is refunded through the store where the store takes refunds, and
+// ready, after every verified purchase and when a live event runs (a golden ticket
+// bought between two passes goes to the next one); one that can never be credited
+// (DelayedPurchaseOutlook: its product is gone from the catalogue, is of no kind the
+// game credits, or its live event is not coming) is refunded through the store where the store takes refunds, and
 // leaves the list either way (EndDelayedInAppPurchaseCommand), with an error line.
 // A purchase credited now is reported as confirmed by the tracking service.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +48,9 @@ public:
     // `payService` may be null (no store on this build).
     PayControllerImpl(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy, std::shared_ptr<PayService> payService,
                       std::shared_ptr<ReceiptVerifier> verifier, std::shared_ptr<Core::Managers::ServerCommandRunner> orders);
+    ~PayControllerImpl() override;
+    PayControllerImpl(const PayControllerImpl&) = delete;
+    PayControllerImpl& operator=(const PayControllerImpl&) = delete;
 
     // How the window's full-screen mode is read and set, and the loading popup
     // shown while the store's window is open (on the builds that use one).
@@ -91,6 +96,7 @@ private:
     bool loadingShown = false;
     bool needRestoreFullScreen = false;
     Platform::Signal<> payWindowClosed;
+    std::uint64_t activeHandler = 0;
     // An answer of the receipt check that comes after the controller is gone is dropped.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

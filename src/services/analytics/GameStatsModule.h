@@ -111,9 +111,9 @@ public:
                           const std::string& placementType) override;
     // A live event switched on or off: its type name, id and name.
     void OnHappeningActivated(const std::string& happeningType, const std::string& happeningId,
-                              const std::string& happeningName);
+                              const std::string& happeningName) override;
     void OnHappeningDeactivated(const std::string& happeningType, const std::string& happeningId,
-                                const std::string& happeningName);
+                                const std::string& happeningName) override;
     // "show" or "hide" of a lesson step.
     void OnTutorialStep(const std::string& action, int32_t lessonId, const std::string& stepId,
                         std::optional<int32_t> hotelLevel, std::optional<int32_t> levelVer);
@@ -123,7 +123,7 @@ public:
     void OnLevelUp(int32_t level, int64_t exp);
     void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext = std::nullopt,
                  int32_t count = 1) override;
-    void OnCounters(const std::map<std::string, StatCounterState>& counters);
+    void OnCounters(const std::map<std::string, StatCounterState>& counters) override;
     void OnCounter(const std::string& counterId, const StatCounterState& state) { OnCounters({{counterId, state}}); }
     // One "counters" event with the player's progress on each of the achievements.
     void OnAchievementsCounter(const std::vector<Model::AchievementsModel::AchievementId>& achievementIds);

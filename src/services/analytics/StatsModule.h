@@ -19,6 +19,7 @@ namespace Core::Managers::Analytics {
 
 enum class ButtonId : int32_t;
 struct ClickContext;
+struct StatCounterState;
 
 class StatsModule {
 public:
@@ -65,6 +66,17 @@ public:
     virtual void OnAppFocus(bool hasFocus, bool paused) { (void)hasFocus, (void)paused; }
     virtual void OnAppPause(bool hasFocus, bool paused) { (void)hasFocus, (void)paused; }
     virtual void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext, int32_t count);
+    // A live event switched on for the player or finished: its kind's name, id and name.
+    virtual void OnHappeningActivated(const std::string& happeningType, const std::string& happeningId,
+                                      const std::string& happeningName) {
+        (void)happeningType, (void)happeningId, (void)happeningName;
+    }
+    virtual void OnHappeningDeactivated(const std::string& happeningType, const std::string& happeningId,
+                                        const std::string& happeningName) {
+        (void)happeningType, (void)happeningId, (void)happeningName;
+    }
+    // Progress counters by counter id, in one event.
+    virtual void OnCounters(const std::map<std::string, StatCounterState>& counters) { (void)counters; }
 
     // What the advert provider reports: a placement's show and finish, and an ad unit's
     // load, click, close and display error (the placement type is the name of an

@@ -223,6 +223,7 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
             case HotelViewSideButton::wardrobeOffer: return held->wardrobeOffer && held->wardrobeOffer->isIconBtnVisible();
             case HotelViewSideButton::goldKitty: return held->goldKitty && held->goldKitty->isIconBtnVisible();
             case HotelViewSideButton::seasonPassOffer:
+                return held->seasonPass && held->seasonPass->isOfferIconBtnVisible();
             case HotelViewSideButton::cascadeBar: return false;
         }
         return false;

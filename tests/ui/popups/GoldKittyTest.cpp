@@ -16,19 +16,25 @@
 #include "foundation/events/GameEvents.h"
 #include "foundation/texts/TextId.h"
 #include "platform/scene/GameObject.h"
+#include "platform/camera/Screen.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
+#include "services/analytics/ClickContext.h"
 #include "services/purchasing/PayController.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/SystemPopups.h"
 #include "ui/popups/goldkitty/GoldKittyBankPopup.h"
 #include "ui/popups/goldkitty/GoldKittyIconBtn.h"
 #include "ui/popups/goldkitty/GoldKittyViews.h"
 #include "ui/popups/goldkitty/TutorialKittyBankScreen.h"
 #include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/IdleMain.h"
+#include "ui/screens/ScreenComponents.h"
 #include "ui/screens/fly/FlyGroupAnimatorImpl.h"
 #include "ui/screens/fly/FlyGroupPaneAnimator.h"
 #include "ui/screens/fly/FlyHub.h"
@@ -90,6 +96,7 @@ class GoldKittyTest : public LevelPopupsTest {
 protected:
     void SetUp() override {
         LevelPopupsTest::SetUp();
+        ::View::Popups::RegisterSystemPopups();  // the kinds of every template here, whatever ran before
         pay = std::make_shared<StubPay>();
         app.payController = pay;
         app.flyHub = std::make_shared<Core::AppModule::FlyHub>();
@@ -264,6 +271,7 @@ TEST_F(GoldKittyIconTest, AGainFliesInOneGemAPointWhileTheCloudCountsAndALossSho
 class ViewsMain final : public View::Screen::IdleMain {
 public:
     explicit ViewsMain(Core::App& app, Platform::GameObject& canvas) : record(app) {
+        View::Screen::RegisterScreenComponents();  // the hotel view's own kinds, whatever ran before
         Platform::GameObject& made = Platform::UITemplates::Instantiate("Screen/HotelViewScreen", &canvas.transform());
         view = made.GetComponent<View::Screen::HotelViewScreen>();
     }
@@ -280,6 +288,17 @@ private:
 };
 
 TEST_F(GoldKittyIconTest, TheViewsPutTheButtonInItsPlaceOnTheHotelViewAndQueueThePopup) {
+    struct Clicks final : Core::Managers::Analytics::StatsModule {
+        void OnReward(const std::vector<Model::Rewards::Reward>&, Core::Commands::Main::RewardType, std::optional<int32_t>,
+                      const std::optional<std::string>&) override {}
+        void OnClick(Core::Managers::Analytics::ButtonId id, const std::optional<Core::Managers::Analytics::ClickContext>&,
+                     int32_t count) override {
+            names.push_back(Core::Utils::EnumToString(id) + " " + std::to_string(count));
+        }
+        std::vector<std::string> names;
+    };
+    auto clicks = std::make_shared<Clicks>();
+    app.stats = clicks;
     auto signals = std::make_shared<Core::AppModule::AppSignals>();
     app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(signals);
     auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app);
@@ -305,6 +324,52 @@ TEST_F(GoldKittyIconTest, TheViewsPutTheButtonInItsPlaceOnTheHotelViewAndQueueTh
     EXPECT_FALSE(shown.IsCompleted());
     popups.front()->closeBtn->Press();
     ASSERT_TRUE(pump.RunUntil([&] { return shown.IsCompleted(); }, 300));
+    Platform::Task<void> automatic = views.ShowPopup(true);
+    pump.Frames(10);
+    ASSERT_EQ(Open<GoldKittyBankPopup>().size(), 1u);
+    Open<GoldKittyBankPopup>().front()->closeBtn->Press();
+    ASSERT_TRUE(pump.RunUntil([&] { return automatic.IsCompleted(); }, 300));
+    EXPECT_EQ(clicks->names, (std::vector<std::string>{"goldKittyUserOpen 1", "goldKittyAutoOpen 1"}));
+    app.mainProxy->SetMain(nullptr);
+}
+
+TEST_F(GoldKittyIconTest, OnTheHotelViewTheCloudCoversNoOtherSideButton) {
+    auto signals = std::make_shared<Core::AppModule::AppSignals>();
+    app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(signals);
+    auto proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app);
+    auto controller = std::make_shared<StubKitty>();
+    View::Popups::GoldKitty::GameGoldKittyViews views(proxy, controller);
+    ViewsMain main(app, MakeCanvas("Hud"));
+    app.mainProxy->SetMain(&main);
+    View::Screen::HotelViewScreen& view = *main.view;
+    GoldKittyIconBtn* icon = views.IconBtn();
+    ASSERT_NE(icon, nullptr);
+    // Every button of the right column shows; the kitty stands under the achievement book.
+    Platform::Transform& column = view.goldKittyIconBtn->transform().parent()->gameObject().transform();
+    for (int i = 0; i < column.childCount(); ++i) column.GetChild(i)->gameObject().SetActive(true);
+    const auto worldRect = [](Platform::Transform& transform) {
+        Platform::Vector3 corners[4];
+        static_cast<Platform::RectTransform&>(transform).GetWorldCorners(corners);
+        return Platform::BoundsOfCorners(corners);
+    };
+    const auto overlap = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{720, 1560}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Platform::Screen::SetSize(width, height);
+        pump.Frames(2);
+        Platform::Transform* cloud = icon->transform().Find("Cloud");
+        ASSERT_NE(cloud, nullptr);
+        const Platform::Rect place = worldRect(view.goldKittyIconBtn->transform());
+        const Platform::Rect cloudRect = worldRect(*cloud);
+        EXPECT_LE(cloudRect.yMax(), place.yMax() + place.height * 0.005f) << "the cloud stays in the kitty's place";
+        for (int i = 0; i < column.childCount(); ++i) {
+            Platform::Transform& other = *column.GetChild(i);
+            if (&other == &view.goldKittyIconBtn->transform()) continue;
+            EXPECT_FALSE(overlap(worldRect(other), cloudRect)) << other.gameObject().name();
+        }
+    }
     app.mainProxy->SetMain(nullptr);
 }
 

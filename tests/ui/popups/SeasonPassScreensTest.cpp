@@ -42,6 +42,7 @@
 #include "ui/popups/seasonpass/road/SeasonPassLevelColumn.h"
 #include "ui/popups/seasonpass/road/SeasonPassReward.h"
 #include "ui/popups/seasonpass/road/SeasonPassRewardState.h"
+#include "services/analytics/ClickContext.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPreviewCtl.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreen.h"
@@ -516,6 +517,40 @@ TEST_F(SeasonPassScreensTest, APopupOpenedFromTheScreenBlocksItsContentUntilTheP
         pump.Frames(40);
         EXPECT_EQ(c.opened(), nullptr);
         EXPECT_TRUE(takesTaps());
+    }
+}
+
+TEST_F(SeasonPassScreensTest, EachGoldenTicketAndWindowViewReportsItsOwnClickWithThePass) {
+    struct Clicks final : Core::Managers::Analytics::StatsModule {
+        void OnReward(const std::vector<Model::Rewards::Reward>&, Core::Commands::Main::RewardType, std::optional<int32_t>,
+                      const std::optional<std::string>&) override {}
+        void OnClick(Core::Managers::Analytics::ButtonId id, const std::optional<Core::Managers::Analytics::ClickContext>& c,
+                     int32_t count) override {
+            lines.push_back(Core::Utils::EnumToString(id) + " " + (c ? c->cause.value_or("-") : "?") + " " +
+                            (c ? c->seasonPassId.value_or("-") : "?") + " " + std::to_string(count));
+        }
+        std::vector<std::string> lines;
+    };
+    auto clicks = std::make_shared<Clicks>();
+    app.stats = clicks;
+    live().values.discountLastStartDate = (now - 3600) * 1000;
+    live().values.doubleWinLastStartDate = (now - 3600) * 1000;
+    const std::string pass = "halloween_" + std::to_string(ctl->ah()->meta->id);
+    struct Case {
+        std::function<void()> open;
+        std::string click;
+    };
+    const std::vector<Case> cases{
+        {[&] { factory->CreateGoldScreen("bank"); }, "seasonPassGoldTicketClick bank " + pass + " 1"},
+        {[&] { factory->CreateDiscountPopup("seasonPassScreen"); }, "seasonPassGoldTicketDiscountClick seasonPassScreen " + pass + " 1"},
+        {[&] { factory->CreateDoubleWinPopup("routine"); }, "seasonPassDoubleWinClick routine " + pass + " 1"},
+        {[&] { factory->CreateOfferScreen(true); }, "seasonPassOfferAuto - " + pass + " 1"},
+        {[&] { factory->CreateOfferScreen(false); }, "seasonPassOfferClick - " + pass + " 1"},
+    };
+    for (const Case& c : cases) {
+        clicks->lines.clear();
+        c.open();
+        EXPECT_EQ(clicks->lines, std::vector<std::string>{c.click});
     }
 }
 

@@ -3,8 +3,10 @@
 // and the double win's tag.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/App.h"
 #include "common/AppProxy.h"
@@ -27,6 +29,9 @@
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 #include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
 #include "ui/popups/seasonpass/notices/TagSaleTimer.h"
+#include "ui/popups/seasonpass/offers/SeasonPassOfferIconBtn.h"
+#include "ui/popups/seasonpass/screen/SeasonPassScreens.h"
+#include "foundation/texts/TimeFormatUtils.h"
 
 namespace {
 
@@ -76,12 +81,14 @@ protected:
         Platform::Clock::Reset();
         UiTest::TearDown();
     }
-    // A pass of the skin from day 0 to day 10, activated at day 0.
-    void Run(const std::string& skin) {
+    // A pass of the skin from day 0 to day 10, activated at day 0; `extra` adds keys
+    // to its season-pass section.
+    void Run(const std::string& skin, const std::string& extra = "") {
         const std::string text = R"({"id":5,"tpe":"seasonPass","name":"s","start":")" + Date(0) + R"(","end":")" + Date(10) +
                                  R"(","duration":{"minutes":0,"tillEnd":true},"seasonPass":{"skin":")" + skin +
                                  R"(","tokensPerLevelWin":[10],"tokensPerHardLevelWin":[20],)"
-                                 R"("levels":[{"goal":10},{"goal":10}],"goldenSafe":{"goal":30}}})";
+                                 R"("levels":[{"goal":10},{"goal":10}],"goldenSafe":{"goal":30})" +
+                                 (extra.empty() ? "" : "," + extra) + "}}";
         auto meta = std::make_shared<const Model::Happenings::HappeningMeta>(
             Core::Utils::JsonHelper::FromJson<Model::Happenings::HappeningMetaDto>(text));
         state = std::make_shared<Model::Players::SubStates::PlayerHappening>(5, Core::Utils::DateTimeOffset{T0 * 1000, 0});
@@ -138,6 +145,36 @@ TEST_F(SeasonPassViewsTest, TheIconShowsItsSkinCountsDownAndShowsTheIncome) {
     // Nothing gained: nothing plays.
     ctl->SyncIconDataToReal();
     EXPECT_TRUE(icon.PlayIncomeAnim().IsCompleted());
+}
+
+TEST_F(SeasonPassViewsTest, TheOfferIconCountsDownTheOfferWindowAndItsTapOpensTheOffer) {
+    using ::View::Popups::SeasonPass::SeasonPassOfferIconBtn;
+    ::View::Popups::SeasonPass::RegisterSeasonPassScreens();
+    Run("cabaret", R"("promo":{"offers":[{"items":[],"productId":"qv.golden_ticket_offer_1"},)"
+        R"({"items":[],"productId":"qv.golden_ticket_offer_2"}],"delayMinutes":60,"durationMinutes":1440})");  // ends at 25 h
+    std::vector<bool> opened;
+    SeasonPassViews views;
+    views.showOfferScreen = [&opened](bool automatic) {
+        opened.push_back(automatic);
+        return Platform::CompletedTask();
+    };
+    ctl->SetViews(std::move(views));
+    now = T0 + 2 * 3600;
+    auto& icon = Make<SeasonPassOfferIconBtn>(SeasonPassOfferIconBtn::templatePath);
+    icon.Init(*ctl);
+    icon.Init(*ctl);  // the views give it the controller at every look; the tap is bound once
+    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(),
+              Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::hours(23)));
+    now = T0 + 25 * 3600 - 90;
+    Seconds(1.1f);
+    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(),
+              Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::seconds(90)));
+    now = T0 + 25 * 3600 + 1;
+    Seconds(1.1f);
+    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(), "") << "empty once the offer is over";
+
+    icon.mainBtn->Press();
+    EXPECT_EQ(opened, std::vector<bool>{false}) << "opened once, as the player's own action";
 }
 
 TEST_F(SeasonPassViewsTest, TheStartScreenTellsTheStartOrTheEndComing) {

@@ -116,11 +116,14 @@ TEST_F(HotelViewScreenTest, SideButtonsFollowTheirControllers) {
     HotelViewScreen& screen = Open();
     EXPECT_FALSE(screen.advReelIconBtn->gameObject().activeSelf());
     EXPECT_FALSE(screen.cascadeProgressBar->activeSelf());
+    EXPECT_FALSE(screen.seasonPassOfferIconBtn->activeSelf());
     routines->visible[SideButton::advReel] = true;
     routines->visible[SideButton::cascadeBar] = true;
+    routines->visible[SideButton::seasonPassOffer] = true;
     pump.Advance(0.2f);
     EXPECT_TRUE(screen.advReelIconBtn->gameObject().activeSelf());
     EXPECT_TRUE(screen.cascadeProgressBar->activeSelf());
+    EXPECT_TRUE(screen.seasonPassOfferIconBtn->activeSelf());
     EXPECT_FALSE(screen.goldKittyIconBtn->activeSelf());
 
     // The wardrobe offer's button shows with its offer and its tap reaches the offer's controller.

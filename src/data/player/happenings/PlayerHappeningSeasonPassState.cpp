@@ -71,7 +71,7 @@ int32_t PlayerHappeningSeasonPassState::TokensOfWin(const std::vector<int32_t>& 
 void PlayerHappeningSeasonPassState::AddTokens(Core::App& app, const Model::Happenings::HappeningMeta& meta,
                                                int32_t count) {
     values.tokens = tokens() + count;
-    TryLevelUp(app, meta, false);
+    TryLevelUp(app, meta);
     if (IsMaxLevelReached(meta)) values.tokens = std::clamp(tokens(), 0, SectionOf(meta).goldenSafe.goal);
     Changed();
 }
@@ -91,17 +91,15 @@ void PlayerHappeningSeasonPassState::ApplyTokensReward(Core::App& app, const Mod
               factor * TokensOfWin(isHardLevel ? section.tokensPerHardLevelWin : section.tokensPerLevelWin, attemptNum));
 }
 
-void PlayerHappeningSeasonPassState::TryLevelUp(Core::App& app, const Model::Happenings::HappeningMeta& meta,
-                                                bool sendStatCounter) {
+void PlayerHappeningSeasonPassState::TryLevelUp(Core::App& app, const Model::Happenings::HappeningMeta& meta) {
     const auto& section = SectionOf(meta);
     while (!IsMaxLevelReached(meta) && tokens() >= section.levels[static_cast<size_t>(level())].goal)
-        LevelUp(app, meta, true, sendStatCounter);
+        LevelUp(app, meta, true);
 }
 
 void PlayerHappeningSeasonPassState::LevelUp(Core::App& app, const Model::Happenings::HappeningMeta& meta,
-                                             bool saveTokens, bool sendStatCounter) {
+                                             bool saveTokens) {
     (void)app;
-    (void)sendStatCounter;
     const auto& section = SectionOf(meta);
     if (!IsMaxLevelReached(meta)) {
         values.tokens = saveTokens ? tokens() - section.levels[static_cast<size_t>(level())].goal : 0;

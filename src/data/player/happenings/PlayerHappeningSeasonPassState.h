@@ -64,10 +64,11 @@ public:
     static int32_t TokensOfWin(const std::vector<int32_t>& perAttempt, int32_t attemptNum);
 
     // Passes every level the tokens fill.
-    void TryLevelUp(Core::App& app, const Model::Happenings::HappeningMeta& meta, bool sendStatCounter);
+    void TryLevelUp(Core::App& app, const Model::Happenings::HappeningMeta& meta);
     // One level up: the rest of the tokens carries over when saveTokens; at the
-    // last level it fills the golden safe.
-    void LevelUp(Core::App& app, const Model::Happenings::HappeningMeta& meta, bool saveTokens, bool sendStatCounter);
+    // last level it fills the golden safe. (The commands that change tokens or
+    // levels report the token counters to analytics afterwards.)
+    void LevelUp(Core::App& app, const Model::Happenings::HappeningMeta& meta, bool saveTokens);
     bool IsMaxLevelReached(const Model::Happenings::HappeningMeta& meta) const;
     bool IsGoldenSafeReached(const Model::Happenings::HappeningMeta& meta) const;
     int32_t GetTotalTokens(const Model::Happenings::HappeningMeta& meta) const;

@@ -8,7 +8,7 @@
 namespace Model::Players {
 
 HOTEL_STORED_JSON_RECORD(InAppDelayedDto, purchaseId, productId, orderId, receiptId, uiContext, isoCurrencyCode,
-                         localizedPrice, priceRaw)
+                         localizedPrice, priceRaw, delayedAt)
 HOTEL_STORED_JSON_RECORD(InAppProductsDto, delayed, latestTransactions)
 
 }  // namespace Model::Players

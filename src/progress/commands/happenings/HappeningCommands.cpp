@@ -17,6 +17,8 @@
 #include "progress/commands/ArgText.h"
 #include "progress/commands/happenings/CascadeCommands.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
+#include "progress/commands/happenings/SeasonPassTokenStats.h"
+#include "services/analytics/StatsModule.h"
 
 namespace Core::Commands::Happenings {
 namespace {
@@ -75,6 +77,7 @@ void GiveGoldenTicket(Core::App& app, PlayerHappeningSeasonPassState& state) {
 void ActivateHappeningCommand::Execute(Core::App& app) {
     PlayerOf(app).happenings.Add(std::make_shared<Model::Players::SubStates::PlayerHappening>(
         meta->id, Core::Utils::ServerTime::GetUtcNow()));
+    if (app.stats) app.stats->OnHappeningActivated(Model::Happenings::ToString(meta->tpe), std::to_string(meta->id), meta->name);
 }
 
 std::vector<Command::Arg> ActivateHappeningCommand::Args() const {
@@ -82,9 +85,11 @@ std::vector<Command::Arg> ActivateHappeningCommand::Args() const {
 }
 
 void FinishHappeningCommand::Execute(Core::App& app) {
-    (void)app;
     if (!ah.state) throw Core::Utils::NullReferenceError("The event has no player record");
     ah.state->finished = true;
+    if (app.stats && ah.meta)
+        app.stats->OnHappeningDeactivated(Model::Happenings::ToString(ah.meta->tpe), std::to_string(ah.meta->id),
+                                          ah.meta->name);
     Model::GameEvents::GameEvents<Model::GameEvents::Events::HappeningFinishedEvent>::Fire(
         Model::GameEvents::Events::HappeningFinishedEvent(ah));
 }
@@ -141,7 +146,8 @@ bool BuyLevelSeasonPass::Validate(Core::App& app) const {
 void BuyLevelSeasonPass::Execute(Core::App& app) {
     auto& state = PassOf(app, meta);
     const int32_t price = state.GetNextLevelGemPrice();
-    state.LevelUp(app, *meta, false, true);
+    state.LevelUp(app, *meta, false);
+    SendSeasonPassTokenCounters(app, *meta, state);
     PlayerOf(app).items.AddAmount(Model::Players::PlayerItemId::gem, -price);
 }
 

@@ -13,6 +13,7 @@
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/happenings/CascadeCommands.h"
+#include "progress/commands/happenings/SeasonPassTokenStats.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/analytics/Attribution.h"
@@ -50,6 +51,7 @@ void GameWinCommand::Execute(Core::App& app) {
         const auto seasonPass = happenings->GetFirstActiveEventMetaByType(HappeningType::seasonPass, nowSeconds);
         if (seasonPass && seasonPass->meta && seasonPass->state) {
             seasonPass->state->seasonPass.ApplyTokensReward(app, *seasonPass->meta, hard, hotel.currentLevelAttempt);
+            Core::Commands::Happenings::SendSeasonPassTokenCounters(app, *seasonPass->meta, seasonPass->state->seasonPass);
         }
     }
 

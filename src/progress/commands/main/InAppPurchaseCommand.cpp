@@ -89,6 +89,7 @@ Model::Players::InAppDelayedDto DelayedOf(int32_t purchaseId, const SimpleProduc
     dto.isoCurrencyCode = sp.isoCurrencyCode;
     dto.localizedPrice = sp.localizedPrice;
     dto.priceRaw = sp.priceRaw;
+    dto.delayedAt = NowSeconds();
     return dto;
 }
 
@@ -126,6 +127,12 @@ bool InAppPurchaseCommand::CanCreditNow(Core::App& app, const InAppProduct& prod
     if (IsGoldKittyProduct(product)) return GoldKittyOf(app, product).has_value();
     if (product.goldenTicket) return ActiveEvent(app, HappeningType::seasonPass).has_value();
     throw Core::Utils::InvalidOperationError("Cannot properly handle iap " + std::string(product.productId));
+}
+
+std::optional<HappeningType> InAppPurchaseCommand::CreditingEvent(const InAppProduct& product) {
+    if (IsGoldKittyProduct(product)) return HappeningType::goldKitty;
+    if (product.goldenTicket) return HappeningType::seasonPass;
+    return std::nullopt;
 }
 
 std::vector<Reward> InAppPurchaseCommand::Unpack(Core::App& app, const InAppProduct& product) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/HappeningType.h"
 #include "common/InAppProductsDto.h"
 #include "common/Reward.h"
 #include "progress/commands/Command.h"
@@ -38,6 +39,9 @@ public:
     // Whether the product can be credited now (its live event runs, for the kinds
     // that need one). Fails like Execute for an unknown product.
     static bool CanCreditNow(Core::App& app, const Model::GameData::InAppProduct& product);
+    // The kind of live event the product is credited by (the golden ticket's season
+    // pass, the gold kitty that sells it), or none for a product credited at any time.
+    static std::optional<Model::Happenings::HappeningType> CreditingEvent(const Model::GameData::InAppProduct& product);
     // Fires the product's "before" event and answers the rewards to credit; the
     // product must be creditable now.
     static std::vector<Model::Rewards::Reward> Unpack(Core::App& app, const Model::GameData::InAppProduct& product);

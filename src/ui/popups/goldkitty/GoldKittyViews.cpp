@@ -7,6 +7,8 @@
 #include "common/Main.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UITemplates.h"
+#include "services/analytics/ClickContext.h"
+#include "services/analytics/StatsModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/tasks/UITaskTools.h"
 #include "ui/popups/goldkitty/GoldKittyBankPopup.h"
@@ -50,11 +52,13 @@ Platform::Task<void> GameGoldKittyViews::PlayIconAction() {
     return icon->MaybePlayAction();
 }
 
-Platform::Task<void> GameGoldKittyViews::ShowPopup(bool) {
+Platform::Task<void> GameGoldKittyViews::ShowPopup(bool automatic) {
     Core::App* app = appProxy ? appProxy->app() : nullptr;
     Core::Main* main = app ? app->main() : nullptr;
     auto controller = ctl.lock();
     if (!main || !controller) return Platform::CompletedTask();
+    using Core::Managers::Analytics::ButtonId;
+    if (app->stats) app->stats->OnClick(automatic ? ButtonId::goldKittyAutoOpen : ButtonId::goldKittyUserOpen, std::nullopt, 1);
     auto& popup = GoldKittyBankPopup::Create();
     popup.Init(*app, *controller);
     Core::UI::UITaskPtr task = popup.task();

@@ -32,6 +32,7 @@
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 #include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
 #include "ui/popups/seasonpass/notices/TagSaleTimer.h"
+#include "ui/popups/seasonpass/offers/SeasonPassOfferIconBtn.h"
 #include "ui/screens/HotelViewScreen.h"
 
 namespace View::Popups {
@@ -80,6 +81,24 @@ SeasonPassIconBtn* IconOf(Core::App& app, SeasonPassCtl& ctl) {
         });
     icon.Init(app, ctl);
     return &icon;
+}
+
+// The offer's button under the hotel view's slot, made on first use; none without the view.
+View::Popups::SeasonPass::SeasonPassOfferIconBtn* OfferIconOf(Core::App& app, SeasonPassCtl& ctl) {
+    using View::Popups::SeasonPass::SeasonPassOfferIconBtn;
+    Core::Main* main = app.main();
+    ::View::Screen::HotelViewScreen* view = main ? main->hotelViewScreen() : nullptr;
+    Platform::GameObject* slot = view ? view->seasonPassOfferIconBtn.Get() : nullptr;
+    if (!slot) return nullptr;
+    auto* icon = slot->GetComponentInChildren<SeasonPassOfferIconBtn>(true);
+    if (!icon) {
+        icon = &Core::UI::Templates::Create<SeasonPassOfferIconBtn>(
+            SeasonPassOfferIconBtn::templatePath, [slot](const Platform::SceneFile& file) -> Platform::GameObject& {
+                return Platform::UITemplates::Instantiate(file, &slot->transform());
+            });
+    }
+    icon->Init(ctl);
+    return icon;
 }
 
 const SeasonPassSkinConfig& SkinOf(SeasonPassCtl& ctl) {
@@ -250,6 +269,17 @@ std::shared_ptr<SeasonPassCtlImpl> InstallSeasonPassCtl(
             Platform::GameObject* slot = view ? view->seasonPassIconBtn.Get() : nullptr;
             if (!self || !slot) return;
             if (visible) IconOf(*app, *self);
+            slot->SetActive(visible);
+        };
+    if (!views.setOfferIconVisible)
+        views.setOfferIconVisible = [proxy, weak](bool visible) {
+            auto self = weak.lock();
+            Core::App* app = AppOf(proxy);
+            Core::Main* main = app ? app->main() : nullptr;
+            ::View::Screen::HotelViewScreen* view = main ? main->hotelViewScreen() : nullptr;
+            Platform::GameObject* slot = view ? view->seasonPassOfferIconBtn.Get() : nullptr;
+            if (!self || !slot) return;
+            if (visible) OfferIconOf(*app, *self);
             slot->SetActive(visible);
         };
     if (!views.updateIcon)

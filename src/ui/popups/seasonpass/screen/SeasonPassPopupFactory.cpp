@@ -38,13 +38,14 @@ const SeasonPassSkinConfig* LoadedSkin(const SeasonPassPopupFactory::Ctl& ctl) {
 
 }  // namespace
 
-void SeasonPassPopupFactory::ReportClick(const std::string& cause, bool goldTicket) const {
-    if (!app.stats || !goldTicket) return;
+void SeasonPassPopupFactory::ReportClick(Core::Managers::Analytics::ButtonId button,
+                                         const std::optional<std::string>& cause) const {
+    if (!app.stats) return;
     Core::Managers::Analytics::ClickContext context;
     context.cause = cause;
     if (const auto& ah = ctl.ah(); ah && ah->meta && ah->meta->seasonPass)
         context.SetSeasonPassId(Model::Happenings::ToString(ah->meta->seasonPass->skin), std::to_string(ah->meta->id));
-    app.stats->OnClick(Core::Managers::Analytics::ButtonId::seasonPassGoldTicketClick, context, 1);
+    app.stats->OnClick(button, context, 1);
 }
 
 SeasonPassScreen* SeasonPassPopupFactory::CreateScreen() {
@@ -60,7 +61,7 @@ Core::UI::UITaskPtr SeasonPassPopupFactory::CreateGoldScreen(const std::string& 
     const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
     if (!skin) return nullptr;
     RegisterSeasonPassScreens();
-    ReportClick(cause, true);
+    ReportClick(Core::Managers::Analytics::ButtonId::seasonPassGoldTicketClick, cause);
     auto& screen = Core::UI::Templates::Create<SeasonPassGoldScreen>(skin->goldScreenTemplate);
     return screen.Init(app, ctl, shared_from_this()).task();
 }
@@ -69,23 +70,26 @@ Core::UI::UITaskPtr SeasonPassPopupFactory::CreateDiscountPopup(const std::strin
     const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
     if (!skin) return nullptr;
     RegisterSeasonPassScreens();
-    ReportClick(cause, true);
+    ReportClick(Core::Managers::Analytics::ButtonId::seasonPassGoldTicketDiscountClick, cause);
     auto& popup = Core::UI::Pref::PopupWrapper::Create<SeasonPassDiscountPopup>(skin->discountPopupTemplate);
     return popup.Init(app, ctl, shared_from_this()).task();
 }
 
-Core::UI::UITaskPtr SeasonPassPopupFactory::CreateDoubleWinPopup(const std::string&) {
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateDoubleWinPopup(const std::string& cause) {
     const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
     if (!skin) return nullptr;
     RegisterSeasonPassScreens();
+    ReportClick(Core::Managers::Analytics::ButtonId::seasonPassDoubleWinClick, cause);
     auto& popup = Core::UI::Templates::Create<SeasonPassDoubleWinPopup>(skin->doubleWinPopupTemplate);
     return popup.Init(app, ctl).task();
 }
 
-Core::UI::UITaskPtr SeasonPassPopupFactory::CreateOfferScreen(bool) {
+Core::UI::UITaskPtr SeasonPassPopupFactory::CreateOfferScreen(bool automatic) {
     const SeasonPassSkinConfig* skin = LoadedSkin(ctl);
     if (!skin) return nullptr;
     RegisterSeasonPassScreens();
+    using Core::Managers::Analytics::ButtonId;
+    ReportClick(automatic ? ButtonId::seasonPassOfferAuto : ButtonId::seasonPassOfferClick, std::nullopt);
     auto& popup = Core::UI::Pref::PopupWrapper::Create<SeasonPassOfferPopup>(skin->offerPopupTemplate);
     return popup.Init(app, ctl, shared_from_this()).task();
 }

@@ -4,13 +4,19 @@
 // The gift screen, the golden-ticket tutorial and the token information screen are
 // built elsewhere and handed in as SeasonPassScreenParts.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Reward.h"
 #include "ui/framework/tasks/UITask.h"
+
+namespace Core::Managers::Analytics {
+enum class ButtonId : int32_t;
+}
 
 namespace Platform {
 class RectTransform;
@@ -71,7 +77,8 @@ public:
     Ctl& ctl;
 
 private:
-    void ReportClick(const std::string& cause, bool goldTicket) const;
+    // The click with the pass's id, and the cause when there is one.
+    void ReportClick(Core::Managers::Analytics::ButtonId button, const std::optional<std::string>& cause) const;
 
     SeasonPassScreenParts parts;
 };

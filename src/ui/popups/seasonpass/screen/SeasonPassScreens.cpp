@@ -7,6 +7,7 @@
 #include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
 #include "ui/popups/seasonpass/offers/SeasonPassDiscountPopup.h"
 #include "ui/popups/seasonpass/offers/SeasonPassDoubleWinPopup.h"
+#include "ui/popups/seasonpass/offers/SeasonPassOfferIconBtn.h"
 #include "ui/popups/seasonpass/offers/SeasonPassOfferPopup.h"
 #include "ui/popups/seasonpass/road/RewardRoadComponents.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreen.h"
@@ -24,6 +25,7 @@ void RegisterSeasonPassScreens(Platform::ComponentRegistry& registry) {
     SeasonPassDoubleWinPopup::Register(registry);
     SeasonPassOfferSlot::Register(registry);
     SeasonPassOfferPopup::Register(registry);
+    SeasonPassOfferIconBtn::Register(registry);
 }
 
 void RegisterSeasonPassScreens() {
