@@ -91,6 +91,9 @@ public:
     bool routeToInput = true;
 
 private:
+    // Hands a mouse event (window pixels, y down) to the GUI; true when the GUI keeps it.
+    bool TakenByGui(WindowPointerEvent::Kind kind, Vector2 point, float scroll);
+
     struct State;
     std::unique_ptr<State> state;
 };
