@@ -401,6 +401,22 @@ void MyHotelsScreen::DrawAdmControls() {
         Gui::SameLine();
         if (Gui::Button("-" + amount + " Hotel level", 150)) RunAdm(currentLevelBy(-step));
     }
+    if (Gui::Button("Lock next hotels", 150)) {
+        RunAdm([](Player& player) {
+            auto& hotels = player.progress.hotels;
+            PlayerHotel& current = hotels.GetCurrentPlayerHotel();
+            // Past the last hotel there is no level for a next one: nothing to cap.
+            if (current.levelForNextHotel > 0) {
+                current.level = std::min(current.level, current.levelForNextHotel);
+                current.chapterLevel = std::min(current.chapterLevel, current.levelForNextHotel);
+            }
+            hotels.AdmDeleteAllNextHotels(current.id);
+        });
+        if (app && app->player()) {
+            FillRegion(Hotels::GetRegionIdByHotelId(CurrentHotelId(*app)));
+            ShowSlotsAnimated(ContentUpdatePositionType::noScrolling);
+        }
+    }
 }
 
 }  // namespace View::Screen::MyHotels
