@@ -181,7 +181,7 @@ TEST_F(WindowTest, TheGuiDrawsItsPaneOverTheFrameAndKeepsTheClicksOnIt) {
 
     // A click on the button (down and up within one frame) presses it, and the world
     // under the pane hears nothing; a click beside the pane reaches the world.
-    for (auto [x, y] : {std::pair{30, 15}, std::pair{250, 150}})
+    const auto click = [&](int x, int y) {
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event e{};
             e.type = type;
@@ -190,7 +190,12 @@ TEST_F(WindowTest, TheGuiDrawsItsPaneOverTheFrameAndKeepsTheClicksOnIt) {
             e.button.y = y;
             SDL_PushEvent(&e);
         }
-    window->Run(3);
+        window->Run(3);
+    };
+    click(30, 15);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(tappable->taps, 0);
+    click(250, 150);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(tappable->taps, 1);
 }

@@ -310,7 +310,7 @@ TEST_F(MyHotelsScreenTest, TheDeveloperPaneChangesTheHotelsAsCommandsAndTheTiles
     auto& hotels = player->progress.hotels;
 
     press("Skip timers");
-    for (HotelSlot* slot : screen.slots()) EXPECT_TRUE(slot->earningsReady());
+    for (HotelSlot* slot : screen.slots()) EXPECT_EQ(slot->earningsReady(), !slot->isClosed());
     press("Start timers");
     EXPECT_EQ(hotels.Get(1).lastEarningsCollectTime, Now());
     press("-1 hour");
