@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/AdmRights.h"
 #include "common/App.h"
+#include "platform/Log.h"
 #include "platform/UiFixture.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PlayerPrefs.h"
@@ -206,6 +208,30 @@ TEST_F(AdmPaneTest, TheFrameRateIsCountedOverEachWholeSecond) {
     pump.Frames(2);
     EXPECT_NEAR(pane->fps(), 10, 0.01);
     EXPECT_TRUE(gui.Drew("text FPS 10.0"));
+}
+
+TEST_F(AdmPaneTest, AFailingControlIsLoggedAndAControlThatEndsThePaneStillClosesIt) {
+    Host host;
+    std::unique_ptr<AdmPane> pane = std::make_unique<AdmPane>(app, host, Platform::Vector2{360, 250});
+    pane->SetExpanded(true);
+    pane->DrawEachPass([&] {
+        if (Platform::Gui::Button("Fail")) throw std::runtime_error("no such hotel");
+        if (Platform::Gui::Button("Close")) pane.reset();
+    });
+    Platform::LogCapture log;
+    gui.Press("Fail");
+    pump.Frames(1);
+    EXPECT_TRUE(log.Contains("A developer control failed: no such hotel"));
+    EXPECT_EQ(gui.lastPass().back(), "end pane");
+    pump.Frames(1);
+    EXPECT_EQ(gui.Buttons(), (std::vector<std::string>{"Hide", "Fail", "Close"}));
+
+    gui.Press("Close");
+    pump.Frames(1);
+    EXPECT_EQ(pane, nullptr);
+    EXPECT_EQ(gui.lastPass().back(), "end pane");
+    pump.Frames(1);
+    EXPECT_TRUE(gui.lastPass().empty());
 }
 
 }  // namespace

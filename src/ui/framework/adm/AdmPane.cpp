@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include "common/AdmRights.h"
 #include "common/App.h"
+#include "platform/Log.h"
 #include "platform/camera/Screen.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/gui/Gui.h"
@@ -146,9 +149,21 @@ void AdmPane::EndGui() {
 
 void AdmPane::DrawEachPass(std::function<void()> hostControls) {
     if (finished) return;
-    pass = Platform::GuiPass::Add([this, controls = std::move(hostControls)] {
-        if (StartGui() && controls) controls();
-        EndGui();
+    pass = Platform::GuiPass::Add([this, controls = std::move(hostControls), alive = std::weak_ptr<bool>(life)] {
+        const bool expanded = StartGui();
+        const bool opened = paneOpen;
+        // A developer control that fails is told in the log, not carried into the frame
+        // loop; one that ends the host (and this pane) still leaves the pane closed.
+        try {
+            if (expanded && controls) controls();
+        } catch (const std::exception& error) {
+            Platform::LogWrite(Platform::LogLevel::error, "AdmPane", std::string("A developer control failed: ") + error.what());
+        }
+        if (!alive.expired()) {
+            EndGui();
+        } else if (opened) {
+            Platform::Gui::EndPane();
+        }
     });
 }
 

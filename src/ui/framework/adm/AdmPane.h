@@ -85,6 +85,8 @@ private:
     float timeDeltaSum = 0;
     int timeDeltaIterations = 0;
     float lastFps = 0;
+    // Ends with the pane: a pass that outlives it (its host went inside a control) knows.
+    std::shared_ptr<bool> life = std::make_shared<bool>(true);
     Platform::Subscription finishSubscription;
     Platform::Subscription openSubscription;
     Platform::Subscription pass;

@@ -176,7 +176,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
         adm->DrawEachPass([this] {
             for (const PlayerItemId booster : boosterOrder)
                 if (Platform::Gui::Button("Show " + std::string(Core::Utils::EnumName(booster)) + " tooltip after lose", 250))
-                    ShowBoosterAfterLoseTooltip(booster);
+                    RunGuarded([this, booster] { ShowBoosterAfterLoseTooltip(booster); });
         });
     }
     Initialized();
