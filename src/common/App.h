@@ -18,6 +18,7 @@ class StatsModule;
 }
 namespace Core::AppModule {
 class AdmModule;
+class AdmRights;
 class SocialUserModule;
 class FacebookModule;
 class FlyHub;
@@ -78,6 +79,8 @@ class App {
 public:
     std::shared_ptr<Platform::LifetimeScope> resolver;
     std::shared_ptr<AppModule::AdmModule> adm;
+    // The same module as the interface asks it.
+    std::shared_ptr<AppModule::AdmRights> admRights;
     std::shared_ptr<Commands::CommandsModule> commands;
     std::shared_ptr<AppModule::SocialUserModule> socialUser;
     std::shared_ptr<AppModule::Notifications::NotificationModule> notifications;

@@ -1,11 +1,16 @@
 #include "shell/AdmModule.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "common/PlayerProxy.h"
 #include "data/player/Player.h"
 #include "foundation/core/ServerTime.h"
+#include "platform/device/Device.h"
+#include "platform/resources/Resources.h"
 
 namespace Core::AppModule {
 namespace {
@@ -21,7 +26,31 @@ std::optional<int> Digits(std::string_view text, size_t at, size_t count) {
     return value;
 }
 
+std::vector<std::string> Texts(const nlohmann::json& json, const char* name) {
+    std::vector<std::string> texts;
+    const auto it = json.find(name);
+    if (it == json.end() || !it->is_array()) return texts;
+    for (const auto& item : *it)
+        if (item.is_string() && !item.get<std::string>().empty()) texts.push_back(item.get<std::string>());
+    return texts;
+}
+
+bool Holds(const std::vector<std::string>& list, const std::string& text) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
 }  // namespace
+
+AdmAllowLists AdmAllowLists::Parse(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return {};
+    return {Texts(json, "deviceIds"), Texts(json, "userIds")};
+}
+
+AdmAllowLists AdmAllowLists::Load() {
+    const auto text = Platform::Resources::LoadText(resourcePath);
+    return text ? Parse(*text) : AdmAllowLists{};
+}
 
 std::optional<int64_t> AdmModule::ParseInstant(std::string_view text) {
     const auto year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
@@ -63,6 +92,11 @@ void AdmModule::InitWithoutFile(std::optional<Core::Managers::Network::Developer
 }
 
 bool AdmModule::isAdm() const {
+    // A device without an id of its own ("n/a") is never on the list.
+    const std::string& device = Platform::Device::UniqueIdentifier();
+    if (device != "n/a" && Holds(allowLists.deviceIds, device)) return true;
+    const Model::Players::Player* loaded = playerProxy ? playerProxy->player.get() : nullptr;
+    if (loaded && loaded->userId && Holds(allowLists.userIds, *loaded->userId)) return true;
     if (!grant || !grant->eligible || !grant->playerId || !grant->expires) return false;
     const Model::Players::Player* player = playerProxy ? playerProxy->player.get() : nullptr;
     if (!player || !player->userId || *player->userId != *grant->playerId) return false;

@@ -14,6 +14,8 @@
 #include "RuntimeFixture.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/GuiPass.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/PointerInput.h"
@@ -141,6 +143,61 @@ TEST_F(WindowTest, ATapReachesTheColliderUnderItInTheWorld) {
     ASSERT_EQ(tappable->taps.size(), 1u);
     EXPECT_NEAR(tappable->taps[0].x, 2, 1e-4);
     EXPECT_NEAR(tappable->taps[0].y, 7, 1e-4);
+}
+
+TEST_F(WindowTest, TheGuiDrawsItsPaneOverTheFrameAndKeepsTheClicksOnIt) {
+    struct Tappable : Component, PointerClickHandler {
+        int taps = 0;
+        void OnPointerClick(const PointerEventData&) override { ++taps; }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 4.5f;  // 20 pixels a unit
+    camera->backgroundColor = {0, 0, 1, 1};
+    // A collider over the whole view, under the pane.
+    auto* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition({8, 4.5f, 0});
+    floor->AddComponent<BoxCollider2D>()->size = {16, 9};
+    auto* tappable = floor->AddComponent<Tappable>();
+
+    int presses = 0;
+    auto drawer = GuiPass::Add([&] {
+        Gui::BeginPane("Test", {{0, 0}, {160, 90}, 1, Color{1, 0, 0, 1}});
+        if (Gui::Button("Press", 100)) ++presses;
+        Gui::EndPane();
+    });
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-gui.png";
+    window->Run(2, [&](int frame) {
+        if (frame == 2) window->SaveScreenshot(file);
+    });
+    Texture shot = LoadImageFile(file);
+    std::filesystem::remove(file);
+    // Texture rows run from the bottom: the pane's lower right inside, beyond it the sky.
+    const Color32 inPane = shot.GetPixel(150, 180 - 80);
+    EXPECT_GT(inPane.r, 200);
+    EXPECT_LT(inPane.b, 60);
+    EXPECT_EQ(shot.GetPixel(300, 20), (Color32{0, 0, 255, 255}));
+
+    // A click on the button (down and up within one frame) presses it, and the world
+    // under the pane hears nothing; a click beside the pane reaches the world.
+    const auto click = [&](int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            SDL_PushEvent(&e);
+        }
+        window->Run(3);
+    };
+    click(30, 15);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(tappable->taps, 0);
+    click(250, 150);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(tappable->taps, 1);
 }
 
 TEST_F(WindowTest, DrawsTheFrameWhereTheCameraLooks) {

@@ -1,5 +1,5 @@
 // The developer grant of the game server counts only for the loaded player and
-// only until it expires by the server's clock.
+// only until it expires by the server's clock; the allow-lists name devices and users.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +10,12 @@
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
 #include "foundation/core/ServerTime.h"
+#include "platform/device/Device.h"
 #include "shell/AdmModule.h"
 
 namespace {
 
+using Core::AppModule::AdmAllowLists;
 using Core::AppModule::AdmModule;
 using Core::Managers::Network::DeveloperToolsDto;
 
@@ -70,6 +72,41 @@ TEST(AdmModuleTest, TheGrantCountsForTheLoadedPlayerUntilItExpiresByServerTime) 
     Core::Utils::ServerTime::SetTime(1798538401000);
     EXPECT_FALSE(adm.isAdm());
     Core::Utils::ServerTime::RunOnStart();
+}
+
+TEST(AdmModuleTest, TheAllowListsNameThisDeviceOrTheLoadedUser) {
+    Model::GameData::DesignTables::Init();
+    auto proxy = std::make_shared<Core::AppLifetime::PlayerProxy>();
+    proxy->SetPlayer(std::make_shared<Model::Players::Player>("player-1"));
+    Platform::DeviceFacts facts;
+    facts.uniqueIdentifier = "device-7";
+    Platform::Device::SetFacts(facts);
+
+    struct Case {
+        const char* settings;
+        bool admin;
+    } cases[] = {
+        {R"({"deviceIds": ["device-7"]})", true},
+        {R"({"userIds": ["player-1"], "deviceIds": []})", true},
+        {R"({"userIds": ["player-2"], "deviceIds": ["device-8"]})", false},
+        {R"({"deviceIds": "device-7"})", false},  // not a list
+        {R"({"deviceIds": [7, ""]})", false},
+        {"not json", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AdmModule(proxy, AdmAllowLists::Parse(c.settings)).isAdm(), c.admin) << c.settings;
+
+    // A device without an id of its own is never on the list.
+    facts.uniqueIdentifier = "n/a";
+    Platform::Device::SetFacts(facts);
+    EXPECT_FALSE(AdmModule(proxy, AdmAllowLists::Parse(R"({"deviceIds": ["n/a"]})")).isAdm());
+    // Without a loaded player only the device counts.
+    EXPECT_FALSE(AdmModule(std::make_shared<Core::AppLifetime::PlayerProxy>(),
+                           AdmAllowLists::Parse(R"({"userIds": ["player-1"]})"))
+                     .isAdm());
+    Platform::Device::ResetFacts();
+    // The shipped lists are empty.
+    EXPECT_TRUE(AdmAllowLists::Load().deviceIds.empty());
+    EXPECT_TRUE(AdmAllowLists::Load().userIds.empty());
 }
 
 }  // namespace

@@ -585,6 +585,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     }
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
+    if (overlay) overlay();
     DropUnused();
 }
 

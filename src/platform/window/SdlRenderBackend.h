@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ public:
     ~SdlRenderBackend() override;
 
     void DrawFrame(const std::vector<DrawItem>& items, const RenderView& view) override;
+
+    // Draws over each frame's quads (the window's GUI).
+    std::function<void()> overlay;
 
 private:
     struct Uploaded {

@@ -13,10 +13,12 @@
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/gui/Gui.h"
 #include "platform/input/PointerInput.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/window/SdlRenderBackend.h"
+#include "platform/window/WindowGui.h"
 
 namespace Platform {
 namespace {
@@ -56,6 +58,9 @@ struct Window::State {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> backend;
+    std::unique_ptr<WindowGui> gui;
+    // A press that the GUI took: its moves and its release stay with the GUI.
+    bool guiHasPointer = false;
     bool closed = false;
     bool minimised = false;
     // With vsync asked for, the loop also keeps to 60 Hz itself: a renderer may not wait
@@ -71,6 +76,8 @@ struct Window::State {
     std::string rendererChoice;
 
     ~State() {
+        if (gui && Gui::backend() == gui.get()) Gui::SetBackend(nullptr);
+        gui.reset();
         backend.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -119,6 +126,9 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     state->paceFrames = options.vsync;
     state->fixedStep = options.fixedStep;
     state->backend = std::make_unique<SdlRenderBackend>(state->renderer);
+    state->gui = std::make_unique<WindowGui>(state->renderer);
+    state->backend->overlay = [gui = state->gui.get()] { gui->Draw(); };
+    Gui::SetBackend(state->gui.get());
     // Taps land in the world the main camera shows.
     PointerInput::SetScreenToWorld([](Vector2 screen) {
         Camera* camera = Camera::main();
@@ -146,11 +156,34 @@ std::string Window::rendererName() const {
     return info.name ? info.name : "";
 }
 
+bool Window::TakenByGui(WindowPointerEvent::Kind kind, Vector2 point, float scroll) {
+    WindowGui& gui = *state->gui;
+    switch (kind) {
+        case WindowPointerEvent::Kind::move: gui.PointerMoved(point); return state->guiHasPointer;
+        case WindowPointerEvent::Kind::down:
+            gui.PointerButton(point, true);
+            state->guiHasPointer = gui.TakesPointerAt(point);
+            return state->guiHasPointer;
+        case WindowPointerEvent::Kind::up: {
+            gui.PointerButton(point, false);
+            const bool taken = state->guiHasPointer;
+            state->guiHasPointer = false;
+            return taken;
+        }
+        case WindowPointerEvent::Kind::scroll:
+            if (!gui.TakesPointerAt(point)) return false;
+            gui.Wheel(scroll);
+            return true;
+    }
+    return false;
+}
+
 bool Window::PollEvents() {
     SDL_Event event;
     int h = Screen::height();
     auto pointer = [&](WindowPointerEvent::Kind kind, float x, float y, int id, float scroll = 0) {
         WindowPointerEvent e{kind, {x, float(h) - y}, id, scroll};
+        if (id == 0 && TakenByGui(kind, {x, y}, scroll)) return;
         if (onPointer) onPointer(e);
         if (!routeToInput) return;
         switch (kind) {

@@ -3,7 +3,8 @@
 // render phase's frames, turns the system's events into the frame loop's focus and
 // pause and into pointer events, and drives frames in real time (vsync). With
 // SDL_VIDEODRIVER=offscreen the same code draws without a display, so frames can be
-// saved as pictures.
+// saved as pictures. The window is the GUI backend while it is open (WindowGui: the
+// developer panes drawn over the frame, which keep the mouse events that fall on them).
 //
 // This header names no SDL type; only the window's sources include SDL.
 
@@ -91,6 +92,9 @@ public:
     bool routeToInput = true;
 
 private:
+    // Hands a mouse event (window pixels, y down) to the GUI; true when the GUI keeps it.
+    bool TakenByGui(WindowPointerEvent::Kind kind, Vector2 point, float scroll);
+
     struct State;
     std::unique_ptr<State> state;
 };

@@ -15,6 +15,7 @@
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TextIdFn.h"
 #include "level/runtime/Game.h"
+#include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/GameExtensions.h"
 #include "level/runtime/LevelMain.h"
 #include "platform/async/Waits.h"
@@ -33,6 +34,8 @@
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 #include "scene/views/HotelItemSprites.h"
+#include "platform/gui/Gui.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITaskManager.h"
@@ -77,9 +80,12 @@ HotelGameScreen& HotelGameScreen::Create(Core::Main& main, Model::Game::Game& ga
     return screen;
 }
 
-std::function<bool(Core::App&)>& HotelGameScreen::AdmRights() {
-    static std::function<bool(Core::App&)> rights;
-    return rights;
+HotelGameScreen::HotelGameScreen() = default;
+HotelGameScreen::~HotelGameScreen() = default;
+
+bool HotelGameScreen::IsAdm() const {
+    const Core::App* a = app();
+    return a && View::Adm::AdmPane::PlayerIsAdm(*a);
 }
 
 Core::App* HotelGameScreen::app() const { return main ? &main->app() : nullptr; }
@@ -102,7 +108,7 @@ void HotelGameScreen::Init(Core::Main& owner, Model::Game::Game& level) {
     if (auto* text = bottomDebugTxt.Get()) text->SetText("");
 
     GameEventHandler::AddTo<GameTickEvent>(gameObject(), [this](const GameTickEvent&) {
-        if (!bottomDebugTxt || !game || !app() || !AdmRights() || !AdmRights()(*app())) return;
+        if (!bottomDebugTxt || !game || !IsAdm()) return;
         bottomDebugTxt->SetText(std::to_string(game->ticks()));
     });
     GameEventHandler::AddTo<GameStateChangedEvent>(gameObject(), [this](const GameStateChangedEvent&) { UpdateInputState(); });
@@ -227,10 +233,12 @@ void HotelGameScreen::DropHandItem(bool left) {
 }
 
 void HotelGameScreen::InitAdm() {
-    Core::App* a = app();
-    const bool adm = a && AdmRights() && AdmRights()(*a);
-    SetActive(admPaneTop, adm);
-    if (!adm) return;
+    const bool isAdm = IsAdm();
+    SetActive(admPaneTop, isAdm);
+    if (!isAdm) return;
+    adm = std::make_unique<View::Adm::AdmPane>(*app(), *this, Platform::Vector2{400, 350});
+    adm->bgColor = Platform::Color{0, 0, 0, 0.7f};
+    adm->DrawEachPass([this] { DrawAdmControls(); });
     BtnText* first = admBtn1.Get();
     BtnText* second = admBtn2.Get();
     if (!first || !second) return;
@@ -254,6 +262,72 @@ void HotelGameScreen::InitAdm() {
             if (level) level->over.AdmQuickFinishLevel(false).Forget(Platform::CancelReport::ignore);
         });
     }
+}
+
+void HotelGameScreen::DrawAdmControls() {
+    using Platform::Gui;
+    Model::Game::Game* level = game.Get();
+    if (!level) return;
+    Model::Game::GameValues& values = level->values;
+    const auto addThenWin = [level](auto add) {
+        add();
+        level->over.SetAdmGameWin();
+    };
+    Gui::Text("--- Finish ---");
+    if (Gui::Button("Win", 90)) level->over.SetAdmGameWin();
+    Gui::SameLine();
+    if (Gui::Button("Lose", 90)) level->over.SetAdmGameLose();
+    if (Gui::Button("Win +3 likes", 130)) addThenWin([&] { values.Add(0, 0, 0, 3, 0, 0, 0); });
+    Gui::SameLine();
+    if (Gui::Button("Win +3 smiles", 130)) addThenWin([&] { values.Add(0, 0, 0, 0, 3, 0, 0); });
+    if (Gui::Button("+3 ColoredRoom", 130)) values.Add(0, 3, 0, 0, 0, 0, 0);
+    if (Gui::Button("+3 Cleaner", 130)) values.Add(0, 0, 0, 0, 0, 0, 3);
+    Gui::SameLine();
+    if (Gui::Button("+3 Food", 130)) values.Add(0, 0, 0, 0, 0, 3, 0);
+
+    const auto cascade = level->main ? level->main->CascadeTarget() : std::nullopt;
+    if (cascade) {
+        Gui::Text("Win with current cascade targets:");
+        bool first = true;
+        for (const int32_t count : {5, 10, 20, 50}) {
+            if (!first) Gui::SameLine();
+            first = false;
+            if (Gui::Button("Win +" + std::to_string(count), 80))
+                addThenWin([&] { values.AddValuesByCascadeTarget(*cascade, count); });
+        }
+    } else {
+        Gui::Text("No active cascades");
+    }
+
+    Gui::Space(5);
+    Gui::Text("--- Fails ---");
+    if (Gui::Button("noBanish fail", 90)) {
+        values.IncrementNoBanishFails();
+        level->over.CheckGameOver();
+    }
+    Gui::SameLine();
+    if (Gui::Button("noTrash fail", 90)) {
+        values.IncrementNoTrashFails();
+        level->over.CheckGameOver();
+    }
+    Gui::SameLine();
+    if (Gui::Button("noExpire fail", 90)) {
+        values.IncrementNoExpireFails();
+        level->over.CheckGameOver();
+    }
+
+    Gui::Space(5);
+    Gui::Text("--- Command guests ---");
+    // The guests are copied first: a command may end a guest and change the list.
+    const auto everyGuest = [level](void (Model::Game::Guest::GuestCtl::*command)()) {
+        const std::vector<std::shared_ptr<Model::Game::Guest::GuestCtl>> guests = level->guests.all;
+        for (const auto& guest : guests)
+            if (guest) (guest.get()->*command)();
+    };
+    if (Gui::Button("Checkout with smile", 150)) everyGuest(&Model::Game::Guest::GuestCtl::AdmCheckoutWithSmile);
+    const int32_t hotelId = level->main ? level->main->CurrentHotelId() : 0;
+    if (hotelId == 2 && Gui::Button("Goto taxi stand", 150)) everyGuest(&Model::Game::Guest::GuestCtl::AdmGotoTaxiStand);
+    if (hotelId == 8 && Gui::Button("Goto photo area", 150)) everyGuest(&Model::Game::Guest::GuestCtl::AdmGotoPhotoArea);
 }
 
 void HotelGameScreen::InitBoosters() {

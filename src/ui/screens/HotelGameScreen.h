@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "common/LevelGoal.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
+#include "ui/framework/adm/AdmPaneParent.h"
 #include "ui/framework/templates/UseTemplate.h"
 
 namespace Platform {
@@ -52,9 +54,13 @@ namespace View::Components::Tooltips {
 class SimpleTextTooltipBtn;
 }
 
+namespace View::Adm {
+class AdmPane;
+}
+
 namespace View::Screen {
 
-class HotelGameScreen : public Platform::Component {
+class HotelGameScreen : public Platform::Component, public View::Adm::AdmPaneParent {
 public:
     using Btn = Core::Components::Basic::Btn;
     using BtnText = Core::Components::Basic::BtnText;
@@ -99,8 +105,10 @@ public:
     // The pause popup offers leaving the level: true at creation, false from Init
     // until the briefing strip has ended (never in the first level's lesson).
     bool userCanExit = true;
-    // Raised when the screen is disabled.
-    Platform::Signal<> onFinish;
+    // onFinish (of the pane's host) is raised when the screen is disabled.
+
+    HotelGameScreen();
+    ~HotelGameScreen() override;
 
     static HotelGameScreen& Create(Core::Main& main, Model::Game::Game& game);
     virtual void Init(Core::Main& main, Model::Game::Game& game);
@@ -114,13 +122,12 @@ public:
     virtual void LoseGame(const Model::Game::GameGoalsStatus& status);
     virtual void HideHighlights();
     // Active, enabled, and no UI task is running.
-    bool IsRunning() const;
+    bool IsRunning() const override;
     // The screen and its highlight layer go.
     virtual void Close();
 
-    // Whether the player has the developer's rights; the shell installs the answer
-    // (none: nobody has them).
-    static std::function<bool(Core::App&)>& AdmRights();
+    // For a player with the developer's rights; none otherwise.
+    View::Adm::AdmPane* admPane() const { return adm.get(); }
 
     // What the goal bar shows now, and whether its tick has popped.
     int32_t shownGoalValue() const { return shownGoal; }
@@ -146,8 +153,12 @@ private:
     std::shared_ptr<Core::AppModule::Tutorial::TutorAppFlags> tutorFlags;
     Platform::Ref<View::Components::SimpleHighlightsOverlay> highlights;
     Platform::SubscriptionBag subscriptions;
+    std::unique_ptr<View::Adm::AdmPane> adm;
 
     Core::App* app() const;
+    bool IsAdm() const;
+    // The expanded developer pane's controls.
+    void DrawAdmControls();
     void InitGoal();
     void InitRestrictions();
     void InitHands();

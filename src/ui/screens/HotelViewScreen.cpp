@@ -26,6 +26,8 @@
 #include "scene/hotels/HotelObj.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/support/HelpshiftModule.h"
+#include "ui/framework/adm/AdmPane.h"
+#include "ui/framework/adm/AdmPopupMark.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/buttons/RoundBtn.h"
@@ -73,6 +75,9 @@ void Call(const F& hook) {
 
 }  // namespace
 
+HotelViewScreen::HotelViewScreen() = default;
+HotelViewScreen::~HotelViewScreen() = default;
+
 HotelViewScreen& HotelViewScreen::Create(Core::Main& main) {
     auto& screen = Core::UI::Templates::Create<HotelViewScreen>();
     screen.Init(main);
@@ -86,9 +91,12 @@ void HotelViewScreen::Init(Core::Main& owner) {
     const auto levelCond = app->shortcuts->levelCond();
     const bool isAdm = hooks.isAdm && hooks.isAdm();
 
-    // The admin pane belongs to the admin panel; its open button and the admin button
-    // show for admins only.
+    // The admin pane's open button and the admin button show for admins only.
     SetActive(ObjectOf(admPaneBtn), false);
+    if (View::Adm::AdmPane::PlayerIsAdm(*app)) {
+        adm = std::make_unique<View::Adm::AdmPane>(*app, *this, Platform::Vector2{260, 200}, std::nullopt, admPaneBtn.Get());
+        adm->DrawEachPass({});
+    }
     SetActive(ObjectOf(admBtn), isAdm);
     OnTap(*this, admBtn.Get(), [this] { OpenAdmPopup(false); });
 
@@ -306,9 +314,12 @@ void HotelViewScreen::OpenAdmPopup(bool startLevelTab) {
     const auto& open = HudHooks::Installed().openAdmPopup;
     if (!open) return;
     admPopupOpen = true;
+    admPopupMark = std::make_unique<View::Adm::AdmPopupMark>();
     Platform::Ref<HotelViewScreen> self(this);
     open(startLevelTab, [self] {
-        if (self) self->admPopupOpen = false;
+        if (!self) return;
+        self->admPopupOpen = false;
+        self->admPopupMark.reset();
     });
 }
 

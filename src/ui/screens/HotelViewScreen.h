@@ -5,6 +5,7 @@
 // Every 0.5 s (the first after 0.1 s) it runs the routine chain's periodic pass and
 // then refreshes which side buttons show.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "ui/framework/adm/AdmPaneParent.h"
 #include "ui/framework/templates/UseTemplate.h"
 
 namespace Platform {
@@ -43,9 +45,14 @@ namespace View::Components::OffScreen {
 class MoveOffScreenGroup;
 }
 
+namespace View::Adm {
+class AdmPane;
+class AdmPopupMark;
+}  // namespace View::Adm
+
 namespace View::Screen {
 
-class HotelViewScreen : public Platform::Component {
+class HotelViewScreen : public Platform::Component, public View::Adm::AdmPaneParent {
 public:
     static constexpr Core::UI::UseTemplate useTemplate{"Screen/HotelViewScreen"};
 
@@ -80,10 +87,12 @@ public:
     virtual void Init(Core::Main& main);
 
     bool initialized() const { return isInitialized; }
-    // Active, enabled, and the UI task queue has no active task.
-    bool IsRunning() const;
-    // Raised when the screen is disabled (deactivated or destroyed).
-    Platform::Signal<> onFinish;
+    HotelViewScreen();
+    ~HotelViewScreen() override;
+
+    // Active, enabled, and the UI task queue has no active task. onFinish (of the
+    // pane's host) is raised when the screen is disabled (deactivated or destroyed).
+    bool IsRunning() const override;
 
     void ShowAnimated();
     void ShowBlackVeil(float alpha, float seconds);
@@ -97,6 +106,7 @@ public:
     void UpdateFromAdm(bool runRoutines);
     void OpenAdmStartLevel();
     bool isAdmPopupOpen() const { return admPopupOpen; }
+    View::Adm::AdmPane* admPane() const { return adm.get(); }
 
     // "Build: BRANCH #NUMBER" from the build information, none without it.
     static std::optional<std::string> BuildLabel(std::string_view buildInfoJson);
@@ -120,6 +130,9 @@ private:
 
     bool isInitialized = false;
     bool admPopupOpen = false;
+    std::unique_ptr<View::Adm::AdmPane> adm;
+    // Held while the admin popup is open: developer panes hide.
+    std::unique_ptr<View::Adm::AdmPopupMark> admPopupMark;
 };
 
 }  // namespace View::Screen

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "LevelPopupsFixture.h"
+#include "common/AdmRights.h"
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/EventsHappenings.h"
@@ -571,6 +573,32 @@ TEST_F(SeasonPassScreensTest, TwoFastTapsOnAnOfferSlotStartOnePurchase) {
     EXPECT_EQ(store->bought.size(), 2u);
     // Its rewards: one per icon, the third icon of a two-reward pack hidden.
     EXPECT_FALSE(slot->rewardIcons[2].Get()->gameObject().activeSelf());
+}
+
+class Admin final : public Core::AppModule::AdmRights {
+public:
+    bool isAdm() const override { return true; }
+};
+
+TEST_F(SeasonPassScreensTest, TheFrameCounterShowsAndCountsForAnAdminOnly) {
+    At(0, 0);
+    ctl->snapshot = live();
+    SeasonPassScreen& plain = OpenScreen();
+    const std::string authored = plain.fpsBtn->buttonText->text;
+    pump.Advance(1.5f);
+    EXPECT_FALSE(plain.fpsBtn->gameObject().activeSelf());
+    EXPECT_EQ(plain.fpsBtn->buttonText->text, authored) << "nothing counts for a player";
+    Platform::GameObject::DestroyImmediate(&plain.gameObject());
+
+    app.admRights = std::make_shared<Admin>();
+    SeasonPassScreen& screen = OpenScreen();
+    pump.Frames(1);
+    EXPECT_TRUE(screen.fpsBtn->gameObject().activeSelf());
+    pump.Advance(1.5f);
+    const float step = pump.step();
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%.1f", double(1 / step));
+    EXPECT_EQ(screen.fpsBtn->buttonText->text, expected);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The hotel upgrades popup and the upgrade-ready popup: what each state of an upgrade
-// shows, what buying and speeding up charge and start, the coins that fall short, and
-// the ready popup's arrivals.
+// shows, what buying and speeding up charge and start, the coins that fall short, the
+// ready popup's arrivals, and the developer pane's changes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,15 +10,19 @@
 
 #include "HeldAdverts.h"
 #include "LevelPopupsFixture.h"
+#include "common/AdmRights.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/UpgradeList.h"
 #include "data/tables/Upgrades.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/ScriptedGui.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/main/UpgradeCommands.h"
 #include "services/ads/AdsProvider.h"
 #include "services/ads/AdsService.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/level/NotEnoughCoinsPopup.h"
@@ -470,6 +474,48 @@ TEST_F(UpgradeReadyPopupTest, ASingleArrivalLeavesBothArrowsOffAndContinueCloses
     popup.Receive();
     Run(3.5f);
     EXPECT_TRUE(ended);
+}
+
+class Admin final : public Core::AppModule::AdmRights {
+public:
+    bool isAdm() const override { return true; }
+};
+
+TEST_F(UpgradePopupTest, TheDeveloperPaneAsksAgainBeforeItResetsAndSetsTiersAsCommands) {
+    Platform::ScriptedGui gui;
+    Platform::Gui::SetBackend(&gui);
+    app.admRights = std::make_shared<Admin>();
+    hotelLevel(30);
+    SetTier(UpgradeId::esCoffeeMaker, 2);
+    Held(UpgradeId::esCleaner).deliveryTime = At(now + 3600);
+    UpgradePopup& popup = OpenShop(UpgradeId::esCoffeeMaker);
+    ASSERT_NE(popup.admPane(), nullptr);
+    popup.admPane()->SetExpanded(true);
+    const auto press = [&](const std::string& label) {
+        gui.Press(label);
+        pump.Frames(1);
+        EXPECT_TRUE(gui.missedPresses.empty()) << label;
+        gui.missedPresses.clear();
+    };
+    pump.Frames(1);
+    EXPECT_TRUE(gui.Drew("text Set esCoffeeMaker to"));
+    EXPECT_TRUE(gui.Drew("button 2 (disabled)")) << "the current tier";
+
+    press("Test Speedup (end-15sec)");
+    EXPECT_EQ(Held(UpgradeId::esCleaner).deliveryTime, At(now + 15));
+    press("3");
+    EXPECT_EQ(Held(UpgradeId::esCoffeeMaker).tier, 3);
+    EXPECT_EQ(Held(UpgradeId::esCoffeeMaker).visualTier, 3);
+    pump.Frames(1);  // the pass after the press draws the change
+    EXPECT_TRUE(gui.Drew("button 3 (disabled)"));
+
+    press("Reset all upgrades to 0");
+    EXPECT_EQ(Held(UpgradeId::esCoffeeMaker).tier, 3) << "the first press only asks";
+    press("Really reset?");
+    EXPECT_EQ(Held(UpgradeId::esCoffeeMaker).tier, Held(UpgradeId::esCoffeeMaker).minTier());
+    pump.Frames(1);
+    EXPECT_TRUE(gui.Drew("button Reset all upgrades to 0"));
+    Platform::Gui::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -1,16 +1,29 @@
 // The in-level screen over a running level: the goal bar's delayed display and its
-// tick, the pause button, the input blocker, Zev's hands and the lose highlights.
+// tick, the pause button, the input blocker, Zev's hands, the lose highlights and the
+// developer pane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/AdmRights.h"
 #include "common/TutorAppFlags.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
 #include "platform/container/ContainerBuilder.h"
 #include "platform/container/LifetimeScope.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/PlayerPrefs.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/ScriptedGui.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "support/TempFolder.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/screens/hotelview/FlyIcon.h"
@@ -294,5 +307,76 @@ INSTANTIATE_TEST_SUITE_P(
         LoseCase{"noGuestsLeft", Failed(false, false, false), 12, 0, false, HighlightElemId::uiGameScreenGuestCount, 2},
         LoseCase{"unhandled", Failed(false, false, false), 12, 2, false, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class FixedRights final : public Core::AppModule::AdmRights {
+public:
+    explicit FixedRights(bool adm) : adm(adm) {}
+    bool isAdm() const override { return adm; }
+    bool adm;
+};
+
+class LevelAdmPaneTest : public HotelGameScreenTest {
+protected:
+    void SetUp() override {
+        HotelGameScreenTest::SetUp();
+        Platform::DataFolder::SetPath(folder.Path().string());
+        Platform::PlayerPrefs::DeleteAll();
+        Platform::Gui::SetBackend(&gui);
+    }
+    void TearDown() override {
+        Platform::Gui::SetBackend(nullptr);
+        Platform::PlayerPrefs::DeleteAll();
+        Platform::DataFolder::ResetPath();
+        HotelGameScreenTest::TearDown();
+    }
+
+    TestSupport::TempFolder folder;
+    Platform::ScriptedGui gui;
+};
+
+TEST_F(LevelAdmPaneTest, OnlyAnAdminHasThePaneAndItsButtonRow) {
+    fakeMain.application.admRights = std::make_shared<FixedRights>(false);
+    auto& plain = StartWithScreen(Plans({Plan(1, 60000)}));
+    Seconds(0.2f);
+    EXPECT_EQ(plain.admPane(), nullptr);
+    EXPECT_FALSE(plain.admPaneTop->activeSelf());
+    EXPECT_TRUE(gui.lastPass().empty());
+    Platform::GameObject::DestroyImmediate(&plain.gameObject());
+
+    fakeMain.application.admRights = std::make_shared<FixedRights>(true);
+    screen = &View::Screen::HotelGameScreen::Create(fakeMain, *game);
+    Seconds(0.2f);
+    EXPECT_NE(screen->admPane(), nullptr);
+    EXPECT_TRUE(screen->admPaneTop->activeSelf());
+    EXPECT_EQ(gui.Buttons(), std::vector<std::string>{"Adm"});
+}
+
+TEST_F(LevelAdmPaneTest, TheExpandedPanesButtonsActOnTheLevelUntilTheScreenCloses) {
+    fakeMain.application.admRights = std::make_shared<FixedRights>(true);
+    meta->goalValue = Model::Level::LevelGoal(GoalType::likes, 3);
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    hud.admPane()->SetExpanded(true);
+    Seconds(0.2f);
+    const auto buttons = gui.Buttons();
+    for (const char* label : {"Win", "Lose", "Win +3 likes", "+3 Food", "noTrash fail", "Checkout with smile"})
+        EXPECT_NE(std::find(buttons.begin(), buttons.end(), label), buttons.end()) << label;
+    EXPECT_TRUE(gui.Drew("text No active cascades"));
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), "Goto taxi stand"), 0) << "hotel 2 only";
+
+    gui.Press("+3 Food");
+    Seconds(0.1f);
+    EXPECT_EQ(game->values.foodServed, 3);
+    EXPECT_TRUE(game->isPlaying());
+    gui.Press("Win +3 likes");
+    Seconds(0.1f);
+    EXPECT_EQ(game->values.likes, 3);
+    EXPECT_FALSE(game->isPlaying()) << "the win was forced";
+    EXPECT_TRUE(game->over.admGameWin);
+
+    hud.gameObject().SetActive(false);  // the screen closes
+    Seconds(0.1f);
+    EXPECT_TRUE(gui.lastPass().empty());
+    EXPECT_TRUE(gui.missedPresses.empty());
+}
 
 }  // namespace

@@ -58,7 +58,6 @@ protected:
     }
     void TearDown() override {
         if (screen) Platform::GameObject::DestroyImmediate(&screen->gameObject());
-        View::Screen::HotelGameScreen::AdmRights() = nullptr;
         View::Screen::LevelScreenPopups::Get().gameSettings = nullptr;
         Core::UI::UITaskErrors::SetHandler(nullptr);
         LevelTest::TearDown();

@@ -386,7 +386,7 @@ TEST_F(LevelWinScreenTest, ContinueDuringTheCountEndsTheScreenAndItsSound) {
     Won({.coins = 600});
     int continues = 0, finishes = 0;
     auto onContinue = screen->onContinue().Subscribe([&] { ++continues; });
-    auto onFinish = screen->onFinish().Subscribe([&] { ++finishes; });
+    auto onFinish = screen->onFinish.Subscribe([&] { ++finishes; });
     PopIn();
     pump.Advance(1.0f);
     EXPECT_GT(recorder->liveVoices(), 0);  // the counter's loop
@@ -414,7 +414,7 @@ TEST_F(LevelWinScreenTest, TheCountGoesOnWhenTheLevelGoesFirst) {
 TEST_F(LevelWinScreenTest, HideAndDestroyFadesOutInHalfASecond) {
     Won({.coins = 60});
     int finishes = 0;
-    auto onFinish = screen->onFinish().Subscribe([&] { ++finishes; });
+    auto onFinish = screen->onFinish.Subscribe([&] { ++finishes; });
     PopIn();
     Platform::Ref<LevelWinScreen> held(screen);
     screen->HideAndDestroy();

@@ -1,5 +1,6 @@
 // The my-hotels screen: the tiles' looks by the player's progress, the income timer
-// and its collection, the switch to another hotel and the paging between regions.
+// and its collection, the switch to another hotel, the paging between regions and the
+// developer pane's changes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,12 +8,15 @@
 #include <vector>
 
 #include "HotelViewFixture.h"
+#include "common/AdmRights.h"
 #include "common/MainProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/events/EventsTutorial.h"
 #include "platform/device/DataFolder.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/ScriptedGui.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Greyscale.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "progress/commands/CommandsModule.h"
 #include "support/TempFolder.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/screens/fly/CoinsPane.h"
 #include "ui/screens/hotels/HotelSlot.h"
@@ -281,6 +286,52 @@ TEST_F(MyHotelsScreenTest, TheLessonRestartsTheLastHotelsTimerThenPagesForward) 
     EXPECT_EQ(player->progress.hotels.Get(5).lastEarningsCollectTime, Now());
     EXPECT_EQ(player->progress.hotels.Get(4).lastEarningsCollectTime, Now() - 30s - 10h);
     EXPECT_EQ(screen.regionId(), 2);
+}
+
+class Admin final : public Core::AppModule::AdmRights {
+public:
+    bool isAdm() const override { return true; }
+};
+
+TEST_F(MyHotelsScreenTest, TheDeveloperPaneChangesTheHotelsAsCommandsAndTheTilesFollow) {
+    Platform::ScriptedGui gui;
+    Platform::Gui::SetBackend(&gui);
+    app->admRights = std::make_shared<Admin>();
+    Progress(3, 7, 2, 1h);
+    player->progress.hotels.Get(2).level = 4;
+    auto& screen = Open();
+    ASSERT_NE(screen.admPane(), nullptr);
+    screen.admPane()->SetExpanded(true);
+    const auto press = [&](const std::string& label) {
+        gui.Press(label);
+        pump.Frames(1);
+        EXPECT_TRUE(gui.missedPresses.empty()) << label;
+    };
+    auto& hotels = player->progress.hotels;
+
+    press("Skip timers");
+    for (HotelSlot* slot : screen.slots()) EXPECT_EQ(slot->earningsReady(), !slot->isClosed());
+    press("Start timers");
+    EXPECT_EQ(hotels.Get(1).lastEarningsCollectTime, Now());
+    press("-1 hour");
+    EXPECT_EQ(hotels.Get(3).lastEarningsCollectTime, Now() - 1h);
+
+    press("+10 Hotel level");
+    EXPECT_EQ(hotels.Get(2).level, 14);
+    press("-10 Hotel level");
+    press("-10 Hotel level");
+    EXPECT_EQ(hotels.Get(2).level, 1) << "never below 1";
+
+    // The hotels after the current one go, and the strip shows what is left.
+    hotels.Get(2).level = hotels.Get(2).levelForNextHotel + 3;
+    press("Lock next hotels");
+    EXPECT_FALSE(hotels.HasHotelId(3));
+    EXPECT_EQ(hotels.maxHotelId, 2);
+    EXPECT_EQ(hotels.Get(2).level, hotels.Get(2).levelForNextHotel);
+    ASSERT_EQ(screen.slots().size(), 4u);
+    EXPECT_FALSE(screen.slots()[1]->isClosed());
+    EXPECT_TRUE(screen.slots()[2]->isClosed());
+    Platform::Gui::SetBackend(nullptr);
 }
 
 }  // namespace

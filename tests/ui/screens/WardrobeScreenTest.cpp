@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "WardrobeFixture.h"
+#include "common/AdmRights.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/camera/Screen.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/ScriptedGui.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tabs/TabView.h"
@@ -339,6 +343,39 @@ TEST_F(WardrobeScreenTest, AnIdleClipIsNeverFollowedByItselfWhenThereIsAnother) 
     animator->posingAnims = {};
     animator->idleAnims = {"idle", "moonwalk"};
     EXPECT_EQ(animator->Validate(), (std::vector<std::string>{"Animation moonwalk not found in Zev", "No posingAnims]"}));
+}
+
+class Admin final : public Core::AppModule::AdmRights {
+public:
+    bool isAdm() const override { return true; }
+};
+
+TEST_F(WardrobeScreenTest, TheDeveloperSectionGivesAndTakesSuitsAsCommandsAndTheTilesFollow) {
+    Platform::ScriptedGui gui;
+    Platform::Gui::SetBackend(&gui);
+    app->admRights = std::make_shared<Admin>();
+    Own("Zev/Suits/Classic");
+    WardrobeScreen& screen = Open();
+    ASSERT_NE(screen.admPane(), nullptr);
+    screen.admPane()->SetExpanded(true);
+    pump.Frames(1);
+    EXPECT_TRUE(gui.Drew("checkbox Zev/Suits/Classic on"));
+    EXPECT_TRUE(gui.Drew("checkbox new##Zev/Suits/Classic off"));
+    EXPECT_TRUE(gui.Drew("checkbox Zev/Suits/Bellhop off"));
+    EXPECT_FALSE(gui.Drew("checkbox new##Zev/Suits/Bellhop off")) << "only an owned suit can be new";
+    EXPECT_FALSE(gui.Drew("checkbox Zev/Suits/Default off"));
+
+    gui.Press("Zev/Suits/Bellhop");
+    pump.Frames(1);
+    EXPECT_TRUE(player->items.skins.Contains("Zev/Suits/Bellhop"));
+    EXPECT_TRUE(player->items.newSkins.Contains("Zev/Suits/Bellhop"));
+    EXPECT_EQ(Tiles(screen).back(), (ShownTile{"Bellhop", false, true}));
+    gui.Press("Zev/Suits/Classic");
+    pump.Frames(1);
+    EXPECT_FALSE(player->items.skins.Contains("Zev/Suits/Classic"));
+    EXPECT_EQ(commands->Count("AdmAnyActionCommand"), 2);
+    EXPECT_EQ(Tiles(screen).size(), 2u);
+    Platform::Gui::SetBackend(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/core/EnumNames.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
+#include "platform/gui/Gui.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "foundation/events/EventsAchievements.h"
@@ -21,6 +22,7 @@
 #include "progress/commands/AppAccess.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/analytics/GameStatsModule.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tasks/UITask.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
@@ -169,8 +171,19 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
             stats->OnClick(Core::Managers::Analytics::ButtonId::levelStartPopupOpen, context);
         }
     });
+    if (View::Adm::AdmPane::PlayerIsAdm(owner)) {
+        adm = std::make_unique<View::Adm::AdmPane>(owner, task(), Platform::Vector2{260, 250});
+        adm->DrawEachPass([this] {
+            for (const PlayerItemId booster : boosterOrder)
+                if (Platform::Gui::Button("Show " + std::string(Core::Utils::EnumName(booster)) + " tooltip after lose", 250))
+                    RunGuarded([this, booster] { ShowBoosterAfterLoseTooltip(booster); });
+        });
+    }
     Initialized();
 }
+
+StartLevelPopup::StartLevelPopup() = default;
+StartLevelPopup::~StartLevelPopup() = default;
 
 View::Components::StartLevelBoosterPane* StartLevelPopup::PaneOf(PlayerItemId boosterId) const {
     switch (boosterId) {

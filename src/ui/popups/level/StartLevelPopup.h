@@ -41,6 +41,10 @@ class PopupGoalPane;
 class StartLevelBoosterPane;
 }  // namespace View::Components
 
+namespace View::Adm {
+class AdmPane;
+}
+
 namespace View::Popups {
 
 class StartLevelPopup : public Core::UI::Pref::WrappedPopup {
@@ -60,6 +64,9 @@ public:
 
     Platform::Signal<Model::Game::ActiveBoosters> onStartLevel;
     Platform::Signal<> onCancel;
+
+    StartLevelPopup();
+    ~StartLevelPopup() override;
 
     // The popup from the template for the level (the hard one for a hard level).
     static StartLevelPopup& Create(bool hard);
@@ -88,6 +95,9 @@ public:
     // The ids of the tips shown while the popup is open ("needUpgrade", "levelLose...").
     const std::vector<std::string>& tooltipsOpened() const { return tips; }
 
+    // For a player with the developer's rights; none otherwise.
+    View::Adm::AdmPane* admPane() const { return adm.get(); }
+
     static void Register(Platform::ComponentRegistry& registry);
 
 protected:
@@ -104,6 +114,7 @@ private:
 
     std::function<void()> pendingTip;  // shown at the first showing
     std::vector<std::string> tips;
+    std::unique_ptr<View::Adm::AdmPane> adm;
     Platform::SubscriptionBag subscriptions;
 };
 

@@ -22,6 +22,7 @@
 #include "foundation/texts/TimeFormatUtils.h"
 #include "platform/Log.h"
 #include "platform/async/Waits.h"
+#include "platform/gui/Gui.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -31,12 +32,14 @@
 #include "platform/ui/UITemplates.h"
 #include "progress/commands/AppAccess.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/adm/AdmAnyActionCommand.h"
 #include "progress/commands/main/ItemCommands.h"
 #include "progress/commands/main/UpgradeCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementTriggerContext.h"
 #include "services/achievements/AchievementTriggerId.h"
 #include "services/ads/AdsService.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
@@ -89,6 +92,9 @@ void FireAchievement(Model::AchievementsModel::AchievementTriggerId id, int32_t 
 }
 
 }  // namespace
+
+UpgradePopup::UpgradePopup() = default;
+UpgradePopup::~UpgradePopup() = default;
 
 void UpgradePopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<UpgradePopup>("UpgradePopup")
@@ -161,7 +167,61 @@ void UpgradePopup::Init(Core::App& owner, UpgradeHotelFacts facts, UpgradePopupH
         subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { SpeedupWithAdvert(); }); });
 
     RunTimer().Forget(Platform::CancelReport::ignore);
+    if (View::Adm::AdmPane::PlayerIsAdm(owner)) {
+        adm = std::make_unique<View::Adm::AdmPane>(owner, task(), Platform::Vector2{260, 250});
+        adm->DrawEachPass([this] { DrawAdmControls(); });
+    }
     Initialized();
+}
+
+void UpgradePopup::RunAdm(const std::function<void(Model::Players::SubStates::PlayerHotel&)>& change) {
+    if (!app || !app->commands) return;
+    const int32_t hotelId = hotel.hotelId;
+    Core::Commands::Adm::AdmAnyActionCommand command([hotelId, change](Model::Players::Player& player) {
+        if (player.progress.hotels.HasHotelId(hotelId)) change(player.progress.hotels.Get(hotelId));
+    });
+    app->commands->CheckAndExecute(command);
+    RefreshItemButtons();
+    if (hasSelection) SelectAgain();
+}
+
+void UpgradePopup::DrawAdmControls() {
+    using Platform::Gui;
+    using Model::Players::SubStates::PlayerHotel;
+    if (Gui::Button(confirmResetAll ? "Really reset?" : "Reset all upgrades to 0", 200)) {
+        confirmResetAll = !confirmResetAll;
+        if (!confirmResetAll) RunAdm([](PlayerHotel& playerHotel) { playerHotel.AdmResetUpgrades(); });
+    }
+    if (Gui::Button(confirmSetAllToMaxTier ? "Really set to maxTier?" : "Set all upgrades to maxTier", 200)) {
+        confirmSetAllToMaxTier = !confirmSetAllToMaxTier;
+        if (!confirmSetAllToMaxTier) {
+            RunAdm([](PlayerHotel& playerHotel) { playerHotel.AdmSetUpgradesMaxTier(); });
+            FireAchievement(Model::AchievementsModel::AchievementTriggerId::upgradesActivated, 0, 0, hotel.hotelId);
+        }
+    }
+    for (const int seconds : {15, 5}) {
+        if (!Gui::Button("Test Speedup (end-" + std::to_string(seconds) + "sec)", 200)) continue;
+        RunAdm([arrives = Now() + std::chrono::seconds(seconds)](PlayerHotel& playerHotel) {
+            for (auto& entry : playerHotel.upgrades)
+                if (entry.second.deliveryTime) entry.second.deliveryTime = arrives;
+        });
+    }
+    if (!hasSelection || !app || !app->player()) return;
+    const auto& playerHotel = Core::Commands::ShortcutsOf(*app).playerHotel();
+    const auto found = playerHotel.upgrades.find(activeUpgradeId);
+    if (found == playerHotel.upgrades.end()) return;
+    const auto& upgrade = found->second;
+    Gui::Text("Set " + std::string(Core::Utils::EnumName(activeUpgradeId)) + " to");
+    for (int32_t tier = upgrade.minTier(); tier <= upgrade.maxTier(); ++tier) {
+        if (tier > upgrade.minTier()) Gui::SameLine();
+        if (!Gui::Button(std::to_string(tier), 25, tier != upgrade.tier)) continue;
+        RunAdm([id = activeUpgradeId, tier](PlayerHotel& changed) {
+            if (auto it = changed.upgrades.find(id); it != changed.upgrades.end()) {
+                it->second.tier = tier;
+                it->second.visualTier = tier;
+            }
+        });
+    }
 }
 
 void UpgradePopup::BuildItemList() {

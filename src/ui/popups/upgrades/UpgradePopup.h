@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -47,6 +49,13 @@ namespace View::Components::UpgradePopup {
 class UpgradePopupItemBtn;
 }
 
+namespace Model::Players::SubStates {
+class PlayerHotel;
+}
+namespace View::Adm {
+class AdmPane;
+}
+
 namespace View::Popups {
 
 class UpgradePopup : public Core::UI::Pref::WrappedPopup {
@@ -73,6 +82,9 @@ public:
     Platform::Ref<View::Components::CoinsPane> coinsPane;
     Platform::Ref<View::Components::GemsPane> gemsPane;
 
+    UpgradePopup();
+    ~UpgradePopup() override;
+
     static UpgradePopup& Create();
     // The loaded hotel's upgrades; the first selection is the recommended next tier.
     void Init(Core::App& app, UpgradeHotelFacts hotel, UpgradePopupHooks hooks);
@@ -93,6 +105,9 @@ public:
     // The gems a speed-up of the selected upgrade costs now.
     int32_t SpeedupPrice() const;
     double RemainingMinutes() const;
+
+    // For a player with the developer's rights; none otherwise.
+    View::Adm::AdmPane* admPane() const { return adm.get(); }
 
     static void Register(Platform::ComponentRegistry& registry);
 
@@ -115,6 +130,9 @@ private:
     Platform::Task<void> RestoreScrollNextFrame(float position);
     bool AdvertOffered() const;
     std::chrono::sys_seconds Now() const;
+    void DrawAdmControls();
+    // The change of the loaded hotel as a developer command, then the list shows it.
+    void RunAdm(const std::function<void(Model::Players::SubStates::PlayerHotel&)>& change);
 
     Core::App* app = nullptr;
     UpgradeHotelFacts hotel;
@@ -126,6 +144,9 @@ private:
     std::optional<Model::GameData::UpgradeState> us;
     View::Components::HotelUpgradeImages* upgradeImages = nullptr;
     bool watchingAdvert = false;
+    // The two developer controls that ask again before they change everything.
+    bool confirmResetAll = false, confirmSetAllToMaxTier = false;
+    std::unique_ptr<View::Adm::AdmPane> adm;
     Platform::SubscriptionBag subscriptions;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/screens/hotels/MyHotelsScreen.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "common/App.h"
 #include "common/Main.h"
@@ -13,6 +15,7 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/texts/TextId.h"
 #include "platform/async/Waits.h"
+#include "platform/gui/Gui.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -27,9 +30,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/adm/AdmAnyActionCommand.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/audio/Sounds.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/templates/Templates.h"
@@ -78,6 +83,9 @@ std::shared_ptr<Core::UI::UIOptions> MyHotelsScreen::uiOptions() const {
     return options;
 }
 
+MyHotelsScreen::MyHotelsScreen() = default;
+MyHotelsScreen::~MyHotelsScreen() = default;
+
 void MyHotelsScreen::InitBindings() {
     showAnim = [](BasePopup& popup, Done done) { static_cast<MyHotelsScreen&>(popup).PlayShow(std::move(done)); };
     hideAnim = [](BasePopup& popup, Done done) { static_cast<MyHotelsScreen&>(popup).PlayHide(std::move(done)); };
@@ -117,6 +125,11 @@ MyHotelsScreen& MyHotelsScreen::Init(Core::App& owner, bool tutorial) {
     for (auto* pane : gameObject().GetComponentsInChildren<View::Components::AbstractValuePane>(true)) pane->slotTag = slotTag;
     for (auto* animator : gameObject().GetComponentsInChildren<Core::Components::Fx::FlyIcons::FlyGroupPaneAnimator>(true))
         animator->slotTag = slotTag;
+
+    if (View::Adm::AdmPane::PlayerIsAdm(owner) && !adm) {
+        adm = std::make_unique<View::Adm::AdmPane>(owner, task(), Platform::Vector2{360, 250});
+        adm->DrawEachPass([this] { DrawAdmControls(); });
+    }
 
     // A hotel switch loads another scene while the screen is still open.
     Platform::GameObject::DontDestroyOnLoad(&gameObject());
@@ -344,6 +357,66 @@ void MyHotelsScreen::Register(Platform::ComponentRegistry& registry) {
         .Field("contentLayoutGroup", &MyHotelsScreen::contentLayoutGroup)
         .Field("contentContainer", &MyHotelsScreen::contentContainer)
         .Field("scrollRect", &MyHotelsScreen::scrollRect);
+}
+
+void MyHotelsScreen::RunAdm(const std::function<void(Model::Players::Player&)>& change) {
+    if (!app || !app->commands) return;
+    Core::Commands::Adm::AdmAnyActionCommand command(change);
+    app->commands->CheckAndExecute(command);
+    for (HotelSlot* tile : tiles) tile->UpdateSlotPeriodically();
+}
+
+void MyHotelsScreen::DrawAdmControls() {
+    using Platform::Gui;
+    using Model::Players::Player;
+    using Model::Players::SubStates::PlayerHotel;
+    const auto everyHotel = [](const std::function<void(PlayerHotel&)>& change) {
+        return [change](Player& player) {
+            for (auto& entry : player.progress.hotels.hotels) change(entry.second);
+        };
+    };
+    const auto currentLevelBy = [](int32_t delta) {
+        return [delta](Player& player) {
+            PlayerHotel& hotel = player.progress.hotels.GetCurrentPlayerHotel();
+            hotel.level = std::max(1, hotel.level + delta);
+        };
+    };
+    if (Gui::Button("Skip timers", 150))
+        RunAdm(everyHotel([now = ServerNow()](PlayerHotel& hotel) { hotel.AdmSkipTimer(now); }));
+    Gui::SameLine();
+    if (Gui::Button("Skip timers +5s", 150))
+        RunAdm(everyHotel([now = ServerNow()](PlayerHotel& hotel) { hotel.AdmSkipTimer(now + std::chrono::seconds(5)); }));
+    if (Gui::Button("Start timers", 150))
+        RunAdm(everyHotel([now = ServerNow()](PlayerHotel& hotel) { hotel.lastEarningsCollectTime = now; }));
+    for (const auto& [label, hours] : {std::pair{"+1 hour", 1}, std::pair{"-1 hour", -1}}) {
+        if (hours < 0) Gui::SameLine();
+        if (Gui::Button(label, 150))
+            RunAdm(everyHotel([shift = std::chrono::hours(hours)](PlayerHotel& hotel) {
+                if (hotel.lastEarningsCollectTime) *hotel.lastEarningsCollectTime += shift;
+            }));
+    }
+    for (const int32_t step : {1, 10}) {
+        const std::string amount = std::to_string(step);
+        if (Gui::Button("+" + amount + " Hotel level", 150)) RunAdm(currentLevelBy(step));
+        Gui::SameLine();
+        if (Gui::Button("-" + amount + " Hotel level", 150)) RunAdm(currentLevelBy(-step));
+    }
+    if (Gui::Button("Lock next hotels", 150)) {
+        RunAdm([](Player& player) {
+            auto& hotels = player.progress.hotels;
+            PlayerHotel& current = hotels.GetCurrentPlayerHotel();
+            // Past the last hotel there is no level for a next one: nothing to cap.
+            if (current.levelForNextHotel > 0) {
+                current.level = std::min(current.level, current.levelForNextHotel);
+                current.chapterLevel = std::min(current.chapterLevel, current.levelForNextHotel);
+            }
+            hotels.AdmDeleteAllNextHotels(current.id);
+        });
+        if (app && app->player()) {
+            FillRegion(Hotels::GetRegionIdByHotelId(CurrentHotelId(*app)));
+            ShowSlotsAnimated(ContentUpdatePositionType::noScrolling);
+        }
+    }
 }
 
 }  // namespace View::Screen::MyHotels

@@ -6,6 +6,8 @@
 // current hotel closes the screen. After a switch has begun, taps are ignored.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/tables/HotelInfo.h"
@@ -31,6 +33,12 @@ class Main;
 }  // namespace Core
 namespace Core::Components::Basic {
 class Btn;
+}
+namespace Model::Players {
+class Player;
+}
+namespace View::Adm {
+class AdmPane;
 }
 namespace View::Components {
 class CoinsPane;
@@ -63,6 +71,9 @@ public:
     Platform::Ref<Platform::RectTransform> contentContainer;
     Platform::Ref<Platform::ScrollRect> scrollRect;
 
+    MyHotelsScreen();
+    ~MyHotelsScreen() override;
+
     std::shared_ptr<Core::UI::UIOptions> uiOptions() const override;
 
     MyHotelsScreen& Init(Core::App& app, bool isTutorial);
@@ -82,6 +93,9 @@ public:
     void UpdateContentPosition(ContentUpdatePositionType type);
     void ScrollToEnd(float duration);
 
+    // For a player with the developer's rights; none otherwise.
+    View::Adm::AdmPane* admPane() const { return adm.get(); }
+
     static void Register(Platform::ComponentRegistry& registry);
 
 protected:
@@ -97,6 +111,9 @@ private:
     View::Components::CoinsPane* coinPane(int32_t regionId) const;
     void PlayShow(Done done);
     void PlayHide(Done done);
+    void DrawAdmControls();
+    // The change as a developer command, then every tile shows it.
+    void RunAdm(const std::function<void(Model::Players::Player&)>& change);
 
     Core::App* app = nullptr;
     int32_t region = 1;
@@ -106,6 +123,7 @@ private:
     bool slotBtnEnabled = true;
     bool isTutorial = false;
     Platform::SubscriptionBag subscriptions;
+    std::unique_ptr<View::Adm::AdmPane> adm;
 };
 
 }  // namespace View::Screen::MyHotels

@@ -21,12 +21,14 @@
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/gui/Gui.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/ItemCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/audio/Sounds.h"
 #include "services/ads/AdsService.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/templates/Templates.h"
 #include "ui/screens/fly/CoinsPane.h"
@@ -98,8 +100,19 @@ Platform::Task<void> LevelWinScreen::InitAndShow(Core::App& owner) {
     return InitAndShow(owner, *level);
 }
 
+LevelWinScreen::LevelWinScreen() = default;
+LevelWinScreen::~LevelWinScreen() = default;
+
 Platform::Task<void> LevelWinScreen::InitAndShow(Core::App& owner, Model::Game::Game& level) {
     app = &owner;
+    if (View::Adm::AdmPane::PlayerIsAdm(owner) && !adm) {
+        adm = std::make_unique<View::Adm::AdmPane>(owner, *this, Platform::Vector2{360, 250});
+        adm->DrawEachPass([this] {
+            if (Platform::Gui::Button("ShowBaseResults", 150)) (void)ShowBaseResults();
+            Platform::Gui::SameLine();
+            if (Platform::Gui::Button("RewardForAdsAnim", 150)) RewardForAdsAnim().Forget(Platform::CancelReport::ignore);
+        });
+    }
     game = &level;
     wonResults = level.results;
     const bool hard = level.levelMeta && level.levelMeta->hard();
@@ -312,7 +325,7 @@ bool LevelWinScreen::IsRunning() const {
 void LevelWinScreen::OnDestroy() {
     if (countSoundOn) Sounds::StopMoneyCounterSounds();
     countSoundOn = false;
-    finished.Invoke();
+    onFinish.Invoke();
 }
 
 void LevelWinScreen::Register(Platform::ComponentRegistry& registry) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/async/Task.h"
 #include "platform/reactive/Signal.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/Ref.h"
 #include "level/runtime/GameResults.h"
 #include "platform/tween/Sequence.h"
+#include "ui/framework/adm/AdmPaneParent.h"
 #include "ui/framework/templates/UseTemplate.h"
 
 namespace Platform {
@@ -40,12 +42,16 @@ namespace View::Components {
 class CoinsPane;
 }
 
+namespace View::Adm {
+class AdmPane;
+}
+
 namespace View::Screen::LevelWin {
 
 class MoneyCounter;
 class LevelObjectiveTile;
 
-class LevelWinScreen : public Platform::Component {
+class LevelWinScreen : public Platform::Component, public View::Adm::AdmPaneParent {
 public:
     static constexpr Core::UI::UseTemplate useTemplate{"Screen/LevelWin/LevelWinScreen"};
     static constexpr const char* hardTemplatePath = "Screen/LevelWin/LevelWinHardScreen";
@@ -63,13 +69,15 @@ public:
     Platform::Task<void> InitAndShow(Core::App& app, Model::Game::Game& game);
     // Fades the screen out in 0.5 s, then destroys its object.
     void HideAndDestroy();
-    // The object still exists and is active and enabled.
-    bool IsRunning() const;
+    LevelWinScreen();
+    ~LevelWinScreen() override;
+
+    // The object still exists and is active and enabled. onFinish (of the pane's
+    // host) is raised when the screen's object is destroyed.
+    bool IsRunning() const override;
 
     // Raised at each press of continue.
     const Platform::Signal<>& onContinue() const { return continued; }
-    // Raised when the screen's object is destroyed.
-    const Platform::Signal<>& onFinish() const { return finished; }
 
     // Set in the template.
     Platform::Ref<Platform::Transform> root;
@@ -100,6 +108,9 @@ public:
     // The number the coins pane shows (the player's coins before the win, then as the
     // chunks land).
     int32_t paneCoins() const { return shownPaneCoins; }
+
+    // For a player with the developer's rights; none otherwise.
+    View::Adm::AdmPane* admPane() const { return adm.get(); }
 
     // The parts of the show; the developer pane runs them again.
     Platform::Sequence ShowBaseResults();
@@ -134,7 +145,7 @@ private:
     bool countSoundOn = false;
     Platform::SubscriptionBag subscriptions;
     Platform::Signal<> continued;
-    Platform::Signal<> finished;
+    std::unique_ptr<View::Adm::AdmPane> adm;
 };
 
 }  // namespace View::Screen::LevelWin

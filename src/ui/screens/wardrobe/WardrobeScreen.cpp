@@ -1,14 +1,18 @@
 #include "ui/screens/wardrobe/WardrobeScreen.h"
 
+#include <functional>
 #include <string>
 
 #include "common/App.h"
 #include "common/Constants.h"
+#include "common/SkinNames.h"
+#include "data/player/Player.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/texts/TextId.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/async/CancellationToken.h"
+#include "platform/gui/Gui.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -18,10 +22,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/adm/AdmAnyActionCommand.h"
 #include "progress/commands/main/SettingsCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "scene/skins/Skins.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tabs/TabView.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
@@ -125,8 +131,45 @@ WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharNam
         tabs->SwitchTo(!selectSkinTab && !unlocked ? avatarTabIdx : skinTabIdx);
     }
     TutorialActionEvent::AddOneHandler(gameObject(), Action(closeScreenAction), [this] { HideAndClose(); });
+    if (View::Adm::AdmPane::PlayerIsAdm(owner) && !adm) {
+        adm = std::make_unique<View::Adm::AdmPane>(owner, task(), Platform::Vector2{260, 400});
+        adm->DrawEachPass([this] { DrawAdmControls(); });
+    }
     Initialized();
     return *this;
+}
+
+WardrobeScreen::WardrobeScreen() = default;
+WardrobeScreen::~WardrobeScreen() = default;
+
+void WardrobeScreen::DrawAdmControls() {
+    using Platform::Gui;
+    const Model::Players::Player* player = app ? app->player() : nullptr;
+    const auto* skinChar = Skins::instance() ? Skins::instance()->GetSkinChar(active) : nullptr;
+    if (!player || !skinChar || !app->commands) return;
+    const auto change = [this](std::function<void(Model::Players::Player&)> action) {
+        Core::Commands::Adm::AdmAnyActionCommand command(std::move(action));
+        app->commands->CheckAndExecute(command);
+        if (auto* tab = skinTab.Get())
+            if (const auto* sc = Skins::instance()->GetSkinChar(active)) tab->FillSuitTiles(*sc);
+    };
+    Gui::Text("--- Suits ---");
+    for (const auto& [suitName, suit] : skinChar->suits) {
+        if (suitName == Skins::defaultSkinName) continue;
+        const std::string name =
+            World::Hotel::Skins::SerializedSkinName::Format(active, World::Hotel::Skins::SkinGroupName::Suits, suitName);
+        bool owned = player->items.skins.Contains(name);
+        if (Gui::Checkbox(name, owned))
+            change([name, owned](Model::Players::Player& changed) {
+                changed.items.skins.Set(name, owned);
+                changed.items.newSkins.Set(name, owned);
+            });
+        if (!owned) continue;
+        Gui::SameLine();
+        bool isNew = player->items.newSkins.Contains(name);
+        if (Gui::Checkbox("new##" + name, isNew))
+            change([name, isNew](Model::Players::Player& changed) { changed.items.newSkins.Set(name, isNew); });
+    }
 }
 
 Platform::SkeletonGraphic* WardrobeScreen::MakePreview(SkinCharName charName, Platform::RectTransform* at,

@@ -41,6 +41,10 @@ class Tab;
 class TabView;
 }  // namespace View::Components::Tabs
 
+namespace View::Adm {
+class AdmPane;
+}
+
 namespace View::Screen::Wardrobe {
 
 class WardrobeAvatarTab;
@@ -78,6 +82,9 @@ public:
     Platform::Ref<Platform::GameObject> skinNewPane, avatarNewPane;
     Platform::Ref<Platform::CanvasGroup> selfGroup;
 
+    WardrobeScreen();
+    ~WardrobeScreen() override;
+
     std::shared_ptr<Core::UI::UIOptions> uiOptions() const override;
 
     // selectSkinTab: the character whose suits show first; none: Zev, or the avatars
@@ -101,6 +108,9 @@ public:
     // What each figure is tinted towards (white while selected).
     Platform::Color TintOf(SkinCharName charName) const;
 
+    // For a player with the developer's rights; none otherwise.
+    View::Adm::AdmPane* admPane() const { return adm.get(); }
+
     static void Register(Platform::ComponentRegistry& registry);
 
 protected:
@@ -114,6 +124,8 @@ private:
     void ShowLockTooltip();
     void PlayShow(Done done);
     void PlayHide(Done done);
+    // The developer section: the active character's suits, owned and new.
+    void DrawAdmControls();
 
     Core::App* app = nullptr;
     SkinCharName active = SkinCharName::Zev;
@@ -124,6 +136,7 @@ private:
     Platform::Ref<Platform::GameObject> lockCover;
     Platform::Color zevTint = Platform::Color::white(), zidudiTint = Platform::Color::white();
     Platform::Sequence charSwitchSeq;
+    std::unique_ptr<View::Adm::AdmPane> adm;
     Platform::SubscriptionBag subscriptions;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,7 @@
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/seasonpass/road/RoadTooltips.h"
 #include "ui/popups/seasonpass/road/SeasonPassChainComponent.h"
@@ -200,7 +202,10 @@ SeasonPassScreen& SeasonPassScreen::Init(Core::App& owner, Ctl& controller, std:
                     if (auto* g = hardcodedGoldReward.Get()) g->ShowBuyGoldenTicketTooltip();
             });
 
-    ShowObject(Platform::Ref<Platform::GameObject>(fpsBtn.Get() ? &fpsBtn.Get()->gameObject() : nullptr), false);
+    // The frame counter shows for admins only, and counts only for them.
+    const bool isAdm = ::View::Adm::AdmPane::PlayerIsAdm(owner);
+    ShowObject(Platform::Ref<Platform::GameObject>(fpsBtn.Get() ? &fpsBtn.Get()->gameObject() : nullptr), isAdm);
+    if (isAdm && fpsBtn) UpdateFps().Forget(Platform::CancelReport::ignore);
     InitLevels();
     InitGoldenSafe();
     UpdateTexts();
@@ -254,6 +259,24 @@ void SeasonPassScreen::InitGoldenSafe() {
     if (auto* safe = goldenSafe.Get())
         safe->Init(*app, source, [this] { RunGuarded([this] { BuyGoldenTicket(); }); },
                    [this] { RunGuarded([this] { CollectGoldenSafe(); }); });
+}
+
+Platform::Task<void> SeasonPassScreen::UpdateFps() {
+    Platform::Ref<SeasonPassScreen> self(this);
+    auto token = gameObject().DestroyToken();
+    float timeDeltaSum = 0;
+    int timeDeltaIterations = 0;
+    while (auto* screen = self.Get()) {
+        timeDeltaSum += Platform::Time::unscaledDeltaTime();
+        ++timeDeltaIterations;
+        if (timeDeltaSum >= 1) {
+            screen->lastFps = float(timeDeltaIterations) / timeDeltaSum;
+            if (auto* button = screen->fpsBtn.Get()) button->SetText(fmt::format("{:.1f}", screen->lastFps));
+            timeDeltaSum = 0;
+            timeDeltaIterations = 0;
+        }
+        co_await Platform::NextFrame(token);
+    }
 }
 
 Platform::Task<void> SeasonPassScreen::RunEverySecond() {

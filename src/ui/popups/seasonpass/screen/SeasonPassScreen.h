@@ -168,9 +168,12 @@ private:
     int32_t SafeGoal() const;
     void ShowTopBarLevel(int32_t level, bool topLevel);
     Platform::Task<void> RunEverySecond();
+    // The admin frame counter: frames per second over each second, on fpsBtn.
+    Platform::Task<void> UpdateFps();
 
     Core::App* app = nullptr;
     Ctl* ctl = nullptr;
+    float lastFps = 0;
     std::shared_ptr<SeasonPassPopupFactory> factory;
     std::shared_ptr<const Model::Happenings::HappeningMeta> meta;
     State last;

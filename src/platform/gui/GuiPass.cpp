@@ -1,0 +1,44 @@
+#include "platform/gui/GuiPass.h"
+
+#include "platform/gui/Gui.h"
+#include "platform/reactive/Signal.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/Time.h"
+
+namespace Platform {
+namespace {
+
+Signal<>& Drawers() {
+    static Signal<> drawers;
+    return drawers;
+}
+
+class GuiPassSystem final : public FrameSystem {
+public:
+    void RunPhase(FramePhase phase) override {
+        if (phase == FramePhase::render) GuiPass::Run();
+    }
+};
+
+}  // namespace
+
+Subscription GuiPass::Add(Drawer drawer) { return Drawers().Subscribe(std::move(drawer)); }
+
+void GuiPass::Run() {
+    GuiBackend* backend = Gui::backend();
+    if (!backend) return;
+    backend->BeginFrame(Time::unscaledDeltaTime());
+    struct End {
+        GuiBackend* backend;
+        ~End() { backend->EndFrame(); }
+    } end{backend};
+    Drawers().Invoke();
+}
+
+void GuiPass::RegisterWithFrameLoop() {
+    static GuiPassSystem system;
+    static const bool registered = (FrameLoop::AddSystem(system, 30), true);
+    (void)registered;
+}
+
+}  // namespace Platform

@@ -1,0 +1,164 @@
+#include "platform/window/WindowGui.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Platform {
+
+WindowGui::WindowGui(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    // Panes are placed by the game each frame: nothing to remember between runs.
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.BackendRendererName = "hotel-sdl-renderer";
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    ImGui::StyleColorsDark();
+}
+
+WindowGui::~WindowGui() {
+    if (fontTexture) SDL_DestroyTexture(fontTexture);
+    ImGui::DestroyContext();
+}
+
+SDL_Texture* WindowGui::FontTexture() {
+    if (fontTexture) return fontTexture;
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!fontTexture) return nullptr;
+    SDL_UpdateTexture(fontTexture, nullptr, pixels, width * 4);
+    SDL_SetTextureBlendMode(fontTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(fontTexture, SDL_ScaleModeLinear);
+    io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture));
+    return fontTexture;
+}
+
+void WindowGui::PointerMoved(Vector2 point) { ImGui::GetIO().MousePos = ImVec2(point.x, point.y); }
+
+void WindowGui::PointerButton(Vector2 point, bool down) {
+    ImGui::GetIO().MousePos = ImVec2(point.x, point.y);
+    buttonDown = down;
+    if (down) pressedSinceFrame = true;
+}
+
+void WindowGui::Wheel(float steps) { wheel += steps; }
+
+bool WindowGui::TakesPointerAt(Vector2 point) const {
+    return std::any_of(shownPanes.begin(), shownPanes.end(), [point](const Area& a) {
+        return point.x >= a.x0 && point.x < a.x1 && point.y >= a.y0 && point.y < a.y1;
+    });
+}
+
+void WindowGui::BeginFrame(float delta) {
+    deltaSeconds = delta > 0 ? delta : 1.0f / 60;
+    frameStarted = false;
+    buildingPanes.clear();
+}
+
+void WindowGui::StartImGuiFrame() {
+    ImGuiIO& io = ImGui::GetIO();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    io.DisplaySize = ImVec2(float(std::max(width, 1)), float(std::max(height, 1)));
+    io.DeltaTime = deltaSeconds;
+    io.MouseDown[0] = buttonDown || pressedSinceFrame;
+    io.MouseWheel = wheel;
+    pressedSinceFrame = false;
+    wheel = 0;
+    FontTexture();
+    ImGui::NewFrame();
+    frameStarted = true;
+}
+
+void WindowGui::EndFrame() {
+    drawReady = frameStarted;
+    if (frameStarted) ImGui::Render();
+    frameStarted = false;
+    shownPanes = buildingPanes;
+}
+
+void WindowGui::BeginPane(const std::string& title, const GuiPaneOptions& options) {
+    if (!frameStarted) StartImGuiFrame();
+    ImGui::SetNextWindowPos(ImVec2(options.position.x, options.position.y));
+    ImGui::SetNextWindowSize(ImVec2(options.size.x, options.size.y));
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    if (options.background) {
+        const Color c = *options.background;
+        ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(c.r, c.g, c.b, c.a));
+    }
+    ImGui::Begin(title.c_str(), nullptr, flags);
+    if (options.background) ImGui::PopStyleColor();
+    ImGui::SetWindowFontScale(options.scale);
+    paneScale = options.scale;
+    buildingPanes.push_back({options.position.x, options.position.y, options.position.x + options.size.x,
+                             options.position.y + options.size.y});
+}
+
+void WindowGui::EndPane() {
+    if (frameStarted) ImGui::End();
+}
+
+bool WindowGui::Button(const std::string& label, float width, bool enabled) {
+    if (!frameStarted) return false;
+    if (!enabled) ImGui::BeginDisabled();
+    const bool pressed = ImGui::Button(label.c_str(), ImVec2(width * paneScale, 0));
+    if (!enabled) ImGui::EndDisabled();
+    return pressed && enabled;
+}
+
+void WindowGui::Text(const std::string& text) {
+    if (frameStarted) ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
+}
+
+bool WindowGui::Checkbox(const std::string& label, bool& value) {
+    return frameStarted && ImGui::Checkbox(label.c_str(), &value);
+}
+
+void WindowGui::SameLine() {
+    if (frameStarted) ImGui::SameLine();
+}
+
+void WindowGui::Space(float pixels) {
+    if (frameStarted) ImGui::Dummy(ImVec2(0, pixels * paneScale));
+}
+
+void WindowGui::Draw() {
+    if (!drawReady) return;
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (!data || data->CmdListsCount == 0) return;
+    SDL_Rect previousClip{};
+    SDL_RenderGetClipRect(renderer, &previousClip);
+    const bool wasClipping = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        const ImDrawVert* vertices = list->VtxBuffer.Data;
+        const ImDrawIdx* indices = list->IdxBuffer.Data;
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            if (cmd.UserCallback) continue;
+            const ImVec2 off = data->DisplayPos;
+            const SDL_Rect clip{int(cmd.ClipRect.x - off.x), int(cmd.ClipRect.y - off.y),
+                                int(cmd.ClipRect.z - cmd.ClipRect.x), int(cmd.ClipRect.w - cmd.ClipRect.y)};
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            SDL_RenderSetClipRect(renderer, &clip);
+            const ImDrawVert* first = vertices + cmd.VtxOffset;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(first);
+            SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(cmd.GetTexID()),
+                                  reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, pos)), int(sizeof(ImDrawVert)),
+                                  reinterpret_cast<const SDL_Color*>(bytes + offsetof(ImDrawVert, col)),
+                                  int(sizeof(ImDrawVert)),
+                                  reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, uv)), int(sizeof(ImDrawVert)),
+                                  list->VtxBuffer.Size - int(cmd.VtxOffset), indices + cmd.IdxOffset, int(cmd.ElemCount),
+                                  int(sizeof(ImDrawIdx)));
+        }
+    }
+    SDL_RenderSetClipRect(renderer, wasClipping ? &previousClip : nullptr);
+}
+
+}  // namespace Platform

@@ -1,0 +1,63 @@
+#pragma once
+// The window's immediate-mode GUI: Dear ImGui, fed with the window's pointer events
+// and drawn through the SDL renderer over the frame's scene (ImGui's triangles with
+// SDL_RenderGeometry, which the software renderer rasterises as well). A pass in which
+// no pane is begun starts no ImGui frame and draws nothing. Included by the window's
+// sources only; no ImGui type is named here.
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/gui/Gui.h"
+#include "platform/math/Vector.h"
+
+namespace Platform {
+
+class WindowGui final : public GuiBackend {
+public:
+    explicit WindowGui(SDL_Renderer* renderer);
+    ~WindowGui() override;
+    WindowGui(const WindowGui&) = delete;
+    WindowGui& operator=(const WindowGui&) = delete;
+
+    // Pointer events in window pixels, y down.
+    void PointerMoved(Vector2 point);
+    void PointerButton(Vector2 point, bool down);
+    void Wheel(float steps);
+    // Draws what the last pass built (nothing when it began no pane).
+    void Draw();
+
+    void BeginFrame(float deltaSeconds) override;
+    void EndFrame() override;
+    void BeginPane(const std::string& title, const GuiPaneOptions& options) override;
+    void EndPane() override;
+    bool Button(const std::string& label, float width, bool enabled) override;
+    void Text(const std::string& text) override;
+    bool Checkbox(const std::string& label, bool& value) override;
+    void SameLine() override;
+    void Space(float pixels) override;
+    bool TakesPointerAt(Vector2 screenPoint) const override;
+
+private:
+    void StartImGuiFrame();
+    SDL_Texture* FontTexture();
+
+    SDL_Renderer* renderer;
+    SDL_Texture* fontTexture = nullptr;
+    float deltaSeconds = 1.0f / 60;
+    float paneScale = 1;
+    bool frameStarted = false;
+    bool drawReady = false;
+    // A press and its release inside one frame still reach ImGui as a click.
+    bool buttonDown = false;
+    bool pressedSinceFrame = false;
+    float wheel = 0;
+    struct Area {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Area> shownPanes, buildingPanes;
+};
+
+}  // namespace Platform
