@@ -76,8 +76,12 @@ float FlyIcon::EndRotationZ(float targetZDegrees, int fullRotates) {
 
 FlyIcon* FlyIcon::FindTargetSlot() const {
     const std::string_view tag = TagOf(slotTag);
+    // A place that is both a source and a target (an icon that flies out and comes
+    // back) is never its own target.
     for (FlyIcon* icon : Platform::SceneManager::FindObjectsOfType<FlyIcon>())
-        if (icon->slotType == SlotType::target && icon->slotId == slotId && TagOf(icon->slotTag) == tag) return icon;
+        if (icon->slotType == SlotType::target && icon->slotId == slotId && TagOf(icon->slotTag) == tag &&
+            &icon->gameObject() != &gameObject())
+            return icon;
     return nullptr;
 }
 

@@ -42,7 +42,6 @@ using Core::Utils::Engine::TweenKeeper;
 using Model::GameEvents::Events::TutorialActionEvent;
 using World::Hotel::Skins::Skins;
 
-TutorialActionEvent::ActionId Action(int32_t id) { return static_cast<TutorialActionEvent::ActionId>(id); }
 
 const Platform::Canvas* NearestCanvas(const Platform::Transform& from) {
     for (const Platform::Transform* t = &from; t; t = t->parent())
@@ -105,7 +104,7 @@ WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharNam
             subscriptions += tab->onSkinChanged.Subscribe([this] { OnSkinChanged(); });
         }
         SelectChar(selectSkinTab.value_or(SkinCharName::Zev), true);
-        TutorialActionEvent::AddOneHandler(gameObject(), Action(selectZevAction),
+        TutorialActionEvent::AddOneHandler(gameObject(), selectZevAction,
                                            [this] { SelectChar(SkinCharName::Zev, false); });
     } else if (skinTabButton) {
         // A locked toggle takes no taps; a cover over it answers them.
@@ -124,7 +123,7 @@ WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharNam
         subscriptions += tabs->onTabSwitched.Subscribe([this](int index, View::Components::Tabs::Tab*) { OnTabSwitched(index); });
         tabs->SwitchTo(!selectSkinTab && !unlocked ? avatarTabIdx : skinTabIdx);
     }
-    TutorialActionEvent::AddOneHandler(gameObject(), Action(closeScreenAction), [this] { HideAndClose(); });
+    TutorialActionEvent::AddOneHandler(gameObject(), closeScreenAction, [this] { HideAndClose(); });
     Initialized();
     return *this;
 }
@@ -195,8 +194,7 @@ void WardrobeScreen::OnSkinChanged() {
 
 void WardrobeScreen::OnTabSwitched(int tabIdx) {
     if (tabIdx == avatarTabIdx)
-        Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(
-            static_cast<Model::GameEvents::Events::TutorialStartTriggerEvent::TriggerId>(avatarsOpenedTrigger));
+        Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(avatarsOpenedTrigger);
     avatarTabOpened = tabIdx == avatarTabIdx;
     skinTabOpened = tabIdx == skinTabIdx;
 }
