@@ -13,6 +13,7 @@
 #include "platform/scene/SceneFileField.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "ui/screens/hotelview/FxCanvas.h"
@@ -88,7 +89,11 @@ FlyIcon* FlyIcon::FindTargetSlot() const {
 Platform::Task<void> FlyIcon::Fire(EffectType effect, float time, int fullRotates, Platform::Ease moveEase) {
     FlyIcon* target = slotType == SlotType::target ? nullptr : FindTargetSlot();
     if (!target) co_return;
-    Platform::GameObject& copy = PictureCopy(*this, FxCanvas::GetFxCanvasTransform());
+    Platform::Transform& layer = FxCanvas::GetFxCanvasTransform();
+    // A canvas made or woken just now, and a popup shown just now, are placed and laid out
+    // only at the end of the frame: done now, before their positions are read.
+    Platform::Canvas::ForceUpdateCanvases();
+    Platform::GameObject& copy = PictureCopy(*this, layer);
     copy.SetActive(true);
     if (effect == EffectType::flyAndShowTarget) SetVisible(false);
 
