@@ -100,6 +100,20 @@ TEST_F(LevelRoadTutorialTest, TheTutorialHearsALevelsStartWinLossAndRetryInOrder
         << "the retry restarts the level itself and then offers the start without boosters";
 }
 
+TEST_F(LevelRoadTutorialTest, ThePreLevelPopupOffersALessonAsItShowsThenTheStartWithTheChosenBoosters) {
+    PlayerAt(8);
+    flow->StartButtonClicked();
+    ASSERT_EQ(tasks.startPopups.size(), 1u);
+    EXPECT_TRUE(tutorial->heard.empty()) << "nothing before the popup shows";
+    tasks.startPopups[0]->onStartShowing.Invoke();
+    Model::Game::ActiveBoosters chosen;
+    chosen.speedBooster = true;
+    tasks.startPopups[0]->onStartLevel.Invoke(chosen);
+    ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{Offer(LessonStartTriggerEvent::levelStartPopupOpened),
+                                                         Offer(LessonStartTriggerEvent::levelStart) + " with boosters"}));
+}
+
 TEST_F(LevelRoadTutorialTest, TheTutorialPicksTheCinematicCamera) {
     for (bool cinematic : {false, true}) {
         SCOPED_TRACE(cinematic);
