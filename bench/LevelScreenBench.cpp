@@ -3,7 +3,10 @@
 // guests are in the hotel, then each iteration runs and draws a frame of 1/30 s.
 // HOTEL_LEVEL_SCREEN_PICTURE=FILE.png saves the first measured frame (in the language
 // of HOTEL_LEVEL_SCREEN_LANG, en by default: en ru de fr es pt it pl); with
-// HOTEL_LEVEL_SCREEN_STRIP set the level's briefing strip is shown over it first.
+// HOTEL_LEVEL_SCREEN_STRIP set the level's briefing strip is shown over it first; with
+// HOTEL_LEVEL_SCREEN_LOSE=FRAMES the level's first restriction is taken as failed: the
+// screen shows the loss and its restriction notice, FRAMES frames later (15 when not a
+// number: half a second into the icon's flight).
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +35,10 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/window/Window.h"
+#include "ui/framework/popups/PopupWrapper.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/popups/level/notices/RestrictionFailPopup.h"
 #include "ui/screens/HotelGameScreen.h"
 
 namespace {
@@ -159,7 +164,25 @@ Scene& Hotel8WithScreen() {
             scene.levels->AfterFrame();
         }
     }
-    if (Model::Game::Game* game = scene.levels->game()) scene.guests = game->guests.all.size();
+    Model::Game::Game* game = scene.levels->game();
+    if (const char* lose = std::getenv("HOTEL_LEVEL_SCREEN_LOSE"); scene.screen && game && lose) {
+        Model::Game::GameGoalsStatus status;
+        status.gameOver = true;
+        const auto& meta = *game->levelMeta;
+        status.noBanishRestrictionFailed = meta.noBanish();
+        status.noTrashRestrictionFailed = !meta.noBanish() && meta.noTrash();
+        status.noExpireRestrictionFailed = !meta.noBanish() && !meta.noTrash() && meta.noExpire();
+        scene.screen->LoseGame(status);
+        auto& notice = Core::UI::Pref::PopupWrapper::Create<View::Popups::RestrictionFailPopup>();
+        notice.Init(*game, status, {});
+        notice.StartTask();
+        const int frames = std::atoi(lose) > 0 ? std::atoi(lose) : 15;
+        for (int frame = 0; frame < frames; ++frame) {
+            Platform::FrameLoop::RunFrame(frameStep);
+            scene.levels->AfterFrame();
+        }
+    }
+    if (game) scene.guests = game->guests.all.size();
     return scene;
 }
 

@@ -264,7 +264,10 @@ def game_screen():
     for i, (name, sprite, _) in enumerate(RESTRICTIONS):
         path = restr + "/" + name
         restriction_icons.append(obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (56, 56), (-64 + 64 * i, 0)),
-                                     [image(sprite, preserveAspect=True), fly_slot("target", SLOT_IDS[name])],
+                                     # Its place for the strip's and the notice's copies, and
+                                     # the icon that flies into the notice at a loss.
+                                     [image(sprite, preserveAspect=True), fly_slot("target", SLOT_IDS[name]),
+                                      fly_slot("source", SLOT_IDS[name])],
                                      [tooltip_btn(path + "/Tooltip")]))
     restr_obj = obj("Restrictions", rect((0.5, 1), (0.5, 1), (0.5, 1), (200, 60), (0, -92)), [], restriction_icons)
 
@@ -401,8 +404,10 @@ def goal_not_met():
 def restriction_fail():
     root = "RestrictionFailPopup"
     icons = [icon_with_outline(root + "/Body/Icons/" + name, sprite, 96, False) for name, sprite, _ in RESTRICTIONS]
+    # Each icon flies back to the in-level screen as the notice closes, and is where the
+    # screen's copy lands as the notice opens.
     for icon, (name, _, _) in zip(icons, RESTRICTIONS):
-        icon["components"].append(fly_slot("source", SLOT_IDS[name]))
+        icon["components"] += [fly_slot("source", SLOT_IDS[name]), fly_slot("target", SLOT_IDS[name])]
     body = obj("Body", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (720, 160), (0, 60)), [
         image("ui_panel", [32, 34, 32, 30], raycastTarget=False)], [
         obj("Icons", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (100, 100), (84, 0)), [], icons),

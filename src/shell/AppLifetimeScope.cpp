@@ -4,10 +4,13 @@
 #include "common/AppProxy.h"
 #include "common/AppSignals.h"
 #include "common/Constants.h"
+#include "common/LessonsTutorialModule.h"
 #include "common/Main.h"
 #include "common/MainProxy.h"
 #include "common/PlayerProxy.h"
 #include "common/TutorAppFlags.h"
+#include "data/player/Player.h"
+#include "foundation/events/TutorialStartOffers.h"
 #include "platform/container/ContainerBuilder.h"
 #include "events/HappeningModuleImpl.h"
 #include "progress/commands/CommandsModule.h"
@@ -73,6 +76,28 @@ void AppLifetimeScope::RegisterAppRoutines(Platform::ContainerBuilder& builder) 
         return std::make_shared<AppModule::AppFlags>(s.Resolve<AppModule::Tutorial::TutorAppFlags>());
     });
     builder.Register<AppModule::Tutorial::TutorAppFlags>(Lifetime::scoped);
+    // No lesson is registered yet: the tutorial is off and every offer is refused.
+    builder.Register<AppModule::Tutorial::LessonsTutorialModule>(Lifetime::scoped, [](LifetimeScope& s) {
+               auto proxy = s.Resolve<PlayerProxy>();
+               auto shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
+               std::weak_ptr<AppModule::AppFlags> flags = s.Resolve<AppModule::AppFlags>();
+               AppModule::Tutorial::LessonsTutorialModule::Environment environment{
+                   [proxy, shortcuts] {
+                       return proxy->player ? shortcuts->playerHotel().levelCond() : Model::GameData::LevelCond{};
+                   },
+                   [proxy] {
+                       return AppModule::Tutorial::LessonId(proxy->player ? proxy->player->tutorial.lastCompletedLessonId : 0);
+                   },
+                   [flags] {
+                       auto f = flags.lock();
+                       return f && f->useCinematicCameraForNextLevel;
+                   }};
+               return std::make_shared<AppModule::Tutorial::LessonsTutorialModule>(
+                   s.Resolve<AppModule::Tutorial::TutorAppFlags>(), std::move(environment));
+           }).As<AppModule::Tutorial::TutorialModule>();
+    builder.Register<AppModule::Tutorial::TutorialStartOffers>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::Tutorial::TutorialStartOffers>(s.Resolve<AppModule::Tutorial::TutorialModule>());
+    });
 }
 
 void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) {
@@ -155,6 +180,8 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->achievementModule = s.Resolve<AppModule::AchievementModule::AchievementsModule>();
         app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
         app->appFlags = s.Resolve<AppModule::AppFlags>();
+        app->tutorialModule = s.Resolve<AppModule::Tutorial::TutorialModule>();
+        s.Resolve<AppModule::Tutorial::TutorialStartOffers>();  // the scope keeps it
         app->hudFlags = app->appFlags;
         app->activeSkins = s.Resolve<World::Hotel::Skins::ActiveSkins>();
         app->flyHub = s.Resolve<AppModule::FlyHub>();

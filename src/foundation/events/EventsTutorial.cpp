@@ -1,8 +1,8 @@
 #include "foundation/events/EventsTutorial.h"
 
+#include "common/LessonStartContext.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/events/GameEventHandler.h"
-#include "foundation/events/LessonStartContext.h"
 #include "foundation/texts/TextId.h"
 
 namespace Model::GameEvents::Events {

@@ -10,12 +10,12 @@
 #include "common/App.h"
 #include "common/AppRoutines.h"
 #include "common/Constants.h"
+#include "common/LessonStartContext.h"
+#include "common/TutorialModule.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Log.h"
-#include "foundation/events/EventsTutorial.h"
-#include "foundation/events/LessonStartContext.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
@@ -28,7 +28,6 @@
 #include "scene/audio/Sounds.h"
 #include "shell/AppFlags.h"
 #include "shell/level/LevelFlowState.h"
-#include "shell/level/LevelRoadTriggers.h"
 #include "shell/level/TemplateLevelRoadUi.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/level/StartLevelPopup.h"
@@ -48,7 +47,8 @@ void LevelFlow::SetScriptedPlanSeed(std::optional<int32_t> seed) { ScriptedPlanS
 using Core::Commands::ShortcutsOf;
 using Core::Managers::Audio::Sounds;
 using Model::Director::Upgrades::ActiveUpgrades;
-using Model::GameEvents::Events::TutorialStartTriggerEvent;
+using Core::AppModule::Tutorial::LessonStartContext;
+using Core::AppModule::Tutorial::LessonStartTriggerEvent;
 using Model::Game::Game;
 
 namespace {
@@ -66,7 +66,17 @@ std::optional<std::string> LessonName(std::optional<Core::AppModule::Tutorial::L
     return std::to_string(static_cast<int32_t>(*lesson));
 }
 
-bool UseCinematicCamera(const Core::App& app) { return app.appFlags && app.appFlags->useCinematicCameraForNextLevel; }
+// The tutorial picks the camera; without one, the app's switch for the next level does.
+bool UseCinematicCamera(const Core::App& app) {
+    if (app.tutorialModule) return app.tutorialModule->useCinematicCamera();
+    return app.appFlags && app.appFlags->useCinematicCameraForNextLevel;
+}
+
+// A lesson that starts on the trigger runs before the caller goes on.
+void OfferLessonStart(Core::App& app, LessonStartTriggerEvent trigger,
+                      std::shared_ptr<const LessonStartContext> ctx = nullptr) {
+    if (app.tutorialModule) app.tutorialModule->TryStartTutorial(trigger, std::move(ctx));
+}
 
 }  // namespace
 
@@ -134,8 +144,8 @@ View::Popups::StartLevelPopup& LevelFlow::CreateStartLevelPopup(View::Popups::St
     auto& popup = state->ui->CreateStartLevelPopup(meta->hard());
     popup.Init(app, meta, level, cause, openAfterLose);
     const auto alive = state->life.Token();
-    Platform::ObjectSubscriptions::Bind(popup, popup.onStartShowing.Subscribe([]() {
-        TutorialStartTriggerEvent::Fire(LevelRoadTriggers::levelStartPopupOpened);
+    Platform::ObjectSubscriptions::Bind(popup, popup.onStartShowing.Subscribe([&app]() {
+        OfferLessonStart(app, LessonStartTriggerEvent::levelStartPopupOpened);
     }));
     Platform::ObjectSubscriptions::Bind(popup, popup.onStartLevel.Subscribe([this, alive](Model::Game::ActiveBoosters boosters) {
         if (alive.IsCancellationRequested()) return;
@@ -157,10 +167,9 @@ void LevelFlow::ShowStartLevelPopup(View::Popups::StartLevelCause cause, std::fu
 
 Platform::Task<void> LevelFlow::StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters> chosen) {
     const Model::Game::ActiveBoosters boosters = chosen.value_or(Model::Game::ActiveBoosters{});
-    TutorialStartTriggerEvent::Fire(
-        LevelRoadTriggers::levelStart,
-        std::make_shared<const Core::AppModule::Tutorial::LessonStartContext>(LevelRoadTriggers::levelStart, boosters));
-    const Core::App& app = host.main().app();
+    Core::App& app = host.main().app();
+    OfferLessonStart(app, LessonStartTriggerEvent::levelStart,
+                     std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::levelStart, boosters));
     if (app.appFlags && app.appFlags->disableLevelStart()) co_return;
     Core::PlayerLevelStart start;
     start.boosters = boosters;

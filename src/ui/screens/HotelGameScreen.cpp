@@ -5,6 +5,7 @@
 #include "common/App.h"
 #include "common/Main.h"
 #include "common/TutorAppFlags.h"
+#include "common/TutorialIds.h"
 #include "data/tables/Boosters.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/TweenKeeper.h"
@@ -23,6 +24,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -55,9 +57,6 @@ namespace {
 using Model::GameEvents::GameEventHandler;
 using namespace Model::GameEvents::Events;
 using Core::AppModule::Tutorial::TutorialTriggerId;
-
-constexpr auto readyToIntroduceNewUpgrades = static_cast<TutorialTriggerId>(0);
-constexpr auto levelBriefingStripPopupClosed = static_cast<TutorialTriggerId>(1);
 
 const Core::Utils::Log& ScreenLog() {
     static const Core::Utils::Log log("HotelGameScreen");
@@ -436,25 +435,37 @@ Platform::Task<void> HotelGameScreen::ShowLevelBriefingStrip() {
     // Whatever flew or did not (a strip that failed, an icon without its copy).
     for (auto* icon : gameObject().GetComponentsInChildren<View::Components::Fx::FlyIcon>())
         if (icon->slotType == View::Components::Fx::FlyIcon::SlotType::target) icon->SetVisible(true);
-    TutorialTriggerEvent::Fire(readyToIntroduceNewUpgrades);
+    TutorialTriggerEvent::Fire(TutorialTriggerId::readyToIntroduceNewUpgrades);
     // Made before the co_await: a lambda made inside the co_await expression was
     // destroyed twice here by g++ 12, freeing the flags it held.
     std::function<bool()> introducing = [flags = tutorFlags]() { return flags->introducingUpgradesAnimationRunning; };
     auto upgradesShown = Platform::WaitWhile(std::move(introducing), token);
     co_await upgradesShown;
-    TutorialTriggerEvent::Fire(levelBriefingStripPopupClosed);
+    TutorialTriggerEvent::Fire(TutorialTriggerId::levelBriefingStripPopupClosed);
     if (!self) co_return;
     userCanExit = !(game && game->runningTutorId == firstLevelLesson);
 }
 
 void HotelGameScreen::LoseGame(const Model::Game::GameGoalsStatus& status) {
+    if (game) ShowLoseHighlight(status);
+    else ScreenLog().warn("Tried enable highlights with game == null! Skip.");
+    using Fx = View::Components::Fx::FlyIcon;
+    const std::pair<bool, const Platform::Ref<Platform::GameObject>*> restrictions[] = {
+        {status.noTrashRestrictionFailed, &noTrashIcon},
+        {status.noBanishRestrictionFailed, &noBanishIcon},
+        {status.noExpireRestrictionFailed, &noExpireIcon}};
+    for (const auto& [failed, icon] : restrictions) {
+        Platform::GameObject* object = icon->Get();
+        if (!failed || !object) continue;
+        for (Fx* slot : object->GetComponents<Fx>())
+            if (slot->slotType == Fx::SlotType::source) FlyRestrictionIcon(*slot).Forget(Platform::CancelReport::ignore);
+    }
+}
+
+void HotelGameScreen::ShowLoseHighlight(const Model::Game::GameGoalsStatus& status) {
     using View::Components::HighlightElemId;
     using View::Components::HighlightElementId;
     View::Components::SimpleHighlightsOverlay* overlay = highlights.Get();
-    if (!game) {
-        ScreenLog().warn("Tried enable highlights with game == null! Skip.");
-        return;
-    }
     if (!overlay) return;
     overlay->gameObject().SetActive(true);
     overlay->Clear();
@@ -471,6 +482,24 @@ void HotelGameScreen::LoseGame(const Model::Game::GameGoalsStatus& status) {
     } else {
         ScreenLog().info("Unhandled lose reason");
     }
+}
+
+Platform::Task<void> HotelGameScreen::FlyRestrictionIcon(View::Components::Fx::FlyIcon& icon) {
+    using Fx = View::Components::Fx::FlyIcon;
+    const Platform::Ref<Fx> source(&icon);
+    const Platform::CancellationToken token = gameObject().DestroyToken();
+    // The notice the icon flies into is queued right after the loss is shown: the
+    // flight starts once the notice's place for it is up, or not at all.
+    const double deadline = Platform::Time::time() + restrictionTargetWait;
+    std::function<bool()> ready = [source, deadline] {
+        return !source || source->FindTargetSlot() || Platform::Time::time() >= deadline;
+    };
+    auto targetUp = Platform::WaitUntil(std::move(ready), token);
+    co_await targetUp;
+    if (!source || !source->FindTargetSlot()) co_return;
+    Platform::Task<void> flight = source->Fire(Fx::EffectType::flyAndShowTarget, restrictionFlySeconds, 0,
+                                               Platform::Ease::inOutCubic);
+    co_await std::move(flight);
 }
 
 void HotelGameScreen::HideHighlights() {

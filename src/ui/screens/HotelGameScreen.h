@@ -50,6 +50,9 @@ class GameTimer;
 class GoalTypeIcon;
 class SimpleHighlightsOverlay;
 }  // namespace View::Components
+namespace View::Components::Fx {
+class FlyIcon;
+}
 namespace View::Components::Tooltips {
 class SimpleTextTooltipBtn;
 }
@@ -77,6 +80,9 @@ public:
     static constexpr float cinematicFadeSeconds = 0.75f;
     static constexpr float briefingCinematicDelay = 1;
     static constexpr const char* firstLevelLesson = "tutorialLesson_01_FirstLevel";
+    static constexpr float restrictionFlySeconds = 1;
+    // How long a failed restriction's icon waits for its place on the notice.
+    static constexpr float restrictionTargetWait = 1;
 
     // --- Set in the template
     Platform::Ref<Platform::CanvasGroup> selfGroup;
@@ -118,7 +124,8 @@ public:
     Platform::Sequence PlayCinematicShowAnim();
     // Ends when the briefing strip has been shown (it waits for the tutorial).
     virtual Platform::Task<void> ShowLevelBriefingStrip();
-    // The reasons of a loss: the highlight over what failed.
+    // The reasons of a loss: the highlight over what failed, and each failed
+    // restriction's icon flying to the notice of it (noTrash, noBanish, noExpire).
     virtual void LoseGame(const Model::Game::GameGoalsStatus& status);
     virtual void HideHighlights();
     // Active, enabled, and no UI task is running.
@@ -159,6 +166,8 @@ private:
     bool IsAdm() const;
     // The expanded developer pane's controls.
     void DrawAdmControls();
+    void ShowLoseHighlight(const Model::Game::GameGoalsStatus& status);
+    Platform::Task<void> FlyRestrictionIcon(View::Components::Fx::FlyIcon& icon);
     void InitGoal();
     void InitRestrictions();
     void InitHands();

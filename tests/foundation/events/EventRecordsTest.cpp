@@ -10,7 +10,7 @@
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
-#include "foundation/events/LessonStartContext.h"
+#include "common/LessonStartContext.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "platform/Log.h"

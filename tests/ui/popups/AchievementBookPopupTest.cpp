@@ -250,7 +250,7 @@ TEST_F(AchievementBookTest, InspectReportsTheAchievementAndClosesTheBookWhichTel
     pump.Frames(20);
     EXPECT_TRUE(Open<AchievementBookPopup>().empty());
     Model::GameEvents::GameEvents<TutorialTriggerEvent>::Remove(heard);
-    EXPECT_EQ(triggered, std::vector<int32_t>{AchievementBookPopup::achievementBookPopupClosedTrigger});
+    EXPECT_EQ(triggered, std::vector<int32_t>{int32_t(AchievementBookPopup::achievementBookPopupClosedTrigger)});
 }
 
 TEST_F(AchievementBookTest, TheTutorialsCollectTakesTheTopmostEntry) {

@@ -63,6 +63,16 @@ TEST_F(FlySlotsTest, ASourceFindsTheTargetOfItsIdAndTagAndScreensTagTheirSlots) 
     EXPECT_EQ(source.FindTargetSlot(), &gift);
     // A target flies nowhere.
     EXPECT_TRUE(untagged.Fire(FlyIcon::EffectType::fly, 0.5f, 0, Platform::Ease::linear).IsCompleted());
+
+    // An icon that flies out and back is a source and a target on one object: never its
+    // own target.
+    FlyIcon& away = Slot("Away", T::target, I::noBanish, std::nullopt, {200, 0});
+    FlyIcon& both = Slot("Both", T::target, I::noBanish, std::nullopt, {0, 0});
+    auto* out = both.gameObject().AddComponent<FlyIcon>();
+    out->slotId = I::noBanish;
+    EXPECT_EQ(out->FindTargetSlot(), &away);
+    Platform::GameObject::DestroyImmediate(&away.gameObject());
+    EXPECT_EQ(out->FindTargetSlot(), nullptr);
 }
 
 TEST_F(FlySlotsTest, TheEndRotationKeepsTheTargetsAngleAndAddsTheFullTurns) {

@@ -165,6 +165,41 @@ TEST_F(LevelNoticesTest, TheRestrictionNoticeFadesInAfterASecondAndClosesOnlyByI
     EXPECT_FALSE(ref) << "faded out and gone";
 }
 
+TEST_F(LevelNoticesTest, AtALossTheFailedRestrictionsIconFliesIntoItsNoticeAndBackAsItCloses) {
+    meta->noBanishValue = true;
+    meta->noTrashValue = true;
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    const auto alpha = [](Platform::GameObject& object) {
+        auto* group = object.GetComponent<Platform::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    Platform::GameObject& hudBanish = *hud.noBanishIcon.Get();
+    Platform::GameObject& hudTrash = *hud.noTrashIcon.Get();
+    // Both failed: the notice names the guest sent away only.
+    const auto status = Failed(true, true, false);
+    auto& notice = Make<RestrictionFailPopup>();
+    const Platform::Ref<Core::UI::Pref::BasePopup> ref(&notice);
+    notice.Init(*game, status, {});
+    Platform::GameObject& noticeBanish = notice.noBanishIcon->gameObject();
+    EXPECT_EQ(alpha(noticeBanish), 0.0f) << "its place waits for the screen's copy";
+
+    hud.LoseGame(status);
+    notice.StartTask();
+    pump.Frames(2);
+    EXPECT_EQ(alpha(hudBanish), 0.0f) << "the screen's icon has left for the notice";
+    pump.Advance(1.2f);
+    EXPECT_EQ(alpha(noticeBanish), 1.0f) << "landed on the notice before it has faded in";
+    EXPECT_EQ(alpha(hudTrash), 1.0f) << "the notice has no place for it: it stays";
+
+    pump.Advance(2.9f);
+    ASSERT_TRUE(Closed(ref));
+    EXPECT_EQ(alpha(hudBanish), 0.0f) << "the notice's copy is on its way back";
+    pump.Advance(1.1f);
+    EXPECT_EQ(alpha(hudBanish), 1.0f) << "back in its place";
+    EXPECT_EQ(alpha(hudTrash), 1.0f);
+    EXPECT_TRUE(uiErrors.empty());
+}
+
 TEST_F(LevelNoticesTest, TheGoalNoticeClosesOnATapBesideItOrAfterThreeSeconds) {
     Start(Plans({Plan(1, 60000)}));
     auto& timed = Make<GoalNotMetPopup>();

@@ -10,6 +10,7 @@
 #include "HotelViewFixture.h"
 #include "common/AdmRights.h"
 #include "common/MainProxy.h"
+#include "common/TutorialIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "foundation/core/ServerTime.h"
@@ -30,6 +31,7 @@
 #include "ui/screens/hotels/HotelSlot.h"
 #include "ui/screens/hotels/HotelSlotSkin.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
+#include "ui/screens/tutorial/HighlightElementId.h"
 
 using Model::GameData::Hotels;
 using Model::Players::PlayerItemId;
@@ -281,8 +283,7 @@ TEST_F(MyHotelsScreenTest, TheLessonRestartsTheLastHotelsTimerThenPagesForward) 
     auto& screen = Open();
     ASSERT_EQ(screen.regionId(), 1);
     nowSeconds += 30;
-    Model::GameEvents::Events::TutorialActionEvent::Fire(static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(
-        MyHotelsScreen::TutorialAction::clickNextRegion));
+    Model::GameEvents::Events::TutorialActionEvent::Fire(Core::AppModule::Tutorial::TutorialActionId::myHotelsClickNextRegion);
     EXPECT_EQ(player->progress.hotels.Get(5).lastEarningsCollectTime, Now());
     EXPECT_EQ(player->progress.hotels.Get(4).lastEarningsCollectTime, Now() - 30s - 10h);
     EXPECT_EQ(screen.regionId(), 2);
@@ -332,6 +333,38 @@ TEST_F(MyHotelsScreenTest, TheDeveloperPaneChangesTheHotelsAsCommandsAndTheTiles
     EXPECT_FALSE(screen.slots()[1]->isClosed());
     EXPECT_TRUE(screen.slots()[2]->isClosed());
     Platform::Gui::SetBackend(nullptr);
+}
+
+TEST_F(MyHotelsScreenTest, TheLessonFindsTheFirstTileScrollsTheStripAndClicksTheTile) {
+    using Core::AppModule::Tutorial::TutorialActionId;
+    using Model::GameEvents::Events::TutorialActionEvent;
+    using View::Components::HighlightElemId;
+    using View::Components::HighlightElementId;
+    Progress(3, 7, 2);
+    auto& screen = Open();
+    const Platform::Ref<MyHotelsScreen> ref(&screen);
+    const HighlightElementId* mark = HighlightElementId::GetElementOnScreen(HighlightElemId::myHotelsFirstHotelSlot);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(&mark->gameObject(), &screen.slots()[0]->gameObject());
+
+    const float start = screen.contentContainer->anchoredPosition().x;
+    ASSERT_NE(start, MyHotelsScreen::endPosX);
+    TutorialActionEvent::Fire(TutorialActionId::myHotelsScrollToEnd1Sec);
+    pump.Advance(0.5f);
+    const float halfway = screen.contentContainer->anchoredPosition().x;
+    EXPECT_LT(halfway, start);
+    EXPECT_GT(halfway, MyHotelsScreen::endPosX);
+    pump.Advance(0.6f);
+    EXPECT_FLOAT_EQ(screen.contentContainer->anchoredPosition().x, MyHotelsScreen::endPosX) << "in 1 s";
+
+    TutorialActionEvent::Fire(TutorialActionId::myHotelsClickFirstSlot);
+    pump.Advance(1);
+    EXPECT_EQ(switching->switches, std::vector<int32_t>{1}) << "as a tap on hotel 1's tile";
+
+    if (ref) Platform::GameObject::DestroyImmediate(&ref->gameObject());
+    pump.Frames(2);
+    EXPECT_EQ(HighlightElementId::GetElementOnScreen(HighlightElemId::myHotelsFirstHotelSlot), nullptr)
+        << "none once the tile is gone";
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void AchievementBookPopup::Init(Core::App& owner) {
         if (auto* gems = pane->GetComponent<View::Components::GemsPane>()) gems->Init(owner);
     InitPanes();
     subscriptions += onFinish().Subscribe([] {
-        TutorialTriggerEvent::Fire(static_cast<TutorialTriggerEvent::TriggerId>(achievementBookPopupClosedTrigger));
+        TutorialTriggerEvent::Fire(achievementBookPopupClosedTrigger);
     });
     changedHandler = GameEvents<AchievementChangedEvent>::Add([this](const AchievementChangedEvent&) {
         UpdateProgressAndSortPanes(false);
@@ -192,7 +192,7 @@ void AchievementBookPopup::InspectAchievement(AchievementId id) {
 }
 
 void AchievementBookPopup::HandleTutorialAction(int32_t actionId) {
-    if (actionId != collectFirstAchievementAction) return;
+    if (actionId != int32_t(collectFirstAchievementAction)) return;
     AchievementTileGridAdapter* grid = recyclableScrollRect.Get();
     if (!grid || grid->Data().empty()) return;
     CollectReward(grid->Data().front()->achievementId).Forget(Platform::CancelReport::ignore);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/AchievementId.h"
+#include "common/TutorialIds.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Ref.h"
@@ -39,8 +40,8 @@ public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/AchievementBook/AchievementBookPopup"};
     // The tutorial's action that collects the topmost entry, and the trigger the book's
     // close fires.
-    static constexpr int32_t collectFirstAchievementAction = 109;
-    static constexpr int32_t achievementBookPopupClosedTrigger = 36;
+    static constexpr auto collectFirstAchievementAction = Core::AppModule::Tutorial::TutorialActionId::collectFirstAchievement;
+    static constexpr auto achievementBookPopupClosedTrigger = Core::AppModule::Tutorial::TutorialTriggerId::achievementBookPopupClosed;
 
     Platform::Ref<Core::Components::Basic::Btn> closeBtn;
     Platform::Ref<Platform::GameObject> gemsPane;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/TutorialIds.h"
 #include "data/player/Player.h"
 #include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsTutorial.h"
@@ -38,8 +39,8 @@ namespace {
 
 constexpr float tipSeconds = 5;
 constexpr const char* timerState = "TimerAnimation";
-constexpr int32_t buySecondChanceAction = 107;
-constexpr int32_t playSecondChanceGemFlyAnimAction = 108;
+constexpr auto buySecondChanceAction = Core::AppModule::Tutorial::TutorialActionId::buySecondChance;
+constexpr auto playSecondChanceGemFlyAnimAction = Core::AppModule::Tutorial::TutorialActionId::playSecondChanceGemFlyAnim;
 
 using Picture = SecondChanceOffer::Picture;
 
@@ -179,10 +180,10 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
     SetShown(giveUpGroup, false);
     HideTimer();
     using Model::GameEvents::Events::TutorialActionEvent;
-    TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(buySecondChanceAction),
+    TutorialActionEvent::AddOneHandler(gameObject(), buySecondChanceAction,
                                        [this] { RunGuarded([this] { Buy(); }); });
     TutorialActionEvent::AddOneHandler(gameObject(),
-                                       static_cast<TutorialActionEvent::ActionId>(playSecondChanceGemFlyAnimAction),
+                                       playSecondChanceGemFlyAnimAction,
                                        [this] { PlayTutorialGemFlyAnim(); });
     Initialized();
 }

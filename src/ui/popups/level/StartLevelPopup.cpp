@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/App.h"
+#include "common/TutorialIds.h"
 #include "data/player/Player.h"
 #include "data/tables/LevelMeta.h"
 #include "foundation/core/EnumNames.h"
@@ -58,7 +59,7 @@ const char* CauseName(StartLevelCause cause) {
     return "playButton";
 }
 
-constexpr int32_t closeStartLevelPopupAction = 91;
+constexpr auto closeStartLevelPopupAction = Core::AppModule::Tutorial::TutorialActionId::closeStartLevelPopup;
 
 constexpr PlayerItemId boosterOrder[] = {PlayerItemId::speedBooster, PlayerItemId::timeBooster,
                                          PlayerItemId::moneyBooster};
@@ -150,7 +151,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
 
     // The lesson closes the popup its own way, without onCancel.
     Model::GameEvents::Events::TutorialActionEvent::AddOneHandler(
-        gameObject(), static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(closeStartLevelPopupAction),
+        gameObject(), closeStartLevelPopupAction,
         [this] { CloseByTutorial(); });
 
     tips.clear();

@@ -4,6 +4,7 @@
 
 #include "common/App.h"
 #include "common/TutorAppFlags.h"
+#include "common/TutorialIds.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/TweenExtensions.h"
 #include "foundation/engine/TweenKeeper.h"
@@ -74,10 +75,10 @@ constexpr float spawnRotation = 45;
 constexpr int secondsPerMinute = 60;
 
 // The lesson's triggers the screen fires.
-constexpr auto giftOpenStart = static_cast<Core::AppModule::Tutorial::LessonStartTriggerEvent>(5);
-constexpr auto giftOpened = static_cast<Core::AppModule::Tutorial::TutorialTriggerId>(20);
-constexpr auto giftCollected = static_cast<Core::AppModule::Tutorial::TutorialTriggerId>(21);
-constexpr auto cardRotatedAndTokenFilled = static_cast<Core::AppModule::Tutorial::TutorialTriggerId>(22);
+constexpr auto giftOpenStart = Core::AppModule::Tutorial::LessonStartTriggerEvent::giftOpenStart;
+constexpr auto giftOpened = Core::AppModule::Tutorial::TutorialTriggerId::giftOpened;
+constexpr auto giftCollected = Core::AppModule::Tutorial::TutorialTriggerId::giftCollected;
+constexpr auto cardRotatedAndTokenFilled = Core::AppModule::Tutorial::TutorialTriggerId::cardRotatedAndTokenFilled;
 
 const Core::Utils::Log& Logger() {
     static const auto instance = Core::Utils::Log::create<GiftScreen>();

@@ -25,6 +25,7 @@
 #include "ui/screens/fly/FlyGroup.h"
 #include "ui/screens/fly/IconsSet.h"
 #include "ui/screens/hotels/HotelSlotSkin.h"
+#include "ui/screens/tutorial/HighlightElementId.h"
 
 namespace View::Screen::MyHotels {
 namespace {
@@ -77,6 +78,11 @@ void HotelSlot::Init(Core::App& owner, const Model::GameData::HotelInfo& hotel, 
     const Model::Players::Player* player = app->player();
     maxHotelId = player ? player->progress.hotels.maxHotelId : 0;
     highlightId = highlightElemId;
+    if (highlightElemId != 0) {
+        auto* mark = GetComponent<View::Components::HighlightElementId>();
+        if (!mark) mark = gameObject().AddComponent<View::Components::HighlightElementId>();
+        mark->elementId = highlightElemId;
+    }
     UpdateSlot();
     RefreshPeriodically().Forget(Platform::CancelReport::ignore);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/HighlightElemId.h"
 #include "data/tables/HotelInfo.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Signal.h"
@@ -40,7 +41,7 @@ class HotelSlot : public Platform::Component {
 public:
     static constexpr const char* templatePath = "Screen/MyHotels/HotelSlot";
     // The tutorial's highlight id of the first tile of a region.
-    static constexpr int32_t firstHotelSlotHighlightId = 70001;
+    static constexpr int32_t firstHotelSlotHighlightId = int32_t(View::Components::HighlightElemId::myHotelsFirstHotelSlot);
     static constexpr float activeScale = 1.0f;
     static constexpr float inactiveScale = 0.85f;
 

@@ -7,6 +7,7 @@
 #include "common/App.h"
 #include "common/Main.h"
 #include "common/Reward.h"
+#include "common/TutorialIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "foundation/core/ServerTime.h"
@@ -139,18 +140,18 @@ MyHotelsScreen& MyHotelsScreen::Init(Core::App& owner, bool tutorial) {
 
 void MyHotelsScreen::BindTutorialActions() {
     using Model::GameEvents::Events::TutorialActionEvent;
-    auto action = [](TutorialAction id) { return static_cast<TutorialActionEvent::ActionId>(id); };
-    TutorialActionEvent::AddOneHandler(gameObject(), action(TutorialAction::clickFirstSlot), [this] {
+    using Core::AppModule::Tutorial::TutorialActionId;
+    TutorialActionEvent::AddOneHandler(gameObject(), TutorialActionId::myHotelsClickFirstSlot, [this] {
         if (!tiles.empty()) OnSlotClick(*tiles.front());
     });
-    TutorialActionEvent::AddOneHandler(gameObject(), action(TutorialAction::clickNextRegion), [this] {
+    TutorialActionEvent::AddOneHandler(gameObject(), TutorialActionId::myHotelsClickNextRegion, [this] {
         if (const Model::Players::Player* player = app->player()) {
             Core::Commands::Main::HotelResetEarningsTimeCommand command(player->progress.hotels.maxHotelId);
             app->commands->ExecuteOrFail(command);
         }
         OnNextBtn();
     });
-    TutorialActionEvent::AddOneHandler(gameObject(), action(TutorialAction::scrollToEnd1Sec), [this] { ScrollToEnd(1); });
+    TutorialActionEvent::AddOneHandler(gameObject(), TutorialActionId::myHotelsScrollToEnd1Sec, [this] { ScrollToEnd(1); });
 }
 
 MyHotelsScreen& MyHotelsScreen::Open(Core::Main& main, bool isTutorial) {

@@ -56,8 +56,6 @@ public:
     static constexpr float endPosX = -374;
     static constexpr float fadeDuration = 0.5f;
 
-    // The lesson's actions the screen performs.
-    enum class TutorialAction : int32_t { clickFirstSlot = 100, clickNextRegion = 101, scrollToEnd1Sec = 102 };
     enum class ContentUpdatePositionType : int32_t { scrollToEnd = 0, scrollToStart = 1, noScrolling = 2 };
 
     Platform::Ref<Platform::Image> bg;

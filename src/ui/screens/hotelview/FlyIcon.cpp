@@ -13,6 +13,7 @@
 #include "platform/scene/SceneFileField.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "ui/screens/hotelview/FxCanvas.h"
@@ -76,15 +77,23 @@ float FlyIcon::EndRotationZ(float targetZDegrees, int fullRotates) {
 
 FlyIcon* FlyIcon::FindTargetSlot() const {
     const std::string_view tag = TagOf(slotTag);
+    // A place that is both a source and a target (an icon that flies out and comes
+    // back) is never its own target.
     for (FlyIcon* icon : Platform::SceneManager::FindObjectsOfType<FlyIcon>())
-        if (icon->slotType == SlotType::target && icon->slotId == slotId && TagOf(icon->slotTag) == tag) return icon;
+        if (icon->slotType == SlotType::target && icon->slotId == slotId && TagOf(icon->slotTag) == tag &&
+            &icon->gameObject() != &gameObject())
+            return icon;
     return nullptr;
 }
 
 Platform::Task<void> FlyIcon::Fire(EffectType effect, float time, int fullRotates, Platform::Ease moveEase) {
     FlyIcon* target = slotType == SlotType::target ? nullptr : FindTargetSlot();
     if (!target) co_return;
-    Platform::GameObject& copy = PictureCopy(*this, FxCanvas::GetFxCanvasTransform());
+    Platform::Transform& layer = FxCanvas::GetFxCanvasTransform();
+    // A canvas made or woken just now, and a popup shown just now, are placed and laid out
+    // only at the end of the frame: done now, before their positions are read.
+    Platform::Canvas::ForceUpdateCanvases();
+    Platform::GameObject& copy = PictureCopy(*this, layer);
     copy.SetActive(true);
     if (effect == EffectType::flyAndShowTarget) SetVisible(false);
 

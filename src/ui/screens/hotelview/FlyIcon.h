@@ -48,6 +48,7 @@ public:
     Platform::Task<void> Fire(EffectType effect, float time, int fullRotates, Platform::Ease moveEase);
     // This object itself flies to its target in flyTime.
     Platform::Task<void> FlyIndicator();
+    // The first active target of the same id and tag on another object; none.
     FlyIcon* FindTargetSlot() const;
 
     void SetVisible(bool visible);

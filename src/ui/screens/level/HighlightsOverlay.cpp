@@ -1,7 +1,5 @@
 #include "ui/screens/level/HighlightsOverlay.h"
 
-#include <algorithm>
-
 #include "foundation/engine/TweenKeeper.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -34,22 +32,7 @@ Platform::RectTransform& CopyImage(const Platform::Image& pattern, Platform::Rec
     return rect;
 }
 
-std::vector<HighlightElementId*>& LiveElements() {
-    static std::vector<HighlightElementId*> live;
-    return live;
-}
-
 }  // namespace
-
-void HighlightElementId::OnEnable() { LiveElements().push_back(this); }
-
-void HighlightElementId::OnDisable() { std::erase(LiveElements(), this); }
-
-HighlightElementId* HighlightElementId::GetElementOnScreen(HighlightElemId id) {
-    for (HighlightElementId* element : LiveElements())
-        if (element->id() == id && element->gameObject().activeInHierarchy()) return element;
-    return nullptr;
-}
 
 void SimpleHighlightsOverlay::Init(int sortingOrder) {
     if (auto* canvas = gameObject().GetComponent<Platform::Canvas>()) {

@@ -3,13 +3,13 @@
 // frame, with a pointer under the ones that ask for it. A lost level shows its reason
 // this way. Elements are marked with HighlightElementId.
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
 #include "ui/framework/templates/UseTemplate.h"
+#include "ui/screens/tutorial/HighlightElementId.h"
 
 namespace Platform {
 class CanvasGroup;
@@ -19,29 +19,6 @@ class RectTransform;
 }  // namespace Platform
 
 namespace View::Components {
-
-// The ids of the elements a highlight can name.
-enum class HighlightElemId : int32_t {
-    none = 0,
-    uiGameScreenGuestCount = 20006,
-    uiGameTimer = 20011,
-    uiHands = 20012,
-    loseLevelGuest = 80000,
-    loseLevelEntity = 80001,
-};
-
-class HighlightElementId : public Platform::Component {
-public:
-    int32_t elementId = 0;
-
-    HighlightElemId id() const { return static_cast<HighlightElemId>(elementId); }
-    // The first element with the id that is live and active in its tree; none.
-    static HighlightElementId* GetElementOnScreen(HighlightElemId id);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
 
 class SimpleHighlightsOverlay : public Platform::Component {
 public:

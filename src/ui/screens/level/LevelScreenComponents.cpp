@@ -15,6 +15,7 @@
 #include "ui/screens/level/PauseableParticleSystem.h"
 #include "ui/screens/level/PopupGoalPane.h"
 #include "ui/screens/level/SecondChanceIconComponent.h"
+#include "ui/screens/tutorial/HighlightElementId.h"
 
 namespace View::Screen {
 
@@ -57,7 +58,7 @@ void RegisterLevelScreenComponents(Platform::ComponentRegistry& registry) {
     registry.Add<PauseableParticleSystem>("PauseableParticleSystem")
         .Field("pauseChildren", &PauseableParticleSystem::pauseChildren);
     registry.Add<UnfocusAnimationPauser>("UnfocusAnimationPauser");
-    registry.Add<HighlightElementId>("HighlightElementId").Field("elementId", &HighlightElementId::elementId);
+    HighlightElementId::Register(registry);
     registry.Add<SimpleHighlightsOverlay>("SimpleHighlightsOverlay")
         .Field("selfGroup", &SimpleHighlightsOverlay::selfGroup)
         .Field("frames", &SimpleHighlightsOverlay::frames)

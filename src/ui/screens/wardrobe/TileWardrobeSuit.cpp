@@ -11,7 +11,7 @@
 #include "scene/skins/ActiveSkins.h"
 #include "scene/skins/Skins.h"
 #include "ui/framework/buttons/BtnText.h"
-#include "ui/screens/level/HighlightsOverlay.h"
+#include "ui/screens/tutorial/HighlightElementId.h"
 
 namespace View::Screen::Wardrobe {
 
@@ -34,10 +34,10 @@ void TileWardrobeSuit::InitSuit(Core::App& owner, const World::Hotel::Skins::Ski
     if (suitShown.name == Skins::firstTutorialSuitName) {
         if (auto* button = selectBtn.Get()) {
             auto* highlight = button->gameObject().AddComponent<View::Components::HighlightElementId>();
-            highlight->elementId = firstSuitHighlightId;
+            highlight->elementId = int32_t(firstSuitHighlightId);
         }
         using Model::GameEvents::Events::TutorialActionEvent;
-        TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(dressFirstSuitAction),
+        TutorialActionEvent::AddOneHandler(gameObject(), dressFirstSuitAction,
                                            [this] { OnSelect(); });
     }
 }

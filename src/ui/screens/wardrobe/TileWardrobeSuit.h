@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "common/HighlightElemId.h"
+#include "common/TutorialIds.h"
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -33,8 +35,8 @@ class TileWardrobeSuit : public Platform::Component {
 public:
     static constexpr const char* templatePath = "Screen/Wardrobe/TileWardrobeSuit";
     // The tutorial's highlight of the first suit's put-on button.
-    static constexpr int32_t firstSuitHighlightId = 120000;
-    static constexpr int32_t dressFirstSuitAction = 113;
+    static constexpr auto firstSuitHighlightId = View::Components::HighlightElemId::wardrobeFirstSuitBtn;
+    static constexpr auto dressFirstSuitAction = Core::AppModule::Tutorial::TutorialActionId::dressFirstSuit;
 
     Platform::Ref<Core::Components::Basic::BtnText> selectBtn;
     Platform::Ref<Core::Components::Basic::Btn> selectedBtn;

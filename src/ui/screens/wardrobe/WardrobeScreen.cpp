@@ -48,7 +48,6 @@ using Core::Utils::Engine::TweenKeeper;
 using Model::GameEvents::Events::TutorialActionEvent;
 using World::Hotel::Skins::Skins;
 
-TutorialActionEvent::ActionId Action(int32_t id) { return static_cast<TutorialActionEvent::ActionId>(id); }
 
 const Platform::Canvas* NearestCanvas(const Platform::Transform& from) {
     for (const Platform::Transform* t = &from; t; t = t->parent())
@@ -111,7 +110,7 @@ WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharNam
             subscriptions += tab->onSkinChanged.Subscribe([this] { OnSkinChanged(); });
         }
         SelectChar(selectSkinTab.value_or(SkinCharName::Zev), true);
-        TutorialActionEvent::AddOneHandler(gameObject(), Action(selectZevAction),
+        TutorialActionEvent::AddOneHandler(gameObject(), selectZevAction,
                                            [this] { SelectChar(SkinCharName::Zev, false); });
     } else if (skinTabButton) {
         // A locked toggle takes no taps; a cover over it answers them.
@@ -130,7 +129,7 @@ WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharNam
         subscriptions += tabs->onTabSwitched.Subscribe([this](int index, View::Components::Tabs::Tab*) { OnTabSwitched(index); });
         tabs->SwitchTo(!selectSkinTab && !unlocked ? avatarTabIdx : skinTabIdx);
     }
-    TutorialActionEvent::AddOneHandler(gameObject(), Action(closeScreenAction), [this] { HideAndClose(); });
+    TutorialActionEvent::AddOneHandler(gameObject(), closeScreenAction, [this] { HideAndClose(); });
     if (View::Adm::AdmPane::PlayerIsAdm(owner) && !adm) {
         adm = std::make_unique<View::Adm::AdmPane>(owner, task(), Platform::Vector2{260, 400});
         adm->DrawEachPass([this] { DrawAdmControls(); });
@@ -238,8 +237,7 @@ void WardrobeScreen::OnSkinChanged() {
 
 void WardrobeScreen::OnTabSwitched(int tabIdx) {
     if (tabIdx == avatarTabIdx)
-        Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(
-            static_cast<Model::GameEvents::Events::TutorialStartTriggerEvent::TriggerId>(avatarsOpenedTrigger));
+        Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(avatarsOpenedTrigger);
     avatarTabOpened = tabIdx == avatarTabIdx;
     skinTabOpened = tabIdx == skinTabIdx;
 }

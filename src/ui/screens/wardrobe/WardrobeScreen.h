@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/SkinNames.h"
+#include "common/TutorialIds.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/math/Color.h"
 #include "platform/reactive/Subscription.h"
@@ -63,9 +64,9 @@ public:
     static constexpr float lockTooltipSeconds = 5;
     // Skeleton units to the interface's: the previews' height on the screen.
     static constexpr float previewScale = 190;
-    static constexpr int32_t selectZevAction = 114;
-    static constexpr int32_t closeScreenAction = 115;
-    static constexpr int32_t avatarsOpenedTrigger = 11;
+    static constexpr auto selectZevAction = Core::AppModule::Tutorial::TutorialActionId::selectZevInWardrobe;
+    static constexpr auto closeScreenAction = Core::AppModule::Tutorial::TutorialActionId::closeWardrobeScreen;
+    static constexpr auto avatarsOpenedTrigger = Core::AppModule::Tutorial::LessonStartTriggerEvent::wardrobeAvatarsOpened;
 
     Platform::Ref<View::Components::GemsPane> gemsPane;
     Platform::Ref<View::Components::CoinsPane> coinsPane;

@@ -45,7 +45,14 @@ void RestrictionFailPopup::InitBindings() {
         popup.ShowRaw();
         if (auto* group = popup.canvasGroup.Get()) group->alpha = 0;
         Platform::Sequence sequence = Core::Utils::Engine::TweenKeeper::Sequence(popup.gameObject());
-        sequence.AppendInterval(showDelay).Append(FadeTo(popup, 1, fadeInSeconds)).OnComplete(std::move(done));
+        sequence.AppendInterval(showDelay)
+            .Append(FadeTo(popup, 1, fadeInSeconds))
+            .OnComplete([self = Platform::Ref<BasePopup>(&popup), done = std::move(done)]() {
+                // The icon shows once the in-level screen's copy has flown in; one whose
+                // copy did not come shows now.
+                if (auto* p = self.Get()) Notices::ShowFlyTargets(p->gameObject());
+                done();
+            });
     };
     hideAnim = [](BasePopup& popup, Done done) {
         Notices::FireFlyIcons(popup.gameObject());
@@ -74,6 +81,7 @@ void RestrictionFailPopup::Init(Model::Game::Game& game, const Model::Game::Game
         const int32_t hotelId = game.main ? game.main->CurrentHotelId() : 0;
         if (auto position = BodyPosition(hotelId, status)) body->SetAnchoredPosition(*position);
     }
+    Notices::HideFlyTargets(gameObject());
     Initialized();
 }
 

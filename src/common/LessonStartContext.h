@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "common/ActiveBoosters.h"
-#include "foundation/events/EventRecordTypes.h"
+#include "common/TutorialIds.h"
 
 namespace Core {
 class App;

@@ -1,0 +1,139 @@
+// What the tutorial hears of the level road: a scripted tutorial module sees the
+// offers of lesson starts and the moments of a level in the order they happen, and
+// it is the one that picks the cinematic camera.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LevelRoadFixture.h"
+#include "common/TutorAppFlags.h"
+#include "common/TutorialModule.h"
+#include "foundation/events/EventsTutorial.h"
+#include "foundation/events/TutorialStartOffers.h"
+
+namespace LevelRoadTest {
+namespace {
+
+using namespace Core::AppModule::Tutorial;
+
+// Offers no lesson; writes down what it is asked and told.
+class ScriptedTutorial final : public TutorialModule {
+public:
+    std::vector<std::string> heard;
+    bool cinematic = false;
+
+    bool isBusy() const override { return false; }
+    bool autoStartEnabled() const override { return true; }
+    void setAutoStartEnabled(bool) override {}
+    bool isFirstRun() const override { return false; }
+    bool useCinematicCamera() const override { return cinematic; }
+    LessonId currentLessonId() const override { return LessonId::none; }
+    std::optional<LessonStartTriggerEvent> currentLessonStartTrigger() const override { return std::nullopt; }
+    bool TryStartTutorial(LessonStartTriggerEvent trigger, std::shared_ptr<const LessonStartContext> ctx) override {
+        std::string line = "offer " + std::to_string(int(trigger));
+        if (ctx && ctx->activeBoosters) line += " with boosters";
+        heard.push_back(line);
+        return false;
+    }
+    bool IsLessonAvailable(LessonId, LessonStartTriggerEvent) const override { return false; }
+    std::optional<LessonMeta> GetFirstLessonMeta(Model::GameData::LevelCond) const override { return std::nullopt; }
+    void StartLesson(LessonId id, std::shared_ptr<const LessonStartContext>) override {
+        heard.push_back("lesson " + std::to_string(int(id)));
+    }
+    void StopLesson() override { heard.push_back("stop"); }
+    TutorAppFlags& tutorAppFlags() const override { return *flags; }
+
+private:
+    std::shared_ptr<TutorAppFlags> flags = std::make_shared<TutorAppFlags>();
+};
+
+class LevelRoadTutorialTest : public LevelRoadTest {
+protected:
+    void SetUp() override {
+        LevelRoadTest::SetUp();
+        app.tutorialModule = tutorial;
+        moments = Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialTriggerEvent>::Add(
+            [this](const Model::GameEvents::Events::TutorialTriggerEvent& e) {
+                // The road's own moments; the level's guests and heroes have theirs.
+                using M = TutorialTriggerId;
+                for (M road : {M::readyToIntroduceNewUpgrades, M::levelBriefingStripPopupClosed, M::playerWinLevel,
+                               M::playerLoseLevel, M::levelWinPopupClosed})
+                    if (e.triggerId == road) tutorial->heard.push_back(Moment(road));
+            });
+    }
+    void TearDown() override {
+        Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialTriggerEvent>::Remove(moments);
+        app.tutorialModule = nullptr;
+        LevelRoadTest::TearDown();
+    }
+    static std::string Offer(LessonStartTriggerEvent trigger) { return "offer " + std::to_string(int(trigger)); }
+    static std::string Moment(TutorialTriggerId trigger) { return "moment " + std::to_string(int(trigger)); }
+
+    std::shared_ptr<ScriptedTutorial> tutorial = std::make_shared<ScriptedTutorial>();
+    // The screens' start triggers reach the module as the app scope wires them.
+    TutorialStartOffers offers{tutorial};
+    uint64_t moments = 0;
+};
+
+TEST_F(LevelRoadTutorialTest, TheTutorialHearsALevelsStartWinLossAndRetryInOrder) {
+    using T = LessonStartTriggerEvent;
+    using M = TutorialTriggerId;
+    PlayerAt(3);
+    StartFromPlayButton();
+    Win();
+    ASSERT_TRUE(RunUntil([this]() { return static_cast<bool>(ui->winContinue); }));
+    ui->winContinue();
+    pump.Frames(2);
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{Offer(T::levelStart) + " with boosters", Moment(M::playerWinLevel),
+                                                         Offer(T::levelWin), Moment(M::levelWinPopupClosed)}));
+
+    tutorial->heard.clear();
+    StartFromPlayButton();
+    Lose();
+    auto losePopup = WaitFor("LevelLosePopup");
+    ASSERT_TRUE(losePopup);
+    losePopup->lose.onRetry();
+    ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{Offer(T::levelStart) + " with boosters", Moment(M::playerLoseLevel),
+                                                         Offer(T::levelStart)}))
+        << "the retry restarts the level itself and then offers the start without boosters";
+}
+
+TEST_F(LevelRoadTutorialTest, ThePreLevelPopupOffersALessonAsItShowsThenTheStartWithTheChosenBoosters) {
+    PlayerAt(8);
+    flow->StartButtonClicked();
+    ASSERT_EQ(tasks.startPopups.size(), 1u);
+    EXPECT_TRUE(tutorial->heard.empty()) << "nothing before the popup shows";
+    tasks.startPopups[0]->onStartShowing.Invoke();
+    Model::Game::ActiveBoosters chosen;
+    chosen.speedBooster = true;
+    tasks.startPopups[0]->onStartLevel.Invoke(chosen);
+    ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{Offer(LessonStartTriggerEvent::levelStartPopupOpened),
+                                                         Offer(LessonStartTriggerEvent::levelStart) + " with boosters"}));
+}
+
+TEST_F(LevelRoadTutorialTest, TheTutorialPicksTheCinematicCamera) {
+    for (bool cinematic : {false, true}) {
+        SCOPED_TRACE(cinematic);
+        tutorial->cinematic = cinematic;
+        app.appFlags->useCinematicCameraForNextLevel = !cinematic;  // not read while a tutorial answers
+        PlayerAt(3);
+        ui->calls.clear();
+        StartFromPlayButton();
+        const auto has = [this](const std::string& call) {
+            return std::find(ui->calls.begin(), ui->calls.end(), call) != ui->calls.end();
+        };
+        EXPECT_EQ(has("cinematic fade-in"), cinematic);
+        EXPECT_TRUE(has(cinematic ? "camera game cinematic" : "camera game"));
+        Win();
+        ASSERT_TRUE(RunUntil([this]() { return static_cast<bool>(ui->winContinue); }));
+        ui->winContinue();
+        pump.Frames(2);
+        ui->winContinue = nullptr;
+    }
+}
+
+}  // namespace
+}  // namespace LevelRoadTest
