@@ -1,5 +1,7 @@
 #include "ui/screens/avatar/AvatarImageView.h"
 
+#include "platform/render/PictureDecoder.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
 namespace View::Components {
@@ -13,18 +15,30 @@ std::string AvatarImageView::SpriteOf(const std::string& resourcePath) {
 
 void AvatarImageView::ShowResource(const std::string& path) {
     if (auto* shown = image.Get()) {
+        shown->SetOwnSprite(nullptr);
         shown->sprite = SpriteOf(path);
     }
 }
 
-void AvatarImageView::ShowBytes(const std::vector<uint8_t>&) {
-    if (auto* shown = image.Get()) {
+void AvatarImageView::ShowBytes(const std::vector<uint8_t>& bytes) {
+    auto* shown = image.Get();
+    if (!shown) return;
+    auto made = Platform::PictureDecoder::MakeSprite(bytes, Core::AppModule::PlayerInfos::AvatarCache::maxPictureSide,
+                                                     downloadedSprite);
+    if (!made) {
+        shown->SetOwnSprite(nullptr);
         shown->sprite = fallbackSprite;
+        return;
     }
+    shown->sprite.clear();
+    shown->SetOwnSprite(std::move(made));
 }
 
 void AvatarImageView::Clear() {
-    if (auto* shown = image.Get()) shown->sprite.clear();
+    if (auto* shown = image.Get()) {
+        shown->SetOwnSprite(nullptr);
+        shown->sprite.clear();
+    }
 }
 
 void AvatarImageView::SetLoading(bool) {}

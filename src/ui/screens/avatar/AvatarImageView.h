@@ -1,8 +1,9 @@
 #pragma once
 // Shows avatar pictures in an interface image: a built-in picture by its sprite
-// ("Players/Avatars/avatar_05" is the sprite "avatars/avatar_05"). Downloaded bytes
-// cannot be decoded by the interface, so they show the first built-in portrait in
-// place of an empty frame.
+// ("Players/Avatars/avatar_05" is the sprite "avatars/avatar_05"), downloaded bytes as
+// a sprite of their own made by the platform's picture decoder, which the image holds
+// until it shows something else. Bytes the decoder refuses show the first built-in
+// portrait in place of an empty frame.
 
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ namespace View::Components {
 class AvatarImageView final : public Core::AppModule::PlayerInfos::AvatarView {
 public:
     static constexpr const char* fallbackSprite = "avatars/avatar_01";
+    // The name of the sprites made from downloads.
+    static constexpr const char* downloadedSprite = "avatars/downloaded";
 
     explicit AvatarImageView(Platform::Image* image);
 
