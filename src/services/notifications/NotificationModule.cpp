@@ -140,6 +140,8 @@ void NotificationModule::OnApplicationFocus(bool focused) {
         notifications->CancelAllNotifications();
         return;
     }
+    // Told twice of the same loss (two sources of the focus): the reminders are queued once.
+    if (!notifications->inForeground()) return;
     Core::App* app = appProxy ? appProxy->app() : nullptr;
     Model::Players::Player* player = app ? app->player() : nullptr;
     if (player && !player->settings.notificationsMuted) {

@@ -137,6 +137,7 @@ TEST_F(NotificationsTest, TheGameFocusEventSchedulesTheFourRemindersAndCancelsTh
     Upgrades()[0].second->deliveryTime = Seconds(now + 5 * minute);
 
     focus(false);
+    focus(false);
     std::vector<std::pair<std::string, int64_t>> scheduled;
     for (const auto& n : Scheduled()) scheduled.emplace_back(n.Group, *n.DeliveryTime - now);
     EXPECT_THAT(scheduled, ElementsAre(std::pair<std::string, int64_t>{"upgrade_channel", 5 * minute},
