@@ -58,8 +58,14 @@ class ShopOpener final : public Core::AppModule::PopupOpener {
 public:
     ShopOpener(Core::App& app, InspectMain& main) : app(app), main(main) {}
     Task OpenUpgradePopup() override {
+        View::Popups::UpgradePopupHooks hooks;
+        hooks.activateDelivered = [] {};
+        hooks.skipAutoReadyPopup = [](UpgradeId) {};
+        hooks.createBankPopup = [](const std::string&) { return Core::UI::UITaskPtr{}; };
+        hooks.hideAfterDelivery = [] { return false; };
+        hooks.disableRecommendation = [] { return false; };
         UpgradePopup& popup = UpgradePopup::Create();
-        popup.Init(app, {1, UpgradeId::esCleaner, UpgradeId::esReception, {UpgradeId::esRoom}}, {});
+        popup.Init(app, {1, UpgradeId::esCleaner, UpgradeId::esReception, {UpgradeId::esRoom}}, std::move(hooks));
         shop = &popup;
         main.steps.push_back("upgrades");
         return main.queue.Enqueue(popup.task());
@@ -115,6 +121,7 @@ TEST_F(AchievementNavigationTest, TheRouteWaitsForTheQueueSwitchesHotelThenOpens
     const std::string cause = std::to_string(static_cast<int32_t>(View::Popups::StartLevelCause::achievements));
     const Case cases[] = {
         {AchievementId::myOwnChefEs, {"switch 1 " + inspect, "upgrades"}, UpgradeId::esSandwichMaker},
+        {AchievementId::inComfortEs, {"switch 1 " + inspect, "upgrades"}, UpgradeId::esRoom},
         {AchievementId::warmWelcome, {"switch 1 " + inspect, "start level " + cause}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -123,6 +130,7 @@ TEST_F(AchievementNavigationTest, TheRouteWaitsForTheQueueSwitchesHotelThenOpens
         // Something shows (the book closing): nothing moves until it has finished.
         Core::UI::SimpleUITask::Done finishShowing;
         main->queue.Enqueue(Core::UI::SimpleUITask::FromWork([&finishShowing](auto done) { finishShowing = done; }));
+        ASSERT_TRUE(finishShowing);
         inspector->Inspect(c.id);
         pump.Frames(3);
         EXPECT_TRUE(main->steps.empty());
@@ -135,9 +143,10 @@ TEST_F(AchievementNavigationTest, TheRouteWaitsForTheQueueSwitchesHotelThenOpens
         if (c.selected) {
             ASSERT_TRUE(opener->shop);
             EXPECT_EQ(opener->shop->activeUpgrade(), *c.selected);
-            opener->shop->CloseRaw();
-            pump.Frames(30);
+            opener->shop->HideAndClose();
+            pump.Frames(60);
         }
+        ASSERT_EQ(main->queue.GetActive(), nullptr);
     }
 }
 
