@@ -120,6 +120,9 @@ TEST_F(AvatarTest, ADownloadedPictureShowsAsASpriteOfItsOwnUntilABuiltInOneRepla
     EXPECT_EQ(image.GetOwnSprite()->rect.width, 40);
     EXPECT_EQ(image.GetOwnSprite()->rect.height, 30);
     EXPECT_TRUE(image.sprite.empty());
+    EXPECT_LT(image.color.a, 0.5f) << "a download fades in";
+    pump.Advance(0.2f);
+    EXPECT_EQ(image.color.a, 1.0f);
 
     // Bytes the decoder cannot read show the first built-in portrait.
     Platform::PictureDecoder::Install([](std::span<const std::uint8_t>) { return std::optional<Platform::Texture>(); });
@@ -138,6 +141,7 @@ TEST_F(AvatarTest, ADownloadedPictureShowsAsASpriteOfItsOwnUntilABuiltInOneRepla
     pump.Frames(2);
     EXPECT_FALSE(image.GetOwnSprite()) << "a built-in picture drops the downloaded one";
     EXPECT_EQ(image.sprite, "avatars/avatar_03");
+    EXPECT_EQ(image.color.a, 1.0f) << "shown whole, the fade cut short";
 }
 
 TEST_F(AvatarTest, TheBadgeCountsNewAvatarsAndSkinsAndWaitsForAFlyingRewardToLand) {

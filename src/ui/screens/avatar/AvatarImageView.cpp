@@ -3,6 +3,7 @@
 #include "platform/render/PictureDecoder.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "ui/framework/tweens/UiTweens.h"
 
 namespace View::Components {
 
@@ -13,7 +14,12 @@ std::string AvatarImageView::SpriteOf(const std::string& resourcePath) {
     return "avatars/" + (slash == std::string::npos ? resourcePath : resourcePath.substr(slash + 1));
 }
 
+void AvatarImageView::StopFade() {
+    if (fade.IsActive()) fade.Kill(true);
+}
+
 void AvatarImageView::ShowResource(const std::string& path) {
+    StopFade();
     if (auto* shown = image.Get()) {
         shown->SetOwnSprite(nullptr);
         shown->sprite = SpriteOf(path);
@@ -21,6 +27,7 @@ void AvatarImageView::ShowResource(const std::string& path) {
 }
 
 void AvatarImageView::ShowBytes(const std::vector<uint8_t>& bytes) {
+    StopFade();
     auto* shown = image.Get();
     if (!shown) return;
     auto made = Platform::PictureDecoder::MakeSprite(bytes, Core::AppModule::PlayerInfos::AvatarCache::maxPictureSide,
@@ -32,9 +39,13 @@ void AvatarImageView::ShowBytes(const std::vector<uint8_t>& bytes) {
     }
     shown->sprite.clear();
     shown->SetOwnSprite(std::move(made));
+    const Platform::Color whole = shown->color;
+    shown->color.a = 0;
+    fade = Core::UI::Tweens::Tint(*shown, whole, fadeSeconds);
 }
 
 void AvatarImageView::Clear() {
+    StopFade();
     if (auto* shown = image.Get()) {
         shown->SetOwnSprite(nullptr);
         shown->sprite.clear();

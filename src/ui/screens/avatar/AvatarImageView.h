@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Ref.h"
+#include "platform/tween/Tween.h"
 #include "services/playerinfo/AvatarCache.h"
 
 namespace Platform {
@@ -22,6 +23,7 @@ public:
     static constexpr const char* fallbackSprite = "avatars/avatar_01";
     // The name of the sprites made from downloads.
     static constexpr const char* downloadedSprite = "avatars/downloaded";
+    static constexpr float fadeSeconds = 0.15f;
 
     explicit AvatarImageView(Platform::Image* image);
 
@@ -35,7 +37,11 @@ public:
     bool Exists() const override;
 
 private:
+    // Ends a download's fade at once: what is shown next is shown whole.
+    void StopFade();
+
     Platform::Ref<Platform::Image> image;
+    Platform::Tween fade;
 };
 
 }  // namespace View::Components
