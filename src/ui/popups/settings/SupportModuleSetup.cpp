@@ -8,6 +8,7 @@
 #include "common/Main.h"
 #include "foundation/engine/Interacts.h"
 #include "progress/sync/AuthDtos.h"
+#include "progress/sync/SyncProgressManager.h"
 #include "progress/sync/SyncService.h"
 #include "services/support/HelpshiftModule.h"
 #include "services/support/SupportDeskStandIn.h"
@@ -26,10 +27,13 @@ Core::Main* MainOf(const std::shared_ptr<Core::AppLifetime::AppProxy>& appProxy)
 }
 
 std::shared_ptr<Core::AppModule::Helpshift::SupportLibrary> InstallStandIn() {
-    const std::string server = Core::Constants::gameServerBaseUrl();
+    // The game server the player was loaded from, and the authentication it issued.
+    const auto manager = Core::Managers::SyncProgressManager::instance();
+    std::shared_ptr<Core::Managers::Network::SyncService> sync = manager ? manager->service() : nullptr;
+    const std::string server = sync && !sync->BaseUrl().empty() ? sync->BaseUrl() : Core::Constants::gameServerBaseUrl();
     return std::make_shared<Core::AppModule::Helpshift::SupportDeskStandIn>(
-        server + "/api/v1/support/unread", server + "/api/v1/support/read", [] {
-            const auto& auth = Core::Managers::Network::SyncService::instance()->Auth();
+        server + "/api/v1/support/unread", server + "/api/v1/support/read", [sync] {
+            const auto* auth = sync && sync->Auth() ? &*sync->Auth() : nullptr;
             return auth ? nlohmann::json(*auth) : nlohmann::json();
         });
 }

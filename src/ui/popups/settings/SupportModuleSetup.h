@@ -1,8 +1,8 @@
 #pragma once
 // The game's customer support: the support module over the support desk's stand-in
-// (the game server's unread count, asked with the player's authentication of the
-// sync), installed at the first hotel ready; its info popup queued on the main
-// controller's UI task queue while the hotel view is shown.
+// (the unread count of the game server the player was loaded from, asked with the
+// authentication it issued), installed at the first hotel ready; its info popup
+// queued on the main controller's UI task queue while the hotel view is shown.
 
 #include <memory>
 
