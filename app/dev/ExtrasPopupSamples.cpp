@@ -15,6 +15,7 @@
 #include "ui/popups/ads/AdsServiceSetup.h"
 #include "ui/popups/daily/DailyBonusPopup.h"
 #include "ui/popups/settings/GameSettingsPopup.h"
+#include "ui/popups/settings/HelpshiftInfoPopup.h"
 #include "ui/popups/settings/LanguagePopup.h"
 #include "ui/popups/settings/SettingsPopup.h"
 #include "ui/screens/IdleMain.h"
@@ -82,6 +83,10 @@ const std::map<std::string, LevelPopupSample>& ExtrasPopupSamples() {
         {"LanguagePopup",
          {{}, [](Core::UI::Pref::WrappedPopup& p, const std::string&) {
               static_cast<View::Popups::Settings::LanguagePopup&>(p).Init(SampleApp());
+          }}},
+        {"HelpshiftInfoPopup",
+         {{}, [](Core::UI::Pref::WrappedPopup& p, const std::string&) {
+              static_cast<View::Popups::Settings::HelpshiftInfoPopup&>(p).Init(SampleApp());
           }}},
         // exit: the level may be left; stay: it may not (the level's lesson).
         {"GameSettingsPopup",

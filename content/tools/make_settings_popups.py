@@ -13,6 +13,8 @@ round close cross):
   marked;
 - Popups/GameSettingsPopup: the pause popup of a level (music and sounds, continue,
   exit);
+- Popups/HelpshiftInfoPopup: the note of a new support reply (title, the invitation
+  to write, continue, the close cross);
 - their pictures (content/art/sprites/popups/settings/) and their sprite list
   (content/art/sheets/settings-popups.json).
 
@@ -287,9 +289,21 @@ def game_settings_popup():
     ], (600, 390))
 
 
+def helpshift_info_popup():
+    name = "HelpshiftInfoPopup"
+    p = name + "/Panel/"
+    return popup(name, {"titleText": ref(p + "TitleRibbon/Title"), "descriptionText": ref(p + "Description"),
+                        "continueBtn": ref(p + "Continue"), "closeBtn": ref(p + "Close")}, [
+        ribbon(p + "TitleRibbon/Title", None),
+        obj("Description", at((0.5, 0.5), (500, 130), (0, 20)), [text(None, 30, wrap=True)]),
+        button(p + "Continue", None, "ui_button_primary", 280, (0, 30)),
+        close_button(),
+    ], (600, 340))
+
+
 def templates():
     return {"Popups/Settings/SettingsPopup": settings_popup(), "Popups/LanguagePopup": language_popup(),
-            "Popups/GameSettingsPopup": game_settings_popup()}
+            "Popups/GameSettingsPopup": game_settings_popup(), "Popups/HelpshiftInfoPopup": helpshift_info_popup()}
 
 
 def main():

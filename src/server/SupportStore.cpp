@@ -36,7 +36,15 @@ Reply HandleSupportUnread(SupportStore& store, const std::string& playerId) {
     return Reply{200, nlohmann::json{{"count", store.Unread(playerId)}}.dump()};
 }
 
+Reply HandleSupportRead(SupportStore& store, const std::string& playerId) {
+    store.SetUnread(playerId, 0);
+    return Reply{200, nlohmann::json{{"count", 0}}.dump()};
+}
+
 void AddSupportRoutes(GameServer& game, SupportStore& store) {
+    game.AddPlayerRoute(SupportPaths::read, [&store](const std::string& playerId, const std::string&) {
+        return HandleSupportRead(store, playerId);
+    });
     game.AddPlayerRoute(SupportPaths::unread, [&store](const std::string& playerId, const std::string&) {
         return HandleSupportUnread(store, playerId);
     });

@@ -3,7 +3,8 @@
 // support replies of each player, kept in the same SQLite file (a table of its own,
 // its own connection). "hotel-server support" sets it; the game asks for it at
 // "/api/v1/support/unread" with the player's {"auth"}, as every call of the game
-// server carries it, and gets {"count"} of that player.
+// server carries it, and gets {"count"} of that player; "/api/v1/support/read" (the
+// player opened the conversation) sets that count to 0.
 
 #include <cstdint>
 #include <mutex>
@@ -17,6 +18,7 @@ namespace Server {
 
 namespace SupportPaths {
 inline constexpr const char* unread = "/api/v1/support/unread";
+inline constexpr const char* read = "/api/v1/support/read";
 }
 
 class SupportStore {
@@ -36,6 +38,8 @@ private:
 
 // The unread count of an authenticated player.
 Reply HandleSupportUnread(SupportStore& store, const std::string& playerId);
+// The player's replies are read: the count is 0 from now on.
+Reply HandleSupportRead(SupportStore& store, const std::string& playerId);
 
 // Serves the support paths from the store, for authenticated players only.
 void AddSupportRoutes(GameServer& game, SupportStore& store);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <thread>
 #include <tuple>
+#include <vector>
+
+#include <unistd.h>
 
 #include "RuntimeFixture.h"
 #include "platform/camera/Camera.h"
@@ -19,6 +23,7 @@
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/PointerHandlers.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
@@ -442,6 +447,54 @@ TEST_F(AcceleratedWindowTest, FramesDrawnThroughOpenGlDoNotPileUpInMemory) {
     if (before == 0) GTEST_SKIP() << "no count of resident memory here";
     window->Run(300);
     EXPECT_LT(ResidentMegabytes() - before, 15) << "MB more after 300 frames on " << window->graphicsDevice();
+}
+
+// A picture 6 wide and 4 high, red above and blue below, written by SDL_image.
+std::vector<std::uint8_t> TwoColourPicture(bool jpeg) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    const SDL_Rect lower{0, 2, 6, 2};
+    SDL_FillRect(surface, &lower, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("hotel-picture-" + std::to_string(::getpid()) + (jpeg ? ".jpg" : ".png"));
+    if (jpeg) IMG_SaveJPG(surface, file.string().c_str(), 95);
+    else IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+    std::FILE* in = std::fopen(file.string().c_str(), "rb");
+    std::vector<std::uint8_t> bytes;
+    if (in) {
+        for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) bytes.push_back(std::uint8_t(c));
+        std::fclose(in);
+    }
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+TEST_F(WindowTest, DownloadedPngAndJpegPicturesShowTheirPixelsWhileTheWindowIsOpen) {
+    ASSERT_TRUE(PictureDecoder::HasDecoder());
+    for (const bool jpeg : {false, true}) {
+        SCOPED_TRACE(jpeg ? "jpeg" : "png");
+        const auto bytes = TwoColourPicture(jpeg);
+        ASSERT_FALSE(bytes.empty());
+        auto sprite = PictureDecoder::MakeSprite(bytes, 1024, "avatars/downloaded");
+        ASSERT_TRUE(sprite);
+        ASSERT_TRUE(sprite->texture->HasPixels());
+        EXPECT_EQ(sprite->texture->width(), 6);
+        EXPECT_EQ(sprite->texture->height(), 4);
+        // The texture's rows go from the bottom: blue first, red on top.
+        const Color32 bottom = sprite->texture->GetPixel(3, 0), top = sprite->texture->GetPixel(3, 3);
+        EXPECT_GT(bottom.b, 200);
+        EXPECT_LT(bottom.r, 60);
+        EXPECT_GT(top.r, 200);
+        EXPECT_LT(top.b, 60);
+    }
+    std::vector<std::uint8_t> damaged = TwoColourPicture(false);
+    damaged.resize(40);  // the header is whole, the pixels are gone
+    EXPECT_FALSE(PictureDecoder::MakeSprite(damaged, 1024, "x"));
+
+    RenderPhase::SetBackend(nullptr);
+    window.reset();
+    EXPECT_FALSE(PictureDecoder::HasDecoder()) << "without the window, pictures keep their size only";
 }
 
 }  // namespace

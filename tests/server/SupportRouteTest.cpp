@@ -1,5 +1,6 @@
 // The support count is a call of one player like the others: it answers only the
-// player the request authenticates, and refuses the rest as the others do.
+// player the request authenticates, and refuses the rest as the others do; reading
+// the conversation clears that player's count only.
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,14 @@ TEST_F(SupportRouteTest, TheAuthenticatedPlayerGetsItsOwnCount) {
     reply = Ask(body.dump());
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(nlohmann::json::parse(reply.body)["count"], 4);
+}
+
+TEST_F(SupportRouteTest, ReadingClearsOnlyTheAuthenticatedPlayersCount) {
+    EXPECT_EQ(game->Handle(Server::SupportPaths::read, CountBody(Auth("p2", secret))).status, 403);
+    const Server::Reply read = game->Handle(Server::SupportPaths::read, CountBody(Auth("p1", secret)));
+    ASSERT_EQ(read.status, 200) << read.body;
+    EXPECT_EQ(nlohmann::json::parse(Ask(CountBody(Auth("p1", secret))).body)["count"], 0);
+    EXPECT_EQ(support->Unread("p2"), 7);
 }
 
 TEST_F(SupportRouteTest, AnUnprovenRequestIsRefusedWithoutTheBodyInTheLog) {

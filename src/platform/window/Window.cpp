@@ -15,8 +15,10 @@
 #include "platform/camera/Screen.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/UIEventSystem.h"
+#include "platform/window/SdlPictureDecode.h"
 #include "platform/window/SdlRenderBackend.h"
 #include "platform/window/WindowGui.h"
 
@@ -78,6 +80,7 @@ struct Window::State {
     ~State() {
         if (gui && Gui::backend() == gui.get()) Gui::SetBackend(nullptr);
         gui.reset();
+        PictureDecoder::Reset();
         backend.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -92,7 +95,7 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     // show that memory through an emulated graphics device, which costs more than the drawing.
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot start video: ") + SDL_GetError());
-    IMG_Init(IMG_INIT_PNG);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) throw WindowError(std::string("cannot open the window: ") + SDL_GetError());
@@ -129,6 +132,8 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     state->gui = std::make_unique<WindowGui>(state->renderer);
     state->backend->overlay = [gui = state->gui.get()] { gui->Draw(); };
     Gui::SetBackend(state->gui.get());
+    // Downloaded pictures (other players' portraits) show their pixels in the window.
+    PictureDecoder::Install(DecodeWithSdlImage);
     // Taps land in the world the main camera shows.
     PointerInput::SetScreenToWorld([](Vector2 screen) {
         Camera* camera = Camera::main();

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "common/AppProxy.h"
+#include "common/AppSignals.h"
+#include "common/Main.h"
 #include "data/player/Player.h"
+#include "foundation/events/EventsShell.h"
+#include "foundation/events/GameEventHandler.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/texts/TextId.h"
@@ -85,14 +90,18 @@ std::vector<NotificationModule::Reminder> NotificationModule::RemindersFor(Model
     return reminders;
 }
 
-NotificationModule::NotificationModule(std::shared_ptr<Core::App> app, std::function<bool()> hasGoldenTicket,
+NotificationModule::NotificationModule(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy,
+                                       std::function<bool()> hasGoldenTicket,
                                        std::shared_ptr<NotificationPlatform> platform, std::string filePath)
-    : app(std::move(app)), hasGoldenTicket(std::move(hasGoldenTicket)) {
+    : appProxy(std::move(appProxy)), hasGoldenTicket(std::move(hasGoldenTicket)) {
     if (!platform) platform = std::make_shared<DesktopNotifications>();
     notifications = std::make_unique<GameNotificationsManager>(std::move(platform), std::move(filePath));
 }
 
-NotificationModule::~NotificationModule() { Dispose(); }
+NotificationModule::~NotificationModule() {
+    *alive = false;
+    Dispose();
+}
 
 void NotificationModule::Dispose() { notifications.reset(); }
 
@@ -107,6 +116,21 @@ void NotificationModule::Initialize() {
     };
 }
 
+void NotificationModule::Connect(AppSignals& signals) {
+    signalSubscriptions += signals.onAppMainReady.Subscribe([this](Core::Main* main) {
+        if (main) ListenForFocus(main->appModuleListenersHolder());
+    });
+}
+
+void NotificationModule::ListenForFocus(::Platform::GameObject& holder) {
+    using Model::GameEvents::Events::ApplicationFocusEvent;
+    Model::GameEvents::GameEventHandler::AddTo<ApplicationFocusEvent>(
+        holder,
+        [this, living = std::weak_ptr<bool>(alive)](const ApplicationFocusEvent& event) {
+            if (const auto held = living.lock(); held && *held) OnApplicationFocus(event.isFocused);
+        });
+}
+
 ::Platform::Task<void> NotificationModule::RequestAuthorization() { co_return; }
 
 void NotificationModule::OnApplicationFocus(bool focused) {
@@ -116,6 +140,9 @@ void NotificationModule::OnApplicationFocus(bool focused) {
         notifications->CancelAllNotifications();
         return;
     }
+    // Told twice of the same loss (two sources of the focus): the reminders are queued once.
+    if (!notifications->inForeground()) return;
+    Core::App* app = appProxy ? appProxy->app() : nullptr;
     Model::Players::Player* player = app ? app->player() : nullptr;
     if (player && !player->settings.notificationsMuted) {
         for (const Reminder& r : RemindersFor(*player, hasGoldenTicket && hasGoldenTicket()))

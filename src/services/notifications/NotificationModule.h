@@ -3,7 +3,8 @@
 // (cinema adverts refilled, lives full, hotel income ready, upgrades delivered)
 // from the player record of that moment, before the manager hands its queue to
 // the system; when the focus returns every reminder is cancelled. A player who
-// muted notifications gets none.
+// muted notifications gets none. The focus changes come as the game's focus event,
+// heard from the main controller's ready on, for as long as its listeners' object lives.
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,18 @@
 
 #include "common/App.h"
 #include "platform/async/Task.h"
+#include "platform/reactive/Subscription.h"
 #include "services/notifications/GameNotificationsManager.h"
+
+namespace Platform {
+class GameObject;
+}
+namespace Core::AppLifetime {
+class AppProxy;
+}
+namespace Core::AppModule {
+class AppSignals;
+}
 
 namespace Core::AppModule::Notifications {
 
@@ -42,11 +54,16 @@ public:
     static std::vector<Reminder> RemindersFor(Model::Players::Player& player, bool hasGoldenTicket);
 
     // Without a platform, the desktop stand-in.
-    NotificationModule(std::shared_ptr<Core::App> app, std::function<bool()> hasGoldenTicket,
+    NotificationModule(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy, std::function<bool()> hasGoldenTicket,
                        std::shared_ptr<NotificationPlatform> platform = nullptr, std::string filePath = {});
     ~NotificationModule();
 
     void Initialize();
+    // From the main controller's ready on, the game's focus changes reach OnApplicationFocus.
+    void Connect(AppSignals& signals);
+    // The focus events reach OnApplicationFocus while the holder lives (the main
+    // controller's listeners' object).
+    void ListenForFocus(::Platform::GameObject& holder);
     // The application focus changed.
     void OnApplicationFocus(bool focused);
     void ScheduleNotification(const std::string& title, const std::string& body, int64_t deliveryTime,
@@ -60,9 +77,12 @@ public:
     void Dispose();
 
 private:
-    std::shared_ptr<Core::App> app;
+    std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;
     std::function<bool()> hasGoldenTicket;
     std::unique_ptr<GameNotificationsManager> notifications;
+    ::Platform::SubscriptionBag signalSubscriptions;
+    // The focus handler lives on the main controller's object; it acts only while this lives.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Core::AppModule::Notifications

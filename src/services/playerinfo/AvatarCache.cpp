@@ -4,6 +4,7 @@
 
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/log/Log.h"
+#include "platform/render/PictureDecoder.h"
 
 namespace Core::AppModule::PlayerInfos {
 namespace {
@@ -26,12 +27,6 @@ struct RefusedPicture : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-uint32_t Big(const std::vector<uint8_t>& b, size_t at, int size) {
-    uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value = (value << 8) | b[at + size_t(i)];
-    return value;
-}
-
 void CheckPicture(const std::vector<uint8_t>& bytes) {
     if (bytes.size() > AvatarCache::maxDownloadBytes) throw RefusedPicture("the picture is too large a download");
     const auto size = AvatarCache::PictureSize(bytes);
@@ -48,33 +43,8 @@ AvatarCache::AvatarCache(size_t downloadCacheSize, Fetch fetch)
     if (!this->fetch) this->fetch = [](::Platform::WebRequestData r) { return ::Platform::WebRequest::Send(std::move(r)); };
 }
 
-std::optional<std::pair<int32_t, int32_t>> AvatarCache::PictureSize(const std::vector<uint8_t>& b) {
-    static constexpr uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (b.size() >= 24 && std::equal(png, png + 8, b.begin()) && Big(b, 12, 4) == 0x49484452)  // "IHDR"
-        return std::make_pair(int32_t(Big(b, 16, 4)), int32_t(Big(b, 20, 4)));
-    if (b.size() < 4 || b[0] != 0xff || b[1] != 0xd8) return std::nullopt;
-    size_t at = 2;
-    while (at + 4 <= b.size()) {
-        if (b[at] != 0xff) return std::nullopt;
-        const uint8_t marker = b[at + 1];
-        if (marker == 0xff) {
-            ++at;
-            continue;
-        }
-        if (marker == 0xd8 || (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) {
-            at += 2;
-            continue;
-        }
-        const size_t length = Big(b, at + 2, 2);
-        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (frame) {
-            if (at + 9 > b.size()) return std::nullopt;
-            return std::make_pair(int32_t(Big(b, at + 7, 2)), int32_t(Big(b, at + 5, 2)));
-        }
-        if (marker == 0xd9 || marker == 0xda || length < 2) return std::nullopt;
-        at += 2 + length;
-    }
-    return std::nullopt;
+std::optional<std::pair<int32_t, int32_t>> AvatarCache::PictureSize(const std::vector<uint8_t>& bytes) {
+    return ::Platform::PictureDecoder::SizeOf(bytes);
 }
 
 std::optional<std::vector<uint8_t>> AvatarCache::GetFromCache(const std::string& key) const {

@@ -1,8 +1,12 @@
 #include "services/support/HelpshiftModule.h"
 
+#include "common/AppProxy.h"
+#include "common/AppSignals.h"
 #include "data/player/Player.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
+#include "foundation/texts/NLS.h"
+#include "platform/camera/Screen.h"
 #include "platform/device/Device.h"
 
 namespace Core::AppModule::Helpshift {
@@ -15,16 +19,43 @@ const Core::Utils::Log& log() {
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
+// As the decimal text of the screen's dots per inch: no trailing zeros.
+std::string DpiText(float dpi) {
+    std::string text = std::to_string(dpi);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 }  // namespace
 
-HelpshiftModule::HelpshiftModule(std::shared_ptr<Core::App> app, Screens screens)
-    : app(std::move(app)), screens(std::move(screens)) {}
+HelpshiftModule::HelpshiftModule(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy, Screens screens)
+    : appProxy(std::move(appProxy)), screens(std::move(screens)) {}
+
+Core::App* HelpshiftModule::app() const { return appProxy ? appProxy->app() : nullptr; }
+
+void HelpshiftModule::Connect(AppSignals& signals, Install install) {
+    signalSubscriptions += signals.onHotelReady.Subscribe([this, install = std::move(install)] {
+        OnFirstHotelReady(install);
+    });
+}
+
+void HelpshiftModule::OnFirstHotelReady(const Install& install) {
+    if (hotelReadyHeard) return;
+    hotelReadyHeard = true;
+    if (!Core::Managers::Platform::hasHelpshift || !install) {
+        log().info(std::string("Helpshift doesnt support platform: ") + Core::Managers::Platform::platform);
+        return;
+    }
+    OnHotelReady(install());
+    UpdateLanguage(Core::Nls::NLS::currentLang());
+}
 
 void HelpshiftModule::OnHotelReady(std::shared_ptr<SupportLibrary> installed) {
     if (library || !installed) return;
     library = std::move(installed);
     library->onEvent = [this](const std::string& name, const nlohmann::json& data) { HandleHelpshiftEvent(name, data); };
-    const Model::Players::Player* player = app ? app->player() : nullptr;
+    const Model::Players::Player* player = app() ? app()->player() : nullptr;
     std::optional<std::string> userName;
     if (player && !player->facebook.user.IsEmpty()) userName = player->facebook.user.firstName;
     library->Login(player && player->userId ? *player->userId : std::string(), userName);
@@ -50,11 +81,13 @@ void HelpshiftModule::UpdateLanguage(Core::Nls::Lang lang) {
 
 nlohmann::json HelpshiftModule::ConversationConfig() const {
     const auto& device = ::Platform::Device::Facts();
-    const Model::Players::Player* player = app ? app->player() : nullptr;
+    const Model::Players::Player* player = app() ? app()->player() : nullptr;
     nlohmann::json metadata;
     metadata["device_id"] = device.uniqueIdentifier == "n/a" ? nlohmann::json() : nlohmann::json(device.uniqueIdentifier);
     metadata["app_platform"] = Core::Managers::Platform::platform;
-    metadata["system_info"] = device.model + "\n" + device.operatingSystem + "; " + device.processorType;
+    metadata["system_info"] = device.model + "\n" + device.operatingSystem + "; " + device.processorType + "\n" +
+                              std::to_string(::Platform::Screen::width()) + "x" +
+                              std::to_string(::Platform::Screen::height()) + "@" + DpiText(::Platform::Screen::dpi());
     metadata["is_payer"] = TrueFalse(player && player->tracking.isPayer);
     return {{"enableContactUs", "ALWAYS"}, {"customMetadata", metadata}};
 }

@@ -12,8 +12,8 @@ const Core::Utils::Log& log() {
 
 }  // namespace
 
-SupportDeskStandIn::SupportDeskStandIn(std::string countUrl, AuthRecord authRecord)
-    : countUrl(std::move(countUrl)), authRecord(std::move(authRecord)) {}
+SupportDeskStandIn::SupportDeskStandIn(std::string countUrl, std::string readUrl, AuthRecord authRecord)
+    : countUrl(std::move(countUrl)), readUrl(std::move(readUrl)), authRecord(std::move(authRecord)) {}
 
 void SupportDeskStandIn::Login(const std::string& id, const std::optional<std::string>& userName) {
     userId = id;
@@ -22,36 +22,62 @@ void SupportDeskStandIn::Login(const std::string& id, const std::optional<std::s
 
 void SupportDeskStandIn::SetLanguage(const std::string& language) { log().info("language " + language); }
 
-void SupportDeskStandIn::ShowConversation(const nlohmann::json&) {
-    log().info("would open the conversation");
+void SupportDeskStandIn::OpenScreen(const char* what) {
+    log().info(std::string("would open the ") + what);
     if (onEvent) onEvent("helpshiftSessionStarted", nlohmann::json::object());
+    if (onEvent) onEvent("helpshiftSessionEnded", nlohmann::json::object());
 }
 
-void SupportDeskStandIn::ShowFAQs(const nlohmann::json&) {
-    log().info("would open the questions");
-    if (onEvent) onEvent("helpshiftSessionStarted", nlohmann::json::object());
+void SupportDeskStandIn::ShowConversation(const nlohmann::json&) {
+    ++reads;
+    if (auto request = Request(readUrl)) {
+        reading = true;
+        ReportRead(weak_from_this(), std::move(*request)).Forget(::Platform::CancelReport::ignore);
+    }
+    OpenScreen("conversation");
+}
+
+void SupportDeskStandIn::ShowFAQs(const nlohmann::json&) { OpenScreen("questions"); }
+
+std::optional<::Platform::WebRequestData> SupportDeskStandIn::Request(const std::string& url) const {
+    if (userId.empty() || url.empty() || !authRecord) return std::nullopt;
+    nlohmann::json auth = authRecord();
+    if (auth.is_null()) return std::nullopt;
+    ::Platform::WebRequestData request;
+    request.method = "POST";
+    request.url = url;
+    request.body = nlohmann::json{{"auth", std::move(auth)}}.dump();
+    request.headers = {{"Content-Type", "application/json"}};
+    return request;
 }
 
 void SupportDeskStandIn::RequestUnreadMessageCount() {
-    if (userId.empty() || countUrl.empty() || !authRecord) return;
-    nlohmann::json auth = authRecord();
-    if (auth.is_null()) {
-        log().info("unread count not asked: no authentication yet");
+    if (reading) return;
+    auto request = Request(countUrl);
+    if (!request) {
+        if (!userId.empty() && !countUrl.empty()) log().info("unread count not asked: no authentication yet");
         return;
     }
-    ::Platform::WebRequestData request;
-    request.method = "POST";
-    request.url = countUrl;
-    request.body = nlohmann::json{{"auth", std::move(auth)}}.dump();
-    request.headers = {{"Content-Type", "application/json"}};
-    AskCount(weak_from_this(), std::move(request)).Forget(::Platform::CancelReport::ignore);
+    AskCount(weak_from_this(), std::move(*request), reads).Forget(::Platform::CancelReport::ignore);
+}
+
+::Platform::Task<void> SupportDeskStandIn::ReportRead(std::weak_ptr<SupportDeskStandIn> self,
+                                                     ::Platform::WebRequestData request) {
+    const ::Platform::WebResponse response = co_await ::Platform::WebRequest::Send(std::move(request));
+    const auto desk = self.lock();
+    if (!desk) co_return;
+    desk->reading = false;
+    if (response.outcome != ::Platform::WebOutcome::success)
+        log().info("read replies not reported: " + std::to_string(response.status));
 }
 
 ::Platform::Task<void> SupportDeskStandIn::AskCount(std::weak_ptr<SupportDeskStandIn> self,
-                                                   ::Platform::WebRequestData request) {
+                                                   ::Platform::WebRequestData request, uint64_t askedInRead) {
     const ::Platform::WebResponse response = co_await ::Platform::WebRequest::Send(std::move(request));
     const auto desk = self.lock();
     if (!desk || !desk->onEvent) co_return;
+    // Asked before the conversation was read: the count may still hold what was read.
+    if (desk->reads != askedInRead) co_return;
     if (response.outcome != ::Platform::WebOutcome::success) {
         log().info("unread count not available: " + std::to_string(response.status));
         co_return;

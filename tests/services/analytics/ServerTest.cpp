@@ -88,10 +88,13 @@ TEST_F(ServerTest, TheSupportCountIsRaisedFromTheServer) {
         auth->secret = secret;
     };
     auto desk = std::make_shared<Core::AppModule::Helpshift::SupportDeskStandIn>(
-        server.url() + "/api/v1/support/unread", [&] { return auth ? nlohmann::json(*auth) : nlohmann::json(); });
+        server.url() + "/api/v1/support/unread", server.url() + "/api/v1/support/read",
+        [&] { return auth ? nlohmann::json(*auth) : nlohmann::json(); });
     std::vector<nlohmann::json> counts;
+    std::vector<std::string> sessions;
     desk->onEvent = [&](const std::string& name, const nlohmann::json& data) {
         if (name == "receivedUnreadMessageCount") counts.push_back(data["count"]);
+        else sessions.push_back(name);
     };
     ::Platform::LogCapture log;
     desk->Login("player-3", std::nullopt);
@@ -103,17 +106,30 @@ TEST_F(ServerTest, TheSupportCountIsRaisedFromTheServer) {
     ASSERT_TRUE(Pump([&] { return !counts.empty(); }));
     EXPECT_EQ(counts[0], 4);
 
-    signIn("player-9", "secret-of-9");
-    desk->Login("player-9", std::nullopt);
+    // The conversation opens and closes; its replies are read, and no count is
+    // asked until the server knows it.
+    desk->ShowConversation({});
+    EXPECT_EQ(sessions, (std::vector<std::string>{"helpshiftSessionStarted", "helpshiftSessionEnded"}));
+    EXPECT_TRUE(desk->reportingRead());
+    desk->RequestUnreadMessageCount();
+    ASSERT_TRUE(Pump([&] { return !desk->reportingRead(); }));
+    EXPECT_EQ(counts.size(), 1u);
     desk->RequestUnreadMessageCount();
     ASSERT_TRUE(Pump([&] { return counts.size() == 2; }));
     EXPECT_EQ(counts[1], 0);
+    counts.clear();
+
+    signIn("player-9", "secret-of-9");
+    desk->Login("player-9", std::nullopt);
+    desk->RequestUnreadMessageCount();
+    ASSERT_TRUE(Pump([&] { return counts.size() == 1; }));
+    EXPECT_EQ(counts[0], 0);
 
     // A wrong secret is refused: no count, and the secret is in no log line.
     signIn("player-3", "guessed");
     desk->RequestUnreadMessageCount();
     ASSERT_TRUE(Pump([&] { return log.Contains("unread count not available: 403"); }));
-    EXPECT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts.size(), 1u);
     for (const std::string& line : log.Lines()) {
         EXPECT_THAT(line, ::testing::Not(HasSubstr("secret-of"))) << line;
         EXPECT_THAT(line, ::testing::Not(HasSubstr("guessed"))) << line;

@@ -1,5 +1,6 @@
 // Local reminders: what is queued when the focus is lost, what reaches the
-// system, what the stored schedule keeps, and a damaged stored schedule.
+// system, what the stored schedule keeps, a damaged stored schedule, and the game's
+// focus event reaching the module.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,15 +9,19 @@
 #include <fstream>
 #include <random>
 
+#include "common/AppProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/files/FileUtils.h"
+#include "foundation/events/EventsShell.h"
+#include "foundation/events/GameEvents.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
 #include "services/notifications/DesktopNotifications.h"
@@ -53,7 +58,8 @@ protected:
         player = std::make_shared<Model::Players::Player>("p");
         app->playerProxy->SetPlayer(player);
         platform = std::make_shared<DesktopNotifications>();
-        module = std::make_unique<NotificationModule>(app, [] { return false; }, platform);
+        module = std::make_unique<NotificationModule>(std::make_shared<Core::AppLifetime::AppProxyImpl>(app.get()),
+                                                      [] { return false; }, platform);
     }
     void TearDown() override {
         module.reset();
@@ -114,6 +120,39 @@ TEST_F(NotificationsTest, FocusLossQueuesTheLivesAndTheDeliveriesAndTheSystemGet
     EXPECT_TRUE(platform->Scheduled().empty());
     EXPECT_TRUE(module->manager().PendingNotifications().empty());
     EXPECT_EQ(StoredCount(), 0);
+}
+
+TEST_F(NotificationsTest, TheGameFocusEventSchedulesTheFourRemindersAndCancelsThemOnReturn) {
+    using Model::GameEvents::Events::ApplicationFocusEvent;
+    const auto focus = [](bool focused) {
+        Model::GameEvents::GameEvents<ApplicationFocusEvent>::Fire(ApplicationFocusEvent(focused));
+    };
+    module->Initialize();
+    auto* holder = ::Platform::GameObject::Create("Main");
+    module->ListenForFocus(*holder);
+    player->advWatch.cinema.refillTimeEnd = now / 1000 + 15 * 60;
+    player->lives.livesRefillTimeEnd = now / 1000 + 40 * 60;
+    auto& hotel = player->progress.hotels.GetFirstHotel();
+    hotel.lastEarningsCollectTime = Seconds(now + 70 * minute) - hotel.hotelInfo().earningsPeriod;
+    Upgrades()[0].second->deliveryTime = Seconds(now + 5 * minute);
+
+    focus(false);
+    focus(false);
+    std::vector<std::pair<std::string, int64_t>> scheduled;
+    for (const auto& n : Scheduled()) scheduled.emplace_back(n.Group, *n.DeliveryTime - now);
+    EXPECT_THAT(scheduled, ElementsAre(std::pair<std::string, int64_t>{"upgrade_channel", 5 * minute},
+                                       std::pair<std::string, int64_t>{"advwatch_channel", 15 * minute},
+                                       std::pair<std::string, int64_t>{"liferegen_channel", 40 * minute},
+                                       std::pair<std::string, int64_t>{"hotelIncome_channel", 70 * minute}));
+
+    focus(true);
+    EXPECT_TRUE(platform->Scheduled().empty());
+    EXPECT_TRUE(module->manager().PendingNotifications().empty());
+
+    // Without the main controller's object nothing hears the focus any more.
+    ::Platform::GameObject::DestroyImmediate(holder);
+    focus(false);
+    EXPECT_TRUE(platform->Scheduled().empty());
 }
 
 TEST_F(NotificationsTest, OneDeliveryIsNamedAndAPastIncomeMakesNoReminder) {

@@ -1,12 +1,18 @@
-// Customer support: unread counts, the one info popup per new reply, the library
-// language, and what the conversation is opened with.
+// Customer support: the install at the first hotel ready, unread counts, the one
+// info popup per new reply, the library language, and what the conversation is
+// opened with.
 
 #include <gtest/gtest.h>
 
+#include "common/AppProxy.h"
+#include "common/AppSignals.h"
 #include "common/PlayerProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
+#include "foundation/core/platform/Platform.h"
+#include "foundation/texts/NLS.h"
+#include "platform/camera/Screen.h"
 #include "platform/Log.h"
 #include "platform/device/Device.h"
 #include "services/support/HelpshiftModule.h"
@@ -45,13 +51,14 @@ protected:
         app = std::make_shared<Core::App>();
         player = std::make_shared<Model::Players::Player>("player-5");
         app->playerProxy->SetPlayer(player);
+        proxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(app.get());
         HelpshiftModule::Screens screens;
         screens.hotelViewIdle = [this] { return hotelIdle; };
         screens.openInfoPopup = [this]() -> std::optional<::Platform::Task<void>> {
             ++popups;
             return []() -> ::Platform::Task<void> { co_return; }();
         };
-        module = std::make_unique<HelpshiftModule>(app, screens);
+        module = std::make_unique<HelpshiftModule>(proxy, screens);
         library = std::make_shared<FakeLibrary>();
         module->OnHotelReady(library);
     }
@@ -61,12 +68,41 @@ protected:
     }
 
     std::shared_ptr<Core::App> app;
+    std::shared_ptr<Core::AppLifetime::AppProxyImpl> proxy;
     std::shared_ptr<Model::Players::Player> player;
     std::unique_ptr<HelpshiftModule> module;
     std::shared_ptr<FakeLibrary> library;
     bool hotelIdle = true;
     int popups = 0;
 };
+
+TEST_F(HelpshiftModuleTest, TheFirstHotelReadyInstallsTheLibraryOnceWhereThePlatformHasIt) {
+    const bool saved = Core::Managers::Platform::hasHelpshift;
+    for (const bool supported : {true, false}) {
+        SCOPED_TRACE(supported);
+        Core::Managers::Platform::hasHelpshift = supported;
+        Core::AppModule::AppSignals signals;
+        HelpshiftModule fresh(proxy, {});
+        int installs = 0;
+        auto made = std::make_shared<FakeLibrary>();
+        fresh.Connect(signals, [&] {
+            ++installs;
+            return made;
+        });
+        Core::Nls::NLS::SetLang(Core::Nls::Lang::de);
+        EXPECT_FALSE(fresh.IsInitialized());
+        ::Platform::LogCapture log;
+        signals.onHotelReady.Invoke();
+        signals.onHotelReady.Invoke();
+        EXPECT_EQ(installs, supported ? 1 : 0);
+        EXPECT_EQ(fresh.IsInitialized(), supported);
+        EXPECT_EQ(made->userId, supported ? "player-5" : "");
+        EXPECT_EQ(made->language, supported ? "de" : "");
+        EXPECT_EQ(log.Contains("HelpshiftModule: Helpshift doesnt support platform: android"), !supported);
+    }
+    Core::Managers::Platform::hasHelpshift = saved;
+    Core::Nls::NLS::SetLang(Core::Nls::Lang::en);
+}
 
 TEST_F(HelpshiftModuleTest, ANewReplyAllowsOneInfoPopup) {
     EXPECT_EQ(library->userId, "player-5");
@@ -119,6 +155,17 @@ TEST_F(HelpshiftModuleTest, LanguagesOutsideTheListAreEnglishAndTheConfigTellsTh
     EXPECT_EQ(library->lastConfig["enableContactUs"], "ALWAYS");
     EXPECT_EQ(library->lastConfig["customMetadata"]["is_payer"], "True");
     EXPECT_TRUE(library->lastConfig["customMetadata"]["device_id"].is_null());
+
+    ::Platform::Screen::SetSize(1280, 720);
+    ::Platform::Screen::SetDpi(96.5f);
+    device.model = "Desk";
+    device.operatingSystem = "Linux 6";
+    device.processorType = "x86";
+    ::Platform::Device::SetFacts(device);
+    module->ShowConversation();
+    ::Platform::Device::ResetFacts();
+    ::Platform::Screen::Reset();
+    EXPECT_EQ(library->lastConfig["customMetadata"]["system_info"], "Desk\nLinux 6; x86\n1280x720@96.5");
 }
 
 }  // namespace

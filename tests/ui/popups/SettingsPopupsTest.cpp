@@ -23,7 +23,11 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/buttons/ToggleBtn.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "common/AppSignals.h"
+#include "common/MainProxy.h"
+#include "services/support/HelpshiftModule.h"
 #include "ui/popups/settings/GameSettingsPopup.h"
+#include "ui/popups/settings/HelpshiftInfoPopup.h"
 #include "ui/popups/settings/LanguageIcon.h"
 #include "ui/popups/settings/LanguagePopup.h"
 #include "ui/popups/settings/NickField.h"
@@ -32,6 +36,7 @@
 #include "ui/popups/settings/SettingsPopupTabs.h"
 #include "ui/popups/settings/SettingsProfileTab.h"
 #include "ui/popups/settings/SettingsRules.h"
+#include "ui/popups/settings/SupportModuleSetup.h"
 #include "ui/screens/IdleMain.h"
 
 using Core::Managers::Audio::Sounds;
@@ -284,6 +289,90 @@ TEST_F(SettingsPopupsTest, ThePauseOffersTheExitOnlyWhenTheLevelMayBeLeftAndAsks
         EXPECT_TRUE(task->state() == Core::UI::UITaskState::finished);
     }
     EXPECT_EQ(main.exitAsked, 1);
+}
+
+// The hotel view is shown; the desk counts what it was asked to open.
+class SupportMain final : public View::Screen::IdleMain {
+public:
+    explicit SupportMain(Core::App& app) : application(app) {}
+    Core::App& app() const override { return application; }
+    Core::UI::UITaskManager& taskManager() const override { return const_cast<Core::UI::UITaskManagerImpl&>(queue); }
+    bool hasHotelViewScreen() const override { return true; }
+
+    Core::App& application;
+    Core::UI::UITaskManagerImpl queue;
+};
+
+struct CountingDesk final : Core::AppModule::Helpshift::SupportLibrary {
+    void Login(const std::string&, const std::optional<std::string>&) override {}
+    void SetLanguage(const std::string&) override {}
+    void ShowConversation(const nlohmann::json&) override { ++conversations; }
+    void ShowFAQs(const nlohmann::json&) override { ++questions; }
+    void RequestUnreadMessageCount() override {}
+    void Count(int count) { onEvent("receivedUnreadMessageCount", {{"count", count}}); }
+    int conversations = 0;
+    int questions = 0;
+};
+
+TEST_F(SettingsPopupsTest, ANewSupportReplyShowsTheInfoPopupOnceAndItsButtonOpensTheConversationAfterItCloses) {
+    app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(nullptr);
+    SupportMain main(app);
+    app.mainProxy->SetMain(&main);
+    Core::AppModule::AppSignals signals;
+    app.helpshiftModule = MakeSupportModule(std::make_shared<Core::AppLifetime::AppProxyImpl>(&app), signals);
+    auto desk = std::make_shared<CountingDesk>();
+    app.helpshiftModule->OnHotelReady(desk);
+    const auto openPopups = [] {
+        std::vector<HelpshiftInfoPopup*> open;
+        for (auto* popup : Open<HelpshiftInfoPopup>())
+            if (!popup->IsFinishingOrFinished()) open.push_back(popup);
+        return open;
+    };
+
+    desk->Count(2);
+    Platform::Task<void> pass = app.helpshiftModule->RunRoutineUpdate();
+    pump.Frames(20);
+    ASSERT_EQ(openPopups().size(), 1u);
+    HelpshiftInfoPopup& popup = *openPopups().front();
+    EXPECT_EQ(popup.titleText->key, "Universal.info");
+    EXPECT_EQ(popup.descriptionText->key, "HelpshiftPopup.description");
+    EXPECT_EQ(popup.continueBtn->buttonText->key, "Universal.continue");
+    EXPECT_FALSE(popup.uiOptions()->hideUIGroup) << "the HUD stays shown";
+    EXPECT_FALSE(pass.IsCompleted()) << "the pass waits for the popup";
+    popup.continueBtn->Press();
+    EXPECT_EQ(desk->conversations, 0) << "not while the popup is still up";
+    ASSERT_TRUE(pump.RunUntil([&] { return pass.IsCompleted(); }, 300));
+    EXPECT_EQ(desk->conversations, 1);
+    EXPECT_FALSE(app.helpshiftModule->hasUpdates.Value());
+
+    Platform::Task<void> again = app.helpshiftModule->RunRoutineUpdate();
+    pump.Frames(20);
+    EXPECT_TRUE(openPopups().empty()) << "one popup per new reply";
+    EXPECT_TRUE(again.IsCompleted());
+
+    // A new reply: the veil closes the popup without opening anything.
+    desk->Count(1);
+    Platform::Task<void> third = app.helpshiftModule->RunRoutineUpdate();
+    pump.Frames(20);
+    ASSERT_EQ(openPopups().size(), 1u);
+    openPopups().front()->wrapper->blackVeil->Press();
+    ASSERT_TRUE(pump.RunUntil([&] { return third.IsCompleted(); }, 300));
+    EXPECT_EQ(desk->conversations, 1);
+    EXPECT_TRUE(app.helpshiftModule->hasUpdates.Value());
+
+    // The settings' feedback marks the unread reply and leads to the conversation.
+    SettingsPopup& settings = OpenSettings();
+    EXPECT_TRUE(General(settings).feedbackAttentionIcon->activeSelf());
+    General(settings).feedbackBtn->Press();
+    EXPECT_EQ(desk->conversations, 2);
+    EXPECT_FALSE(General(settings).feedbackAttentionIcon->activeSelf());
+    General(settings).feedbackBtn->Press();
+    EXPECT_EQ(desk->questions, 1) << "without unread replies, the questions";
+    EXPECT_TRUE(Platform::Device::OpenedUrls().empty()) << "no mail while the desk runs";
+    settings.CloseRaw();
+    pump.Frames(5);
+    app.mainProxy->SetMain(nullptr);
+    app.helpshiftModule.reset();
 }
 
 }  // namespace

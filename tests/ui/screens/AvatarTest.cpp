@@ -1,5 +1,6 @@
 // The player's avatar: the hotel view's pane (frame by the golden ticket, the badge of
-// new avatars and skins held while a reward flies in), the tiles' selected and new
+// new avatars and skins held while a reward flies in, a downloaded picture shown as
+// a sprite of its own), the tiles' selected and new
 // looks, the collection's tiles with the social tile coming and going, and the social
 // login button.
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 #include "HudFixture.h"
 #include "foundation/core/platform/Platform.h"
+#include "platform/render/PictureDecoder.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/playerinfo/AvatarCaches.h"
@@ -97,6 +100,48 @@ TEST_F(AvatarTest, TheGoldenTicketShowsTheGoldenFrameAndWithoutItThePlainFrameSh
     EXPECT_TRUE(Shown(pane.commonPane));
     EXPECT_FALSE(Shown(pane.goldenPane));
     EXPECT_EQ(pane.commonAvatarImg->sprite, "avatars/avatar_07");
+}
+
+TEST_F(AvatarTest, ADownloadedPictureShowsAsASpriteOfItsOwnUntilABuiltInOneReplacesIt) {
+    const std::string address = "http://127.0.0.1:9/api/v1/stand-in/social/picture/1234567";
+    socialPicture = std::make_shared<Model::GameData::Avatars::AvatarPicUrl>(address, false);
+    player->social.useSocialAvatar = true;
+    // A PNG's header: headless, the picture keeps its size only.
+    std::string png = std::string("\x89PNG\r\n\x1a\n") + std::string("\0\0\0\x0dIHDR", 8);
+    for (int v : {40, 30})
+        for (int shift = 24; shift >= 0; shift -= 8) png += char((v >> shift) & 0xff);
+    app->selfAvatarCache()->SaveToCache(address, {png.begin(), png.end()});
+
+    AvatarPane& pane = MakePane();
+    pump.Frames(2);
+    Platform::Image& image = *pane.commonAvatarImg;
+    ASSERT_TRUE(image.GetOwnSprite());
+    EXPECT_EQ(image.FindSprite(), image.GetOwnSprite().get());
+    EXPECT_EQ(image.GetOwnSprite()->rect.width, 40);
+    EXPECT_EQ(image.GetOwnSprite()->rect.height, 30);
+    EXPECT_TRUE(image.sprite.empty());
+    EXPECT_LT(image.color.a, 0.5f) << "a download fades in";
+    pump.Advance(0.2f);
+    EXPECT_EQ(image.color.a, 1.0f);
+
+    // Bytes the decoder cannot read show the first built-in portrait.
+    Platform::PictureDecoder::Install([](std::span<const std::uint8_t>) { return std::optional<Platform::Texture>(); });
+    pane.UpdateSocialAvatar();
+    pump.Frames(2);
+    Platform::PictureDecoder::Reset();
+    EXPECT_FALSE(image.GetOwnSprite());
+    EXPECT_EQ(image.sprite, "avatars/avatar_01");
+
+    pane.UpdateSocialAvatar();
+    pump.Frames(2);
+    ASSERT_TRUE(image.GetOwnSprite());
+    player->social.useSocialAvatar = false;
+    player->social.avatarEmbedded = 3;
+    pane.UpdateSocialAvatar();
+    pump.Frames(2);
+    EXPECT_FALSE(image.GetOwnSprite()) << "a built-in picture drops the downloaded one";
+    EXPECT_EQ(image.sprite, "avatars/avatar_03");
+    EXPECT_EQ(image.color.a, 1.0f) << "shown whole, the fade cut short";
 }
 
 TEST_F(AvatarTest, TheBadgeCountsNewAvatarsAndSkinsAndWaitsForAFlyingRewardToLand) {

@@ -20,6 +20,7 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/RoundBtn.h"
 #include "ui/framework/tabs/MoveOffScreen.h"
+#include "services/support/HelpshiftModule.h"
 #include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/fly/CoinsPane.h"
 #include "ui/screens/fly/GemsPane.h"
@@ -70,6 +71,21 @@ TEST_F(HotelViewScreenTest, TheAvatarAndTheHotelsButtonShowFromTheirLevelsOfTheF
         Platform::GameObject::Destroy(&screen.gameObject());
         pump.Frames(1);
     }
+}
+
+TEST_F(HotelViewScreenTest, TheSettingsButtonIsMarkedWhileSupportHasUnreadReplies) {
+    app->helpshiftModule = std::make_shared<Core::AppModule::Helpshift::HelpshiftModule>(
+        appProxy, Core::AppModule::Helpshift::HelpshiftModule::Screens{});
+    HotelViewScreen& screen = Open();
+    Platform::GameObject& mark = *screen.settingsBtn->attentionIcon;
+    EXPECT_FALSE(mark.activeSelf());
+    app->helpshiftModule->hasUpdates.SetValueAndForceNotify(true);
+    EXPECT_TRUE(mark.activeSelf());
+    app->helpshiftModule->ShowConversation();
+    EXPECT_FALSE(mark.activeSelf()) << "the conversation read the replies";
+    Platform::GameObject::Destroy(&screen.gameObject());
+    pump.Frames(1);
+    app->helpshiftModule.reset();
 }
 
 TEST_F(HotelViewScreenTest, ANewPlayerSeesLevelOneOnThePlayButtonWhichStartsTheLevel) {

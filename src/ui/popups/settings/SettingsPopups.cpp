@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/popups/settings/GameSettingsPopup.h"
+#include "ui/popups/settings/HelpshiftInfoPopup.h"
 #include "ui/popups/settings/LanguageIcon.h"
 #include "ui/popups/settings/LanguagePopup.h"
 #include "ui/popups/settings/NickField.h"
@@ -22,6 +23,7 @@ void RegisterSettingsPopups(Platform::ComponentRegistry& registry) {
     SettingsPopup::Register(registry);
     LanguagePopup::Register(registry);
     GameSettingsPopup::Register(registry);
+    HelpshiftInfoPopup::Register(registry);
 }
 
 void InstallPausePopup() {
