@@ -43,6 +43,7 @@ public:
     void StartLesson(LessonId lessonId, std::shared_ptr<const LessonStartContext> ctx) override;
     void StopLesson() override;
     TutorAppFlags& tutorAppFlags() const override { return *flags; }
+    bool enabled() const override { return !lessons.empty(); }
 
 private:
     struct Lesson {
@@ -50,7 +51,6 @@ private:
         LessonRun run;
     };
 
-    bool enabled() const { return !lessons.empty(); }
     bool Holds(const LessonCondition& condition, LessonStartTriggerEvent trigger) const;
     void Run(const Lesson& lesson, std::shared_ptr<const LessonStartContext> ctx);
     void ResetSwitches();

@@ -21,6 +21,8 @@ public:
 
     // A lesson runs.
     virtual bool isBusy() const = 0;
+    // The tutorial has lessons to give; without any it is off.
+    virtual bool enabled() const = 0;
     // Lessons start by themselves; a device setting.
     virtual bool autoStartEnabled() const = 0;
     virtual void setAutoStartEnabled(bool enabled) = 0;

@@ -15,14 +15,19 @@
 #include "events/HappeningModuleImpl.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/happenings/CommandsHappeningRunner.h"
+#include "progress/commands/main/CommandsAchievementChanges.h"
 #include "progress/commands/server/ServerCommands.h"
 #include "progress/purchasing/PayControllerImpl.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
+#include "services/achievements/AchievementInspector.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/ads/AdsService.h"
+#include "services/notifications/NotificationModule.h"
+#include "services/playerinfo/PlayerInfoManager.h"
 #include "services/playerinfo/AvatarCaches.h"
 #include "services/social/SocialLoginStandIn.h"
+#include "services/support/HelpshiftModule.h"
 #include "shell/AdmModule.h"
 #include "shell/AppFlags.h"
 #include "shell/AppServerCommands.h"
@@ -41,7 +46,9 @@
 #include "shell/services/SocialUserModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/AppRestartPopup.h"
+#include "ui/popups/achievements/AchievementBookNavigation.h"
 #include "ui/popups/ads/AdsServiceSetup.h"
+#include "ui/popups/settings/SupportModuleSetup.h"
 #include "ui/screens/fly/FlyHub.h"
 
 namespace Core::AppLifetime {
@@ -115,7 +122,8 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
         return std::make_shared<AppServerCommands>(s.Resolve<Commands::ServerCommands>());
     });
     builder.Register<AppModule::AchievementModule::AchievementsModule>(Lifetime::scoped, [](LifetimeScope& s) {
-        return std::make_shared<AppModule::AchievementModule::AchievementsModule>(s.Resolve<AppProxy>());
+        return std::make_shared<AppModule::AchievementModule::AchievementsModule>(
+            s.Resolve<AppProxy>(), std::make_shared<Commands::Main::CommandsAchievementChanges>(s.Resolve<Commands::CommandsModule>()));
     });
     builder.Register<AppModule::FlyHub>(Lifetime::scoped);
     builder.Register<SegmentationModuleImpl>(Lifetime::scoped, [](LifetimeScope& s) {
@@ -176,6 +184,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->playerProxy = s.Resolve<PlayerProxy>();
         app->mainProxy = s.Resolve<MainProxy>();
         app->adm = s.Resolve<AppModule::AdmModule>();
+        app->admRights = app->adm;
         app->commands = s.Resolve<Commands::CommandsModule>();
         app->achievementModule = s.Resolve<AppModule::AchievementModule::AchievementsModule>();
         app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
@@ -191,6 +200,32 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->adsService = s.Resolve<AppModule::AdsService>();
         app->socialUser = s.Resolve<AppModule::SocialUserModule>();
         app->facebookModule = s.Resolve<AppModule::FacebookModule>();
+        {
+            auto proxy = s.Resolve<AppProxy>();
+            auto signals = s.Resolve<AppModule::AppSignals>();
+            auto shortcuts = app->shortcuts;
+            const auto hasGoldenTicket = [shortcuts] { return shortcuts && shortcuts->hasGoldenTicket(); };
+            app->achievementModule->Connect(*signals);
+            app->helpshiftModule = View::Popups::Settings::MakeSupportModule(proxy, *signals);
+            app->notifications = std::make_shared<AppModule::Notifications::NotificationModule>(proxy, hasGoldenTicket);
+            app->notifications->Initialize();
+            app->notifications->Connect(*signals);
+            app->achievementModule->SetInspector(std::make_shared<AppModule::AchievementModule::AchievementInspector>(
+                proxy, std::make_shared<View::Popups::AchievementBook::AchievementBookNavigation>(proxy)));
+            // Not owning: the record holds the manager.
+            Core::App* record = app.get();
+            app->playerInfoManager = std::make_shared<AppModule::PlayerInfos::PlayerInfoManager>(
+                std::shared_ptr<Core::App>(std::shared_ptr<Core::App>(), record), hasGoldenTicket,
+                [](const std::string& encodedUserId, int32_t width) {
+                    return Core::Constants::gameServerBaseUrl() + "/api/v1/stand-in/social/picture/" + encodedUserId +
+                           "?width=" + std::to_string(width);
+                },
+                [record]() -> std::shared_ptr<Model::GameData::Avatars::AvatarPic> {
+                    if (record->socialUser)
+                        if (auto own = record->socialUser->GetSelfAvatar()) return own;
+                    return record->facebookModule ? record->facebookModule->GetSelfAvatar() : nullptr;
+                });
+        }
         AppModule::Routines::AttachAppRoutines(*app, s);
         AppModule::Routines::InstallGameEventControllers(*app, s.Resolve<AppProxy>(), s.Resolve<AppModule::AppFlags>(),
                                                          *s.Resolve<AppModule::Routines::AppRoutinesImpl>());

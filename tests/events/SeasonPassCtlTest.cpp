@@ -102,10 +102,11 @@ protected:
         game.isInMaxAvailableHotel = [this] { return inMaxHotel; };
         game.maxAvailableHotelId = [] { return 3; };
         game.isTutorialBusy = [] { return false; };
+        game.isTutorialEnabled = [this] { return tutorialHasLessons; };
         game.isTutorialAutoStartEnabled = [] { return true; };
         game.tryStartLesson = [this](const std::string& trigger) {
             journal.push_back("lesson " + trigger);
-            return true;
+            return tutorialHasLessons;
         };
         game.enableHotelViewInput = [this] { journal.push_back("input"); };
         return game;
@@ -166,6 +167,7 @@ protected:
     std::vector<std::string> shown;
     std::vector<std::string> journal;
     bool inMaxHotel = true;
+    bool tutorialHasLessons = true;
     bool iconVisible = false;
     int loads = 0;
     int inputsGivenBack = 0;
@@ -230,6 +232,14 @@ TEST_F(SeasonPassCtlTest, RoutineShowsNothingItMayNot) {
     AtDay(7.2);
     EXPECT_EQ(Routine(), Shown{});
     EXPECT_FALSE(Pass().values.discountShownCount.has_value());
+}
+
+TEST_F(SeasonPassCtlTest, ATutorialWithoutLessonsDoesNotHoldThePassBackForItsStartLesson) {
+    player->tutorial.seasonPassStart = false;
+    tutorialHasLessons = false;
+    AtDay(0.1);
+    EXPECT_NE(Routine(), Shown{}) << "the season's start opens as for a player who saw the lesson";
+    EXPECT_FALSE(player->tutorial.seasonPassStart) << "the lesson stays to be given once there is one";
 }
 
 TEST_F(SeasonPassCtlTest, NothingOpensWhileTheSkinLoads) {

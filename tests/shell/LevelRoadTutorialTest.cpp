@@ -24,6 +24,7 @@ public:
     bool cinematic = false;
 
     bool isBusy() const override { return false; }
+    bool enabled() const override { return true; }
     bool autoStartEnabled() const override { return true; }
     void setAutoStartEnabled(bool) override {}
     bool isFirstRun() const override { return false; }

@@ -167,7 +167,9 @@ void SeasonPassCtlImpl::UpdateOfferIconBtn(int64_t now) {
 
 bool SeasonPassCtlImpl::CommonGate() const {
     const Model::Players::Player* player = app().player();
-    return current != State::inactive && IsAssetsLoaded() && player && player->tutorial.seasonPassStart;
+    const bool introduced = player && (player->tutorial.seasonPassStart ||
+                                       (game.isTutorialEnabled && !game.isTutorialEnabled()));
+    return current != State::inactive && IsAssetsLoaded() && introduced;
 }
 
 Platform::Task<void> SeasonPassCtlImpl::RunRoutineUpdate() {

@@ -79,6 +79,9 @@ struct SeasonPassGame {
     std::function<bool()> isInMaxAvailableHotel;
     std::function<int32_t()> maxAvailableHotelId;
     std::function<bool()> isTutorialBusy;
+    // The tutorial has lessons (one of them introduces the pass); without them the pass
+    // does not wait for its start lesson.
+    std::function<bool()> isTutorialEnabled;
     std::function<bool()> isTutorialAutoStartEnabled;
     // Starts the lesson of that trigger when one applies.
     std::function<bool(const std::string& trigger)> tryStartLesson;

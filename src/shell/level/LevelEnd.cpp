@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/App.h"
+#include "common/TutorialModule.h"
 #include "common/AppRoutines.h"
 #include "common/Constants.h"
 #include "data/player/hotels/PlayerHotel.h"
@@ -128,7 +129,8 @@ void LevelFlow::LevelLoseButMayRecover() {
     level->time.SetPause(true);
     const Model::Game::GameGoalsStatus status = level->level.GetGameGoalsStatus();
     // While a lesson runs there is no second chance.
-    const bool lessonRunning = level->runningTutorId.has_value() || View::Popups::LevelPopupHooks::Get().TutorialBusy();
+    const bool lessonRunning = level->runningTutorId.has_value() || (app.tutorialModule && app.tutorialModule->isBusy()) ||
+                               View::Popups::LevelPopupHooks::Get().TutorialBusy();
     const bool secondChance =
         ShortcutsOf(app).levelCond() >= Core::Constants::secondChanceLevelCond && !lessonRunning;
 
@@ -276,8 +278,12 @@ void LevelFlow::RetryAfterLose() {
             if (!lesson) {
                 StartPlayerLevel({}).Forget();
             } else if (*lesson == std::to_string(LevelRoadTriggers::firstLevelLesson)) {
-                // The lesson starts its level again itself; the game has no tutorial to run it yet.
-                log().warn(fmt::format("Retry of lesson {0}: the lesson is not started again, no tutorial", *lesson));
+                // The lesson starts its level again itself.
+                using namespace Core::AppModule::Tutorial;
+                if (app.tutorialModule)
+                    app.tutorialModule->StartLesson(
+                        LessonId::tutorialLesson_01_FirstLevel,
+                        std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::metaOpened));
             }
             TutorialStartTriggerEvent::Fire(LevelRoadTriggers::levelStart);
         },
@@ -290,7 +296,9 @@ void LevelFlow::AskExitLevel() {
     std::shared_ptr<Model::Game::LevelPopup> popup;
     try {
         popup = state->ui->CreateGameExitPopup(host.main(), [this, alive = state->life.Token()]() {
-            if (!alive.IsCancellationRequested()) DestroyGameAndExitToViewScreen(false, false, true, true).Forget();
+            if (alive.IsCancellationRequested()) return;
+            if (auto& tutorial = host.main().app().tutorialModule) tutorial->StopLesson();
+            DestroyGameAndExitToViewScreen(false, false, true, true).Forget();
         });
     } catch (const std::exception& error) {
         log().error("The exit popup could not be shown", error);

@@ -1,6 +1,7 @@
 #include "shell/main/HudHooksInstaller.h"
 
 #include "common/App.h"
+#include "common/TutorialModule.h"
 #include "common/Main.h"
 #include "common/PopupOpener.h"
 #include "platform/scene/Ref.h"
@@ -48,8 +49,7 @@ void InstallHudHooks(Core::App& app) {
             true);
     };
     hooks.isAdm = [held] { return held->adm && held->adm->isAdm(); };
-    // No lesson runs: the game has no tutorial module yet.
-    hooks.isLessonRunning = [] { return false; };
+    hooks.isLessonRunning = [held] { return held->tutorialModule && held->tutorialModule->isBusy(); };
     hooks.isTutorialFreeBooster = [](Model::Players::PlayerItemId) { return false; };
     hooks.isAchievementBookLessonPending = [] { return false; };
     View::Screen::HudHooks::Install(std::move(hooks));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/App.h"
+#include "common/TutorialModule.h"
 #include "common/AppProxy.h"
 #include "common/AppRoutines.h"
 #include "common/AppSignals.h"
@@ -186,9 +187,8 @@ void MainImpl::BindListeners() {
 }
 
 bool MainImpl::IsFirstRun() const {
-    // The first run is the tutorial's (its first lesson follows the intro); this game
-    // has no tutorial module yet, so no run is a first run.
-    return false;
+    // The first run is the tutorial's: its first lesson follows the intro.
+    return app().tutorialModule && app().tutorialModule->isFirstRun();
 }
 
 void MainImpl::OnTaskQueueChanged(bool isEndQueue, const std::shared_ptr<Core::UI::UIOptions>& options) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/App.h"
+#include "common/TutorialModule.h"
 #include "common/AppProxy.h"
 #include "common/Main.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
@@ -106,8 +107,10 @@ std::shared_ptr<Modules::AdvReelCtlImpl> MakeAdvReel(std::shared_ptr<AppProxy> p
     // The stand-in advert provider needs no network.
     views.isNetworkReachable = [] { return true; };
     views.hasHotelViewScreen = [proxy] { return HotelViewUp(proxy); };
-    // No lesson runs: the game has no tutorial module yet.
-    views.isLessonRunning = [] { return false; };
+    views.isLessonRunning = [proxy] {
+        const Core::App* a = proxy->app();
+        return a && a->tutorialModule && a->tutorialModule->isBusy();
+    };
     auto ctl = std::make_shared<Modules::AdvReelCtlImpl>(proxy, std::move(flags), std::move(views));
     *self = ctl;
     return ctl;
@@ -139,7 +142,10 @@ std::shared_ptr<Modules::WardrobeOfferCtlImpl> MakeWardrobeOffer(std::shared_ptr
         co_await shown;
     };
     views.hasHotelViewScreen = [proxy] { return HotelViewUp(proxy); };
-    views.isLessonRunning = [] { return false; };
+    views.isLessonRunning = [proxy] {
+        const Core::App* a = proxy->app();
+        return a && a->tutorialModule && a->tutorialModule->isBusy();
+    };
     auto ctl = std::make_shared<Modules::WardrobeOfferCtlImpl>(proxy, std::move(views));
     *self = ctl;
     return ctl;
@@ -160,9 +166,15 @@ std::shared_ptr<Happenings::SeasonPass::SeasonPassCtlImpl> MakeSeasonPass(Core::
         auto shown = ShowQueued(proxy, std::move(task));
         co_await shown;
     };
-    // No lesson runs: the game has no tutorial module yet.
     SeasonPassGame game;
-    game.isTutorialBusy = [] { return false; };
+    game.isTutorialEnabled = [proxy] {
+        const Core::App* a = proxy->app();
+        return a && a->tutorialModule && a->tutorialModule->enabled();
+    };
+    game.isTutorialBusy = [proxy] {
+        const Core::App* a = proxy->app();
+        return a && a->tutorialModule && a->tutorialModule->isBusy();
+    };
     return ::View::Popups::InstallSeasonPassCtl(
         proxy, std::move(views), std::move(game), [&owner, proxy, flags](SeasonPassCtlImpl& ctl, SeasonPassViews& filled) {
             ::View::Popups::SeasonPass::SeasonPassScreenParts parts;

@@ -31,6 +31,7 @@
 #include "services/analytics/StatsModule.h"
 #include "support/TempFolder.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "ui/framework/tasks/UITaskTools.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/screens/hotelview/HudHooks.h"
 
@@ -70,6 +71,8 @@ protected:
         View::Popups::LevelPopupHooks::Get() = {};
         View::Screen::HudHooks::Install({});
         Core::Managers::Platform::hasPayments = savedPayments;
+        // As at the program's end: a popup sequence still waiting on a popup ends instead of outliving the test.
+        Core::UI::UITaskTools::CancelPendingWaits();
         Platform::SceneManager::ClearRegistry();
         Core::Utils::ServerTime::RunOnStart();
         Platform::Clock::Reset();
