@@ -2,7 +2,8 @@
 // RESOURCES/Skeletons, every object clips file ("...Clips.json") and every hotel scene
 // (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
 // (SkeletonDataBinary, ObjectClipsBinary, SceneFileBinary) at the same resource path
-// under OUT, with the hash of its JSON text.
+// under OUT, with the hash of its JSON text. A scene's form also holds its navigation
+// mesh, built here once.
 //
 //   hotel-prepare RESOURCES OUT
 
@@ -17,6 +18,7 @@
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileBinary.h"
 
@@ -68,8 +70,10 @@ int main(int argc, char** argv) {
             const std::string text = ReadText(entry.path());
             const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
             if (isScene) {
+                Platform::SceneFile scene = Platform::SceneFile::Parse(text, entry.path().string());
+                if (scene.walkableArea) scene.navMeshTiles = Platform::NavMesh(*scene.walkableArea).TileData();
                 WriteIfChanged(out / Platform::SceneFileBinary::PreparedPath(relative.generic_string()),
-                               Platform::SceneFileBinary::Write(Platform::SceneFile::Parse(text, entry.path().string()), hash));
+                               Platform::SceneFileBinary::Write(scene, hash));
                 ++scenes;
             } else if (isSkeleton) {
                 WriteIfChanged(out / Platform::SkeletonDataBinary::PreparedPath(resourcePath),

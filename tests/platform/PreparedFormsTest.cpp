@@ -15,6 +15,7 @@
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/SpriteSheetBinary.h"
 #include "platform/resources/ContentHash.h"
@@ -192,6 +193,25 @@ TEST_F(PreparedLoadTest, ClipsAndScenesAreTakenFromTheirFormsOnlyWhileTheyMatch)
         EXPECT_EQ(scene.objects.at(0).name, expected) << scenePath;
         EXPECT_EQ(scene.fileName, authored / scenePath);
     }
+}
+
+// hotel-prepare writes each hotel scene with its navigation mesh, the one its
+// walkable area builds.
+TEST(PreparedForms, TheBuildsHotelScenesCarryTheirNavigationMesh) {
+    const fs::path hotels = fs::path(HOTEL_CONTENT_DIR) / "resources/Hotels";
+    int scenes = 0;
+    for (const auto& entry : fs::directory_iterator(hotels)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string json = ReadFile(entry.path());
+        const std::string resourcePath = "Hotels/" + entry.path().filename().string();
+        const std::string bytes = ReadFile(fs::path(HOTEL_RESOURCES_DIR) / SceneFileBinary::PreparedPath(resourcePath));
+        const auto scene = SceneFileBinary::Read(bytes, ContentHash(json), resourcePath);
+        ASSERT_TRUE(scene) << resourcePath;
+        ASSERT_TRUE(scene->walkableArea) << resourcePath;
+        EXPECT_EQ(scene->navMeshTiles, NavMesh(*scene->walkableArea).TileData()) << resourcePath;
+        ++scenes;
+    }
+    EXPECT_GT(scenes, 0);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
                              std::string_view parameterName) const {
     auto it = parameterIds.find(id);
-    std::string shown = parameterName.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameterName);
     if (it == parameterIds.end()) {
+        const std::string shown =
+            parameterName.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameterName);
         LogWrite(LogLevel::warning, "Animator",
                  fmt::format("{}: parameter {} does not exist on \"{}\"", operation, shown, name()));
         return -1;

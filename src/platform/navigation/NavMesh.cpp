@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/math/VectorText.h"
@@ -211,15 +212,64 @@ NavMesh::NavMesh(const WalkableArea& area, NavMeshSettings settings) : settings(
     unsigned char* data = nullptr;
     int dataSize = 0;
     Check(dtCreateNavMeshData(&params, &data, &dataSize), "mesh data");
+    std::vector<uint8_t> tile(data, data + dataSize);
+    dtFree(data);
+    Attach(std::move(tile), polys->npolys);
+}
+
+NavMesh::NavMesh(NavMeshSettings settings) : settings(settings), detour(std::make_unique<Detour>()) {}
+
+// Detour takes a copy it may change (it links the polygons in place); the tile as
+// built stays in tileData.
+void NavMesh::Attach(std::vector<uint8_t> tile, int polygonCount) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(int(tile.size()), DT_ALLOC_PERM));
+    Check(data != nullptr, "mesh");
+    std::copy(tile.begin(), tile.end(), data);
     detour->mesh = dtAllocNavMesh();
-    if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, int(tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
         Check(false, "mesh");
     }
     detour->query = dtAllocNavMeshQuery();
-    int searchNodes = std::clamp(2 * polys->npolys + 64, 64, 65535);
+    int searchNodes = std::clamp(2 * polygonCount + 64, 64, 65535);
     Check(detour->query && dtStatusSucceed(detour->query->init(detour->mesh, searchNodes)), "query");
-    detour->polygonCount = polys->npolys;
+    detour->polygonCount = polygonCount;
+    tileData = std::move(tile);
+}
+
+std::shared_ptr<const NavMesh> NavMesh::FromTileData(std::span<const uint8_t> data, NavMeshSettings settings) {
+    if (!(settings.cellSize > 0)) throw std::invalid_argument("navigation cell size must be positive");
+    std::shared_ptr<NavMesh> mesh(new NavMesh(settings));
+    if (data.empty()) return mesh;
+    const auto fail = [](const std::string& why) { throw std::invalid_argument("navigation tile data: " + why); };
+    dtMeshHeader header;
+    if (data.size() < sizeof(header)) fail("shorter than its header");
+    std::memcpy(&header, data.data(), sizeof(header));
+    if (header.magic != DT_NAVMESH_MAGIC) fail("not a navigation tile");
+    if (header.version != DT_NAVMESH_VERSION) fail("another version");
+    if (std::abs(header.bvQuantFactor * settings.cellSize - 1.0f) > 1e-4f) fail("made at another cell size");
+    if (header.polyCount <= 0 || header.vertCount <= 0 || header.maxLinkCount < 0 || header.detailMeshCount < 0 ||
+        header.detailVertCount < 0 || header.detailTriCount < 0 || header.bvNodeCount < 0 || header.offMeshConCount < 0)
+        fail("counts out of range");
+    // The parts as Detour lays them out, each aligned to 4 bytes.
+    const auto part = [](size_t size, int count) { return (size * size_t(count) + 3) / 4 * 4; };
+    const size_t expected = part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount) +
+                            part(sizeof(dtPoly), header.polyCount) + part(sizeof(dtLink), header.maxLinkCount) +
+                            part(sizeof(dtPolyDetail), header.detailMeshCount) +
+                            part(sizeof(float) * 3, header.detailVertCount) + part(4, header.detailTriCount) +
+                            part(sizeof(dtBVNode), header.bvNodeCount) +
+                            part(sizeof(dtOffMeshConnection), header.offMeshConCount);
+    if (data.size() != expected) fail("its length does not match its counts");
+    const size_t polysAt = part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount);
+    for (int i = 0; i < header.polyCount; ++i) {
+        dtPoly poly;
+        std::memcpy(&poly, data.data() + polysAt + sizeof(dtPoly) * size_t(i), sizeof(poly));
+        if (poly.vertCount > DT_VERTS_PER_POLYGON) fail("a polygon with too many vertices");
+        for (int k = 0; k < poly.vertCount; ++k)
+            if (poly.verts[k] >= header.vertCount) fail("a polygon naming a vertex it does not have");
+    }
+    mesh->Attach(std::vector<uint8_t>(data.begin(), data.end()), header.polyCount);
+    return mesh;
 }
 
 NavMesh::~NavMesh() = default;
