@@ -1,12 +1,14 @@
 // The build step that prepares files for fast reading: every skeleton JSON under
-// RESOURCES/Skeletons, every object clips file ("...Clips.json") and every hotel scene
-// (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
-// (SkeletonDataBinary, ObjectClipsBinary, SceneFileBinary) at the same resource path
+// RESOURCES/Skeletons, every object clips file ("...Clips.json"), every animator
+// controller (in an "Animators" folder or named "...Animator.json") and every hotel
+// scene (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
+// (SkeletonDataBinary, ObjectClipsBinary, AnimatorControllerBinary, SceneFileBinary) at the same resource path
 // under OUT, with the hash of its JSON text. A scene's form also holds its navigation
 // mesh, built here once.
 //
 //   hotel-prepare RESOURCES OUT
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorControllerBinary.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
@@ -58,7 +62,7 @@ int main(int argc, char** argv) {
     }
     const fs::path resources = argv[1], out = argv[2];
     try {
-        int skeletons = 0, clips = 0, scenes = 0;
+        int skeletons = 0, clips = 0, scenes = 0, controllers = 0;
         for (const auto& entry : fs::recursive_directory_iterator(resources)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const fs::path relative = fs::relative(entry.path(), resources);
@@ -66,7 +70,10 @@ int main(int argc, char** argv) {
             const bool isSkeleton = resourcePath.starts_with("Skeletons/");
             const bool isClips = relative.stem().string().ends_with("Clips");
             const bool isScene = resourcePath.starts_with("Hotels/");
-            if (!isSkeleton && !isClips && !isScene) continue;
+            const bool isController =
+                !isClips && (std::find(relative.begin(), relative.end(), "Animators") != relative.end() ||
+                             relative.stem().string().ends_with("Animator"));
+            if (!isSkeleton && !isClips && !isScene && !isController) continue;
             const std::string text = ReadText(entry.path());
             const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
             if (isScene) {
@@ -75,6 +82,11 @@ int main(int argc, char** argv) {
                 WriteIfChanged(out / Platform::SceneFileBinary::PreparedPath(relative.generic_string()),
                                Platform::SceneFileBinary::Write(scene, hash));
                 ++scenes;
+            } else if (isController) {
+                WriteIfChanged(out / Platform::AnimatorControllerBinary::PreparedPath(resourcePath),
+                               Platform::AnimatorControllerBinary::Write(
+                                   Platform::AnimatorController::Parse(text, resourcePath), hash));
+                ++controllers;
             } else if (isSkeleton) {
                 WriteIfChanged(out / Platform::SkeletonDataBinary::PreparedPath(resourcePath),
                                Platform::SkeletonDataBinary::Write(Platform::SkeletonData::Parse(text, resourcePath), hash));
@@ -85,7 +97,8 @@ int main(int argc, char** argv) {
                 ++clips;
             }
         }
-        std::printf("hotel-prepare: %d skeletons, %d clips files and %d scenes prepared\n", skeletons, clips, scenes);
+        std::printf("hotel-prepare: %d skeletons, %d clips files, %d animator controllers and %d scenes prepared\n",
+                    skeletons, clips, controllers, scenes);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-prepare: %s\n", e.what());

@@ -1,16 +1,19 @@
 // The prepared binary forms the build writes beside the JSON sources (skeletons,
-// object clips, hotel scenes, the sprite sheet): what is read back is what was
+// object clips, animator controllers, hotel scenes, the sprite sheet): what is read back is what was
 // written, a form made from other text or cut short is never taken, and the loaders
 // take the form only while it matches the JSON beside it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorControllerBinary.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
@@ -60,6 +63,20 @@ const std::vector<Kind>& Kinds() {
              if (!clips) return std::nullopt;
              return ObjectClipsBinary::Write(*clips, hash);
          }},
+        {"controller",
+         [](const fs::path& p) {
+             const std::string stem = p.stem().string();
+             return !stem.ends_with("Clips") &&
+                    (std::find(p.begin(), p.end(), "Animators") != p.end() || stem.ends_with("Animator"));
+         },
+         [](const std::string& json, uint64_t hash) {
+             return AnimatorControllerBinary::Write(AnimatorController::Parse(json), hash);
+         },
+         [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
+             auto controller = AnimatorControllerBinary::Read(bytes, hash);
+             if (!controller) return std::nullopt;
+             return AnimatorControllerBinary::Write(*controller, hash);
+         }},
         {"scene", [](const fs::path& p) { return p.generic_string().starts_with("Hotels/"); },
          [](const std::string& json, uint64_t hash) { return SceneFileBinary::Write(SceneFile::Parse(json, "scene"), hash); },
          [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
@@ -91,9 +108,10 @@ TEST(PreparedForms, EveryContentFileReadsBackAsWritten) {
 TEST(PreparedForms, AFormOfOtherTextOrCutShortIsNotTaken) {
     const std::string json = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Skeletons/Zev.json");
     const std::string clipsJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Fx/SmokePuffClips.json");
+    const std::string controllerJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Characters/Animators/Guest.json");
     const std::string sceneJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Hotels/Hotel-01-Zorod.json");
     const std::pair<const Kind*, const std::string*> samples[] = {
-        {&Kinds()[0], &json}, {&Kinds()[1], &clipsJson}, {&Kinds()[2], &sceneJson}};
+        {&Kinds()[0], &json}, {&Kinds()[1], &clipsJson}, {&Kinds()[2], &controllerJson}, {&Kinds()[3], &sceneJson}};
     for (auto [kind, source] : samples) {
         const uint64_t hash = ContentHash(*source);
         const std::string bytes = kind->prepare(*source, hash);
@@ -167,6 +185,32 @@ TEST_F(PreparedLoadTest, ASkeletonIsTakenFromTheFormMadeFromItsTextElseParsed) {
         authored.Write(std::string(path) + ".json", json);
         built.Write(SkeletonDataBinary::PreparedPath(path), SkeletonDataBinary::Write(marked, hash));
         EXPECT_EQ(SkeletonData::Load(path)->name, expected) << path;
+    }
+}
+
+// A controller is named with or without ".json"; both names find the one form.
+TEST_F(PreparedLoadTest, AControllerIsTakenFromTheFormMadeFromItsTextUnderEitherName) {
+    const std::string json = R"({"states": [{"name": "FromJson"}]})";
+    AnimatorController marked = AnimatorController::Parse(json);
+    marked.states[0].name = "FromPreparedForm";
+    AnimatorController broken = marked;
+    broken.defaultState = "Missing";
+    const struct {
+        const char* path;
+        const char* named;
+        uint64_t hash;
+        const AnimatorController* form;
+        const char* expected;
+    } cases[] = {
+        {"Animators/Fresh", "Animators/Fresh", ContentHash(json), &marked, "FromPreparedForm"},
+        {"Animators/FreshJson", "Animators/FreshJson.json", ContentHash(json), &marked, "FromPreparedForm"},
+        {"Animators/Stale", "Animators/Stale", ContentHash(json) + 1, &marked, "FromJson"},
+        {"Animators/Invalid", "Animators/Invalid", ContentHash(json), &broken, "FromJson"},
+    };
+    for (const auto& c : cases) {
+        authored.Write(std::string(c.path) + ".json", json);
+        built.Write(AnimatorControllerBinary::PreparedPath(c.path), AnimatorControllerBinary::Write(*c.form, c.hash));
+        EXPECT_EQ(AnimatorController::Load(c.named)->states.at(0).name, c.expected) << c.named;
     }
 }
 
