@@ -2,8 +2,9 @@
 // RESOURCES/Skeletons, every object clips file ("...Clips.json"), every animator
 // controller (in an "Animators" folder or named "...Animator.json") and every hotel
 // scene (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
-// (SkeletonDataBinary, ObjectClipsBinary, AnimatorControllerBinary, SceneFileBinary) at the same resource path
-// under OUT, with the hash of its JSON text. A scene's form also holds its navigation
+// (SkeletonDataBinary, ObjectClipsBinary, AnimatorControllerBinary, SceneFileBinary) at
+// the same resource path under OUT, with the hash of its JSON text; so is every other
+// file in the scene format (the templates). A scene's form also holds its navigation
 // mesh, built here once.
 //
 //   hotel-prepare RESOURCES OUT
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
     }
     const fs::path resources = argv[1], out = argv[2];
     try {
-        int skeletons = 0, clips = 0, scenes = 0, controllers = 0;
+        int skeletons = 0, clips = 0, scenes = 0, controllers = 0, templates = 0;
         for (const auto& entry : fs::recursive_directory_iterator(resources)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const fs::path relative = fs::relative(entry.path(), resources);
@@ -73,9 +75,23 @@ int main(int argc, char** argv) {
             const bool isController =
                 !isClips && (std::find(relative.begin(), relative.end(), "Animators") != relative.end() ||
                              relative.stem().string().ends_with("Animator"));
-            if (!isSkeleton && !isClips && !isScene && !isController) continue;
             const std::string text = ReadText(entry.path());
             const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
+            if (!isSkeleton && !isClips && !isScene && !isController) {
+                // Any other file in the scene format is a template (or a scene loaded by
+                // name); a file in another format is none and has no prepared form.
+                std::optional<Platform::SceneFile> scene;
+                try {
+                    scene = Platform::SceneFile::Parse(text, entry.path().string());
+                } catch (const Platform::SceneFileError&) {
+                    continue;
+                }
+                if (scene->walkableArea) scene->navMeshTiles = Platform::NavMesh(*scene->walkableArea).TileData();
+                WriteIfChanged(out / Platform::SceneFileBinary::PreparedPath(relative.generic_string()),
+                               Platform::SceneFileBinary::Write(*scene, hash));
+                ++templates;
+                continue;
+            }
             if (isScene) {
                 Platform::SceneFile scene = Platform::SceneFile::Parse(text, entry.path().string());
                 if (scene.walkableArea) scene.navMeshTiles = Platform::NavMesh(*scene.walkableArea).TileData();
@@ -97,8 +113,9 @@ int main(int argc, char** argv) {
                 ++clips;
             }
         }
-        std::printf("hotel-prepare: %d skeletons, %d clips files, %d animator controllers and %d scenes prepared\n",
-                    skeletons, clips, controllers, scenes);
+        std::printf("hotel-prepare: %d skeletons, %d clips files, %d animator controllers, %d hotel scenes and %d "
+                    "templates prepared\n",
+                    skeletons, clips, controllers, scenes, templates);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-prepare: %s\n", e.what());

@@ -1,5 +1,5 @@
 // The prepared binary forms the build writes beside the JSON sources (skeletons,
-// object clips, animator controllers, hotel scenes, the sprite sheet): what is read back is what was
+// object clips, animator controllers, hotel scenes and templates, the sprite sheet): what is read back is what was
 // written, a form made from other text or cut short is never taken, and the loaders
 // take the form only while it matches the JSON beside it.
 
@@ -25,6 +25,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileBinary.h"
+#include "platform/ui/UITemplates.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -77,6 +78,22 @@ const std::vector<Kind>& Kinds() {
              if (!controller) return std::nullopt;
              return AnimatorControllerBinary::Write(*controller, hash);
          }},
+        {"template",
+         [](const fs::path& p) {
+             if (p.generic_string().starts_with("Hotels/")) return false;
+             try {
+                 SceneFile::Parse(ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources" / p), "template");
+                 return true;
+             } catch (const SceneFileError&) {
+                 return false;  // another format
+             }
+         },
+         [](const std::string& json, uint64_t hash) { return SceneFileBinary::Write(SceneFile::Parse(json, "template"), hash); },
+         [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
+             auto scene = SceneFileBinary::Read(bytes, hash, "template");
+             if (!scene) return std::nullopt;
+             return SceneFileBinary::Write(*scene, hash);
+         }},
         {"scene", [](const fs::path& p) { return p.generic_string().starts_with("Hotels/"); },
          [](const std::string& json, uint64_t hash) { return SceneFileBinary::Write(SceneFile::Parse(json, "scene"), hash); },
          [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
@@ -111,7 +128,7 @@ TEST(PreparedForms, AFormOfOtherTextOrCutShortIsNotTaken) {
     const std::string controllerJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Characters/Animators/Guest.json");
     const std::string sceneJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Hotels/Hotel-01-Zorod.json");
     const std::pair<const Kind*, const std::string*> samples[] = {
-        {&Kinds()[0], &json}, {&Kinds()[1], &clipsJson}, {&Kinds()[2], &controllerJson}, {&Kinds()[3], &sceneJson}};
+        {&Kinds()[0], &json}, {&Kinds()[1], &clipsJson}, {&Kinds()[2], &controllerJson}, {&Kinds()[4], &sceneJson}};
     for (auto [kind, source] : samples) {
         const uint64_t hash = ContentHash(*source);
         const std::string bytes = kind->prepare(*source, hash);
@@ -211,6 +228,21 @@ TEST_F(PreparedLoadTest, AControllerIsTakenFromTheFormMadeFromItsTextUnderEither
         authored.Write(std::string(c.path) + ".json", json);
         built.Write(AnimatorControllerBinary::PreparedPath(c.path), AnimatorControllerBinary::Write(*c.form, c.hash));
         EXPECT_EQ(AnimatorController::Load(c.named)->states.at(0).name, c.expected) << c.named;
+    }
+}
+
+TEST_F(PreparedLoadTest, ATemplateIsTakenFromTheFormMadeFromItsTextElseParsed) {
+    const std::string json = R"({"objects": [{"name": "FromJson"}]})";
+    SceneFile marked = SceneFile::Parse(json, "template");
+    marked.objects[0].name = "FromPreparedForm";
+    for (auto [path, shift, expected] : {std::tuple{"SceneUI/Fresh", uint64_t(0), "FromPreparedForm"},
+                                         std::tuple{"SceneUI/Stale", uint64_t(1), "FromJson"}}) {
+        authored.Write(std::string(path) + ".json", json);
+        built.Write(SceneFileBinary::PreparedPath(std::string(path) + ".json"),
+                    SceneFileBinary::Write(marked, ContentHash(json) + shift));
+        const auto file = UITemplates::Load(path);
+        EXPECT_EQ(file->objects.at(0).name, expected) << path;
+        EXPECT_EQ(file->fileName, path);
     }
 }
 
