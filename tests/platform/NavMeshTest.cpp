@@ -175,3 +175,36 @@ TEST(NavMesh, TileDataThatIsNoTileOfThisMeshIsRefused) {
     for (const auto& c : cases)
         EXPECT_THROW(NavMesh::FromTileData(c.bytes, {c.cellSize}), std::invalid_argument) << c.what;
 }
+
+// A point well inside the mesh is answered without a search; every answer stays what
+// Detour's own search gives, which the start of a path shows: across a shape with
+// slanted and concave edges, on, near and off them.
+TEST(NavMesh, SamplesEverywhereMatchTheSearchThePathsStartFrom) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    const Vector3 anchor{1, 1, 0};
+    int onMesh = 0, snapped = 0;
+    for (float x = -0.4f; x < 6.6f; x += 0.013f)
+        for (float y = -0.4f; y < 4.8f; y += 0.047f) {
+            const Vector3 p{x, y, 0};
+            const auto sample = mesh.SamplePosition(p, mesh.OnMeshTolerance());
+            const auto path = mesh.CalculatePath(p, anchor);
+            ASSERT_EQ(sample.has_value(), path.Found()) << x << ", " << y;
+            if (!sample) continue;
+            // A point the sample leaves as it is, the search leaves too; one it moves,
+            // the search moves to the same place (the path's start is recomputed, so
+            // to within rounding).
+            const Vector3 start = path.path.corners.front();
+            if (sample->x == x && sample->y == y) {
+                ASSERT_TRUE(start.x == x && start.y == y) << x << ", " << y;
+                ++onMesh;
+            } else {
+                ASSERT_FALSE(start.x == x && start.y == y) << x << ", " << y;
+                ASSERT_NEAR(sample->x, start.x, 1e-4f) << x << ", " << y;
+                ASSERT_NEAR(sample->y, start.y, 1e-4f) << x << ", " << y;
+                ++snapped;
+            }
+        }
+    EXPECT_GT(onMesh, 10000);
+    EXPECT_GT(snapped, 100);
+}

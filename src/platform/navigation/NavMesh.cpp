@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/math/VectorText.h"
 
@@ -114,11 +116,103 @@ float FloorDistance(const float* recast, Vector3 p) {
 
 }  // namespace
 
+// The mesh's polygons on the floor, found by a grid of buckets: tells a point that
+// lies well inside one of them. Detour answers such a point with the point itself
+// (it stands over its polygon, no other polygon is nearer), so a sample of it needs
+// no search; a point near an edge or off the mesh is left to Detour.
+class InnerPoints {
+public:
+    // Farther than this inside every edge of a polygon: inside it beyond rounding.
+    static constexpr double margin = 1e-3;
+
+    void Build(const dtMeshTile& tile) {
+        const dtMeshHeader& header = *tile.header;
+        minX = header.bmin[0];
+        minY = header.bmin[2];
+        const double width = header.bmax[0] - minX, height = header.bmax[2] - minY;
+        columns = std::clamp(int(std::sqrt(double(header.polyCount))) + 1, 1, 256);
+        rows = columns;
+        cellX = std::max(width / columns, 1e-6);
+        cellY = std::max(height / rows, 1e-6);
+        buckets.assign(size_t(columns) * rows, {});
+        for (int i = 0; i < header.polyCount; ++i) {
+            const dtPoly& poly = tile.polys[i];
+            if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount < 3) continue;
+            std::vector<std::pair<double, double>> points;
+            for (int k = 0; k < poly.vertCount; ++k) {
+                const float* v = &tile.verts[poly.verts[k] * 3];
+                points.emplace_back(v[0], v[2]);
+            }
+            double area = 0;
+            for (size_t k = 0, n = points.size(); k < n; ++k)
+                area += points[k].first * points[(k + 1) % n].second - points[(k + 1) % n].first * points[k].second;
+            if (area == 0) continue;
+            // Each edge as the line n.p = c with its unit normal n pointing inwards.
+            Polygon polygon;
+            for (size_t k = 0, n = points.size(); k < n; ++k) {
+                const auto [ax, ay] = points[k];
+                const auto [bx, by] = points[(k + 1) % n];
+                const double length = std::hypot(bx - ax, by - ay);
+                if (length == 0) continue;
+                const double sign = area > 0 ? 1 : -1;
+                const double nx = -(by - ay) / length * sign, ny = (bx - ax) / length * sign;
+                polygon.edges.push_back({nx, ny, nx * ax + ny * ay});
+            }
+            double loX = HUGE_VAL, loY = HUGE_VAL, hiX = -HUGE_VAL, hiY = -HUGE_VAL;
+            for (const auto& [x, y] : points) {
+                loX = std::min(loX, x);
+                loY = std::min(loY, y);
+                hiX = std::max(hiX, x);
+                hiY = std::max(hiY, y);
+            }
+            const size_t index = polygons.size();
+            polygons.push_back(std::move(polygon));
+            for (int row = Row(loY); row <= Row(hiY); ++row)
+                for (int col = Column(loX); col <= Column(hiX); ++col)
+                    buckets[size_t(row) * columns + col].push_back(index);
+        }
+    }
+
+    bool WellInside(Vector3 p) const {
+        if (buckets.empty()) return false;
+        const double x = p.x, y = p.y;
+        // Also false for a coordinate that is not a number.
+        if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return false;
+        const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col])
+            if (Inside(polygons[index], x, y)) return true;
+        return false;
+    }
+
+private:
+    struct Edge {
+        double nx, ny, c;
+    };
+    struct Polygon {
+        std::vector<Edge> edges;
+    };
+
+    // Polygons of the mesh are convex: inside when on the inner side of every edge.
+    static bool Inside(const Polygon& polygon, double x, double y) {
+        for (const Edge& e : polygon.edges)
+            if (e.nx * x + e.ny * y - e.c <= margin) return false;
+        return true;
+    }
+    int Column(double x) const { return std::clamp(int((x - minX) / cellX), 0, columns - 1); }
+    int Row(double y) const { return std::clamp(int((y - minY) / cellY), 0, rows - 1); }
+
+    double minX = 0, minY = 0, cellX = 1, cellY = 1;
+    int columns = 0, rows = 0;
+    std::vector<Polygon> polygons;
+    std::vector<std::vector<size_t>> buckets;
+};
+
 struct NavMesh::Detour {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     int polygonCount = 0;
+    InnerPoints innerPoints;
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
@@ -234,6 +328,8 @@ void NavMesh::Attach(std::vector<uint8_t> tile, int polygonCount) {
     int searchNodes = std::clamp(2 * polygonCount + 64, 64, 65535);
     Check(detour->query && dtStatusSucceed(detour->query->init(detour->mesh, searchNodes)), "query");
     detour->polygonCount = polygonCount;
+    const dtMeshTile* built = static_cast<const dtNavMesh*>(detour->mesh)->getTile(0);
+    if (built && built->header) detour->innerPoints.Build(*built);
     tileData = std::move(tile);
 }
 
@@ -278,6 +374,7 @@ int NavMesh::PolygonCount() const { return detour->polygonCount; }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
     if (Empty() || !(maxDistance >= 0)) return std::nullopt;
+    if (detour->innerPoints.WellInside(position)) return position;
     float nearest[3];
     if (!detour->Nearest(position, maxDistance, nearest)) return std::nullopt;
     return Vector3{nearest[0], nearest[2], position.z};
