@@ -1,5 +1,7 @@
-// Building the navigation mesh of a hotel-sized floor, and the queries a level
-// makes most: snapping a point and finding a path across the floor.
+// Building the navigation mesh of a hotel-sized floor, making it again from the tile
+// data a prepared scene keeps, and the queries a level makes most: snapping a point
+// (most often one well inside the floor, as routes are resampled) and finding a path
+// across the floor.
 #include <benchmark/benchmark.h>
 
 #include "platform/navigation/NavMesh.h"
@@ -30,6 +32,29 @@ void BuildHotelFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildHotelFloor)->Unit(benchmark::kMillisecond);
+
+void LoadHotelFloorFromTileData(benchmark::State& state) {
+    const NavMesh built(HotelFloor());
+    for (auto _ : state) {
+        auto mesh = NavMesh::FromTileData(built.TileData());
+        benchmark::DoNotOptimize(mesh->PolygonCount());
+    }
+}
+BENCHMARK(LoadHotelFloorFromTileData)->Unit(benchmark::kMicrosecond);
+
+// Points along the corridor, as a resampled route has them, and one just off the floor.
+void SampleInnerAndEdgePoints(benchmark::State& state) {
+    NavMesh mesh(HotelFloor());
+    const bool inner = state.range(0) != 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            const float x = 0.5f + 0.29f * float(i);
+            benchmark::DoNotOptimize(mesh.SamplePosition({x, inner ? 7.1f : 16.05f, 0}, 1.0f));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(SampleInnerAndEdgePoints)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void SampleAndPathAcrossTheFloor(benchmark::State& state) {
     NavMesh mesh(HotelFloor());

@@ -1,6 +1,7 @@
 // hotel-dev play --hotel H --level L (--seed S | --seeds A-B) [...]: plays a level headless.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
+#include "level/runtime/LevelAssets.h"
 #include "level/runtime/LevelConstants.h"
 #include "level/runtime/LevelPlanningSession.h"
 #include "level/runtime/ScenarioPlayer.h"
@@ -357,6 +359,10 @@ int Run(const Args& args) {
     } endWaits;
     try {
         Model::GameData::DesignTables::Init();
+        // A play is timed as a whole: each file is read when first used. With the log
+        // shown the level reads ahead as the game does, so the log names any file a
+        // frame of it still reads.
+        Model::Game::LevelAssets::SetReadAhead(options.log);
         if (const int32_t last = Model::GameData::Hotels::maxHotelId(); options.hotelId < 1 || options.hotelId > last)
             return UsageError(fmt::format("play: --hotel is a hotel id from 1 to {0}", last));
         const Model::Game::LevelPlanningSession session(options.hotelId);
@@ -372,8 +378,15 @@ int Run(const Args& args) {
             options.stats = levelStats.get();
         }
         const int code = options.seed ? PrintOne(options, PlayOne(options, *options.seed)) : PlayRange(options);
-        if (stats) DrainAnalytics(*stats);
-        return code;
+        if (stats) {
+            DrainAnalytics(*stats);
+            return code;
+        }
+        // Nothing is left to write: the scene, the tables and the files read go with the
+        // process at once instead of being taken down object by object.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(code);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-dev: play: %s\n", e.what());
         return 1;
@@ -411,7 +424,8 @@ const DevCommand::Registrar registrar({
     "                    http://127.0.0.1:PORT/api/v1/push); batches left from earlier\n"
     "                    runs go too. Before the tool ends it waits up to 30 s for the\n"
     "                    queue to drain and prints what is left.\n"
-    "--log               shows the game's log on stderr.\n"
+    "--log               shows the game's log on stderr; the level then reads its files\n"
+    "                    ahead as the game does, so the log names any file a frame reads.\n"
     "Exit code: 0 when the level was played to its end, 1 when it could not be prepared or\n"
     "did not end, 2 for wrong arguments.",
     Run,

@@ -1,22 +1,30 @@
 // The build step that prepares files for fast reading: every skeleton JSON under
-// RESOURCES/Skeletons, every object clips file ("...Clips.json") and every hotel scene
-// (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
-// (SkeletonDataBinary, ObjectClipsBinary, SceneFileBinary) at the same resource path
-// under OUT, with the hash of its JSON text.
+// RESOURCES/Skeletons, every object clips file ("...Clips.json"), every animator
+// controller (in an "Animators" folder or named "...Animator.json") and every hotel
+// scene (RESOURCES/Hotels) is parsed (and so checked) and written in its prepared form
+// (SkeletonDataBinary, ObjectClipsBinary, AnimatorControllerBinary, SceneFileBinary) at
+// the same resource path under OUT, with the hash of its JSON text; so is every other
+// file in the scene format (the templates). A scene's form also holds its navigation
+// mesh, built here once.
 //
 //   hotel-prepare RESOURCES OUT
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorControllerBinary.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileBinary.h"
 
@@ -56,7 +64,7 @@ int main(int argc, char** argv) {
     }
     const fs::path resources = argv[1], out = argv[2];
     try {
-        int skeletons = 0, clips = 0, scenes = 0;
+        int skeletons = 0, clips = 0, scenes = 0, controllers = 0, templates = 0;
         for (const auto& entry : fs::recursive_directory_iterator(resources)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const fs::path relative = fs::relative(entry.path(), resources);
@@ -64,13 +72,37 @@ int main(int argc, char** argv) {
             const bool isSkeleton = resourcePath.starts_with("Skeletons/");
             const bool isClips = relative.stem().string().ends_with("Clips");
             const bool isScene = resourcePath.starts_with("Hotels/");
-            if (!isSkeleton && !isClips && !isScene) continue;
+            const bool isController =
+                !isClips && (std::find(relative.begin(), relative.end(), "Animators") != relative.end() ||
+                             relative.stem().string().ends_with("Animator"));
             const std::string text = ReadText(entry.path());
             const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
-            if (isScene) {
+            if (!isSkeleton && !isClips && !isScene && !isController) {
+                // Any other file in the scene format is a template (or a scene loaded by
+                // name); a file in another format is none and has no prepared form.
+                std::optional<Platform::SceneFile> scene;
+                try {
+                    scene = Platform::SceneFile::Parse(text, entry.path().string());
+                } catch (const Platform::SceneFileError&) {
+                    continue;
+                }
+                if (scene->walkableArea) scene->navMeshTiles = Platform::NavMesh(*scene->walkableArea).TileData();
                 WriteIfChanged(out / Platform::SceneFileBinary::PreparedPath(relative.generic_string()),
-                               Platform::SceneFileBinary::Write(Platform::SceneFile::Parse(text, entry.path().string()), hash));
+                               Platform::SceneFileBinary::Write(*scene, hash));
+                ++templates;
+                continue;
+            }
+            if (isScene) {
+                Platform::SceneFile scene = Platform::SceneFile::Parse(text, entry.path().string());
+                if (scene.walkableArea) scene.navMeshTiles = Platform::NavMesh(*scene.walkableArea).TileData();
+                WriteIfChanged(out / Platform::SceneFileBinary::PreparedPath(relative.generic_string()),
+                               Platform::SceneFileBinary::Write(scene, hash));
                 ++scenes;
+            } else if (isController) {
+                WriteIfChanged(out / Platform::AnimatorControllerBinary::PreparedPath(resourcePath),
+                               Platform::AnimatorControllerBinary::Write(
+                                   Platform::AnimatorController::Parse(text, resourcePath), hash));
+                ++controllers;
             } else if (isSkeleton) {
                 WriteIfChanged(out / Platform::SkeletonDataBinary::PreparedPath(resourcePath),
                                Platform::SkeletonDataBinary::Write(Platform::SkeletonData::Parse(text, resourcePath), hash));
@@ -81,7 +113,9 @@ int main(int argc, char** argv) {
                 ++clips;
             }
         }
-        std::printf("hotel-prepare: %d skeletons, %d clips files and %d scenes prepared\n", skeletons, clips, scenes);
+        std::printf("hotel-prepare: %d skeletons, %d clips files, %d animator controllers, %d hotel scenes and %d "
+                    "templates prepared\n",
+                    skeletons, clips, controllers, scenes, templates);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-prepare: %s\n", e.what());

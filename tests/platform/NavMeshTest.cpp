@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/navigation/NavMesh.h"
 
@@ -118,4 +121,90 @@ TEST(NavMesh, EmptyAreaHasNoPointsAndBadPolygonsAreRejected) {
 
     EXPECT_THROW(NavMesh(WalkableArea{{{{0, 0}, {1, 0}}}}), std::invalid_argument);
     EXPECT_THROW(NavMesh(WalkableArea{{{{0, 0}, {1, 0}, {0, NAN}}}}), std::invalid_argument);
+}
+
+// A prepared scene keeps its mesh as tile data: the mesh made from it is the built
+// one, query for query, and making it builds nothing.
+TEST(NavMesh, AMeshFromItsTileDataAnswersAsTheBuiltOneWithoutBuilding) {
+    const NavMesh built(LShape());
+    ASSERT_FALSE(built.TileData().empty());
+    const std::size_t buildsBefore = NavMesh::BuiltCount();
+    const auto loaded = NavMesh::FromTileData(built.TileData());
+    EXPECT_EQ(NavMesh::BuiltCount(), buildsBefore);
+    EXPECT_EQ(loaded->PolygonCount(), built.PolygonCount());
+    EXPECT_EQ(loaded->TileData(), built.TileData());
+    std::vector<Vector3> points;
+    for (float x = -0.5f; x <= 4.5f; x += 0.37f)
+        for (float y = -0.5f; y <= 4.5f; y += 0.41f) points.push_back({x, y, 1});
+    for (const Vector3& p : points) {
+        EXPECT_EQ(loaded->SamplePosition(p, 0.3f), built.SamplePosition(p, 0.3f)) << p.x << ", " << p.y;
+        const auto there = built.CalculatePath(points.front(), p), loadedThere = loaded->CalculatePath(points.front(), p);
+        EXPECT_EQ(loadedThere.error, there.error);
+        EXPECT_EQ(loadedThere.path.corners, there.path.corners);
+    }
+    EXPECT_TRUE(NavMesh::FromTileData({})->Empty());
+}
+
+TEST(NavMesh, TileDataThatIsNoTileOfThisMeshIsRefused) {
+    const std::vector<uint8_t> tile = NavMesh(LShape()).TileData();
+    const auto changed = [&](size_t at, std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> copy = tile;
+        std::memcpy(copy.data() + at, bytes.data(), bytes.size());
+        return copy;
+    };
+    std::vector<uint8_t> longer = tile;
+    longer.push_back(0);
+    // The first polygon's first vertex index: past the header (100 bytes here) and
+    // the vertices, 12 bytes each, after the polygon's link index.
+    int vertCount = 0;
+    std::memcpy(&vertCount, tile.data() + 7 * 4, 4);
+    const size_t firstPolygonVertex = 100 + 12 * size_t(vertCount) + 4;
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        float cellSize;
+    } cases[] = {
+        {"cut short", std::vector<uint8_t>(tile.begin(), tile.begin() + tile.size() / 2), 0.1f},
+        {"shorter than a header", std::vector<uint8_t>(tile.begin(), tile.begin() + 10), 0.1f},
+        {"a trailing byte", longer, 0.1f},
+        {"another kind", changed(0, {'X', 'X', 'X', 'X'}), 0.1f},
+        {"another version", changed(4, {99, 0, 0, 0}), 0.1f},
+        {"another cell size", tile, 0.2f},
+        {"a vertex it does not have", changed(firstPolygonVertex, {0xff, 0xff}), 0.1f},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(NavMesh::FromTileData(c.bytes, {c.cellSize}), std::invalid_argument) << c.what;
+}
+
+// A point well inside the mesh is answered without a search; every answer stays what
+// Detour's own search gives, which the start of a path shows: across a shape with
+// slanted and concave edges, on, near and off them.
+TEST(NavMesh, SamplesEverywhereMatchTheSearchThePathsStartFrom) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    const Vector3 anchor{1, 1, 0};
+    int onMesh = 0, snapped = 0;
+    for (float x = -0.4f; x < 6.6f; x += 0.013f)
+        for (float y = -0.4f; y < 4.8f; y += 0.047f) {
+            const Vector3 p{x, y, 0};
+            const auto sample = mesh.SamplePosition(p, mesh.OnMeshTolerance());
+            const auto path = mesh.CalculatePath(p, anchor);
+            ASSERT_EQ(sample.has_value(), path.Found()) << x << ", " << y;
+            if (!sample) continue;
+            // A point the sample leaves as it is, the search leaves too; one it moves,
+            // the search moves to the same place (the path's start is recomputed, so
+            // to within rounding).
+            const Vector3 start = path.path.corners.front();
+            if (sample->x == x && sample->y == y) {
+                ASSERT_TRUE(start.x == x && start.y == y) << x << ", " << y;
+                ++onMesh;
+            } else {
+                ASSERT_FALSE(start.x == x && start.y == y) << x << ", " << y;
+                ASSERT_NEAR(sample->x, start.x, 1e-4f) << x << ", " << y;
+                ASSERT_NEAR(sample->y, start.y, 1e-4f) << x << ", " << y;
+                ++snapped;
+            }
+        }
+    EXPECT_GT(onMesh, 10000);
+    EXPECT_GT(snapped, 100);
 }

@@ -1,26 +1,31 @@
 // The prepared binary forms the build writes beside the JSON sources (skeletons,
-// object clips, hotel scenes, the sprite sheet): what is read back is what was
+// object clips, animator controllers, hotel scenes and templates, the sprite sheet): what is read back is what was
 // written, a form made from other text or cut short is never taken, and the loaders
 // take the form only while it matches the JSON beside it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorControllerBinary.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/SpriteSheetBinary.h"
 #include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileBinary.h"
+#include "platform/ui/UITemplates.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -59,6 +64,36 @@ const std::vector<Kind>& Kinds() {
              if (!clips) return std::nullopt;
              return ObjectClipsBinary::Write(*clips, hash);
          }},
+        {"controller",
+         [](const fs::path& p) {
+             const std::string stem = p.stem().string();
+             return !stem.ends_with("Clips") &&
+                    (std::find(p.begin(), p.end(), "Animators") != p.end() || stem.ends_with("Animator"));
+         },
+         [](const std::string& json, uint64_t hash) {
+             return AnimatorControllerBinary::Write(AnimatorController::Parse(json), hash);
+         },
+         [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
+             auto controller = AnimatorControllerBinary::Read(bytes, hash);
+             if (!controller) return std::nullopt;
+             return AnimatorControllerBinary::Write(*controller, hash);
+         }},
+        {"template",
+         [](const fs::path& p) {
+             if (p.generic_string().starts_with("Hotels/")) return false;
+             try {
+                 SceneFile::Parse(ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources" / p), "template");
+                 return true;
+             } catch (const SceneFileError&) {
+                 return false;  // another format
+             }
+         },
+         [](const std::string& json, uint64_t hash) { return SceneFileBinary::Write(SceneFile::Parse(json, "template"), hash); },
+         [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
+             auto scene = SceneFileBinary::Read(bytes, hash, "template");
+             if (!scene) return std::nullopt;
+             return SceneFileBinary::Write(*scene, hash);
+         }},
         {"scene", [](const fs::path& p) { return p.generic_string().starts_with("Hotels/"); },
          [](const std::string& json, uint64_t hash) { return SceneFileBinary::Write(SceneFile::Parse(json, "scene"), hash); },
          [](const std::string& bytes, uint64_t hash) -> std::optional<std::string> {
@@ -90,9 +125,10 @@ TEST(PreparedForms, EveryContentFileReadsBackAsWritten) {
 TEST(PreparedForms, AFormOfOtherTextOrCutShortIsNotTaken) {
     const std::string json = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Skeletons/Zev.json");
     const std::string clipsJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Fx/SmokePuffClips.json");
+    const std::string controllerJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Characters/Animators/Guest.json");
     const std::string sceneJson = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Hotels/Hotel-01-Zorod.json");
     const std::pair<const Kind*, const std::string*> samples[] = {
-        {&Kinds()[0], &json}, {&Kinds()[1], &clipsJson}, {&Kinds()[2], &sceneJson}};
+        {&Kinds()[0], &json}, {&Kinds()[1], &clipsJson}, {&Kinds()[2], &controllerJson}, {&Kinds()[4], &sceneJson}};
     for (auto [kind, source] : samples) {
         const uint64_t hash = ContentHash(*source);
         const std::string bytes = kind->prepare(*source, hash);
@@ -169,6 +205,47 @@ TEST_F(PreparedLoadTest, ASkeletonIsTakenFromTheFormMadeFromItsTextElseParsed) {
     }
 }
 
+// A controller is named with or without ".json"; both names find the one form.
+TEST_F(PreparedLoadTest, AControllerIsTakenFromTheFormMadeFromItsTextUnderEitherName) {
+    const std::string json = R"({"states": [{"name": "FromJson"}]})";
+    AnimatorController marked = AnimatorController::Parse(json);
+    marked.states[0].name = "FromPreparedForm";
+    AnimatorController broken = marked;
+    broken.defaultState = "Missing";
+    const struct {
+        const char* path;
+        const char* named;
+        uint64_t hash;
+        const AnimatorController* form;
+        const char* expected;
+    } cases[] = {
+        {"Animators/Fresh", "Animators/Fresh", ContentHash(json), &marked, "FromPreparedForm"},
+        {"Animators/FreshJson", "Animators/FreshJson.json", ContentHash(json), &marked, "FromPreparedForm"},
+        {"Animators/Stale", "Animators/Stale", ContentHash(json) + 1, &marked, "FromJson"},
+        {"Animators/Invalid", "Animators/Invalid", ContentHash(json), &broken, "FromJson"},
+    };
+    for (const auto& c : cases) {
+        authored.Write(std::string(c.path) + ".json", json);
+        built.Write(AnimatorControllerBinary::PreparedPath(c.path), AnimatorControllerBinary::Write(*c.form, c.hash));
+        EXPECT_EQ(AnimatorController::Load(c.named)->states.at(0).name, c.expected) << c.named;
+    }
+}
+
+TEST_F(PreparedLoadTest, ATemplateIsTakenFromTheFormMadeFromItsTextElseParsed) {
+    const std::string json = R"({"objects": [{"name": "FromJson"}]})";
+    SceneFile marked = SceneFile::Parse(json, "template");
+    marked.objects[0].name = "FromPreparedForm";
+    for (auto [path, shift, expected] : {std::tuple{"SceneUI/Fresh", uint64_t(0), "FromPreparedForm"},
+                                         std::tuple{"SceneUI/Stale", uint64_t(1), "FromJson"}}) {
+        authored.Write(std::string(path) + ".json", json);
+        built.Write(SceneFileBinary::PreparedPath(std::string(path) + ".json"),
+                    SceneFileBinary::Write(marked, ContentHash(json) + shift));
+        const auto file = UITemplates::Load(path);
+        EXPECT_EQ(file->objects.at(0).name, expected) << path;
+        EXPECT_EQ(file->fileName, path);
+    }
+}
+
 TEST_F(PreparedLoadTest, ClipsAndScenesAreTakenFromTheirFormsOnlyWhileTheyMatch) {
     const std::string clipsJson = R"({"clips": [{"name": "FromJson", "curves": [{"property": "x", "keys": [[0, 1]]}]}]})";
     ObjectClips markedClips = ObjectClips::Parse(clipsJson);
@@ -192,6 +269,25 @@ TEST_F(PreparedLoadTest, ClipsAndScenesAreTakenFromTheirFormsOnlyWhileTheyMatch)
         EXPECT_EQ(scene.objects.at(0).name, expected) << scenePath;
         EXPECT_EQ(scene.fileName, authored / scenePath);
     }
+}
+
+// hotel-prepare writes each hotel scene with its navigation mesh, the one its
+// walkable area builds.
+TEST(PreparedForms, TheBuildsHotelScenesCarryTheirNavigationMesh) {
+    const fs::path hotels = fs::path(HOTEL_CONTENT_DIR) / "resources/Hotels";
+    int scenes = 0;
+    for (const auto& entry : fs::directory_iterator(hotels)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string json = ReadFile(entry.path());
+        const std::string resourcePath = "Hotels/" + entry.path().filename().string();
+        const std::string bytes = ReadFile(fs::path(HOTEL_RESOURCES_DIR) / SceneFileBinary::PreparedPath(resourcePath));
+        const auto scene = SceneFileBinary::Read(bytes, ContentHash(json), resourcePath);
+        ASSERT_TRUE(scene) << resourcePath;
+        ASSERT_TRUE(scene->walkableArea) << resourcePath;
+        EXPECT_EQ(scene->navMeshTiles, NavMesh(*scene->walkableArea).TileData()) << resourcePath;
+        ++scenes;
+    }
+    EXPECT_GT(scenes, 0);
 }
 
 }  // namespace

@@ -99,3 +99,20 @@ TEST_F(SceneFileLoaderTest, ErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothing
         EXPECT_EQ(Platform::SceneManager::Find("A"), nullptr);
     }
 }
+
+// The prepared form of a scene carries its mesh: loading that builds none.
+TEST_F(SceneFileLoaderTest, AMeshTheFileCarriesIsTakenInsteadOfBuilt) {
+    SceneFile file = SceneFile::Load(SceneFileTest::Fixture("l_hotel.json"));
+    ASSERT_TRUE(file.walkableArea);
+    const Platform::NavMesh mesh(*file.walkableArea);
+    file.navMeshTiles = mesh.TileData();
+    const std::size_t buildsBefore = Platform::NavMesh::BuiltCount();
+    built = SceneFileLoader(registry).Build(file);
+    EXPECT_EQ(Platform::NavMesh::BuiltCount(), buildsBefore);
+    auto* navigation = built.at(0)->GetComponent<Platform::SceneNavMesh>();
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->mesh().TileData(), mesh.TileData());
+
+    file.navMeshTiles.resize(file.navMeshTiles.size() / 2);
+    EXPECT_THROW(SceneFileLoader(registry).Build(file), SceneFileError);
+}

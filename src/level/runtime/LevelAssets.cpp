@@ -36,6 +36,11 @@ void AddOnce(std::vector<std::string>& paths, std::string path) {
     if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
 }
 
+bool& ReadAhead() {
+    static bool on = true;
+    return on;
+}
+
 int& Watches() {
     static int watches = 0;
     return watches;
@@ -75,7 +80,10 @@ std::vector<std::string> LevelAssets::Templates(const Game& game) {
     return paths;
 }
 
+void LevelAssets::SetReadAhead(bool on) { ReadAhead() = on; }
+
 void LevelAssets::Preload(const Game& game) {
+    if (!ReadAhead()) return;
     for (const std::string& path : Templates(game)) Platform::UITemplates::Preload(path);
     Core::Managers::Audio::Sounds::Instance();
     Platform::Audio::PrepareLoadedClips();

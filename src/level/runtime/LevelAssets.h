@@ -17,8 +17,12 @@ class Game;
 
 class LevelAssets {
 public:
-    // Fails with the error of the first file that cannot be read.
+    // Fails with the error of the first file that cannot be read. Reads nothing while
+    // reading ahead is off.
     static void Preload(const Game& game);
+    // On by default. A headless tool that times whole plays, not frames, turns it off:
+    // each file is then read when first used, and the files no level uses never are.
+    static void SetReadAhead(bool on);
     // The templates the level can make copies of.
     static std::vector<std::string> Templates(const Game& game);
 };

@@ -40,6 +40,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     values.clear();
     parameterIds.clear();
     transitions.clear();
+    anyTransitions.clear();
+    stateTransitions.clear();
     if (data) {
         for (size_t i = 0; i < data->parameters.size(); ++i) {
             values.push_back(data->parameters[i].defaultValue);
@@ -56,6 +58,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
                 resolved.conditions.push_back({it == parameterIds.end() ? -1 : it->second, c.mode, c.threshold});
             }
         }
+        stateTransitions.resize(data->states.size());
+        for (size_t i = 0; i < transitions.size(); ++i) {
+            const int from = transitions[i].from;
+            (from == anyState ? anyTransitions : stateTransitions[size_t(from)]).push_back(int(i));
+        }
     } else {
         current = -1;
     }
@@ -66,8 +73,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
                              std::string_view parameterName) const {
     auto it = parameterIds.find(id);
-    std::string shown = parameterName.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameterName);
     if (it == parameterIds.end()) {
+        const std::string shown =
+            parameterName.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameterName);
         LogWrite(LogLevel::warning, "Animator",
                  fmt::format("{}: parameter {} does not exist on \"{}\"", operation, shown, name()));
         return -1;
@@ -195,10 +203,16 @@ bool Animator::ConditionsHold(const Transition& t) const {
 }
 
 int Animator::FindTransition() const {
-    for (size_t i = 0; i < transitions.size(); ++i)
-        if (transitions[i].from == anyState && transitions[i].to != current && ConditionsHold(transitions[i])) return int(i);
-    for (size_t i = 0; i < transitions.size(); ++i)
-        if (transitions[i].from == current && ConditionsHold(transitions[i])) return int(i);
+    for (int i : anyTransitions)
+        if (transitions[size_t(i)].to != current && ConditionsHold(transitions[size_t(i)])) return i;
+    if (current < 0 || size_t(current) >= stateTransitions.size()) {
+        if (current != anyState) return -1;
+        for (int i : anyTransitions)
+            if (ConditionsHold(transitions[size_t(i)])) return i;
+        return -1;
+    }
+    for (int i : stateTransitions[size_t(current)])
+        if (ConditionsHold(transitions[size_t(i)])) return i;
     return -1;
 }
 

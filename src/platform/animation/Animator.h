@@ -125,6 +125,9 @@ private:
     std::vector<float> values;                      // by parameter index
     std::unordered_map<int32_t, int> parameterIds;  // hash -> index
     std::vector<Transition> transitions;            // as the controller's, in its order
+    // Indices into transitions, in their order: those from "any", and by state those from it.
+    std::vector<int> anyTransitions;
+    std::vector<std::vector<int>> stateTransitions;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // by state
     float playbackSpeed = 1;
     int current = -1;

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/AnimatorControllerBinary.h"
+#include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFileValue.h"
 
@@ -189,7 +191,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto text = Resources::LoadText(resourcePath);
     if (!text) throw AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
-    auto controller = std::make_shared<const AnimatorController>(Parse(*text, resourcePath));
+    // The build's prepared form when it was made from this very text, else the JSON.
+    std::optional<AnimatorController> prepared;
+    if (auto bytes = Resources::LoadText(AnimatorControllerBinary::PreparedPath(resourcePath)))
+        prepared = AnimatorControllerBinary::Read(*bytes, ContentHash(*text));
+    auto controller = std::make_shared<const AnimatorController>(prepared ? std::move(*prepared) : Parse(*text, resourcePath));
     loaded.emplace(std::string(resourcePath), controller);
     return controller;
 }

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/math/VectorText.h"
 
@@ -113,11 +116,103 @@ float FloorDistance(const float* recast, Vector3 p) {
 
 }  // namespace
 
+// The mesh's polygons on the floor, found by a grid of buckets: tells a point that
+// lies well inside one of them. Detour answers such a point with the point itself
+// (it stands over its polygon, no other polygon is nearer), so a sample of it needs
+// no search; a point near an edge or off the mesh is left to Detour.
+class InnerPoints {
+public:
+    // Farther than this inside every edge of a polygon: inside it beyond rounding.
+    static constexpr double margin = 1e-3;
+
+    void Build(const dtMeshTile& tile) {
+        const dtMeshHeader& header = *tile.header;
+        minX = header.bmin[0];
+        minY = header.bmin[2];
+        const double width = header.bmax[0] - minX, height = header.bmax[2] - minY;
+        columns = std::clamp(int(std::sqrt(double(header.polyCount))) + 1, 1, 256);
+        rows = columns;
+        cellX = std::max(width / columns, 1e-6);
+        cellY = std::max(height / rows, 1e-6);
+        buckets.assign(size_t(columns) * rows, {});
+        for (int i = 0; i < header.polyCount; ++i) {
+            const dtPoly& poly = tile.polys[i];
+            if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount < 3) continue;
+            std::vector<std::pair<double, double>> points;
+            for (int k = 0; k < poly.vertCount; ++k) {
+                const float* v = &tile.verts[poly.verts[k] * 3];
+                points.emplace_back(v[0], v[2]);
+            }
+            double area = 0;
+            for (size_t k = 0, n = points.size(); k < n; ++k)
+                area += points[k].first * points[(k + 1) % n].second - points[(k + 1) % n].first * points[k].second;
+            if (area == 0) continue;
+            // Each edge as the line n.p = c with its unit normal n pointing inwards.
+            Polygon polygon;
+            for (size_t k = 0, n = points.size(); k < n; ++k) {
+                const auto [ax, ay] = points[k];
+                const auto [bx, by] = points[(k + 1) % n];
+                const double length = std::hypot(bx - ax, by - ay);
+                if (length == 0) continue;
+                const double sign = area > 0 ? 1 : -1;
+                const double nx = -(by - ay) / length * sign, ny = (bx - ax) / length * sign;
+                polygon.edges.push_back({nx, ny, nx * ax + ny * ay});
+            }
+            double loX = HUGE_VAL, loY = HUGE_VAL, hiX = -HUGE_VAL, hiY = -HUGE_VAL;
+            for (const auto& [x, y] : points) {
+                loX = std::min(loX, x);
+                loY = std::min(loY, y);
+                hiX = std::max(hiX, x);
+                hiY = std::max(hiY, y);
+            }
+            const size_t index = polygons.size();
+            polygons.push_back(std::move(polygon));
+            for (int row = Row(loY); row <= Row(hiY); ++row)
+                for (int col = Column(loX); col <= Column(hiX); ++col)
+                    buckets[size_t(row) * columns + col].push_back(index);
+        }
+    }
+
+    bool WellInside(Vector3 p) const {
+        if (buckets.empty()) return false;
+        const double x = p.x, y = p.y;
+        // Also false for a coordinate that is not a number.
+        if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return false;
+        const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col])
+            if (Inside(polygons[index], x, y)) return true;
+        return false;
+    }
+
+private:
+    struct Edge {
+        double nx, ny, c;
+    };
+    struct Polygon {
+        std::vector<Edge> edges;
+    };
+
+    // Polygons of the mesh are convex: inside when on the inner side of every edge.
+    static bool Inside(const Polygon& polygon, double x, double y) {
+        for (const Edge& e : polygon.edges)
+            if (e.nx * x + e.ny * y - e.c <= margin) return false;
+        return true;
+    }
+    int Column(double x) const { return std::clamp(int((x - minX) / cellX), 0, columns - 1); }
+    int Row(double y) const { return std::clamp(int((y - minY) / cellY), 0, rows - 1); }
+
+    double minX = 0, minY = 0, cellX = 1, cellY = 1;
+    int columns = 0, rows = 0;
+    std::vector<Polygon> polygons;
+    std::vector<std::vector<size_t>> buckets;
+};
+
 struct NavMesh::Detour {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     int polygonCount = 0;
+    InnerPoints innerPoints;
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
@@ -211,15 +306,66 @@ NavMesh::NavMesh(const WalkableArea& area, NavMeshSettings settings) : settings(
     unsigned char* data = nullptr;
     int dataSize = 0;
     Check(dtCreateNavMeshData(&params, &data, &dataSize), "mesh data");
+    std::vector<uint8_t> tile(data, data + dataSize);
+    dtFree(data);
+    Attach(std::move(tile), polys->npolys);
+}
+
+NavMesh::NavMesh(NavMeshSettings settings) : settings(settings), detour(std::make_unique<Detour>()) {}
+
+// Detour takes a copy it may change (it links the polygons in place); the tile as
+// built stays in tileData.
+void NavMesh::Attach(std::vector<uint8_t> tile, int polygonCount) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(int(tile.size()), DT_ALLOC_PERM));
+    Check(data != nullptr, "mesh");
+    std::copy(tile.begin(), tile.end(), data);
     detour->mesh = dtAllocNavMesh();
-    if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    if (!detour->mesh || dtStatusFailed(detour->mesh->init(data, int(tile.size()), DT_TILE_FREE_DATA))) {
         dtFree(data);
         Check(false, "mesh");
     }
     detour->query = dtAllocNavMeshQuery();
-    int searchNodes = std::clamp(2 * polys->npolys + 64, 64, 65535);
+    int searchNodes = std::clamp(2 * polygonCount + 64, 64, 65535);
     Check(detour->query && dtStatusSucceed(detour->query->init(detour->mesh, searchNodes)), "query");
-    detour->polygonCount = polys->npolys;
+    detour->polygonCount = polygonCount;
+    const dtMeshTile* built = static_cast<const dtNavMesh*>(detour->mesh)->getTile(0);
+    if (built && built->header) detour->innerPoints.Build(*built);
+    tileData = std::move(tile);
+}
+
+std::shared_ptr<const NavMesh> NavMesh::FromTileData(std::span<const uint8_t> data, NavMeshSettings settings) {
+    if (!(settings.cellSize > 0)) throw std::invalid_argument("navigation cell size must be positive");
+    std::shared_ptr<NavMesh> mesh(new NavMesh(settings));
+    if (data.empty()) return mesh;
+    const auto fail = [](const std::string& why) { throw std::invalid_argument("navigation tile data: " + why); };
+    dtMeshHeader header;
+    if (data.size() < sizeof(header)) fail("shorter than its header");
+    std::memcpy(&header, data.data(), sizeof(header));
+    if (header.magic != DT_NAVMESH_MAGIC) fail("not a navigation tile");
+    if (header.version != DT_NAVMESH_VERSION) fail("another version");
+    if (std::abs(header.bvQuantFactor * settings.cellSize - 1.0f) > 1e-4f) fail("made at another cell size");
+    if (header.polyCount <= 0 || header.vertCount <= 0 || header.maxLinkCount < 0 || header.detailMeshCount < 0 ||
+        header.detailVertCount < 0 || header.detailTriCount < 0 || header.bvNodeCount < 0 || header.offMeshConCount < 0)
+        fail("counts out of range");
+    // The parts as Detour lays them out, each aligned to 4 bytes.
+    const auto part = [](size_t size, int count) { return (size * size_t(count) + 3) / 4 * 4; };
+    const size_t expected = part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount) +
+                            part(sizeof(dtPoly), header.polyCount) + part(sizeof(dtLink), header.maxLinkCount) +
+                            part(sizeof(dtPolyDetail), header.detailMeshCount) +
+                            part(sizeof(float) * 3, header.detailVertCount) + part(4, header.detailTriCount) +
+                            part(sizeof(dtBVNode), header.bvNodeCount) +
+                            part(sizeof(dtOffMeshConnection), header.offMeshConCount);
+    if (data.size() != expected) fail("its length does not match its counts");
+    const size_t polysAt = part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount);
+    for (int i = 0; i < header.polyCount; ++i) {
+        dtPoly poly;
+        std::memcpy(&poly, data.data() + polysAt + sizeof(dtPoly) * size_t(i), sizeof(poly));
+        if (poly.vertCount > DT_VERTS_PER_POLYGON) fail("a polygon with too many vertices");
+        for (int k = 0; k < poly.vertCount; ++k)
+            if (poly.verts[k] >= header.vertCount) fail("a polygon naming a vertex it does not have");
+    }
+    mesh->Attach(std::vector<uint8_t>(data.begin(), data.end()), header.polyCount);
+    return mesh;
 }
 
 NavMesh::~NavMesh() = default;
@@ -228,6 +374,7 @@ int NavMesh::PolygonCount() const { return detour->polygonCount; }
 
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
     if (Empty() || !(maxDistance >= 0)) return std::nullopt;
+    if (detour->innerPoints.WellInside(position)) return position;
     float nearest[3];
     if (!detour->Nearest(position, maxDistance, nearest)) return std::nullopt;
     return Vector3{nearest[0], nearest[2], position.z};

@@ -4,6 +4,7 @@
 // length, and a point the mesh returns keeps the z of the point asked about.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,15 @@ public:
     static std::size_t BuiltCount();
     NavMesh& operator=(const NavMesh&) = delete;
 
+    // The built mesh as Detour's tile data (empty for an empty mesh): what a prepared
+    // scene keeps, so that loading it builds nothing.
+    const std::vector<uint8_t>& TileData() const { return tileData; }
+    // The mesh of tile data that TileData() gave at the same settings, not built again.
+    // Throws std::invalid_argument for bytes that are no such tile: another kind or
+    // version, another cell size, a length its counts do not give, or a polygon
+    // naming a vertex it does not have.
+    static std::shared_ptr<const NavMesh> FromTileData(std::span<const uint8_t> data, NavMeshSettings settings = {});
+
     // The nearest point of the mesh no farther than maxDistance from position.
     std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance) const;
 
@@ -67,8 +77,12 @@ public:
 
 private:
     struct Detour;
+    explicit NavMesh(NavMeshSettings settings);
+    void Attach(std::vector<uint8_t> tile, int polygonCount);
+
     NavMeshSettings settings;
     std::unique_ptr<Detour> detour;
+    std::vector<uint8_t> tileData;
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 // are values or references to objects of the tree by path. A hotel scene also
 // carries the walkable area its navigation mesh is built from.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +61,9 @@ struct SceneFile {
     std::string fileName;                 // as messages name the file
     std::vector<SceneFileObject> objects;  // the top-level objects, in file order
     std::optional<WalkableArea> walkableArea;
+    // The navigation mesh of walkableArea at the default settings as tile data
+    // (NavMesh::TileData), kept by the prepared form; empty: built when loaded.
+    std::vector<uint8_t> navMeshTiles;
 
     // Throws SceneFileError for text that is not the format.
     static SceneFile Parse(std::string_view text, std::string fileName);

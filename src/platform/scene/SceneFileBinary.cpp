@@ -9,7 +9,7 @@ namespace Platform {
 namespace {
 
 constexpr char magic[4] = {'H', 'S', 'F', 'B'};
-constexpr uint32_t version = 1;
+constexpr uint32_t version = 2;
 // Values nest (records in lists in records); a corrupt file cannot nest deeper.
 constexpr int maxDepth = 64;
 
@@ -198,6 +198,7 @@ std::string SceneFileBinary::Write(const SceneFile& scene, uint64_t sourceHash) 
             w.Count(polygon.size());
             for (Vector2 point : polygon) w.Vec2(point);
         }
+        w.Text(std::string(scene.navMeshTiles.begin(), scene.navMeshTiles.end()));
     }
     w.Count(scene.objects.size());
     for (const SceneFileObject& o : scene.objects) w.Object(o);
@@ -219,6 +220,8 @@ std::optional<SceneFile> SceneFileBinary::Read(std::string_view bytes, uint64_t 
                 for (Vector2& point : polygon) point = r.Vec2();
             }
             scene.walkableArea = std::move(area);
+            const std::string tiles = r.Text();
+            scene.navMeshTiles.assign(tiles.begin(), tiles.end());
         }
         scene.objects.resize(r.Count(35));
         for (SceneFileObject& o : scene.objects) o = r.Object(0);

@@ -5,7 +5,8 @@
 // (ContentHash), used only for that text. SceneFile::Load takes it when it is there.
 //
 // Layout: "HSFB", the format version, the source hash (64 bits), then the scene
-// (numbers little-endian, texts and lists counted by 32 bits).
+// (numbers little-endian, texts and lists counted by 32 bits); a walkable area is
+// followed by the tile data of its navigation mesh.
 
 #include <cstdint>
 #include <optional>

@@ -36,7 +36,8 @@ public:
         if (file.walkableArea && !roots.empty()) {
             auto* navigation = roots.front()->AddComponent<SceneNavMesh>();
             try {
-                navigation->SetMesh(std::make_shared<NavMesh>(*file.walkableArea));
+                if (file.navMeshTiles.empty()) navigation->SetMesh(std::make_shared<NavMesh>(*file.walkableArea));
+                else navigation->SetMesh(NavMesh::FromTileData(file.navMeshTiles));
             } catch (const std::exception& e) {
                 throw SceneFileError(file.fileName, "", std::string("walkable area: ") + e.what());
             }

@@ -9,10 +9,12 @@
 #include "platform/particles/ParticleComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/WantedPages.h"
+#include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneFile.h"
+#include "platform/scene/SceneFileBinary.h"
 #include "platform/scene/SceneFileLoader.h"
 #include "platform/text/FontAsset.h"
 #include "platform/text/TextComponents.h"
@@ -75,14 +77,19 @@ std::shared_ptr<const SceneFile> UITemplates::Load(std::string_view path) {
     auto& loaded = Loaded();
     if (auto found = loaded.find(path); found != loaded.end()) return found->second;
     std::optional<std::string> text;
+    std::string resourcePath = std::string(path) + ".json";
     try {
-        text = Resources::LoadText(std::string(path) + ".json");
-        if (!text) text = Resources::LoadText(path);
+        text = Resources::LoadText(resourcePath);
+        if (!text) text = Resources::LoadText(resourcePath = std::string(path));
     } catch (const std::exception&) {
         text.reset();  // a path that climbs out of the resources
     }
     if (!text) throw TemplateNotFoundError("Template resource not found: " + std::string(path));
-    auto file = std::make_shared<const SceneFile>(SceneFile::Parse(*text, std::string(path)));
+    // The build's prepared form when it was made from this very text, else the JSON.
+    std::optional<SceneFile> prepared;
+    if (auto bytes = Resources::LoadText(SceneFileBinary::PreparedPath(resourcePath)))
+        prepared = SceneFileBinary::Read(*bytes, ContentHash(*text), std::string(path));
+    auto file = std::make_shared<const SceneFile>(prepared ? std::move(*prepared) : SceneFile::Parse(*text, std::string(path)));
     loaded.emplace(std::string(path), file);
     return file;
 }

@@ -54,15 +54,19 @@ bool MoveAgent2D::Move(std::span<const Vector3> points) {
         const float radius = NavigationPathUtils::samplePositionMaxDistance;
         const Vector3 start = transform().position();
         auto from = mesh.SamplePosition(start, radius);
-        Requirements::TrueOrFail(from.has_value(), fmt::format("Unable to sample position {0}", Platform::ToString(start)));
+        Requirements::TrueOrFail(from.has_value(),
+                                 [&] { return fmt::format("Unable to sample position {0}", Platform::ToString(start)); });
         Vector3 previous = *from;
         Vector3 previousAsked = start;
         for (const Vector3& point : points) {
             auto to = mesh.SamplePosition(point, radius);
-            Requirements::TrueOrFail(to.has_value(), fmt::format("Unable to sample position {0}", Platform::ToString(point)));
+            Requirements::TrueOrFail(
+                to.has_value(), [&] { return fmt::format("Unable to sample position {0}", Platform::ToString(point)); });
             const Platform::NavPathResult path = mesh.CalculatePath(previous, *to);
-            Requirements::TrueOrFail(path.Found(), fmt::format("Unable to find path from {0} to {1}",
-                                                                Platform::ToString(previousAsked), Platform::ToString(point)));
+            Requirements::TrueOrFail(path.Found(), [&] {
+                return fmt::format("Unable to find path from {0} to {1}", Platform::ToString(previousAsked),
+                                   Platform::ToString(point));
+            });
             NavigationPathUtils::ReSamplePath(mesh, path.path, route);
             previous = *to;
             previousAsked = point;

@@ -181,11 +181,12 @@ TEST_F(EveryLevelPlanTest, ALuggageGuestWithoutTheRackIsAClearPlanningError) {
 }
 
 TEST_F(EveryLevelPlanTest, SessionsOfTwoHotelsEachPlanOnTheirOwnSceneWithTheMeshItWasLoadedWith) {
+    // The hotels' prepared scenes carry their meshes: a session builds none.
     const std::size_t meshes = Platform::NavMesh::BuiltCount();
     const LevelPlanningSession one(1);
-    EXPECT_EQ(Platform::NavMesh::BuiltCount(), meshes + 1);
+    EXPECT_EQ(Platform::NavMesh::BuiltCount(), meshes);
     const LevelPlanningSession four(4);
-    EXPECT_EQ(Platform::NavMesh::BuiltCount(), meshes + 2);
+    EXPECT_EQ(Platform::NavMesh::BuiltCount(), meshes);
     // The same plan as the session made before the others were loaded.
     for (int32_t hotelId : {1, 4}) {
         const LevelPlanningSession& session = hotelId == 1 ? one : four;
