@@ -20,6 +20,9 @@ struct InAppDelayedDto {
     std::optional<std::string> isoCurrencyCode;
     std::optional<double> localizedPrice;
     std::optional<std::string> priceRaw;
+    // When it was bought (Unix seconds of the server's time); absent in files written
+    // before the time was kept.
+    std::optional<int64_t> purchaseTime;
 
     bool operator==(const InAppDelayedDto&) const = default;
 };

@@ -429,6 +429,47 @@ TEST_F(PurchaseFlowTest, ADelayedPurchaseIsCreditedWhenItsEventRuns) {
     }));
 }
 
+TEST_F(PurchaseFlowTest, ADelayedPurchaseWhoseEventDoesNotComeWithinThirtyDaysIsRefundedAndEnds) {
+    using Model::Players::SubStates::PlayerInAppProducts;
+    StartGame();
+    controller->BuyProductIdAsync("qv.golden_ticket_5", "seasonPass");
+    ASSERT_EQ(player->inAppProducts.delayed.size(), 1u);
+    const Model::Players::InAppDelayedDto bought = player->inAppProducts.delayed[0];
+    EXPECT_EQ(bought.purchaseTime, now);
+    EXPECT_EQ(FileDto().inAppProducts->delayed->at(0).purchaseTime, now) << "saved with its time";
+    ASSERT_TRUE(bought.receiptId);
+
+    now += PlayerInAppProducts::maxDelayedWaitSeconds;
+    StartGame();
+    EXPECT_EQ(player->inAppProducts.delayed.size(), 1u) << "thirty days to the second still wait";
+    EXPECT_TRUE(store->refunds().empty());
+
+    now += 1;
+    StartGame();
+    EXPECT_TRUE(player->inAppProducts.delayed.empty());
+    EXPECT_EQ(store->refunds(), std::vector<std::string>{*bought.receiptId});
+    EXPECT_FALSE(FileDto().inAppProducts && FileDto().inAppProducts->delayed) << "the end is saved";
+    const auto journal = Journal();
+    EXPECT_TRUE(std::any_of(journal.begin(), journal.end(), [&bought](const std::string& line) {
+        return line.find("EndDelayedInAppPurchaseCommand") != std::string::npos &&
+               line.find("purchaseId: " + std::to_string(bought.purchaseId)) != std::string::npos &&
+               line.find("refunded: True") != std::string::npos;
+    }));
+    EXPECT_TRUE(log.Contains("waited more than 30 days for its live event: the store refunded it"));
+}
+
+TEST_F(PurchaseFlowTest, ADelayedPurchasePastTheLimitIsCreditedWhenItsEventRunsAtLast) {
+    StartGame();
+    controller->BuyProductIdAsync("qv.golden_ticket_5", "seasonPass");
+    ASSERT_EQ(player->inAppProducts.delayed.size(), 1u);
+    now += Model::Players::SubStates::PlayerInAppProducts::maxDelayedWaitSeconds + 3600;
+    auto seasonPass = StartEvent(HappeningType::seasonPass, 1);
+    StartGame();
+    EXPECT_TRUE(player->inAppProducts.delayed.empty());
+    EXPECT_TRUE(seasonPass.state->seasonPass.hasGoldenTicket());
+    EXPECT_TRUE(store->refunds().empty()) << "what can be credited is, however late";
+}
+
 TEST_F(PurchaseFlowTest, ACreditedPurchaseIsReportedAsConfirmedOnceToTheSocialSdkAndAttribution) {
     StartGame();
     const int32_t gems = Count(PlayerItemId::gem);

@@ -5,8 +5,10 @@
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
+#include "data/player/purchases/PlayerInAppProducts.h"
 #include "common/InAppProduct.h"
 #include "data/tables/Products/InAppProducts.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
@@ -39,6 +41,21 @@ bool CanEverBeCredited(Core::App& app, const Model::Players::InAppDelayedDto& de
         return true;
     } catch (const Core::Utils::InvalidOperationError&) {
         return false;
+    }
+}
+
+// True for a purchase that its live event could credit but that has waited past the
+// limit without one running now.
+bool WaitedPastTheLimit(Core::App& app, const Model::Players::InAppDelayedDto& delayed) {
+    using Model::Players::SubStates::PlayerInAppProducts;
+    if (!PlayerInAppProducts::WaitedPastTheLimit(delayed, Core::Utils::ServerTime::GetTimeUnixSeconds())) return false;
+    const auto& map = Model::GameData::InAppProducts::productMap();
+    const auto found = map.find(delayed.productId.value_or(""));
+    if (found == map.end()) return false;
+    try {
+        return !Core::Commands::Main::InAppPurchaseCommand::CanCreditNow(app, *found->second);
+    } catch (const Core::Utils::InvalidOperationError&) {
+        return false;  // never creditable: ended as such
     }
 }
 
@@ -196,6 +213,7 @@ void PayControllerImpl::CreditDelayedPurchases() {
     for (const auto& delayed : player->inAppProducts.delayed)
         if (!CanEverBeCredited(*app, delayed)) never.push_back(delayed);
     for (const auto& delayed : never) EndNeverCreditable(delayed);
+    EndOverdue(*app);
     std::vector<int32_t> ids;
     for (const auto& delayed : player->inAppProducts.delayed) ids.push_back(delayed.purchaseId);
     for (int32_t id : ids) {
@@ -223,6 +241,28 @@ void PayControllerImpl::EndNeverCreditable(const Model::Players::InAppDelayedDto
     }
     log().error(what + " can never be credited: " +
                 (refunded ? "the store refunded it" : "the store takes no refund from the game; its support refunds it"));
+}
+
+void PayControllerImpl::EndOverdue(Core::App& app) {
+    std::vector<Model::Players::InAppDelayedDto> overdue;
+    for (const auto& delayed : app.playerProxy->player->inAppProducts.delayed)
+        if (WaitedPastTheLimit(app, delayed)) overdue.push_back(delayed);
+    for (const auto& delayed : overdue) {
+        const std::string what = "The delayed purchase " + std::to_string(delayed.purchaseId) + " of " +
+                                 delayed.productId.value_or("no product") + " (order " + delayed.orderId.value_or("") +
+                                 ") waited more than " +
+                                 std::to_string(Model::Players::SubStates::PlayerInAppProducts::maxDelayedWaitSeconds / 86400) +
+                                 " days for its live event";
+        const bool refunded = payService && delayed.receiptId && payService->RefundPurchase(*delayed.receiptId);
+        try {
+            Core::Commands::Main::EndDelayedInAppPurchaseCommand end(delayed.purchaseId, refunded);
+            app.commands->ExecuteOrFail(end);
+        } catch (const std::exception& e) {
+            log().error(what + " and could not be ended", e);
+            continue;
+        }
+        log().error(what + ": " + (refunded ? "the store refunded it" : "the store takes no refund from the game; its support refunds it"));
+    }
 }
 
 }  // namespace Core::AppModule::Purchasing

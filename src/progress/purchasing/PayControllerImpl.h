@@ -17,7 +17,9 @@
 // ready and after every verified purchase, once their live event runs; one that can
 // never be credited (its product is gone from the catalogue, or is of no kind the
 // game credits) is refunded through the store where the store takes refunds, and
-// leaves the list either way (EndDelayedInAppPurchaseCommand), with an error line.
+// leaves the list either way (EndDelayedInAppPurchaseCommand), with an error line;
+// so does one whose live event has not come within 30 days of its purchase
+// (PlayerInAppProducts::maxDelayedWaitSeconds).
 // A purchase credited now is reported as confirmed by the tracking service.
 
 #include <functional>
@@ -29,6 +31,9 @@
 #include "services/purchasing/PayController.h"
 #include "services/purchasing/PayService.h"
 
+namespace Core {
+class App;
+}
 namespace Core::AppLifetime {
 class AppProxy;
 }
@@ -74,12 +79,15 @@ public:
     void OnPayWindowClosed() override;
 
     // Credits every delayed purchase that can be credited now, and ends those that
-    // never can.
+    // never can or waited too long (refunded where the store takes refunds).
     void CreditDelayedPurchases();
 
 private:
     void RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& orders);
     void EndNeverCreditable(const Model::Players::InAppDelayedDto& delayed);
+    // Refunds and ends every delayed purchase that waited past the limit for a live
+    // event to credit it.
+    void EndOverdue(Core::App& app);
 
     std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;
     std::shared_ptr<PayService> payService;

@@ -14,6 +14,7 @@
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "data/player/StoredJson.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/core/crypto/EncryptHelper.h"
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/log/Errors.h"
@@ -97,6 +98,14 @@ TEST_F(PlayerTest, ReadingAndWritingAreInverseOnARecordThatFillsEverySubState) {
                                "wardrobeOffer"}) {
         EXPECT_TRUE(written.contains(member)) << member;
     }
+}
+
+TEST_F(PlayerTest, ADelayedPurchaseStoredWithoutItsTimeIsTakenAsBoughtAtTheLoadAndKeepsThatTime) {
+    json stored = json::parse(ReadFile(fixtures + "rich-player.json"));
+    stored["inAppProducts"]["delayed"][0].erase("purchaseTime");
+    const json written = WrittenBack(stored.dump());
+    EXPECT_EQ(written["inAppProducts"]["delayed"][0]["purchaseTime"], Core::Utils::ServerTime::GetTimeUnixSeconds());
+    EXPECT_EQ(written["inAppProducts"]["delayed"][0]["productId"], "qv.pack_for_10");
 }
 
 TEST_F(PlayerTest, UnknownMembersAreIgnoredAtEveryDepth) {

@@ -4,11 +4,12 @@
 #include <cctype>
 
 #include "data/player/StoredJson.h"
+#include "foundation/core/ServerTime.h"
 
 namespace Model::Players {
 
 HOTEL_STORED_JSON_RECORD(InAppDelayedDto, purchaseId, productId, orderId, receiptId, uiContext, isoCurrencyCode,
-                         localizedPrice, priceRaw)
+                         localizedPrice, priceRaw, purchaseTime)
 HOTEL_STORED_JSON_RECORD(InAppProductsDto, delayed, latestTransactions)
 
 }  // namespace Model::Players
@@ -18,6 +19,9 @@ namespace Model::Players::SubStates {
 PlayerInAppProducts::PlayerInAppProducts(const std::optional<InAppProductsDto>& dto) {
     if (!dto) return;
     if (dto->delayed) delayed = *dto->delayed;
+    // A purchase kept before the time was: its wait counts from now.
+    for (auto& purchase : delayed)
+        if (!purchase.purchaseTime) purchase.purchaseTime = Core::Utils::ServerTime::GetTimeUnixSeconds();
     if (dto->latestTransactions) latestTransactions = *dto->latestTransactions;
 }
 
@@ -30,6 +34,10 @@ void PlayerInAppProducts::AddTransaction(std::string_view transactionId) {
     }
     latestTransactions.emplace_back(transactionId);
     while (latestTransactions.size() > maxTransactionCount) latestTransactions.erase(latestTransactions.begin());
+}
+
+bool PlayerInAppProducts::WaitedPastTheLimit(const InAppDelayedDto& purchase, int64_t nowSeconds) {
+    return purchase.purchaseTime && nowSeconds - *purchase.purchaseTime > maxDelayedWaitSeconds;
 }
 
 std::optional<InAppProductsDto> PlayerInAppProducts::ToDto() const {

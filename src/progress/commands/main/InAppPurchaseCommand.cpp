@@ -89,6 +89,7 @@ Model::Players::InAppDelayedDto DelayedOf(int32_t purchaseId, const SimpleProduc
     dto.isoCurrencyCode = sp.isoCurrencyCode;
     dto.localizedPrice = sp.localizedPrice;
     dto.priceRaw = sp.priceRaw;
+    dto.purchaseTime = Core::Utils::ServerTime::GetTimeUnixSeconds();
     return dto;
 }
 
