@@ -74,6 +74,14 @@ T* Running() {
     return popup;
 }
 
+// A popup of that kind on screen that is not closing (also one shown outside the queue).
+template <class T>
+T* Shown() {
+    T* popup = Platform::SceneManager::FindObjectOfType<T>();
+    if (!popup || popup->IsFinishingOrFinished() || !popup->gameObject().activeInHierarchy()) return nullptr;
+    return popup;
+}
+
 std::string Rest(const std::string& what, const std::string& head) { return what.substr(head.size()); }
 
 }  // namespace
@@ -127,7 +135,7 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         return "the bank shows no slot of " + Rest(what, "buy-");
     }
     if (what == "store-buy") {
-        auto* store = Running<TestStorePopup>();
+        auto* store = Shown<TestStorePopup>();
         return store ? TapOn(window, store->buyBtn.Get(), "the store's buy button") : "the store's window is not open";
     }
     if (what == "settings") {

@@ -18,12 +18,12 @@ trap 'rm -rf "$work"' EXIT
   exit 1
 }
 cat "$work/out"
-grep -q "hotel view steps: 7 taken, 0 missed, back in the hotel view with [0-9]* gems" "$work/out"
+grep -q "hotel view steps: 8 taken, 0 missed, back in the hotel view with [0-9]* gems" "$work/out"
 if grep -q "missed" "$work/err"; then
   cat "$work/err"
   exit 1
 fi
-for shot in bank store gems-flying after; do
+for shot in bank store gems-flying gems-landing after; do
   [ -s "$work/$shot.png" ] || { echo "no picture $shot.png"; exit 1; }
 done
 if [ -n "${KEEP_SHOTS:-}" ]; then

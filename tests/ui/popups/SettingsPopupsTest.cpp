@@ -214,8 +214,13 @@ TEST_F(SettingsPopupsTest, TheNickIsTypedAfterATapOnTheFieldAndEnterStoresItByTh
     Core::Components::Basic::TextField& field = *Profile(popup).nickField;
     EXPECT_EQ(TextInputScript::Type("ignored"), 0) << "nothing has the focus before the tap";
     const Platform::Vector2 at = OnScreen(static_cast<const Platform::RectTransform&>(field.transform())).center();
-    Platform::UIEventSystem::PointerDown(0, at);
-    Platform::UIEventSystem::PointerUp(0, at);
+    // The nick and avatar tips over a player who has not chosen yet take the first taps.
+    for (int tap = 0; tap < 3; ++tap) {
+        Platform::UIEventSystem::PointerDown(0, at);
+        Platform::UIEventSystem::PointerUp(0, at);
+        if (field.isFocused()) break;
+        pump.Frames(30);
+    }
     ASSERT_TRUE(field.isFocused());
     EXPECT_EQ(field.textView->text, "Bob|") << "the caret follows the text";
     pump.Advance(Core::Components::Basic::TextField::caretBlinkPeriod + 0.05f);

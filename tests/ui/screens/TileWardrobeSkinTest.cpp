@@ -45,6 +45,12 @@ protected:
         return std::to_string(static_cast<int>(group)) + "/" + name;
     }
     static bool Shown(const Platform::Component* c) { return c && c->gameObject().activeSelf(); }
+    // A tap, and the frames the look's rebuild takes (it must not outlive the test's skins).
+    void Tap(Core::Components::Basic::Btn* button) {
+        ASSERT_NE(button, nullptr);
+        button->Press();
+        pump.Frames(5);
+    }
 
     int changes = 0;
     std::vector<Platform::Subscription> subscriptions;
@@ -52,45 +58,40 @@ protected:
 
 TEST_F(TileWardrobeSkinTest, PuttingAPieceOnReplacesThePieceOfItsRegionsAndTakingItOffLeavesTheRest) {
     Dress(SkinCharName::Zev, "Default");
-    const auto zev = catalogue->GetSkinChar(SkinCharName::Zev);
+    ASSERT_EQ(Worn(), std::vector<std::string>{Named(SkinGroupName::Hats, "Default")});
+    const auto* zev = catalogue->GetSkinChar(SkinCharName::Zev);
     const auto casualTop = zev->FindSkin(SkinGroupName::Top, "Casual");
-    const auto classicTop = zev->FindSkin(SkinGroupName::Top, "Classic");
-    ASSERT_TRUE(casualTop && classicTop);
-    std::vector<std::string> before = Worn();
-    const auto oldTop = std::find_if(before.begin(), before.end(), [](const std::string& name) {
-        return name.rfind(Named(SkinGroupName::Top, ""), 0) == 0;
-    });
-    ASSERT_NE(oldTop, before.end()) << "the default suit has a top";
+    const auto bellhopHat = zev->FindSkin(SkinGroupName::Hats, "Bellhop");
+    ASSERT_TRUE(casualTop && bellhopHat);
 
-    TileWardrobeSkin& casual = MakeTile(casualTop);
-    TileWardrobeSkin& classic = MakeTile(classicTop);
-    EXPECT_FALSE(casual.isWorn());
-    EXPECT_TRUE(Shown(casual.selectBtn.Get()));
-    EXPECT_FALSE(Shown(casual.selectedBtn.Get()));
-    EXPECT_EQ(casual.selectBtn->buttonText->text, "Put on");
-    auto* preview = casual.skinPreview->gameObject().GetComponent<Core::Utils::Engine::RemoteImageBuddy>();
+    TileWardrobeSkin& top = MakeTile(casualTop);
+    TileWardrobeSkin& hat = MakeTile(bellhopHat);
+    EXPECT_FALSE(top.isWorn());
+    EXPECT_TRUE(Shown(top.selectBtn.Get()));
+    EXPECT_FALSE(Shown(top.selectedBtn.Get()));
+    EXPECT_EQ(top.selectBtn->buttonText->text, "Put on");
+    auto* preview = top.skinPreview->gameObject().GetComponent<Core::Utils::Engine::RemoteImageBuddy>();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->address, casualTop->previewAddress());
 
-    casual.selectBtn->Press();
-    std::vector<std::string> expected = before;
-    *std::find(expected.begin(), expected.end(), *oldTop) = Named(SkinGroupName::Top, "Casual");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Worn(), expected) << "the old top is off, everything else stays";
-    EXPECT_TRUE(casual.isWorn());
-    EXPECT_FALSE(Shown(casual.selectBtn.Get()));
-    EXPECT_TRUE(Shown(casual.selectedBtn.Get()));
+    Tap(top.selectBtn.Get());
+    EXPECT_EQ(Worn(), (std::vector<std::string>{Named(SkinGroupName::Hats, "Default"), Named(SkinGroupName::Top, "Casual")}))
+        << "a piece of other regions leaves the hat on";
+    EXPECT_TRUE(top.isWorn());
+    EXPECT_FALSE(Shown(top.selectBtn.Get()));
+    EXPECT_TRUE(Shown(top.selectedBtn.Get()));
     EXPECT_EQ(changes, 1);
 
-    classic.selectBtn->Press();
-    casual.UpdateState();
-    EXPECT_FALSE(casual.isWorn()) << "one top at a time";
-    EXPECT_TRUE(classic.isWorn());
+    Tap(hat.selectBtn.Get());
+    EXPECT_EQ(Worn(), (std::vector<std::string>{Named(SkinGroupName::Hats, "Bellhop"), Named(SkinGroupName::Top, "Casual")}))
+        << "one hat at a time";
+    EXPECT_TRUE(hat.isWorn());
 
-    classic.selectedBtn->Press();
-    expected.erase(std::find(expected.begin(), expected.end(), Named(SkinGroupName::Top, "Casual")));
-    EXPECT_EQ(Worn(), expected) << "taken off, the top's regions are bare";
-    EXPECT_FALSE(classic.isWorn());
+    Tap(hat.selectedBtn.Get());
+    EXPECT_EQ(Worn(), std::vector<std::string>{Named(SkinGroupName::Top, "Casual")}) << "only the piece taken off goes";
+    EXPECT_FALSE(hat.isWorn());
+    top.UpdateState();
+    EXPECT_TRUE(top.isWorn());
     EXPECT_EQ(changes, 3);
 }
 
