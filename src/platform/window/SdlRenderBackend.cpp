@@ -213,6 +213,8 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
+    // New pixels in the same device texture: the copies made from the old ones go.
+    if (up.texture) ForgetCopiesOf(up.texture);
     up.textureId = texture.id();
     if (!up.texture) {
         up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture.width(),
@@ -579,6 +581,25 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
     DropUnused();
+}
+
+void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        if (it->first.texture == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = greys.begin(); it != greys.end();) {
+        if (std::get<0>(it->first) == texture) {
+            SDL_DestroyTexture(it->second);
+            it = greys.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderBackend::DropUnused() {
