@@ -148,8 +148,13 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
     if (what == "profile") return tabs ? TapOn(window, tabs->profileBtn.Get(), "the profile tab button") : "no settings";
     if (what == "general") return tabs ? TapOn(window, tabs->generalBtn.Get(), "the general tab button") : "no settings";
     if (what == "nick") {
+        // Tapped until it has the keyboard: the tips over a player who has not chosen
+        // a nick yet take the first taps.
         auto* tab = tabs ? tabs->profileTab.Get() : nullptr;
-        return tab ? TapOn(window, tab->nickField.Get(), "the nick field") : "no profile tab";
+        auto* field = tab ? tab->nickField.Get() : nullptr;
+        if (field && field->isFocused()) return {};
+        const std::string missed = TapOn(window, field, "the nick field");
+        return missed.empty() ? "the nick field does not have the keyboard yet" : missed;
     }
     if (what == "language") {
         auto* tab = tabs ? tabs->generalTab.Get() : nullptr;
@@ -165,7 +170,7 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         return {};
     }
     if (what.rfind("lang-", 0) == 0) {
-        if (!Platform::SceneManager::FindObjectOfType<Settings::LanguagePopup>()) return "the language popup is not open";
+        if (!Shown<Settings::LanguagePopup>()) return "the language popup is not open";
         for (Settings::LanguageIcon* icon : Platform::SceneManager::FindObjectsOfType<Settings::LanguageIcon>())
             if (icon->langCode == Rest(what, "lang-")) return TapOn(window, icon->selfBtn.Get(), "its icon");
         return "no icon of " + Rest(what, "lang-");
@@ -185,7 +190,7 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         return "the wardrobe lists no suit " + Rest(what, "suit-");
     }
     if (what == "close") {
-        if (auto* popup = Platform::SceneManager::FindObjectOfType<Settings::LanguagePopup>())
+        if (auto* popup = Shown<Settings::LanguagePopup>())
             return TapOn(window, popup->closeBtn.Get(), "the language popup's close button");
         if (settings) return TapOn(window, settings->closeBtn.Get(), "the settings' close button");
         if (auto* wardrobe = Running<View::Screen::Wardrobe::WardrobeScreen>())
