@@ -50,6 +50,10 @@ void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) 
     const float now = float(game.ticks()) / 10.0f;
     while (next < taps.size() && taps[next].time <= now + 1e-4f) {
         const Tap& tap = taps[next++];
+        if (tap.target.rfind("shot:", 0) == 0) {
+            window.SaveScreenshot(tap.target.substr(5));
+            continue;
+        }
         const ClickPoint point = FindClickPoint(game, tap.target);
         if (!point.screen) {
             std::fprintf(stderr, "hotel: click %.1f %s missed: %s\n", tap.time, tap.target.c_str(), point.why.c_str());

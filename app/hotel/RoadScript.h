@@ -34,7 +34,8 @@ public:
     using Tap = Model::Game::LevelTapScript::Tap;
     explicit ScriptedClicks(std::vector<Tap> script) : views(ViewSteps::TakeFrom(script)), taps(std::move(script)) {}
 
-    // Presses and releases each tap whose time has come on its target.
+    // Presses and releases each tap whose time has come on its target ("shot:FILE"
+    // saves the frame instead).
     void Deliver(Model::Game::Game& game, Platform::Window& window);
     const std::vector<ViewSteps::Step>& viewSteps() const { return views; }
     bool hasLevelTaps() const { return !taps.empty(); }

@@ -55,8 +55,8 @@ std::optional<std::string> LevelTapScript::CheckTarget(const std::string& target
         if (value != "checkIn" && value != "checkOut") return "the desk has checkIn and checkOut, not " + value;
         return std::nullopt;
     }
-    if (kind == "view") return std::nullopt;
-    return "unknown target kind " + kind + " (guest, room, seat, station, desk, view)";
+    if (kind == "view" || kind == "shot") return std::nullopt;
+    return "unknown target kind " + kind + " (guest, room, seat, station, desk, view, shot)";
 }
 
 std::optional<std::string> LevelTapScript::Read(const std::string& path, std::vector<Tap>& taps) {
@@ -135,6 +135,7 @@ std::optional<std::string> LevelTapScript::Deliver(Game& game, const std::string
         return std::nullopt;
     }
     if (t.kind == "view") return "a step in the hotel view: only the window plays those, before the level";
+    if (t.kind == "shot") return "a picture of the frame: only the window takes those";
     if (t.value == "checkIn") LevelTapHandlers::OnReceptionCheckInClicked(game);
     else LevelTapHandlers::OnReceptionCheckOutClicked(game);
     return std::nullopt;
