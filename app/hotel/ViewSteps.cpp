@@ -20,7 +20,9 @@
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/text/TextField.h"
+#include "ui/popups/MessagePopups.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/adreel/AdvReelPopup.h"
 #include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/bank/BankSlot.h"
 #include "ui/popups/settings/LanguageIcon.h"
@@ -32,6 +34,7 @@
 #include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/avatar/AvatarPane.h"
 #include "ui/screens/fly/GemsPane.h"
+#include "ui/screens/hotelview/AdvReelIconBtn.h"
 #include "ui/screens/wardrobe/TileWardrobeSuit.h"
 #include "ui/screens/wardrobe/WardrobeScreen.h"
 #include "ui/screens/wardrobe/WardrobeSkinTab.h"
@@ -189,6 +192,21 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
                 return TapOn(window, tile->selectBtn.Get(), "its put-on button");
         return "the wardrobe lists no suit " + Rest(what, "suit-");
     }
+    if (what == "adreel") {
+        if (!view || main.taskManager().GetActive()) return "the hotel view is not idle";
+        auto* icon = view->advReelIconBtn.Get();
+        return TapOn(window, icon ? icon->mainBtn.Get() : nullptr, "the ad reel's button");
+    }
+    if (what == "reel-watch") {
+        auto* reel = Shown<AdvReel::AdvReelPopup>();
+        return reel ? TapOn(window, reel->watchBtnText.Get(), "the ad reel's watch button") : "the ad reel is not open";
+    }
+    if (what == "advert-yes" || what == "advert-continue") {
+        auto* message = Shown<TextMessagePopup>();
+        if (!message) return "no advert is shown";
+        return what == "advert-yes" ? TapOn(window, message->yesBtn.Get(), "the advert's Yes")
+                                    : TapOn(window, message->continueBtn.Get(), "the advert's Continue");
+    }
     if (what == "close") {
         if (auto* popup = Shown<Settings::LanguagePopup>())
             return TapOn(window, popup->closeBtn.Get(), "the language popup's close button");
@@ -196,6 +214,7 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         if (auto* wardrobe = Running<View::Screen::Wardrobe::WardrobeScreen>())
             return TapOn(window, wardrobe->closeBtn.Get(), "the wardrobe's close button");
         if (auto* bank = Running<Bank::BankPopup>()) return TapOn(window, bank->closeBtn.Get(), "the bank's close button");
+        if (auto* reel = Shown<AdvReel::AdvReelPopup>()) return TapOn(window, reel->closeBtn.Get(), "the ad reel's close button");
         return "nothing to close";
     }
     return "no such step";

@@ -15,6 +15,10 @@
 //   lang-CODE         the language popup's icon of that language ("ru")
 //   wardrobe          the player's avatar pane (the wardrobe opens)
 //   suit-NAME         the put-on button of that suit in the wardrobe
+//   adreel            the ad reel's button of the hotel view
+//   reel-watch        the ad reel's watch button (the advert starts)
+//   advert-yes, advert-continue
+//                     the stand-in advert's Yes or Continue
 //   close             the close button of the popup or screen on top
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
