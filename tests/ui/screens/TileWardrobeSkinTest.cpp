@@ -45,7 +45,7 @@ protected:
         return std::to_string(static_cast<int>(group)) + "/" + name;
     }
     static bool Shown(const Platform::Component* c) { return c && c->gameObject().activeSelf(); }
-    // A tap, and the frames the look's rebuild takes (it must not outlive the test's skins).
+    // A tap, and the frames the look's rebuild takes.
     void Tap(Core::Components::Basic::Btn* button) {
         ASSERT_NE(button, nullptr);
         button->Press();
