@@ -14,6 +14,7 @@
 #include "hotel/ClickTargets.h"
 #include "level/runtime/Game.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
@@ -259,7 +260,8 @@ void EventRoad::WatchIncome(Platform::Window& window, int frame) {
                  picture.c_str());
 }
 
-RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances) : clicks(clicks), secondChancesAllowed(secondChances) {
+RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances)
+    : clicks(clicks), secondChancesAllowed(secondChances), views(clicks.viewSteps()) {
     if (auto kitty = EventRoad::Kitty()) {
         beforeLevel = std::move(kitty);
         kittyOnly = true;
@@ -296,6 +298,10 @@ void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) 
     const float now = float(game.ticks()) / 10.0f;
     while (next < taps.size() && taps[next].time <= now + 1e-4f) {
         const Tap& tap = taps[next++];
+        if (tap.target.rfind("shot:", 0) == 0) {
+            window.SaveScreenshot(tap.target.substr(5));
+            continue;
+        }
         const ClickPoint point = FindClickPoint(game, tap.target);
         if (!point.screen) {
             std::fprintf(stderr, "hotel: click %.1f %s missed: %s\n", tap.time, tap.target.c_str(), point.why.c_str());
@@ -364,6 +370,26 @@ void RoadScript::AnswerPopups(Core::Main& main, int frame) {
     answer();
 }
 
+bool RoadScript::TakeViewSteps(Core::Main& main, Platform::Window& window, int frame) {
+    if (views.done()) return false;
+    if (!views.begun() && (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive())) return false;
+    views.AfterFrame(main, window, Platform::Time::deltaTime());
+    return true;
+}
+
+bool RoadScript::ViewStepsOver(Core::Main& main, int frame) {
+    const bool idle = main.hasHotelViewScreen() && !main.taskManager().GetActive();
+    idleFrames = idle ? idleFrames + 1 : 0;
+    if (idleFrames <= 30 && frame < 60 * 30 * 3) return false;
+    finished = true;
+    wonLevel = idleFrames > 30 && views.missed() == 0;
+    const auto* player = main.app().player();
+    line = "hotel view steps: " + std::to_string(views.taken()) + " taken, " + std::to_string(views.missed()) +
+           " missed, " + (idleFrames > 30 ? "back in the hotel view" : "not back in the hotel view") + " with " +
+           std::to_string(player ? player->items.GetAmount(Model::Players::PlayerItemId::gem) : 0) + " gems";
+    return true;
+}
+
 bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
     Core::App& app = main.app();
     auto* player = app.player();
@@ -380,6 +406,8 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         }
     }
     if (!started) {
+        if (TakeViewSteps(main, window, frame)) return false;
+        if (views.any() && !clicks.hasLevelTaps()) return ViewStepsOver(main, frame);
         AnswerPopups(main, frame);
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
         hotelId = player->progress.hotels.currentHotelId;

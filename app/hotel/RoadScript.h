@@ -13,6 +13,10 @@
 // With HOTEL_ROAD_KITTY=DIR the run is the gold kitty's alone, without a level: its icon
 // opens the full kitty, which is bought through the test store. Each showing is saved as
 // a picture in DIR and named on stderr ("hotel: season road: ...").
+//
+// The script's hotel view steps ("view:...", ViewSteps.h) are taken first, once the
+// hotel view stands idle, before the play button is tapped; a script of such steps
+// alone ends once they are taken and the hotel view stands idle again.
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "hotel/ViewSteps.h"
 #include "level/runtime/headless/LevelTapScript.h"
 
 namespace Core {
@@ -39,12 +44,16 @@ namespace HotelApp {
 class ScriptedClicks {
 public:
     using Tap = Model::Game::LevelTapScript::Tap;
-    explicit ScriptedClicks(std::vector<Tap> taps) : taps(std::move(taps)) {}
+    explicit ScriptedClicks(std::vector<Tap> script) : views(ViewSteps::TakeFrom(script)), taps(std::move(script)) {}
 
-    // Presses and releases each tap whose time has come on its target.
+    // Presses and releases each tap whose time has come on its target ("shot:FILE"
+    // saves the frame instead).
     void Deliver(Model::Game::Game& game, Platform::Window& window);
+    const std::vector<ViewSteps::Step>& viewSteps() const { return views; }
+    bool hasLevelTaps() const { return !taps.empty(); }
 
 private:
+    std::vector<ViewSteps::Step> views;
     std::vector<Tap> taps;
     size_t next = 0;
 };
@@ -94,6 +103,7 @@ public:
 
     // True once the run is over.
     bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
+    // The level was won, or a script of hotel view steps alone took every step.
     bool won() const { return wonLevel; }
     std::optional<std::string> result() const { return finished ? std::optional<std::string>(line) : std::nullopt; }
 
@@ -104,12 +114,17 @@ private:
     // The live events' roads, when the environment asks for them (see above).
     bool EventRoadsAfterFrame(Core::Main& main, Platform::Window& window, int frame, bool afterTheLevel);
     void ListenForFaults();
+    // The hotel view steps; true while they run (the level waits).
+    bool TakeViewSteps(Core::Main& main, Platform::Window& window, int frame);
+    // For a script of view steps alone: true once they are over and the view is idle.
+    bool ViewStepsOver(Core::Main& main, int frame);
 
     ScriptedClicks& clicks;
     const int secondChancesAllowed;
     std::unique_ptr<EventRoad> beforeLevel, afterLevel;
     bool kittyOnly = false, eventRoadFailed = false, levelOver = false;
     int logListener = -1;
+    ViewSteps views;
     int secondChancesTaken = 0, giveUpTaps = 0;
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
     std::chrono::steady_clock::time_point pressed;

@@ -204,7 +204,7 @@ def profile_tab(root):
          "avatarTooltipAnchor": ref(q + "Avatars/TipAnchor")}], [
         obj("Nick", at((0.5, 1), (480, 70), (0, -50)), [
             image("ui_tile", [20, 20, 20, 20]),
-            {"type": "NickField", "textView": ref(q + "Nick/Text"), "placeholder": ref(q + "Nick/Placeholder")}], [
+            {"type": "TextField", "textView": ref(q + "Nick/Text"), "placeholder": ref(q + "Nick/Placeholder")}], [
             obj("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -14)), [text(None, 32)]),
             obj("Placeholder", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -14)), [
                 text(None, 30, [0.6, 0.5, 0.4, 1])]),

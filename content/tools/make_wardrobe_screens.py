@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the wardrobe's two screens: their art (content/art/sprites/wardrobe/), the
 sprite list (content/art/sheets/wardrobe-screens.json) and the templates
-Screen/Wardrobe/WardrobeScreen, Screen/Wardrobe/TileWardrobeSuit and
-Screen/Wardrobe/WardrobePromoScreen.
+Screen/Wardrobe/WardrobeScreen, Screen/Wardrobe/TileWardrobeSuit,
+Screen/Wardrobe/TileWardrobeSkin and Screen/Wardrobe/WardrobePromoScreen.
 
 The wardrobe: a dressing room behind everything, the title ribbon at the top, the
 gems and coins panes at the top left, the close button at the top right. At the left
@@ -154,6 +154,35 @@ def suit_tile():
             image("wardrobe/worn", raycast=True), {"type": "Btn", "targetGraphic": tref("Worn")},
         ], active=False),
         obj("New", at((1, 1), (0.5, 0.5), (52, 52), (-16, -16)), [image("wardrobe/new")], active=False),
+    ])]}
+
+
+# ---------------------------------------------------------------- the skin piece tile
+
+SKIN_TILE = "TileWardrobeSkin"
+
+
+def sref(path):
+    return {"ref": SKIN_TILE + ("/" + path if path else "")}
+
+
+def skin_tile():
+    """The suit tile's card for one piece: no "new" mark, the same put-on and worn buttons."""
+    return {"objects": [obj(SKIN_TILE, at((0, 1), (0.5, 0.5), SUIT_TILE), [
+        {"type": "LayoutElement", "preferredWidth": SUIT_TILE[0], "preferredHeight": SUIT_TILE[1]},
+        sliced("wardrobe/card", 34),
+        {"type": "TileWardrobeSkin", "selectBtn": sref("PutOn"), "selectedBtn": sref("Worn"),
+         "skinPreview": sref("Preview")},
+    ], [
+        obj("Halo", at((0.5, 1), (0.5, 1), (170, 170), (0, -6)), [image("wardrobe/halo")]),
+        obj("Preview", at((0.5, 1), (0.5, 1), (150, 150), (0, -14)), [image("wardrobe/halo")]),
+        obj("PutOn", at((0.5, 0), (0.5, 0), (156, 58), (0, 12)), [
+            sliced("ui_button_primary", 24, raycast=True),
+            {"type": "BtnText", "targetGraphic": sref("PutOn"), "buttonText": sref("PutOn/Label")},
+        ], [obj("Label", stretch((-24, -14), (0, 3)), [text(28, WHITE, key="WardrobeScreen.putOn")])]),
+        obj("Worn", at((0.5, 0), (0.5, 0), (156, 62), (0, 10)), [
+            image("wardrobe/worn", raycast=True), {"type": "Btn", "targetGraphic": sref("Worn")},
+        ], active=False),
     ])]}
 
 
@@ -401,6 +430,7 @@ def main():
     folder = os.path.join(RESOURCES, "Screen", "Wardrobe")
     write_if_changed(os.path.join(folder, "WardrobeScreen.json"), dump(wardrobe_screen()))
     write_if_changed(os.path.join(folder, "TileWardrobeSuit.json"), dump(suit_tile()))
+    write_if_changed(os.path.join(folder, "TileWardrobeSkin.json"), dump(skin_tile()))
     write_if_changed(os.path.join(folder, "WardrobePromoScreen.json"), dump(promo_screen()))
 
 

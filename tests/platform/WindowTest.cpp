@@ -319,6 +319,40 @@ TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
     }
 }
 
+TEST_F(WindowTest, ATextureRepaintedInPlaceIsDrawnWithItsNewPixelsAlsoWhereACopyAtItsSizeWasMade) {
+    // A 4 x 4 texture drawn at 80 x 60 pixels for several frames (so the window keeps
+    // a copy at that size), then repainted and applied, as a figure's composited look
+    // is when it is dressed: the next frames show the new pixels.
+    Texture look(4, 4);
+    for (auto& pixel : look.GetRawTextureData()) pixel = {255, 0, 0, 255};
+    look.Apply();
+    struct Quad : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& item = out.emplace_back();
+            item.texture = texture;
+            item.corners = {Vector2{1, 1}, {5, 1}, {5, 4}, {1, 4}};
+        }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 4.5f;
+    camera->backgroundColor = {0, 0, 1, 1};
+    GameObject::Create("Quad")->AddComponent<Quad>()->texture = &look;
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-repaint.png";
+    for (const Color32 colour : {Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}}) {
+        for (auto& pixel : look.GetRawTextureData()) pixel = colour;
+        look.Apply();
+        window->Run(4, [&](int frame) {
+            if (frame == 4) window->SaveScreenshot(file);
+        });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        EXPECT_EQ(shot.GetPixel(60, 50), colour);
+    }
+}
+
 TEST_F(WindowTest, ABackdropPartlyOffScreenShowsTheSamePixelsInAZoomAndOnceItsSizeStays) {
     // Two pixels (red, green) stretched over 16 x 13 units, half of it off screen (a
     // backdrop during a zoom). A texture of its own scales to the nearest pixel: pure

@@ -220,6 +220,8 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
+    // New pixels in the same device texture: the copies made from the old ones go.
+    if (up.texture) ForgetCopiesOf(up.texture);
     up.textureId = texture.id();
     if (!up.texture) {
         up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture.width(),
@@ -587,6 +589,25 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     clipping = false;
     if (overlay) overlay();
     DropUnused();
+}
+
+void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        if (it->first.texture == texture) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = greys.begin(); it != greys.end();) {
+        if (std::get<0>(it->first) == texture) {
+            SDL_DestroyTexture(it->second);
+            it = greys.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderBackend::DropUnused() {

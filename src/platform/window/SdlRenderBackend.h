@@ -83,6 +83,8 @@ private:
         int x, y, w, h, width, height;
         auto operator<=>(const ScaledKey&) const = default;
     };
+    // Drops the scaled and grey copies made from a device texture whose pixels change.
+    void ForgetCopiesOf(SDL_Texture* texture);
     // The window's pixels for the frame when the software renderer draws straight into
     // a 32-bit frame of ours to blend into; false otherwise.
     bool StartOwnBlending();

@@ -15,6 +15,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/PointerInput.h"
+#include "platform/input/TextInput.h"
 #include "platform/render/PictureDecoder.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/UIEventSystem.h"
@@ -81,6 +82,7 @@ struct Window::State {
         if (gui && Gui::backend() == gui.get()) Gui::SetBackend(nullptr);
         gui.reset();
         PictureDecoder::Reset();
+        TextInput::SetActiveListener({});
         backend.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -139,6 +141,11 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
         Camera* camera = Camera::main();
         return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy() : screen;
     });
+
+    // The system's text input (and a touch keyboard) runs only while a text field has
+    // the focus; SDL starts it with the window.
+    SDL_StopTextInput();
+    TextInput::SetActiveListener([](bool active) { active ? SDL_StartTextInput() : SDL_StopTextInput(); });
 
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state->renderer, &w, &h);
@@ -246,6 +253,21 @@ bool Window::PollEvents() {
                 pointer(WindowPointerEvent::Kind::scroll, float(x), float(y), 0, event.wheel.preciseY);
                 break;
             }
+            case SDL_TEXTINPUT:
+                TextInput::Deliver({TextInputEvent::Kind::text, event.text.text});
+                break;
+            case SDL_TEXTEDITING:
+                TextInput::Deliver({TextInputEvent::Kind::composition, event.edit.text});
+                break;
+            case SDL_KEYDOWN:
+                switch (event.key.keysym.sym) {
+                    case SDLK_BACKSPACE: TextInput::Deliver({TextInputEvent::Kind::backspace, {}}); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: TextInput::Deliver({TextInputEvent::Kind::enter, {}}); break;
+                    case SDLK_ESCAPE: TextInput::Deliver({TextInputEvent::Kind::escape, {}}); break;
+                    default: break;
+                }
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
@@ -300,6 +322,30 @@ void Window::PushPointer(const WindowPointerEvent& e) {
         event.button.y = int(y);
     }
     if (SDL_PushEvent(&event) < 0) throw WindowError(std::string("cannot queue a pointer event: ") + SDL_GetError());
+}
+
+void Window::PushText(const TextInputEvent& e) {
+    SDL_Event event{};
+    auto key = [&](SDL_Keycode sym) {
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = sym;
+    };
+    switch (e.kind) {
+        case TextInputEvent::Kind::backspace: key(SDLK_BACKSPACE); break;
+        case TextInputEvent::Kind::enter: key(SDLK_RETURN); break;
+        case TextInputEvent::Kind::escape: key(SDLK_ESCAPE); break;
+        case TextInputEvent::Kind::text:
+        case TextInputEvent::Kind::composition: {
+            // The system's event holds at most 31 bytes of text.
+            if (e.text.size() >= sizeof(event.text.text)) throw WindowError("text too long for one event: " + e.text);
+            event.type = e.kind == TextInputEvent::Kind::text ? SDL_TEXTINPUT : SDL_TEXTEDITING;
+            char* into = e.kind == TextInputEvent::Kind::text ? event.text.text : event.edit.text;
+            std::copy(e.text.begin(), e.text.end(), into);
+            break;
+        }
+    }
+    if (SDL_PushEvent(&event) < 0) throw WindowError(std::string("cannot queue a key event: ") + SDL_GetError());
 }
 
 void Window::Run(int frames, const std::function<void(int)>& afterFrame) {

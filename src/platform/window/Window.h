@@ -1,10 +1,11 @@
 // The desktop window (SDL2): it opens with a renderer (accelerated where there is a
 // graphics device that is not a software rasteriser, software otherwise), draws the
 // render phase's frames, turns the system's events into the frame loop's focus and
-// pause and into pointer events, and drives frames in real time (vsync). With
-// SDL_VIDEODRIVER=offscreen the same code draws without a display, so frames can be
-// saved as pictures. The window is the GUI backend while it is open (WindowGui: the
-// developer panes drawn over the frame, which keep the mouse events that fall on them).
+// pause, into pointer events and into text input (TextInput), and drives frames in
+// real time (vsync). With SDL_VIDEODRIVER=offscreen the same code draws without a
+// display, so frames can be saved as pictures. The window is the GUI backend while it
+// is open (WindowGui: the developer panes drawn over the frame, which keep the mouse
+// events that fall on them).
 //
 // This header names no SDL type; only the window's sources include SDL.
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/input/TextInput.h"
 #include "platform/math/Vector.h"
 #include "platform/render/RenderBackend.h"
 
@@ -83,6 +85,10 @@ public:
     // Queues a pointer event as the system's own mouse event (pointer 0) or touch
     // (from 1), so it reaches the game through PollEvents like a real one.
     void PushPointer(const WindowPointerEvent& event);
+    // Queues typed text or an editing key as the system's own event, so it reaches the
+    // focused text field through PollEvents like a real one. Text of 32 bytes or more
+    // throws WindowError (the system's event is that small).
+    void PushText(const TextInputEvent& event);
     // Saves what the last frame drew; throws WindowError naming the file on failure.
     void SaveScreenshot(const std::filesystem::path& file);
 

@@ -22,7 +22,7 @@ SkinMaterial::SkinMaterial(SkinChar& sc)
     material->SetMainTexture(sc.originalMat->mainTexture());
 }
 
-SkinMaterial::~SkinMaterial() = default;
+SkinMaterial::~SkinMaterial() { *alive = false; }
 
 Platform::Task<void> SkinMaterial::PrepareBaseSkinTextures() {
     if (!baseSkinsLoad) {
@@ -39,6 +39,7 @@ Platform::Task<void> SkinMaterial::PrepareBaseSkinTextures() {
 }
 
 Platform::Task<void> SkinMaterial::BuildSkin(std::vector<SkinPtr> skins) {
+    const std::shared_ptr<bool> living = alive;
     const std::uint64_t build = ++newestBuild;
     std::optional<Platform::Task<void>> previous = lastBuild;
     Platform::CompletionSource<void> done;
@@ -50,6 +51,10 @@ Platform::Task<void> SkinMaterial::BuildSkin(std::vector<SkinPtr> skins) {
             // The earlier build's caller sees its error; this build goes on.
         }
     }
+    if (!*living) {
+        done.TrySetResult();
+        co_return;
+    }
     try {
         if (build == newestBuild) co_await Paint(std::move(skins));
     } catch (...) {
@@ -60,7 +65,9 @@ Platform::Task<void> SkinMaterial::BuildSkin(std::vector<SkinPtr> skins) {
 }
 
 Platform::Task<void> SkinMaterial::Paint(std::vector<SkinPtr> skins) {
+    const std::shared_ptr<bool> living = alive;
     co_await PrepareBaseSkinTextures();
+    if (!*living) co_return;
     std::vector<std::shared_ptr<PreparedSkin>> worn;
     std::vector<Platform::Task<void>> loads;
     for (const auto& skin : skins) {
@@ -68,6 +75,7 @@ Platform::Task<void> SkinMaterial::Paint(std::vector<SkinPtr> skins) {
         loads.push_back(worn.back()->LoadTextures());
     }
     co_await Platform::WhenAll(std::move(loads));
+    if (!*living) co_return;
 
     std::map<SkinGroupName, std::vector<std::shared_ptr<PreparedSkin>>> byGroup;
     for (const auto& prepared : worn) byGroup[prepared->skin->groupName].push_back(prepared);
@@ -102,6 +110,7 @@ void SkinMaterial::ApplySkin(Platform::SkeletonAnimation& renderer) const { rend
 void SkinMaterial::ApplySkin(Platform::SkeletonGraphic& graphic) const { graphic.OverrideTexture(material->mainTexture()); }
 
 void SkinMaterial::Destroy() {
+    *alive = false;
     material.reset();
     texture.reset();
 }

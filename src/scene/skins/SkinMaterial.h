@@ -3,7 +3,8 @@
 // that draws with it. BuildSkin paints the worn skins (or each group's base skin)
 // into the regions they replace. Builds of one character run one at a time, and a
 // build that a newer one has overtaken before it started painting paints nothing, so
-// the look shown after the last build is that of the skins it was given.
+// the look shown after the last build is that of the skins it was given. A build
+// still loading when the look is destroyed (or Destroy is called) paints nothing.
 
 #include <cstdint>
 #include <map>
@@ -55,6 +56,8 @@ private:
     std::optional<Platform::Task<void>> baseSkinsLoad;
     std::optional<Platform::Task<void>> lastBuild;
     std::uint64_t newestBuild = 0;
+    // False once the look is gone; the builds that wait keep a copy.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace World::Hotel::Skins

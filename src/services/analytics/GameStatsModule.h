@@ -118,7 +118,7 @@ public:
     void OnTutorialStep(const std::string& action, int32_t lessonId, const std::string& stepId,
                         std::optional<int32_t> hotelLevel, std::optional<int32_t> levelVer);
 
-    void OnBankEntrance(const std::string& uiContext);
+    void OnBankEntrance(const std::string& uiContext) override;
     void OnDontGiveUp(const std::string& uiContext);
     void OnLevelUp(int32_t level, int64_t exp);
     void OnClick(ButtonId buttonId, const std::optional<ClickContext>& clickContext = std::nullopt,

@@ -23,6 +23,7 @@
 #include "ui/framework/layouts/GridLayoutGroupTailCentering.h"
 #include "ui/framework/layouts/IconWithOutline.h"
 #include "ui/framework/layouts/RightScreenButtonsScroll.h"
+#include "ui/framework/text/TextField.h"
 #include "ui/framework/tooltips/BaseTooltip.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/ItemRewardIcon.h"
@@ -70,6 +71,7 @@ void RegisterButtons(Platform::ComponentRegistry& registry) {
         .Field("ignoreInteractContexts", &Btn::ignoreInteractContexts, ReadContexts);
     registry.Add<BtnText>("BtnText").Extends<Btn>().Field("buttonText", &BtnText::buttonText);
     registry.Add<PaneText>("PaneText").Field("paneText", &PaneText::paneText);
+    TextField::Register(registry);
     registry.Add<ToggleBtn>("ToggleBtn")
         .Field("onBg", &ToggleBtn::onBg)
         .Field("offBg", &ToggleBtn::offBg)

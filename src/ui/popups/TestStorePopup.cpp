@@ -52,7 +52,10 @@ void TestStorePopup::Answer(Choice choice) {
 
 Core::AppModule::Purchasing::TestStore::Chooser TestStorePopup::Chooser() {
     return [](const Core::AppModule::Purchasing::TestStoreOffer& offer, std::function<void(Choice)> answer) {
-        Create().Init(offer, std::move(answer));
+        // Started, so that its answer's hide runs and the window goes.
+        TestStorePopup& popup = Create();
+        popup.Init(offer, std::move(answer));
+        popup.StartTask();
     };
 }
 

@@ -104,6 +104,24 @@ TEST_F(SkinMaterialTest, OverlappingBuildsEndWithTheNewestLook) {
     EXPECT_EQ(At("shirt"), white);
 }
 
+TEST_F(SkinMaterialTest, ABuildStillLoadingWhenTheLookGoesEndsWithoutPainting) {
+    // Given up (the app's end) while the worn pictures load: nothing is painted later.
+    auto build = material->BuildSkin({Find(SkinGroupName::Hats, "Default")});
+    ASSERT_FALSE(build.IsCompleted()) << "its pictures are still loading";
+    material->Destroy();
+    pump.Frames(3);
+    EXPECT_TRUE(build.IsCompletedSuccessfully());
+    EXPECT_EQ(material->texture, nullptr);
+
+    // The look itself gone (a dressed character's set destroyed with the app).
+    material = std::make_unique<SkinMaterial>(*zev);
+    auto gone = material->BuildSkin({Find(SkinGroupName::Hats, "Default")});
+    ASSERT_FALSE(gone.IsCompleted());
+    material.reset();
+    pump.Frames(3);
+    EXPECT_TRUE(gone.IsCompletedSuccessfully());
+}
+
 TEST_F(SkinMaterialTest, AFailedLoadFailsTheBuildAndKeepsTheLastLook) {
     Build({Find(SkinGroupName::Hats, "Casual")});
     std::filesystem::remove_all(root / "Zev/Top/Casual");

@@ -177,6 +177,28 @@ TEST_F(StatsEventsTest, FocusEventsAndTheAdvertisingAttributes) {
     EXPECT_EQ(LastData(), (nlohmann::json{{"advertisingId", "ad-secret-3"}, {"advertisingEnabled", true}}));
 }
 
+TEST_F(StatsEventsTest, TheBankEntranceNamesThePlaceAndCarriesTheLevelSessionAndTheInventory) {
+    auto& player = LoadPlayer();
+    player.items.SetAmount(PlayerItemId::gem, 35);
+    const int64_t batches = stats->queue().lastBatchId();
+    stats->OnBankEntrance("HotelViewScreen");
+    EXPECT_EQ(stats->queue().lastBatchId(), batches + 1) << "sent at once";
+    EXPECT_EQ(Last()["eventType"], "bankEntrance");
+    EXPECT_EQ(LastData()["uiContext"], "HotelViewScreen");
+    EXPECT_TRUE(LastData()["lvlSessionId"].is_null()) << "no level played yet";
+    EXPECT_EQ(LastData()["inventory"]["gem"], 35);
+
+    // Opened from a level's popup: the session of the level that runs.
+    Core::Managers::Analytics::LevelReport level;
+    level.hotelId = 1;
+    level.hotelLevel = 4;
+    stats->OnLevelStart(level);
+    const auto session = LastData()["levelSessionId"];
+    stats->OnBankEntrance("NoLivesPopup");
+    EXPECT_EQ(LastData()["uiContext"], "NoLivesPopup");
+    EXPECT_EQ(LastData()["lvlSessionId"], session);
+}
+
 TEST_F(StatsEventsTest, ClicksAndCountersWriteOnlyWhatIsSet) {
     LoadPlayer();
     stats->OnClick(ButtonId::seasonPassOfferBuy);

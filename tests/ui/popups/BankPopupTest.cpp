@@ -124,6 +124,26 @@ TEST_F(BankPopupTest, TheFirstPageFollowsWhatThePlayerPaidAtMostLately) {
     }
 }
 
+TEST_F(BankPopupTest, EachOpeningReportsOneBankEntranceWithThePlaceItWasOpenedFrom) {
+    struct NotingStats final : Core::Managers::Analytics::StatsModule {
+        std::vector<std::string> entrances;
+        void OnReward(const std::vector<Model::Rewards::Reward>&, Core::Commands::Main::RewardType, std::optional<int32_t>,
+                      const std::optional<std::string>&) override {}
+        void OnBankEntrance(const std::string& uiContext) override { entrances.push_back(uiContext); }
+    };
+    auto stats = std::make_shared<NotingStats>();
+    app.stats = stats;
+    BankPopup& first = OpenBank("HotelViewScreen");
+    first.moreButton()->Press();  // a second page is no second entrance
+    pump.Frames(30);
+    first.HideAndClose();
+    pump.Frames(20);
+    BankPopup& second = OpenBank("UpgradesPopup/Speedup", false);
+    second.HideAndClose();
+    pump.Frames(20);
+    EXPECT_EQ(stats->entrances, (std::vector<std::string>{"HotelViewScreen", "UpgradesPopup/Speedup"}));
+}
+
 TEST_F(BankPopupTest, TheMoreButtonShowsEveryProductInTableOrder) {
     BankPopup& bank = OpenBank();
     bank.moreButton()->Press();

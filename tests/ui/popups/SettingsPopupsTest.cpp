@@ -14,6 +14,9 @@
 #include "platform/audio/AudioRecorder.h"
 #include "foundation/core/platform/PlatformSupportUtils.h"
 #include "platform/device/Links.h"
+#include "platform/input/TextInputScript.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scene/audio/Sounds.h"
@@ -26,11 +29,11 @@
 #include "common/AppSignals.h"
 #include "common/MainProxy.h"
 #include "services/support/HelpshiftModule.h"
+#include "ui/framework/text/TextField.h"
 #include "ui/popups/settings/GameSettingsPopup.h"
 #include "ui/popups/settings/HelpshiftInfoPopup.h"
 #include "ui/popups/settings/LanguageIcon.h"
 #include "ui/popups/settings/LanguagePopup.h"
-#include "ui/popups/settings/NickField.h"
 #include "ui/popups/settings/SettingsGeneralTab.h"
 #include "ui/popups/settings/SettingsPopup.h"
 #include "ui/popups/settings/SettingsPopupTabs.h"
@@ -197,7 +200,7 @@ TEST_F(SettingsPopupsTest, TheTabsOpenAsAskedAndTheProfileButtonShowsTheProfile)
 
 TEST_F(SettingsPopupsTest, EditingTheNickStoresItAsThePlayersChoiceAndBlanksChangeNothing) {
     SettingsPopup& popup = OpenSettings(true);
-    NickField& field = *Profile(popup).nickField;
+    Core::Components::Basic::TextField& field = *Profile(popup).nickField;
     field.Type("   ");
     field.EndEdit();
     EXPECT_EQ(player().social.nick, "Bob");
@@ -208,6 +211,48 @@ TEST_F(SettingsPopupsTest, EditingTheNickStoresItAsThePlayersChoiceAndBlanksChan
     field.EndEdit();
     EXPECT_EQ(player().social.nick, "Mira");
     EXPECT_TRUE(player().social.updatedByUser);
+}
+
+TEST_F(SettingsPopupsTest, TheNickIsTypedAfterATapOnTheFieldAndEnterStoresItByTheNickRule) {
+    using Platform::TextInputScript;
+    SettingsPopup& popup = OpenSettings(true);
+    Core::Components::Basic::TextField& field = *Profile(popup).nickField;
+    EXPECT_EQ(TextInputScript::Type("ignored"), 0) << "nothing has the focus before the tap";
+    const Platform::Vector2 at = OnScreen(static_cast<const Platform::RectTransform&>(field.transform())).center();
+    // The nick and avatar tips over a player who has not chosen yet take the first taps.
+    for (int tap = 0; tap < 3; ++tap) {
+        Platform::UIEventSystem::PointerDown(0, at);
+        Platform::UIEventSystem::PointerUp(0, at);
+        if (field.isFocused()) break;
+        pump.Frames(30);
+    }
+    ASSERT_TRUE(field.isFocused());
+    EXPECT_EQ(field.textView->text, "Bob|") << "the caret follows the text";
+    pump.Advance(Core::Components::Basic::TextField::caretBlinkPeriod + 0.05f);
+    EXPECT_EQ(field.textView->text, "Bob") << "and blinks";
+
+    // Backspace takes whole characters, also the two-byte Cyrillic ones; a character
+    // no font has is dropped as it is typed.
+    TextInputScript::Type("{backspace}{backspace}{backspace}Жюлья{backspace}\U0001F600");
+    EXPECT_EQ(field.text(), "Жюль");
+    EXPECT_EQ(player().social.nick, "Bob") << "nothing is stored while typing";
+    TextInputScript::Type("{enter}");
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(field.textView->text, "Жюль");
+    EXPECT_EQ(player().social.nick, "Жюль");
+    EXPECT_TRUE(player().social.updatedByUser);
+
+    // Escape puts back what editing began with and stores nothing.
+    field.Focus();
+    TextInputScript::Type(" the Great{escape}");
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_EQ(field.text(), "Жюль");
+    EXPECT_EQ(field.textView->text, "Жюль");
+
+    // Blanks typed and entered change nothing: the stored nick comes back.
+    field.Focus();
+    TextInputScript::Type("{backspace}{backspace}{backspace}{backspace}   {enter}");
+    EXPECT_EQ(player().social.nick, "Жюль");
 }
 
 TEST_F(SettingsPopupsTest, AnotherLanguageIsAppliedStoredAndRedrawsTheSettings) {

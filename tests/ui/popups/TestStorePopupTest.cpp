@@ -89,6 +89,8 @@ TEST_F(TestStorePopupTest, TheStoreAsksThroughTheWindowAndReportsTheAnswer) {
     window()->declineBtn->onClick.Invoke();
     store.InitiatePurchase("qv.coins_for_1");
     window()->buyBtn->onClick.Invoke();
+    pump.Advance(0.6f);
+    EXPECT_TRUE(SceneManager::FindObjectsOfType<TestStorePopup>().empty()) << "each answered window has gone";
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready", "ExistingPurchasePending qv.coins_for_1",
                                                         "PaymentDeclined qv.coins_for_1", "paid qv.coins_for_1 signed"}));
     EXPECT_EQ(store.ledger().size(), 1u);

@@ -55,7 +55,8 @@ std::optional<std::string> LevelTapScript::CheckTarget(const std::string& target
         if (value != "checkIn" && value != "checkOut") return "the desk has checkIn and checkOut, not " + value;
         return std::nullopt;
     }
-    return "unknown target kind " + kind + " (guest, room, seat, station, desk)";
+    if (kind == "view" || kind == "shot") return std::nullopt;
+    return "unknown target kind " + kind + " (guest, room, seat, station, desk, view, shot)";
 }
 
 std::optional<std::string> LevelTapScript::Read(const std::string& path, std::vector<Tap>& taps) {
@@ -63,6 +64,8 @@ std::optional<std::string> LevelTapScript::Read(const std::string& path, std::ve
     if (!in) return "cannot read " + path;
     std::string line;
     int number = 0;
+    // The hotel view's steps keep a clock of their own.
+    float lastLevelTime = 0, lastViewTime = 0;
     while (std::getline(in, line)) {
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -78,8 +81,10 @@ std::optional<std::string> LevelTapScript::Read(const std::string& path, std::ve
         } catch (const std::exception&) {
             return fmt::format("{0}:{1}: {2} is not a time in seconds", path, number, time);
         }
-        if (tap.time < 0 || (!taps.empty() && tap.time < taps.back().time))
+        float& last = tap.target.rfind("view:", 0) == 0 ? lastViewTime : lastLevelTime;
+        if (tap.time < 0 || tap.time < last)
             return fmt::format("{0}:{1}: times start at 0 and do not go back", path, number);
+        last = tap.time;
         if (auto problem = CheckTarget(tap.target))
             return fmt::format("{0}:{1}: {2}", path, number, *problem);
         taps.push_back(tap);
@@ -129,6 +134,8 @@ std::optional<std::string> LevelTapScript::Deliver(Game& game, const std::string
         Channel<EntityClickedEvent>::Fire(EntityClickedEvent(entity));
         return std::nullopt;
     }
+    if (t.kind == "view") return "a step in the hotel view: only the window plays those, before the level";
+    if (t.kind == "shot") return "a picture of the frame: only the window takes those";
     if (t.value == "checkIn") LevelTapHandlers::OnReceptionCheckInClicked(game);
     else LevelTapHandlers::OnReceptionCheckOutClicked(game);
     return std::nullopt;

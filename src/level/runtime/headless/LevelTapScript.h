@@ -3,7 +3,9 @@
 // player would tap it. Targets: "guest:ID" (a guest's bubble), "room:PLACE" (a
 // room or sleep capsule), "seat:PLACE" (an order place), "station:NAME" (a
 // station by its id's name), "desk:checkIn" and "desk:checkOut" (the reception
-// desk's boxes). The developer tool and tests play levels with it.
+// desk's boxes). "view:STEP" names a step the window's tap script takes in the
+// hotel view before the level (app/hotel/ViewSteps.h); a level does not take it.
+// The developer tool and tests play levels with it.
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,6 @@
 #include "ui/popups/settings/HelpshiftInfoPopup.h"
 #include "ui/popups/settings/LanguageIcon.h"
 #include "ui/popups/settings/LanguagePopup.h"
-#include "ui/popups/settings/NickField.h"
 #include "ui/popups/settings/SettingsGeneralTab.h"
 #include "ui/popups/settings/SettingsPopup.h"
 #include "ui/popups/settings/SettingsPopupTabs.h"
@@ -15,7 +14,6 @@
 namespace View::Popups::Settings {
 
 void RegisterSettingsPopups(Platform::ComponentRegistry& registry) {
-    NickField::Register(registry);
     LanguageIcon::Register(registry);
     SettingsGeneralTab::Register(registry);
     SettingsProfileTab::Register(registry);

@@ -18,8 +18,8 @@
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/SocialCommands.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/text/TextField.h"
 #include "ui/framework/tooltips/SimpleTextTooltip.h"
-#include "ui/popups/settings/NickField.h"
 #include "ui/popups/settings/SettingsRules.h"
 #include "ui/screens/avatar/FacebookBtn.h"
 #include "ui/screens/avatar/SocialLoginHooks.h"
@@ -125,14 +125,14 @@ void SettingsProfileTab::UpdateTexts() {
 }
 
 void SettingsProfileTab::OnNickTyped() {
-    NickField* field = nickField.Get();
+    Core::Components::Basic::TextField* field = nickField.Get();
     if (!field) return;
     const std::string cleared = glyphs().ClearInvalidChars(field->text());
     if (cleared != field->text()) field->SetTextWithoutNotify(cleared);
 }
 
 void SettingsProfileTab::ApplyNick() {
-    NickField* field = nickField.Get();
+    Core::Components::Basic::TextField* field = nickField.Get();
     Model::Players::Player* player = app ? app->player() : nullptr;
     if (!field || !player) return;
     const NickDecision decision =

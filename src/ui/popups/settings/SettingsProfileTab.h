@@ -13,7 +13,8 @@
 
 namespace Core::Components::Basic {
 class Btn;
-}
+class TextField;
+}  // namespace Core::Components::Basic
 namespace Core::Components::Facebook {
 class FacebookBtn;
 }
@@ -30,8 +31,6 @@ class Transform;
 
 namespace View::Popups::Settings {
 
-class NickField;
-
 class SettingsProfileTab : public Platform::Component {
 public:
     static constexpr int nonScrollableAvatarNum = 3;
@@ -39,7 +38,7 @@ public:
     static constexpr float tipSeconds = 5;
     static constexpr const char* tipTemplate = "Components/Tooltips/FixedLeftUpTippedTooltip";
 
-    Platform::Ref<NickField> nickField;
+    Platform::Ref<Core::Components::Basic::TextField> nickField;
     Platform::Ref<Platform::Text> nickPlaceholderTxt, pickYourAvatarTxt, loginWithFacebookTxt;
     Platform::Ref<Core::Components::Facebook::FacebookBtn> facebookBtn;
     Platform::Ref<Platform::GameObject> defaultAvatarsPane;

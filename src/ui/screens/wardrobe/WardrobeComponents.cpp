@@ -1,6 +1,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/screens/ScreenComponents.h"
 #include "ui/screens/wardrobe/ScreenShapeLayout.h"
+#include "ui/screens/wardrobe/TileWardrobeSkin.h"
 #include "ui/screens/wardrobe/TileWardrobeSuit.h"
 #include "ui/screens/wardrobe/WardrobeAvatarTab.h"
 #include "ui/screens/wardrobe/WardrobeCharAnimator.h"
@@ -16,6 +17,7 @@ void RegisterWardrobeComponents(Platform::ComponentRegistry& registry) {
     Wardrobe::ScreenShapeLayout::Register(registry);
     Wardrobe::WardrobeCharAnimator::Register(registry);
     Wardrobe::TileWardrobeSuit::Register(registry);
+    Wardrobe::TileWardrobeSkin::Register(registry);
     Wardrobe::WardrobeSkinTab::Register(registry);
     Wardrobe::WardrobeAvatarTab::Register(registry);
     Wardrobe::WardrobeScreen::Register(registry);

@@ -1,0 +1,75 @@
+#pragma once
+// The steps a window tap script takes in the hotel view before it plays the level:
+// script lines "TIME view:STEP", where TIME is the game seconds after the hotel view
+// first stands idle (the steps' own clock). Each step is a real tap, pushed
+// as the system's mouse events at the centre of what it names, or typed text:
+//
+//   bank              the gems pane (the bank opens)
+//   buy-PRODUCT       the buy button of the bank's slot of that store product
+//   store-buy         the buy button of the test store's purchase window
+//   settings          the settings button of the hotel view
+//   profile, general  the settings' Profile or General tab button
+//   nick              the nick field of the Profile tab (it takes the keyboard)
+//   type-TEXT         types TEXT, then enter ("_" types a blank)
+//   language          the settings' language button
+//   lang-CODE         the language popup's icon of that language ("ru")
+//   wardrobe          the player's avatar pane (the wardrobe opens)
+//   suit-NAME         the put-on button of that suit in the wardrobe
+//   adreel            the ad reel's button of the hotel view
+//   reel-watch        the ad reel's watch button (the advert starts)
+//   advert-yes, advert-continue
+//                     the stand-in advert's Yes or Continue
+//   close             the close button of the popup or screen on top
+//   shot-FILE.png     saves the frame drawn last
+//   wait              nothing (a pause)
+//
+// A step whose target is not there yet is tried again each frame for five seconds,
+// then reported as missed ("hotel: view step ... missed: ...").
+
+#include <string>
+#include <vector>
+
+#include "level/runtime/headless/LevelTapScript.h"
+
+namespace Core {
+class Main;
+}
+namespace Platform {
+class Window;
+}
+
+namespace HotelApp {
+
+class ViewSteps {
+public:
+    using Tap = Model::Game::LevelTapScript::Tap;
+    struct Step {
+        float time = 0;
+        std::string what;  // after "view:"
+    };
+
+    // Takes the view steps out of a tap script, in their order.
+    static std::vector<Step> TakeFrom(std::vector<Tap>& taps);
+
+    explicit ViewSteps(std::vector<Step> steps) : steps(std::move(steps)) {}
+
+    bool begun() const { return elapsed > 0; }
+    bool done() const { return next == steps.size(); }
+    bool any() const { return !steps.empty(); }
+    int taken() const { return int(next) - missedSteps; }
+    int missed() const { return missedSteps; }
+    // Advances by one frame of `seconds`; takes the step that is due.
+    void AfterFrame(Core::Main& main, Platform::Window& window, float seconds);
+
+private:
+    // Empty when the step was taken, else why it cannot be now.
+    std::string Take(Core::Main& main, Platform::Window& window, const std::string& what);
+
+    std::vector<Step> steps;
+    size_t next = 0;
+    float elapsed = 0;
+    float trying = 0;
+    int missedSteps = 0;
+};
+
+}  // namespace HotelApp
