@@ -1,8 +1,9 @@
 # One static library per module of the table of layers (docs/architecture.md).
 #
-#   hotel_module(NAME DIRS dir... [DEPS target...] [PRIVATE_DEPS target...])
+#   hotel_module(NAME DIRS dir... [EXCLUDE file...] [DEPS target...] [PRIVATE_DEPS target...])
 #     builds hotel_NAME from every .cpp under src/DIR for each DIR (not the
-#     sub-folders that belong to another module), links DEPS publicly (modules and
+#     sub-folders that belong to another module, nor the EXCLUDE files, paths under
+#     src/ built into a library of their own), links DEPS publicly (modules and
 #     libraries its headers include) and PRIVATE_DEPS privately (included by its
 #     sources only). The libraries form a graph without cycles; the layer test
 #     (tests/layers) holds it to the includes.
@@ -13,7 +14,7 @@
 #     with CTest.
 
 function(hotel_module name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
@@ -26,6 +27,9 @@ function(hotel_module name)
       endif()
     endforeach()
     list(APPEND sources ${dir_sources})
+  endforeach()
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/src/${file})
   endforeach()
   if(sources)
     add_library(hotel_${name} STATIC ${sources})
