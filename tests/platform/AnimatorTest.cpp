@@ -176,6 +176,43 @@ TEST_F(AnimatorTest, BehavioursHearEnterUpdateAndExitWithNormalizedTime) {
     EXPECT_THROW(door.AddStateBehaviour("Nowhere", std::make_unique<Journal>()), AnimatorControllerError);
 }
 
+// An animator whose state stays put does not look at its transitions again until a
+// parameter changes: changes made inside its own update count too, from a behaviour
+// or from a clip target, after any number of quiet frames.
+TEST_F(AnimatorTest, ParametersSetDuringItsOwnUpdateOpenTransitionsAfterQuietFrames) {
+    struct SetAfter : StateMachineBehaviour {
+        int updates = 0;
+        void OnStateUpdate(Animator& a, const AnimatorStateInfo&) override {
+            if (++updates == 5) a.SetBool("working", true);
+        }
+    };
+    struct BreakOnClip : Component, AnimatorClipTarget {
+        Animator* animator = nullptr;
+        int shown = 0;
+        void ApplyAnimatorClip(const std::string& clip, float, bool) override {
+            if (clip == "working" && ++shown == 5) animator->SetInteger("damage", 3);
+        }
+    };
+    Animator& door = MakeDoor();
+    door.AddStateBehaviour("Closed", std::make_unique<SetAfter>());
+    door.gameObject().AddComponent<BreakOnClip>()->animator = &door;
+    pump.Frames(4);
+    EXPECT_EQ(State(door), "Closed");
+    pump.Frames(1);
+    EXPECT_EQ(State(door), "Working") << "the bool set by the state's behaviour";
+    pump.Frames(3);
+    EXPECT_EQ(State(door), "Working");
+    pump.Frames(1);
+    EXPECT_EQ(State(door), "Broken") << "the int set while the clip was shown";
+    // Set and set back between two updates: nothing to take.
+    door.SetInteger("damage", 0);
+    pump.Frames(1);
+    door.SetBool("working", false);
+    door.SetBool("working", true);
+    pump.Frames(3);
+    EXPECT_EQ(State(door), "Broken");
+}
+
 TEST_F(AnimatorTest, TheStateClipIsShownOnTheObjectsTargetsAtTheStateTime) {
     struct ClipProbe : Component, AnimatorClipTarget {
         std::string clip;

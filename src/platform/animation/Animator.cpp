@@ -63,11 +63,25 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             const int from = transitions[i].from;
             (from == anyState ? anyTransitions : stateTransitions[size_t(from)]).push_back(int(i));
         }
+        bool anyTimed = false;
+        for (int i : anyTransitions) anyTimed = anyTimed || transitions[size_t(i)].exitTime.has_value();
+        stateTimed.assign(data->states.size(), anyTimed);
+        for (size_t state = 0; state < stateTransitions.size(); ++state)
+            for (int i : stateTransitions[state])
+                if (transitions[size_t(i)].exitTime) stateTimed[state] = true;
     } else {
         current = -1;
+        stateTimed.clear();
     }
     entered = false;
     stateTime = 0;
+    transitionsSettled = false;
+}
+
+void Animator::SetValue(int index, float value) {
+    if (values[size_t(index)] == value) return;
+    values[size_t(index)] = value;
+    transitionsSettled = false;
 }
 
 int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
@@ -89,23 +103,23 @@ int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char*
 }
 
 void Animator::SetTrigger(std::string_view n) {
-    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "SetTrigger", n); i >= 0) values[size_t(i)] = 1;
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "SetTrigger", n); i >= 0) SetValue(i, 1);
 }
 void Animator::SetTrigger(int32_t id) {
-    if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "SetTrigger"); i >= 0) values[size_t(i)] = 1;
+    if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "SetTrigger"); i >= 0) SetValue(i, 1);
 }
 void Animator::ResetTrigger(std::string_view n) {
-    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "ResetTrigger", n); i >= 0) values[size_t(i)] = 0;
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::trigger, "ResetTrigger", n); i >= 0) SetValue(i, 0);
 }
 void Animator::ResetTrigger(int32_t id) {
-    if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "ResetTrigger"); i >= 0) values[size_t(i)] = 0;
+    if (int i = ParameterIndex(id, AnimatorParameterType::trigger, "ResetTrigger"); i >= 0) SetValue(i, 0);
 }
 void Animator::SetBool(std::string_view n, bool value) {
     if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::boolean, "SetBool", n); i >= 0)
-        values[size_t(i)] = value ? 1.f : 0.f;
+        SetValue(i, value ? 1.f : 0.f);
 }
 void Animator::SetBool(int32_t id, bool value) {
-    if (int i = ParameterIndex(id, AnimatorParameterType::boolean, "SetBool"); i >= 0) values[size_t(i)] = value ? 1.f : 0.f;
+    if (int i = ParameterIndex(id, AnimatorParameterType::boolean, "SetBool"); i >= 0) SetValue(i, value ? 1.f : 0.f);
 }
 bool Animator::GetBool(std::string_view n) const {
     int i = ParameterIndex(StringToHash(n), AnimatorParameterType::boolean, "GetBool", n);
@@ -117,10 +131,10 @@ bool Animator::GetBool(int32_t id) const {
 }
 void Animator::SetInteger(std::string_view n, int value) {
     if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::integer, "SetInteger", n); i >= 0)
-        values[size_t(i)] = float(value);
+        SetValue(i, float(value));
 }
 void Animator::SetInteger(int32_t id, int value) {
-    if (int i = ParameterIndex(id, AnimatorParameterType::integer, "SetInteger"); i >= 0) values[size_t(i)] = float(value);
+    if (int i = ParameterIndex(id, AnimatorParameterType::integer, "SetInteger"); i >= 0) SetValue(i, float(value));
 }
 int Animator::GetInteger(std::string_view n) const {
     int i = ParameterIndex(StringToHash(n), AnimatorParameterType::integer, "GetInteger", n);
@@ -131,10 +145,10 @@ int Animator::GetInteger(int32_t id) const {
     return i >= 0 ? int(values[size_t(i)]) : 0;
 }
 void Animator::SetFloat(std::string_view n, float value) {
-    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::number, "SetFloat", n); i >= 0) values[size_t(i)] = value;
+    if (int i = ParameterIndex(StringToHash(n), AnimatorParameterType::number, "SetFloat", n); i >= 0) SetValue(i, value);
 }
 void Animator::SetFloat(int32_t id, float value) {
-    if (int i = ParameterIndex(id, AnimatorParameterType::number, "SetFloat"); i >= 0) values[size_t(i)] = value;
+    if (int i = ParameterIndex(id, AnimatorParameterType::number, "SetFloat"); i >= 0) SetValue(i, value);
 }
 float Animator::GetFloat(std::string_view n) const {
     int i = ParameterIndex(StringToHash(n), AnimatorParameterType::number, "GetFloat", n);
@@ -230,6 +244,7 @@ template <class F> void Animator::ForEachBehaviour(int state, F&& call) {
 
 void Animator::Enter(int state) {
     current = state;
+    transitionsSettled = false;
     stateTime = 0;
     entered = true;
     auto info = GetCurrentAnimatorStateInfo();
@@ -278,10 +293,12 @@ void Animator::Advance(float seconds) {
         if (data != keep) return;
     }
     ApplyClip();  // also the last pose of a state that is left now
-    if (int t = FindTransition(); t >= 0) {
+    const int t = transitionsSettled ? -1 : FindTransition();
+    if (t < 0) transitionsSettled = size_t(current) < stateTimed.size() && !stateTimed[size_t(current)];
+    if (t >= 0) {
         const Transition& transition = transitions[size_t(t)];
         for (auto& c : transition.conditions)
-            if (data->parameters[size_t(c.parameter)].type == AnimatorParameterType::trigger) values[size_t(c.parameter)] = 0;
+            if (data->parameters[size_t(c.parameter)].type == AnimatorParameterType::trigger) SetValue(c.parameter, 0);
         int next = transition.to;
         Exit();
         if (data != keep) return;

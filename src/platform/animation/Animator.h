@@ -114,6 +114,8 @@ private:
     };
     bool ConditionsHold(const Transition& t) const;
     int FindTransition() const;
+    // Takes a parameter's new value; a change may open a transition.
+    void SetValue(int index, float value);
     void Enter(int state);
     void Exit();
     void ApplyClip();
@@ -128,6 +130,12 @@ private:
     // Indices into transitions, in their order: those from "any", and by state those from it.
     std::vector<int> anyTransitions;
     std::vector<std::vector<int>> stateTransitions;
+    // By state: whether a transition that may leave it waits for an exit time, so its
+    // outcome changes with the state's time and not only with the parameters.
+    std::vector<bool> stateTimed;
+    // No transition could leave the current state with the parameters as they are:
+    // until a parameter or the state changes, and unless the state is timed, none can.
+    bool transitionsSettled = false;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // by state
     float playbackSpeed = 1;
     int current = -1;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/files/MappedFile.h"
 #include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFileBinary.h"
@@ -237,11 +238,10 @@ std::optional<std::string> ResourcePathOf(const std::filesystem::path& path) {
 }  // namespace
 
 SceneFile SceneFile::Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SceneFileError(path.string(), "", "cannot be read");
-    std::ostringstream read;
-    read << in.rdbuf();
-    const std::string text = read.str();
+    // Mapped: with a prepared form the text is only hashed.
+    const auto mapped = MappedFile::Open(path);
+    if (!mapped) throw SceneFileError(path.string(), "", "cannot be read");
+    const std::string_view text(reinterpret_cast<const char*>(mapped->bytes().data()), mapped->bytes().size());
     // A scene of the resources is taken from the build's prepared form when it was
     // made from this very text.
     if (auto resourcePath = ResourcePathOf(path)) {

@@ -1,17 +1,19 @@
 #include "platform/text/FontFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
+#include <span>
 #include <string_view>
+
+#include "platform/files/MappedFile.h"
 
 namespace Platform {
 namespace {
 
 class Reader {
 public:
-    Reader(const std::vector<std::uint8_t>& bytes, const std::string& source) : bytes(bytes), source(source) {}
+    Reader(std::span<const std::uint8_t> bytes, const std::string& source) : bytes(bytes), source(source) {}
 
     std::uint8_t U8(std::size_t at) const { Need(at, 1); return bytes[at]; }
     std::uint16_t U16(std::size_t at) const { Need(at, 2); return std::uint16_t(bytes[at] << 8 | bytes[at + 1]); }
@@ -26,27 +28,28 @@ public:
     }
 
 private:
-    const std::vector<std::uint8_t>& bytes;
+    std::span<const std::uint8_t> bytes;
     const std::string& source;
 };
 
 }  // namespace
 
 std::shared_ptr<const FontFile> FontFile::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) throw FontFileError(file.string() + ": cannot read the font file");
-    // Read whole at once: byte by byte, a font of some hundred kilobytes took milliseconds.
-    const std::streamoff size = in.tellg();
-    std::vector<std::uint8_t> bytes(size > 0 ? std::size_t(size) : 0);
-    in.seekg(0);
-    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-        throw FontFileError(file.string() + ": cannot read the font file");
-    auto font = Parse(std::move(bytes), file.string());
+    // Mapped, not read: of a font of some hundred kilobytes only the few tables used are
+    // looked at (read byte by byte through a stream it took milliseconds, read whole
+    // about one millisecond for each font of a level).
+    const auto mapped = MappedFile::Open(file);
+    if (!mapped) throw FontFileError(file.string() + ": cannot read the font file");
+    auto font = Read(mapped->bytes(), file.string());
     const_cast<FontFile&>(*font).filePath = file;
     return font;
 }
 
 std::shared_ptr<const FontFile> FontFile::Parse(std::vector<std::uint8_t> bytes, std::string sourceName) {
+    return Read(bytes, sourceName);
+}
+
+std::shared_ptr<const FontFile> FontFile::Read(std::span<const std::uint8_t> bytes, const std::string& sourceName) {
     Reader r(bytes, sourceName);
     auto font = std::make_shared<FontFile>();
     std::size_t start = 0;

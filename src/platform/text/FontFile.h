@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -35,6 +36,8 @@ public:
     float descent() const { return descentEm; }  // below the baseline, positive
 
 private:
+    static std::shared_ptr<const FontFile> Read(std::span<const std::uint8_t> bytes, const std::string& sourceName);
+
     struct Range {
         char32_t first, last;
         std::int64_t delta;          // glyph = character + delta, when glyphs is empty

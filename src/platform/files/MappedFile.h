@@ -1,0 +1,33 @@
+#pragma once
+// A whole file mapped read-only into memory, for a reader that looks at a few parts of a
+// large file: only the pages it touches are read, with no copy and no zeroed buffer.
+// The bytes are valid while the object lives; an empty file maps to no bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace Platform {
+
+class MappedFile {
+public:
+    // Nothing when the file cannot be opened or mapped.
+    static std::optional<MappedFile> Open(const std::filesystem::path& path);
+
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::span<const std::uint8_t> bytes() const { return {data, size}; }
+
+private:
+    MappedFile(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+
+    const std::uint8_t* data = nullptr;
+    std::size_t size = 0;
+};
+
+}  // namespace Platform
