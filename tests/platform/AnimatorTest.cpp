@@ -292,6 +292,45 @@ TEST_F(AnimatorTest, PlainObjectsFollowTheStateClipThroughAnObjectClipPlayer) {
                  AnimatorControllerError);
 }
 
+// The player keeps the objects its curves name between frames; each change of the
+// hierarchy sends it looking again, so it moves what the path names now.
+TEST_F(AnimatorTest, AClipPlayerFollowsTheObjectThePathNamesAfterTheHierarchyChanges) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "slide", "curves": [{"path": "Arm/Hand", "property": "x", "keys": [[0, 4]]}]}]})"));
+    auto* root = GameObject::Create("Root");
+    auto* arm = GameObject::Create("Arm", &root->transform());
+    auto* hand = GameObject::Create("Hand", &arm->transform());
+    auto* player = root->AddComponent<ObjectClipPlayer>(clips);
+    auto shownOn = [&](GameObject* object) {
+        object->transform().SetLocalPosition({0, 0, 0});
+        player->ApplyAnimatorClip("slide", 0, false);
+        return object->transform().localPosition().x == 4;
+    };
+    ASSERT_TRUE(shownOn(hand));
+
+    hand->SetName("Palm");
+    auto* other = GameObject::Create("Other", &arm->transform());
+    EXPECT_FALSE(shownOn(hand)) << "renamed";
+    other->SetName("Hand");
+    EXPECT_TRUE(shownOn(other)) << "another object took the name";
+
+    hand->SetName("Hand");
+    hand->transform().SetAsFirstSibling();
+    EXPECT_TRUE(shownOn(hand)) << "the first child of the name, after a reorder";
+
+    auto* otherArm = GameObject::Create("OtherArm", &root->transform());
+    hand->transform().SetParent(&otherArm->transform());
+    EXPECT_TRUE(shownOn(other)) << "the first one moved away";
+
+    GameObject::Destroy(other);
+    pump.Frames(1);
+    arm->transform().SetLocalPosition({0, 0, 0});
+    player->ApplyAnimatorClip("slide", 0, false);
+    EXPECT_EQ(arm->transform().localPosition().x, 0) << "nothing named, nothing moved";
+    hand->transform().SetParent(&arm->transform());
+    EXPECT_TRUE(shownOn(hand)) << "back in its place";
+}
+
 // A top-anchored banner slides by its height from the top edge, not from the parent's
 // centre; a plain transform has no anchors and keeps its place.
 TEST_F(AnimatorTest, AnchoredCurvesMoveARectFromItsAnchors) {

@@ -42,7 +42,14 @@ TEST_F(ResourcesTest, FindsByPathWithOrWithoutExtensionInSearchOrder) {
     };
     for (auto& c : cases) {
         EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path;
+        // A mapped file is found the same way and holds the same text.
+        const auto mapped = Resources::Map(c.path);
+        EXPECT_EQ(mapped ? std::optional<std::string>(mapped->text()) : std::nullopt, c.text) << c.path;
     }
+    authored.Write("empty.txt", "");
+    const auto empty = Resources::Map("empty");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->text().empty());
     const std::string absolute = authored / "secret.txt";
     EXPECT_FALSE(Resources::LoadText(absolute));
     EXPECT_EQ(Resources::LoadBytes("Bundle"), (std::vector<uint8_t>{'p', 'a', 'c', 'k', 'e', 'd'}));

@@ -189,13 +189,14 @@ AnimatorController FromJson(const json& doc, std::string_view sourceName) {
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
-    auto text = Resources::LoadText(resourcePath);
-    if (!text) throw AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
+    const auto source = Resources::Map(resourcePath);
+    if (!source) throw AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<AnimatorController> prepared;
     if (auto bytes = Resources::LoadText(AnimatorControllerBinary::PreparedPath(resourcePath)))
-        prepared = AnimatorControllerBinary::Read(*bytes, ContentHash(*text));
-    auto controller = std::make_shared<const AnimatorController>(prepared ? std::move(*prepared) : Parse(*text, resourcePath));
+        prepared = AnimatorControllerBinary::Read(*bytes, ContentHash(source->text()));
+    auto controller =
+        std::make_shared<const AnimatorController>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
     loaded.emplace(std::string(resourcePath), controller);
     return controller;
 }

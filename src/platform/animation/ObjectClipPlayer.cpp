@@ -12,13 +12,30 @@ void ObjectClipPlayer::Awake() {
     if (!clips && !clipsAsset.empty()) clips = ObjectClips::Load(clipsAsset);
 }
 
+void ObjectClipPlayer::Resolve(const ObjectClip& clip) {
+    resolvedTargets.clear();
+    for (const ObjectClipCurve& curve : clip.curves)
+        resolvedTargets.push_back(curve.path.empty() ? &transform() : transform().Find(curve.path));
+    resolvedVersion = Transform::hierarchyVersion();
+}
+
 void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time, bool loop) {
-    const ObjectClip* clip = clips ? clips->Find(clipName) : nullptr;
+    if (clips != resolvedClips || clipName != resolvedName) {
+        resolvedClips = clips;
+        resolvedName = clipName;
+        resolvedClip = clips ? clips->Find(clipName) : nullptr;
+        resolvedTargets.clear();
+    }
+    const ObjectClip* clip = resolvedClip;
     if (!clip) return;
     float t = time;
     if (clip->duration > 0) t = loop ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
-    for (const ObjectClipCurve& curve : clip->curves) {
-        Transform* target = curve.path.empty() ? &transform() : transform().Find(curve.path);
+    for (size_t i = 0; i < clip->curves.size(); ++i) {
+        const ObjectClipCurve& curve = clip->curves[i];
+        // Showing a curve may change the hierarchy (an object switched on or off).
+        if (resolvedTargets.size() != clip->curves.size() || resolvedVersion != Transform::hierarchyVersion())
+            Resolve(*clip);
+        Transform* target = resolvedTargets[i];
         if (!target) continue;
         float v = curve.Sample(t);
         Vector3 p = target->localPosition();

@@ -4,8 +4,10 @@
 // held at the end otherwise). A clip name it lacks leaves the objects as they are; a
 // curve whose path names no object is skipped.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/animation/AnimatorClipTarget.h"
 #include "platform/animation/ObjectClips.h"
@@ -27,6 +29,16 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The clip shown last and the objects its curves name, found again when the clip,
+    // the clips or the hierarchy (Transform::hierarchyVersion) changed.
+    void Resolve(const ObjectClip& clip);
+    std::shared_ptr<const ObjectClips> resolvedClips;  // held: the clip below points into it
+    std::string resolvedName;
+    const ObjectClip* resolvedClip = nullptr;
+    std::vector<Transform*> resolvedTargets;  // by curve; null where none is found
+    std::uint64_t resolvedVersion = 0;
 };
 
 }  // namespace Platform

@@ -84,13 +84,13 @@ ObjectClips ObjectClips::Parse(std::string_view text, std::string_view sourceNam
 std::shared_ptr<const ObjectClips> ObjectClips::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const ObjectClips>, std::less<>> loaded;
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
-    auto text = Resources::LoadText(resourcePath);
-    if (!text) throw AnimatorControllerError(fmt::format("clips \"{}\" not found", resourcePath));
+    const auto source = Resources::Map(resourcePath);
+    if (!source) throw AnimatorControllerError(fmt::format("clips \"{}\" not found", resourcePath));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<ObjectClips> prepared;
     if (auto bytes = Resources::LoadText(ObjectClipsBinary::PreparedPath(resourcePath)))
-        prepared = ObjectClipsBinary::Read(*bytes, SkeletonDataBinary::SourceHash(*text));
-    auto clips = std::make_shared<const ObjectClips>(prepared ? std::move(*prepared) : Parse(*text, resourcePath));
+        prepared = ObjectClipsBinary::Read(*bytes, SkeletonDataBinary::SourceHash(source->text()));
+    auto clips = std::make_shared<const ObjectClips>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
     loaded.emplace(std::string(resourcePath), clips);
     return clips;
 }

@@ -199,13 +199,13 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
-    auto text = Resources::LoadText(resourcePath);
-    if (!text) throw SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath));
+    const auto source = Resources::Map(resourcePath);
+    if (!source) throw SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<SkeletonData> prepared;
     if (auto bytes = Resources::LoadText(SkeletonDataBinary::PreparedPath(resourcePath)))
-        prepared = SkeletonDataBinary::Read(*bytes, SkeletonDataBinary::SourceHash(*text));
-    auto data = std::make_shared<const SkeletonData>(prepared ? std::move(*prepared) : Parse(*text, resourcePath));
+        prepared = SkeletonDataBinary::Read(*bytes, SkeletonDataBinary::SourceHash(source->text()));
+    auto data = std::make_shared<const SkeletonData>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
     loaded.emplace(std::string(resourcePath), data);
     return data;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A whole file mapped read-only into memory, for a reader that looks at a few parts of a
 // large file: only the pages it touches are read, with no copy and no zeroed buffer.
-// The bytes are valid while the object lives; an empty file maps to no bytes.
+// The bytes are valid while the object lives; an empty file maps to no bytes. A file
+// cut short by another program while mapped faults the reader, so it is for files no
+// one writes meanwhile (the resources), kept mapped only while they are read.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace Platform {
 
@@ -22,6 +25,7 @@ public:
     ~MappedFile();
 
     std::span<const std::uint8_t> bytes() const { return {data, size}; }
+    std::string_view text() const { return {reinterpret_cast<const char*>(data), size}; }
 
 private:
     MappedFile(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}

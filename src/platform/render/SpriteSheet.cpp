@@ -49,11 +49,11 @@ SpriteSheet SpriteSheet::Parse(std::string_view json, std::string_view sourceNam
 const SpriteSheet& SpriteSheet::Main() {
     auto& sheet = MainSheet();
     if (!sheet) {
-        if (auto text = Resources::LoadText(resourcePath)) {
+        if (const auto source = Resources::Map(resourcePath)) {
             // The atlas packer's prepared form when it was made from this very text.
             if (auto bytes = Resources::LoadText(SpriteSheetBinary::PreparedPath(resourcePath)))
-                sheet = SpriteSheetBinary::Read(*bytes, ContentHash(*text));
-            if (!sheet) sheet = Parse(*text, resourcePath);
+                sheet = SpriteSheetBinary::Read(*bytes, ContentHash(source->text()));
+            if (!sheet) sheet = Parse(source->text(), resourcePath);
         } else {
             LogWrite(LogLevel::warning, "render", std::string("no sprite sheet at ") + std::string(resourcePath));
             sheet = SpriteSheet{};

@@ -88,6 +88,13 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return ReadWhole<std::string>(*found);
 }
 
+std::optional<MappedFile> Resources::Map(std::string_view path) {
+    auto found = Find(path);
+    if (!found) return std::nullopt;
+    NoteRead(path);
+    return MappedFile::Open(*found);
+}
+
 const std::vector<fs::path>& Resources::SearchPath() { return Current(); }
 
 void Resources::SetSearchPath(std::vector<fs::path> folders) { Current() = std::move(folders); }

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/MappedFile.h"
+
 namespace Platform {
 
 class Resources {
@@ -25,8 +27,11 @@ public:
     static std::optional<std::filesystem::path> Find(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
+    // The file mapped instead of read: for a text that is mostly only hashed (the
+    // source of a prepared form), so it is neither zeroed nor copied.
+    static std::optional<MappedFile> Map(std::string_view path);
 
-    // Told of every file LoadBytes and LoadText read, with the path asked for, before
+    // Told of every file LoadBytes, LoadText and Map read, with the path asked for, before
     // reading it (one observer; an empty one removes it). Watches asset reads.
     using ReadObserver = std::function<void(std::string_view path)>;
     static void SetReadObserver(ReadObserver observer);

@@ -10,6 +10,11 @@
 
 namespace Platform {
 
+void GameObject::SetName(std::string value) {
+    objectName = std::move(value);
+    Transform::NoteHierarchyChange();
+}
+
 GameObject::GameObject(std::string name, TransformKind kind) : objectName(std::move(name)) {
     std::unique_ptr<Transform> t(kind == TransformKind::rect ? new RectTransform() : new Transform());
     t->owner = this;

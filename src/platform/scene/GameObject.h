@@ -42,7 +42,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return objectName; }
-    void SetName(std::string value) { objectName = std::move(value); }
+    void SetName(std::string value);
 
     bool activeSelf() const { return activeFlag; }
     bool activeInHierarchy() const { return activeInTree; }

@@ -241,7 +241,7 @@ SceneFile SceneFile::Load(const std::filesystem::path& path) {
     // Mapped: with a prepared form the text is only hashed.
     const auto mapped = MappedFile::Open(path);
     if (!mapped) throw SceneFileError(path.string(), "", "cannot be read");
-    const std::string_view text(reinterpret_cast<const char*>(mapped->bytes().data()), mapped->bytes().size());
+    const std::string_view text = mapped->text();
     // A scene of the resources is taken from the build's prepared form when it was
     // made from this very text.
     if (auto resourcePath = ResourcePathOf(path)) {

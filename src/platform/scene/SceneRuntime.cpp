@@ -211,6 +211,7 @@ void SceneRuntime::DestroyNow(GameObject& object) {
         if (GameObject* o = r.Get(); o && o->destroyNotice) o->destroyNotice->source.Cancel();
 
     // Children go before their parents, each taken out of wherever it hangs now.
+    Transform::NoteHierarchyChange();
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         GameObject* o = it->Get();
         if (!o) continue;
@@ -232,6 +233,7 @@ void SceneRuntime::DestroyNow(GameObject& object) {
         t.childList.clear();
         delete o;
     }
+    Transform::NoteHierarchyChange();  // also for what the calls above found meanwhile
 }
 
 void SceneRuntime::RunStarts() {

@@ -133,6 +133,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = gameObject();
 
     Scene* scene = self.scene();
+    NoteHierarchyChange();
     if (parentTransform) {
         auto& siblings = parentTransform->childList;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -181,6 +182,7 @@ void Transform::SetSiblingIndex(int index) {
         std::size_t at = std::size_t(std::clamp(index, 0, int(list.size())));
         list.insert(list.begin() + std::ptrdiff_t(at), item);
     };
+    NoteHierarchyChange();
     if (parentTransform) {
         move(parentTransform->childList, this);
     } else if (GameObject& self = gameObject(); self.rootScene) {

@@ -5,6 +5,7 @@
 // value already held changes nothing), so an unchanged hierarchy is not multiplied out
 // again at every read.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     bool IsChildOf(const Transform& other) const;  // also true for other itself
     // A descendant by a path of names joined by "/"; null when there is none.
     Transform* Find(std::string_view path) const;
+    // Grows whenever any object is reparented, reordered among its siblings, renamed or
+    // taken out of the scene: what Find found stays found while it is the same.
+    static std::uint64_t hierarchyVersion() { return hierarchyChanges; }
 
     // A rect transform (RectTransform) is one from its making on.
     bool isRect() const { return rectKind; }
@@ -85,6 +89,9 @@ private:
     };
     Affine LocalToParent() const;
     const Affine& LocalToWorld() const;
+
+    static void NoteHierarchyChange() { ++hierarchyChanges; }
+    static inline std::uint64_t hierarchyChanges = 0;
 
     Vector3 localPos;
     Quaternion localRot;

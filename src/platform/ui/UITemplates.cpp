@@ -76,20 +76,21 @@ ComponentRegistry& UITemplates::registry() {
 std::shared_ptr<const SceneFile> UITemplates::Load(std::string_view path) {
     auto& loaded = Loaded();
     if (auto found = loaded.find(path); found != loaded.end()) return found->second;
-    std::optional<std::string> text;
+    std::optional<MappedFile> source;
     std::string resourcePath = std::string(path) + ".json";
     try {
-        text = Resources::LoadText(resourcePath);
-        if (!text) text = Resources::LoadText(resourcePath = std::string(path));
+        source = Resources::Map(resourcePath);
+        if (!source) source = Resources::Map(resourcePath = std::string(path));
     } catch (const std::exception&) {
-        text.reset();  // a path that climbs out of the resources
+        source.reset();  // a path that climbs out of the resources
     }
-    if (!text) throw TemplateNotFoundError("Template resource not found: " + std::string(path));
+    if (!source) throw TemplateNotFoundError("Template resource not found: " + std::string(path));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<SceneFile> prepared;
     if (auto bytes = Resources::LoadText(SceneFileBinary::PreparedPath(resourcePath)))
-        prepared = SceneFileBinary::Read(*bytes, ContentHash(*text), std::string(path));
-    auto file = std::make_shared<const SceneFile>(prepared ? std::move(*prepared) : SceneFile::Parse(*text, std::string(path)));
+        prepared = SceneFileBinary::Read(*bytes, ContentHash(source->text()), std::string(path));
+    auto file = std::make_shared<const SceneFile>(prepared ? std::move(*prepared)
+                                                           : SceneFile::Parse(source->text(), std::string(path)));
     loaded.emplace(std::string(path), file);
     return file;
 }
