@@ -31,13 +31,14 @@ public:
         for (auto&& element : source) action(element);
     }
 
-    // An element drawn uniformly by a generator seeded anew on each call (not
-    // reproducible); an empty sequence is an out-of-range error.
+    // An element drawn uniformly by a generator seeded once per thread from the
+    // system's entropy (not reproducible; seeding one for each call cost more than
+    // the draw); an empty sequence is an out-of-range error.
     template <typename Range>
     static auto RandomElement(const Range& source) {
         auto count = static_cast<std::size_t>(std::distance(std::begin(source), std::end(source)));
         if (count == 0) throw ArgumentOutOfRangeError("The sequence is empty");
-        std::mt19937 generator{std::random_device{}()};
+        static thread_local std::mt19937 generator{std::random_device{}()};
         std::uniform_int_distribution<std::size_t> index(0, count - 1);
         return *std::next(std::begin(source), static_cast<std::ptrdiff_t>(index(generator)));
     }

@@ -71,7 +71,12 @@ void Skeleton::SetSlotsToSetupPose() {
     for (size_t i = 0; i < slotList.size(); ++i) {
         auto& s = slotList[i];
         s.color = s.data->color;
-        SetAttachment(int(i), s.data->attachment.empty() ? std::nullopt : std::optional<std::string>(s.data->attachment));
+        // Most slots already show their setup attachment: no names to copy.
+        auto& shown = attachmentNames[i];
+        const std::string& setup = s.data->attachment;
+        if (setup.empty() ? !shown && !s.attachment : shown && *shown == setup && s.attachment == GetAttachment(int(i), setup))
+            continue;
+        SetAttachment(int(i), setup.empty() ? std::nullopt : std::optional<std::string>(setup));
     }
 }
 

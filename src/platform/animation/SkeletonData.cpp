@@ -41,7 +41,7 @@ template <class Key> float LastTime(const std::vector<Key>& keys) { return keys.
 }  // namespace
 
 const RegionAttachment* SkinData::Find(int slot, std::string_view attachmentName) const {
-    auto it = attachments.find({slot, std::string(attachmentName)});
+    auto it = attachments.find(std::pair<int, std::string_view>{slot, attachmentName});
     return it == attachments.end() ? nullptr : &it->second;
 }
 

@@ -68,9 +68,17 @@ struct RegionAttachment {
     Color color = Color::white();
 };
 
+// Orders (slot, attachment name) keys, and finds one by a name not held in a string.
+struct AttachmentKeyLess {
+    using is_transparent = void;
+    template <class A, class B> bool operator()(const std::pair<int, A>& a, const std::pair<int, B>& b) const {
+        return a.first != b.first ? a.first < b.first : std::string_view(a.second) < std::string_view(b.second);
+    }
+};
+
 struct SkinData {
     std::string name;
-    std::map<std::pair<int, std::string>, RegionAttachment> attachments;  // (slot, attachment name)
+    std::map<std::pair<int, std::string>, RegionAttachment, AttachmentKeyLess> attachments;  // (slot, attachment name)
 
     const RegionAttachment* Find(int slot, std::string_view attachmentName) const;
 };
