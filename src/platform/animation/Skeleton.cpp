@@ -71,11 +71,12 @@ void Skeleton::SetSlotsToSetupPose() {
     for (size_t i = 0; i < slotList.size(); ++i) {
         auto& s = slotList[i];
         s.color = s.data->color;
-        // Most slots already show their setup attachment: no names to copy.
-        auto& shown = attachmentNames[i];
+        // Most slots already show their setup attachment. A slot's attachment is always
+        // the one its name finds in the current skin (SetAttachment, SetSkin), so the
+        // same name needs neither a copy nor a lookup.
+        const auto& shown = attachmentNames[i];
         const std::string& setup = s.data->attachment;
-        if (setup.empty() ? !shown && !s.attachment : shown && *shown == setup && s.attachment == GetAttachment(int(i), setup))
-            continue;
+        if (setup.empty() ? !shown : shown && *shown == setup) continue;
         SetAttachment(int(i), setup.empty() ? std::nullopt : std::optional<std::string>(setup));
     }
 }
