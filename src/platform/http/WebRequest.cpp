@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,10 +21,15 @@ namespace {
 using ExchangeEntry = void (*)(const WebRequestData&, WebResponse&);
 
 // The exchange module, loaded once for the process (from where the build put it, else
-// by its file name on the library path) and kept loaded; null when it cannot be.
+// beside the program, else by its file name on the library path) and kept loaded;
+// null when it cannot be.
 ExchangeEntry LoadExchange() {
     static const ExchangeEntry entry = []() -> ExchangeEntry {
         void* module = dlopen(HOTEL_HTTP_MODULE, RTLD_NOW | RTLD_LOCAL);
+        std::error_code noProgram;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", noProgram);
+        if (!module && !noProgram)
+            module = dlopen((program.parent_path() / HOTEL_HTTP_MODULE_NAME).c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) module = dlopen(HOTEL_HTTP_MODULE_NAME, RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             const char* why = dlerror();
