@@ -78,9 +78,10 @@ std::vector<uint8_t> ReadBlock(std::span<const uint8_t> bundle, size_t dataStart
 }  // namespace
 
 std::vector<uint8_t> SecureBundleLib::ReadFromBundle(const std::string& resourcePath, const std::string& fileName) {
-    auto bundle = Platform::Resources::LoadBytes(resourcePath);
+    // Mapped: only the index and the one file's block are read of the whole bundle.
+    const auto bundle = Platform::Resources::Map(resourcePath);
     if (!bundle) throw InvalidOperationError("Cannot read bundle " + resourcePath);
-    return ReadFromBundleBytes(*bundle, fileName, resourcePath);
+    return ReadFromBundleBytes(bundle->bytes(), fileName, resourcePath);
 }
 
 std::vector<uint8_t> SecureBundleLib::ReadFromBundleBytes(std::span<const uint8_t> bundle, std::string_view fileName,
