@@ -1,6 +1,10 @@
 #include "platform/resources/Resources.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace Platform {
 namespace {
@@ -34,15 +38,26 @@ Resources::ReadObserver& Observer() {
     return observer;
 }
 
+// Through the system's calls, not a file stream: a stream's buffer, locale and seeks
+// cost more than the read for the small files most resources are.
 template <typename Container>
 std::optional<Container> ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    Container content(static_cast<size_t>(size), 0);
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(content.data()), size)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct Close {
+        int fd;
+        ~Close() { ::close(fd); }
+    } close{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size < 0) return std::nullopt;
+    Container content(static_cast<size_t>(info.st_size), 0);
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t got = ::read(fd, reinterpret_cast<char*>(content.data()) + done, content.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;  // an error, or the file was cut short meanwhile
+        done += static_cast<size_t>(got);
+    }
     return content;
 }
 
