@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The daily bonus collected in the window as a player collects it (offscreen): for a
+# player due a gift the popup opens by itself at the start, its collect button is
+# tapped, the gift flies to the popup's panes and the popup closes by itself; the player
+# file then holds the streak one day on (day 5 stays day 5) with the day's coins and
+# gems credited, and the frames of the tap, the flight and the view after it are saved.
+# Set KEEP_SHOTS=DIR to keep the pictures (by the day collected).
+# usage: daily-road.sh HOTEL HOTEL_DEV CLICKS PLAYER_FIXTURE
+set -euo pipefail
+hotel=$1
+dev=$2
+clicks=$3
+fixture=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# LAST_DAY_COLLECTED HOURS_AGO DAY_OFFERED COINS GEMS
+while read -r last hours day coins gems; do
+  rm -rf "$work/data" "$work"/*.png
+  mkdir -p "$work/data"
+  python3 - "$fixture" "$work/data/Player.json" "$last" "$hours" <<'PY'
+import json, sys, time
+player = json.load(open(sys.argv[1]))
+player["dailyBonus"] = {"lastDayNum": int(sys.argv[3]), "lastRewardTimeSec": int(time.time()) - int(sys.argv[4]) * 3600}
+json.dump(player, open(sys.argv[2], "w"))
+PY
+  started=$(date +%s)
+  (cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --clicks "$clicks") \
+    > "$work/out" 2> "$work/err" || {
+    echo "day $day: the run failed"
+    cat "$work/out" "$work/err"
+    exit 1
+  }
+  cat "$work/out"
+  if grep -q "this run keeps it from opening by itself" "$work/err"; then
+    echo "SKIPPED: the program keeps the daily bonus shut in a tap script's run"
+    exit 77
+  fi
+  grep -q "hotel view steps: 5 taken, 0 missed, back in the hotel view" "$work/out" || {
+    cat "$work/err"
+    exit 1
+  }
+  for shot in collect flying landing after; do
+    [ -s "$work/daily-$shot.png" ] || { echo "day $day: no picture daily-$shot.png"; exit 1; }
+  done
+  if [ -n "${KEEP_SHOTS:-}" ]; then
+    mkdir -p "$KEEP_SHOTS/day$day"
+    cp "$work"/*.png "$KEEP_SHOTS/day$day"/
+  fi
+  "$dev" player show "$work/data/Player.json" > "$work/player.json"
+  python3 - "$fixture" "$work/player.json" "$started" "$day" "$coins" "$gems" <<'PY'
+import json, sys
+before, after = (json.load(open(path)) for path in sys.argv[1:3])
+started, day, coins, gems = (int(v) for v in sys.argv[3:])
+amount = lambda player, id: next((i["amount"] for i in player["items"] if i["id"] == id), 0)
+bonus = after.get("dailyBonus", {})
+assert bonus.get("lastDayNum") == day, ("streak", bonus, day)
+assert bonus.get("lastRewardTimeSec", 0) >= started, ("collected now", bonus, started)
+assert amount(after, "coin1") == amount(before, "coin1") + coins, ("coins", amount(after, "coin1"))
+assert amount(after, "gem") == amount(before, "gem") + gems, ("gems", amount(after, "gem"))
+PY
+  echo "day $day collected: +$coins coins, +$gems gems"
+done <<'CASES'
+2 20 3 300 1
+5 30 5 600 2
+CASES
+echo "ok"
