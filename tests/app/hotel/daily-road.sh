@@ -25,17 +25,19 @@ player["dailyBonus"] = {"lastDayNum": int(sys.argv[3]), "lastRewardTimeSec": int
 json.dump(player, open(sys.argv[2], "w"))
 PY
   started=$(date +%s)
+  status=0
   (cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --clicks "$clicks") \
-    > "$work/out" 2> "$work/err" || {
+    > "$work/out" 2> "$work/err" || status=$?
+  if grep -q "this run keeps it from opening by itself" "$work/err"; then
+    echo "SKIPPED: the program keeps the daily bonus shut in a tap script's run"
+    exit 77
+  fi
+  [ "$status" = 0 ] || {
     echo "day $day: the run failed"
     cat "$work/out" "$work/err"
     exit 1
   }
   cat "$work/out"
-  if grep -q "this run keeps it from opening by itself" "$work/err"; then
-    echo "SKIPPED: the program keeps the daily bonus shut in a tap script's run"
-    exit 77
-  fi
   grep -q "hotel view steps: 5 taken, 0 missed, back in the hotel view" "$work/out" || {
     cat "$work/err"
     exit 1
