@@ -128,18 +128,22 @@ bool ViewSteps::nextWaitsForPopup() const { return !done() && WaitsForPopup(step
 
 bool ViewSteps::CollectsDailyBonus(const std::vector<Tap>& taps) {
     for (const Tap& tap : taps)
-        if (tap.target == std::string(prefix) + "daily") return true;
+        if (tap.target.rfind(prefix, 0) == 0 && WaitsForPopup(tap.target.substr(prefix.size()))) return true;
     return false;
 }
 
-std::string ViewSteps::CollectDailyBonus(Core::Main& main, Platform::Window& window) {
+std::string ViewSteps::TapDailyBonus(Core::Main& main, Platform::Window& window, bool startOver) {
     auto* popup = Running<View::Popups::Daily::DailyBonusPopup>();
     const auto& flags = main.app().appFlags;
     if (!popup && flags && flags->disableDailyBonusPopupAutoOpening())
         return "the daily bonus popup is not open: this run keeps it from opening by itself";
     if (!popup) return "the daily bonus popup is not open";
-    if (popup->lastFailed()) return "the daily bonus streak is broken: nothing to collect";
-    return TapOn(window, popup->collectBtn.Get(), "its collect button");
+    // Tapped only where it answers, or the tap would count as taken.
+    if (popup->lastFailed() != startOver)
+        return startOver ? "the daily bonus streak is not broken: nothing to start over"
+                         : "the daily bonus streak is broken: nothing to collect";
+    return startOver ? TapOn(window, popup->startOverBtn.Get(), "its start-over button")
+                     : TapOn(window, popup->collectBtn.Get(), "its collect button");
 }
 
 std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const std::string& what) {
@@ -231,7 +235,7 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         return what == "advert-yes" ? TapOn(window, message->yesBtn.Get(), "the advert's Yes")
                                     : TapOn(window, message->continueBtn.Get(), "the advert's Continue");
     }
-    if (what == "daily") return CollectDailyBonus(main, window);
+    if (what == "daily" || what == "daily-start-over") return TapDailyBonus(main, window, what == "daily-start-over");
     if (what == "close") {
         if (auto* popup = Shown<Settings::LanguagePopup>())
             return TapOn(window, popup->closeBtn.Get(), "the language popup's close button");
