@@ -35,10 +35,6 @@ PY
   status=0
   (cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software --clicks "$clicks") \
     > "$work/out" 2> "$work/err" || status=$?
-  if grep -q "this run keeps it from opening by itself" "$work/err"; then
-    echo "SKIPPED: the program keeps the daily bonus shut in a tap script's run"
-    exit 77
-  fi
   [ "$status" = 0 ] || {
     echo "day $day: the run failed"
     cat "$work/out" "$work/err"
