@@ -371,7 +371,7 @@ void HotelGameScreen::UpdateInputState() {
     const bool buttons = !blocked && !tutorFlags->disableUiBtnInput.Value();
     if (auto* b = leftHandBtn.Get()) b->SetInteractable(buttons);
     if (auto* b = rightHandBtn.Get()) b->SetInteractable(buttons);
-    if (auto* group = topRightButtons.Get()) group->interactable = buttons;
+    if (auto* group = topRightButtons.Get()) group->SetInteractable(buttons);
 }
 
 void HotelGameScreen::UpdateGuests() {
