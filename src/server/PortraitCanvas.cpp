@@ -144,10 +144,12 @@ void PortraitCanvas::FillOutlined(const Shape& shape, Rgb colour, Rgb outline, f
 void PortraitCanvas::Paint(const Shape& shape, float grow, Rgb colour, float opacity) {
     const Shape::Box& box = shape.Bounds();
     const float margin = std::max(grow, 0.0f) + 1;
-    const int left = std::max(0, int(std::floor(box.left - margin)));
-    const int top = std::max(0, int(std::floor(box.top - margin)));
-    const int right = std::min(width - 1, int(std::ceil(box.right + margin)));
-    const int bottom = std::min(height - 1, int(std::ceil(box.bottom + margin)));
+    // Clamped before they become whole numbers: a box may reach far off the canvas.
+    const auto column = [this](float x) { return int(std::clamp(x, 0.0f, float(width - 1))); };
+    const auto row = [this](float y) { return int(std::clamp(y, 0.0f, float(height - 1))); };
+    const int left = column(std::floor(box.left - margin)), right = column(std::ceil(box.right + margin));
+    const int top = row(std::floor(box.top - margin)), bottom = row(std::ceil(box.bottom + margin));
+    if (box.left > box.right || box.top > box.bottom) return;
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const float distance = shape.DistanceAt({x + 0.5f, y + 0.5f}) - grow;

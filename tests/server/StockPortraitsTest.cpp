@@ -5,7 +5,9 @@
 #include <httplib.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,7 +20,6 @@
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
-#include "data/tables/AvatarPic.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "server/GameServer.h"
