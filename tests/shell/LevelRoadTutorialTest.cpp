@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "LevelRoadFixture.h"
+#include "common/MainProxy.h"
 #include "common/TutorAppFlags.h"
 #include "common/TutorialModule.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/TutorialStartOffers.h"
+#include "services/crash/CrashReportLevelData.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/level/LevelLosePopup.h"
 
 namespace LevelRoadTest {
 namespace {
@@ -134,6 +138,51 @@ TEST_F(LevelRoadTutorialTest, TheTutorialPicksTheCinematicCamera) {
         pump.Frames(2);
         ui->winContinue = nullptr;
     }
+}
+
+Platform::Task<void> MarkEnd(Platform::Task<void> task, bool& ended) {
+    co_await std::move(task);
+    ended = true;
+}
+
+// The first level's lesson runs its level under the lesson's id all along the road: the
+// in-level screen never offers leaving it, the lose popup leaves only the retry, the
+// crash report names the lesson, and the retry starts the lesson again.
+TEST_F(LevelRoadTutorialTest, TheFirstLessonsLevelKeepsItsLessonFromTheStartToTheRetry) {
+    PlayerAt(1);
+    Core::PlayerLevelStart start;
+    start.runningTutorId = LessonId::tutorialLesson_01_FirstLevel;
+    flow->StartPlayerLevel(std::move(start)).Forget();
+    ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+    EXPECT_EQ(flow->game()->runningTutorId, LessonId::tutorialLesson_01_FirstLevel);
+    ASSERT_TRUE(Core::Managers::Crash::CrashReportLevelData::Current());
+    EXPECT_EQ(Core::Managers::Crash::CrashReportLevelData::Current()->runningTutorId, "tutorialLesson_01_FirstLevel");
+
+    View::Screen::HotelGameScreen* hud = flow->hotelGameScreen();
+    ASSERT_NE(hud, nullptr);
+    bool stripEnded = false;
+    MarkEnd(hud->ShowLevelBriefingStrip(), stripEnded).Forget();
+    ASSERT_TRUE(RunUntil([&]() { return stripEnded; }));
+    EXPECT_FALSE(hud->userCanExit) << "the pause popup offers no way out of the lesson's level";
+
+    Lose();
+    auto lost = WaitFor("LevelLosePopup");
+    ASSERT_TRUE(lost);
+    auto& losePopup = View::Popups::LevelLosePopup::Create(false);
+    // The popup reads the lost level through the app's main controller.
+    app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(nullptr);
+    app.mainProxy->SetMain(&main);
+    losePopup.Init(app);
+    app.mainProxy = nullptr;
+    EXPECT_FALSE(losePopup.closeBtn->gameObject().activeSelf());
+    EXPECT_FALSE(losePopup.upgradesBtn->gameObject().activeSelf());
+    EXPECT_TRUE(losePopup.retryBtn->gameObject().activeSelf());
+    Platform::GameObject::DestroyImmediate(&losePopup.transform().root().gameObject());  // with its wrapper
+
+    tutorial->heard.clear();
+    lost->lose.onRetry();
+    pump.Frames(2);
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{"lesson 10", Offer(LessonStartTriggerEvent::levelStart)}));
 }
 
 }  // namespace
