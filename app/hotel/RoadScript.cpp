@@ -261,7 +261,8 @@ void EventRoad::WatchIncome(Platform::Window& window, int frame) {
 }
 
 RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances)
-    : clicks(clicks), secondChancesAllowed(secondChances), views(clicks.viewSteps()) {
+    : clicks(clicks), secondChancesAllowed(secondChances), views(clicks.viewSteps()),
+      answerPictures(FolderFromEnvironment("HOTEL_ROAD_PICTURES")) {
     if (auto kitty = EventRoad::Kitty()) {
         beforeLevel = std::move(kitty);
         kittyOnly = true;
@@ -294,6 +295,15 @@ bool RoadScript::EventRoadsAfterFrame(Core::Main& main, Platform::Window& window
     return true;
 }
 
+Core::AppLifetime::TestAppFlagsDto ScriptedClicks::QuietFlags(const std::vector<Tap>& script) {
+    Core::AppLifetime::TestAppFlagsDto quiet;
+    quiet.disableUpgradePopupAutoOpening = true;
+    quiet.disableDailyBonusPopupAutoOpening = !ViewSteps::CollectsDailyBonus(script);
+    quiet.disableAchievementNotifications = true;
+    quiet.disableAdvReelPopupAutoOpening = true;
+    return quiet;
+}
+
 void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) {
     const float now = float(game.ticks()) / 10.0f;
     while (next < taps.size() && taps[next].time <= now + 1e-4f) {
@@ -314,12 +324,14 @@ void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) 
     }
 }
 
-void RoadScript::AnswerPopups(Core::Main& main, int frame) {
+void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int frame) {
     // One answer at a time, each after its popup has been up a while.
     const void* popup = nullptr;
     std::function<void()> answer;
+    const char* kind = "";
     if (auto* start = OpenPopup<View::Popups::StartLevelPopup>()) {
         popup = start;
+        kind = "start-level";
         answer = [this, start] {
             // The level starts from this tap: its time to the first frame counts from here.
             pressed = std::chrono::steady_clock::now();
@@ -327,6 +339,7 @@ void RoadScript::AnswerPopups(Core::Main& main, int frame) {
         };
     } else if (auto* offer = OpenPopup<View::Popups::SecondChancePopup>()) {
         popup = offer;
+        kind = "second-chance";
         answer = [this, offer] {
             if (secondChancesTaken < secondChancesAllowed && giveUpTaps == 0) {
                 ++secondChancesTaken;
@@ -340,6 +353,7 @@ void RoadScript::AnswerPopups(Core::Main& main, int frame) {
         };
     } else if (auto* lost = OpenPopup<View::Popups::LevelLosePopup>()) {
         popup = lost;
+        kind = "lose";
         answer = [lost] {
             if (auto* close = lost->closeBtn.Get()) close->Press();
         };
@@ -347,6 +361,7 @@ void RoadScript::AnswerPopups(Core::Main& main, int frame) {
         auto* next = win->continueBtn.Get();
         if (next && next->interactable() && !win->inBaseAnimation()) {
             popup = win;
+            kind = "win";
             answer = [next] { next->Press(); };
         }
     } else if (auto task = main.taskManager().GetActive(); task && !main.game()) {
@@ -354,6 +369,7 @@ void RoadScript::AnswerPopups(Core::Main& main, int frame) {
         if (auto* other = dynamic_cast<Core::UI::Pref::BasePopup*>(task->component());
             other && !other->IsFinishingOrFinished() && other->state() == Core::UI::UITaskState::running) {
             popup = other;
+            kind = "other";
             answer = [other, name = task->Describe()] {
                 std::fprintf(stderr, "hotel: closed %s\n", name.c_str());
                 other->HideAndClose();
@@ -367,12 +383,24 @@ void RoadScript::AnswerPopups(Core::Main& main, int frame) {
     }
     if (!popup || frame - shownSince < answerAfterFrames || frame - lastAnswer < answerAfterFrames) return;
     lastAnswer = frame;
+    // The frame drawn last still shows the popup before its answer.
+    PictureAnswered(window, kind);
     answer();
+}
+
+void RoadScript::PictureAnswered(Platform::Window& window, const std::string& kind) {
+    if (!answerPictures) return;
+    const std::string picture = kind + "-" + std::to_string(++answersPictured) + ".png";
+    std::filesystem::create_directories(*answerPictures);
+    window.SaveScreenshot(*answerPictures / picture);
+    std::fprintf(stderr, "hotel: road: %s popup pictured (%s)\n", kind.c_str(), picture.c_str());
 }
 
 bool RoadScript::TakeViewSteps(Core::Main& main, Platform::Window& window, int frame) {
     if (views.done()) return false;
-    if (!views.begun() && (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive())) return false;
+    if (!views.begun() && (frame < 5 || !main.hasHotelViewScreen() ||
+                           (main.taskManager().GetActive() && !views.nextWaitsForPopup())))
+        return false;
     views.AfterFrame(main, window, Platform::Time::deltaTime());
     return true;
 }
@@ -396,7 +424,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     if (!player) return false;
     if (beforeLevel) {
         // The live events' screens first; the chain's own popups are closed until the first tap.
-        if (!beforeLevel->driving()) AnswerPopups(main, frame);
+        if (!beforeLevel->driving()) AnswerPopups(main, window, frame);
         if (!EventRoadsAfterFrame(main, window, frame, false)) return false;
         if (kittyOnly || eventRoadFailed) {
             finished = true;
@@ -408,7 +436,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     if (!started) {
         if (TakeViewSteps(main, window, frame)) return false;
         if (views.any() && !clicks.hasLevelTaps()) return ViewStepsOver(main, frame);
-        AnswerPopups(main, frame);
+        AnswerPopups(main, window, frame);
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
         hotelId = player->progress.hotels.currentHotelId;
         levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
@@ -432,14 +460,14 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     }
     if (levelOver) {
         // The level's line is kept; the season pass's screens after it.
-        if (afterLevel && !afterLevel->driving()) AnswerPopups(main, frame);
+        if (afterLevel && !afterLevel->driving()) AnswerPopups(main, window, frame);
         if (!EventRoadsAfterFrame(main, window, frame, true)) return false;
         if (eventRoadFailed) line += "; the season pass's road stopped: a screen did not come";
         finished = true;
         return true;
     }
     if (afterLevel && inLevel) afterLevel->WatchIncome(window, frame);
-    AnswerPopups(main, frame);
+    AnswerPopups(main, window, frame);
     // Back in the hotel view, nothing queued and the routines after the level done, for a second.
     const bool idle = inLevel && !main.game() && main.hasHotelViewScreen() && !main.taskManager().GetActive() &&
                       !(app.appRoutines && app.appRoutines->inRoutineChain());

@@ -13,6 +13,9 @@
 // With HOTEL_ROAD_KITTY=DIR the run is the gold kitty's alone, without a level: its icon
 // opens the full kitty, which is bought through the test store. Each showing is saved as
 // a picture in DIR and named on stderr ("hotel: season road: ...").
+// With HOTEL_ROAD_PICTURES=DIR each popup of the level road is saved in DIR as a picture
+// just before it is answered, named by its kind and its turn ("start-level-1.png",
+// "win-2.png"; also "second-chance", "lose", and "other" for any other popup closed).
 //
 // The script's hotel view steps ("view:...", ViewSteps.h) are taken first, once the
 // hotel view stands idle, before the play button is tapped; a script of such steps
@@ -28,6 +31,7 @@
 
 #include "hotel/ViewSteps.h"
 #include "level/runtime/headless/LevelTapScript.h"
+#include "shell/TestAppFlagsDto.h"
 
 namespace Core {
 class Main;
@@ -45,6 +49,11 @@ class ScriptedClicks {
 public:
     using Tap = Model::Game::LevelTapScript::Tap;
     explicit ScriptedClicks(std::vector<Tap> script) : views(ViewSteps::TakeFrom(script)), taps(std::move(script)) {}
+
+    // The switches of a scripted run: the routines open no popup by themselves (the
+    // script answers the level road's), except the daily bonus for a script that
+    // collects it.
+    static Core::AppLifetime::TestAppFlagsDto QuietFlags(const std::vector<Tap>& script);
 
     // Presses and releases each tap whose time has come on its target ("shot:FILE"
     // saves the frame instead).
@@ -109,7 +118,9 @@ public:
 
 private:
     // The popups of the level road, each answered once it has been shown a while.
-    void AnswerPopups(Core::Main& main, int frame);
+    void AnswerPopups(Core::Main& main, Platform::Window& window, int frame);
+    // With HOTEL_ROAD_PICTURES, the frame of a popup about to be answered is saved there.
+    void PictureAnswered(Platform::Window& window, const std::string& kind);
 
     // The live events' roads, when the environment asks for them (see above).
     bool EventRoadsAfterFrame(Core::Main& main, Platform::Window& window, int frame, bool afterTheLevel);
@@ -125,6 +136,8 @@ private:
     bool kittyOnly = false, eventRoadFailed = false, levelOver = false;
     int logListener = -1;
     ViewSteps views;
+    std::optional<std::filesystem::path> answerPictures;
+    int answersPictured = 0;
     int secondChancesTaken = 0, giveUpTaps = 0;
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
     std::chrono::steady_clock::time_point pressed;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/App.h"
 #include "common/Main.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/TextInput.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/window/Window.h"
 #include "scene/skins/Skins.h"
+#include "shell/AppFlags.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/buttons/RoundBtn.h"
@@ -25,6 +27,7 @@
 #include "ui/popups/adreel/AdvReelPopup.h"
 #include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/bank/BankSlot.h"
+#include "ui/popups/daily/DailyBonusPopup.h"
 #include "ui/popups/settings/LanguageIcon.h"
 #include "ui/popups/settings/LanguagePopup.h"
 #include "ui/popups/settings/SettingsGeneralTab.h"
@@ -44,6 +47,7 @@ namespace HotelApp {
 namespace {
 
 constexpr float tryForSeconds = 5;
+constexpr float waitForPopupSeconds = 30;
 constexpr std::string_view prefix = "view:";
 
 // The screen point (pixels, y up) at the centre of a shown interface object.
@@ -108,7 +112,9 @@ void ViewSteps::AfterFrame(Core::Main& main, Platform::Window& window, float sec
     const std::string why = Take(main, window, step.what);
     if (!why.empty()) {
         trying += seconds;
-        if (trying < tryForSeconds) return;
+        const bool waiting = WaitsForPopup(step.what);
+        if (waiting) elapsed = step.time;
+        if (trying < (waiting ? waitForPopupSeconds : tryForSeconds)) return;
         std::fprintf(stderr, "hotel: view step %s missed: %s\n", step.what.c_str(), why.c_str());
         ++missedSteps;
     } else {
@@ -116,6 +122,28 @@ void ViewSteps::AfterFrame(Core::Main& main, Platform::Window& window, float sec
     }
     ++next;
     trying = 0;
+}
+
+bool ViewSteps::nextWaitsForPopup() const { return !done() && WaitsForPopup(steps[next].what); }
+
+bool ViewSteps::CollectsDailyBonus(const std::vector<Tap>& taps) {
+    for (const Tap& tap : taps)
+        if (tap.target.rfind(prefix, 0) == 0 && WaitsForPopup(tap.target.substr(prefix.size()))) return true;
+    return false;
+}
+
+std::string ViewSteps::TapDailyBonus(Core::Main& main, Platform::Window& window, bool startOver) {
+    auto* popup = Running<View::Popups::Daily::DailyBonusPopup>();
+    const auto& flags = main.app().appFlags;
+    if (!popup && flags && flags->disableDailyBonusPopupAutoOpening())
+        return "the daily bonus popup is not open: this run keeps it from opening by itself";
+    if (!popup) return "the daily bonus popup is not open";
+    // Tapped only where it answers, or the tap would count as taken.
+    if (popup->lastFailed() != startOver)
+        return startOver ? "the daily bonus streak is not broken: nothing to start over"
+                         : "the daily bonus streak is broken: nothing to collect";
+    return startOver ? TapOn(window, popup->startOverBtn.Get(), "its start-over button")
+                     : TapOn(window, popup->collectBtn.Get(), "its collect button");
 }
 
 std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const std::string& what) {
@@ -207,6 +235,7 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         return what == "advert-yes" ? TapOn(window, message->yesBtn.Get(), "the advert's Yes")
                                     : TapOn(window, message->continueBtn.Get(), "the advert's Continue");
     }
+    if (what == "daily" || what == "daily-start-over") return TapDailyBonus(main, window, what == "daily-start-over");
     if (what == "close") {
         if (auto* popup = Shown<Settings::LanguagePopup>())
             return TapOn(window, popup->closeBtn.Get(), "the language popup's close button");

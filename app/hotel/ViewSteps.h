@@ -19,12 +19,19 @@
 //   reel-watch        the ad reel's watch button (the advert starts)
 //   advert-yes, advert-continue
 //                     the stand-in advert's Yes or Continue
+//   daily             waits for the daily bonus popup (it opens by itself for a player
+//                     due a gift) and taps its collect button
+//   daily-start-over  waits for the daily bonus popup of a broken streak and taps its
+//                     start-over button (the first tap warns, the second starts over)
 //   close             the close button of the popup or screen on top
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
 //
 // A step whose target is not there yet is tried again each frame for five seconds,
-// then reported as missed ("hotel: view step ... missed: ...").
+// then reported as missed ("hotel: view step ... missed: ..."). A step that waits for a
+// popup opening by itself ("daily", "daily-start-over") is tried for thirty seconds, and the steps' clock
+// stands still meanwhile: the times after it count from when it was taken. Such a step
+// first in the script begins the steps even while that popup is already up.
 
 #include <string>
 #include <vector>
@@ -50,6 +57,8 @@ public:
 
     // Takes the view steps out of a tap script, in their order.
     static std::vector<Step> TakeFrom(std::vector<Tap>& taps);
+    // The script has a daily bonus step: the run lets the daily bonus open by itself.
+    static bool CollectsDailyBonus(const std::vector<Tap>& taps);
 
     explicit ViewSteps(std::vector<Step> steps) : steps(std::move(steps)) {}
 
@@ -58,12 +67,17 @@ public:
     bool any() const { return !steps.empty(); }
     int taken() const { return int(next) - missedSteps; }
     int missed() const { return missedSteps; }
+    // The next step waits for a popup that opens by itself: the steps may begin under it.
+    bool nextWaitsForPopup() const;
     // Advances by one frame of `seconds`; takes the step that is due.
     void AfterFrame(Core::Main& main, Platform::Window& window, float seconds);
 
 private:
     // Empty when the step was taken, else why it cannot be now.
     std::string Take(Core::Main& main, Platform::Window& window, const std::string& what);
+    // The daily bonus popup's collect or start-over button, once the popup is up.
+    static std::string TapDailyBonus(Core::Main& main, Platform::Window& window, bool startOver);
+    static bool WaitsForPopup(const std::string& what) { return what == "daily" || what == "daily-start-over"; }
 
     std::vector<Step> steps;
     size_t next = 0;

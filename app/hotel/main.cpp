@@ -249,15 +249,10 @@ int Run(const Options& options) {
             startLevels(&playing);
         };
         if (scriptedClicks) {
-            // A tap script answers the level road's popups; the routines open none by themselves.
-            startOptions.appCreated = [](Core::App& app) {
-                if (!app.appFlags) return;
-                Core::AppLifetime::TestAppFlagsDto quiet;
-                quiet.disableUpgradePopupAutoOpening = true;
-                quiet.disableDailyBonusPopupAutoOpening = true;
-                quiet.disableAchievementNotifications = true;
-                quiet.disableAdvReelPopupAutoOpening = true;
-                app.appFlags->flagsTestOverrides = quiet;
+            // A tap script answers the level road's popups; the routines open none by themselves
+            // but the daily bonus of a script that collects it.
+            startOptions.appCreated = [quiet = HotelApp::ScriptedClicks::QuietFlags(clicks)](Core::App& app) {
+                if (app.appFlags) app.appFlags->flagsTestOverrides = quiet;
             };
         }
         startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));

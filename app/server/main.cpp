@@ -6,6 +6,8 @@
 //       Stops cleanly on SIGTERM or SIGINT.
 //       With --happenings FILE it also serves the live-event definitions of FILE at
 //       GET .../events/happenings.json, dates like "day+3" counted from the day it started.
+//       It always serves the generated competitors' stock portraits at
+//       GET .../avatars/male/N.jpg and .../avatars/female/N.jpg, drawn by the server.
 //   hotel-server happenings --happenings FILE list | put EVENT_JSON | remove ID | check
 //       lists or edits the events of a definitions file, or names those the game would skip.
 //   hotel-server order --db FILE PLAYER_ID KIND [JSON]
@@ -55,6 +57,7 @@
 #include "server/SupportStore.h"
 #include "server/PurchaseReceipts.h"
 #include "server/SocialAccounts.h"
+#include "server/StockPortraits.h"
 
 namespace {
 
@@ -81,6 +84,9 @@ constexpr const char* help =
     "a date written \"day+3\" or \"day-1T18:30\" counts from the day the server started (UTC).\n"
     "happenings lists the events of FILE, puts one in (replacing the one of its id), removes\n"
     "one, or checks which the game would skip.\n"
+    "\n"
+    "The generated competitors' portraits are served at GET .../avatars/male/N.jpg (N up to\n"
+    "695) and .../avatars/female/N.jpg (up to 896): JPEG pictures the server draws itself.\n"
     "\n"
     "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
     "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
@@ -344,6 +350,9 @@ int Serve(const Options& options) {
     http.ServeGet(&Server::AppUpdateSetting::Serves, [&appUpdate](const std::string& path) { return appUpdate.Handle(path); });
     http.ServeGet(&Server::PurchaseReceipts::ServesMaxGross,
                   [&receipts](const std::string& path) { return receipts.MaxGross(path); });
+    Server::StockPortraits portraits;
+    http.ServeGet([&portraits](const std::string& path) { return portraits.Serves(path); },
+                  [&portraits](const std::string& path) { return portraits.Get(path); });
     const int port = http.Bind(options.host, options.port);
     if (port < 0) {
         std::cerr << "hotel-server: cannot listen on " << options.host << ":" << options.port << "\n";

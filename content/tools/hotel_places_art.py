@@ -338,6 +338,14 @@ def check_mark(allow):
     return c
 
 
+def lose_ring():
+    """The red floor ring under a station that lost the level, wider than the stage."""
+    c = Canvas(3.6, 0.8, (0.5, 0.5), RED)
+    c.ellipse(0, 0, 1.74, 0.34, RED, stroke=False, opacity=0.35)
+    c.ellipse(0, 0, 1.7, 0.32, None, stroke=RED, width=10)
+    return c
+
+
 def sleep_z():
     c = Canvas(0.4, 0.4, (0.5, 0.5), "#3a4a7a")
     c.poly([(-0.12, 0.12), (0.12, 0.12), (-0.1, -0.12), (0.12, -0.12)], None, stroke="#ffffff", width=9,

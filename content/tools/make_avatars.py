@@ -169,7 +169,8 @@ def facebook_btn(root="FacebookBtn", name="FacebookBtn", rect_=None, bubble=Fals
          "rewardBubble": {"ref": root + "/RewardBubble"}, "rewardGems": {"ref": root + "/RewardBubble/Gems"}},
     ], [
         obj("Label", stretch((-36, -20), (0, 3)), [text(30, WHITE, key="Facebook.connect")]),
-        obj("RewardBubble", at((1, 1), (0.5, 0.5), (96, 48), (-10, -4)), [
+        # Above the label's letters, which may fill the button's width in a long language.
+        obj("RewardBubble", at((1, 1), (0.5, 0.5), (96, 48), (-4, 8)), [
             {"type": "Image", "sprite": "ui_button", "imageType": "sliced", "border": [24, 24, 24, 24],
              "raycastTarget": False},
         ], [obj("Gems", stretch((-16, -8), (0, 2)), [text(26, TEXT_BROWN, value="2", font=NUMBERS_FONT)])],

@@ -158,7 +158,7 @@ def start_over_panel(root):
         {"type": "DailyBonusStartOverPopup", "warningTxt": ref(path + "Warning"),
          "dailyIconContainer": ref(path + "Icon"), "rewardCountTxt": ref(path + "Reward")}], [
         obj("Icon", at((0, 0.5), (150, 150), (140, 0))),
-        obj("Warning", at((0.5, 1), (640, 120), (90, -34)), [text(None, 30, wrap=True)]),
+        obj("Warning", at((0.5, 1), (640, 120), (90, -34), pivot=(0.5, 1)), [text(None, 30, wrap=True)]),
         obj("Reward", at((0.5, 0), (640, 60), (90, 40)), [text(None, 36)]),
     ], active=False)
 

@@ -24,6 +24,8 @@ CONTENT = os.path.dirname(HERE)
 SPRITES = os.path.join(CONTENT, "art", "sprites")
 RESOURCES = os.path.join(CONTENT, "resources")
 GUEST_DIR = "characters/guests"
+# The tutorial's highlight id of the guest that lost the level.
+LOSE_LEVEL_GUEST = 80000
 
 
 def write(path, text):
@@ -247,8 +249,10 @@ def guest_template(look, s):
         "children": [
             {"name": "Shadow", "scale": [0.5, 0.5, 1], "components": [
                 {"type": "SpriteRenderer", "sprite": f"{GUEST_DIR}/shadow"}, feet_depth(look, 0.03)]},
+            # The ring a lost level's highlight finds the guest by (loseLevelGuest).
             {"name": "Highlight", "active": False, "scale": [0.5, 0.5, 1], "components": [
-                {"type": "SpriteRenderer", "sprite": f"{GUEST_DIR}/highlight"}, feet_depth(look, 0.02)]},
+                {"type": "SpriteRenderer", "sprite": f"{GUEST_DIR}/highlight"}, feet_depth(look, 0.02),
+                {"type": "HighlightElementId", "elementId": LOSE_LEVEL_GUEST}]},
             figure,
             {"name": "OrderPoint", "position": [0, order_y], "children": [
                 {"name": "ClickableOrder", "active": False, "components": [

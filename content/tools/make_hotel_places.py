@@ -36,6 +36,9 @@ HOTEL_FILES = {
     5: "Hotel-05-ZudevIdadid", 6: "Hotel-06-RazavozaRuzada", 7: "Hotel-07-ZirarEzorev", 8: "Hotel-08-Zadivirerevu",
 }
 
+# The tutorial's highlight id of the station that lost the level.
+LOSE_LEVEL_ENTITY = 80001
+
 STATION_TYPES = {"CommonEntityObj", "FactoryObj", "ConveyorObj", "FireplaceObj", "LuggageRackObj", "ShowObj",
                  "SleepCapsuleButtonObj", "StockpileEntityObj", "ValetParkingObj", "CameraEntityObj"}
 
@@ -763,6 +766,12 @@ def make_station(hotel, path, obj, comp, spec):
         scene.set_child(path, group("Audience", [sprite("People", audience, 0, -1.0, y - 1.05)], active=False,
                                     components=animated("Audience", "AudienceClips")))
         scene.set_child(path, point("Order", -0.6, 2.6))
+        # The ring a lost level's highlight finds the stage by (loseLevelEntity), on the
+        # floor behind it while a show request has timed out.
+        ring = sprite("LoseHighlight", common("lose_ring", art.lose_ring), 0, 0.05, y + 0.02, active=False)
+        ring["components"].append({"type": "HighlightElementId", "elementId": LOSE_LEVEL_ENTITY})
+        scene.set_child(path, ring)
+        fields["loseReasonHighlightElementId"] = ref(path + "/LoseHighlight")
         fields.update({"orderPoint": ref(path + "/Order"), "maxShowNum": 3, "finalShowNum": 4,
                        "audienceContainer": ref(path + "/Audience"), "audienceAnimators": [ref(path + "/Audience")],
                        "audienceMasks": [ref(path + "/Audience/People")]})

@@ -264,7 +264,7 @@ def round_button(path, name, icon, rect_, label_key=None, attention=False, activ
     full = path + "/" + name
     children = [obj("Icon", stretch((-30, -30), (0, 3)), [image(icon)])]
     if label_key:
-        children.append(obj("Caption", at((0.5, 0), (0.5, 0.5), (150, 34), (0, 2)), [text(24, WHITE, key=label_key)],
+        children.append(obj("Caption", at((0.5, 0), (0.5, 0.5), (136, 34), (0, 2)), [text(24, WHITE, key=label_key)],
                             [], True))
         children[-1]["components"][0]["color"] = WHITE
     if attention:

@@ -378,9 +378,9 @@ def icon_button():
             obj("Halloween", STRETCH, [image(sprite("halloween", "icon"), preserveAspect=True, raycastTarget=False)],
                 active=False),
         ]),
-        obj("Income", at((0.5, 0.5), (130, 50), (0, 40)), [], [
-            picture("Cabaret", "token", (40, 40), (-38, 0), active=False),
-            picture("Halloween", "token", (40, 40), (-38, 0), active=False),
+        obj("Income", at((0.5, 0.5), (110, 50), (0, 0)), [], [
+            picture("Cabaret", "token", (40, 40), (-33, 0), active=False),
+            picture("Halloween", "token", (40, 40), (-33, 0), active=False),
             obj("Text", rect((0, 0), (1, 1), (0.5, 0.5), (-44, 0), (22, 0)), [text(None, 30, WHITE)]),
         ], active=False),
         obj("Timer", at((0.5, 0), (130, 30), (0, 2)), [text(None, 22, WHITE)]),
@@ -421,11 +421,12 @@ def icon_animator():
     clips = {"clips": [
         {"name": "idle", "duration": 1, "curves": scale_curve("Icon", [(0, 1)]) + [
             {"path": "Income", "property": "active", "keys": [[0, 0]]},
-            {"path": "Income", "property": "y", "keys": [[0, 40]]}]},
+            {"path": "Income", "property": "y", "keys": [[0, 0]]}]},
         {"name": "income", "duration": 1.2, "curves": scale_curve("Icon", [(0, 1), (0.15, 1.18), (0.35, 0.94),
                                                                            (0.5, 1)]) + [
             {"path": "Income", "property": "active", "keys": [[0, 1], [1.15, 0]]},
-            {"path": "Income", "property": "y", "keys": [[0, 30], [0.3, 64], [1.2, 84]]}]
+            # It rises over the icon, not above it: the hotel view's column clips what leaves its slot.
+            {"path": "Income", "property": "y", "keys": [[0, -8], [0.3, 14], [1.2, 22]]}]
             + scale_curve("Income", [(0, 0.4), (0.2, 1.15), (0.35, 1)])},
     ]}
     return {"Animators/UI/SeasonPassIconIncome": controller, "Animators/UI/SeasonPassIconIncomeClips": clips}

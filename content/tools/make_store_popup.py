@@ -3,12 +3,21 @@
 the system popups (make_popups.py): the cream panel, the store's title, the
 product and its price, the question, the orange buy button, the teal pay-later
 and decline buttons, and the close cross that cancels. Texts by key
-(content/tools/texts/store.txt)."""
+(content/tools/texts/store.txt).
+
+The window stands for the store's own dialog, which the game's input gates and click
+sounds do not reach: its buttons are the engine's plain Button, not the game's Btn."""
 
 import os
 
 from make_popups import (RESOURCES, TEXT_BROWN, button, close_button, dump, obj, popup_template, rect, ref, text)
 from tool_files import write_if_changed
+
+
+def plain_button(block):
+    """The block with the engine's plain Button in place of the game's button (Btn, BtnText)."""
+    block["components"] = [{"type": "Button"} if c["type"] in ("Btn", "BtnText") else c for c in block["components"]]
+    return block
 
 
 def test_store_popup():
@@ -23,15 +32,21 @@ def test_store_popup():
         obj("Price", rect((0.5, 1), (0.5, 1), (0.5, 1), (540, 64), (0, -148)), [text(None, 44, TEXT_BROWN)]),
         obj("Question", rect((0.5, 1), (0.5, 1), (0.5, 1), (560, 70), (0, -218)),
             [text("TestStorePopup.question", 26, TEXT_BROWN)]),
-        button("Buy", "TestStorePopup.buy", "ui_button_primary", 400, (0, 120)),
-        button("Pending", "TestStorePopup.pending", "ui_button", 280, (-150, 28)),
-        button("Decline", "TestStorePopup.decline", "ui_button", 280, (150, 28)),
-        close_button(),
+        plain_button(button(path + "Buy", "TestStorePopup.buy", "ui_button_primary", 400, (0, 120))),
+        plain_button(button(path + "Pending", "TestStorePopup.pending", "ui_button", 280, (-150, 28))),
+        plain_button(button(path + "Decline", "TestStorePopup.decline", "ui_button", 280, (150, 28))),
+        plain_button(close_button()),
     ], (640, 520))
 
 
+def outputs():
+    """Every file the script writes: its path -> its text."""
+    return {os.path.join(RESOURCES, "Popups", "TestStorePopup.json"): dump(test_store_popup())}
+
+
 def main():
-    write_if_changed(os.path.join(RESOURCES, "Popups", "TestStorePopup.json"), dump(test_store_popup()))
+    for path, text in outputs().items():
+        write_if_changed(path, text)
 
 
 if __name__ == "__main__":

@@ -107,6 +107,10 @@ void LessonsTutorialModule::ResetSwitches() {
     f.disableTokensFlip = false;
     f.disableFadingBlackScreen = false;
     f.introducingUpgradesAnimationRunning = false;
+    f.disableUpgradeRecommendation = false;
+    f.hideUpgradesPopupAfterDelivery = false;
+    f.freeSecondChanceAvailable = false;
+    f.tutorialBoosters.clear();
     f.disableGameInput = false;
     f.disableUiBtnInput = false;
 }

@@ -2,6 +2,9 @@
 // The switches a running lesson sets to hold parts of the game back; the app
 // flags and the screens read them.
 
+#include <set>
+
+#include "common/PlayerItemId.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Core::AppModule::Tutorial {
@@ -17,6 +20,14 @@ public:
     bool disableTokensFlip = false;
     bool disableFadingBlackScreen = false;
     bool introducingUpgradesAnimationRunning = false;
+    // The hotel upgrades popup shows no recommended mark.
+    bool disableUpgradeRecommendation = false;
+    // The hotel upgrades popup closes once a delivered upgrade was shown in it.
+    bool hideUpgradesPopupAfterDelivery = false;
+    // The lesson pays the second chance: buying it counts no used second chance.
+    bool freeSecondChanceAvailable = false;
+    // The boosters the lesson grants for its level: the pre-level popup spends none of them.
+    std::set<Model::Players::PlayerItemId> tutorialBoosters;
     Platform::ReactiveProperty<bool> disableGameInput{false};
     Platform::ReactiveProperty<bool> disableUiBtnInput{false};
 };

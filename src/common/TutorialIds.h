@@ -5,12 +5,21 @@
 
 #include <cstdint>
 
+#include "foundation/core/EnumNames.h"
+
 namespace Core::AppModule::Tutorial {
 
 enum class LessonId : int32_t {
     none = 0,  // no lesson completed yet; no lesson running
     tutorialLesson_01_FirstLevel = 10,
 };
+
+// The names a lesson is logged and reported by; a lesson without one is its number.
+inline constexpr auto lessonIdNames = Core::Utils::MakeEnumNames<LessonId>({
+    {LessonId::none, "none"},
+    {LessonId::tutorialLesson_01_FirstLevel, "tutorialLesson_01_FirstLevel"},
+});
+constexpr const auto& EnumNamesOf(LessonId) { return lessonIdNames; }
 
 enum class LessonStartTriggerEvent : int32_t {
     none = 0,

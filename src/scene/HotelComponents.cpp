@@ -33,6 +33,7 @@
 #include "scene/queue/GuestAdvancedQueueInfo.h"
 #include "scene/queue/GuestSimpleQueueInfo.h"
 #include "scene/transport/TransportComponents.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "scene/ui/SceneUiComponents.h"
 #include "scene/views/ClickableObj.h"
 
@@ -205,6 +206,8 @@ void RegisterHotelSceneComponents(Platform::ComponentRegistry& registry) {
     if (!registry.Find("BoxCollider2D")) Platform::RegisterInputComponents(registry);
     if (!registry.Find("Animator")) Platform::RegisterAnimationComponents(registry);
     if (!registry.Find("ParticleSystem")) Platform::RegisterParticleComponents(registry);
+    // Guests and stations carry it; the interface's kinds may have brought it already.
+    if (!registry.Find("HighlightElementId")) View::Components::HighlightElementId::Register(registry);
     RegisterHotelComponents(registry);
 }
 

@@ -61,6 +61,13 @@ TEST_F(LessonsTutorialModuleTest, WithoutLessonsNothingStartsAndThereIsNoFirstRu
     EXPECT_TRUE(module.useCinematicCamera()) << "the app's switch for the next level still counts";
     EXPECT_FALSE(module.IsLessonAvailable(LessonId::tutorialLesson_01_FirstLevel, Trigger::levelStart));
     EXPECT_EQ(module.GetFirstLessonMeta({1, 1}), std::nullopt);
+    // What the popups ask of the lesson: no free booster, no free second chance, the
+    // upgrades popup as usual.
+    const TutorAppFlags& switches = module.tutorAppFlags();
+    EXPECT_TRUE(switches.tutorialBoosters.empty());
+    EXPECT_FALSE(switches.freeSecondChanceAvailable);
+    EXPECT_FALSE(switches.hideUpgradesPopupAfterDelivery);
+    EXPECT_FALSE(switches.disableUpgradeRecommendation);
 }
 
 TEST_F(LessonsTutorialModuleTest, AnOfferStartsTheFirstRegisteredLessonWhoseConditionHolds) {
@@ -128,12 +135,20 @@ TEST_F(LessonsTutorialModuleTest, StoppingALessonResetsItsSwitches) {
     flags->disableExitAfterWin = true;
     flags->introducingUpgradesAnimationRunning = true;
     flags->disableGameInput = true;
+    flags->disableUpgradeRecommendation = true;
+    flags->hideUpgradesPopupAfterDelivery = true;
+    flags->freeSecondChanceAvailable = true;
+    flags->tutorialBoosters.insert(Model::Players::PlayerItemId::timeBooster);
     module.StopLesson();
     EXPECT_FALSE(module.isBusy());
     EXPECT_FALSE(flags->disableLevelStart);
     EXPECT_FALSE(flags->disableExitAfterWin);
     EXPECT_FALSE(flags->introducingUpgradesAnimationRunning);
     EXPECT_FALSE(flags->disableGameInput.Value());
+    EXPECT_FALSE(flags->disableUpgradeRecommendation);
+    EXPECT_FALSE(flags->hideUpgradesPopupAfterDelivery);
+    EXPECT_FALSE(flags->freeSecondChanceAvailable);
+    EXPECT_TRUE(flags->tutorialBoosters.empty());
     EXPECT_EQ(&module.tutorAppFlags(), flags.get()) << "the app's one set of switches";
 }
 

@@ -76,6 +76,22 @@ TEST_F(UiInputTest, RaycastsFindGraphicsInDrawOrderAndRespectGroupsAndMasks) {
     EXPECT_EQ(clipped, 0);
 }
 
+TEST_F(UiInputTest, AButtonIsDrawnAnewWhenTheGroupAboveLetsItActAgain) {
+    GameObject& popup = MakeCanvas("Popup", 20);
+    auto* group = popup.AddComponent<CanvasGroup>();
+    group->SetInteractable(false);
+    int clicks = 0;
+    Button& button = MakeButton(popup, "Collect", {0, 0}, &clicks);  // made while the popup cannot be used
+    auto tint = [&] { return button.targetGraphic.Get()->color; };
+    EXPECT_EQ(tint(), button.colors.disabledColor);
+    group->SetInteractable(true);
+    EXPECT_EQ(tint(), button.colors.normalColor);
+    Tap({640, 360});
+    EXPECT_EQ(clicks, 1);
+    group->SetInteractable(false);
+    EXPECT_EQ(tint(), button.colors.disabledColor);
+}
+
 TEST_F(UiInputTest, PressesThatMissTheInterfaceReachTheWorldAndTheGateStopsClicks) {
     GameObject& screen = MakeCanvas("Screen");
     int clicks = 0;

@@ -87,6 +87,20 @@ TEST_F(UiLayoutTest, RowsAndColumnsShareTheirRoomByMinPreferredAndFlexible) {
     }
 }
 
+TEST_F(UiLayoutTest, AChildSpreadAcrossItsGroupGetsItsPlaceAtTheFirstPass) {
+    // A column's slot as the templates write it: anchored along the column's top edge.
+    GameObject& group = Group({120, 300});
+    auto* column = group.AddComponent<VerticalLayoutGroup>();
+    column->childControlWidth = column->childControlHeight = true;
+    column->childForceExpandHeight = false;
+    auto& slot = Child(group, "Slot", {0, 1}, {1, 1}, {0.5f, 1}, {0, 100});
+    slot.gameObject().AddComponent<LayoutElement>()->preferredHeight = 100;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(group));
+    ExpectRect(InParent(slot), {-60, 50, 120, 100}, "the first pass");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(group));
+    ExpectRect(InParent(slot), {-60, 50, 120, 100}, "the next pass");
+}
+
 TEST_F(UiLayoutTest, GridFillsRowsAndAlignsTheBlock) {
     struct Case {
         const char* name;

@@ -18,6 +18,7 @@
 #include "RuntimeFixture.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/device/GraphicsDevice.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiPass.h"
 #include "platform/input/BoxCollider2D.h"
@@ -67,6 +68,16 @@ protected:
 
     std::unique_ptr<Window> window;
 };
+
+TEST_F(WindowTest, ItsRendererIsTheGraphicsDeviceUntilItCloses) {
+    const GraphicsDeviceFacts& drawing = GraphicsDevice::Facts();
+    EXPECT_EQ(drawing.vendor, "SDL");
+    EXPECT_EQ(drawing.name, "software");
+    EXPECT_EQ(drawing.version.rfind("SDL 2.", 0), 0u) << drawing.version;
+    RenderPhase::SetBackend(nullptr);
+    window.reset();
+    EXPECT_EQ(GraphicsDevice::Facts().name, "none");
+}
 
 TEST_F(WindowTest, FocusAndMinimiseReachTheFrameLoop) {
     EXPECT_EQ(Screen::width(), 320);

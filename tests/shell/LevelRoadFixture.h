@@ -166,9 +166,17 @@ public:
         return made.second;
     }
     TaskPtr CreateGoalNotMetPopup(Core::App&, Model::Game::Game&) override { return Make("GoalNotMetPopup").second; }
-    TaskPtr CreateSecondChancePopup(Core::App&, const Model::Game::GameGoalsStatus&,
-                                    std::shared_ptr<const Model::Level::LevelMeta>, int32_t defeatNumber,
+    // When set, the second-chance popup is this one (the game's own, say).
+    std::function<TaskPtr(Core::App&, const Model::Game::GameGoalsStatus&, std::shared_ptr<const Model::Level::LevelMeta>,
+                          int32_t, std::function<void(bool)>)>
+        secondChancePopup;
+    TaskPtr CreateSecondChancePopup(Core::App& app, const Model::Game::GameGoalsStatus& status,
+                                    std::shared_ptr<const Model::Level::LevelMeta> levelMeta, int32_t defeatNumber,
                                     std::function<void(bool)> onPurchaseEnd) override {
+        if (secondChancePopup) {
+            calls.push_back("SecondChancePopup");
+            return secondChancePopup(app, status, std::move(levelMeta), defeatNumber, std::move(onPurchaseEnd));
+        }
         auto made = Make("SecondChancePopup");
         made.first->defeatNumber = defeatNumber;
         made.first->onPurchaseEnd = std::move(onPurchaseEnd);

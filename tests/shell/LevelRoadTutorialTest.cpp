@@ -2,15 +2,25 @@
 // offers of lesson starts and the moments of a level in the order they happen, and
 // it is the one that picks the cinematic camera.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "LevelRoadFixture.h"
+#include "common/MainProxy.h"
 #include "common/TutorAppFlags.h"
 #include "common/TutorialModule.h"
+#include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/TutorialStartOffers.h"
+#include "platform/scene/SceneManager.h"
+#include "services/achievements/AchievementTriggerId.h"
+#include "services/crash/CrashReportLevelData.h"
+#include "shell/level/TemplateLevelRoadUi.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/level/LevelLosePopup.h"
+#include "ui/popups/level/SecondChancePopup.h"
 
 namespace LevelRoadTest {
 namespace {
@@ -22,6 +32,8 @@ class ScriptedTutorial final : public TutorialModule {
 public:
     std::vector<std::string> heard;
     bool cinematic = false;
+    // What a lesson would do on the offer (it starts none).
+    std::function<void(LessonStartTriggerEvent)> onOffer;
 
     bool isBusy() const override { return false; }
     bool enabled() const override { return true; }
@@ -35,6 +47,7 @@ public:
         std::string line = "offer " + std::to_string(int(trigger));
         if (ctx && ctx->activeBoosters) line += " with boosters";
         heard.push_back(line);
+        if (onOffer) onOffer(trigger);
         return false;
     }
     bool IsLessonAvailable(LessonId, LessonStartTriggerEvent) const override { return false; }
@@ -134,6 +147,134 @@ TEST_F(LevelRoadTutorialTest, TheTutorialPicksTheCinematicCamera) {
         pump.Frames(2);
         ui->winContinue = nullptr;
     }
+}
+
+Platform::Task<void> MarkEnd(Platform::Task<void> task, bool& ended) {
+    co_await std::move(task);
+    ended = true;
+}
+
+// The first level's lesson runs its level under the lesson's id all along the road: the
+// in-level screen never offers leaving it, the lose popup leaves only the retry, the
+// crash report names the lesson, and the retry starts the lesson again.
+TEST_F(LevelRoadTutorialTest, TheFirstLessonsLevelKeepsItsLessonFromTheStartToTheRetry) {
+    PlayerAt(1);
+    Core::PlayerLevelStart start;
+    start.runningTutorId = LessonId::tutorialLesson_01_FirstLevel;
+    flow->StartPlayerLevel(std::move(start)).Forget();
+    ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+    EXPECT_EQ(flow->game()->runningTutorId, LessonId::tutorialLesson_01_FirstLevel);
+    ASSERT_TRUE(Core::Managers::Crash::CrashReportLevelData::Current());
+    EXPECT_EQ(Core::Managers::Crash::CrashReportLevelData::Current()->runningTutorId, "tutorialLesson_01_FirstLevel");
+
+    View::Screen::HotelGameScreen* hud = flow->hotelGameScreen();
+    ASSERT_NE(hud, nullptr);
+    bool stripEnded = false;
+    MarkEnd(hud->ShowLevelBriefingStrip(), stripEnded).Forget();
+    ASSERT_TRUE(RunUntil([&]() { return stripEnded; }));
+    EXPECT_FALSE(hud->userCanExit) << "the pause popup offers no way out of the lesson's level";
+
+    Lose();
+    auto lost = WaitFor("LevelLosePopup");
+    ASSERT_TRUE(lost);
+    auto& losePopup = View::Popups::LevelLosePopup::Create(false);
+    // The popup reads the lost level through the app's main controller.
+    app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(nullptr);
+    app.mainProxy->SetMain(&main);
+    losePopup.Init(app);
+    app.mainProxy = nullptr;
+    EXPECT_FALSE(losePopup.closeBtn->gameObject().activeSelf());
+    EXPECT_FALSE(losePopup.upgradesBtn->gameObject().activeSelf());
+    EXPECT_TRUE(losePopup.retryBtn->gameObject().activeSelf());
+    Platform::GameObject::DestroyImmediate(&losePopup.transform().root().gameObject());  // with its wrapper
+
+    tutorial->heard.clear();
+    lost->lose.onRetry();
+    pump.Frames(2);
+    EXPECT_EQ(tutorial->heard, (std::vector<std::string>{"lesson 10", Offer(LessonStartTriggerEvent::levelStart)}));
+}
+
+// A loss opens the game's own second-chance popup. As it shows, a lesson may take the
+// offer over and pay for it (the 20 gems it adds; no used second chance); otherwise the
+// player pays 20 gems for the first continue, or declines and loses the level.
+TEST_F(LevelRoadTutorialTest, ALossOffersTheSecondChanceThatTheLessonOrThePlayerPays) {
+    using Model::Players::PlayerItemId;
+    using View::Popups::SecondChancePopup;
+    struct Case {
+        const char* what;
+        bool lessonPays;
+        bool take;
+        int32_t gemsAfter;
+        bool countedAsUsed;
+    };
+    const Case cases[] = {
+        {"the lesson's free continue", true, true, 50, false},
+        {"bought by the player", false, true, 30, true},
+        {"declined", false, false, 50, false},
+    };
+    Core::AppLifetime::TemplateLevelRoadUi gameUi;
+    ui->secondChancePopup = [&gameUi](Core::App& a, const Model::Game::GameGoalsStatus& status,
+                                      std::shared_ptr<const Model::Level::LevelMeta> meta, int32_t defeat,
+                                      std::function<void(bool)> onPurchaseEnd) {
+        return gameUi.CreateSecondChancePopup(a, status, std::move(meta), defeat, std::move(onPurchaseEnd));
+    };
+    int used = 0;
+    const auto usedHandler = Model::GameEvents::GameEvents<Model::GameEvents::Events::AchievementTriggerEvent>::Add(
+        [&used](const Model::GameEvents::Events::AchievementTriggerEvent& e) {
+            used += e.triggerId == Model::AchievementsModel::AchievementTriggerId::secondChanceUsed;
+        });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        used = 0;
+        tutorial->heard.clear();
+        tutorial->onOffer = [this, &c](LessonStartTriggerEvent trigger) {
+            if (trigger != LessonStartTriggerEvent::secondChancePopupOpened || !c.lessonPays) return;
+            tutorial->tutorAppFlags().freeSecondChanceAvailable = true;
+            SetCount(PlayerItemId::gem, Count(PlayerItemId::gem) + 20);
+        };
+        PlayerAt(10);
+        SetCount(PlayerItemId::gem, 50);
+        flow->StartButtonClicked();
+        ASSERT_FALSE(tasks.startPopups.empty());
+        tasks.startPopups.back()->onStartLevel.Invoke({});
+        ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+
+        Lose();
+        WaitFor("GoalNotMetPopup")->End();
+        SecondChancePopup* popup = nullptr;
+        ASSERT_TRUE(RunUntil([&popup]() {
+            const auto open = Platform::SceneManager::FindObjectsOfType<SecondChancePopup>();
+            popup = open.empty() ? nullptr : open.front();
+            return popup && popup->shown();
+        }));
+        EXPECT_EQ(std::count(tutorial->heard.begin(), tutorial->heard.end(),
+                             Offer(LessonStartTriggerEvent::secondChancePopupOpened)),
+                  1)
+            << "the lesson hears the offer as it shows";
+        EXPECT_EQ(popup->purchaseBtn->text(), "Continue for <sprite=\"gem\" index=0>20");
+        if (c.take) {
+            popup->Buy();
+        } else {
+            popup->OnCloseBtn();  // the give-up view
+            popup->OnCloseBtn();
+        }
+        EXPECT_EQ(Count(PlayerItemId::gem), c.gemsAfter);
+        EXPECT_EQ(used, c.countedAsUsed ? 1 : 0);
+        if (c.take) {
+            ASSERT_TRUE(RunUntil([this]() { return Running(); })) << "the level plays on";
+            EXPECT_EQ(flow->game()->secondChance.continuesCount, 1);
+            flow->AdmFinishLevelAndExitToViewScreen().Forget();
+        } else {
+            auto losePopup = WaitFor("LevelLosePopup");
+            ASSERT_TRUE(losePopup);
+            losePopup->lose.onClose();
+        }
+        pump.Frames(10);
+        EXPECT_FALSE(flow->game());
+        tutorial->tutorAppFlags().freeSecondChanceAvailable = false;  // as the lesson's end resets it
+    }
+    Model::GameEvents::GameEvents<Model::GameEvents::Events::AchievementTriggerEvent>::Remove(usedHandler);
+    tutorial->onOffer = nullptr;
 }
 
 }  // namespace

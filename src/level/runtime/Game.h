@@ -13,6 +13,7 @@
 #include <vector>
 #include <string_view>
 
+#include "common/TutorialIds.h"
 #include "data/tables/LevelMeta.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/events/ClickableObjHandler.h"
@@ -97,7 +98,8 @@ public:
     std::shared_ptr<const Model::Level::LevelMeta> levelMeta;
     int32_t levelNum = 0;
     bool customLevel = false;
-    std::optional<std::string> runningTutorId;  // the lesson id's name
+    // The lesson that runs the level, if any.
+    std::optional<Core::AppModule::Tutorial::LessonId> runningTutorId;
     GameAdmTweaks admTweaks;
     Platform::Ref<World::Hotel::Hotels::HotelObj> hotel;
     std::shared_ptr<Model::Director::ContextStaticImpl> cs;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "foundation/core/EnumNames.h"
 #include "level/runtime/Game.h"
 #include "level/runtime/LevelAssets.h"
 #include "level/runtime/LevelMain.h"
@@ -13,6 +14,16 @@
 namespace Model::Game {
 
 using Core::Managers::Crash::CrashReportLevelData;
+
+namespace {
+
+// The crash report names the lesson (its number when it has no name).
+std::optional<std::string> LessonName(std::optional<Core::AppModule::Tutorial::LessonId> lesson) {
+    if (!lesson) return std::nullopt;
+    return Core::Utils::EnumToString(*lesson);
+}
+
+}  // namespace
 
 bool GameLevel::PrepareLevel(PrepareArgs args) {
     game.main = args.main;
@@ -29,7 +40,7 @@ bool GameLevel::PrepareLevel(PrepareArgs args) {
     game.admTweaks = args.admTweaks;
     try {
         CrashReportLevelData::Install({args.levelNum, args.levelMeta->version(), game.scenario.randomSeed,
-                                       args.boosters.ToString(), args.runningTutorId,
+                                       args.boosters.ToString(), LessonName(args.runningTutorId),
                                        args.activeUpgrades.ToListOfString()});
         game.init.Init2();
         auto scenario = args.customScenario;

@@ -11,6 +11,7 @@
 #include "level/planning/scenario/Scenario.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "common/ActiveBoosters.h"
+#include "common/TutorialIds.h"
 #include "level/runtime/GameAdmTweaks.h"
 #include "level/runtime/GameGoalsStatus.h"
 
@@ -44,7 +45,7 @@ public:
         std::shared_ptr<Guest::GuestSkinProvider> guestSkinProvider;
         ActiveBoosters boosters;
         std::shared_ptr<const Model::Director::Scenario::Scenario> customScenario;
-        std::optional<std::string> runningTutorId;  // the lesson id's name
+        std::optional<Core::AppModule::Tutorial::LessonId> runningTutorId;
         GameAdmTweaks admTweaks;
     };
 

@@ -1,8 +1,15 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Selectable.h"
 
 namespace Platform {
+
+void CanvasGroup::SetInteractable(bool value) {
+    if (interactable == value) return;
+    interactable = value;
+    for (Selectable* selectable : gameObject().GetComponentsInChildren<Selectable>(true)) selectable->RefreshState();
+}
 
 CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject& object) {
     Effect effect;

@@ -63,6 +63,9 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    // Hung from the corner first: with its anchors still spread, the size set here
+    // would add to the parent's.
+    SetChildAlongAxis(child, axis, pos);
     Vector2 delta = child.sizeDelta();
     if (axis == 0) delta.x = size;
     else delta.y = size;

@@ -35,6 +35,8 @@ public:
     bool IsInteractable() const;
 
     SelectionState currentSelectionState() const;
+    // Draws the state anew, as after a canvas group above changed whether it lets it act.
+    void RefreshState() { ApplyState(); }
     // The pointer is over it (the event system sets this for the mouse).
     void SetHighlighted(bool value);
 

@@ -8,11 +8,13 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Log.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Screen.h"
+#include "platform/device/GraphicsDevice.h"
 #include "platform/gui/Gui.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/TextInput.h"
@@ -28,7 +30,9 @@ namespace {
 
 using GlGetString = const unsigned char* (*)(unsigned int);
 using GlFinish = void (*)();
+constexpr unsigned int glVendor = 0x1F00;        // GL_VENDOR
 constexpr unsigned int glRendererName = 0x1F01;  // GL_RENDERER
+constexpr unsigned int glVersion = 0x1F02;       // GL_VERSION
 
 bool IsGlRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -36,12 +40,32 @@ bool IsGlRenderer(SDL_Renderer* renderer) {
     return std::string_view(info.name).starts_with("opengl");
 }
 
-// The device name of the renderer's OpenGL context ("" for other renderers).
-std::string GlDeviceOf(SDL_Renderer* renderer) {
+// A string of the renderer's OpenGL context ("" for other renderers).
+std::string GlStringOf(SDL_Renderer* renderer, unsigned int which) {
     if (!IsGlRenderer(renderer)) return "";
     auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString ? getString(glRendererName) : nullptr;
-    return name ? reinterpret_cast<const char*>(name) : "";
+    const unsigned char* text = getString ? getString(which) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+std::string GlDeviceOf(SDL_Renderer* renderer) { return GlStringOf(renderer, glRendererName); }
+
+// The OpenGL context's own words where the renderer has one, else SDL's renderer
+// by its name and SDL's version.
+GraphicsDeviceFacts GraphicsDeviceOf(SDL_Renderer* renderer) {
+    GraphicsDeviceFacts facts{GlStringOf(renderer, glVendor), GlDeviceOf(renderer), GlStringOf(renderer, glVersion)};
+    if (facts.vendor.empty()) facts.vendor = "SDL";
+    if (facts.name.empty()) {
+        SDL_RendererInfo info{};
+        facts.name = SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
+    }
+    if (facts.version.empty()) {
+        SDL_version linked{};
+        SDL_GetVersion(&linked);
+        facts.version = "SDL " + std::to_string(linked.major) + "." + std::to_string(linked.minor) + "." +
+                        std::to_string(linked.patch);
+    }
+    return facts;
 }
 
 }  // namespace
@@ -82,6 +106,7 @@ struct Window::State {
         if (gui && Gui::backend() == gui.get()) Gui::SetBackend(nullptr);
         gui.reset();
         PictureDecoder::Reset();
+        GraphicsDevice::ResetFacts();
         TextInput::SetActiveListener({});
         backend.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -127,6 +152,7 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
                                 : state->device.empty() ? "the " + rendererName() + " renderer draws"
                                                         : "the " + rendererName() + " renderer draws on " + state->device;
     LogWrite(LogLevel::info, "window", state->rendererChoice);
+    GraphicsDevice::SetFacts(GraphicsDeviceOf(state->renderer));
     SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
     state->paceFrames = options.vsync;
     state->fixedStep = options.fixedStep;

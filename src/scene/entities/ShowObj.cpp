@@ -74,6 +74,11 @@ void ShowObj::PauseAnimations(bool pause) {
         if (Platform::Animator* a = audience.Get()) a->SetSpeed(pause ? 0.0f : 1.0f);
 }
 
+void ShowObj::SetLoseReasonHighlightElementActive(bool active) {
+    loseReasonHighlight = active;
+    if (auto* element = loseReasonHighlightElementId.Get()) element->gameObject().SetActive(active);
+}
+
 void ShowObj::ResetState() {
     SetWorking(false);
     ClearZidudiOrder();

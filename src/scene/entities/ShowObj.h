@@ -11,6 +11,7 @@
 #include "foundation/core/log/Log.h"
 #include "level/planning/model/guests/GuestTimer.h"
 #include "scene/entities/CommonEntityObj.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
 
 namespace Model::Game {
@@ -33,6 +34,9 @@ public:
     Platform::Ref<Platform::GameObject> audienceContainer;
     std::vector<Platform::Ref<Platform::Animator>> audienceAnimators;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> audienceMasks;
+    // The mark a loss's highlight finds the stage by (loseLevelEntity): active only
+    // while a show request timed out.
+    Platform::Ref<View::Components::HighlightElementId> loseReasonHighlightElementId;
 
     // --- Shown now
     // The bubble with which the stage asks Zidudi for a show: its patience ring and
@@ -56,7 +60,7 @@ public:
     void SetShowNum(int32_t value);
     // Every audience animator's "Applause".
     void ApplauseAnim();
-    void SetLoseReasonHighlightElementActive(bool active) { loseReasonHighlight = active; }
+    void SetLoseReasonHighlightElementActive(bool active);
     void SetTier(int tier) override;
     void PauseAnimations(bool pause) override;
     void ResetState() override;

@@ -55,7 +55,8 @@ void Hotel_04_RovOvaraz::Register(Platform::ComponentRegistry& registry) {
         .Field("finalShowNum", &ShowObj::finalShowNum)
         .Field("audienceContainer", &ShowObj::audienceContainer)
         .Field("audienceAnimators", &ShowObj::audienceAnimators)
-        .Field("audienceMasks", &ShowObj::audienceMasks);
+        .Field("audienceMasks", &ShowObj::audienceMasks)
+        .Field("loseReasonHighlightElementId", &ShowObj::loseReasonHighlightElementId);
     registry.Add<Hotel_04_RovOvaraz>("Hotel_04_RovOvaraz")
         .Extends<HotelObj>()
         .Field("laundry", &Hotel_04_RovOvaraz::laundry)

@@ -8,6 +8,7 @@
 #include "foundation/texts/NLS.h"
 #include "platform/camera/Screen.h"
 #include "platform/device/Device.h"
+#include "platform/device/GraphicsDevice.h"
 
 namespace Core::AppModule::Helpshift {
 namespace {
@@ -85,9 +86,11 @@ nlohmann::json HelpshiftModule::ConversationConfig() const {
     nlohmann::json metadata;
     metadata["device_id"] = device.uniqueIdentifier == "n/a" ? nlohmann::json() : nlohmann::json(device.uniqueIdentifier);
     metadata["app_platform"] = Core::Managers::Platform::platform;
+    const auto& graphics = ::Platform::GraphicsDevice::Facts();
     metadata["system_info"] = device.model + "\n" + device.operatingSystem + "; " + device.processorType + "\n" +
                               std::to_string(::Platform::Screen::width()) + "x" +
-                              std::to_string(::Platform::Screen::height()) + "@" + DpiText(::Platform::Screen::dpi());
+                              std::to_string(::Platform::Screen::height()) + "@" + DpiText(::Platform::Screen::dpi()) +
+                              "\n" + graphics.vendor + "; " + graphics.name + "; " + graphics.version;
     metadata["is_payer"] = TrueFalse(player && player->tracking.isPayer);
     return {{"enableContactUs", "ALWAYS"}, {"customMetadata", metadata}};
 }

@@ -11,6 +11,7 @@
 #include "common/TutorialModule.h"
 #include "common/AppRoutines.h"
 #include "common/Constants.h"
+#include "common/TutorialIds.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/Interacts.h"
@@ -252,7 +253,8 @@ void LevelFlow::QueueLevelLosePopup() {
 }
 
 void LevelFlow::RetryAfterLose() {
-    const std::optional<std::string> lesson = state->game ? state->game->runningTutorId : std::nullopt;
+    const std::optional<Core::AppModule::Tutorial::LessonId> lesson =
+        state->game ? state->game->runningTutorId : std::nullopt;
     // Nothing in it waits, so the level is gone before the next one starts.
     DestroyGameAndExitToViewScreen(false, false, false, false).Forget();
     Interacts::Enable(InteractContext::global);
@@ -277,7 +279,7 @@ void LevelFlow::RetryAfterLose() {
             }
             if (!lesson) {
                 StartPlayerLevel({}).Forget();
-            } else if (*lesson == std::to_string(LevelRoadTriggers::firstLevelLesson)) {
+            } else if (*lesson == Core::AppModule::Tutorial::LessonId::tutorialLesson_01_FirstLevel) {
                 // The lesson starts its level again itself.
                 using namespace Core::AppModule::Tutorial;
                 if (app.tutorialModule)

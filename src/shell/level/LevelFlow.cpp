@@ -61,11 +61,6 @@ const Core::Utils::Log& log() {
 constexpr float cleanUpSeconds = 3;
 constexpr float cinematicPauseSeconds = 0.5f;
 
-std::optional<std::string> LessonName(std::optional<Core::AppModule::Tutorial::LessonId> lesson) {
-    if (!lesson) return std::nullopt;
-    return std::to_string(static_cast<int32_t>(*lesson));
-}
-
 // The tutorial picks the camera; without one, the app's switch for the next level does.
 bool UseCinematicCamera(const Core::App& app) {
     if (app.tutorialModule) return app.tutorialModule->useCinematicCamera();
@@ -209,7 +204,7 @@ Platform::Task<void> LevelFlow::StartPlayerLevel(Core::PlayerLevelStart start) {
         std::make_shared<Model::Game::Guest::GuestSkinProvider>(Model::Game::Guest::GuestPrefs::prefsByFeature());
     args.boosters = start.boosters;
     args.customScenario = start.customScenario;
-    args.runningTutorId = LessonName(start.runningTutorId);
+    args.runningTutorId = start.runningTutorId;
     if (!level->level.PrepareLevel(std::move(args))) {
         DropUnpreparedGame();
         co_return;
@@ -269,7 +264,7 @@ Platform::Task<void> LevelFlow::StartCustomLevel(Model::Level::CustomLevelStart 
         Model::Game::Guest::GuestPrefs::prefsByFeature(), start.guestPrefs);
     args.boosters = start.boosters;
     args.customScenario = start.customScenario;
-    args.runningTutorId = LessonName(start.runningTutorId);
+    args.runningTutorId = start.runningTutorId;
     args.admTweaks = start.admTweaks;
     if (!level->level.PrepareLevel(std::move(args))) {
         DropUnpreparedGame();

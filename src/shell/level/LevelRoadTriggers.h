@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial's triggers the level road fires, by their ids, and the lesson a retry
-// of the first level starts again. The enumerations belong to the tutorial.
+// The tutorial's triggers the level road fires, by their ids. The enumerations belong
+// to the tutorial.
 
 #include <cstdint>
 
@@ -20,9 +20,5 @@ inline constexpr LessonStartTriggerEvent secondChancePopupOpened = static_cast<L
 inline constexpr TutorialTriggerId playerWinLevel = static_cast<TutorialTriggerId>(14);
 inline constexpr TutorialTriggerId playerLoseLevel = static_cast<TutorialTriggerId>(15);
 inline constexpr TutorialTriggerId levelWinPopupClosed = static_cast<TutorialTriggerId>(23);
-
-// The lesson id of the first level's lesson (tutorialLesson_01_FirstLevel), as a
-// running level names it.
-inline constexpr int32_t firstLevelLesson = 10;
 
 }  // namespace Core::AppLifetime::LevelRoadTriggers

@@ -50,7 +50,6 @@ void InstallHudHooks(Core::App& app) {
     };
     hooks.isAdm = [held] { return held->adm && held->adm->isAdm(); };
     hooks.isLessonRunning = [held] { return held->tutorialModule && held->tutorialModule->isBusy(); };
-    hooks.isTutorialFreeBooster = [](Model::Players::PlayerItemId) { return false; };
     hooks.isAchievementBookLessonPending = [] { return false; };
     View::Screen::HudHooks::Install(std::move(hooks));
 

@@ -38,9 +38,6 @@ View::Popups::UpgradePopupHooks GameUpgradePopupHooks(Core::App& app) {
         if (auto* ready = UpgradeReady(*held)) ready->SkipAutoDeliveryReadyPopup(id);
     };
     hooks.createBankPopup = [held](const std::string& uiContext) { return CreateShopTask(*held, uiContext); };
-    // No lesson runs: the game has no tutorial module yet.
-    hooks.hideAfterDelivery = [] { return false; };
-    hooks.disableRecommendation = [] { return false; };
     return hooks;
 }
 

@@ -5,6 +5,7 @@
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "common/Main.h"
+#include "common/TutorialIds.h"
 #include "data/player/Player.h"
 #include "data/tables/Chapters.h"
 #include "data/tables/Hotels.h"
@@ -29,7 +30,8 @@ using Core::Utils::Engine::InteractContext;
 using Core::Utils::Engine::Interacts;
 
 // The first level of hotel 1 won in the tutorial: its lesson shows the level number.
-constexpr int32_t firstLevelLessonId = 10;
+constexpr int32_t firstLevelLessonId =
+    static_cast<int32_t>(Core::AppModule::Tutorial::LessonId::tutorialLesson_01_FirstLevel);
 
 }  // namespace
 

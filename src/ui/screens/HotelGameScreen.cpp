@@ -371,7 +371,7 @@ void HotelGameScreen::UpdateInputState() {
     const bool buttons = !blocked && !tutorFlags->disableUiBtnInput.Value();
     if (auto* b = leftHandBtn.Get()) b->SetInteractable(buttons);
     if (auto* b = rightHandBtn.Get()) b->SetInteractable(buttons);
-    if (auto* group = topRightButtons.Get()) group->interactable = buttons;
+    if (auto* group = topRightButtons.Get()) group->SetInteractable(buttons);
 }
 
 void HotelGameScreen::UpdateGuests() {
@@ -443,7 +443,8 @@ Platform::Task<void> HotelGameScreen::ShowLevelBriefingStrip() {
     co_await upgradesShown;
     TutorialTriggerEvent::Fire(TutorialTriggerId::levelBriefingStripPopupClosed);
     if (!self) co_return;
-    userCanExit = !(game && game->runningTutorId == firstLevelLesson);
+    using Core::AppModule::Tutorial::LessonId;
+    userCanExit = !(game && game->runningTutorId == LessonId::tutorialLesson_01_FirstLevel);
 }
 
 void HotelGameScreen::LoseGame(const Model::Game::GameGoalsStatus& status) {

@@ -79,7 +79,6 @@ public:
     static constexpr float cinematicFadeDelay = 1.9f;
     static constexpr float cinematicFadeSeconds = 0.75f;
     static constexpr float briefingCinematicDelay = 1;
-    static constexpr const char* firstLevelLesson = "tutorialLesson_01_FirstLevel";
     static constexpr float restrictionFlySeconds = 1;
     // How long a failed restriction's icon waits for its place on the notice.
     static constexpr float restrictionTargetWait = 1;

@@ -15,6 +15,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/Log.h"
 #include "platform/device/Device.h"
+#include "platform/device/GraphicsDevice.h"
 #include "services/support/HelpshiftModule.h"
 
 namespace {
@@ -163,9 +164,15 @@ TEST_F(HelpshiftModuleTest, LanguagesOutsideTheListAreEnglishAndTheConfigTellsTh
     device.processorType = "x86";
     ::Platform::Device::SetFacts(device);
     module->ShowConversation();
+    // Without a window nothing draws.
+    EXPECT_EQ(library->lastConfig["customMetadata"]["system_info"], "Desk\nLinux 6; x86\n1280x720@96.5\nnone; none; none");
+    ::Platform::GraphicsDevice::SetFacts({"Mesa", "llvmpipe (LLVM 15.0.7, 256 bits)", "4.5 (Core Profile) Mesa 23.2.1"});
+    module->ShowFAQs();
+    ::Platform::GraphicsDevice::ResetFacts();
     ::Platform::Device::ResetFacts();
     ::Platform::Screen::Reset();
-    EXPECT_EQ(library->lastConfig["customMetadata"]["system_info"], "Desk\nLinux 6; x86\n1280x720@96.5");
+    EXPECT_EQ(library->lastConfig["customMetadata"]["system_info"],
+              "Desk\nLinux 6; x86\n1280x720@96.5\nMesa; llvmpipe (LLVM 15.0.7, 256 bits); 4.5 (Core Profile) Mesa 23.2.1");
 }
 
 }  // namespace

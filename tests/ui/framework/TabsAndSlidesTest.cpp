@@ -158,6 +158,39 @@ TEST_F(TabsAndSlidesTest, SlidingElementsReportOnlyRealMovesAndAGroupOnlyItsFirs
     EXPECT_NEAR(second.pivot().x, -1, 1e-4);
 }
 
+TEST_F(TabsAndSlidesTest, AnObjectIsInPlaceOnlyWhenNothingAboveItIsHiddenOrSliding) {
+    GameObject& canvas = MakeCanvas();
+    auto& column = Child(canvas, "Right", {1, 0}, {1, 1}, {1, 0.5f}, {160, 0});
+    auto* slide = column.gameObject().AddComponent<OffScreen::MoveOffScreenByPivot>();
+    slide->offPivotByNegated = {-1, 0};
+    GameObject* icon = GameObject::Create("Icon", &column.transform(), Platform::TransformKind::rect);
+    GameObject* elsewhere = GameObject::Create("Elsewhere", &canvas.transform(), Platform::TransformKind::rect);
+    EXPECT_TRUE(OffScreen::IsInPlace(*icon));
+    slide->Show(false, true, nullptr);
+    EXPECT_FALSE(OffScreen::IsInPlace(*icon)) << "sliding out";
+    pump.Frames(5);
+    EXPECT_FALSE(OffScreen::IsInPlace(*icon)) << "hidden";
+    slide->Show(true, true, nullptr);
+    pump.Frames(1);
+    EXPECT_FALSE(OffScreen::IsInPlace(*icon)) << "sliding in";
+    EXPECT_TRUE(OffScreen::IsInPlace(*elsewhere));
+    pump.Frames(5);
+    EXPECT_TRUE(OffScreen::IsInPlace(*icon));
+    EXPECT_TRUE(OffScreen::IsInPlace(column.gameObject()));
+
+    // Asked to slide in before it first woke: not in place until that slide ends.
+    GameObject* later = GameObject::Create("Later", &canvas.transform(), Platform::TransformKind::rect);
+    later->SetActive(false);
+    auto* pending = later->AddComponent<OffScreen::MoveOffScreenByPivot>();
+    pending->offPivotByNegated = {0, 1};
+    pending->ShowAnimated(true);
+    EXPECT_FALSE(pending->inPlace());
+    later->SetActive(true);
+    EXPECT_FALSE(pending->inPlace());
+    pump.Frames(5);
+    EXPECT_TRUE(pending->inPlace());
+}
+
 TEST_F(TabsAndSlidesTest, TheListenerTellsStartsSwitchesAndEndsWithTheTasksOptions) {
     Core::UI::UITaskManagerImpl queue;
     GameObject* main = GameObject::Create("Main");

@@ -62,8 +62,6 @@ public:
         hooks.activateDelivered = [] {};
         hooks.skipAutoReadyPopup = [](UpgradeId) {};
         hooks.createBankPopup = [](const std::string&) { return Core::UI::UITaskPtr{}; };
-        hooks.hideAfterDelivery = [] { return false; };
-        hooks.disableRecommendation = [] { return false; };
         UpgradePopup& popup = UpgradePopup::Create();
         popup.Init(app, {1, UpgradeId::esCleaner, UpgradeId::esReception, {UpgradeId::esRoom}}, std::move(hooks));
         shop = &popup;

@@ -190,6 +190,7 @@ TEST_F(DailyBonusPopupTest, ALostStreakStartsOverAfterTheWarningAndThenGivesDayO
     EXPECT_EQ(popup.activeDayNum(), 1);
     EXPECT_FALSE(popup.lastFailed());
     EXPECT_TRUE(Shown(popup.collectBtn.Get()));
+    EXPECT_EQ(popup.collectBtn->targetGraphic->color.a, 1) << "the collect button is drawn as usable, not dimmed";
     EXPECT_FALSE(Shown(popup.brokenButtonsPane.Get()));
     EXPECT_FALSE(Shown(&warning));
     EXPECT_TRUE(Shown(popup.dailyBonusPanes[0]->activeDay.Get()));

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/tabs/MoveOffScreen.h"
 #include "ui/framework/templates/Templates.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
@@ -145,6 +146,46 @@ TEST_F(SeasonPassViewsTest, TheIconShowsItsSkinCountsDownAndShowsTheIncome) {
     // Nothing gained: nothing plays.
     ctl->SyncIconDataToReal();
     EXPECT_TRUE(icon.PlayIncomeAnim().IsCompleted());
+}
+
+TEST_F(SeasonPassViewsTest, TheIncomeWaitsUntilTheHudHasSlidBackIn) {
+    using ::View::Components::OffScreen::MoveOffScreenByPivot;
+    Run("cabaret");
+    // The hotel view's right column, hidden by the win screen, holds the icon.
+    Platform::GameObject* column = Platform::GameObject::Create("Right", &canvas->transform(), Platform::TransformKind::rect);
+    auto* slide = column->AddComponent<MoveOffScreenByPivot>();
+    slide->offPivotByNegated = {-1, 0};
+    slide->animDuration = 0.5f;
+    auto& icon = Core::UI::Templates::Create<PassView::SeasonPassIconBtn>(
+        "Components/SeasonPass/SeasonPassIconBtn", [column](const Platform::SceneFile& file) -> Platform::GameObject& {
+            return Platform::UITemplates::Instantiate(file, &column->transform());
+        });
+    icon.Init(app, *ctl);
+    slide->Show(false, false, nullptr);
+    const std::string before = icon.animText->text;
+
+    // Sliding back in: the gain shows once the column has stopped.
+    slide->Show(true, true, nullptr);
+    state->seasonPass.values.tokens = 5;
+    auto income = icon.PlayIncomeAnim();
+    pump.Frames(3);
+    EXPECT_EQ(icon.animText->text, before) << "counted while the column moves";
+    pump.RunUntil([&] { return icon.animText->text == "+ 5"; }, 10);
+    EXPECT_TRUE(slide->inPlace());
+    pump.RunUntil([&] { return income.IsCompleted(); }, 45);
+    EXPECT_TRUE(income.IsCompletedSuccessfully());
+
+    // A column kept hidden holds the income 2 s at most: the routines awaiting it go on.
+    ctl->SyncIconDataToReal();
+    slide->Show(false, false, nullptr);
+    state->seasonPass.values.tokens = 7;
+    auto held = icon.PlayIncomeAnim();
+    Seconds(1.5f);
+    EXPECT_NE(icon.animText->text, "+ 2");
+    Seconds(0.6f);
+    EXPECT_EQ(icon.animText->text, "+ 2");
+    pump.RunUntil([&] { return held.IsCompleted(); }, 45);
+    EXPECT_TRUE(held.IsCompletedSuccessfully());
 }
 
 TEST_F(SeasonPassViewsTest, TheOfferIconCountsDownTheOfferWindowAndItsTapOpensTheOffer) {

@@ -1,12 +1,16 @@
 // The second chance: its offer by what failed and the continue's number, the give-up
-// view's two taps and what the running events would lose, the countdown, buying.
+// view's two taps and what the running events would lose, the countdown, buying it
+// for gems or as the lesson's free continue.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "LevelPopupsFixture.h"
+#include "common/LessonsTutorialModule.h"
+#include "common/TutorAppFlags.h"
 #include "foundation/events/EventsTutorial.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
@@ -113,6 +117,11 @@ TEST(SecondChanceGiveUpViewTest, ShowsWhatTheRunningEventsWouldLose) {
 
 class SecondChancePopupTest : public LevelPopupsTest {
 protected:
+    void SetUp() override {
+        LevelPopupsTest::SetUp();
+        app.tutorialModule = std::make_shared<Core::AppModule::Tutorial::LessonsTutorialModule>(
+            switches, Core::AppModule::Tutorial::LessonsTutorialModule::Environment{});
+    }
     SecondChancePopup& OpenPopup(int32_t defeat, GameGoalsStatus status = Failed(false, false, false)) {
         SecondChancePopup& popup = SecondChancePopup::Create();
         popup.Init(app, status, Level(1, 5), defeat);
@@ -121,6 +130,9 @@ protected:
         return popup;
     }
     std::vector<bool> ends;
+    // The running lesson's switches, as the tutorial module keeps them.
+    std::shared_ptr<Core::AppModule::Tutorial::TutorAppFlags> switches =
+        std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
 };
 
 TEST_F(SecondChancePopupTest, CloseDuringTheShowIsIgnoredThenOpensTheGiveUpViewThenGivesUp) {
@@ -189,8 +201,49 @@ TEST_F(SecondChancePopupTest, WithoutTheGemsNothingIsSpentAndTheOfferStays) {
     }
 }
 
+// The lesson's continue is bought like a paid one with the 20 gems the lesson added,
+// but it is no used second chance; either offer may be declined, spending nothing.
+TEST_F(SecondChancePopupTest, TheLessonsFreeContinueAndThePaidOneTakenOrDeclined) {
+    struct Case {
+        const char* what;
+        bool lessonPays;
+        int32_t defeat;
+        bool take;
+        int32_t gemsLeft;
+        bool countedAsUsed;
+    };
+    const Case cases[] = {
+        {"paid, first continue, taken", false, 1, true, 80, true},
+        {"paid, third continue, taken", false, 3, true, 40, true},
+        {"paid, declined", false, 2, false, 100, false},
+        {"the lesson's, taken", true, 1, true, 80, false},
+        {"the lesson's, declined", true, 1, false, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ends.clear();
+        triggers.clear();
+        switches->freeSecondChanceAvailable = c.lessonPays;
+        SetAmount(Model::Players::PlayerItemId::gem, 100);
+        SecondChancePopup& popup = OpenPopup(c.defeat);
+        EXPECT_EQ(popup.purchaseBtn->text(), "Continue for <sprite=\"gem\" index=0>" + std::to_string(20 * c.defeat));
+        pump.Frames(10);
+        if (c.take) {
+            popup.Buy();
+        } else {
+            popup.OnCloseBtn();  // the give-up view
+            popup.OnCloseBtn();
+        }
+        EXPECT_EQ(ends, std::vector<bool>{c.take});
+        EXPECT_EQ(Amount(Model::Players::PlayerItemId::gem), c.gemsLeft);
+        EXPECT_EQ(triggers, c.countedAsUsed ? std::vector<std::string>{"secondChanceUsed"} : std::vector<std::string>{});
+        pump.Frames(10);
+        EXPECT_TRUE(Open<SecondChancePopup>().empty());
+    }
+}
+
 TEST_F(SecondChancePopupTest, TheLessonsFreeContinueIsBoughtByItsActionAndCountsNoAchievement) {
-    LevelPopupHooks::Get().isFreeSecondChance = [] { return true; };
+    switches->freeSecondChanceAvailable = true;
     SetAmount(Model::Players::PlayerItemId::gem, 20);  // the lesson's gems
     OpenPopup(1);
     pump.Frames(10);

@@ -2,10 +2,13 @@
 // the lives, the tips of its first showing; the booster shop and info it opens.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "LevelPopupsFixture.h"
+#include "common/LessonsTutorialModule.h"
+#include "common/TutorAppFlags.h"
 #include "foundation/events/EventsTutorial.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -69,9 +72,11 @@ TEST_F(StartLevelPopupTest, StartingSpendsTheChosenBoostersTheLessonDidNotGrant)
         SetAmount(PlayerItemId::speedBooster, c.speedOwned);
         SetAmount(PlayerItemId::timeBooster, c.timeOwned);
         SetAmount(PlayerItemId::moneyBooster, 3);
-        View::Screen::HudHooks hud;
-        hud.isTutorialFreeBooster = [&c](PlayerItemId id) { return c.tutorialTime && id == PlayerItemId::timeBooster; };
-        View::Screen::HudHooks::Install(hud);
+        // The lesson's grant, as the tutorial module keeps it.
+        auto switches = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
+        if (c.tutorialTime) switches->tutorialBoosters.insert(PlayerItemId::timeBooster);
+        app.tutorialModule = std::make_shared<Core::AppModule::Tutorial::LessonsTutorialModule>(
+            switches, Core::AppModule::Tutorial::LessonsTutorialModule::Environment{});
         StartLevelPopup& popup = OpenPopup();
         EXPECT_TRUE(popup.moneyBoosterPane->isLocked());
         for (PlayerItemId tap : c.taps) popup.ToggleBooster(tap);

@@ -3,10 +3,13 @@
 // free grant, and the count's grow-and-shrink when it changes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "HotelViewFixture.h"
+#include "common/LessonsTutorialModule.h"
+#include "common/TutorAppFlags.h"
 #include "platform/ui/Greyscale.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -119,10 +122,11 @@ TEST_F(BoosterPanesTest, ATapTogglesABoosterThePlayerOwnsOrTheLessonGrantsAndOth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        View::Screen::HudHooks hooks;
-        if (c.tutorialFree)
-            hooks.isTutorialFreeBooster = [](PlayerItemId booster) { return booster == PlayerItemId::speedBooster; };
-        View::Screen::HudHooks::Install(hooks);
+        // The lesson's grant, as the tutorial module keeps it.
+        auto switches = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
+        if (c.tutorialFree) switches->tutorialBoosters.insert(PlayerItemId::speedBooster);
+        app->tutorialModule = std::make_shared<Core::AppModule::Tutorial::LessonsTutorialModule>(
+            switches, Core::AppModule::Tutorial::LessonsTutorialModule::Environment{});
         Reach(1, 10);
         player->items.SetAmount(PlayerItemId::speedBooster, c.owned);
         StartLevelBoosterPane& pane = MakePane();

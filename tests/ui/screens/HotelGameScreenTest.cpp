@@ -13,12 +13,18 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/Game.h"
+#include "level/runtime/guests/GuestCtl.h"
+#include "scene/characters/GuestObj.h"
+#include "scene/entities/ShowObj.h"
+#include "scene/hotels/Hotel_04_RovOvaraz.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "platform/container/ContainerBuilder.h"
 #include "platform/container/LifetimeScope.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/ScriptedGui.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -168,7 +174,7 @@ Platform::Task<void> MarkEnd(Platform::Task<void> task, bool& ended) {
 
 struct BriefingCase {
     const char* name;
-    std::optional<std::string> lesson;
+    std::optional<Core::AppModule::Tutorial::LessonId> lesson;
     bool canExit;
     friend void PrintTo(const BriefingCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -205,8 +211,10 @@ TEST_F(HotelGameScreenTest, TheGoalIconShowsOnceTheStripsCopyHasFlownIn) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, BriefingExitTest,
                          ::testing::Values(BriefingCase{"noLesson", std::nullopt, true},
-                                           BriefingCase{"otherLesson", std::string("tutorialLesson_02_Upgrades"), true},
-                                           BriefingCase{"firstLevelLesson", std::string("tutorialLesson_01_FirstLevel"), false}),
+                                           BriefingCase{"otherLesson", Core::AppModule::Tutorial::LessonId(20), true},
+                                           BriefingCase{"firstLevelLesson",
+                                                        Core::AppModule::Tutorial::LessonId::tutorialLesson_01_FirstLevel,
+                                                        false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HotelGameScreenTest, TheBlockerCoversTheLevelWhileItsInputIsOff) {
@@ -307,6 +315,85 @@ INSTANTIATE_TEST_SUITE_P(
         LoseCase{"noGuestsLeft", Failed(false, false, false), 12, 0, false, HighlightElemId::uiGameScreenGuestCount, 2},
         LoseCase{"unhandled", Failed(false, false, false), 12, 2, false, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whether the world point lies inside the frame the layer drew.
+bool Frames(const Platform::RectTransform& frame, Platform::Vector3 world) {
+    Platform::Vector3 corners[4];
+    frame.GetWorldCorners(corners);
+    return world.x >= corners[0].x && world.x <= corners[2].x && world.y >= corners[0].y && world.y <= corners[2].y;
+}
+
+Platform::Vector3 CentreOf(const Platform::GameObject& object) {
+    const auto* sprite = object.GetComponent<Platform::SpriteRenderer>();
+    return sprite ? sprite->bounds().center : object.transform().position();
+}
+
+// The first frame the layer drew.
+const Platform::RectTransform* FirstFrame(const View::Components::SimpleHighlightsOverlay& overlay) {
+    const Platform::RectTransform* frames = overlay.frames.Get();
+    for (int i = 0; frames && i < frames->childCount(); ++i) {
+        const auto* child = dynamic_cast<const Platform::RectTransform*>(frames->GetChild(i));
+        if (child && child->gameObject().activeSelf()) return child;
+    }
+    return nullptr;
+}
+
+// The guest that lost the level wears its ring, which is the element the highlight's
+// id names and frames; a second chance takes the ring off.
+TEST_F(HotelGameScreenTest, TheLoseHighlightFramesTheGuestThatLostTheLevel) {
+    using View::Components::HighlightElementId;
+    ASSERT_TRUE(Prepare(Plans({Plan(1, 0)}), std::nullopt, false, false));
+    game->level.StartLevel();
+    fakeMain.level = game;
+    screen = &View::Screen::HotelGameScreen::Create(fakeMain, *game);
+    ASSERT_TRUE(pump.RunUntil([&] { return !game->guests.all.empty() && game->guests.all.front()->obj; }, 100));
+    Model::Game::Guest::GuestCtl& guest = *game->guests.all.front();
+    EXPECT_EQ(HighlightElementId::GetElementOnScreen(HighlightElemId::loseLevelGuest), nullptr) << "no ring yet";
+
+    guest.SetGuestAsLoseReason();
+    const HighlightElementId* element = HighlightElementId::GetElementOnScreen(HighlightElemId::loseLevelGuest);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(&element->gameObject(), guest.obj->highlightElementId.Get()) << "the guest's own ring";
+    screen->LoseGame(Failed(true, false, false));
+    const auto& overlay = *screen->highlightsOverlay();
+    EXPECT_EQ(overlay.shownElements(), std::vector<HighlightElemId>{HighlightElemId::loseLevelGuest});
+    const Platform::RectTransform* frame = FirstFrame(overlay);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Frames(*frame, CentreOf(element->gameObject()))) << "the frame lies over the guest in the hotel";
+
+    guest.ApplySecondChance();
+    EXPECT_EQ(HighlightElementId::GetElementOnScreen(HighlightElemId::loseLevelGuest), nullptr);
+}
+
+// In the hotel with the show stage, a stage whose request timed out is the element the
+// station's highlight id names, when no guest lost the level.
+class StageLoseHighlightTest : public HotelGameScreenTest {
+protected:
+    StageLoseHighlightTest() { hotelId = 4; }
+};
+
+TEST_F(StageLoseHighlightTest, TheLoseHighlightFramesTheStageWhoseShowWasMissed) {
+    using View::Components::HighlightElementId;
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    auto* hotel = dynamic_cast<World::Hotel::Hotels::Hotel_04_RovOvaraz*>(game->hotel.Get());
+    ASSERT_TRUE(hotel && hotel->show);
+    World::Hotel::Entities::ShowObj& stage = *hotel->show;
+    EXPECT_EQ(HighlightElementId::GetElementOnScreen(HighlightElemId::loseLevelEntity), nullptr);
+
+    stage.SetLoseReasonHighlightElementActive(true);  // as the stage does when Zidudi missed its show
+    const HighlightElementId* element = HighlightElementId::GetElementOnScreen(HighlightElemId::loseLevelEntity);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element, stage.loseReasonHighlightElementId.Get());
+    hud.LoseGame(Failed(false, false, true));
+    const auto& overlay = *hud.highlightsOverlay();
+    EXPECT_EQ(overlay.shownElements(), std::vector<HighlightElemId>{HighlightElemId::loseLevelEntity});
+    const Platform::RectTransform* frame = FirstFrame(overlay);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Frames(*frame, CentreOf(element->gameObject())));
+
+    stage.ResetState();
+    EXPECT_EQ(HighlightElementId::GetElementOnScreen(HighlightElemId::loseLevelEntity), nullptr);
+}
 
 class FixedRights final : public Core::AppModule::AdmRights {
 public:

@@ -31,7 +31,7 @@
 #include "ui/screens/hotels/HotelSlot.h"
 #include "ui/screens/hotels/HotelSlotSkin.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
-#include "ui/screens/tutorial/HighlightElementId.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 using Model::GameData::Hotels;
 using Model::Players::PlayerItemId;

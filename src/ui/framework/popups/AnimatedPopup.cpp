@@ -21,7 +21,7 @@ const Core::Utils::Log& log() {
 }
 
 void SetGroupInteractable(BasePopup& popup, bool interactable) {
-    if (Platform::CanvasGroup* group = popup.canvasGroup.Get()) group->interactable = interactable;
+    if (Platform::CanvasGroup* group = popup.canvasGroup.Get()) group->SetInteractable(interactable);
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void BasePopup::SetInitialState() {
 void BasePopup::SetCanvasGroup() { canvasGroup = GetComponent<Platform::CanvasGroup>(); }
 
 void BasePopup::SetInteractable(bool interactable) {
-    if (Platform::CanvasGroup* group = canvasGroup.Get()) group->interactable = interactable;
+    if (Platform::CanvasGroup* group = canvasGroup.Get()) group->SetInteractable(interactable);
 }
 
 void BasePopup::SetHitTesting(bool blocks) {

@@ -47,6 +47,12 @@ void MoveOffScreenByPivot::SetupAnimParams(float duration, Platform::Ease show, 
     easeHide = hide;
 }
 
+bool MoveOffScreenByPivot::inPlace() const {
+    // Before its first awakening an element asked to slide has not started yet.
+    if (!initialized) return shownFlag && !startAnimated;
+    return shownFlag && !seq.IsActive();
+}
+
 Platform::Vector2 MoveOffScreenByPivot::OffPivot() const { return initPivot - offPivotByNegated; }
 
 void MoveOffScreenByPivot::Awake() {
@@ -124,6 +130,14 @@ void MoveOffScreenGroup::Show(bool show, bool anim, std::function<void()> onComp
 void MoveOffScreenGroup::ShowAnimated(bool show) {
     for (auto& element : elements)
         if (MoveOffScreenBase* e = element.Get()) e->ShowAnimated(show);
+}
+
+bool IsInPlace(const Platform::GameObject& object) {
+    for (const Platform::Transform* at = &object.transform(); at; at = at->parent()) {
+        const auto* element = at->gameObject().GetComponent<MoveOffScreenByPivot>();
+        if (element && !element->inPlace()) return false;
+    }
+    return true;
 }
 
 }  // namespace View::Components::OffScreen

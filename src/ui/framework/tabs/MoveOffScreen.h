@@ -3,7 +3,8 @@
 // off-screen pivot is the pivot at creation minus offPivotByNegated. An element hidden
 // through Show is deactivated at the end of its slide; one created hidden stays active
 // at its off-screen pivot. A group moves its elements together; only the first one's
-// end is reported.
+// end is reported. IsInPlace tells whether an object shows at its place, with no part
+// that holds it off the screen or sliding.
 
 #include <functional>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace Platform {
 class ComponentRegistry;
+class GameObject;
 class RectTransform;
 }  // namespace Platform
 
@@ -38,6 +40,8 @@ public:
     Platform::Ease easeHide = Platform::Ease::outCubic;
 
     bool shown() const { return shownFlag; }
+    // Shown and not sliding.
+    bool inPlace() const;
     // Before creation: whether it starts shown (templates set it).
     void SetStartShown(bool value) { shownFlag = value; }
 
@@ -78,5 +82,8 @@ public:
 protected:
     void Awake() override;
 };
+
+// True when no element on the object or above it is hidden or sliding.
+bool IsInPlace(const Platform::GameObject& object);
 
 }  // namespace View::Components::OffScreen

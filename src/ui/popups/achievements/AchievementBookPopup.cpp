@@ -201,7 +201,7 @@ void AchievementBookPopup::HandleTutorialAction(int32_t actionId) {
 void AchievementBookPopup::SetInteractable(bool interactable) {
     WrappedPopup::SetInteractable(interactable);
     if (AchievementTileGridAdapter* grid = recyclableScrollRect.Get())
-        if (auto* group = grid->gameObject().GetComponent<Platform::CanvasGroup>()) group->interactable = interactable;
+        if (auto* group = grid->gameObject().GetComponent<Platform::CanvasGroup>()) group->SetInteractable(interactable);
 }
 
 void AchievementBookPopup::StopListening() {

@@ -233,10 +233,11 @@ Platform::Task<void> DailyBonusPopup::StartOverAsync() {
     broken = false;
     for (auto& ref : dailyBonusPanes)
         if (DailySlot* slot = ref.Get()) slot->ReInit(activeDay, broken);
-    ShowUnbroken();
-    if (auto* panel = startOverPopup.Get()) panel->gameObject().SetActive(false);
+    // Interactable first: the collect button takes its look when it is shown.
     busy = false;
     SetInteractable(true);
+    ShowUnbroken();
+    if (auto* panel = startOverPopup.Get()) panel->gameObject().SetActive(false);
 }
 
 void DailyBonusPopup::WatchAdvert() {

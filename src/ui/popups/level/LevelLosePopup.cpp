@@ -6,6 +6,7 @@
 #include "common/App.h"
 #include "common/Constants.h"
 #include "common/Main.h"
+#include "common/TutorialIds.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/LevelMeta.h"
 #include "level/runtime/Game.h"
@@ -19,7 +20,6 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
-#include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/screens/level/PopupGoalPane.h"
 
@@ -105,8 +105,9 @@ void LevelLosePopup::Init(Core::App& owner) {
             level.levelMeta = game->levelMeta;
             level.status = game->level.GetGameGoalsStatus();
             level.baseRewardCoins = game->results.BaseRewardCoins();
+            level.firstLevelTutorial =
+                game->runningTutorId == Core::AppModule::Tutorial::LessonId::tutorialLesson_01_FirstLevel;
         }
-    level.firstLevelTutorial = LevelPopupHooks::Get().FirstLevelTutorial();
     Init(owner, std::move(level));
 }
 

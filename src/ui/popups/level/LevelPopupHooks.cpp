@@ -14,9 +14,4 @@ bool LevelPopupHooks::TutorialBusy() const {
     return (isTutorialBusy && isTutorialBusy()) || (hud && hud());
 }
 
-bool LevelPopupHooks::TutorialBooster(Model::Players::PlayerItemId id) const {
-    const auto& hud = View::Screen::HudHooks::Installed().isTutorialFreeBooster;
-    return (isTutorialBooster && isTutorialBooster(id)) || (hud && hud(id));
-}
-
 }  // namespace View::Popups

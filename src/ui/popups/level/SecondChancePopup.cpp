@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/LessonSwitches.h"
+#include "common/TutorAppFlags.h"
 #include "common/TutorialIds.h"
 #include "data/player/Player.h"
 #include "foundation/events/EventsAchievements.h"
@@ -265,7 +267,7 @@ void SecondChancePopup::Buy() {
         Core::Commands::GameLevel::BuySecondChanceCommand buy(defeatNumber);
         app->commands->ExecuteOrFail(buy);
         End(true);
-        if (!LevelPopupHooks::Get().FreeSecondChance())
+        if (!Core::AppModule::Tutorial::LessonSwitches(*app).freeSecondChanceAvailable)
             Model::GameEvents::Events::AchievementTriggerEvent::Fire(
                 Model::AchievementsModel::AchievementTriggerId::secondChanceUsed);
         HideAndClose();

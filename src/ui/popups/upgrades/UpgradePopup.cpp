@@ -8,6 +8,8 @@
 #include <fmt/ranges.h>
 
 #include "common/App.h"
+#include "common/LessonSwitches.h"
+#include "common/TutorAppFlags.h"
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
@@ -236,7 +238,7 @@ void UpgradePopup::BuildItemList() {
             Platform::GameObject::DestroyImmediate(&made);
             throw std::logic_error("the template Components/UpgradePopupItemBtn has no UpgradePopupItemBtn");
         }
-        button->Init(*app, id, hooks.disableRecommendation);
+        button->Init(*app, id);
         subscriptions += button->onClick.Subscribe([this](UpgradeId clicked) { SelectUpgrade(clicked); });
         buttons[id] = button;
     }
@@ -521,7 +523,7 @@ void UpgradePopup::ShowDelivered() {
     const Core::UI::UITaskPtr task = ready.task();
     GoInSubtask(task);
     Core::UI::SubscribeOnce(task->onEndQueue(), Guarded([this] {
-        if (hooks.HideAfterDelivery()) HideAndClose();
+        if (Core::AppModule::Tutorial::LessonSwitches(*app).hideUpgradesPopupAfterDelivery) HideAndClose();
     }));
 }
 

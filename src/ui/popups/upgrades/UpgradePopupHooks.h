@@ -1,7 +1,7 @@
 #pragma once
 // What the upgrades popups reach that lives above them: the routine chain's handling of
-// delivered upgrades, the shop and the lesson's switches. The shell fills them when it
-// opens a popup; an unset hook does nothing and its question answers no.
+// delivered upgrades and the shop. The shell fills them when it opens a popup; an unset
+// hook does nothing. The lesson's switches are the tutorial module's.
 
 #include <functional>
 #include <string>
@@ -18,10 +18,6 @@ struct UpgradePopupHooks {
     std::function<void(Model::Director::Upgrades::UpgradeId)> skipAutoReadyPopup;
     // The shop for the context; null where the platform has no store payments.
     std::function<Core::UI::UITaskPtr(const std::string& uiContext)> createBankPopup;
-    // The lesson closes the upgrades popup once a delivery was shown.
-    std::function<bool()> hideAfterDelivery;
-    // The lesson hides the recommended mark of the list.
-    std::function<bool()> disableRecommendation;
 
     void ActivateDelivered() const {
         if (activateDelivered) activateDelivered();
@@ -29,7 +25,6 @@ struct UpgradePopupHooks {
     void SkipAutoReadyPopup(Model::Director::Upgrades::UpgradeId id) const {
         if (skipAutoReadyPopup) skipAutoReadyPopup(id);
     }
-    bool HideAfterDelivery() const { return hideAfterDelivery && hideAfterDelivery(); }
 };
 
 }  // namespace View::Popups

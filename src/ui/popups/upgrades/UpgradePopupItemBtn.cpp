@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "common/App.h"
+#include "common/LessonSwitches.h"
+#include "common/TutorAppFlags.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "foundation/texts/TextId.h"
@@ -47,10 +49,9 @@ Look UpgradePopupItemBtn::PointLook(int index, int shift, const UpgradeState& us
     return reached >= tier ? Look::reached : Look::empty;
 }
 
-void UpgradePopupItemBtn::Init(Core::App& owner, UpgradeId upgradeId, std::function<bool()> hideRecommendation) {
+void UpgradePopupItemBtn::Init(Core::App& owner, UpgradeId upgradeId) {
     app = &owner;
     id = upgradeId;
-    recommendationOff = std::move(hideRecommendation);
     if (auto* button = selfBtn.Get()) subscriptions += button->onClick.Subscribe([this] { onClick(id); });
     const std::string nameKey(::TextIdFn::UpgradeName(id).key);
     for (const auto& text : nameTexts)
@@ -75,7 +76,7 @@ void UpgradePopupItemBtn::UpdateState() {
     if (auto* o = normalState.Get()) o->SetActive(!us->isLocked());
     if (auto* o = lockedState.Get()) o->SetActive(us->isLocked());
     if (auto* o = recommendationPane.Get()) {
-        const bool off = recommendationOff && recommendationOff();
+        const bool off = Core::AppModule::Tutorial::LessonSwitches(*app).disableUpgradeRecommendation;
         const auto* recommended = off ? nullptr : hotel.GetNextRecommendVisualUpgrade();
         o->SetActive(recommended && recommended->id == id);
     }

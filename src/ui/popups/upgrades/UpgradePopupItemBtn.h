@@ -4,7 +4,6 @@
 // recommended next step, a delivery on its way, the last tier reached and a lock.
 // The selected one slides out to the right.
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,8 +48,8 @@ public:
 
     Platform::Signal<UpgradeId> onClick;
 
-    // recommendationOff: the lesson's switch that hides the recommended mark.
-    void Init(Core::App& app, UpgradeId upgradeId, std::function<bool()> recommendationOff = {});
+    // The recommended mark shows unless the running lesson hides it.
+    void Init(Core::App& app, UpgradeId upgradeId);
     // From the player's record: called after every change and every second.
     void UpdateState();
     void SetActive(bool active);
@@ -76,7 +75,6 @@ private:
     int tierShift = 2;
     bool selected = false;
     std::optional<Model::GameData::UpgradeState> us;
-    std::function<bool()> recommendationOff;
     Platform::Tween shift;
     Platform::SubscriptionBag subscriptions;
 };

@@ -25,7 +25,7 @@
 #include "ui/screens/fly/FlyGroup.h"
 #include "ui/screens/fly/IconsSet.h"
 #include "ui/screens/hotels/HotelSlotSkin.h"
-#include "ui/screens/tutorial/HighlightElementId.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 namespace View::Screen::MyHotels {
 namespace {

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-#include "common/PlayerItemId.h"
-
 namespace Platform {
 class Transform;
 }
@@ -27,8 +25,6 @@ struct HudHooks {
     std::function<bool()> isAdm;
     // A lesson runs now.
     std::function<bool()> isLessonRunning;
-    // The running lesson grants this booster for free.
-    std::function<bool(Model::Players::PlayerItemId booster)> isTutorialFreeBooster;
     // The achievement book's lesson would start now on the book's first opening.
     std::function<bool()> isAchievementBookLessonPending;
 

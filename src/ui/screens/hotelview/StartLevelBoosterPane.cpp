@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/App.h"
+#include "common/LessonSwitches.h"
+#include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
 #include "data/tables/Boosters.h"
 #include "foundation/engine/TweenKeeper.h"
@@ -22,7 +24,6 @@
 #include "ui/framework/tooltips/FlexibleTooltipData.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
 #include "ui/framework/tooltips/SimpleFlexibleTextTooltip.h"
-#include "ui/screens/hotelview/HudHooks.h"
 
 namespace View::Components {
 namespace {
@@ -60,8 +61,7 @@ Platform::Tween ScaleTo(Platform::Transform& target, float scale, float seconds)
 }  // namespace
 
 bool StartLevelBoosterPane::isTutorialFree() const {
-    const auto& free = View::Screen::HudHooks::Installed().isTutorialFreeBooster;
-    return free && free(booster);
+    return app && Core::AppModule::Tutorial::LessonSwitches(*app).tutorialBoosters.contains(booster);
 }
 
 int32_t StartLevelBoosterPane::GetAmount() const {

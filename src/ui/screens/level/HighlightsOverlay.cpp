@@ -1,6 +1,10 @@
 #include "ui/screens/level/HighlightsOverlay.h"
 
+#include <algorithm>
+
 #include "foundation/engine/TweenKeeper.h"
+#include "platform/math/Bounds.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
@@ -32,6 +36,36 @@ Platform::RectTransform& CopyImage(const Platform::Image& pattern, Platform::Rec
     return rect;
 }
 
+struct WorldBox {
+    Platform::Vector3 low, high;
+};
+
+// Where the element is drawn, in world units: a screen element's rectangle, or what a
+// scene object (a guest's ring, a station's) draws with its sprites. A screen-space
+// canvas lies over what the main camera shows, so both map onto the layer alike.
+WorldBox BoxOf(const HighlightElementId& element) {
+    if (const auto* rect = dynamic_cast<const Platform::RectTransform*>(&element.transform())) {
+        Platform::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return {corners[0], corners[2]};
+    }
+    const Platform::Vector3 at = element.transform().position();
+    WorldBox box{at, at};
+    bool first = true;
+    for (const auto* sprite : element.gameObject().GetComponentsInChildren<Platform::SpriteRenderer>()) {
+        const Platform::Bounds drawn = sprite->bounds();
+        const Platform::Vector3 low = drawn.min(), high = drawn.max();
+        if (first) {
+            box = {low, high};
+            first = false;
+            continue;
+        }
+        box.low = {std::min(box.low.x, low.x), std::min(box.low.y, low.y), std::min(box.low.z, low.z)};
+        box.high = {std::max(box.high.x, high.x), std::max(box.high.y, high.y), std::max(box.high.z, high.z)};
+    }
+    return box;
+}
+
 }  // namespace
 
 void SimpleHighlightsOverlay::Init(int sortingOrder) {
@@ -52,12 +86,10 @@ void SimpleHighlightsOverlay::Clear() {
 
 bool SimpleHighlightsOverlay::AddElement(HighlightElemId id, bool showPointer) {
     HighlightElementId* element = HighlightElementId::GetElementOnScreen(id);
-    auto* target = element ? dynamic_cast<Platform::RectTransform*>(&element->transform()) : nullptr;
-    if (!target || !frames || !framePattern) return false;
-    Platform::Vector3 corners[4];
-    target->GetWorldCorners(corners);
-    const Platform::Vector3 low = frames->InverseTransformPoint(corners[0]);
-    const Platform::Vector3 high = frames->InverseTransformPoint(corners[2]);
+    if (!element || !frames || !framePattern) return false;
+    const WorldBox box = BoxOf(*element);
+    const Platform::Vector3 low = frames->InverseTransformPoint(box.low);
+    const Platform::Vector3 high = frames->InverseTransformPoint(box.high);
     const Platform::Vector2 size{std::abs(high.x - low.x) + framePadding, std::abs(high.y - low.y) + framePadding};
     const Platform::Vector2 centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
 

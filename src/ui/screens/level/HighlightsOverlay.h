@@ -1,7 +1,8 @@
 #pragma once
 // The highlight layer over the HUD: the screen dims and marked elements get a bright
 // frame, with a pointer under the ones that ask for it. A lost level shows its reason
-// this way. Elements are marked with HighlightElementId.
+// this way. Elements are marked with HighlightElementId: screen elements, and the
+// level's scene objects (the guest or the station that lost it).
 
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/tween/Sequence.h"
 #include "ui/framework/templates/UseTemplate.h"
-#include "ui/screens/tutorial/HighlightElementId.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 namespace Platform {
 class CanvasGroup;

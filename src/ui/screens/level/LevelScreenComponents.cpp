@@ -15,7 +15,7 @@
 #include "ui/screens/level/PauseableParticleSystem.h"
 #include "ui/screens/level/PopupGoalPane.h"
 #include "ui/screens/level/SecondChanceIconComponent.h"
-#include "ui/screens/tutorial/HighlightElementId.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 namespace View::Screen {
 
@@ -58,7 +58,7 @@ void RegisterLevelScreenComponents(Platform::ComponentRegistry& registry) {
     registry.Add<PauseableParticleSystem>("PauseableParticleSystem")
         .Field("pauseChildren", &PauseableParticleSystem::pauseChildren);
     registry.Add<UnfocusAnimationPauser>("UnfocusAnimationPauser");
-    HighlightElementId::Register(registry);
+    if (!registry.Find("HighlightElementId")) HighlightElementId::Register(registry);
     registry.Add<SimpleHighlightsOverlay>("SimpleHighlightsOverlay")
         .Field("selfGroup", &SimpleHighlightsOverlay::selfGroup)
         .Field("frames", &SimpleHighlightsOverlay::frames)

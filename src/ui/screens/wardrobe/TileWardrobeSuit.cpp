@@ -11,7 +11,7 @@
 #include "scene/skins/ActiveSkins.h"
 #include "scene/skins/Skins.h"
 #include "ui/framework/buttons/BtnText.h"
-#include "ui/screens/tutorial/HighlightElementId.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 namespace View::Screen::Wardrobe {
 

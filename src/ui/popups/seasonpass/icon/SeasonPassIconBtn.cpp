@@ -1,5 +1,7 @@
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 
+#include <functional>
+
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/seasonpass/SeasonPassCtl.h"
 #include "foundation/engine/animation/AnimatorExtensions.h"
@@ -7,7 +9,9 @@
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/tabs/MoveOffScreen.h"
 #include "ui/popups/seasonpass/offers/OfferCountdown.h"
 
 namespace Core::AppModule::Happenings::SeasonPass::View {
@@ -60,6 +64,16 @@ Platform::Task<void> SeasonPassIconBtn::PlayIncomeAnim() {
     const int32_t gained = ctl ? ctl->realTokens() - ctl->iconTokens() : 0;
     Platform::Animator* anim = animator.Get();
     if (gained < 1 || !anim) co_return;
+    // After a screen that hid the HUD its column slides back in; counted while it moves,
+    // the gain shows half off the screen.
+    const Platform::Ref<SeasonPassIconBtn> self(this);
+    const double giveUpAt = Platform::Time::time() + inPlaceTimeoutSeconds;
+    std::function<bool()> inPlace = [self, giveUpAt] {
+        return !self || ::View::Components::OffScreen::IsInPlace(self->gameObject()) || Platform::Time::time() >= giveUpAt;
+    };
+    Platform::Task<void> placed = Platform::WaitUntil(std::move(inPlace));
+    co_await placed;
+    if (!self || !(anim = animator.Get())) co_return;
     if (Platform::Text* text = animText.Get()) text->SetText("+ " + std::to_string(gained));
     auto& finished = Core::Utils::Engine::AnimationTools::AnimatorExtensions::GetTaskTrigger(*anim, incomeFinishedName);
     Platform::Task<void> ended = finished.TaskOrTimeout(incomeTimeoutSeconds);

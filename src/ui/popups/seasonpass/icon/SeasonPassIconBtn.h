@@ -1,8 +1,9 @@
 #pragma once
 // The season pass's icon on the hotel view: the pair of pictures of the pass's
 // skin, the countdown to the pass's end every second, and the token income's
-// animation ("+ N", the trigger "income" until "income_finished" or 4 s). A tap
-// goes to the controller.
+// animation ("+ N", the trigger "income" until "income_finished" or 4 s), which
+// starts once the HUD holding the icon has slid back into place (at most 2 s later).
+// A tap goes to the controller.
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,9 @@ public:
     static constexpr const char* incomeName = "income";
     static constexpr const char* incomeFinishedName = "income_finished";
     static constexpr float incomeTimeoutSeconds = 4;
+    // How long the income waits for the icon to be in place; after that it plays anyway,
+    // so a HUD kept hidden does not hold the routines that await it.
+    static constexpr float inPlaceTimeoutSeconds = 2;
 
     Platform::Ref<Platform::Animator> animator;
     Platform::Ref<Platform::Text> animText, timerTxt;

@@ -1,6 +1,7 @@
 #pragma once
-// Marks a screen element for the tutorial's highlights: a lesson, or the in-level
-// screen at a loss, finds the element by its id while it is live.
+// Marks a screen element or a hotel scene object (a guest, a station) for the
+// tutorial's highlights: a lesson, or the in-level screen at a loss, finds the element
+// by its id while it is live.
 
 #include <cstdint>
 

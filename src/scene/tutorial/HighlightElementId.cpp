@@ -1,4 +1,4 @@
-#include "ui/screens/tutorial/HighlightElementId.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 #include <algorithm>
 #include <vector>
