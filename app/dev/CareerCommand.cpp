@@ -3,11 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,13 +24,13 @@
 #include "data/tables/Upgrades.h"
 #include "dev/AutoplayAttempt.h"
 #include "dev/DevCommand.h"
+#include "dev/ScratchDataFolder.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/text/ParseUtils.h"
 #include "level/runtime/LevelPlanningSession.h"
 #include "platform/Log.h"
 #include "platform/async/Waits.h"
-#include "platform/device/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
@@ -317,30 +315,23 @@ int Run(const Args& args) {
     struct EndWaits {
         ~EndWaits() { Platform::FrameLoop::Reset(); }
     } endWaits;
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / fmt::format("hotel-career-{0}", std::random_device()());
     try {
         Model::GameData::DesignTables::Init();
         if (const int32_t last = Model::GameData::Hotels::maxHotelId(); options.hotelId < 1 || options.hotelId > last)
             return UsageError(fmt::format("career: --hotel is a hotel id from 1 to {0}", last));
         const Model::Game::LevelPlanningSession session(options.hotelId);
+        ScratchDataFolder data("career");
         int code = 0;
         for (int64_t s = options.seeds.first; s <= options.seeds.second; ++s) {
             // Each career is a new player with a data folder of its own.
-            const fs::path folder = data / std::to_string(s);
-            fs::create_directories(folder);
-            Platform::DataFolder::SetPath(folder.string());
+            data.Use(std::to_string(s));
             Career career(options, static_cast<int32_t>(s));
             std::printf("seed %lld: a new player in hotel %d\n", static_cast<long long>(s), options.hotelId);
             if (!career.Play()) code = 1;
         }
-        Platform::DataFolder::ResetPath();
-        fs::remove_all(data);
         return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-dev: career: %s\n", e.what());
-        std::error_code ignored;
-        fs::remove_all(data, ignored);
         return 1;
     }
 }

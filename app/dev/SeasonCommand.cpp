@@ -4,10 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -27,6 +25,7 @@
 #include "data/tables/Upgrades.h"
 #include "dev/AutoplayAttempt.h"
 #include "dev/DevCommand.h"
+#include "dev/ScratchDataFolder.h"
 #include "events/HappeningModuleImpl.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
@@ -36,7 +35,6 @@
 #include "level/runtime/LevelPlanningSession.h"
 #include "platform/Log.h"
 #include "platform/async/Waits.h"
-#include "platform/device/DataFolder.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
@@ -459,25 +457,15 @@ int Run(const Args& args) {
     struct EndWaits {
         ~EndWaits() { Platform::FrameLoop::Reset(); }
     } endWaits;
-    namespace fs = std::filesystem;
-    // A new player with a data folder of its own: no cached definitions.
-    const fs::path data = fs::temp_directory_path() / fmt::format("hotel-season-{0}", std::random_device()());
     try {
         Model::GameData::DesignTables::Init();
-        fs::create_directories(data);
-        Platform::DataFolder::SetPath(data.string());
-        int code = 0;
-        {
-            Season season(options);
-            if (!season.Play()) code = 1;
-        }
-        Platform::DataFolder::ResetPath();
-        fs::remove_all(data);
-        return code;
+        // A new player with a data folder of its own: no cached definitions.
+        ScratchDataFolder data("season");
+        data.Use();
+        Season season(options);
+        return season.Play() ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "hotel-dev: season: %s\n", e.what());
-        std::error_code ignored;
-        fs::remove_all(data, ignored);
         return 1;
     }
 }

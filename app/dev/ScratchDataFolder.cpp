@@ -1,0 +1,27 @@
+#include "dev/ScratchDataFolder.h"
+
+#include <random>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/device/DataFolder.h"
+
+namespace Dev {
+
+ScratchDataFolder::ScratchDataFolder(const std::string& name)
+    : root(std::filesystem::temp_directory_path() / fmt::format("hotel-{0}-{1}", name, std::random_device()())) {}
+
+ScratchDataFolder::~ScratchDataFolder() {
+    Platform::DataFolder::ResetPath();
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
+}
+
+void ScratchDataFolder::Use(const std::string& sub) {
+    const std::filesystem::path folder = sub.empty() ? root : root / sub;
+    std::filesystem::create_directories(folder);
+    Platform::DataFolder::SetPath(folder.string());
+}
+
+}  // namespace Dev
