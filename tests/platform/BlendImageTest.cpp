@@ -106,4 +106,29 @@ TEST(BlendImageTest, MappedQuadsTakeThePixelUnderEachCentre) {
     for (std::uint32_t p : flat.pixels) EXPECT_EQ(Rgb(p), Rgb(grey));
 }
 
+TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRuns) {
+    // One row: opaque red, transparent, half-transparent white, opaque blue, over a grey
+    // frame, drawn twice as wide (a zoom's first frames) and half as wide.
+    const BlendImage image({red, clear, 0x80ffffff, blue}, 4, 1);
+    struct Case {
+        const char* what;
+        float width;
+        std::vector<std::uint32_t> expected;  // the frame's row
+    };
+    const std::uint32_t g = grey, w = 0x9f9f9f;
+    const Case cases[] = {
+        {"twice as wide", 8, {red, red, g, g, w, w, blue, blue, g, g}},
+        {"half as wide: the pixel under each centre", 2, {g, blue, g, g, g, g, g, g, g, g}},
+        {"three times as wide, past the frame's right edge", 12, {red, red, red, g, g, g, w, w, w, blue}},
+    };
+    for (const Case& c : cases) {
+        Frame frame(10, 3);
+        image.DrawMapped(frame.Target(), {0, 1}, {c.width, 0}, {0, 1}, {});
+        for (int x = 0; x < 10; ++x) {
+            EXPECT_EQ(Rgb(frame.At(x, 1)), Rgb(c.expected[std::size_t(x)])) << c.what << " at " << x;
+            EXPECT_EQ(Rgb(frame.At(x, 0)), Rgb(grey)) << c.what << " above, at " << x;
+        }
+    }
+}
+
 }  // namespace

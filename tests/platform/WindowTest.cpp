@@ -252,7 +252,7 @@ TEST_F(WindowTest, DrawsTheFrameWhereTheCameraLooks) {
 TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) {
     // A 2 x 2 picture (red, green over blue, yellow) turned a quarter anticlockwise over
     // 4 x 4 units: its top row runs up the left side. The first frame scales it there
-    // and then; from the third on the window blends a copy made at that size.
+    // and then; once its size has stayed the window blends a copy made at that size.
     Texture quarters(2, 2);
     quarters.SetPixel(0, 1, {255, 0, 0, 255});
     quarters.SetPixel(1, 1, {0, 255, 0, 255});
@@ -268,13 +268,14 @@ TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) 
         }
     };
     const auto file = std::filesystem::temp_directory_path() / "hotel-window-turned.png";
-    for (int frame : {1, 3}) {
+    for (int frame : {1, 4}) {
         FrameLoop::Reset();
         auto* cameraObject = GameObject::Create("Camera");
         cameraObject->transform().SetPosition({8, 4.5f, -10});
         cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
         GameObject::Create("Quad")->AddComponent<Quad>()->texture = &quarters;
         window->Run(frame, [&](int n) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // time for a copy made aside
             if (n == frame) window->SaveScreenshot(file);
         });
         Texture shot = LoadImageFile(file);
@@ -291,7 +292,7 @@ TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) 
 TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
     // A row of red tiles 1.22 units (24.4 pixels) wide from x = 0.3 on a blue
     // background: every screen column they span is red, in the first frame (scaled
-    // there and then) and the third (blended from copies made at their size).
+    // there and then) and the fourth (blended from copies made at their size).
     Texture red(4, 4);
     for (auto& pixel : red.GetRawTextureData()) pixel = {255, 0, 0, 255};
     red.Apply();
@@ -307,7 +308,7 @@ TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
         }
     };
     const auto file = std::filesystem::temp_directory_path() / "hotel-window-tiles.png";
-    for (int frame : {1, 3}) {
+    for (int frame : {1, 4}) {
         FrameLoop::Reset();
         auto* cameraObject = GameObject::Create("Camera");
         cameraObject->transform().SetPosition({8, 4.5f, -10});
@@ -316,6 +317,7 @@ TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
         camera->backgroundColor = {0, 0, 1, 1};
         GameObject::Create("Tiles")->AddComponent<Tiles>()->texture = &red;
         window->Run(frame, [&](int n) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // time for a copy made aside
             if (n == frame) window->SaveScreenshot(file);
         });
         Texture shot = LoadImageFile(file);

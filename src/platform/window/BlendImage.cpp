@@ -92,6 +92,10 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
                             BlendTint tint) const {
     const float det = across.x * down.y - across.y * down.x;
     if (empty() || std::abs(det) < 1e-6f) return;
+    if (across.y == 0 && down.x == 0 && across.x > 0 && down.y > 0) {
+        DrawStretched(target, origin, across.x, down.y, tint);
+        return;
+    }
     // Screen offset (dx, dy) from the origin is (s, t) in the picture, both 0..1.
     const float sx = down.y / det, sy = -down.x / det, tx = -across.y / det, ty = across.x / det;
     const Vector2 corners[4] = {origin, origin + across, origin + down, origin + across + down};
@@ -119,20 +123,58 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
         std::int64_t u = std::int64_t((sStart + sx * cx) * fw * 65536.0f), v = std::int64_t((tStart + tx * cx) * fh * 65536.0f);
         const std::int64_t du = std::int64_t(sx * fw * 65536.0f), dv = std::int64_t(tx * fh * 65536.0f);
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
-        if (dv == 0) {
-            // Unturned (a zoom's copies): one row of the picture, opaque pixels copied.
-            const std::uint32_t* row = &pixels[std::size_t(std::clamp(int(v >> 16), 0, h - 1)) * std::size_t(w)];
-            for (int x = x0; x < x1; ++x, u += du) {
-                const std::uint32_t s = row[std::clamp(int(u >> 16), 0, w - 1)];
-                if (plain && (s >> 24) == 255) dst[x] = s;
-                else Put(dst[x], plain ? s : Tinted(s, tint));
-            }
-            continue;
-        }
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
             const std::uint32_t s = pixels[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
             Put(dst[x], plain ? s : Tinted(s, tint));
+        }
+    }
+}
+
+void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float width, float height,
+                               BlendTint tint) const {
+    const int yBegin = std::max(target.clipY0, int(std::floor(origin.y))),
+              yEnd = std::min(target.clipY1, int(std::ceil(origin.y + height)));
+    const int xBegin = std::max(target.clipX0, int(std::floor(origin.x))),
+              xEnd = std::min(target.clipX1, int(std::ceil(origin.x + width)));
+    if (xBegin >= xEnd || yBegin >= yEnd) return;
+    // Every row of the quad takes the same picture columns: the one under each frame
+    // column's centre, and for each picture column the first frame column that takes it
+    // or one to its right, so a row's runs map to frame spans without a test per pixel.
+    thread_local std::vector<int> columns, firstFrameColumn;
+    columns.assign(std::size_t(xEnd - xBegin), -1);
+    firstFrameColumn.assign(std::size_t(w) + 1, xEnd);
+    const float columnsPerPixel = float(w) / width, rowsPerPixel = float(h) / height;
+    int next = 0;  // the picture column whose first frame column comes next
+    for (int x = xBegin; x < xEnd; ++x) {
+        const float s = (float(x) + 0.5f - origin.x) * columnsPerPixel;
+        if (s < 0) continue;
+        if (s >= float(w)) {
+            for (; next <= w; ++next) firstFrameColumn[std::size_t(next)] = x;
+            break;
+        }
+        const int column = std::min(int(s), w - 1);
+        columns[std::size_t(x - xBegin)] = column;
+        for (; next <= column; ++next) firstFrameColumn[std::size_t(next)] = x;
+    }
+    const bool plain = tint.plain();
+    for (int y = yBegin; y < yEnd; ++y) {
+        const float t = (float(y) + 0.5f - origin.y) * rowsPerPixel;
+        if (t < 0 || t >= float(h)) continue;
+        const int row = std::min(int(t), h - 1);
+        const std::uint32_t* src = &pixels[std::size_t(row) * std::size_t(w)];
+        std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
+        const int* column = columns.data() - xBegin;
+        for (std::uint32_t k = rowRuns[std::size_t(row)]; k < rowRuns[std::size_t(row) + 1]; ++k) {
+            const Run& run = runs[k];
+            const int from = firstFrameColumn[run.x0], to = firstFrameColumn[run.x1];
+            if (plain && run.opaque) {
+                for (int x = from; x < to; ++x) dst[x] = src[column[x]];
+            } else if (plain) {
+                for (int x = from; x < to; ++x) dst[x] = Over(src[column[x]], dst[x]);
+            } else {
+                for (int x = from; x < to; ++x) Put(dst[x], Tinted(src[column[x]], tint));
+            }
         }
     }
 }

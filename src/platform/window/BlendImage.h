@@ -44,6 +44,9 @@ public:
     void DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 across, Vector2 down, BlendTint tint) const;
 
 private:
+    // DrawMapped of an upright quad, origin..origin + (width, height), unmirrored.
+    void DrawStretched(const BlendTarget& target, Vector2 origin, float width, float height, BlendTint tint) const;
+
     struct Run {
         std::uint16_t x0, x1;  // x0 <= x < x1
         bool opaque;

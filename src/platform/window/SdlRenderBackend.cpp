@@ -33,20 +33,6 @@ Vector2 Bilinear(const std::array<Vector2, 4>& c, float s, float t) {
     return Vector2::Lerp(bottom, top, t);
 }
 
-// Smooth copies of at least this many pixels are stretched off the main thread.
-constexpr int stretchedOnWorker = 256 * 256;
-
-// The picture stretched to width x height as the software renderer's smooth copy does.
-BlendImage StretchSmoothly(std::vector<std::uint32_t> argb, int w, int h, int width, int height) {
-    std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
-    bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
-    SDL_FreeSurface(from);
-    SDL_FreeSurface(to);
-    return stretched ? BlendImage(std::move(out), width, height) : BlendImage();
-}
-
 void WarnOnce(const std::string& what) {
     static std::set<std::string> told;
     if (told.insert(what).second) LogWrite(LogLevel::warning, "window", what);
@@ -400,21 +386,21 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
         entry.lastUsed = frame;
         return &entry;
     }
-    // A size seen in one frame only (a zoom under way) is drawn scaled each time.
-    if (!now && (entry.firstAsked == 0 || entry.firstAsked == frame)) {
-        if (entry.firstAsked == 0) entry.firstAsked = frame;
+    // A size not asked for in the frame before as well (a zoom under way) is drawn
+    // scaled each time.
+    if (!now) {
+        if (entry.firstAsked == 0 || entry.lastUsed + 1 < frame) entry.firstAsked = frame;
         entry.lastUsed = frame;
-        return nullptr;
+        if (entry.firstAsked == frame) return nullptr;
     }
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    if (ownBlending && !now && entry.image.empty() && width * height >= stretchedOnWorker &&
-        (width != src.w || height != src.h) && SDL_GetTextureScaleMode(texture, &scaleMode) == 0 &&
-        scaleMode != SDL_ScaleModeNearest) {
+    if (ownBlending && !now && entry.image.empty() && (width != src.w || height != src.h) &&
+        SDL_GetTextureScaleMode(texture, &scaleMode) == 0) {
         const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
         if (unscaled && !unscaled->image.empty()) {
             entry.lastUsed = frame;
-            entry.making = std::async(std::launch::async, StretchSmoothly, unscaled->image.argb(), src.w, src.h, width,
-                                      height);
+            entry.making = stretching.Stretch(unscaled->image.argb(), src.w, src.h, width, height,
+                                              scaleMode != SDL_ScaleModeNearest);
             return nullptr;
         }
     }

@@ -16,6 +16,7 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/window/BlendImage.h"
+#include "platform/window/StretchWorker.h"
 
 namespace Platform {
 
@@ -68,7 +69,7 @@ private:
     // The software renderer blends unscaled copies many times faster than scaled
     // ones, so it keeps each sprite that stays at one size on screen scaled once
     // (and, when it blends into the window's pixels itself, in memory too).
-    // A large copy blended by us is stretched on a worker: the frames meanwhile draw the
+    // A copy blended by us is stretched on a worker: the frames meanwhile draw the
     // nearest pixels of the unscaled copy.
     struct Scaled {
         SDL_Texture* texture = nullptr;  // null until asked for in two frames running
@@ -94,6 +95,7 @@ private:
     bool ownBlending = false;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
+    StretchWorker stretching;
     RenderView view;
     int screenWidth = 0, screenHeight = 0;
     std::uint64_t frame = 0;

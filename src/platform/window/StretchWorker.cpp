@@ -1,0 +1,60 @@
+#include "platform/window/StretchWorker.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace Platform {
+
+StretchWorker::StretchWorker() : thread([this] { Work(); }) {}
+
+StretchWorker::~StretchWorker() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        waiting.clear();
+    }
+    wake.notify_one();
+    thread.join();
+}
+
+std::future<BlendImage> StretchWorker::Stretch(std::vector<std::uint32_t> argb, int w, int h, int width, int height,
+                                              bool smooth) {
+    std::packaged_task<BlendImage()> task([argb = std::move(argb), w, h, width, height, smooth]() mutable {
+        return StretchNow(std::move(argb), w, h, width, height, smooth);
+    });
+    std::future<BlendImage> result = task.get_future();
+    {
+        std::lock_guard lock(mutex);
+        waiting.push_back(std::move(task));
+    }
+    wake.notify_one();
+    return result;
+}
+
+BlendImage StretchWorker::StretchNow(std::vector<std::uint32_t> argb, int w, int h, int width, int height, bool smooth) {
+    std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool stretched = from && to &&
+                     (smooth ? SDL_SoftStretchLinear(from, nullptr, to, nullptr) : SDL_SoftStretch(from, nullptr, to, nullptr)) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return stretched ? BlendImage(std::move(out), width, height) : BlendImage();
+}
+
+void StretchWorker::Work() {
+    for (;;) {
+        std::packaged_task<BlendImage()> task;
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+            if (stopping) return;
+            task = std::move(waiting.front());
+            waiting.pop_front();
+        }
+        task();
+    }
+}
+
+}  // namespace Platform

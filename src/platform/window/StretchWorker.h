@@ -1,0 +1,43 @@
+#pragma once
+// Stretches pictures for the software renderer on one thread of its own, so that a
+// sprite shown at a new size costs the frame nothing while its copy is made; the frames
+// meanwhile draw it from its unscaled pixels.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/window/BlendImage.h"
+
+namespace Platform {
+
+class StretchWorker {
+public:
+    StretchWorker();
+    // Stretches still waiting are dropped (their futures report a broken promise).
+    ~StretchWorker();
+    StretchWorker(const StretchWorker&) = delete;
+    StretchWorker& operator=(const StretchWorker&) = delete;
+
+    // The 0xAARRGGBB picture of w x h stretched to width x height: smoothly (as the
+    // software renderer's linear copy) or to the nearest pixels.
+    std::future<BlendImage> Stretch(std::vector<std::uint32_t> argb, int w, int h, int width, int height, bool smooth);
+
+    // The same, on the calling thread.
+    static BlendImage StretchNow(std::vector<std::uint32_t> argb, int w, int h, int width, int height, bool smooth);
+
+private:
+    void Work();
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::packaged_task<BlendImage()>> waiting;
+    bool stopping = false;
+    std::thread thread;
+};
+
+}  // namespace Platform
