@@ -57,6 +57,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, t] : scaled) SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts) TTF_CloseFont(f);
     for (auto& [key, t] : greys) SDL_DestroyTexture(t);
+    if (scratch) SDL_DestroyTexture(scratch);
 }
 
 void SdlRenderBackend::ApplyClip(const DrawItem& item) {
@@ -404,28 +405,54 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
             return nullptr;
         }
     }
+    SDL_BlendMode previousBlend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &previousBlend);
+    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+    if (ownBlending) {
+        // Blended by us, the copy lives in memory only: drawn on a target kept for all
+        // copies and read back.
+        SDL_Texture* scratch = ScratchTarget(width, height);
+        if (!scratch) return nullptr;
+        const SDL_Rect area{0, 0, width, height};
+        SDL_SetRenderTarget(renderer, scratch);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture, &src, &area);
+        SDL_SetTextureBlendMode(texture, previousBlend);
+        std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+        const bool read = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0;
+        SDL_SetRenderTarget(renderer, previousTarget);
+        if (!read) return nullptr;
+        entry.image = BlendImage(std::move(pixels), width, height);
+        entry.lastUsed = frame;
+        return &entry;
+    }
     SDL_Texture* copy =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!copy) return nullptr;
-    SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
-    SDL_BlendMode previousBlend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &previousBlend);
     SDL_SetRenderTarget(renderer, copy);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, texture, &src, nullptr);
     SDL_SetTextureBlendMode(texture, previousBlend);
-    if (ownBlending) {
-        std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0)
-            entry.image = BlendImage(std::move(pixels), width, height);
-    }
     SDL_SetRenderTarget(renderer, previousTarget);
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     entry.texture = copy;
     entry.lastUsed = frame;
     return &entry;
+}
+
+SDL_Texture* SdlRenderBackend::ScratchTarget(int width, int height) {
+    if (scratch && scratchWidth >= width && scratchHeight >= height) return scratch;
+    // Grown in steps, so a few sizes make it once.
+    const int w = std::max(scratchWidth, (width + 255) / 256 * 256), h = std::max(scratchHeight, (height + 255) / 256 * 256);
+    SDL_Texture* grown = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!grown) return nullptr;
+    if (scratch) SDL_DestroyTexture(scratch);
+    scratch = grown;
+    scratchWidth = w;
+    scratchHeight = h;
+    return scratch;
 }
 
 void SdlRenderBackend::DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU) {

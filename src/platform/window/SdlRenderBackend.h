@@ -72,7 +72,7 @@ private:
     // A copy blended by us is stretched on a worker: the frames meanwhile draw the
     // nearest pixels of the unscaled copy.
     struct Scaled {
-        SDL_Texture* texture = nullptr;  // null until asked for in two frames running
+        SDL_Texture* texture = nullptr;  // without own blending; null until asked for in two frames running
         BlendImage image;
         std::future<BlendImage> making;
         std::uint64_t firstAsked = 0, lastUsed = 0;
@@ -84,6 +84,8 @@ private:
         int x, y, w, h, width, height;
         auto operator<=>(const ScaledKey&) const = default;
     };
+    // A render target of at least width x height that copies are drawn on to be read back.
+    SDL_Texture* ScratchTarget(int width, int height);
     // Drops the scaled and grey copies made from a device texture whose pixels change.
     void ForgetCopiesOf(SDL_Texture* texture);
     // The window's pixels for the frame when the software renderer draws straight into
@@ -95,6 +97,8 @@ private:
     bool ownBlending = false;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
+    SDL_Texture* scratch = nullptr;
+    int scratchWidth = 0, scratchHeight = 0;
     StretchWorker stretching;
     RenderView view;
     int screenWidth = 0, screenHeight = 0;
