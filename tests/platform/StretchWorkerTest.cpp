@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <future>
+#include <memory>
 #include <vector>
 
 #include "platform/window/StretchWorker.h"
@@ -20,7 +21,8 @@ std::vector<std::uint32_t> Quarters() { return {0xffff0000, 0xff00ff00, 0xff0000
 TEST(StretchWorkerTest, MakesTheSameCopyAsInPlaceSmoothOrNearest) {
     StretchWorker worker;
     for (bool smooth : {true, false}) {
-        std::future<BlendImage> made = worker.Stretch(Quarters(), 2, 2, 6, 4, smooth);
+        std::future<BlendImage> made =
+            worker.Stretch(std::make_shared<const std::vector<std::uint32_t>>(Quarters()), 2, 2, 6, 4, smooth);
         ASSERT_EQ(made.wait_for(std::chrono::seconds(10)), std::future_status::ready);
         const BlendImage aside = made.get(), here = StretchWorker::StretchNow(Quarters(), 2, 2, 6, 4, smooth);
         ASSERT_EQ(aside.width(), 6);
@@ -40,7 +42,7 @@ TEST(StretchWorkerTest, GoingWithCopiesWaitingEndsEachCopyReadyOrBroken) {
     std::vector<std::future<BlendImage>> copies;
     {
         StretchWorker worker;
-        const std::vector<std::uint32_t> large(512 * 512, 0xff336699);
+        const auto large = std::make_shared<const std::vector<std::uint32_t>>(512 * 512, 0xff336699);
         for (int k = 0; k < 20; ++k) copies.push_back(worker.Stretch(large, 512, 512, 1024, 1024, true));
     }
     int made = 0, dropped = 0;

@@ -46,11 +46,11 @@ void WithinUnit(float start, float step, int& x0, int& x1) {
 }  // namespace
 
 BlendImage::BlendImage(std::vector<std::uint32_t> argb, int width, int height)
-    : w(width), h(height), pixels(std::move(argb)) {
+    : w(width), h(height), pixels(std::make_shared<const std::vector<std::uint32_t>>(std::move(argb))) {
     rowRuns.reserve(std::size_t(std::max(h, 0)) + 1);
     for (int y = 0; y < h; ++y) {
         rowRuns.push_back(std::uint32_t(runs.size()));
-        const std::uint32_t* row = &pixels[std::size_t(y) * std::size_t(w)];
+        const std::uint32_t* row = &(*pixels)[std::size_t(y) * std::size_t(w)];
         int x = 0;
         while (x < w) {
             if ((row[x] >> 24) == 0) {
@@ -66,12 +66,17 @@ BlendImage::BlendImage(std::vector<std::uint32_t> argb, int width, int height)
     rowRuns.push_back(std::uint32_t(runs.size()));
 }
 
+const std::vector<std::uint32_t>& BlendImage::argb() const {
+    static const std::vector<std::uint32_t> none;
+    return pixels ? *pixels : none;
+}
+
 void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const {
     const int rowBegin = std::max(0, target.clipY0 - y), rowEnd = std::min(h, target.clipY1 - y);
     const int left = target.clipX0 - x, right = target.clipX1 - x;
     const bool plain = tint.plain();
     for (int row = rowBegin; row < rowEnd; ++row) {
-        const std::uint32_t* src = &pixels[std::size_t(row) * std::size_t(w)];
+        const std::uint32_t* src = &(*pixels)[std::size_t(row) * std::size_t(w)];
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y + row) * target.pitch + x;
         for (std::uint32_t k = rowRuns[std::size_t(row)]; k < rowRuns[std::size_t(row) + 1]; ++k) {
             const Run& run = runs[k];
@@ -125,7 +130,7 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
-            const std::uint32_t s = pixels[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
+            const std::uint32_t s = (*pixels)[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
             Put(dst[x], plain ? s : Tinted(s, tint));
         }
     }
@@ -162,7 +167,7 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
         const float t = (float(y) + 0.5f - origin.y) * rowsPerPixel;
         if (t < 0 || t >= float(h)) continue;
         const int row = std::min(int(t), h - 1);
-        const std::uint32_t* src = &pixels[std::size_t(row) * std::size_t(w)];
+        const std::uint32_t* src = &(*pixels)[std::size_t(row) * std::size_t(w)];
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
         const int* column = columns.data() - xBegin;
         for (std::uint32_t k = rowRuns[std::size_t(row)]; k < rowRuns[std::size_t(row) + 1]; ++k) {

@@ -6,6 +6,7 @@
 // whole and blends the rest as SDL does, and samples turned quads in place.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/math/Vector.h"
@@ -34,7 +35,9 @@ public:
     int width() const { return w; }
     int height() const { return h; }
     bool empty() const { return w <= 0 || h <= 0; }
-    const std::vector<std::uint32_t>& argb() const { return pixels; }
+    const std::vector<std::uint32_t>& argb() const;
+    // The pixels, shared (a copy of the picture shares them too), for a reader elsewhere.
+    std::shared_ptr<const std::vector<std::uint32_t>> sharedArgb() const { return pixels; }
 
     // The picture with its top-left pixel at (x, y).
     void DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const;
@@ -53,7 +56,7 @@ private:
     };
 
     int w = 0, h = 0;
-    std::vector<std::uint32_t> pixels;
+    std::shared_ptr<const std::vector<std::uint32_t>> pixels;  // null while empty
     std::vector<Run> runs;
     std::vector<std::uint32_t> rowRuns;  // the runs of row y are rowRuns[y] .. rowRuns[y + 1]
 };

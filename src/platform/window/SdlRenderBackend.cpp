@@ -400,7 +400,7 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
         const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
         if (unscaled && !unscaled->image.empty()) {
             entry.lastUsed = frame;
-            entry.making = stretching.Stretch(unscaled->image.argb(), src.w, src.h, width, height,
+            entry.making = stretching.Stretch(unscaled->image.sharedArgb(), src.w, src.h, width, height,
                                               scaleMode != SDL_ScaleModeNearest);
             return nullptr;
         }

@@ -18,10 +18,10 @@ StretchWorker::~StretchWorker() {
     thread.join();
 }
 
-std::future<BlendImage> StretchWorker::Stretch(std::vector<std::uint32_t> argb, int w, int h, int width, int height,
-                                              bool smooth) {
-    std::packaged_task<BlendImage()> task([argb = std::move(argb), w, h, width, height, smooth]() mutable {
-        return StretchNow(std::move(argb), w, h, width, height, smooth);
+std::future<BlendImage> StretchWorker::Stretch(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h,
+                                              int width, int height, bool smooth) {
+    std::packaged_task<BlendImage()> task([argb = std::move(argb), w, h, width, height, smooth] {
+        return StretchNow(*argb, w, h, width, height, smooth);
     });
     std::future<BlendImage> result = task.get_future();
     {
@@ -32,9 +32,12 @@ std::future<BlendImage> StretchWorker::Stretch(std::vector<std::uint32_t> argb, 
     return result;
 }
 
-BlendImage StretchWorker::StretchNow(std::vector<std::uint32_t> argb, int w, int h, int width, int height, bool smooth) {
+BlendImage StretchWorker::StretchNow(const std::vector<std::uint32_t>& argb, int w, int h, int width, int height,
+                                     bool smooth) {
     std::vector<std::uint32_t> out(std::size_t(width) * std::size_t(height));
-    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    // The source surface is only read from.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(argb.data()), w, h, 32, w * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
     bool stretched = from && to &&
                      (smooth ? SDL_SoftStretchLinear(from, nullptr, to, nullptr) : SDL_SoftStretch(from, nullptr, to, nullptr)) == 0;

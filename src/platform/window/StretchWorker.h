@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,11 +25,13 @@ public:
     StretchWorker& operator=(const StretchWorker&) = delete;
 
     // The 0xAARRGGBB picture of w x h stretched to width x height: smoothly (as the
-    // software renderer's linear copy) or to the nearest pixels.
-    std::future<BlendImage> Stretch(std::vector<std::uint32_t> argb, int w, int h, int width, int height, bool smooth);
+    // software renderer's linear copy) or to the nearest pixels. The pixels are shared,
+    // not copied, and only read.
+    std::future<BlendImage> Stretch(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h, int width,
+                                    int height, bool smooth);
 
     // The same, on the calling thread.
-    static BlendImage StretchNow(std::vector<std::uint32_t> argb, int w, int h, int width, int height, bool smooth);
+    static BlendImage StretchNow(const std::vector<std::uint32_t>& argb, int w, int h, int width, int height, bool smooth);
 
 private:
     void Work();
