@@ -15,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UITemplates.h"
@@ -178,6 +179,8 @@ Platform::Task<> TutorialOverlay::ShowSequence(Platform::Ref<TutorialOverlay> se
 
 void TutorialOverlay::SetUp(const TutorialOverlayOptions& options) {
     gameObject().SetActive(true);
+    // Sized over the screen before the elements' boxes are measured in it.
+    Platform::Canvas::ForceUpdateCanvases();
     HighlightsOverlay* layer = highlights.Get();
     if (layer) layer->Clear();
     if (Platform::RectTransform* skins = stepSkins.Get())
