@@ -20,6 +20,7 @@
 
 namespace Platform {
 
+class Material;
 class Texture;
 struct Sprite;
 
@@ -61,6 +62,8 @@ private:
     bool CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint);
     void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress, bool clockwise = true);
     void DrawMissing(const DrawItem& item);
+    // The tutorial's shade with its holes ("TutorialKit/DrawEllipse").
+    void DrawEllipseShade(const DrawItem& item, const Material& material);
     void DropUnused();
     void ApplyClip(const DrawItem& item);
     // The source's picture in shades of grey (alpha kept), made once per source.
@@ -95,6 +98,10 @@ private:
     SDL_Renderer* renderer;
     bool software = false;
     bool ownBlending = false;
+    // The shade's small picture, for a renderer that does not blend by our own loops.
+    SDL_Texture* shadeTexture = nullptr;
+    int shadeWidth = 0, shadeHeight = 0;
+    std::vector<std::uint32_t> shadePixels;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
     SDL_Texture* scratch = nullptr;
