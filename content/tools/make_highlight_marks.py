@@ -24,7 +24,7 @@ HOTEL_FILES = {
 PREFIX = "Highlight."
 
 # Boxes (width, height) and their centres from the marked object, in scene units.
-ROOM_BOX = ((2.8, 3.6), (0.0, 1.2))      # the door, the bed and the guest at the door
+ROOM_BOX = ((2.7, 4.2), (0.0, 0.9))      # the bed, the floor and the guest at the door
 GUEST_BOX = ((1.4, 2.1), (0.0, 0.85))    # a guest standing on the spot
 QUEUE_SPACING = 1.1                       # from one waiting guest to the next
 STATION_BOX = ((1.7, 1.9), (0.0, 0.7))

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Platform {
 namespace {
 
@@ -12,12 +16,27 @@ float Smooth(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-// Blends one colour at one alpha over a run of pixels; written without branches so that
-// the compiler runs several pixels at a time.
+// Blends one colour at one alpha (0..256) over a run of pixels: each channel c becomes
+// (c * (256 - a) + colour * a) / 256, four pixels at a time where SSE2 is there.
 void BlendRun(std::uint32_t* row, int from, int to, std::uint32_t r, std::uint32_t g, std::uint32_t b,
               std::uint32_t a) {
     const std::uint32_t keep = 256 - a, ar = r * a, ag = g * a, ab = b * a;
-    for (int x = from; x < to; ++x) {
+    int x = from;
+#if defined(__SSE2__)
+    // Channels widened to 16 bits: 255 * 256 still fits. The alpha byte keeps its value.
+    const __m128i keeps = _mm_set_epi16(256, short(keep), short(keep), short(keep), 256, short(keep), short(keep),
+                                        short(keep));
+    const __m128i adds = _mm_set_epi16(0, short(ar), short(ag), short(ab), 0, short(ar), short(ag), short(ab));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= to; x += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i lo = _mm_unpacklo_epi8(p, zero), hi = _mm_unpackhi_epi8(p, zero);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, keeps), adds), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, keeps), adds), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < to; ++x) {
         const std::uint32_t p = row[x];
         const std::uint32_t pr = (((p >> 16) & 0xFF) * keep + ar) >> 8;
         const std::uint32_t pg = (((p >> 8) & 0xFF) * keep + ag) >> 8;

@@ -134,6 +134,18 @@ SdlRenderBackend::Source SdlRenderBackend::GreyOf(const Source& source) {
     return {grey, {0, 0, 1, 1}};
 }
 
+BlendImage SdlRenderBackend::MirroredImage(const BlendImage& image) {
+    const std::vector<std::uint32_t>& argb = image.argb();
+    std::vector<std::uint32_t> flipped(argb.size());
+    const int w = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        std::reverse_copy(argb.begin() + std::ptrdiff_t(row), argb.begin() + std::ptrdiff_t(row + std::size_t(w)),
+                          flipped.begin() + std::ptrdiff_t(row));
+    }
+    return BlendImage(std::move(flipped), w, image.height());
+}
+
 SDL_FPoint SdlRenderBackend::ToScreen(Vector2 world) const {
     return {(world.x - view.world.x) / view.world.width * float(screenWidth),
             float(screenHeight) - (world.y - view.world.y) / view.world.height * float(screenHeight)};
@@ -343,7 +355,13 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         if (ready && ownBlending && !ready->image.empty()) {
             SDL_RenderFlush(renderer);
             BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
-            if (turned)
+            if (mirrored && std::abs(degrees) < 0.01) {
+                // Mirrored only (a figure facing the other way): the mirrored copy, kept,
+                // put on whole pixels like an unturned one.
+                if (ready->mirrored.empty()) ready->mirrored = MirroredImage(ready->image);
+                const int left = int(std::lround(dst.x)), top = int(std::lround(dst.y));
+                ready->mirrored.DrawAt(frameTarget, left, top, blendTint);
+            } else if (turned)
                 ready->image.DrawMapped(frameTarget, {p3.x, p3.y}, {p2.x - p3.x, p2.y - p3.y}, {p0.x - p3.x, p0.y - p3.y},
                                         blendTint);
             else

@@ -58,6 +58,7 @@ private:
     TTF_Font* FontOf(const std::string& file, int pixelSize);
 
     SDL_FPoint ToScreen(Vector2 world) const;
+    static BlendImage MirroredImage(const BlendImage& image);
     void DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU = false);
     bool CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint);
     void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress, bool clockwise = true);
@@ -77,6 +78,8 @@ private:
     struct Scaled {
         SDL_Texture* texture = nullptr;  // without own blending; null until asked for in two frames running
         BlendImage image;
+        // The image turned about its vertical axis, made when first drawn so.
+        mutable BlendImage mirrored;
         std::future<BlendImage> making;
         std::uint64_t firstAsked = 0, lastUsed = 0;
     };
