@@ -20,6 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import highlight_table  # noqa: E402
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from make_hud_panes import NUMBERS_FONT, coins_pane, gems_pane, lives_pane, place  # noqa: E402
 
@@ -566,7 +567,8 @@ def dump(data):
 def main():
     write_svgs(SPRITES, "hudview", SVGS)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in sorted(SVGS)}}))
-    write_if_changed(os.path.join(RESOURCES, "Screen", ROOT + ".json"), dump(template()))
+    write_if_changed(os.path.join(RESOURCES, "Screen", ROOT + ".json"),
+                     dump(highlight_table.apply_marks("Screen/" + ROOT, template())))
     for path, data in animators().items():
         write_if_changed(os.path.join(RESOURCES, path + ".json"), dump(data))
 

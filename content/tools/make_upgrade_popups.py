@@ -27,6 +27,7 @@ import json
 import math
 import os
 
+import highlight_table
 import make_tooltips as tips
 from make_hotel_places import STATIONS
 from make_hud_panes import coins_pane, gems_pane, place
@@ -471,7 +472,7 @@ def info_tooltip():
 
 def templates():
     t = {
-        "Popups/UpgradePopup": upgrade_popup(),
+        "Popups/UpgradePopup": highlight_table.apply_marks("Popups/UpgradePopup", upgrade_popup()),
         "Components/UpgradePopupItemBtn": item_button(),
         "Popups/UpgradeReadyPopup": upgrade_ready_popup(),
         "Components/Tooltips/UpgradeInfoTooltip": info_tooltip(),
