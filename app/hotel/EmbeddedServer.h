@@ -4,6 +4,12 @@
 // SQLite file in the game's data folder, serving the game's own live-event definitions
 // (content/server/happenings.json) as the content server, stopped when the game quits.
 // The child dies with the game even when the game is killed.
+//
+// It is a server for tests: it takes the game's test store's receipts
+// (--for-tests), signed with the key of its own settings file beside the database
+// ("server-store-keys.json", made with a new random key at the first start and
+// kept, so a purchase still waiting for its check verifies after a restart); the
+// game's test store is given the same key. The game ships no key.
 
 #include <sys/types.h>
 
@@ -14,6 +20,7 @@ namespace HotelApp {
 class EmbeddedServer {
 public:
     static constexpr const char* databaseFileName = "server.sqlite";
+    static constexpr const char* storeKeysFileName = "server-store-keys.json";
 
     EmbeddedServer() = default;
     ~EmbeddedServer();

@@ -9,6 +9,7 @@
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
 #include "services/purchasing/Price.h"
 #include "services/purchasing/StoreKeys.h"
@@ -193,7 +194,7 @@ void TestStore::Load() {
     entries.clear();
     refunded.clear();
     if (!FileUtils::Exists(ledgerPath)) return;
-    const auto json = nlohmann::json::parse(FileUtils::ReadAllText(ledgerPath), nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(FileUtils::ReadAllText(ledgerPath));
     if (json.is_discarded() || !json.is_object() || !json.contains("purchases") || !json["purchases"].is_array()) {
         log().error("The ledger " + ledgerPath + " is unreadable; it is kept and the store starts empty");
         FileUtils::WriteAllText(ledgerPath + ".unreadable", FileUtils::ReadAllText(ledgerPath));

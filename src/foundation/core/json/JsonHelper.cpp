@@ -1,6 +1,7 @@
 #include "foundation/core/json/JsonHelper.h"
 
 #include "foundation/core/log/Errors.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::Utils {
 namespace {
@@ -37,7 +38,7 @@ std::string JsonHelper::ToJsonText(nlohmann::json json) {
 
 nlohmann::json JsonHelper::Parse(std::string_view text) {
     try {
-        return nlohmann::json::parse(text);
+        return ::Platform::ParseBoundedJson(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw JsonTextError(e.byte);
     } catch (const nlohmann::json::exception&) {
