@@ -120,6 +120,23 @@ constexpr const char* help =
     "for (or gives an existing one a new password), and prints its password: the game\n"
     "logs in with the id and password, and the server then vouches for that account.\n"
     "\n"
+    "Routes. Every call of the game-server protocol (POST /api/v1/player/..., the receipt\n"
+    "check /api/v1/purchase/verify, the support counts /api/v1/support/...) names its\n"
+    "player by a signed id and proves it with the secret the server issued; the others are\n"
+    "open, and why:\n"
+    "  POST /api/v1/push (analytics batches): the analytics service's own protocol, which\n"
+    "    carries no credential (a device sends before it has a player). Its player and\n"
+    "    device ids are labels that are only counted; nothing is credited or shown from it.\n"
+    "  GET /api/v1/app/qv/user/ID/max-gross: the analytics API's protocol, asked without\n"
+    "    a credential. It tells only the dearest product price a player paid in the last\n"
+    "    30 days (which picks the bank's offers), never what or when.\n"
+    "  POST /api/v1/stand-in/social/login and .../me, GET .../social/picture/ID: the social\n"
+    "    login provider's stand-in, proved by the account's password and its token.\n"
+    "  GET .../events/happenings.json, the portraits, /api/v1/stand-in/app-update: public\n"
+    "    content, the same for every player.\n"
+    "Every body is read through the bounded JSON reader (nesting and size refused before\n"
+    "anything is built); one address may hold at most 64 connections still sending.\n"
+    "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
 int Usage(const std::string& message) {

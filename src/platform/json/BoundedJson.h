@@ -22,7 +22,7 @@ struct JsonBounds {
     // No record the game reads or exchanges comes near this depth.
     int maxDepth = 64;
     // Values (objects, arrays, members' names, scalars) the text may hold.
-    size_t maxValues = 1'000'000;
+    size_t maxValues = 200'000;
 
     // Texts from a peer or a stored file of the game.
     static constexpr JsonBounds Outside() { return {}; }

@@ -80,6 +80,20 @@ TEST(HappeningsFile, EditsKeepTheOtherEventsAndNameTheSkippedOnes) {
     EXPECT_THROW(HappeningsFile::Put(path, R"({"name":"no id"})"), Core::Utils::ArgumentError);
 }
 
+TEST(HappeningsFile, AFileNestedDeeplyIsRefusedByEveryReader) {
+    TestSupport::TempFolder folder;
+    const std::string path = (folder.Path() / "deep.json").string();
+    std::string deepId = R"({"events":[{"id":)";
+    for (int i = 0; i < 100'000; ++i) deepId += R"({"a":)";
+    WriteFile(path, deepId);
+    Platform::LogCapture log;
+    EXPECT_THROW(HappeningsFile::Problems(path, day0), Core::Utils::ArgumentError);
+    EXPECT_THROW(HappeningsFile::List(path), Core::Utils::ArgumentError);
+    EXPECT_THROW(HappeningsFile::Put(path, R"({"id":1})"), Core::Utils::ArgumentError);
+    EXPECT_THROW(HappeningsFile::Put((folder.Path() / "other.json").string(), deepId.substr(12)), Core::Utils::ArgumentError);
+    EXPECT_EQ(HappeningsHandler(path, day0).Get("/events/happenings.json").status, 500);
+}
+
 TEST(HappeningsFile, TheShippedSeasonIsReadWhole) {
     const std::string path = std::string(HOTEL_CONTENT_DIR) + "/server/happenings.json";
     EXPECT_TRUE(HappeningsFile::Problems(path, day0).empty());
