@@ -135,7 +135,7 @@ constexpr const char* help =
     "  GET .../events/happenings.json, the portraits, /api/v1/stand-in/app-update: public\n"
     "    content, the same for every player.\n"
     "Every body is read through the bounded JSON reader (nesting and size refused before\n"
-    "anything is built); one address may hold at most 64 connections still sending.\n"
+    "anything is built); one address may hold at most 256 connections still sending.\n"
     "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 

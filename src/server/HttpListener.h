@@ -26,7 +26,7 @@ public:
     // the bytes they may hold in all; a connection past any limit is closed, so one
     // client holding idle connections cannot take the places of the others.
     static constexpr size_t maxReceiving = 4096;
-    static constexpr size_t maxReceivingPerAddress = 64;
+    static constexpr size_t maxReceivingPerAddress = 256;
     static constexpr size_t maxReceivingBytes = 64 * 1024 * 1024;
     // Bodies over `largeBody` are handled by at most `largeBodyWorkers` workers at
     // once (what a body builds grows with it), and the memory their handling took

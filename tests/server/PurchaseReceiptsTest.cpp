@@ -164,7 +164,7 @@ TEST_F(PurchaseReceiptsTest, TheMaxGrossIsTheDearestPurchaseOfThePlayerInTheLast
     EXPECT_EQ(maxGross(*receipts, "/api/v1/app/qv/user/p1/gross"), -404);
     // A month later the purchases no longer count.
     const int64_t later = Platform::Clock::UtcNowMillis() + int64_t{31} * 24 * 3600 * 1000;
-    Server::PurchaseReceipts aMonthLater(*store, (folder / "server.db").string(), [later] { return later; });
+    Server::PurchaseReceipts aMonthLater(*store, (folder / "server.db").string(), {}, [later] { return later; });
     EXPECT_EQ(maxGross(aMonthLater, "/api/v1/app/qv/user/p1/max-gross"), 0.0);
 }
 
