@@ -43,10 +43,7 @@ std::string RandomKey() {
 // The keys of the server's settings file, made first when there is none.
 Core::AppModule::Purchasing::StoreKeys TestStoreKeys(const std::string& path) {
     using Core::AppModule::Purchasing::StoreKeys;
-    if (std::filesystem::exists(path)) {
-        std::ifstream in(path, std::ios::binary);
-        return StoreKeys::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
-    }
+    if (std::filesystem::exists(path)) return EmbeddedServer::ReadStoreKeys(path);
     StoreKeys keys;
     keys.receiptKeys[Core::AppModule::Purchasing::TestStore::storeName] = RandomKey();
     Core::Utils::FileUtils::WriteAllText(path, keys.ToJsonText());
@@ -57,6 +54,16 @@ Core::AppModule::Purchasing::StoreKeys TestStoreKeys(const std::string& path) {
 }  // namespace
 
 EmbeddedServer::~EmbeddedServer() { Stop(); }
+
+Core::AppModule::Purchasing::StoreKeys EmbeddedServer::ReadStoreKeys(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the store keys " + path);
+    try {
+        return Core::AppModule::Purchasing::StoreKeys::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
 
 std::string EmbeddedServer::ProgramBesideThis() {
     std::error_code error;

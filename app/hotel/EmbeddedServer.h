@@ -9,11 +9,15 @@
 // (--for-tests), signed with the key of its own settings file beside the database
 // ("server-store-keys.json", made with a new random key at the first start and
 // kept, so a purchase still waiting for its check verifies after a restart); the
-// game's test store is given the same key. The game ships no key.
+// game's test store is given the same key. The game ships no key; a game played
+// against another server for tests finds the key in the same file of its data
+// folder, when the one who started that server put it there.
 
 #include <sys/types.h>
 
 #include <string>
+
+#include "services/purchasing/StoreKeys.h"
 
 namespace HotelApp {
 
@@ -41,6 +45,8 @@ public:
     static std::string ProgramBesideThis();
     // The game's own live-event definitions beside its resources; empty when there are none.
     static std::string GameHappenings();
+    // The keys of a server's settings file; an error names the file, never a key.
+    static Core::AppModule::Purchasing::StoreKeys ReadStoreKeys(const std::string& path);
 
 private:
     pid_t pid = -1;
