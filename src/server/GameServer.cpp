@@ -68,7 +68,6 @@ void CheckSecret(const StoredPlayer& player, const BaseAuthReq& req) {
 
 PlayerDto ReadRecord(const std::optional<SignedDataDto<PlayerDto>>& envelope, const std::string& playerId) {
     if (!envelope || !envelope->IsValid()) throw Refusal{400, "bad signature"};
-    if (!::Platform::JsonWithinBounds(envelope->data, ::Platform::JsonBounds::Outside())) throw Refusal{400, "unreadable record"};
     PlayerDto dto;
     try {
         dto = Model::Players::PlayerFile::FromJsonText(envelope->data);
