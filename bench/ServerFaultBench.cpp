@@ -9,10 +9,10 @@
 // - BM_NestedBodies: 20 bodies of 8 MB of {"a": ; reports the process's peak
 //   memory (client and server), which must stay under 100 MB. Run it alone
 //   (--benchmark_filter=Nested): the peak counts from the process's start.
-// - BM_HostileRounds: rounds of eight 7 MB analytics pushes nested deeply and eight
-//   7 MB flat objects of short keys beside a valid call, all at once; after each
-//   round the process's resident memory must come back within 50 MB of its size
-//   before the first, and every hostile body must be refused.
+// - BM_HostileRounds: rounds of eight 7 MB analytics pushes nested deeply, then
+//   eight 7 MB flat objects of short keys, each beside a valid push, all at once;
+//   after each the process's resident memory must come back within 50 MB of its
+//   size before the first, every hostile body must be refused and the valid taken.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -284,18 +284,18 @@ void BM_HostileRounds(benchmark::State& state) {
     constexpr int rounds = 3;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            std::vector<std::thread> clients;
-            std::atomic<int> roundRefused{0};
-            std::atomic<int> roundAnswered{0};
-            for (int i = 0; i < 8; ++i) {
-                clients.emplace_back([&] { roundRefused += server.Post(Server::AnalyticsPaths::push, nested).status == 400; });
-                clients.emplace_back([&] { roundRefused += server.Post(Server::AnalyticsPaths::push, flat).status == 400; });
+            for (const std::string* hostile : {&nested, &flat}) {
+                std::vector<std::thread> clients;
+                std::atomic<int> roundRefused{0};
+                std::atomic<int> roundAnswered{0};
+                for (int i = 0; i < 8; ++i)
+                    clients.emplace_back([&] { roundRefused += server.Post(Server::AnalyticsPaths::push, *hostile).status == 400; });
+                clients.emplace_back([&] { roundAnswered += server.Post(Server::AnalyticsPaths::push, valid).status == 200; });
+                for (auto& client : clients) client.join();
+                refused += roundRefused;
+                answered += roundAnswered;
+                worst = std::max(worst, ResidentKilobytes() - idle);
             }
-            clients.emplace_back([&] { roundAnswered += server.Post(Server::AnalyticsPaths::push, valid).status == 200; });
-            for (auto& client : clients) client.join();
-            refused += roundRefused;
-            answered += roundAnswered;
-            worst = std::max(worst, ResidentKilobytes() - idle);
         }
     }
     state.counters["refused"] = refused;
@@ -303,7 +303,7 @@ void BM_HostileRounds(benchmark::State& state) {
     state.counters["idle_mb"] = double(idle) / 1024;
     state.counters["kept_mb"] = double(worst) / 1024;
     state.counters["peak_mb"] = double(PeakKilobytes()) / 1024;
-    if (refused != rounds * 16 || answered != rounds) state.SkipWithError("hostile pushes were taken or the valid one refused");
+    if (refused != rounds * 16 || answered != rounds * 2) state.SkipWithError("hostile pushes were taken or the valid one refused");
     else if (worst > 50 * 1024) state.SkipWithError("the server kept more than 50 MB after a hostile round");
 }
 
