@@ -126,7 +126,7 @@ constexpr const char* help =
     "open, and why:\n"
     "  POST /api/v1/push (analytics batches): the analytics service's own protocol, which\n"
     "    carries no credential (a device sends before it has a player). Its player and\n"
-    "    device ids are labels that are only counted; nothing is credited or shown from it.\n"
+    "    device ids are labels that are only counted; nothing is credited from it or served back.\n"
     "  GET /api/v1/app/qv/user/ID/max-gross: the analytics API's protocol, asked without\n"
     "    a credential. It tells only the dearest product price a player paid in the last\n"
     "    30 days (which picks the bank's offers), never what or when.\n"

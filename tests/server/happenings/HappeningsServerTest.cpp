@@ -94,6 +94,17 @@ TEST(HappeningsFile, AFileNestedDeeplyIsRefusedByEveryReader) {
     EXPECT_EQ(HappeningsHandler(path, day0).Get("/events/happenings.json").status, 500);
 }
 
+TEST(HappeningsHandler, ControlCharactersOfAPathAreEscapedInTheLog) {
+    Platform::LogCapture log;
+    const std::string path = "/x\x1b[2J\x07\b\n[error] forged/events/happenings.json";
+    ASSERT_TRUE(HappeningsHandler::Serves(path));
+    HappeningsHandler(std::string(HOTEL_CONTENT_DIR) + "/server/happenings.json", day0).Get(path);
+    ASSERT_FALSE(log.Lines().empty());
+    for (const std::string& line : log.Lines())
+        for (const char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line;
+    EXPECT_TRUE(log.Contains(R"(GET /x\x1b[2J\x07\x08\n[error] forged/events/happenings.json)"));
+}
+
 TEST(HappeningsFile, TheShippedSeasonIsReadWhole) {
     const std::string path = std::string(HOTEL_CONTENT_DIR) + "/server/happenings.json";
     EXPECT_TRUE(HappeningsFile::Problems(path, day0).empty());
