@@ -108,6 +108,13 @@ void TestStore::InitiatePurchase(const std::string& productId) {
         listener->OnPurchaseFailed(ProductOf(productId, nullptr), PurchaseFailureReason::existingPurchasePending);
         return;
     }
+    // Only a server started for tests takes the test store's receipts, and it gives
+    // the key; without one, nothing paid here could ever be credited.
+    if (!StoreKeys::Current().ReceiptKey(storeName)) {
+        log().warn("The test store sells nothing: no server for tests gave it a receipt key");
+        listener->OnPurchaseFailed(ProductOf(productId, nullptr), PurchaseFailureReason::purchasingUnavailable);
+        return;
+    }
     auto product = Find(productId);
     if (!product || !product->availableToPurchase) {
         listener->OnPurchaseFailed(ProductOf(productId, nullptr), PurchaseFailureReason::productUnavailable);
@@ -162,6 +169,7 @@ void TestStore::Choose(const std::string& productId, TestStoreChoice choice) {
 }
 
 void TestStore::SettlePending() {
+    if (!StoreKeys::Current().ReceiptKey(storeName)) return;  // they wait for a key
     std::vector<Entry> settled;
     for (Entry& entry : entries) {
         if (!entry.pending) continue;
