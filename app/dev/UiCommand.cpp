@@ -14,6 +14,7 @@
 #include "dev/DevCommand.h"
 #include "dev/ExtrasPopupSamples.h"
 #include "dev/GiftScreenSample.h"
+#include "dev/CascadeSamples.h"
 #include "dev/GoldKittySamples.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/SeasonPassSample.h"
@@ -171,7 +172,7 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &ExtrasPopupSamples(),
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &CascadeSamples(), &ExtrasPopupSamples(),
                                   &RewardPopupSamples()})
             for (const auto& [type, sample] : *more)
                 all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,
