@@ -49,14 +49,14 @@ SILVER_DARK = "#8E9AA6"
 SLOTS = 20
 SLIDER_STEP = 0.0525   # the main popup's slider advance per slot
 SPACING = 180          # between two slots' centres; the popup reads it from the first two
-FIRST_SLOT_X = 420     # slot 0's centre from the strip's left end
+FIRST_SLOT_X = 620     # slot 0's centre from the strip's left end: the current slot at 500 in the window
 VIEW = (960, 300)
 SLOT = (156, 196)
 SLIDER_WIDTH = SPACING / SLIDER_STEP
 PANEL = (1040, 640)
 TARGETS = ("goal_icon_likes", "goal_icon_smiles", "goal_icon_rooms", "Goal_icon_food", "Goal_icon_clean")
 
-BAR = (300, 100)
+BAR = (320, 100)
 
 
 def chest(body, dark, band):
@@ -87,9 +87,9 @@ SVGS = {
     C + "dim": svg(f'  <rect x="6" y="6" width="116" height="116" rx="20" fill="{OUTLINE}" opacity="0.45"/>'),
     # The reward's count sits on a blue flag.
     C + "flag": svg(
-        f'  <path d="M6 26 L122 26 L110 64 L122 102 L6 102 L18 64 Z" fill="{BLUE_DARK}" stroke="{OUTLINE}"'
+        f'  <path d="M4 8 L124 8 L112 30 L124 52 L4 52 L16 30 Z" fill="{BLUE_DARK}" stroke="{OUTLINE}"'
         ' stroke-width="4" stroke-linejoin="round"/>\n'
-        f'  <path d="M12 22 L116 22 L104 60 L116 96 L12 96 L24 60 Z" fill="{BLUE}"/>', 128, 128),
+        f'  <path d="M9 6 L119 6 L108 27 L119 48 L9 48 L20 27 Z" fill="{BLUE}"/>', 128, 56),
     # A booster token's small mark on its booster.
     C + "token": svg(
         f'  <circle cx="64" cy="68" r="50" fill="{TEAL_DARK}" stroke="{OUTLINE}" stroke-width="6"/>\n'
@@ -146,28 +146,29 @@ def progress_bar(root, with_button):
     comps.append(fields)
     name = root.rsplit("/", 1)[-1]
     return obj(name, at((0.5, 0.5), BAR), comps, [
-        obj("Target", at((0, 0.5), (84, 84), (46, 4)), [image(C + "target_frame", preserveAspect=True,
+        obj("Target", at((0, 0.5), (80, 80), (48, 2)), [image(C + "target_frame", preserveAspect=True,
                                                                raycastTarget=False)], [
             obj("Icon", rect((0, 0), (1, 1), (0.5, 0.5), (-26, -26), (0, 3)),
                 [image("goal_icon_rooms", preserveAspect=True, raycastTarget=False)])]),
-        obj("Slider", at((0, 0.5), (140, 30), (162, 12)), [
+        # The counts above the slider, the time left under it.
+        obj("Slider", at((0, 0.5), (148, 24), (168, 0)), [
             image("ui_slider_track", [14, 12, 14, 12], raycastTarget=False),
             {"type": "Slider", "value": 0, "interactable": False, "fillRect": ref(r + "Slider/FillArea/Fill")},
         ], [
             obj("FillArea", rect((0, 0), (1, 1), (0.5, 0.5), (-8, -8)), [], [
                 obj("Fill", rect((0, 0), (0, 1), (0.5, 0.5), (0, 0)), [
                     image("ui_slider_fill", [10, 10, 10, 10], raycastTarget=False, color=[0.3, 0.76, 0.37, 1])])]),
-            obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-6, 0), (0, 1)), [value_text(22, WHITE, "0/10")]),
+            obj("Count", at((0.5, 1), (148, 28), (0, 16)), [value_text(22, TEXT_BROWN, "0/10")]),
         ]),
-        obj("Timer", at((0, 0.5), (140, 26), (162, -24)), [value_text(20, TEXT_BROWN, "")]),
-        obj("Reward", at((1, 0.5), (84, 84), (-48, 4)), [], [
-            picture("Item", "gem", (66, 66), (0, 8)),
-            picture("Token", C + "token", (30, 30), (-10, -10), (1, 1), active=False),
-            picture("Chest1", C + "chest1", (80, 80), (0, 2), active=False),
-            picture("Chest2", C + "chest2", (80, 80), (0, 2), active=False),
-            picture("Chest3", C + "chest3", (80, 80), (0, 2), active=False),
-            obj("Flag", at((0.5, 0), (86, 38), (0, 2)), [image(C + "flag", [20, 14, 20, 14], raycastTarget=False)], [
-                obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-16, -6), (0, 1)), [value_text(20, WHITE, "x1")])]),
+        obj("Timer", at((0, 0.5), (148, 24), (168, -28)), [value_text(18, TEXT_BROWN, "")]),
+        obj("Reward", at((1, 0.5), (76, 76), (-46, 6)), [], [
+            picture("Item", "gem", (62, 62), (0, 6)),
+            picture("Token", C + "token", (28, 28), (-8, -8), (1, 1), active=False),
+            picture("Chest1", C + "chest1", (76, 76), (0, 0), active=False),
+            picture("Chest2", C + "chest2", (76, 76), (0, 0), active=False),
+            picture("Chest3", C + "chest3", (76, 76), (0, 0), active=False),
+            obj("Flag", at((0.5, 0), (84, 32), (0, 2)), [image(C + "flag", [18, 10, 18, 10], raycastTarget=False)], [
+                obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-20, -4), (0, 1)), [value_text(20, WHITE, "x1")])]),
             sparkles("Sparkles"),
         ]),
         # The icons fly from the screen's centre onto the target.
@@ -204,11 +205,11 @@ def slot(root, i):
         obj("Active", STRETCH, [image("ui_tile", [20, 20, 20, 20], raycastTarget=False, color=[1, 0.93, 0.6, 1])],
             active=False),
         picture("Item", "gem", (96, 96), (0, 24)),
-        picture("Token", C + "token", (38, 38), (-30, -30), (1, 1), active=False),
+        picture("Token", C + "token", (38, 38), (26, -26), (0, 1), active=False),
         picture("Chest1", C + "chest1", (118, 118), (0, 20), active=False),
         picture("Chest2", C + "chest2", (118, 118), (0, 20), active=False),
         picture("Chest3", C + "chest3", (118, 118), (0, 20), active=False),
-        obj("Flag", at((0.5, 0), (130, 54), (0, 14), (0.5, 0)), [image(C + "flag", [20, 14, 20, 14], raycastTarget=False)],
+        obj("Flag", at((0.5, 0), (130, 54), (0, 14), (0.5, 0)), [image(C + "flag", [18, 10, 18, 10], raycastTarget=False)],
             [obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-24, -10), (0, 1)), [value_text(28, WHITE, "x1")])]),
         obj("Received", STRETCH, [image(C + "dim", [30, 30, 30, 30], raycastTarget=False)], active=False),
         picture("Check", A + "check", (70, 70), (-12, -12), (1, 1), active=False),
@@ -293,11 +294,11 @@ def start_popup(variant, title_key, goal_key, pictures):
                  "childControlWidth": False, "childControlHeight": False,
                  "childForceExpandWidth": False, "childForceExpandHeight": False},
             ], [obj("Target%d" % i, at((0.5, 0.5), (96, 96)), [
-                image(sprite, preserveAspect=True, raycastTarget=False),
-                {"type": "LayoutElement", "preferredWidth": 96, "preferredHeight": 96}]) for i, sprite in
+                image(sprite, preserveAspect=True, raycastTarget=False, **({"color": tint} if tint else {})),
+                {"type": "LayoutElement", "preferredWidth": 96, "preferredHeight": 96}]) for i, (sprite, tint) in
                 enumerate(pictures)]),
             obj("Goal", at((0.5, 1), (560, 80), (0, -250)), [keyed_text(goal_key, 30, TEXT_BROWN, wrap=True)]),
-            dict(progress_bar(p + "Bar", False), rect=at((0.5, 0), BAR, (0, 150))),
+            dict(progress_bar(p + "Bar", False), rect=at((0.5, 0), BAR, (0, 196))),
             button(p + "Play", "Universal.play", "ui_button_primary", 320, (0, 34)),
             close_button(),
         ])])]}
@@ -308,9 +309,11 @@ def templates():
         "Units/Cascade/CascadeProgressBar": bar_template(),
         "Units/Cascade/CascadeMainPopup": main_popup(),
         "Units/Cascade/CascadeStartPopupGK": start_popup("GK", "CascadePopupGK.title", "CascadePopup.colorRoomGoal",
-                                                         ["goal_icon_rooms"]),
+                                                         [("goal_icon_rooms", [0.55, 0.8, 1, 1]),
+                                                          ("goal_icon_rooms", None),
+                                                          ("goal_icon_rooms", [0.6, 1, 0.6, 1])]),
         "Units/Cascade/CascadeStartPopupAI": start_popup("AI", "CascadePopupAI.title", "CascadePopup.likesGoal",
-                                                         list(TARGETS)),
+                                                         [(t, None) for t in TARGETS]),
     }
 
 
