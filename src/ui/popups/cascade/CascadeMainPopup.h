@@ -59,7 +59,7 @@ public:
 
     const Core::AppModule::Happenings::Cascade::CascadeInfo* currentCascade() const;
     int32_t currentSlotId() const;
-    CascadePopupState state() const { return cascadePopupState; }
+    CascadePopupState popupState() const { return cascadePopupState; }
 
     void FillSlots();
     void UpdateState();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -162,7 +163,10 @@ Platform::Task<void> CascadeProgressBar::PlaySliderAnimation(int32_t currentSlot
                                  },
                                  target, 1.0f));
     sequence.OnKill([done] { *done = true; });
-    co_await Platform::WaitUntil([done, flight] { return *done && flight.IsCompleted(); }, token);
+    // A named condition over the frame's own locals: a capturing lambda made inside the
+    // co_await expression is destroyed twice by the compiler.
+    std::function<bool()> ended = [&done, &flight] { return *done && flight.IsCompleted(); };
+    co_await Platform::WaitUntil(ended, token);
     if (!self) co_return;
 
     if (currentTargetFilled) {
