@@ -140,15 +140,20 @@ Platform::Task<void> CascadeCtlImpl::RunRoutineUpdate(Core::AppModule::Routines:
     UpdateState();
     if (!views.hasHotelViewScreen || !views.hasHotelViewScreen()) co_return;
     if (game.isLessonRunning && game.isLessonRunning()) co_return;
-    CascadeProgressBarView* bar = views.progressBar ? views.progressBar() : nullptr;
-    if (progressBarVisible && bar && !bar->isSliderAnimation()) {
+    // The bar is asked for only while it shows: the hotel view makes it on first use.
+    const auto shownBar = [this]() -> CascadeProgressBarView* {
+        return progressBarVisible && views.progressBar ? views.progressBar() : nullptr;
+    };
+    CascadeProgressBarView* bar = shownBar();
+    if (bar && !bar->isSliderAnimation()) {
         bar->SetVisualScore(lastSavedTargetCount());
         bar->UpdateProgressBar(currentCascade(), currentSlotId());
     }
     co_await MaybeOpenMainPopup();
     co_await MaybeOpenStartPopup();
     // The bar may have gone with a popup's screen; ask again.
-    co_await MaybeApplyCollectedTargets(views.progressBar ? views.progressBar() : nullptr);
+    CascadeProgressBarView* applyingBar = shownBar();
+    co_await MaybeApplyCollectedTargets(applyingBar);
     co_await MaybeApplyRewards();
 }
 
