@@ -152,6 +152,9 @@ TEST_F(CascadeTest, ACollectedCountFillsSlotsByTheCascadesRule) {
         // The last slot (150): what is left after it is dropped.
         {"mono last slot", CascadeType::monoRoomColor, 19, 100, 200, 20, 0, {"19 1.00 +150 filled"}, {20}},
         {"multi short", CascadeType::multi, 3, 40, 20, 3, 60, {"3 0.63 +20"}, {}},
+        // Past the last slot nothing is left to fill: the count is dropped.
+        {"multi past the last slot", CascadeType::multi, 20, 0, 5, 20, 0, {}, {}},
+        {"mono past the last slot", CascadeType::monoRoomColor, 20, 0, 5, 20, 0, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

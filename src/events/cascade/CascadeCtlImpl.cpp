@@ -193,6 +193,13 @@ void CascadeCtlImpl::AddRewards(int32_t slot) {
 Platform::Task<void> CascadeCtlImpl::ApplyMultiCascade(CascadeProgressBarView* bar) {
     const auto held = happening;
     const int32_t slot = currentSlotId();
+    const CascadeInfo* cascade = currentCascade();
+    // A count waiting outside the slots (the developer panel moved the slot) has nothing
+    // to fill: it is dropped, as after the last slot.
+    if (!cascade || slot < 0 || slot >= cascade->SlotCount()) {
+        if (held && game.setLastCollectedTargetCount) game.setLastCollectedTargetCount(*held, 0);
+        co_return;
+    }
     const int32_t saved = lastSavedTargetCount();
     const int32_t collected = lastCollectedTargetCount();
     const int32_t need = currentTargetCount();
