@@ -26,6 +26,10 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/cascade/CascadeMainPopup.h"
+#include "ui/popups/cascade/CascadeProgressBar.h"
+#include "ui/popups/cascade/CascadeStartPopup.h"
+#include "ui/screens/fly/FlyGroupAnimatorImpl.h"
 #include "ui/popups/goldkitty/GoldKittyBankPopup.h"
 #include "ui/popups/goldkitty/GoldKittyIconBtn.h"
 #include "ui/popups/level/LevelLosePopup.h"
@@ -69,6 +73,9 @@ using PurchaseDone = View::Popups::SeasonPass::SeasonPassPurchaseDoneScreen;
 using KittyIcon = View::Popups::GoldKitty::GoldKittyIconBtn;
 using KittyPopup = View::Popups::GoldKitty::GoldKittyBankPopup;
 using GiftScreen = View::Screen::Gift::GiftScreen;
+using CascadeBar = View::Popups::Cascade::CascadeProgressBar;
+using CascadeMainPopup = View::Popups::Cascade::CascadeMainPopup;
+using CascadeStartPopup = View::Popups::Cascade::CascadeStartPopup;
 using EventStep = EventRoad::Step;
 
 std::optional<std::filesystem::path> FolderFromEnvironment(const char* name) {
@@ -210,6 +217,69 @@ std::unique_ptr<EventRoad> EventRoad::Kitty() {
     return std::make_unique<EventRoad>(*folder, std::move(steps));
 }
 
+std::unique_ptr<EventRoad> EventRoad::Cascade() {
+    const auto folder = FolderFromEnvironment("HOTEL_ROAD_CASCADE");
+    if (!folder) return nullptr;
+    std::vector<Step> steps;
+    // The won level's count: the icons fly in, then the slider and the count rise.
+    steps.push_back({"the cascade's bar on the hotel view, its target's icons flying in",
+                     [](Core::Main&) {
+                         auto* bar = ShownComponent<CascadeBar>();
+                         auto* flights = bar ? bar->flyGroupAnimator.Get() : nullptr;
+                         return bar && bar->isSliderAnimation() && flights && flights->activeTweens > 0;
+                     },
+                     "1-bar-icons-flying.png", {}, 10});
+    steps.push_back({"the cascade's bar filling",
+                     [](Core::Main&) {
+                         auto* bar = ShownComponent<CascadeBar>();
+                         return bar && bar->isSliderAnimation() && bar->visualScore() > 2;
+                     },
+                     "2-bar-filling.png", {}, 0});
+    // The slot is full: its reward bounces while the bar moves on.
+    steps.push_back({"the filled slot's reward bouncing",
+                     [](Core::Main&) {
+                         auto* bar = ShownComponent<CascadeBar>();
+                         return bar && !bar->isSliderAnimation();
+                     },
+                     "3-reward-bounce.png", {}, 6});
+    steps.push_back({"the gift screen of the filled slot, opened", [](Core::Main&) { return OpenPopup<GiftScreen>() != nullptr; },
+                     "4-gift-screen.png",
+                     [] {
+                         if (auto* gift = OpenPopup<GiftScreen>())
+                             if (auto* open = gift->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
+                     },
+                     30});
+    steps.push_back({"the slot's reward, claimed",
+                     [](Core::Main&) {
+                         auto* gift = OpenPopup<GiftScreen>();
+                         auto* claim = gift ? gift->claimBtn.Get() : nullptr;
+                         return claim && claim->gameObject().activeInHierarchy() && claim->interactable();
+                     },
+                     "5-reward-claimed.png",
+                     [] {
+                         if (auto* gift = OpenPopup<GiftScreen>()) Press(gift->claimBtn.Get());
+                     }});
+    steps.push_back({"the cascade's bar at the next slot, tapped",
+                     [](Core::Main& main) { return HotelViewIdle(main) && ShownComponent<CascadeBar>(); },
+                     "6-bar-next-slot.png",
+                     [] {
+                         if (auto* bar = ShownComponent<CascadeBar>()) Press(bar->mainBtn.Get());
+                     },
+                     30});
+    steps.push_back({"the cascade's main popup, its info tapped",
+                     [](Core::Main&) { return OpenPopup<CascadeMainPopup>() != nullptr; }, "7-main-popup.png",
+                     [] {
+                         if (auto* popup = OpenPopup<CascadeMainPopup>()) Press(popup->infoBtn.Get());
+                     }});
+    steps.push_back({"the cascade's start popup, closed", [](Core::Main&) { return OpenPopup<CascadeStartPopup>() != nullptr; },
+                     "8-start-popup.png",
+                     [] {
+                         if (auto* popup = OpenPopup<CascadeStartPopup>()) Press(popup->closeBtn.Get());
+                     }});
+    steps.push_back({"back on the hotel view", HotelViewIdle, "", {}, 30});
+    return std::make_unique<EventRoad>(*folder, std::move(steps));
+}
+
 bool EventRoad::AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
     if (next >= steps.size() || failure) return true;
     Step& step = steps[next];
@@ -266,6 +336,12 @@ RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances)
     if (auto kitty = EventRoad::Kitty()) {
         beforeLevel = std::move(kitty);
         kittyOnly = true;
+        ListenForFaults();
+        return;
+    }
+    if (auto cascade = EventRoad::Cascade()) {
+        beforeLevel = std::move(cascade);
+        cascadeOnly = true;
         ListenForFaults();
         return;
     }
@@ -426,9 +502,11 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         // The live events' screens first; the chain's own popups are closed until the first tap.
         if (!beforeLevel->driving()) AnswerPopups(main, window, frame);
         if (!EventRoadsAfterFrame(main, window, frame, false)) return false;
-        if (kittyOnly || eventRoadFailed) {
+        if (kittyOnly || cascadeOnly || eventRoadFailed) {
             finished = true;
-            line = std::string(kittyOnly ? "the gold kitty's road" : "the season pass's road") +
+            line = std::string(kittyOnly     ? "the gold kitty's road"
+                               : cascadeOnly ? "the cascade's road"
+                                             : "the season pass's road") +
                    (eventRoadFailed ? " stopped: a screen did not come" : " done");
             return true;
         }

@@ -11,7 +11,10 @@
 // seen counted on the icon; after it the screen's golden-ticket button opens the gold
 // screen, whose purchase goes through the test store, and the screen shows the gold row.
 // With HOTEL_ROAD_KITTY=DIR the run is the gold kitty's alone, without a level: its icon
-// opens the full kitty, which is bought through the test store. Each showing is saved as
+// opens the full kitty, which is bought through the test store. With HOTEL_ROAD_CASCADE=DIR
+// the run is the cascade's alone, for a player whose last won level's count waits: the
+// hotel view's bar fills with it, the filled slot's reward is claimed on the gift screen,
+// the bar's tap opens the main popup and its info the start popup. Each showing is saved as
 // a picture in DIR and named on stderr ("hotel: season road: ...").
 // With HOTEL_ROAD_PICTURES=DIR each popup of the level road is saved in DIR as a picture
 // just before it is answered, named by its kind and its turn ("start-level-1.png",
@@ -86,6 +89,7 @@ public:
     static std::unique_ptr<EventRoad> SeasonBeforeLevel();
     static std::unique_ptr<EventRoad> SeasonAfterLevel();
     static std::unique_ptr<EventRoad> Kitty();
+    static std::unique_ptr<EventRoad> Cascade();
 
     // True once every step is done (or one did not come in 20 seconds).
     bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
@@ -133,7 +137,7 @@ private:
     ScriptedClicks& clicks;
     const int secondChancesAllowed;
     std::unique_ptr<EventRoad> beforeLevel, afterLevel;
-    bool kittyOnly = false, eventRoadFailed = false, levelOver = false;
+    bool kittyOnly = false, cascadeOnly = false, eventRoadFailed = false, levelOver = false;
     int logListener = -1;
     ViewSteps views;
     std::optional<std::filesystem::path> answerPictures;

@@ -378,6 +378,9 @@ def top_group(path):
         placed_pane(gems_pane("0"), full, (0.5, 1), (0.5, 1), (4, -12)),
         placed_pane(lives_pane("5"), full, (1, 1), (1, 1), (-8, -12)),
         chapter_bar(full),
+        # The cascade's bar (Units/Cascade/CascadeProgressBar, make_cascade_popups.py) is put
+        # in this place, under the chapter's, the first time it is wanted.
+        obj("CascadeProgressBar", at((0.5, 1), (0.5, 1), (320, 100), (0, -150)), [], active=False),
     ])
 
 
@@ -496,9 +499,6 @@ def right_group(path):
                 {"type": "ContentSizeFitter", "verticalFit": "preferredSize"},
             ], [side_button(content, name, icon) for name, icon in SIDE]),
         ]),
-        obj("CascadeProgressBar", at((0.5, 0), (0.5, 1), (120, 24), (0, -8)), [
-            {"type": "Image", "sprite": "ui_slider_track", "imageType": "sliced", "border": [14, 12, 14, 12]},
-        ], active=False),
     ])
 
 
@@ -536,7 +536,7 @@ def template():
          "hotelsBtnAttention": ref("SafeArea/Hud/Bottom/Hotels/Attention"),
          "offScreenGroup": ref("SafeArea/Hud"),
          "buildInfoTxt": ref("SafeArea/Hud/Bottom/BuildInfo"),
-         "cascadeProgressBar": ref("SafeArea/Hud/Right/CascadeProgressBar"),
+         "cascadeProgressBar": ref("SafeArea/Hud/Top/CascadeProgressBar"),
          "achievementBookBtn": ref("SafeArea/Hud/Right/Scroll/Content/AchievementBookBtn"),
          "wardrobePromoIconBtn": ref("SafeArea/Hud/Right/Scroll/Content/WardrobePromoIconBtn"),
          "goldKittyIconBtn": ref("SafeArea/Hud/Right/Scroll/Content/GoldKittyIconBtn"),
