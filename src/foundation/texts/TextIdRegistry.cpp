@@ -1014,6 +1014,12 @@ constinit const TextId1 TextId::LevelBriefingStripPopup_goal_smiles{"LevelBriefi
 constinit const TextId0 TextId::LevelLosePopup_title{"LevelLosePopup.title"};
 constinit const TextId1 TextId::LevelWinScreen_title{"LevelWinScreen.title$1"};
 constinit const TextId0 TextId::LevelWinScreen_watchAdsBtn{"LevelWinScreen.watchAdsBtn"};
+constinit const TextId0 TextId::LevelWinScreen_likes{"LevelWinScreen.likes"};
+constinit const TextId0 TextId::LevelWinScreen_smiles{"LevelWinScreen.smiles"};
+constinit const TextId0 TextId::LevelWinScreen_rooms{"LevelWinScreen.rooms"};
+constinit const TextId0 TextId::LevelWinScreen_noBanish{"LevelWinScreen.noBanish"};
+constinit const TextId0 TextId::LevelWinScreen_noTrash{"LevelWinScreen.noTrash"};
+constinit const TextId0 TextId::LevelWinScreen_noExpire{"LevelWinScreen.noExpire"};
 constinit const TextId0 TextId::LivesPane_full{"LivesPane.full"};
 constinit const TextId0 TextId::LoadingScreen_loadingLabel{"LoadingScreen.loadingLabel"};
 constinit const TextId0 TextId::Marathon_league_1{"Marathon.league.1"};
@@ -2289,6 +2295,12 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &LevelLosePopup_title,
         &LevelWinScreen_title,
         &LevelWinScreen_watchAdsBtn,
+        &LevelWinScreen_likes,
+        &LevelWinScreen_smiles,
+        &LevelWinScreen_rooms,
+        &LevelWinScreen_noBanish,
+        &LevelWinScreen_noTrash,
+        &LevelWinScreen_noExpire,
         &LivesPane_full,
         &LoadingScreen_loadingLabel,
         &Marathon_league_1,
