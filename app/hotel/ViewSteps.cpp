@@ -14,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "platform/window/Window.h"
 #include "scene/skins/Skins.h"
 #include "shell/AppFlags.h"
@@ -35,6 +36,7 @@
 #include "ui/popups/settings/SettingsPopup.h"
 #include "ui/popups/settings/SettingsPopupTabs.h"
 #include "ui/popups/settings/SettingsProfileTab.h"
+#include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/avatar/AvatarPane.h"
 #include "ui/screens/fly/GemsPane.h"
@@ -221,6 +223,18 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
                                     : TapOn(window, message->continueBtn.Get(), "the advert's Continue");
     }
     if (what == "daily" || what == "daily-start-over") return TapDailyBonus(main, window, what == "daily-start-over");
+    if (what == "ready" || what == "receive") {
+        // (its own state() names its steps, not the task's)
+        auto* ready = Platform::SceneManager::FindObjectOfType<UpgradeReadyPopup>();
+        if (ready && ready->IsFinishingOrFinished()) ready = nullptr;
+        auto* button = ready ? ready->receiveBtn.Get() : nullptr;
+        if (!button || !button->CanInteract()) return "the upgrade-ready popup does not take the receive tap";
+        if (what == "ready") return {};
+        const auto* name = ready->itemNameTxt.Get();
+        std::fprintf(stderr, "hotel: upgrade ready: receive tapped, the name shown \"%s\"\n",
+                     name && name->gameObject().activeInHierarchy() ? name->DisplayedText().c_str() : "");
+        return TapOn(window, button, "the receive button");
+    }
     if (what == "close") {
         if (auto* popup = Shown<Settings::LanguagePopup>())
             return TapOn(window, popup->closeBtn.Get(), "the language popup's close button");
