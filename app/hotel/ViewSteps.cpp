@@ -236,6 +236,11 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         return TapOn(window, button, "the receive button");
     }
     if (what == "close") {
+        if (auto* popup = Shown<TextMessagePopup>()) {
+            const auto* words = popup->message.Get();
+            std::fprintf(stderr, "hotel: message closed: \"%s\"\n", words ? words->DisplayedText().c_str() : "");
+            return TapOn(window, popup->continueBtn.Get(), "the message's continue button");
+        }
         if (auto* popup = Shown<Settings::LanguagePopup>())
             return TapOn(window, popup->closeBtn.Get(), "the language popup's close button");
         if (settings) return TapOn(window, settings->closeBtn.Get(), "the settings' close button");

@@ -26,7 +26,8 @@
 //   ready             waits for the upgrade-ready popup (it opens by itself for a player
 //                     whose upgrade has arrived) until it takes the receive tap
 //   receive           the upgrade-ready popup's receive (then continue) button
-//   close             the close button of the popup or screen on top
+//   close             the close button of the popup or screen on top (a message's
+//                     continue button)
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
 //

@@ -925,6 +925,7 @@ REGISTRY_KEYS = [
     "AppUpdatePopup.updateBtn",
     "AppUpdateRewardPopup.description",
     "AppUpdateRewardPopup.title",
+    "BankPopup.purchasePending",
     "BankPopup.badge.bestPrice",
     "BankPopup.badge.playersChoice",
     "BankPopup.badge.sale$1",

@@ -926,6 +926,7 @@ constinit const TextId0 TextId::AppRestartPopup_restartBtn{"AppRestartPopup.rest
 constinit const TextId0 TextId::AppUpdatePopup_updateBtn{"AppUpdatePopup.updateBtn"};
 constinit const TextId0 TextId::AppUpdateRewardPopup_description{"AppUpdateRewardPopup.description"};
 constinit const TextId0 TextId::AppUpdateRewardPopup_title{"AppUpdateRewardPopup.title"};
+constinit const TextId0 TextId::BankPopup_purchasePending{"BankPopup.purchasePending"};
 constinit const TextId0 TextId::BankPopup_badge_bestPrice{"BankPopup.badge.bestPrice"};
 constinit const TextId0 TextId::BankPopup_badge_playersChoice{"BankPopup.badge.playersChoice"};
 constinit const TextId1 TextId::BankPopup_badge_sale{"BankPopup.badge.sale$1"};
@@ -2207,6 +2208,7 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &AppUpdatePopup_updateBtn,
         &AppUpdateRewardPopup_description,
         &AppUpdateRewardPopup_title,
+        &BankPopup_purchasePending,
         &BankPopup_badge_bestPrice,
         &BankPopup_badge_playersChoice,
         &BankPopup_badge_sale,
