@@ -497,15 +497,18 @@ def no_lives_popup():
     name = "NoLivesPopup"
     p = name + "/Panel/"
     return popup(name, {"titleTxt": ref(p + "TitleRibbon/Title"), "descriptionTxt": ref(p + "Message"),
+                        "nextLifeTxt": ref(p + "NextLife"),
                         "purchaseBtn": ref(p + "Purchase"), "advBtn": ref(p + "Advert"),
                         "popupCloseBtn": ref(p + "Close")}, [
         ribbon(p + "TitleRibbon/Title", None),
         picture("Heart", P + "heart_empty", (130, 130), (0, -150), (0.5, 1)),
-        label("Message", None, 28, (540, 100), (0, -270), wrap=True),
+        # the countdown to the life that comes by itself, under the empty heart
+        label("NextLife", None, 30, (540, 40), (0, -222), color=RED_TEXT),
+        label("Message", None, 26, (540, 84), (0, -268), wrap=True),
         button(p + "Advert", None, "ui_button", 360, (0, 124)),
         button(p + "Purchase", None, "ui_button_primary", 360, (0, 30)),
         close_button(),
-    ], (640, 520))
+    ], (640, 580))
 
 
 def not_enough_coins_popup():
