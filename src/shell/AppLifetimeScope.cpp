@@ -228,7 +228,8 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         }
         AppModule::Routines::AttachAppRoutines(*app, s);
         AppModule::Routines::InstallGameEventControllers(*app, s.Resolve<AppProxy>(), s.Resolve<AppModule::AppFlags>(),
-                                                         *s.Resolve<AppModule::Routines::AppRoutinesImpl>());
+                                                         *s.Resolve<AppModule::Routines::AppRoutinesImpl>(),
+                                                         *s.Resolve<AppModule::AppSignals>());
         return app;
     });
 }

@@ -1,5 +1,7 @@
 #include "shell/routines/GameEventControllers.h"
 
+#include "common/AppSignals.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "common/App.h"
 #include "common/TutorialModule.h"
 #include "common/AppProxy.h"
+#include "common/AppSignals.h"
 #include "common/Main.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
@@ -201,11 +204,13 @@ void GameEventControllers::MaybeFirstStartAdvReel() {
 }
 
 std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app, std::shared_ptr<AppProxy> appProxy,
-                                                                  std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain) {
+                                                                  std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain,
+                                                                  AppSignals& appSignals) {
     auto controllers = std::make_shared<GameEventControllers>();
     controllers->advReel = MakeAdvReel(appProxy, appFlags);
     controllers->wardrobeOffer = MakeWardrobeOffer(appProxy);
     controllers->seasonPass = MakeSeasonPass(app, appProxy, appFlags);
+    controllers->seasonPass->ListenForMain(appSignals);
     controllers->goldKitty = std::make_shared<Happenings::GoldKitty::GoldKittyCtlImpl>(
         appProxy, std::make_shared<Core::Commands::Happenings::CommandsHappeningRunner>(appProxy));
     controllers->goldKitty->SetViews(std::make_shared<View::Popups::GoldKitty::GameGoldKittyViews>(appProxy, controllers->goldKitty));

@@ -23,6 +23,7 @@
 #include "common/App.h"
 #include "common/Main.h"
 #include "common/Constants.h"
+#include "common/ServiceSettings.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
 #include "hotel/EmbeddedServer.h"
@@ -57,6 +58,11 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
+#include "ui/screens/gift/GiftScreen.h"
+#include "foundation/texts/NLS.h"
+#include "data/player/items/PlayerItems.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -322,6 +328,76 @@ TEST_F(AppStartupTest, AnUpdateNoticeThatBlocksStopsOnItsPopupAndAnOptionalOneLe
         EXPECT_TRUE(PumpUntil([&] { return loaded; }));
     }
     scope->Dispose();
+}
+
+// A season that ended while the game was closed is ended by the start-up before the
+// hotel view exists: its rewards come in the end-of-season gift screens, then the
+// season-over screen, once the hotel view is up.
+TEST_F(AppStartupTest, ASeasonThatEndedWhileClosedShowsItsGiftsAndTheSeasonOverScreen) {
+    std::ifstream definitions(std::string(HOTEL_TEST_DIR) + "/season-happenings.json");
+    nlohmann::json happenings = nlohmann::json::parse(definitions);
+    nlohmann::json season;
+    for (const auto& event : happenings["events"])
+        if (event["tpe"] == "seasonPass") season = event;
+    season["start"] = "day-40";
+    season["end"] = "day-1";
+    std::ofstream(folder / "happenings.json") << nlohmann::json{{"events", {season}}}.dump();
+
+    std::ifstream playerFile(std::string(HOTEL_TEST_DIR) + "/season-player.json");
+    nlohmann::json player = nlohmann::json::parse(playerFile);
+    const int64_t activated = (std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch()) -
+                               std::chrono::hours(24 * 39))
+                                  .count();
+    // Three levels reached, nothing collected: the level-zero reward and three levels' free rewards.
+    player["happenings"]["happenings"] = {{{"id", season["id"]},
+                                           {"activated", activated},
+                                           {"lastPopupShownDate", activated / 1000},
+                                           {"seasonPass", {{"level", 3}, {"tokens", 0}}}}};
+    std::ofstream(folder / "Player.json") << player.dump();
+    const int32_t coinsBefore = 100;
+
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string(), 0, (folder / "happenings.json").string());
+    // The game's services name the reference server, as the game's start sets them.
+    const Core::ServiceSettings before = Core::ServiceSettings::Current();
+    Core::ServiceSettings settings = before;
+    settings.gameServerHost = server.url();
+    settings.staticContentHost = server.url() + "/static";
+    settings.analyticsHost = settings.analyticsApiHost = server.url();
+    Core::ServiceSettings::Set(settings);
+    struct Restore {
+        Core::ServiceSettings settings;
+        ~Restore() { Core::ServiceSettings::Set(settings); }
+    } restore{before};
+    MakeLoader(server.url());
+    Platform::LogCapture quiet;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+
+    const std::string title = Core::Nls::NLS::GetText("SeasonPass.endSeason.giftScreen.title");
+    int gifts = 0;
+    View::Screen::Gift::GiftScreen* gift = nullptr;
+    const auto nextGift = [&] {
+        auto* shown = Platform::SceneManager::FindObjectOfType<View::Screen::Gift::GiftScreen>();
+        gift = shown && !shown->IsFinishingOrFinished() && shown->state() == Core::UI::UITaskState::running ? shown : nullptr;
+        return gift != nullptr;
+    };
+    while (PumpUntil(nextGift, gifts == 0 ? 20 : 3)) {
+        ++gifts;
+        ASSERT_NE(gift->titleTxt.Get(), nullptr);
+        EXPECT_EQ(gift->titleTxt->text, title);
+        Platform::Ref<View::Screen::Gift::GiftScreen> alive(gift);
+        PumpUntil([&] {
+            if (auto* open = gift->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
+            auto* claim = gift->claimBtn.Get();
+            if (claim && claim->gameObject().activeInHierarchy() && claim->interactable()) claim->Press();
+            return !alive || alive->IsFinishingOrFinished();
+        });
+    }
+    EXPECT_EQ(gifts, 1) << "four rewards make one gift screen";
+    using Core::AppModule::Happenings::SeasonPass::View::SeasonPassOverScreen;
+    EXPECT_TRUE(PumpUntil([] { return Platform::SceneManager::FindObjectOfType<SeasonPassOverScreen>() != nullptr; }));
+    EXPECT_GT(loader->app->player()->items.GetAmount(Model::Players::PlayerItemId::coin1), coinsBefore);
 }
 
 }  // namespace
