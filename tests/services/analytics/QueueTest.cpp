@@ -219,8 +219,12 @@ TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
         ASSERT_EQ(::read(acks[0], &ready, sizeof ready), ssize_t(sizeof ready));
         const auto started = std::chrono::steady_clock::now();
         if (attempt > 0) {
+            // A random number of events taken, then a random moment within the next ones.
+            const int before = std::uniform_int_distribution<int>(0, perRun - 1)(random);
+            for (int n = 0, got = 0; got < before && ::read(acks[0], &n, sizeof n) == ssize_t(sizeof n); ++got)
+                taken.insert(n);
             std::this_thread::sleep_for(
-                std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, run.count())(random)));
+                std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, 3 * run.count() / perRun)(random)));
             ::kill(child, SIGKILL);
         }
         int status = 0;
@@ -255,7 +259,7 @@ TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
             }
         for (int n : taken) ASSERT_TRUE(onDisk.count(n)) << "event " << n << " was taken and is lost";
     }
-    EXPECT_GT(killed, 100);
+    EXPECT_GT(killed, 150);
 }
 
 }  // namespace
