@@ -26,6 +26,7 @@
 #include "common/ServiceSettings.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
+#include "data/tables/TableSource.h"
 #include "hotel/EmbeddedServer.h"
 #include "platform/Log.h"
 #include "platform/container/LifetimeScope.h"
@@ -211,11 +212,43 @@ TEST_F(AppStartupTest, AStartUpErrorHidesTheLoadingScreenAndOpensTheErrorPopup) 
     ASSERT_NE(View::Popups::ErrorPopup::Current(), nullptr);
     EXPECT_EQ(gameStarts, 0);
 
-    // Its button tries again; this time the hotel loads and the game starts.
+    // Its button tries again from the hotel's load: the player is not loaded again.
     failHotel = false;
-    View::Popups::ErrorPopup::Current()->mainBtn->onClick.Invoke();
+    PumpUntil([] { return false; }, 0.5);
+    View::Popups::ErrorPopup::Current()->mainBtn->Press();
     ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
     EXPECT_EQ(gameStarts, 1);
+    EXPECT_EQ(hotelsLoaded, (std::vector<int32_t>{1, 1}));
+    int playerLoads = 0, appsCreated = 0;
+    for (const auto& entry : log.Entries()) {
+        if (entry.tag != "AppLoader") continue;
+        playerLoads += entry.message == "Player loaded";
+        appsCreated += entry.message == "App created";
+    }
+    EXPECT_EQ(playerLoads, 1);
+    EXPECT_EQ(appsCreated, 1);
+}
+
+// The tables could not be read: nothing of the app exists yet, and the retry starts
+// the start-up over once they can.
+TEST_F(AppStartupTest, ARetryAfterAFailureBeforeTheAppExistsStartsTheStartUpOver) {
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    Model::GameData::DesignTables::Reset();
+    Model::GameData::TableSource::SetReader(
+        [](const std::string& name) -> std::string { throw std::runtime_error("cannot read " + name); });
+    Platform::LogCapture log;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->failure().has_value(); }));
+    EXPECT_EQ(loader->appScope, nullptr);
+    ASSERT_NE(View::Popups::ErrorPopup::Current(), nullptr);
+
+    Model::GameData::TableSource::ResetReader();
+    PumpUntil([] { return false; }, 0.5);
+    View::Popups::ErrorPopup::Current()->mainBtn->Press();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_NE(loader->app, nullptr);
 }
 
 // An automated run starts the game from code with its own player in place of the
