@@ -184,6 +184,29 @@ TEST_F(LevelEndTest, EveryWayOutOfALevelReturnsToTheViewAsItsButtonAsks) {
     }
 }
 
+TEST_F(LevelEndTest, ARetryWithoutLivesWhoseNoLivesPopupIsClosedBringsTheViewBack) {
+    for (const int32_t level : {5, 8}) {
+        SCOPED_TRACE(level);
+        Play(level);
+        auto popup = LoseToPopup();
+        SetLives(0);
+        ui->calls.clear();
+        routines->runs.clear();
+        popup->lose.onRetry();
+        pump.Frames(2);
+        auto noLives = ui->Last("NoLivesPopup");
+        ASSERT_TRUE(noLives);
+        EXPECT_TRUE(routines->runs.empty());
+        noLives->End();  // closed without a life bought
+        pump.Frames(2);
+        EXPECT_FALSE(flow->game());
+        EXPECT_TRUE(tasks.startPopups.empty());
+        EXPECT_EQ(Mentions(ui->calls, "camera view"), 1);
+        EXPECT_EQ(routines->runs, Contexts{Context::levelLose});
+        SetLives(5);
+    }
+}
+
 TEST_F(LevelEndTest, ARetryFromLevelSevenOnOpensThePreLevelPopupWhoseCancelBringsTheViewBack) {
     Play(8);
     LoseToPopup()->lose.onRetry();
