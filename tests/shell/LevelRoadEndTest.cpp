@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LevelRoadFixture.h"
+#include "shell/routines/RoutinesFlags.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 
 namespace LevelRoadTest {
@@ -154,7 +155,12 @@ TEST_F(LevelEndTest, EveryWayOutOfALevelReturnsToTheViewAsItsButtonAsks) {
         const int32_t lives = Lives();
         switch (c.way) {
         case Way::close: LoseToPopup()->lose.onClose(); break;
-        case Way::upgrades: LoseToPopup()->lose.onUpgrades(); break;
+        case Way::upgrades:
+            app.routinesFlags = std::make_shared<Core::AppModule::Routines::RoutinesFlags>();
+            LoseToPopup()->lose.onUpgrades();
+            // The routines after the loss do not open the upgrades popup again.
+            EXPECT_TRUE(app.routinesFlags->openUpgradesPopupSkipNextTime);
+            break;
         case Way::exitPopup:
             flow->AskExitLevel();
             ui->exitFinish();
