@@ -59,6 +59,10 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/level/NoLivesPopup.h"
+#include "ui/screens/fly/LivesPane.h"
+#include "foundation/core/ServerTime.h"
+#include "data/player/lives/PlayerLives.h"
 #include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "foundation/texts/NLS.h"
@@ -176,6 +180,14 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
     ASSERT_NE(loader->app->player(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.json"));
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.secret"));
+    // The lives pane of the hotel view, tapped without lives, queues the no-lives popup.
+    auto* lives = Platform::SceneManager::FindObjectOfType<View::Components::LivesPane>();
+    ASSERT_NE(lives, nullptr);
+    loader->app->player()->lives.livesRefillTimeEnd =
+        Core::Utils::ServerTime::GetTimeUnixSeconds() + 5 * Core::Constants::secondsForRefillOneLife;
+    PumpUntil([] { return false; }, 0.5);
+    lives->rootClickable->Press();
+    EXPECT_TRUE(PumpUntil([] { return Platform::SceneManager::FindObjectOfType<View::Popups::NoLivesPopup>() != nullptr; }, 3));
     // A second loader in the same run starts nothing.
     AppLoader second(root, server.url(), {});
     second.Start();
