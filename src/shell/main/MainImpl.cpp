@@ -168,7 +168,9 @@ Platform::Task<void> MainImpl::StartApp(std::function<void()> hideLoadingScreen)
     if (hideLoadingScreen) hideLoadingScreen();
     if (IsFirstRun()) co_await HotelIntroAnim();
     RunRoutines(AppRoutinesContext::appStarted);
-    if (Core::Managers::Platform::isWsa && application.payController) application.payController->TryInitialize();
+    // The store starts with the app: a payment a stop interrupted is delivered again now,
+    // not once a selling screen opens.
+    if (application.payController) application.payController->TryInitialize();
 }
 
 void MainImpl::BindListeners() {

@@ -59,6 +59,7 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
+#include "services/purchasing/PayController.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/screens/fly/LivesPane.h"
 #include "foundation/core/ServerTime.h"
@@ -180,6 +181,9 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
     ASSERT_NE(loader->app->player(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.json"));
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.secret"));
+    // The store starts with the app, so that a payment a stop interrupted comes again now.
+    ASSERT_NE(loader->app->payController, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return loader->app->payController->IsInitialized(); }, 3));
     // The lives pane of the hotel view, tapped without lives, queues the no-lives popup.
     auto* lives = Platform::SceneManager::FindObjectOfType<View::Components::LivesPane>();
     ASSERT_NE(lives, nullptr);
