@@ -59,6 +59,9 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/bank/BankPopup.h"
+#include "ui/popups/bank/BankSeasonPassHooks.h"
+#include "common/PopupOpener.h"
 #include "services/purchasing/PayController.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/screens/fly/LivesPane.h"
@@ -447,6 +450,46 @@ TEST_F(AppStartupTest, ASeasonThatEndedWhileClosedShowsItsGiftsAndTheSeasonOverS
     using Core::AppModule::Happenings::SeasonPass::View::SeasonPassOverScreen;
     EXPECT_TRUE(PumpUntil([] { return Platform::SceneManager::FindObjectOfType<SeasonPassOverScreen>() != nullptr; }));
     EXPECT_GT(loader->app->player()->items.GetAmount(Model::Players::PlayerItemId::coin1), coinsBefore);
+}
+
+// A season running without the player's golden ticket: the bank opened from the hotel
+// view heads its slots with the golden ticket's slot.
+TEST_F(AppStartupTest, TheBankOfTheHotelViewShowsTheGoldenTicketWhileASeasonRuns) {
+    std::ifstream playerFile(std::string(HOTEL_TEST_DIR) + "/season-player.json");
+    std::ofstream(folder / "Player.json") << playerFile.rdbuf();
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string(), 0,
+                 std::string(HOTEL_TEST_DIR) + "/season-happenings.json");
+    const Core::ServiceSettings before = Core::ServiceSettings::Current();
+    Core::ServiceSettings settings = before;
+    settings.gameServerHost = server.url();
+    settings.staticContentHost = server.url() + "/static";
+    settings.analyticsHost = settings.analyticsApiHost = server.url();
+    Core::ServiceSettings::Set(settings);
+    struct Restore {
+        Core::ServiceSettings settings;
+        ~Restore() { Core::ServiceSettings::Set(settings); }
+    } restore{before};
+    MakeLoader(server.url());
+    Platform::LogCapture quiet;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    // The pass's look loads after the start.
+    PumpUntil([] { return View::Popups::Bank::BankSeasonPassHooks::Installed().IsShown(); }, 10);
+
+    Core::App& app = *loader->app;
+    Core::UI::UITaskPtr bank;
+    ASSERT_TRUE(app.popupOpener->MaybeBankPopup("HotelViewScreen", [&](Core::UI::UITaskPtr task) { bank = task; }, true));
+    auto* popup = bank ? dynamic_cast<View::Popups::Bank::BankPopup*>(bank->component()) : nullptr;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->goldenTicketSlot(), nullptr);
+    // Elsewhere the bank has no golden ticket.
+    Core::UI::UITaskPtr other;
+    app.popupOpener->MaybeBankPopup("UpgradesPopup/Speedup", [&](Core::UI::UITaskPtr task) { other = task; }, false);
+    auto* plain = other ? dynamic_cast<View::Popups::Bank::BankPopup*>(other->component()) : nullptr;
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->goldenTicketSlot(), nullptr);
+    Platform::GameObject::Destroy(&popup->gameObject());
+    Platform::GameObject::Destroy(&plain->gameObject());
 }
 
 }  // namespace
