@@ -18,6 +18,8 @@
 #include "ui/framework/tasks/UITaskTools.h"
 #include "ui/framework/templates/Templates.h"
 #include "ui/popups/bank/BankSeasonPassHooks.h"
+#include "ui/popups/level/LevelPopupHooks.h"
+#include "data/player/Player.h"
 #include "ui/popups/seasonpass/SeasonPassSetup.h"
 #include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
 #include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
@@ -175,6 +177,7 @@ void AddSeasonPassScreenViews(Core::App& app, Core::AppModule::Happenings::Seaso
         parts.createInfoTokenScreen = [&app, &ctl] { return View::Popups::CreateSeasonPassInfoTokenScreen(app, ctl); };
     auto factory = std::make_shared<SeasonPassPopupFactory>(app, ctl, std::move(parts));
     InstallBankGoldenTicket(ctl, factory);
+    InstallStartLevelDoubleWinTag(ctl, factory);
     FillSeasonPassScreenViews(std::move(factory), views);
 }
 
@@ -218,6 +221,25 @@ void InstallBankGoldenTicket(Core::AppModule::Happenings::SeasonPass::SeasonPass
         return f ? f->CreateGoldScreen(context) : nullptr;
     };
     View::Popups::Bank::BankSeasonPassHooks::Install(std::move(hooks));
+}
+
+void InstallStartLevelDoubleWinTag(Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                                   std::shared_ptr<SeasonPassPopupFactory> factory) {
+    using Core::AppModule::Happenings::SeasonPass::SeasonPassCtl;
+    std::weak_ptr<SeasonPassPopupFactory> held = factory;
+    SeasonPassCtl* pass = &ctl;
+    auto& level = View::Popups::LevelPopupHooks::Get();
+    level.createDoubleWinTag = [held, pass](Platform::Transform& parent, Core::App& app, std::function<void()> open) {
+        if (held.expired() || !pass->IsDoubleWinActive(Core::Utils::ServerTime::GetTimeUnixSeconds())) return false;
+        const Model::Players::Player* player = app.player();
+        const auto& hotels = player ? &player->progress.hotels : nullptr;
+        if (!hotels || hotels->currentHotelId != hotels->maxHotelId) return false;
+        return View::Popups::CreateDoubleWinTag(parent, app, *pass, std::move(open)) != nullptr;
+    };
+    level.createDoubleWinPopup = [held](const std::string& context) -> Core::UI::UITaskPtr {
+        auto f = held.lock();
+        return f ? f->CreateDoubleWinPopup(context) : nullptr;
+    };
 }
 
 }  // namespace View::Popups::SeasonPass
