@@ -16,6 +16,8 @@
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/texts/NLS.h"
+#include "foundation/texts/TextId.h"
+#include "foundation/texts/TextIdFn.h"
 #include "progress/commands/happenings/CommandsHappeningRunner.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "shell/AppFlags.h"
@@ -25,6 +27,7 @@
 #include "shell/routines/RoutineTasks.h"
 #include "shell/wardrobe/WardrobeOfferCtl.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/tooltips/SimpleTextTooltip.h"
 #include "ui/popups/adreel/AdvReelPopups.h"
 #include "ui/popups/goldkitty/GoldKittyViews.h"
 #include "ui/popups/seasonpass/SeasonPassSetup.h"
@@ -36,6 +39,9 @@
 namespace Core::AppModule::Routines {
 
 namespace {
+
+constexpr const char* advReelTooltipTemplate = "Components/Tooltips/FixedLeftUpTippedTooltip";
+constexpr float advReelTooltipSeconds = 2;
 
 using Core::AppLifetime::AppProxy;
 using Model::Rewards::Reward;
@@ -106,7 +112,13 @@ std::shared_ptr<Modules::AdvReelCtlImpl> MakeAdvReel(std::shared_ptr<AppProxy> p
         auto shown = View::Popups::AdvReel::ShowAdvReelPopup(*app, std::move(host), std::move(slots));
         co_await shown;
     };
-    views.showHotelTooltip = [](Platform::Transform*, int32_t) {};
+    // In a lower hotel the icon names the hotel where the reel runs.
+    views.showHotelTooltip = [](Platform::Transform* anchor, int32_t hotelId) {
+        if (!anchor) return;
+        ::View::Components::Tooltips::SimpleTextTooltip::ShowIfNotShownAndHideAt(
+            *anchor, Core::Nls::TextId::Tooltops_eventActiveInHotel.GetText(::TextIdFn::HotelName(hotelId).GetText()),
+            advReelTooltipSeconds, advReelTooltipTemplate);
+    };
     // The stand-in advert provider needs no network.
     views.isNetworkReachable = [] { return true; };
     views.hasHotelViewScreen = [proxy] { return HotelViewUp(proxy); };

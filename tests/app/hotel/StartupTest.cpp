@@ -59,6 +59,15 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/adreel/AdvReelPopup.h"
+#include "ui/popups/upgrades/UpgradePopup.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/hotelview/AdvReelIconBtn.h"
+#include "ui/framework/tooltips/SimpleTextTooltip.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/HotelCommands.h"
+#include "foundation/texts/TextId.h"
+#include "foundation/texts/TextIdFn.h"
 #include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/bank/BankSeasonPassHooks.h"
 #include "common/PopupOpener.h"
@@ -490,6 +499,45 @@ TEST_F(AppStartupTest, TheBankOfTheHotelViewShowsTheGoldenTicketWhileASeasonRuns
     EXPECT_EQ(plain->goldenTicketSlot(), nullptr);
     Platform::GameObject::Destroy(&popup->gameObject());
     Platform::GameObject::Destroy(&plain->gameObject());
+}
+
+// The ad reel runs in the furthest hotel: its icon tapped in a lower hotel names that
+// hotel in a tooltip instead of opening the reel.
+TEST_F(AppStartupTest, TheAdReelIconInALowerHotelNamesTheHotelWhereTheReelRuns) {
+    std::ifstream playerFile(std::string(HOTEL_TEST_DIR) + "/kitty-player.json");
+    nlohmann::json player = nlohmann::json::parse(playerFile);
+    player["items"] = {{{"amount", 100}, {"id", "coin1"}}, {{"amount", 60}, {"id", "gem"}}};
+    player["advReel"] = {{"currentSlotId", 0}, {"isPopupOnceShown", true}};
+    // Collected today: no daily bonus stands over the view.
+    player["dailyBonus"] = {{"lastDayNum", 1},
+                            {"lastRewardTimeSec", std::chrono::duration_cast<std::chrono::seconds>(
+                                                      std::chrono::system_clock::now().time_since_epoch())
+                                                      .count()}};
+    std::ofstream(folder / "Player.json") << player.dump();
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    Platform::LogCapture quiet;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    Core::App& app = *loader->app;
+    View::Components::AdvReelIconBtn* icon = nullptr;
+    // The upgrades popup the start's routines open is closed as the player closes it.
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* upgrades = Platform::SceneManager::FindObjectOfType<View::Popups::UpgradePopup>();
+        if (upgrades && upgrades->state() == Core::UI::UITaskState::running && upgrades->closeBtn)
+            upgrades->closeBtn->Press();
+        icon = Platform::SceneManager::FindObjectOfType<View::Components::AdvReelIconBtn>();
+        return icon && icon->gameObject().activeInHierarchy() && !app.main()->taskManager().GetActive();
+    }, 10));
+    Core::Commands::Main::SetCurrentHotelCommand lower(1);
+    app.commands->ExecuteOrFail(lower);
+    icon->mainBtn->Press();
+    PumpUntil([] { return false; }, 0.2);
+    auto* tooltip = Platform::SceneManager::FindObjectOfType<View::Components::Tooltips::SimpleTextTooltip>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->mainTxt->text,
+              Core::Nls::TextId::Tooltops_eventActiveInHotel.GetText(TextIdFn::HotelName(2).GetText()));
+    EXPECT_EQ(Platform::SceneManager::FindObjectOfType<View::Popups::AdvReel::AdvReelPopup>(), nullptr);
 }
 
 }  // namespace
