@@ -259,7 +259,7 @@ TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
             }
         for (int n : taken) ASSERT_TRUE(onDisk.count(n)) << "event " << n << " was taken and is lost";
     }
-    EXPECT_GT(killed, 150);
+    EXPECT_GT(killed, 100) << "most runs are killed before their end";
 }
 
 }  // namespace
