@@ -172,7 +172,7 @@ public:
             settings.staticContentHost = options.server + "/static";
             Core::ServiceSettings::Set(std::move(settings));
         }
-        app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(nullptr);
+        app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(signals);
         app.appFlags = std::make_shared<Core::AppModule::AppFlags>(std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>());
         app.shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(appProxy, app.playerProxy);
         app.playerProxy->SetPlayer(std::make_shared<Model::Players::Player>(fmt::format("season-{0}", options.seed)));
@@ -258,14 +258,14 @@ private:
         if (usable.empty()) std::printf("the game starts without live events\n");
         else std::printf("the game starts with %zu live events\n", usable.size());
 
+        InstallSeasonPass();
         main = std::make_unique<SeasonMain>(app);
-        app.mainProxy->SetMain(main.get());
+        app.mainProxy->SetMain(main.get());  // the season pass hears the ends of seasons from here on
         screens = std::make_shared<Core::AppModule::Routines::HeadlessRoutineScreens>(appProxy);
         app.routinesFlags = std::make_shared<Core::AppModule::Routines::RoutinesFlags>();
         chain = Core::AppModule::Routines::MakeAppRoutines(appProxy, app.routinesFlags, screens,
                                                            std::make_shared<Core::AppModule::Routines::NoLessons>());
         app.appRoutines = chain;
-        InstallSeasonPass();
         goldKitty = std::make_shared<GoldKitty::GoldKittyCtlImpl>(
             appProxy, std::make_shared<Core::Commands::Happenings::CommandsHappeningRunner>(appProxy),
             std::make_shared<KittyViews>(*this));
@@ -363,6 +363,7 @@ private:
         SeasonPass::SeasonPassGame game;
         game.isTutorialBusy = [] { return false; };
         seasonPass = ::View::Popups::InstallSeasonPassCtl(appProxy, std::move(views), std::move(game));
+        seasonPass->ListenForMain(*signals);
     }
 
     void OnLog(const Platform::LogEntry& entry) {
@@ -460,6 +461,7 @@ private:
     int64_t nowSeconds = 0;
     Core::App app;
     std::shared_ptr<Core::AppLifetime::AppProxy> appProxy = std::make_shared<Core::AppLifetime::AppProxyImpl>(&app);
+    std::shared_ptr<Core::AppModule::AppSignals> signals = std::make_shared<Core::AppModule::AppSignals>();
     std::shared_ptr<Core::AppModule::Happenings::HappeningModuleImpl> happenings;
     std::optional<Platform::Task<void>> startTask;
     std::unique_ptr<Model::Game::LevelPlanningSession> session;

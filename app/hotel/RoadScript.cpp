@@ -522,10 +522,19 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             other && !other->IsFinishingOrFinished() && other->state() == Core::UI::UITaskState::running) {
             popup = other;
             kind = "other";
-            answer = [other, name = task->Describe()] {
-                std::fprintf(stderr, "hotel: closed %s\n", name.c_str());
-                other->HideAndClose();
-            };
+            if (auto* kitty = dynamic_cast<View::Popups::GoldKitty::GoldKittyBankPopup*>(other)) {
+                // Closed as the player closes it, through the input's gate.
+                answer = [&window, kitty, name = task->Describe()] {
+                    const std::string why = TapOn(window, kitty->closeBtn.Get(), "the kitty's close button");
+                    std::fprintf(stderr, "hotel: tapped the close button of %s%s\n", name.c_str(),
+                                 why.empty() ? "" : (": " + why).c_str());
+                };
+            } else {
+                answer = [other, name = task->Describe()] {
+                    std::fprintf(stderr, "hotel: closed %s\n", name.c_str());
+                    other->HideAndClose();
+                };
+            }
         }
     }
     if (popup != shownPopup) {

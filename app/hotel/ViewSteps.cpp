@@ -53,13 +53,6 @@ constexpr float tryForSeconds = 5;
 constexpr float waitForPopupSeconds = 30;
 constexpr std::string_view prefix = "view:";
 
-std::string TapOn(Platform::Window& window, const Platform::Component* target, const std::string& what) {
-    const auto at = InterfaceCentre(target);
-    if (!at) return what + " is not shown";
-    PushTap(window, *at);
-    return {};
-}
-
 // The popup of that kind that is up and running (not opening or closing).
 template <class T>
 T* Running() {
@@ -78,7 +71,30 @@ T* Shown() {
 
 std::string Rest(const std::string& what, const std::string& head) { return what.substr(head.size()); }
 
+// The screen point (pixels, y up) at the centre of a shown interface object.
+std::optional<Platform::Vector2> ScreenCentre(const Platform::Component* c) {
+    if (!c || !c->gameObject().activeInHierarchy()) return std::nullopt;
+    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&c->transform());
+    if (!rect) return std::nullopt;
+    Platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Platform::Rect world = Platform::BoundsOfCorners(corners);
+    const Platform::Rect view = Platform::RenderPhase::MainView().world;
+    return Platform::Vector2{(world.x + world.width / 2 - view.x) / view.width * float(Platform::Screen::width()),
+                             (world.y + world.height / 2 - view.y) / view.height * float(Platform::Screen::height())};
+}
+
 }  // namespace
+
+std::string TapOn(Platform::Window& window, const Platform::Component* target, const std::string& what) {
+    const auto at = ScreenCentre(target);
+    if (!at) return what + " is not shown";
+    using Kind = Platform::WindowPointerEvent::Kind;
+    window.PushPointer({Kind::move, *at, 0, 0});
+    window.PushPointer({Kind::down, *at, 0, 0});
+    window.PushPointer({Kind::up, *at, 0, 0});
+    return {};
+}
 
 std::vector<ViewSteps::Step> ViewSteps::TakeFrom(std::vector<Tap>& taps) {
     std::vector<Step> steps;

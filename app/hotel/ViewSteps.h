@@ -46,10 +46,15 @@ namespace Core {
 class Main;
 }
 namespace Platform {
+class Component;
 class Window;
 }
 
 namespace HotelApp {
+
+// Taps the centre of a shown interface object as the player does, through the
+// window's pointer; empty when tapped, else why not.
+std::string TapOn(Platform::Window& window, const Platform::Component* target, const std::string& what);
 
 class ViewSteps {
 public:

@@ -154,8 +154,17 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
     builder.Register<AppModule::PlayerInfos::AvatarCaches>(Lifetime::scoped);
     builder.Register<World::Hotel::Skins::ActiveSkins>(Lifetime::scoped);
     builder.Register<AppModule::PopupOpenerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
-               return std::make_shared<AppModule::PopupOpenerImpl>(s.Resolve<UI::UITaskManager>(), s.Resolve<AppProxy>(),
-                                                                   AppModule::PopupOpenerImpl::DefaultMakers());
+               auto proxy = s.Resolve<AppProxy>();
+               auto makers = AppModule::PopupOpenerImpl::DefaultMakers();
+               // The tiers bought in the upgrades popup, played by the upgrade-ready routine.
+               makers.applyUpgradesVisualTier = [proxy]() -> Platform::Task<void> {
+                   Core::App* app = proxy->app();
+                   auto* routines = app ? dynamic_cast<AppModule::Routines::AppRoutinesImpl*>(app->appRoutines.get()) : nullptr;
+                   if (!routines || !routines->controllers().upgradeReadyCtl) return Platform::CompletedTask();
+                   return routines->controllers().upgradeReadyCtl->TryApplyUpgradesVisualTier(false);
+               };
+               return std::make_shared<AppModule::PopupOpenerImpl>(s.Resolve<UI::UITaskManager>(), std::move(proxy),
+                                                                   std::move(makers));
            }).As<AppModule::PopupOpener>();
     builder.Register<AppModule::TaskSupportImpl>(Lifetime::scoped).As<AppModule::TaskSupport>();
     builder.Register<AppModule::Purchasing::PayControllerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
@@ -228,7 +237,8 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         }
         AppModule::Routines::AttachAppRoutines(*app, s);
         AppModule::Routines::InstallGameEventControllers(*app, s.Resolve<AppProxy>(), s.Resolve<AppModule::AppFlags>(),
-                                                         *s.Resolve<AppModule::Routines::AppRoutinesImpl>());
+                                                         *s.Resolve<AppModule::Routines::AppRoutinesImpl>(),
+                                                         *s.Resolve<AppModule::AppSignals>());
         return app;
     });
 }

@@ -70,7 +70,9 @@ void AppLoader::Start() {
 Platform::Task<void> AppLoader::RunNormalStart() {
     std::exception_ptr error;
     try {
+        step = StartStep::staticInit;
         co_await StaticInit();
+        step = StartStep::createApp;
         CreateApp();
     } catch (const Platform::OperationCanceledError&) {
         co_return;  // the run ended
@@ -116,6 +118,7 @@ void AppLoader::CreateApp() {
 }
 
 void AppLoader::LoadPlayerAndStartGame(std::optional<Core::Managers::InitUserTaskResult> overrideServerResult) {
+    step = StartStep::loadPlayer;
     playerLoader = appScope->Resolve<PlayerLoader>();
     std::weak_ptr<bool> living = alive;
     playerLoader->LoadPlayer(
@@ -131,21 +134,30 @@ void AppLoader::LoadPlayerAndStartGame(std::optional<Core::Managers::InitUserTas
 }
 
 Platform::Task<void> AppLoader::OnPlayerReady() {
-    std::weak_ptr<bool> living = alive;
-    std::exception_ptr error;
-    bool waitOnLoadingScreen = false;
     try {
         log().info("Player loaded");
         playerAt = Clock::now();
         playerLoaded = true;
         hotelId = app->player()->progress.hotels.maxHotelId;
-        waitOnLoadingScreen = mode_ != AppLoaderMode::tests && app->adm && app->adm->isAdm();
         LoadingScreen::AppInited(*app);
         auto* happenings = dynamic_cast<Core::AppModule::Happenings::HappeningModuleImpl*>(app->happeningModule.get());
         if (happenings) {
             happenings->StartMetaLoader();
             happenings->RunStartTask(Platform::CompletedTask()).Forget();
         }
+    } catch (...) {
+        OnStartError(std::current_exception());
+        co_return;
+    }
+    co_await LoadHotelAndStartGame();
+}
+
+Platform::Task<void> AppLoader::LoadHotelAndStartGame() {
+    std::weak_ptr<bool> living = alive;
+    std::exception_ptr error;
+    step = StartStep::loadHotel;
+    try {
+        const bool waitOnLoadingScreen = mode_ != AppLoaderMode::tests && app->adm && app->adm->isAdm();
         if (hooks.loadHotel) co_await hooks.loadHotel(*app, hotelId);
         else co_await World::HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
         if (living.expired()) co_return;
@@ -171,6 +183,7 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
 }
 
 void AppLoader::StartGame() {
+    step = StartStep::startGame;
     log().info("StartGame");
     const auto ms = [](Clock::time_point from, Clock::time_point to) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
@@ -180,15 +193,15 @@ void AppLoader::StartGame() {
                            "start delay {5} ms",
                            ms(startedAt, Clock::now()), ms(startedAt, tablesAt), ms(tablesAt, appAt),
                            ms(appAt, playerAt), ms(playerAt, hotelAt), ms(hotelAt, Clock::now())));
-    std::shared_ptr<Core::Main> main;
     try {
-        main = appScope->Resolve<Core::Main>();
-        appScope->Resolve<MainProxy>()->SetMain(main.get());
+        startedMain = appScope->Resolve<Core::Main>();
+        appScope->Resolve<MainProxy>()->SetMain(startedMain.get());
     } catch (...) {
+        startedMain.reset();
         OnStartError(std::current_exception());
         return;
     }
-    StartApp(std::move(main)).Forget();
+    StartApp(startedMain).Forget();
 }
 
 // Awaited here, unlike the loader's own steps: a hotel that cannot be set up reaches
@@ -196,6 +209,7 @@ void AppLoader::StartGame() {
 Platform::Task<void> AppLoader::StartApp(std::shared_ptr<Core::Main> main) {
     std::weak_ptr<bool> living = alive;
     std::exception_ptr error;
+    step = StartStep::startApp;
     try {
         const Clock::time_point startAt = Clock::now();
         co_await main->StartApp([] { LoadingScreen::Hide(); });
@@ -221,12 +235,35 @@ void AppLoader::OnStartError(const std::exception_ptr& error) {
     std::weak_ptr<bool> living = alive;
     try {
         View::Popups::ErrorPopup::Open([this, living] {
-            if (living.expired() || !appScope) return;
-            LoadingScreen::Show(this);
-            LoadPlayerAndStartGame(std::nullopt);
+            if (!living.expired()) Retry();
         });
     } catch (const std::exception& e) {
         log().error("The error popup cannot open", e);
+    }
+}
+
+// Goes on from the step that failed; what ran before it is not run again (the player is
+// not loaded twice, the main controller not announced twice).
+void AppLoader::Retry() {
+    log().info(fmt::format("Retry of the start-up from {0}", static_cast<int>(step)));
+    try {
+        LoadingScreen::Show(this);
+        switch (step) {
+            case StartStep::staticInit:
+            case StartStep::createApp:
+                if (appScope) EndApp();
+                RunNormalStart().Forget();
+                break;
+            case StartStep::loadPlayer: LoadPlayerAndStartGame(std::nullopt); break;
+            case StartStep::loadHotel: LoadHotelAndStartGame().Forget(); break;
+            case StartStep::startGame: StartGame(); break;
+            case StartStep::startApp:
+                if (startedMain) StartApp(startedMain).Forget();
+                else StartGame();
+                break;
+        }
+    } catch (...) {
+        OnStartError(std::current_exception());
     }
 }
 

@@ -107,6 +107,8 @@ private:
     void CreateApp();
     void LoadPlayerAndStartGame(std::optional<Core::Managers::InitUserTaskResult> overrideServerResult);
     Platform::Task<void> OnPlayerReady();
+    Platform::Task<void> LoadHotelAndStartGame();
+    void Retry();
     void StartGame();
     Platform::Task<void> StartApp(std::shared_ptr<Core::Main> main);
     void OnStartError(const std::exception_ptr& error);
@@ -123,6 +125,10 @@ private:
     std::optional<std::string> failure_;
     int32_t hotelId = 1;
     bool gameStarted_ = false;
+    // The step under way, where a retry goes on after a failure.
+    enum class StartStep { staticInit, createApp, loadPlayer, loadHotel, startGame, startApp };
+    StartStep step = StartStep::staticInit;
+    std::shared_ptr<Core::Main> startedMain;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     // When each step ended, for the start-up's time line.
     using Clock = std::chrono::steady_clock;

@@ -16,10 +16,12 @@
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/templates/Templates.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/achievements/AchievementPopups.h"
 #include "ui/popups/bank/BankPopups.h"
 #include "ui/popups/upgrades/UpgradePopups.h"
+#include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/wardrobe/WardrobeOpeners.h"
 
 namespace Core::AppModule {
@@ -56,6 +58,11 @@ PopupOpenerImpl::Makers PopupOpenerImpl::DefaultMakers() {
     };
     makers.wardrobeScreen = [](Core::App& app, std::optional<World::Hotel::Skins::SkinCharName> selectSkinTab) {
         return View::Screen::Wardrobe::OpenWardrobeScreen(app, selectSkinTab);
+    };
+    makers.myHotelsScreen = [](Core::App& app, bool isTutorial) -> Task {
+        auto& screen = Core::UI::Templates::Create<View::Screen::MyHotels::MyHotelsScreen>();
+        screen.Init(app, isTutorial);
+        return screen.task();
     };
     makers.achievementBookPopup = View::Popups::AchievementBook::CreateAchievementBookPopup;
     makers.bankPopup = [](Core::App& app, const std::string& uiContext, bool isShowGoldenTicket) {

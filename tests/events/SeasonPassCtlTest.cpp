@@ -53,7 +53,13 @@ protected:
         player->tutorial.seasonPassStart = true;
         replies = {Reply(200, File({Event(7, "seasonPass", 0, 30, passSection)}))};
         LoadOnce();
+        MakeCtl();
+    }
+    // Made with the app, hearing the ends of seasons once the main controller is ready.
+    void MakeCtl() {
         ctl = std::make_shared<SeasonPassCtlImpl>(appProxy, Game(), Loader(), Views());
+        ctl->ListenForMain(signals);
+        signals.onAppMainReady.Invoke(nullptr);
     }
     void TearDown() override {
         ctl.reset();
@@ -163,6 +169,7 @@ protected:
     }
     void AtDay(double days) { now = T0 + static_cast<int64_t>(days * day); }
 
+    Core::AppModule::AppSignals signals;
     std::shared_ptr<SeasonPassCtlImpl> ctl;
     std::vector<std::string> shown;
     std::vector<std::string> journal;
@@ -384,10 +391,14 @@ TEST_F(SeasonPassCtlTest, ASeasonTheStartUpEndedIsCollectedAtTheNextRoutine) {
     Pass().values.level = 3;
     Pass().values.tokens = 30;
     // A later run starts after the season's end: its start task finishes the record
-    // before the controller exists.
+    // while the controller exists, before the main controller is ready.
     ctl.reset();
     AtDay(30.5);
     NewModule();
+    shown.clear();
+    Core::AppModule::AppSignals later;
+    ctl = std::make_shared<SeasonPassCtlImpl>(appProxy, Game(), Loader(), Views());
+    ctl->ListenForMain(later);
     replies = {Reply(200, File({Event(7, "seasonPass", 0, 30, passSection)}))};
     Platform::CompletionSource<void> playerReady;
     auto startTask = module->RunStartTask(playerReady.task());
@@ -395,7 +406,8 @@ TEST_F(SeasonPassCtlTest, ASeasonTheStartUpEndedIsCollectedAtTheNextRoutine) {
     playerReady.TrySetResult();
     pump.RunUntil([&] { return startTask.IsCompleted(); }, 100);
     ASSERT_TRUE(Record(7).finished);
-    ctl = std::make_shared<SeasonPassCtlImpl>(appProxy, Game(), Loader(), Views());
+    EXPECT_EQ(shown, Shown{}) << "nothing can show before the main controller";
+    later.onAppMainReady.Invoke(nullptr);
     journal.clear();
     loads = 0;
     // Without the ticket only the free row; the skin is loaded again for the over screen.
@@ -421,7 +433,7 @@ TEST_F(SeasonPassCtlTest, ABoughtOfferPackIsCompletedOncePerRun) {
     player->items.SetAmount(Model::Players::PlayerItemId::seasonPassOfferPack, 1);
     Pass().values.lastBoughtOfferPackProductId = "qv.golden_ticket_offer_1";
     EXPECT_EQ(Routine(), Shown{});
-    ctl = std::make_shared<SeasonPassCtlImpl>(appProxy, Game(), Loader(), Views());
+    MakeCtl();
     EXPECT_EQ(Routine(), Shown{"gift 1"});
     EXPECT_EQ(journal.back(), "offer rewards 1 id 0");
 }

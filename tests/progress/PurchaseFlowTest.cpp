@@ -452,6 +452,30 @@ TEST_F(PurchaseFlowTest, ACreditedPurchaseIsReportedAsConfirmedOnceToTheSocialSd
     EXPECT_EQ(attributed.size(), 1u);
 }
 
+// A purchase the server hands over in the sync's queued orders (paid on another start,
+// or credited by support) is reported with the order's own id, as one from the store is.
+TEST_F(PurchaseFlowTest, APurchaseCreditedFromTheSyncsQueuedOrderIsReportedWithItsOrderId) {
+    StartGame();
+    std::vector<std::string> orders;
+    Core::Managers::Analytics::AppsFlyerAdapter::SetSink(
+        [&](const std::string& name, const std::map<std::string, std::string>& values) {
+            orders.push_back(name + " " + values.at("af_content_id") + " " +
+                             (values.count("order_id") ? values.at("order_id") : "no order"));
+        });
+    Core::Commands::ServerCommands(appProxy).ParseAndExecute(
+        R"({"id": "c-7", "name": "inAppPurchase", "data": {"productId": "qv.coins_for_1", "currency": "USD",)"
+        R"( "price": 0.99, "orderId": "GPA.1111-2222", "receiptId": "r-1"}})");
+    EXPECT_EQ(orders, std::vector<std::string>{"af_purchase qv.coins_for_1 GPA.1111-2222"});
+    EXPECT_EQ(socialReports, std::vector<std::string>{"0.99 USD"});
+
+    // A store purchase is reported once, with the order id the server gave it.
+    orders.clear();
+    controller->BuyProductIdAsync("qv.pack_for_10", "bank");
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0], "af_purchase qv.pack_for_10 " + receipts->List().back().orderId);
+    EXPECT_EQ(socialReports.size(), 2u);
+}
+
 TEST_F(PurchaseFlowTest, ADelayedPurchaseThatCanNeverBeCreditedIsRefundedAndEnds) {
     struct Case {
         const char* what;

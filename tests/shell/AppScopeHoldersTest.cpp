@@ -11,6 +11,7 @@
 #include "platform/container/LifetimeScope.h"
 #include "services/playerinfo/AvatarCaches.h"
 #include "shell/AppLifetimeScope.h"
+#include "shell/PopupOpenerImpl.h"
 #include "shell/TaskSupport.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/screens/fly/FlyHub.h"
@@ -35,6 +36,10 @@ TEST(AppScopeHoldersTest, TheRecordResolvesInjectsAndHoldsTheScopesSingleInstanc
     EXPECT_EQ(app->popupOpener, scope->Resolve<Core::AppModule::PopupOpener>());
     EXPECT_EQ(app->flyHub, scope->Resolve<Core::AppModule::FlyHub>());
     EXPECT_NE(scope->Resolve<Core::AppModule::TaskSupport>(), nullptr);
+    // The game's opener makes every kind, and plays the tiers bought in the upgrades popup.
+    auto& makers = dynamic_cast<Core::AppModule::PopupOpenerImpl&>(*app->popupOpener).makers();
+    EXPECT_TRUE(makers.upgradePopup && makers.myHotelsScreen && makers.achievementBookPopup && makers.rateUsPopup &&
+                makers.wardrobeScreen && makers.bankPopup && makers.applyUpgradesVisualTier);
     ASSERT_NE(app->avatarCaches, nullptr);
     EXPECT_EQ(app->selfAvatarCache(), app->avatarCaches->self.get());
 

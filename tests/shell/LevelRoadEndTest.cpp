@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LevelRoadFixture.h"
+#include "shell/routines/RoutinesFlags.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 
 namespace LevelRoadTest {
@@ -154,7 +155,12 @@ TEST_F(LevelEndTest, EveryWayOutOfALevelReturnsToTheViewAsItsButtonAsks) {
         const int32_t lives = Lives();
         switch (c.way) {
         case Way::close: LoseToPopup()->lose.onClose(); break;
-        case Way::upgrades: LoseToPopup()->lose.onUpgrades(); break;
+        case Way::upgrades:
+            app.routinesFlags = std::make_shared<Core::AppModule::Routines::RoutinesFlags>();
+            LoseToPopup()->lose.onUpgrades();
+            // The routines after the loss do not open the upgrades popup again.
+            EXPECT_TRUE(app.routinesFlags->openUpgradesPopupSkipNextTime);
+            break;
         case Way::exitPopup:
             flow->AskExitLevel();
             ui->exitFinish();
@@ -181,6 +187,29 @@ TEST_F(LevelEndTest, EveryWayOutOfALevelReturnsToTheViewAsItsButtonAsks) {
         flow->DestroyGame();
         pump.Frames(1);
         tasks.startPopups.clear();
+    }
+}
+
+TEST_F(LevelEndTest, ARetryWithoutLivesWhoseNoLivesPopupIsClosedBringsTheViewBack) {
+    for (const int32_t level : {5, 8}) {
+        SCOPED_TRACE(level);
+        Play(level);
+        auto popup = LoseToPopup();
+        SetLives(0);
+        ui->calls.clear();
+        routines->runs.clear();
+        popup->lose.onRetry();
+        pump.Frames(2);
+        auto noLives = ui->Last("NoLivesPopup");
+        ASSERT_TRUE(noLives);
+        EXPECT_TRUE(routines->runs.empty());
+        noLives->End();  // closed without a life bought
+        pump.Frames(2);
+        EXPECT_FALSE(flow->game());
+        EXPECT_TRUE(tasks.startPopups.empty());
+        EXPECT_EQ(Mentions(ui->calls, "camera view"), 1);
+        EXPECT_EQ(routines->runs, Contexts{Context::levelLose});
+        SetLives(5);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "foundation/engine/Interacts.h"
 
 namespace Core::AppModule::Happenings::GoldKitty {
 namespace {
@@ -114,7 +115,12 @@ Platform::Task<void> GoldKittyCtlImpl::RunRoutineUpdate() {
     UpdateState();
     if (!views || !views->hotelViewExists()) co_return;
     co_await views->PlayIconAction();
-    if (auto popup = MaybeOpenPopup()) co_await *popup;
+    if (auto popup = MaybeOpenPopup()) {
+        // The chain closes the routines' input after each step: the popup's close
+        // button and veil would not hear the player.
+        Core::Utils::Engine::Interacts::Enable(Core::Utils::Engine::InteractContext::appRoutines);
+        co_await *popup;
+    }
 }
 
 }  // namespace Core::AppModule::Happenings::GoldKitty

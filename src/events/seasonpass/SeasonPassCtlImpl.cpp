@@ -7,6 +7,7 @@
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "common/AppRoutines.h"
+#include "common/AppSignals.h"
 #include "data/player/Player.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/EventsHappenings.h"
@@ -50,8 +51,6 @@ Platform::Task<void> Shown(const std::function<Platform::Task<void>()>& show) {
 SeasonPassCtlImpl::SeasonPassCtlImpl(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy, SeasonPassGame game,
                                      SeasonPassSkinLoader loader, SeasonPassViews views)
     : appProxy(std::move(appProxy)), game(std::move(game)), views(std::move(views)), assets(std::move(loader)) {
-    finishedHandler = FinishedEvents::Add(
-        [this](const Model::GameEvents::Events::HappeningFinishedEvent& ev) { OnHappeningFinished(ev.activeHappening); });
     // A ticket given or taken (a purchase, a server order) shows at once, not at the next
     // update: the gold screen reads the flag when the purchase is credited.
     stateChangeHandler = StateChangeEvents::Add([this](const Model::GameEvents::Events::SeasonPassStateChangeEvent& ev) {
@@ -60,8 +59,19 @@ SeasonPassCtlImpl::SeasonPassCtlImpl(std::shared_ptr<Core::AppLifetime::AppProxy
     });
 }
 
+void SeasonPassCtlImpl::ListenForMain(Core::AppModule::AppSignals& signals) {
+    // Ends heard before the main controller exists could show nothing: the start-up's
+    // own ends wait for the routine step instead (TakeFinishedAtStart). A second ready
+    // binds nothing again.
+    mainReady = signals.onAppMainReady.Subscribe([this](Core::Main*) {
+        if (finishedHandler) return;
+        finishedHandler = FinishedEvents::Add(
+            [this](const Model::GameEvents::Events::HappeningFinishedEvent& ev) { OnHappeningFinished(ev.activeHappening); });
+    });
+}
+
 SeasonPassCtlImpl::~SeasonPassCtlImpl() {
-    FinishedEvents::Remove(finishedHandler);
+    if (finishedHandler) FinishedEvents::Remove(finishedHandler);
     StateChangeEvents::Remove(stateChangeHandler);
 }
 

@@ -14,9 +14,13 @@
 #include "events/seasonpass/SeasonPassCtl.h"
 #include "events/seasonpass/SeasonPassViews.h"
 #include "events/seasonpass/SeasonPassesAssetProvider.h"
+#include "platform/reactive/Subscription.h"
 
 namespace Core::AppLifetime {
 class AppProxy;
+}
+namespace Core::AppModule {
+class AppSignals;
 }
 
 namespace Core::AppModule::Happenings::SeasonPass {
@@ -29,6 +33,8 @@ public:
     SeasonPassCtlImpl(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy, SeasonPassGame game,
                       SeasonPassSkinLoader loader, SeasonPassViews views = {});
     ~SeasonPassCtlImpl() override;
+    // Hears the ends of seasons once the main controller is ready.
+    void ListenForMain(Core::AppModule::AppSignals& signals);
     SeasonPassCtlImpl(const SeasonPassCtlImpl&) = delete;
     SeasonPassCtlImpl& operator=(const SeasonPassCtlImpl&) = delete;
 
@@ -117,6 +123,7 @@ private:
     bool offerIconBtnVisible = false;
     bool canShowOfferRewardScreen = true;
     std::uint64_t finishedHandler = 0, stateChangeHandler = 0;
+    Platform::Subscription mainReady;
 };
 
 }  // namespace Core::AppModule::Happenings::SeasonPass

@@ -41,6 +41,16 @@ public:
     std::optional<Model::Players::InAppDelayedDto> delayedDto;
 };
 
+// A paid purchase credited (or kept for its live event) by the server's order, once:
+// what the outside services are told of, with the order's own ids.
+class InAppPurchaseConfirmedEvent : public GameEvent {
+public:
+    explicit InAppPurchaseConfirmedEvent(std::shared_ptr<const Core::AppModule::Purchasing::SimpleProduct> product)
+        : product(std::move(product)) {}
+
+    std::shared_ptr<const Core::AppModule::Purchasing::SimpleProduct> product;
+};
+
 }  // namespace Model::GameEvents::Events
 
 namespace Core::Commands::Happenings {

@@ -184,10 +184,7 @@ Platform::Task<void> PayControllerImpl::RecheckLater(SimpleProduct product) {
 }
 
 void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& verifiedOrders) {
-    // A purchase credited now adds its order id to the player's latest ones.
-    Core::App* app = appProxy ? appProxy->app() : nullptr;
-    const Model::Players::Player* player = app && app->playerProxy ? app->playerProxy->player.get() : nullptr;
-    const std::vector<std::string> before = player ? player->inAppProducts.latestTransactions : std::vector<std::string>{};
+    // The crediting command tells the outside services of the purchase, with its order id.
     try {
         for (const std::string& order : verifiedOrders) orders->ParseAndExecute(order);
     } catch (const std::exception& e) {
@@ -198,12 +195,6 @@ void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const st
     }
     log().info("ProcessPurchase succeed");
     if (payService && product.receiptId) payService->ConfirmPurchase(*product.receiptId);
-    if (tracking && player && player->inAppProducts.latestTransactions != before &&
-        !player->inAppProducts.latestTransactions.empty()) {
-        SimpleProduct credited = product;
-        credited.orderId = player->inAppProducts.latestTransactions.back();
-        tracking->OnServerCreditedPurchase(credited);
-    }
     CreditDelayedPurchases();
 }
 

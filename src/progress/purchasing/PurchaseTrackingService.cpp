@@ -11,12 +11,16 @@
 #include "data/tables/Products/InAppProducts.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
+#include "foundation/events/EventsPurchase.h"
+#include "foundation/events/GameEvents.h"
 #include "services/analytics/Attribution.h"
 #include "services/analytics/StatsModule.h"
 #include "services/purchasing/PayController.h"
 
 namespace Core::AppModule::Purchasing {
 namespace {
+
+using ConfirmedEvents = Model::GameEvents::GameEvents<Model::GameEvents::Events::InAppPurchaseConfirmedEvent>;
 
 const Core::Utils::Log& log() {
     static const Core::Utils::Log logger("PurchaseTrackingService");
@@ -36,7 +40,13 @@ std::string Describe(const SimpleProductDto& dto, const std::optional<std::strin
 
 PurchaseTrackingService::PurchaseTrackingService(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy,
                                                  SocialPurchaseLog socialLog)
-    : appProxy(std::move(appProxy)), socialLog(std::move(socialLog)) {}
+    : appProxy(std::move(appProxy)), socialLog(std::move(socialLog)) {
+    confirmedHandler = ConfirmedEvents::Add([this](const Model::GameEvents::Events::InAppPurchaseConfirmedEvent& ev) {
+        if (ev.product) OnServerCreditedPurchase(*ev.product);
+    });
+}
+
+PurchaseTrackingService::~PurchaseTrackingService() { ConfirmedEvents::Remove(confirmedHandler); }
 
 void PurchaseTrackingService::OnPaymentReceipt(const SimpleProduct& sp) { Track(sp, true); }
 

@@ -4,12 +4,14 @@
 // Windows-store build the store's price is replaced by the catalogue's price in US
 // dollars before it is reported.
 //
-// On this game's road a purchase is credited by the game server's order, and the
-// crediting command reports that order to analytics itself (the order carries no
-// store receipt); the controller then calls OnServerCreditedPurchase, which reports
-// the rest. A purchase credited with its store receipt goes through OnPaymentReceipt,
-// which reports all three.
+// On this game's road a purchase is credited by the game server's order (after the
+// store's receipt was checked, or from the sync's queued orders), and the crediting
+// command reports that order to analytics itself (the order carries no store receipt)
+// and fires InAppPurchaseConfirmedEvent, on which the service reports the rest with the
+// order's ids. A purchase credited with its store receipt goes through
+// OnPaymentReceipt, which reports all three.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,9 @@ public:
     using SocialPurchaseLog = std::function<void(float amount, const std::string& currency)>;
 
     PurchaseTrackingService(std::shared_ptr<Core::AppLifetime::AppProxy> appProxy, SocialPurchaseLog socialLog);
+    ~PurchaseTrackingService();
+    PurchaseTrackingService(const PurchaseTrackingService&) = delete;
+    PurchaseTrackingService& operator=(const PurchaseTrackingService&) = delete;
 
     void OnPaymentReceipt(const SimpleProduct& sp);
     void OnServerCreditedPurchase(const SimpleProduct& sp);
@@ -45,6 +50,7 @@ private:
 
     std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;
     SocialPurchaseLog socialLog;
+    std::uint64_t confirmedHandler = 0;
 };
 
 }  // namespace Core::AppModule::Purchasing

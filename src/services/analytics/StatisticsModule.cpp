@@ -85,14 +85,7 @@ StatisticsModule::StatisticsModule(Options options)
 
 StatisticsModule::~StatisticsModule() { Destroy(); }
 
-void StatisticsModule::Destroy() {
-    webUtility.reset();
-    try {
-        CatchUpState();
-    } catch (const std::exception& e) {
-        log().error("the state file could not be written", e);
-    }
-}
+void StatisticsModule::Destroy() { webUtility.reset(); }
 
 void StatisticsModule::ReadState() {
     const std::string path = folderPath + currentBatchFileName;
@@ -104,6 +97,10 @@ void StatisticsModule::ReadState() {
             state = CurrentState{};
         }
     }
+    // Stopped between closing the open batch and rewriting the state: the batch file
+    // holds the same events (the state is written before a batch closes), and is kept.
+    if (state.currentBatch && Core::Utils::FileUtils::Exists(BatchPath(state.currentBatch->batchId)))
+        state.currentBatch.reset();
     // A lost or older state file must not hand out the name of a batch still waiting.
     state.lastBatchId = std::max(state.lastBatchId, HighestBatchFile());
     if (state.currentBatch) state.currentBatch->readyToSendTime.reset();
@@ -124,11 +121,6 @@ bool StatisticsModule::IsReady(const Batch& batch) const {
 
 void StatisticsModule::WriteState() {
     Core::Utils::FileUtils::WriteAllText(folderPath + currentBatchFileName, state.ToJsonText());
-    stateBehind = false;
-}
-
-void StatisticsModule::CatchUpState() {
-    if (stateBehind) WriteState();
 }
 
 void StatisticsModule::TrackEvent(StatEvent evt, bool sendImmediately) {
@@ -144,8 +136,10 @@ void StatisticsModule::TrackEvent(StatEvent evt, bool sendImmediately) {
         state.currentBatch = std::move(batch);
     }
     state.currentBatch->events.push_back(evt.ToJsonText());
+    // The event and its id are in the state before the batch may close: a stop at any
+    // point of the close leaves the state or the batch file holding all of it.
+    WriteState();
     if (sendImmediately || IsReady(*state.currentBatch)) FinalizeBatch();
-    else WriteState();
 }
 
 void StatisticsModule::FinalizeBatch() {
@@ -155,11 +149,8 @@ void StatisticsModule::FinalizeBatch() {
         closed = true;
     }
     state.currentBatch.reset();
-    // The state file still naming the closed batch is harmless while the batch file
-    // is there (reading it back closes the same batch again), so its rewrite waits
-    // for the next event or the first deletion: closing costs one durable write.
-    if (closed) stateBehind = true;
-    else WriteState();
+    // The state no longer holds the batch once its file is written.
+    WriteState();
     if (closed && webUtility) webUtility->RunSchedule();
 }
 
@@ -210,7 +201,6 @@ std::optional<std::vector<StatisticsModule::TakenBatch>> StatisticsModule::GetNe
 }
 
 void StatisticsModule::DeleteBatchFiles(const std::vector<std::string>& names) {
-    CatchUpState();
     for (const std::string& name : names) {
         if (auto id = BatchIdOf(name)) Core::Utils::FileUtils::Delete(BatchPath(*id));
     }

@@ -84,7 +84,6 @@ public:
 private:
     bool IsReady(const Batch& batch) const;
     void WriteState();
-    void CatchUpState();
     void ReadState();
     std::string BatchPath(int64_t batchId) const;
     int64_t HighestBatchFile() const;
@@ -93,7 +92,6 @@ private:
     std::string folderPath;
     CurrentState state;
     std::string resultMsg;
-    bool stateBehind = false;  // the state file still holds the batch closed last
     std::function<bool()> isAdmin;
     std::optional<std::string> fixedUrl;
     std::unique_ptr<WebUtility> webUtility;

@@ -137,7 +137,8 @@ bool WebUtility::IsRejected(int status) { return status == 400 || status == 413 
                 shared->module->SetLastResultMsg(text);
                 break;
             }
-            if (response.status >= 400) {
+            // A redirect (or any answer outside 2xx) has not taken the events.
+            if (response.status >= 300 || response.status < 200) {
                 const std::string text = "http error " + std::to_string(response.status);
                 log().info(text);
                 shared->module->SetLastResultMsg(text);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/App.h"
+#include "shell/routines/RoutinesFlags.h"
 #include "common/TutorialModule.h"
 #include "common/AppRoutines.h"
 #include "common/Constants.h"
@@ -245,7 +246,11 @@ void LevelFlow::QueueLevelLosePopup() {
     };
     LevelLoseButtons buttons;
     buttons.onClose = button([this]() { DestroyGameAndExitToViewScreen(false, false, true, true).Forget(); });
-    buttons.onUpgrades = button([this]() { DestroyGameAndExitToViewScreen(false, true, true, true).Forget(); });
+    buttons.onUpgrades = button([this, &app]() {
+        // The popup opens here: the routines after the loss do not open it a second time.
+        if (app.routinesFlags) app.routinesFlags->openUpgradesPopupSkipNextTime = true;
+        DestroyGameAndExitToViewScreen(false, true, true, true).Forget();
+    });
     buttons.onRetry = button([this]() { RetryAfterLose(); });
     const bool hard = level->levelMeta && level->levelMeta->hard();
     QueueEndPopup(

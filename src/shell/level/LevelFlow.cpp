@@ -118,9 +118,10 @@ void LevelFlow::CheckLives(std::function<void()> handler, std::function<void()> 
     }
     try {
         auto popup = state->ui->CreateNoLivesPopup(app);
-        Core::UI::SubscribeOnce(popup->onFinish(), [&app, alive = state->life.Token(), handler = std::move(handler)]() {
+        Core::UI::SubscribeOnce(popup->onFinish(), [&app, alive = state->life.Token(), handler = std::move(handler), onFailed]() {
             if (alive.IsCancellationRequested()) return;
             if (!ShortcutsOf(app).LivesContextNow().IsZeroLives()) handler();
+            else if (onFailed) onFailed();  // closed without a life: no level starts
         });
         host.main().taskManager().Enqueue(popup);
     } catch (const std::exception& error) {

@@ -15,8 +15,10 @@
 #include "shell/wardrobe/WardrobeOfferCtl.h"
 #include "ui/popups/LoadingPopup.h"
 #include "ui/popups/level/LevelPopupHooks.h"
+#include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/settings/SettingsPopups.h"
 #include "ui/screens/avatar/SocialLoginHooks.h"
+#include "ui/screens/fly/LivesPane.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotelview/HudHooks.h"
 
@@ -54,6 +56,13 @@ void InstallHudHooks(Core::App& app) {
     hooks.isLessonRunning = [held] { return held->tutorialModule && held->tutorialModule->isBusy(); };
     hooks.isAchievementBookLessonPending = [] { return false; };
     View::Screen::HudHooks::Install(std::move(hooks));
+    View::Components::LivesPane::openNoLivesPopup = [](Core::App& owner) {
+        Core::Main* main = owner.main();
+        if (!main) return;
+        auto& popup = View::Popups::NoLivesPopup::Create();
+        popup.Init(owner);
+        main->taskManager().Enqueue(popup.task());
+    };
 
     View::Popups::Settings::InstallPausePopup();
     auto& level = View::Popups::LevelPopupHooks::Get();

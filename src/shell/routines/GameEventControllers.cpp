@@ -1,5 +1,7 @@
 #include "shell/routines/GameEventControllers.h"
 
+#include "common/AppSignals.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,11 +11,14 @@
 #include "common/App.h"
 #include "common/TutorialModule.h"
 #include "common/AppProxy.h"
+#include "common/AppSignals.h"
 #include "common/Main.h"
 #include "events/cascade/CascadeCtlImpl.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/texts/NLS.h"
+#include "foundation/texts/TextId.h"
+#include "foundation/texts/TextIdFn.h"
 #include "progress/commands/happenings/CascadeGameCommands.h"
 #include "progress/commands/happenings/CommandsHappeningRunner.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -24,6 +29,7 @@
 #include "shell/routines/RoutineTasks.h"
 #include "shell/wardrobe/WardrobeOfferCtl.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/tooltips/SimpleTextTooltip.h"
 #include "ui/popups/adreel/AdvReelPopups.h"
 #include "ui/popups/cascade/GameCascadeViews.h"
 #include "ui/popups/goldkitty/GoldKittyViews.h"
@@ -36,6 +42,9 @@
 namespace Core::AppModule::Routines {
 
 namespace {
+
+constexpr const char* advReelTooltipTemplate = "Components/Tooltips/FixedLeftUpTippedTooltip";
+constexpr float advReelTooltipSeconds = 2;
 
 using Core::AppLifetime::AppProxy;
 using Model::Rewards::Reward;
@@ -116,7 +125,13 @@ std::shared_ptr<Modules::AdvReelCtlImpl> MakeAdvReel(std::shared_ptr<AppProxy> p
         auto shown = View::Popups::AdvReel::ShowAdvReelPopup(*app, std::move(host), std::move(slots));
         co_await shown;
     };
-    views.showHotelTooltip = [](Platform::Transform*, int32_t) {};
+    // In a lower hotel the icon names the hotel where the reel runs.
+    views.showHotelTooltip = [](Platform::Transform* anchor, int32_t hotelId) {
+        if (!anchor) return;
+        ::View::Components::Tooltips::SimpleTextTooltip::ShowIfNotShownAndHideAt(
+            *anchor, Core::Nls::TextId::Tooltops_eventActiveInHotel.GetText(::TextIdFn::HotelName(hotelId).GetText()),
+            advReelTooltipSeconds, advReelTooltipTemplate);
+    };
     // The stand-in advert provider needs no network.
     views.isNetworkReachable = [] { return true; };
     views.hasHotelViewScreen = [proxy] { return HotelViewUp(proxy); };
@@ -228,11 +243,13 @@ void GameEventControllers::MaybeFirstStartAdvReel() {
 }
 
 std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app, std::shared_ptr<AppProxy> appProxy,
-                                                                  std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain) {
+                                                                  std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain,
+                                                                  AppSignals& appSignals) {
     auto controllers = std::make_shared<GameEventControllers>();
     controllers->advReel = MakeAdvReel(appProxy, appFlags);
     controllers->wardrobeOffer = MakeWardrobeOffer(appProxy);
     controllers->seasonPass = MakeSeasonPass(app, appProxy, appFlags);
+    controllers->seasonPass->ListenForMain(appSignals);
     controllers->goldKitty = std::make_shared<Happenings::GoldKitty::GoldKittyCtlImpl>(
         appProxy, std::make_shared<Core::Commands::Happenings::CommandsHappeningRunner>(appProxy));
     controllers->cascade = MakeCascade(appProxy, chain.routinesFlags());

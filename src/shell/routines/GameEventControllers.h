@@ -16,6 +16,7 @@ class AppProxy;
 }
 namespace Core::AppModule {
 class AppFlags;
+class AppSignals;
 }
 namespace Core::AppModule::Routines {
 class AppRoutinesImpl;
@@ -53,6 +54,7 @@ public:
 // Makes them for the app and hands them to the chain; the app's level wins reach them.
 std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app,
                                                                   std::shared_ptr<Core::AppLifetime::AppProxy> appProxy,
-                                                                  std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain);
+                                                                  std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain,
+                                                                  AppSignals& appSignals);
 
 }  // namespace Core::AppModule::Routines

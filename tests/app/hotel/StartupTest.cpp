@@ -23,8 +23,10 @@
 #include "common/App.h"
 #include "common/Main.h"
 #include "common/Constants.h"
+#include "common/ServiceSettings.h"
 #include "data/player/Player.h"
 #include "data/tables/DesignTables.h"
+#include "data/tables/TableSource.h"
 #include "hotel/EmbeddedServer.h"
 #include "platform/Log.h"
 #include "platform/container/LifetimeScope.h"
@@ -57,6 +59,28 @@
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/adreel/AdvReelPopup.h"
+#include "ui/popups/upgrades/UpgradePopup.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/hotelview/AdvReelIconBtn.h"
+#include "ui/framework/tooltips/SimpleTextTooltip.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/HotelCommands.h"
+#include "foundation/texts/TextId.h"
+#include "foundation/texts/TextIdFn.h"
+#include "ui/popups/bank/BankPopup.h"
+#include "ui/popups/bank/BankSeasonPassHooks.h"
+#include "common/PopupOpener.h"
+#include "services/purchasing/PayController.h"
+#include "ui/popups/level/NoLivesPopup.h"
+#include "ui/screens/fly/LivesPane.h"
+#include "foundation/core/ServerTime.h"
+#include "data/player/lives/PlayerLives.h"
+#include "ui/popups/seasonpass/notices/SeasonPassNoticeScreens.h"
+#include "ui/screens/gift/GiftScreen.h"
+#include "foundation/texts/NLS.h"
+#include "data/player/items/PlayerItems.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -169,6 +193,17 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
     ASSERT_NE(loader->app->player(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.json"));
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.secret"));
+    // The store starts with the app, so that a payment a stop interrupted comes again now.
+    ASSERT_NE(loader->app->payController, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return loader->app->payController->IsInitialized(); }, 3));
+    // The lives pane of the hotel view, tapped without lives, queues the no-lives popup.
+    auto* lives = Platform::SceneManager::FindObjectOfType<View::Components::LivesPane>();
+    ASSERT_NE(lives, nullptr);
+    loader->app->player()->lives.livesRefillTimeEnd =
+        Core::Utils::ServerTime::GetTimeUnixSeconds() + 5 * Core::Constants::secondsForRefillOneLife;
+    PumpUntil([] { return false; }, 0.5);
+    lives->rootClickable->Press();
+    EXPECT_TRUE(PumpUntil([] { return Platform::SceneManager::FindObjectOfType<View::Popups::NoLivesPopup>() != nullptr; }, 3));
     // A second loader in the same run starts nothing.
     AppLoader second(root, server.url(), {});
     second.Start();
@@ -205,11 +240,43 @@ TEST_F(AppStartupTest, AStartUpErrorHidesTheLoadingScreenAndOpensTheErrorPopup) 
     ASSERT_NE(View::Popups::ErrorPopup::Current(), nullptr);
     EXPECT_EQ(gameStarts, 0);
 
-    // Its button tries again; this time the hotel loads and the game starts.
+    // Its button tries again from the hotel's load: the player is not loaded again.
     failHotel = false;
-    View::Popups::ErrorPopup::Current()->mainBtn->onClick.Invoke();
+    PumpUntil([] { return false; }, 0.5);
+    View::Popups::ErrorPopup::Current()->mainBtn->Press();
     ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
     EXPECT_EQ(gameStarts, 1);
+    EXPECT_EQ(hotelsLoaded, (std::vector<int32_t>{1, 1}));
+    int playerLoads = 0, appsCreated = 0;
+    for (const auto& entry : log.Entries()) {
+        if (entry.tag != "AppLoader") continue;
+        playerLoads += entry.message == "Player loaded";
+        appsCreated += entry.message == "App created";
+    }
+    EXPECT_EQ(playerLoads, 1);
+    EXPECT_EQ(appsCreated, 1);
+}
+
+// The tables could not be read: nothing of the app exists yet, and the retry starts
+// the start-up over once they can.
+TEST_F(AppStartupTest, ARetryAfterAFailureBeforeTheAppExistsStartsTheStartUpOver) {
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    Model::GameData::DesignTables::Reset();
+    Model::GameData::TableSource::SetReader(
+        [](const std::string& name) -> std::string { throw std::runtime_error("cannot read " + name); });
+    Platform::LogCapture log;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->failure().has_value(); }));
+    EXPECT_EQ(loader->appScope, nullptr);
+    ASSERT_NE(View::Popups::ErrorPopup::Current(), nullptr);
+
+    Model::GameData::TableSource::ResetReader();
+    PumpUntil([] { return false; }, 0.5);
+    View::Popups::ErrorPopup::Current()->mainBtn->Press();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_NE(loader->app, nullptr);
 }
 
 // An automated run starts the game from code with its own player in place of the
@@ -322,6 +389,155 @@ TEST_F(AppStartupTest, AnUpdateNoticeThatBlocksStopsOnItsPopupAndAnOptionalOneLe
         EXPECT_TRUE(PumpUntil([&] { return loaded; }));
     }
     scope->Dispose();
+}
+
+// A season that ended while the game was closed is ended by the start-up before the
+// hotel view exists: its rewards come in the end-of-season gift screens, then the
+// season-over screen, once the hotel view is up.
+TEST_F(AppStartupTest, ASeasonThatEndedWhileClosedShowsItsGiftsAndTheSeasonOverScreen) {
+    std::ifstream definitions(std::string(HOTEL_TEST_DIR) + "/season-happenings.json");
+    nlohmann::json happenings = nlohmann::json::parse(definitions);
+    nlohmann::json season;
+    for (const auto& event : happenings["events"])
+        if (event["tpe"] == "seasonPass") season = event;
+    season["start"] = "day-40";
+    season["end"] = "day-1";
+    std::ofstream(folder / "happenings.json") << nlohmann::json{{"events", {season}}}.dump();
+
+    std::ifstream playerFile(std::string(HOTEL_TEST_DIR) + "/season-player.json");
+    nlohmann::json player = nlohmann::json::parse(playerFile);
+    const int64_t activated = (std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::system_clock::now().time_since_epoch()) -
+                               std::chrono::hours(24 * 39))
+                                  .count();
+    // Three levels reached, nothing collected: the level-zero reward and three levels' free rewards.
+    player["happenings"]["happenings"] = {{{"id", season["id"]},
+                                           {"activated", activated},
+                                           {"lastPopupShownDate", activated / 1000},
+                                           {"seasonPass", {{"level", 3}, {"tokens", 0}}}}};
+    std::ofstream(folder / "Player.json") << player.dump();
+    const int32_t coinsBefore = 100;
+
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string(), 0, (folder / "happenings.json").string());
+    // The game's services name the reference server, as the game's start sets them.
+    const Core::ServiceSettings before = Core::ServiceSettings::Current();
+    Core::ServiceSettings settings = before;
+    settings.gameServerHost = server.url();
+    settings.staticContentHost = server.url() + "/static";
+    settings.analyticsHost = settings.analyticsApiHost = server.url();
+    Core::ServiceSettings::Set(settings);
+    struct Restore {
+        Core::ServiceSettings settings;
+        ~Restore() { Core::ServiceSettings::Set(settings); }
+    } restore{before};
+    MakeLoader(server.url());
+    Platform::LogCapture quiet;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+
+    const std::string title = Core::Nls::NLS::GetText("SeasonPass.endSeason.giftScreen.title");
+    int gifts = 0;
+    View::Screen::Gift::GiftScreen* gift = nullptr;
+    const auto nextGift = [&] {
+        auto* shown = Platform::SceneManager::FindObjectOfType<View::Screen::Gift::GiftScreen>();
+        gift = shown && !shown->IsFinishingOrFinished() && shown->state() == Core::UI::UITaskState::running ? shown : nullptr;
+        return gift != nullptr;
+    };
+    while (PumpUntil(nextGift, gifts == 0 ? 20 : 3)) {
+        ++gifts;
+        ASSERT_NE(gift->titleTxt.Get(), nullptr);
+        EXPECT_EQ(gift->titleTxt->text, title);
+        Platform::Ref<View::Screen::Gift::GiftScreen> alive(gift);
+        PumpUntil([&] {
+            if (auto* open = gift->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
+            auto* claim = gift->claimBtn.Get();
+            if (claim && claim->gameObject().activeInHierarchy() && claim->interactable()) claim->Press();
+            return !alive || alive->IsFinishingOrFinished();
+        });
+    }
+    EXPECT_EQ(gifts, 1) << "four rewards make one gift screen";
+    using Core::AppModule::Happenings::SeasonPass::View::SeasonPassOverScreen;
+    EXPECT_TRUE(PumpUntil([] { return Platform::SceneManager::FindObjectOfType<SeasonPassOverScreen>() != nullptr; }));
+    EXPECT_GT(loader->app->player()->items.GetAmount(Model::Players::PlayerItemId::coin1), coinsBefore);
+}
+
+// A season running without the player's golden ticket: the bank opened from the hotel
+// view heads its slots with the golden ticket's slot.
+TEST_F(AppStartupTest, TheBankOfTheHotelViewShowsTheGoldenTicketWhileASeasonRuns) {
+    std::ifstream playerFile(std::string(HOTEL_TEST_DIR) + "/season-player.json");
+    std::ofstream(folder / "Player.json") << playerFile.rdbuf();
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string(), 0,
+                 std::string(HOTEL_TEST_DIR) + "/season-happenings.json");
+    const Core::ServiceSettings before = Core::ServiceSettings::Current();
+    Core::ServiceSettings settings = before;
+    settings.gameServerHost = server.url();
+    settings.staticContentHost = server.url() + "/static";
+    settings.analyticsHost = settings.analyticsApiHost = server.url();
+    Core::ServiceSettings::Set(settings);
+    struct Restore {
+        Core::ServiceSettings settings;
+        ~Restore() { Core::ServiceSettings::Set(settings); }
+    } restore{before};
+    MakeLoader(server.url());
+    Platform::LogCapture quiet;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    // The pass's look loads after the start.
+    PumpUntil([] { return View::Popups::Bank::BankSeasonPassHooks::Installed().IsShown(); }, 10);
+
+    Core::App& app = *loader->app;
+    Core::UI::UITaskPtr bank;
+    ASSERT_TRUE(app.popupOpener->MaybeBankPopup("HotelViewScreen", [&](Core::UI::UITaskPtr task) { bank = task; }, true));
+    auto* popup = bank ? dynamic_cast<View::Popups::Bank::BankPopup*>(bank->component()) : nullptr;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->goldenTicketSlot(), nullptr);
+    // Elsewhere the bank has no golden ticket.
+    Core::UI::UITaskPtr other;
+    app.popupOpener->MaybeBankPopup("UpgradesPopup/Speedup", [&](Core::UI::UITaskPtr task) { other = task; }, false);
+    auto* plain = other ? dynamic_cast<View::Popups::Bank::BankPopup*>(other->component()) : nullptr;
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->goldenTicketSlot(), nullptr);
+    Platform::GameObject::Destroy(&popup->gameObject());
+    Platform::GameObject::Destroy(&plain->gameObject());
+}
+
+// The ad reel runs in the furthest hotel: its icon tapped in a lower hotel names that
+// hotel in a tooltip instead of opening the reel.
+TEST_F(AppStartupTest, TheAdReelIconInALowerHotelNamesTheHotelWhereTheReelRuns) {
+    std::ifstream playerFile(std::string(HOTEL_TEST_DIR) + "/kitty-player.json");
+    nlohmann::json player = nlohmann::json::parse(playerFile);
+    player["items"] = {{{"amount", 100}, {"id", "coin1"}}, {{"amount", 60}, {"id", "gem"}}};
+    player["advReel"] = {{"currentSlotId", 0}, {"isPopupOnceShown", true}};
+    // Collected today: no daily bonus stands over the view.
+    player["dailyBonus"] = {{"lastDayNum", 1},
+                            {"lastRewardTimeSec", std::chrono::duration_cast<std::chrono::seconds>(
+                                                      std::chrono::system_clock::now().time_since_epoch())
+                                                      .count()}};
+    std::ofstream(folder / "Player.json") << player.dump();
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    Platform::LogCapture quiet;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    Core::App& app = *loader->app;
+    View::Components::AdvReelIconBtn* icon = nullptr;
+    // The upgrades popup the start's routines open is closed as the player closes it.
+    ASSERT_TRUE(PumpUntil([&] {
+        auto* upgrades = Platform::SceneManager::FindObjectOfType<View::Popups::UpgradePopup>();
+        if (upgrades && upgrades->state() == Core::UI::UITaskState::running && upgrades->closeBtn)
+            upgrades->closeBtn->Press();
+        icon = Platform::SceneManager::FindObjectOfType<View::Components::AdvReelIconBtn>();
+        return icon && icon->gameObject().activeInHierarchy() && !app.main()->taskManager().GetActive();
+    }, 10));
+    Core::Commands::Main::SetCurrentHotelCommand lower(1);
+    app.commands->ExecuteOrFail(lower);
+    icon->mainBtn->Press();
+    PumpUntil([] { return false; }, 0.2);
+    auto* tooltip = Platform::SceneManager::FindObjectOfType<View::Components::Tooltips::SimpleTextTooltip>();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->mainTxt->text,
+              Core::Nls::TextId::Tooltops_eventActiveInHotel.GetText(TextIdFn::HotelName(2).GetText()));
+    EXPECT_EQ(Platform::SceneManager::FindObjectOfType<View::Popups::AdvReel::AdvReelPopup>(), nullptr);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 # icon on the hotel view opens its screen; the first level won with clicks counts its
 # tokens on the icon; the screen's golden ticket opens the gold screen, the purchase goes
 # through the test store, the purchase-done screen and the perks follow, and the screen
-# shows the gold row open. A player in hotel 2 with a full kitty opens it from its icon
-# and buys it through the test store: its score is paid as gems and the kitty is empty.
+# shows the gold row open. A player in hotel 2 whose kitty is full sees its popup open by
+# itself in the start's routines and closes it with its close button, through the input's
+# gate as a tap; then opens it from its icon and buys it through the test store: its
+# score is paid as gems and the kitty is empty.
 # Each showing is saved as a picture (in PICTURES, when given, by language).
 # usage: season-road.sh HOTEL CLICKS SEASON_PLAYER KITTY_PLAYER HAPPENINGS [PICTURES]
 set -uo pipefail
@@ -82,6 +84,8 @@ for lang in en ru; do
   player_in "$kitty_player" "$lang"
   run HOTEL_ROAD_KITTY "$pictures/$lang/kitty"  # no level is played: its exit is not a win
   grep -q "^the gold kitty's road done" "$work/out" || fail "$lang: the kitty's road"
+  [ "$(grep -c "^hotel: tapped the close button of GoldKittyBankPopup$" "$work/err")" = 1 ] ||
+    fail "$lang: the kitty popup opened by the routines closed by one tap on its close button"
   steps_in_order "the gold kitty icon on the hotel view, tapped" "the full kitty, its purchase tapped" \
     "the test store asks for the purchase, and buys" "the kitty bought, its gems given" "back on the hotel view with the gems"
   pictures_made "$pictures/$lang/kitty" 1-hotel-view-kitty.png 2-kitty-full.png 3-test-store.png 4-kitty-bought.png \

@@ -3,6 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+
 #include "AnalyticsFixture.h"
 #include "foundation/core/files/FileUtils.h"
 #include "platform/Log.h"
@@ -170,6 +177,89 @@ TEST_F(QueueTest, TheEnvelopeAndTheRequestBodyKeepTheirFieldsInOrder) {
     EXPECT_EQ(Core::Managers::Analytics::StatMessageText({&first, &second}, 2),
               R"({"version":"1.0","events":[)" + envelope + R"(,{}],"attempt":2,"batchId":3})");
     EXPECT_EQ(first.ToJsonText(), R"({"batchId":5,"attempt":0,"events":[)" + envelope + "]}");
+}
+
+// The game killed at random moments while it queues events, some of them sent at once,
+// then started again on the same folder: every event the queue took before the kill is
+// on disk after it, and no event id is handed out twice.
+TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
+    constexpr int perRun = 15;
+    std::mt19937 random(101);
+    std::set<int> taken;
+    int next = 0;
+    int killed = 0;
+    std::chrono::microseconds run{0};
+    for (int attempt = 0; attempt <= 200; ++attempt) {
+        SCOPED_TRACE(attempt);
+        if (attempt % 20 == 1) {
+            // A fresh folder now and then keeps the check's reading short.
+            std::filesystem::remove_all(StatFolder());
+            taken.clear();
+        }
+        int acks[2];
+        ASSERT_EQ(::pipe(acks), 0);
+        const int first = next;
+        const unsigned seed = random();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(acks[0]);
+            std::mt19937 own(seed);
+            auto queue = Make();
+            const int ready = -1;
+            (void)!::write(acks[1], &ready, sizeof ready);
+            for (int n = first; n < first + perRun; ++n) {
+                queue->TrackEvent(Event("n", {{"n", n}}), own() % 3 == 0);
+                (void)!::write(acks[1], &n, sizeof n);  // taken: the call has returned
+            }
+            ::_exit(0);
+        }
+        ::close(acks[1]);
+        int ready = 0;
+        ASSERT_EQ(::read(acks[0], &ready, sizeof ready), ssize_t(sizeof ready));
+        const auto started = std::chrono::steady_clock::now();
+        if (attempt > 0) {
+            // A random number of events taken, then a random moment within the next ones.
+            const int before = std::uniform_int_distribution<int>(0, perRun - 1)(random);
+            for (int n = 0, got = 0; got < before && ::read(acks[0], &n, sizeof n) == ssize_t(sizeof n); ++got)
+                taken.insert(n);
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, 3 * run.count() / perRun)(random)));
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (attempt == 0) run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        if (WIFSIGNALED(status)) ++killed;
+        for (int n = 0; ::read(acks[0], &n, sizeof n) == ssize_t(sizeof n);) taken.insert(n);
+        ::close(acks[0]);
+        next = first + perRun;
+
+        // What a restart finds: the batch files (a write cut after its content was
+        // complete counts, as the file reader takes it), and the state's open batch
+        // unless a file of its id holds it already.
+        std::map<int64_t, Batch> batches;
+        for (std::string name : Files()) {
+            if (name.ends_with(".tmp")) name.resize(name.size() - 4);
+            if (name != "current" && name.find_first_not_of("0123456789") == std::string::npos)
+                batches[std::stoll(name)] = BatchIn(StatFolder() + name);
+        }
+        if (Core::Utils::FileUtils::Exists(StatFolder() + "current")) {
+            const CurrentState state = StateIn(StatFolder());
+            if (state.currentBatch && !batches.count(state.currentBatch->batchId))
+                batches[state.currentBatch->batchId] = *state.currentBatch;
+        }
+        std::set<int> onDisk;
+        std::set<int64_t> ids;
+        for (const auto& [id, batch] : batches)
+            for (const auto& text : batch.events) {
+                const auto event = nlohmann::json::parse(text);
+                onDisk.insert(event["eventData"]["n"].get<int>());
+                ASSERT_TRUE(ids.insert(event["eventId"].get<int64_t>()).second) << "event id " << event["eventId"] << " twice";
+            }
+        for (int n : taken) ASSERT_TRUE(onDisk.count(n)) << "event " << n << " was taken and is lost";
+    }
+    EXPECT_GT(killed, 100) << "most runs are killed before their end";
 }
 
 }  // namespace

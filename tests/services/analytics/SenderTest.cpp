@@ -69,9 +69,11 @@ TEST_F(SenderTest, StatusesTheServerCanNeverTakeDropTheBatchWithALogLine) {
 }
 
 // What each status does with the batch: kept for a retry 20 s later, or dropped.
-TEST_F(SenderTest, EveryOtherErrorStatusIsRetried) {
+// A redirect has not taken the events either: it is retried as an error.
+TEST_F(SenderTest, EveryOtherErrorStatusAndEveryRedirectIsRetried) {
     const std::vector<std::pair<int, bool>> cases{{400, false}, {413, false}, {422, false}, {500, true}, {501, true},
-                                                  {503, true},  {408, true},  {429, true},  {404, true}, {401, true}};
+                                                  {503, true},  {408, true},  {429, true},  {404, true}, {401, true},
+                                                  {301, true},  {302, true},  {307, true},  {204, false}};
     for (const auto& [status, retried] : cases) {
         SCOPED_TRACE(status);
         ScriptedTransport transport;

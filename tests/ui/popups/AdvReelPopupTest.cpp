@@ -3,12 +3,21 @@
 // chest and the end of the reel's window.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "HeldAdverts.h"
 #include "LevelPopupsFixture.h"
+#include "common/Constants.h"
+#include "data/player/PlayerFile.h"
 #include "data/player/bonuses/PlayerAdvReel.h"
 #include "foundation/texts/TextId.h"
 #include "platform/scene/GameObject.h"
@@ -278,6 +287,71 @@ TEST_F(AdvReelPopupTest, SlotsSkippedByTheDeveloperPanelAreHandedOutWhenThePopup
     EXPECT_EQ(Amount(PlayerItemId::speedBooster), boosters + 2);
     EXPECT_EQ(reel().rewardsReceived, 1);
     EXPECT_EQ(reel().rewardsApplied, 1);
+}
+
+// The game killed at any moment while the player watches slot after slot: whatever the
+// saved reel counts as taken, the saved gems and coins hold those slots' rewards, no
+// more and no less.
+TEST_F(AdvReelPopupTest, AKillAtAnyMomentNeverSavesATakenSlotWithoutItsReward) {
+    const std::vector<AdvReelSlotData> slots = Reel();
+    constexpr int32_t watched = 4;  // the slots before the first chest
+    const auto watchAll = [&] {
+        AdvReelPopup& popup = OpenReel();
+        for (int32_t i = 0; i < watched; ++i) {
+            popup.watchBtnText->Press();
+            adverts->Answer(true);
+            while (popup.isAfterWatchAnimNow()) pump.Frames(1);
+        }
+    };
+    std::mt19937 random(52);
+    std::chrono::microseconds run{0};
+    int killedWhileWatching = 0;
+    for (int attempt = 0; attempt <= 200; ++attempt) {
+        SCOPED_TRACE(attempt);
+        reel().currentSlotId = 0;
+        SetAmount(PlayerItemId::gem, 0);
+        SetAmount(PlayerItemId::coin1, 0);
+        player().SavePlayerProgress(false, false, false);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            const char go = 1;
+            (void)!::write(ready[1], &go, 1);
+            watchAll();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        ::close(ready[0]);
+        const auto started = std::chrono::steady_clock::now();
+        int status = 0;
+        if (attempt == 0) {
+            // The first run goes to its end: how long watching takes.
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                std::uniform_int_distribution<int64_t>(0, run.count())(random)));
+            ::kill(child, SIGKILL);
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (WIFSIGNALED(status)) ++killedWhileWatching;
+        }
+        const Model::Players::Player saved(Model::Players::PlayerFile::Read(Core::Constants::playerPath()));
+        const int32_t taken = saved.advReel.currentSlotId;
+        int32_t gems = 0, coins = 0;
+        for (int32_t i = 0; i < taken; ++i)
+            (slots[static_cast<size_t>(i)].type == AdvReelSlotType::gems ? gems : coins) += *slots[static_cast<size_t>(i)].count;
+        ASSERT_EQ(saved.items.GetAmount(PlayerItemId::gem), gems) << taken << " slots taken";
+        ASSERT_EQ(saved.items.GetAmount(PlayerItemId::coin1), coins) << taken << " slots taken";
+        if (attempt == 0) {
+            ASSERT_EQ(taken, watched);
+        }
+    }
+    EXPECT_GT(killedWhileWatching, 100);
 }
 
 }  // namespace

@@ -92,6 +92,34 @@ TEST_F(StartLevelPopupTest, StartingSpendsTheChosenBoostersTheLessonDidNotGrant)
     }
 }
 
+// The season pass's double-win tag sits in its place on the popup; its tap opens the
+// double-win popup inside the start-level popup.
+TEST_F(StartLevelPopupTest, TheDoubleWinTagOpensTheDoubleWinPopupInside) {
+    auto& hooks = LevelPopupHooks::Get();
+    std::function<void()> tapTag;
+    Platform::Transform* tagParent = nullptr;
+    hooks.createDoubleWinTag = [&](Platform::Transform& parent, Core::App&, std::function<void()> open) {
+        tagParent = &parent;
+        tapTag = std::move(open);
+        return true;
+    };
+    std::vector<std::string> contexts;
+    hooks.createDoubleWinPopup = [&](const std::string& context) -> Core::UI::UITaskPtr {
+        contexts.push_back(context);
+        auto& inner = BoosterInfoPopup::Create();
+        inner.Init(app);
+        return inner.task();
+    };
+    StartLevelPopup& popup = OpenPopup();
+    ASSERT_NE(popup.doubleWinTag.Get(), nullptr);
+    EXPECT_EQ(tagParent, &popup.doubleWinTag->transform());
+    ASSERT_TRUE(tapTag);
+    tapTag();
+    pump.Frames(10);
+    EXPECT_EQ(contexts, std::vector<std::string>{"StartLevelPopup"});
+    EXPECT_EQ(popup.state(), Core::UI::UITaskState::shaded) << "under the double-win popup";
+}
+
 TEST_F(StartLevelPopupTest, WithoutLivesTheNoLivesPopupOpensInsideAndNothingIsSpent) {
     SetLevel(30);
     SetAmount(PlayerItemId::speedBooster, 1);

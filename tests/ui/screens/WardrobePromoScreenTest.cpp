@@ -40,6 +40,7 @@ public:
     std::map<std::string, Price> prices;
     std::vector<std::pair<std::string, std::string>> bought;  // product, place
     bool closeCallback = true;
+    bool refuses = false;  // the window closes before the call returns
     Platform::Signal<> closed;
 
     const Platform::Signal<>& onPayWindowClosed() const override { return closed; }
@@ -51,6 +52,7 @@ public:
     }
     void BuyProductIdAsync(const std::string& productId, const std::string& uiContext) override {
         bought.emplace_back(productId, uiContext);
+        if (refuses) closed.Invoke();
     }
     bool IsSupportPayWindowCloseCallback() const override { return closeCallback; }
     void MaybeRestoreFullscreen() override {}
@@ -157,6 +159,16 @@ TEST_F(WardrobePromoScreenTest, TwoPacksSwapSidesAndTheButtonsSwapWithThem) {
     store->closed.Invoke();
     EXPECT_FALSE(Usable(screen.leftBtn.Get()));
     EXPECT_TRUE(Usable(screen.rightBtn.Get()));
+}
+
+TEST_F(WardrobePromoScreenTest, AStoreThatRefusesAtOnceLeavesTheButtonsUsable) {
+    productId = product;
+    auto& screen = Open(Packs(3));
+    store->refuses = true;
+    Tap(screen.purchaseBtn.Get());
+    EXPECT_EQ(store->bought.size(), 1u);
+    EXPECT_TRUE(Usable(screen.purchaseBtn.Get()));
+    EXPECT_TRUE(Usable(screen.leftBtn.Get()) && Usable(screen.rightBtn.Get()));
 }
 
 TEST_F(WardrobePromoScreenTest, ThreePacksTurnInACircle) {

@@ -38,6 +38,27 @@ std::vector<Command::Arg> UpdateAdvReelCurrentSlotIdCommand::Args() const {
     return {{"currentSlotId", ArgText::Of(currentSlotId)}};
 }
 
+bool TakeAdvReelSlotCommand::Validate(Core::App& app) const {
+    const auto& reel = PlayerOf(app).advReel;
+    return slot >= 0 && slot < Core::Constants::advReelRewardsCount && reel.currentSlotId == slot;
+}
+
+void TakeAdvReelSlotCommand::Execute(Core::App& app) {
+    auto& player = PlayerOf(app);
+    auto& reel = player.advReel;
+    if (chest) reel.rewardsReceived += 1;
+    reel.currentSlotId = slot + 1;
+    if (cooldownFrom) reel.lastCooldown = *cooldownFrom;
+    // The reward's id is the slot's number, counted from 1.
+    if (!rewards.empty())
+        Model::Rewards::RewardUtils::ApplyRewards(player, app, rewards, RewardType::advReelReward, std::nullopt,
+                                                  ArgText::Of(slot + 1));
+}
+
+std::vector<Command::Arg> TakeAdvReelSlotCommand::Args() const {
+    return {{"slot", ArgText::Of(slot)}, {"chest", ArgText::Of(chest)}, {"cooldownFrom", ArgText::Of(cooldownFrom)}};
+}
+
 void ActivateAdvReelCooldownCommand::Execute(Core::App& app) { PlayerOf(app).advReel.lastCooldown = activated; }
 
 std::vector<Command::Arg> ActivateAdvReelCooldownCommand::Args() const {

@@ -3,6 +3,7 @@
 // controller and popup decide, these commands store.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/Reward.h"
@@ -29,6 +30,24 @@ public:
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override;
     const int32_t currentSlotId;
+};
+
+// Takes the reel's current slot in one change: the counter moves on, a chest is counted
+// as earned (its booster is handed out on its gift's claim), a slot of gems or coins is
+// credited at once (the flight only shows it), and the pause after a chest starts. Only
+// the slot that is current is taken.
+class TakeAdvReelSlotCommand final : public Command {
+public:
+    TakeAdvReelSlotCommand(int32_t slot, bool chest, std::vector<Model::Rewards::Reward> rewards,
+                           std::optional<Core::Utils::DateTimeOffset> cooldownFrom)
+        : slot(slot), chest(chest), rewards(std::move(rewards)), cooldownFrom(cooldownFrom) {}
+    bool Validate(Core::App& app) const override;
+    void Execute(Core::App& app) override;
+    std::vector<Arg> Args() const override;
+    const int32_t slot;
+    const bool chest;
+    const std::vector<Model::Rewards::Reward> rewards;
+    const std::optional<Core::Utils::DateTimeOffset> cooldownFrom;
 };
 
 class ActivateAdvReelCooldownCommand final : public Command {

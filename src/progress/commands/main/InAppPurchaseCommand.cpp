@@ -108,7 +108,9 @@ SimpleProduct ProductOf(const Model::Players::InAppDelayedDto& dto) {
 // The store's receipt goes to the store flow's tracking, else the command reports
 // the confirmation itself.
 void ReportConfirmed(Core::App& app, const SimpleProduct& sp) {
-    if (app.stats && !sp.productReceipt) app.stats->OnInAppPurchaseConfirmed(sp);
+    if (sp.productReceipt) return;
+    if (app.stats) app.stats->OnInAppPurchaseConfirmed(sp);
+    Fire(Events::InAppPurchaseConfirmedEvent(std::make_shared<const SimpleProduct>(sp)));
 }
 
 bool Blank(const std::string& text) {

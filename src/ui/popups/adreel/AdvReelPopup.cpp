@@ -237,25 +237,21 @@ void AdvReelPopup::AfterWatchAd(bool isSuccess) {
         return;
     }
     currentData = datas[static_cast<size_t>(slot)];
-    auto& commands = *app->commands;
-    const auto& reel = app->player()->advReel;
-    if (currentData->type == AdvReelSlotType::chest) {
-        Core::Commands::Main::UpdateAdvReelReceivedRewardsCommand received(reel.rewardsReceived + 1);
-        commands.ExecuteOrFail(received);
-    }
-    Core::Commands::Main::UpdateAdvReelCurrentSlotIdCommand next(slot + 1);
-    commands.ExecuteOrFail(next);
-    MaybeStartCooldown();
+    // The slot, its gems or coins and the pause after a chest are saved together before
+    // anything moves: a stop during the animation loses nothing.
+    const bool chest = currentData->type == AdvReelSlotType::chest;
+    std::vector<Model::Rewards::Reward> rewards;
+    if (!chest && currentData->count)
+        rewards.emplace_back(currentData->type == AdvReelSlotType::coins ? PlayerItemId::rewardCoin : PlayerItemId::gem,
+                             *currentData->count);
+    const auto& chests = Core::Constants::advReelCooldownSlotsId;
+    std::optional<Core::Utils::DateTimeOffset> cooldown;
+    if (std::find(chests.begin(), chests.end(), slot + 1) != chests.end()) cooldown = Now();
+    Core::Commands::Main::TakeAdvReelSlotCommand take(slot, chest, std::move(rewards), cooldown);
+    app->commands->ExecuteOrFail(take);
     UpdateState();
     FillSlider();
     UpdateContentPosition(true).Forget(Platform::CancelReport::ignore);
-}
-
-void AdvReelPopup::MaybeStartCooldown() {
-    const auto& chests = Core::Constants::advReelCooldownSlotsId;
-    if (std::find(chests.begin(), chests.end(), currentSlotId()) == chests.end()) return;
-    Core::Commands::Main::ActivateAdvReelCooldownCommand cooldown(Now());
-    app->commands->ExecuteOrFail(cooldown);
 }
 
 std::pair<float, float> AdvReelPopup::GetNewSliderPosition(int32_t slot) {
@@ -375,9 +371,6 @@ void AdvReelPopup::FlyReward(const SlotData& data) {
     if (!data.count) return;
     const int32_t n = *data.count;
     const bool coins = data.type == AdvReelSlotType::coins;
-    const Model::Rewards::Reward reward(coins ? PlayerItemId::rewardCoin : PlayerItemId::gem, n);
-    Core::Commands::Main::RewardCommand command(RewardType::advReelReward, reward, std::nullopt,
-                                                SlotRewardId(currentSlotId()));
     const int32_t index = currentSlotId() - 1;
     AdvReelSlot* view = index >= 0 && index < static_cast<int32_t>(slots.size()) ? slots[static_cast<size_t>(index)].Get()
                                                                                  : nullptr;
@@ -388,8 +381,6 @@ void AdvReelPopup::FlyReward(const SlotData& data) {
         auto& connector = coins ? app->flyHub->coins : app->flyHub->gems;
         connector.TriggerAnim(group).Forget(Platform::CancelReport::ignore);
     }
-    // The reward is the player's when the flight starts.
-    app->commands->CheckAndExecute(command);
 }
 
 void AdvReelPopup::ApplySkippedRewards() {

@@ -98,11 +98,11 @@ private:
     void UpdateTextsAndBtn();
     void CooldownTimerTick();
     bool MaybeClosePopup();
-    void MaybeStartCooldown();
     void UpdateSlider(bool init);
     void FillSlider();
     Platform::Task<void> PlaySlotTaken();
     void ApplyRewards();
+    // The slot's gems or coins fly to their pane; they were credited with the slot.
     void FlyReward(const SlotData& data);
     void ApplySkippedRewards();
     Platform::Task<void> UpdateContentPosition(bool smoothly);

@@ -10,6 +10,13 @@
 
 #include "ui/framework/tasks/UITask.h"
 
+namespace Core {
+class App;
+}
+namespace Platform {
+class Transform;
+}
+
 namespace View::Popups {
 
 struct LevelPopupHooks {
@@ -23,6 +30,12 @@ struct LevelPopupHooks {
     // What the running marathon and cascade count ("likes", "smiles", ...); none when
     // no such event runs.
     std::function<std::optional<std::string>()> marathonTarget, cascadeTarget;
+
+    // The season pass's double-win tag under the parent, when its window is open now and
+    // the player is in his furthest hotel; its tap calls open. Nothing made: false.
+    std::function<bool(Platform::Transform& parent, Core::App& app, std::function<void()> open)> createDoubleWinTag;
+    // The double-win popup, made for opening inside another popup; context names it.
+    std::function<Core::UI::UITaskPtr(const std::string& context)> createDoubleWinPopup;
 
     static LevelPopupHooks& Get();
 

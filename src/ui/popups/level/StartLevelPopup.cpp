@@ -107,6 +107,12 @@ StartLevelPopup& StartLevelPopup::Create(bool hard) {
                 : Core::UI::Pref::PopupWrapper::Create<StartLevelPopup>();
 }
 
+void StartLevelPopup::ShowDoubleWinPopup() {
+    if (state() != Core::UI::UITaskState::running) return;
+    const LevelPopupHooks& hooks = LevelPopupHooks::Get();
+    if (auto popup = hooks.createDoubleWinPopup ? hooks.createDoubleWinPopup("StartLevelPopup") : nullptr) GoIn(popup);
+}
+
 void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level::LevelMeta> meta, int32_t number,
                            Cause why, bool afterLose) {
     app = &owner;
@@ -148,6 +154,9 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
         if (!hard) text->SetText("");
     }
     if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, std::nullopt);
+    if (auto* place = doubleWinTag.Get(); place && LevelPopupHooks::Get().createDoubleWinTag)
+        LevelPopupHooks::Get().createDoubleWinTag(place->transform(), *app,
+                                                  [this] { RunGuarded([this] { ShowDoubleWinPopup(); }); });
 
     // The lesson closes the popup its own way, without onCancel.
     Model::GameEvents::Events::TutorialActionEvent::AddOneHandler(

@@ -84,6 +84,8 @@ public:
     void CloseByTutorial();
     void OpenBuyBoosterPopup(Model::Players::PlayerItemId boosterId);
     void OnUpgradesBtn();
+    // The double-win tag's tap: the season pass's double-win popup inside this one.
+    void ShowDoubleWinPopup();
     // Fails with "Unknown boosterId {0}" for an item that is not a pre-level booster.
     void ShowBoosterAfterLoseTooltip(Model::Players::PlayerItemId boosterId);
     // A tap on a booster's pane: switches it when owned (or granted by the lesson),

@@ -225,8 +225,10 @@ void WardrobePromoScreen::OnBuy() {
     Core::Commands::Main::SetWardrobeLastBoughtPackIndexCommand command(
         index ? std::optional<int32_t>(static_cast<int32_t>(*index)) : std::nullopt);
     app->commands->ExecuteOrFail(command);
-    if (app->payController) app->payController->BuyProductIdAsync(*product, uiContext);
+    // Locked before the store is asked: a store that refuses at once closes its window
+    // (and unlocks) within the call.
     OnPayWindowOpened();
+    if (app->payController) app->payController->BuyProductIdAsync(*product, uiContext);
 }
 
 void WardrobePromoScreen::OnPayWindowOpened() {

@@ -17,6 +17,9 @@
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/tasks/UITaskTools.h"
 #include "ui/framework/templates/Templates.h"
+#include "ui/popups/bank/BankSeasonPassHooks.h"
+#include "ui/popups/level/LevelPopupHooks.h"
+#include "data/player/Player.h"
 #include "ui/popups/seasonpass/SeasonPassSetup.h"
 #include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
 #include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
@@ -172,7 +175,71 @@ void AddSeasonPassScreenViews(Core::App& app, Core::AppModule::Happenings::Seaso
         parts.createGoldScreenTutorial = [&app, &ctl] { return View::Popups::CreateSeasonPassTutorialScreen(app, ctl); };
     if (!parts.createInfoTokenScreen)
         parts.createInfoTokenScreen = [&app, &ctl] { return View::Popups::CreateSeasonPassInfoTokenScreen(app, ctl); };
-    FillSeasonPassScreenViews(std::make_shared<SeasonPassPopupFactory>(app, ctl, std::move(parts)), views);
+    auto factory = std::make_shared<SeasonPassPopupFactory>(app, ctl, std::move(parts));
+    InstallBankGoldenTicket(ctl, factory);
+    InstallStartLevelDoubleWinTag(ctl, factory);
+    FillSeasonPassScreenViews(std::move(factory), views);
+}
+
+void InstallBankGoldenTicket(Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                             std::shared_ptr<SeasonPassPopupFactory> factory) {
+    using Core::AppModule::Happenings::SeasonPass::SeasonPassCtl;
+    // The factory lives as long as the controller's views: once the app has ended the
+    // hooks answer that no golden ticket is shown.
+    std::weak_ptr<SeasonPassPopupFactory> held = factory;
+    SeasonPassCtl* pass = &ctl;
+    const auto running = [held, pass]() -> SeasonPassCtl* { return held.expired() ? nullptr : pass; };
+    View::Popups::Bank::BankSeasonPassHooks hooks;
+    hooks.showGoldenTicketInShop = [running] {
+        SeasonPassCtl* p = running();
+        return p && p->showGoldenTicketInShop() && p->productId().has_value();
+    };
+    hooks.productId = [running] {
+        SeasonPassCtl* p = running();
+        return p ? p->productId().value_or(std::string()) : std::string();
+    };
+    // "-25%" is shown as the sticker's 25.
+    hooks.currentSaleValue = [running]() -> std::optional<int> {
+        SeasonPassCtl* p = running();
+        const auto sale = p ? p->GetCurrentSaleValue() : std::nullopt;
+        if (!sale) return std::nullopt;
+        int percent = 0;
+        for (const char c : *sale)
+            if (c >= '0' && c <= '9') percent = percent * 10 + (c - '0');
+        return percent;
+    };
+    hooks.isDiscountActive = [running] {
+        SeasonPassCtl* p = running();
+        return p && p->IsDiscountActive(Core::Utils::ServerTime::GetTimeUnixSeconds());
+    };
+    hooks.createDiscountPopup = [held](const std::string& context) -> Core::UI::UITaskPtr {
+        auto f = held.lock();
+        return f ? f->CreateDiscountPopup(context) : nullptr;
+    };
+    hooks.createGoldScreen = [held](const std::string& context) -> Core::UI::UITaskPtr {
+        auto f = held.lock();
+        return f ? f->CreateGoldScreen(context) : nullptr;
+    };
+    View::Popups::Bank::BankSeasonPassHooks::Install(std::move(hooks));
+}
+
+void InstallStartLevelDoubleWinTag(Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                                   std::shared_ptr<SeasonPassPopupFactory> factory) {
+    using Core::AppModule::Happenings::SeasonPass::SeasonPassCtl;
+    std::weak_ptr<SeasonPassPopupFactory> held = factory;
+    SeasonPassCtl* pass = &ctl;
+    auto& level = View::Popups::LevelPopupHooks::Get();
+    level.createDoubleWinTag = [held, pass](Platform::Transform& parent, Core::App& app, std::function<void()> open) {
+        if (held.expired() || !pass->IsDoubleWinActive(Core::Utils::ServerTime::GetTimeUnixSeconds())) return false;
+        const Model::Players::Player* player = app.player();
+        const auto& hotels = player ? &player->progress.hotels : nullptr;
+        if (!hotels || hotels->currentHotelId != hotels->maxHotelId) return false;
+        return View::Popups::CreateDoubleWinTag(parent, app, *pass, std::move(open)) != nullptr;
+    };
+    level.createDoubleWinPopup = [held](const std::string& context) -> Core::UI::UITaskPtr {
+        auto f = held.lock();
+        return f ? f->CreateDoubleWinPopup(context) : nullptr;
+    };
 }
 
 }  // namespace View::Popups::SeasonPass

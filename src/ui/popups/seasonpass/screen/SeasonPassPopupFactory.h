@@ -88,8 +88,15 @@ private:
 // its view and ends when the view has left the queue.
 void FillSeasonPassScreenViews(std::shared_ptr<SeasonPassPopupFactory> factory,
                                Core::AppModule::Happenings::SeasonPass::SeasonPassViews& views);
+// The bank's golden-ticket slot answers from the pass and opens its windows.
+void InstallBankGoldenTicket(Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                             std::shared_ptr<SeasonPassPopupFactory> factory);
+// The start-level popup's double-win tag and its popup, from the pass.
+void InstallStartLevelDoubleWinTag(Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
+                                   std::shared_ptr<SeasonPassPopupFactory> factory);
 // The same with a factory of its own; the tutorial and token screens default to the
-// skin's own. For InstallSeasonPassCtl's addViews.
+// skin's own, and the bank's golden-ticket slot is installed. For InstallSeasonPassCtl's
+// addViews.
 void AddSeasonPassScreenViews(Core::App& app, Core::AppModule::Happenings::SeasonPass::SeasonPassCtl& ctl,
                               Core::AppModule::Happenings::SeasonPass::SeasonPassViews& views, SeasonPassScreenParts parts);
 
