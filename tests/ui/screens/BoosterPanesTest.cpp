@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HotelViewFixture.h"
-#include "common/LessonsTutorialModule.h"
+#include "support/IdleTutorialModule.h"
 #include "common/TutorAppFlags.h"
 #include "platform/ui/Greyscale.h"
 #include "platform/ui/Image.h"
@@ -125,8 +125,7 @@ TEST_F(BoosterPanesTest, ATapTogglesABoosterThePlayerOwnsOrTheLessonGrantsAndOth
         // The lesson's grant, as the tutorial module keeps it.
         auto switches = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
         if (c.tutorialFree) switches->tutorialBoosters.insert(PlayerItemId::speedBooster);
-        app->tutorialModule = std::make_shared<Core::AppModule::Tutorial::LessonsTutorialModule>(
-            switches, Core::AppModule::Tutorial::LessonsTutorialModule::Environment{});
+        app->tutorialModule = std::make_shared<TestSupport::IdleTutorialModule>(switches);
         Reach(1, 10);
         player->items.SetAmount(PlayerItemId::speedBooster, c.owned);
         StartLevelBoosterPane& pane = MakePane();
