@@ -33,6 +33,7 @@
 #include "ui/framework/WidgetComponents.h"
 #include "shell/LoadingScreenView.h"
 #include "ui/popups/ConnectionErrorPopup.h"
+#include "tutorial/overlay/TutorialKitComponents.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace Dev {
@@ -205,6 +206,8 @@ int Check(const Options& options) {
     Core::UI::WidgetComponents::EnsureRegistered();
     View::Popups::RegisterSystemPopups(registry);
     View::Popups::RegisterSystemPopups();
+    View::Components::TutorialKit::RegisterTutorialKitComponents(registry);
+    View::Components::TutorialKit::RegisterTutorialKitComponents(Platform::UITemplates::registry());
     RegisterTooltipShowcase(registry);
     RegisterPaneShowcase(registry);
     OffscreenFrames frames(options.width, options.height, false);

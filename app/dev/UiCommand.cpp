@@ -61,6 +61,7 @@
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
+#include "tutorial/overlay/TutorialKitComponents.h"
 #include "ui/screens/PreviewMain.h"
 
 namespace Dev {
@@ -270,6 +271,7 @@ int Render(const Options& options) {
     RegisterTooltipShowcase(registry);
     RegisterPaneShowcase(registry);
     View::Popups::RegisterSystemPopups();
+    View::Components::TutorialKit::RegisterTutorialKitComponents(Platform::UITemplates::registry());
 
     if (options.open && IsSeasonPassScreenSample(options.path)) {
         if (int failed = OpenSeasonPassScreenSample(options.path, options.state, frames)) return failed;

@@ -574,6 +574,13 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
                 }
                 break;
             }
+            case ShaderKind::ellipseShade:
+            {
+                Color base = material->GetColor("_BaseColor");
+                base.a *= item.color.a;
+                DrawQuad(item, source, ToSdl(base));
+            }
+                break;
             case ShaderKind::halftoneFade: {
                 // Fade out through a coarse screen: rows of dots that shrink as the fade grows.
                 float fade = std::clamp(material->GetFloat("_HalftoneFade"), 0.0f, 1.0f);
