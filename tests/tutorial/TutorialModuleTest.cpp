@@ -114,10 +114,10 @@ TEST_F(ModuleTest, APreCompleteTriggerFinishesTheLessonUnlessTheWaitingStepAwait
         module->StartLesson(LessonId(40), nullptr);
         Trigger(T::playerWinLevel);
         EXPECT_EQ(ran, awaitedByNextStep ? std::vector<std::string>{"post 0"} : std::vector<std::string>{});
-        EXPECT_EQ(module->isBusy(), awaitedByNextStep) << "the awaited one activates its step instead";
-        if (!awaitedByNextStep) {
-            EXPECT_EQ(player->tutorial.lastCompletedLessonId, 40) << "completed with steps left";
-        }
+        EXPECT_FALSE(module->isBusy());
+        EXPECT_EQ(player->tutorial.lastCompletedLessonId, 40);
+        // A step after one that awaits the pre-complete trigger is refused.
+        EXPECT_EQ(module->lessons().Find(LessonId(40))->make(nullptr)->stepInfos().size(), awaitedByNextStep ? 1u : 2u);
     }
 }
 

@@ -25,11 +25,11 @@ using Model::Players::PlayerItemId;
 using A = TutorialActionId;
 using T = TutorialTriggerId;
 
-constexpr HighlightElemId firstGuestAtCheckIn = static_cast<HighlightElemId>(10001);  // hotelFirstGuestOnReceptionPlaceChekIn
-constexpr HighlightElemId laundry = static_cast<HighlightElemId>(10003);              // hotelLaundryPlace
-constexpr HighlightElemId secondRoom = static_cast<HighlightElemId>(10005);           // hotelSecondRoomPlace
-constexpr HighlightElemId zev = static_cast<HighlightElemId>(101);                    // characterZev
-constexpr HighlightElemId goalSlider = static_cast<HighlightElemId>(20005);           // uiGameScreenGoalSlider
+constexpr HighlightElemId firstGuestAtCheckIn = HighlightElemId::hotelFirstGuestOnReceptionPlaceChekIn;
+constexpr HighlightElemId laundry = HighlightElemId::hotelLaundryPlace;
+constexpr HighlightElemId secondRoom = HighlightElemId::hotelSecondRoomPlace;
+constexpr HighlightElemId zev = HighlightElemId::characterZev;
+constexpr HighlightElemId goalSlider = HighlightElemId::uiGameScreenGoalSlider;
 constexpr HighlightElemId guestCount = HighlightElemId::uiGameScreenGuestCount;
 
 // A plain bubble: closed by a tap anywhere.
