@@ -12,7 +12,7 @@
 #include "foundation/core/EnumNames.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/events/EventsTutorial.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "platform/time/Time.h"
@@ -32,6 +32,20 @@ std::string TriggerName(std::optional<TutorialTriggerId> trigger) {
     const std::string_view name = Core::Utils::EnumName(*trigger);
     return name.empty() ? std::to_string(static_cast<int32_t>(*trigger)) : std::string(name);
 }
+
+// Marks the step whose action runs, restoring the outer one (a nested step's action
+// runs inside its predecessor's post action).
+class ActingStep {
+public:
+    ActingStep(int32_t& slot, int32_t step) : slot(slot), outer(slot) { slot = step; }
+    ~ActingStep() { slot = outer; }
+    ActingStep(const ActingStep&) = delete;
+    ActingStep& operator=(const ActingStep&) = delete;
+
+private:
+    int32_t& slot;
+    int32_t outer;
+};
 
 }  // namespace
 
@@ -93,7 +107,10 @@ Platform::Task<void> LessonExecutor::Activate(std::shared_ptr<LessonExecutor> se
     LessonExecutor& ex = *self;
     const Platform::CancellationToken token = ex.interrupted.Token();
     try {
-        if (step.preAction) step.preAction(ex.app, capturedData);
+        if (step.preAction) {
+            const ActingStep acting(ex.actingStepIdx, stepIdx);
+            step.preAction(ex.app, capturedData);
+        }
         if (step.activationDelaySec) {
             bool skipped = false;
             try {
@@ -112,6 +129,7 @@ Platform::Task<void> LessonExecutor::Activate(std::shared_ptr<LessonExecutor> se
             ex.currStepIdx = -1;
             if (step.postAction) {
                 ex.LogLine(fmt::format("IMMEDIATELY ACTION - stepIdx:{0}", stepIdx));
+                const ActingStep acting(ex.actingStepIdx, stepIdx);
                 step.postAction(ex.app);
             }
             if (ex.nextStep && ex.nextStep->triggerId) ex.LogWaitForNext();
@@ -129,6 +147,7 @@ Platform::Task<void> LessonExecutor::Activate(std::shared_ptr<LessonExecutor> se
         ex.currStepIdx = -1;
         if (step.postAction) {
             ex.LogLine(fmt::format("POST ACTION - stepIdx:{0}", stepIdx));
+            const ActingStep acting(ex.actingStepIdx, stepIdx);
             step.postAction(ex.app);
         }
         ex.LogWaitForNext();

@@ -64,6 +64,8 @@ public:
     // The index of the step waiting or being activated; for the watchdog's report.
     int32_t stepIndex() const { return currStepIdx >= 0 ? currStepIdx : static_cast<int32_t>(nextStepIdx); }
     bool isActivating() const { return currStep.has_value(); }
+    // The step whose pre or post action runs now; -1 outside them.
+    int32_t actingStep() const { return actingStepIdx; }
     std::optional<TutorialTriggerId> awaitedTrigger() const { return nextStep ? nextStep->triggerId : std::nullopt; }
 
 private:
@@ -83,6 +85,7 @@ private:
     const uint64_t gen;
     std::optional<StepInfo> currStep;
     int32_t currStepIdx = -1;
+    int32_t actingStepIdx = -1;
     std::optional<StepInfo> nextStep;
     size_t nextStepIdx = 0;
     Platform::CancellationSource interrupted;

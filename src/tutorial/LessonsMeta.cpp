@@ -7,7 +7,7 @@
 #include "common/App.h"
 #include "data/player/Player.h"
 #include "foundation/core/EnumNames.h"
-#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/start/CustomLevelStart.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"

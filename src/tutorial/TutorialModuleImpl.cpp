@@ -18,7 +18,7 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEventHandler.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/start/CustomLevelStart.h"
 #include "platform/device/PlayerPrefs.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/GameObject.h"

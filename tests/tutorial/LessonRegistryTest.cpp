@@ -5,7 +5,7 @@
 
 #include "TutorialFixture.h"
 #include "common/UpgradeId.h"
-#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/start/CustomLevelStart.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/TutorialFix890Impl.h"
 #include "tutorial/TutorialLessonCompleteCommand.h"

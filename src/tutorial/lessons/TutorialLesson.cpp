@@ -14,7 +14,7 @@
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsTutorial.h"
-#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/start/CustomLevelStart.h"
 #include "platform/async/Waits.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/UpgradeCommands.h"

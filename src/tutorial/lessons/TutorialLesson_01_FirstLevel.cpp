@@ -10,7 +10,7 @@
 #include "foundation/texts/TextId.h"
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/Scenario.h"
-#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/start/CustomLevelStart.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {

@@ -12,9 +12,13 @@
 #include "common/ItemId.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
+#include "foundation/events/EventsTutorial.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/heroes/ZidudiSteps.h"
+#include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/scenario/ScenarioPlayer.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::LevelTutorialActions {
@@ -247,6 +251,17 @@ bool Perform(A action, Game& game) {
         case A::makeLastGuestMoveToChekOut: LastGuest(game).MoveToCheckOut(); return true;
         default: return false;
     }
+}
+
+void Install() {
+    // While a bubble is shown the level's time stands still.
+    TutorialOverlayEnterEvent::handling = [](const TutorialOverlayEnterEvent&, Game& game) {
+        game.time.SetTutorialPause(true);
+    };
+    TutorialOverlayExitEvent::handling = [](const TutorialOverlayExitEvent&, Game& game) {
+        game.time.SetTutorialPause(false);
+    };
+    TutorialActionEvent::handling = [](const TutorialActionEvent& ev, Game& game) { Perform(ev.actionId, game); };
 }
 
 }  // namespace Model::Game::LevelTutorialActions

@@ -15,6 +15,8 @@ namespace LevelTutorialActions {
 // Performs the action on the level; an action naming a room, guest or entity the level
 // does not have fails with the lookup's error. Answers whether the id is the level's.
 bool Perform(Core::AppModule::Tutorial::TutorialActionId actionId, Game& game);
+// The handlers of the action and overlay events the level owns (once per process).
+void Install();
 
 }  // namespace LevelTutorialActions
 
