@@ -1,6 +1,7 @@
 #include "dev/LessonRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -268,7 +269,10 @@ public:
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(options));
         startup.Begin();
-        for (int i = 0; i < startFrames && !app && !startup.failure(); ++i) Frame();
+        // Frames until the hotel view is up (the loads between them take real time).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; !app && !startup.failure() && (i < startFrames || std::chrono::steady_clock::now() < deadline); ++i)
+            Frame();
         if (!app) return Fail(startup.failure() ? *startup.failure() : "the hotel view did not come up in a minute");
         module = app->Resolve<TutorialModuleImpl>().get();
         Listen();

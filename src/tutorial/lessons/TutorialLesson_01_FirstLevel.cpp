@@ -10,6 +10,7 @@
 #include "foundation/texts/TextId.h"
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/Scenario.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/start/CustomLevelStart.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
@@ -128,6 +129,9 @@ TutorialLesson_01_FirstLevel::TutorialLesson_01_FirstLevel(std::shared_ptr<const
     Step(std::nullopt, nullptr, Bubble(Core::Nls::TextId0("Tutor.01.12.level1.gameBubble.zidudi.text"), Avatar::zidudi),
          nullptr, [](Core::App& app) {
              FireActionEvents({A::addTutorialGuest});
+             // The level asks for more guests than the lesson's two: the rest of it is
+             // planned anew behind the tutorial guest, as every release step does.
+             if (auto* game = app.main()->game()) game->scenario.CreateAndUseNewScenario(nullptr, true);
              Flags(app).SetGameInputState(true);
              Flags(app).disableGameTimer = false;
          });
