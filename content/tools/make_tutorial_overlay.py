@@ -10,7 +10,9 @@ with their pivot there, so an area's position is the lower-left corner of its cu
 The look follows ART.md: a dark warm shade with soft holes, the balloon in the cream
 panel style with the body face."""
 
+import json
 import os
+import re
 
 from palette import CREAM, OUTLINE, TEXT_BROWN
 from popup_blocks import STRETCH, image, obj, ref
@@ -24,7 +26,7 @@ SPRITES = os.path.join(CONTENT, "art", "sprites")
 SHEET = os.path.join(CONTENT, "art", "sheets", "tutorial.json")
 
 ROOT = "TutorialOverlay"
-SHADE = [0.09, 0.05, 0.03, 0.62]
+SHADE = [0.09, 0.05, 0.03, 0.66]
 HINT_BROWN = [0.56, 0.42, 0.27, 1]
 PANEL = (660, 250)
 AVATAR = (230, 250)
@@ -52,7 +54,57 @@ def hand():
         'transform="rotate(180 50 54)"/>' % (OUTLINE, OUTLINE), 100, 108)
 
 
-ART = {"tutorial/balloon_tail": tail(), "tutorial/hand": hand()}
+def inner_svg(text):
+    """The part's picture: its size, its view box and what it draws."""
+    head = re.search(r"<svg[^>]*>", text).group(0)
+    width = float(re.search(r'width="([0-9.]+)"', head).group(1))
+    height = float(re.search(r'height="([0-9.]+)"', head).group(1))
+    box = re.search(r'viewBox="([^"]+)"', head)
+    view = box.group(1) if box else "0 0 %g %g" % (width, height)
+    return view, text[text.index(head) + len(head):text.rindex("</svg>")]
+
+
+# The half figure: from the middle of the body up, in scene units of the skeleton.
+HALF_TOP, HALF_BOTTOM, HALF_WIDTH = 1.74, 0.6, 1.04
+HALF_SCALE = 220  # pixels to the unit
+FACE_SLOTS = ("torso", "top", "arm_r", "hand_r", "glove_r", "sleeve_r", "arm_l", "hand_l", "glove_l", "sleeve_l",
+              "head", "lips", "eyes", "brows", "glasses", "hair", "hat")
+
+
+def half_figure(char):
+    """Zev or Zidudi from the waist up, put together from the figure's own parts where
+    its skeleton places them (arms hanging, the face as the game shows it)."""
+    with open(os.path.join(RESOURCES, "Skeletons", char + ".json")) as f:
+        skeleton = json.load(f)
+    bones = {}
+    for bone in skeleton["bones"]:
+        px, py = bones.get(bone.get("parent"), (0.0, 0.0))
+        bones[bone["name"]] = (px + bone.get("x", 0.0), py + bone.get("y", 0.0))
+    attachments = skeleton["skins"][0]["attachments"]
+    slots = {slot["name"]: slot for slot in skeleton["slots"]}
+    body = []
+    for slot in skeleton["slots"]:
+        name = slot["name"]
+        if name not in FACE_SLOTS or not slot.get("attachment"):
+            continue
+        part = attachments[name][slot["attachment"]]
+        bx, by = bones[slots[name]["bone"]]
+        cx, cy = bx + part["x"], by + part["y"]
+        w, h = part["width"], part["height"]
+        path = os.path.join(SPRITES, "characters", char.lower(), part["region"] + ".svg")
+        with open(path) as f:
+            view, drawn = inner_svg(f.read())
+        left = (cx - w / 2 + HALF_WIDTH / 2) * HALF_SCALE
+        top = (HALF_TOP - (cy + h / 2)) * HALF_SCALE
+        body.append('  <svg x="%.1f" y="%.1f" width="%.1f" height="%.1f" viewBox="%s" preserveAspectRatio="none">%s</svg>'
+                    % (left, top, w * HALF_SCALE, h * HALF_SCALE, view, drawn))
+    width = round(HALF_WIDTH * HALF_SCALE)
+    height = round((HALF_TOP - HALF_BOTTOM) * HALF_SCALE)
+    return svg("\n".join(body), width, height)
+
+
+ART = {"tutorial/balloon_tail": tail(), "tutorial/hand": hand(), "tutorial/zev": half_figure("Zev"),
+       "tutorial/zidudi": half_figure("Zidudi")}
 
 # --- the template -----------------------------------------------------------------
 
@@ -73,9 +125,10 @@ def area(index):
         {"type": "Btn", "colorTint": False},
         {"type": "HighlightArea", "selfRect": ref(path), "selfBtn": ref(path), "pointerIconObj": ref(path + "/Hand")},
     ], [
-        # Above the element, pointing down at it.
-        obj("Hand", rect((0.5, 1), (0.5, 1), (0.5, 0), (72, 78), (0, 4)),
-            [image("tutorial/hand", preserveAspect=True, raycastTarget=False)], active=False),
+        # Its fingertip just above the element's middle, bobbing up and back.
+        obj("Hand", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0), (72, 78), (0, 6)),
+            [image("tutorial/hand", preserveAspect=True, raycastTarget=False),
+             {"type": "PointerBob", "amplitude": 16, "period": 0.9}], active=False),
     ], active=False)
 
 
@@ -107,9 +160,9 @@ def avatar_side():
     x = -PANEL[0] / 2 + AVATAR[0] / 2
     return obj("Avatar", STRETCH, [{"type": "CanvasGroup", "blocksRaycasts": False}], [
         obj("Zev", at((0.5, 0.5), (0.5, 0.5), AVATAR, (x, 0)),
-            [image("characters/zev/head", preserveAspect=True, raycastTarget=False)]),
+            [image("tutorial/zev", preserveAspect=True, raycastTarget=False)]),
         obj("Zidudi", at((0.5, 0.5), (0.5, 0.5), AVATAR, (x, 0)),
-            [image("characters/zidudi/head", preserveAspect=True, raycastTarget=False)]),
+            [image("tutorial/zidudi", preserveAspect=True, raycastTarget=False)]),
     ]), path
 
 

@@ -55,7 +55,8 @@ void HighlightElementId::Register(Platform::ComponentRegistry& registry) {
     registry.Add<HighlightElementId>("HighlightElementId")
         .Field("elementId", &HighlightElementId::elementId)
         .Field("elementCamera", &HighlightElementId::elementCamera)
-        .Field("useSceneCamera", &HighlightElementId::useSceneCamera);
+        .Field("useSceneCamera", &HighlightElementId::useSceneCamera)
+        .Field("box", &HighlightElementId::box);
 }
 
 }  // namespace View::Components::TutorialKit

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/HighlightElemId.h"
+#include "platform/math/Vector.h"
 #include "platform/reactive/Signal.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -28,6 +29,9 @@ public:
     // A scene object rather than an interface element: set when it wakes with no canvas
     // among its parents.
     bool useSceneCamera = false;
+    // A scene object's box, in scene units centred on it (a room, the spot a guest
+    // stands on); zero for what the object draws.
+    Platform::Vector2 box{0, 0};
     // Raised by Activate: a tutorial tap on the element.
     Platform::Signal<> onActivate;
 

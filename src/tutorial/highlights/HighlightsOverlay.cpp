@@ -34,10 +34,14 @@ struct WorldBox {
     Platform::Vector3 low, high;
 };
 
-// Where a scene object is drawn: the box of its sprites (a guest's figure, a room's
-// picture), or its position alone when it draws nothing.
+// Where a scene object is: its own box when it has one, else the box of its sprites (a
+// guest's figure), or its position alone when it draws nothing.
 WorldBox SceneBoxOf(const HighlightElementId& element) {
     const Platform::Vector3 at = element.transform().position();
+    if (element.box.x > 0 && element.box.y > 0) {
+        const Platform::Vector3 half{element.box.x / 2, element.box.y / 2, 0};
+        return {at - half, at + half};
+    }
     WorldBox box{at, at};
     bool first = true;
     for (const auto* sprite : element.gameObject().GetComponentsInChildren<Platform::SpriteRenderer>()) {

@@ -3,6 +3,9 @@
 // AvatarPlace values, and sets it up for the speaker and the text.
 
 #include <string>
+#include <vector>
+
+#include "platform/math/Vector.h"
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -27,6 +30,10 @@ public:
 
     static const char* PlaceName(AvatarPlace place);
     void SetUp(AvatarPlace place, Avatar avatar, const std::string& message, bool showTapHint);
+    // Moves the panel up or down from its place, as little as it takes, so that it
+    // covers none of the boxes (world rectangles of the highlighted elements) while it
+    // stays inside `bounds`; where no such move is, it stays at its place.
+    void KeepClearOf(const std::vector<Platform::Rect>& boxes, const Platform::Rect& bounds);
 
     static void Register(Platform::ComponentRegistry& registry);
 };

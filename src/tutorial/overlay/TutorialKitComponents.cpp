@@ -4,6 +4,7 @@
 #include "scene/tutorial/HighlightElementId.h"
 #include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
+#include "tutorial/highlights/PointerBob.h"
 #include "tutorial/highlights/ShadingImage.h"
 #include "tutorial/overlay/MessageBalloon.h"
 #include "tutorial/overlay/MessageLayer.h"
@@ -20,6 +21,7 @@ void RegisterTutorialKitComponents(Platform::ComponentRegistry& registry) {
     registry.Add<ShadingImage>("ShadingImage").Extends<Platform::Graphic>();
     HighlightArea::Register(registry);
     HighlightsOverlay::Register(registry);
+    PointerBob::Register(registry);
     MessageBalloon::Register(registry);
     MessagePanel::Register(registry);
     MessageLayer::Register(registry);

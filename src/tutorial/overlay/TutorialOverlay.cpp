@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialOverlay.h"
 
 #include <utility>
+#include <vector>
 
 #include "foundation/core/Singletons.h"
 #include "foundation/core/log/Log.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/UITemplates.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "tutorial/overlay/TutorialKitComponents.h"
+#include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
 #include "tutorial/overlay/MessageBalloon.h"
 #include "tutorial/overlay/MessageLayer.h"
@@ -130,6 +132,24 @@ void TutorialOverlay::Awake() {
     }
     if (HighlightsOverlay* layer = highlights.Get())
         taps.Add(layer->onAreaClick.Subscribe([this](int index) { OnAreaTap(index); }));
+}
+
+void TutorialOverlay::LateUpdate() {
+    MessageLayer* message = messageLayer.Get();
+    HighlightsOverlay* layer = highlights.Get();
+    Platform::RectTransform* self = selfRect.Get();
+    if (!message || !layer || !self || !message->gameObject().activeSelf()) return;
+    std::vector<Platform::Rect> boxes;
+    for (auto& area : layer->areas) {
+        HighlightArea* a = area.Get();
+        if (!a || !a->gameObject().activeSelf() || !a->selfRect) continue;
+        Platform::Vector3 corners[4];
+        a->selfRect->GetWorldCorners(corners);
+        boxes.push_back({corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y});
+    }
+    Platform::Vector3 corners[4];
+    self->GetWorldCorners(corners);
+    message->KeepClearOf(boxes, {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y});
 }
 
 std::shared_ptr<Core::UI::UITask> TutorialOverlay::Show(const TutorialOverlayOptions& options) {

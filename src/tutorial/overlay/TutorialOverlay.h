@@ -77,6 +77,8 @@ public:
 
 protected:
     void Awake() override;
+    // Keeps the balloon off the highlighted elements as they move.
+    void LateUpdate() override;
 
 private:
     using PostAction = std::function<void()>;

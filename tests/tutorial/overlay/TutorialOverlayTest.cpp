@@ -252,3 +252,43 @@ TEST_F(OverlayTest, WithoutShadingATransparentBlockerStandsInstead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every balloon text of the first-level lesson, and the tap hint, fit the balloon in
+// each of the eight languages.
+TEST_F(OverlayTest, TheFirstLessonsTextsFitTheirBalloonInEveryLanguage) {
+    const char* keys[] = {
+        "Tutor.01.01.level1.helloBubble.zidudi.text",       "Tutor.01.02.level1.checkInTutor.zidudi.text1",
+        "Tutor.01.03.level1.checkInTutor.zidudi.text2",     "Tutor.01.04.level1.checkOutBuble.zidudi.text",
+        "Tutor.01.05.level1.checkOutTutor.zidudi.text",     "Tutor.01.06.level1.helloBubble.zev.text",
+        "Tutor.01.07.level1.soapTutor.zev.text1",           "Tutor.01.08.level1.soapTutor.zev.text2",
+        "Tutor.01.09.level1.soapBubble.zev.text",           "Tutor.01.10.level1.mainObjectivePanelBuble.zidudi.text",
+        "Tutor.01.11.level1.guestsPanelBubble.zidudi.text", "Tutor.01.12.level1.gameBubble.zidudi.text",
+    };
+    auto task = TutorialOverlay::Show(Bubble("-"));
+    Settle();
+    TutorialKit::MessageLayer& message = *overlay().messageLayer;
+    for (int lang = 0; lang < 8; ++lang) {
+        Core::Nls::NLS::SetLang(static_cast<Core::Nls::Lang>(lang));
+        for (const char* key : keys)
+            for (AvatarPlace place : {AvatarPlace::MiddleCenter, AvatarPlace::MiddleRight}) {
+                message.SetUp(place, Avatar::zev, Core::Nls::TextId0(std::string(key)).GetText(), true);
+                Platform::Canvas::ForceUpdateCanvases();
+                const TutorialKit::MessageBalloon& balloon =
+                    *message.messagePanel->BalloonOn(TutorialKit::MessagePanel::BalloonSideFor(place));
+                const std::string what = std::string(key) + " in language " + std::to_string(lang);
+                EXPECT_FALSE(balloon.messageTxt->text.empty()) << what;
+                EXPECT_FALSE(balloon.messageTxt->Overflows()) << what;
+                EXPECT_FALSE(balloon.tapHintTxt->Overflows()) << what;
+            }
+    }
+    Core::Nls::NLS::SetLang(Core::Nls::Lang::en);
+    std::string tooLong;
+    for (int i = 0; i < 60; ++i) tooLong += "Overlong words ";
+    message.SetUp(AvatarPlace::MiddleCenter, Avatar::zev, tooLong, true);
+    Platform::Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(message.messagePanel->rightBalloon->messageTxt->Overflows()) << "the check measures";
+}
+
+}  // namespace
