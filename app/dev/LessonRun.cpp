@@ -261,7 +261,7 @@ public:
     explicit Run(LessonId id) : lessonId(id) {}
 
     LessonRunResult Play() {
-        ScratchDataFolder folder("lesson");
+        ScratchDataFolder folder("lesson", ScratchDataFolder::Place::memory);
         folder.Use();
         Platform::Screen::SetSize(1280, 720);
         HotelApp::Startup::Options options;
