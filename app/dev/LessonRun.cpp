@@ -20,6 +20,7 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/texts/TextId.h"
+#include "hotel/LessonAnswers.h"
 #include "hotel/PlayerSession.h"
 #include "hotel/Startup.h"
 #include "level/runtime/game/Game.h"
@@ -223,15 +224,6 @@ std::string SayKey(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-Platform::Vector2 Centre(const Platform::RectTransform& rect) {
-    Platform::Vector3 corners[4];
-    rect.GetWorldCorners(corners);
-    const Platform::Rect world = Platform::BoundsOfCorners(corners);
-    const Platform::Rect view = Platform::RenderPhase::MainView().world;
-    const float sx = float(Platform::Screen::width()) / view.width, sy = float(Platform::Screen::height()) / view.height;
-    return {(world.x - view.x + world.width / 2) * sx, (world.y - view.y + world.height / 2) * sy};
-}
-
 void Tap(Platform::Vector2 at) {
     Platform::UIEventSystem::PointerDown(0, at);
     Platform::UIEventSystem::PointerUp(0, at);
@@ -382,33 +374,25 @@ private:
 
     // A bubble fully shown is answered once, as a player would.
     void AnswerOverlay() {
-        if (!TutorialOverlay::IsVisible()) return;
-        TutorialOverlay& overlay = TutorialOverlay::instance();
-        if (overlay.state() != TutorialOverlay::State::opened) return;
-        const auto shown = overlay.currentOptions();
-        if (!shown || shown == answered) return;
-        answered = shown;
+        auto tap = HotelApp::LessonAnswers::NextBubbleTap(answered);
+        if (!tap) return;
+        answered = tap->options;
         const int step = CurrentStep();
-        auto& layer = *overlay.highlights;
-        if (overlay.exitRule() == ExitRule::tapOnElement) {
-            if (layer.hasMissingElements() || layer.registered().empty()) {
-                if (step >= 0) seen[step].missing = true;
-                std::string missing;
-                for (HighlightElemId id : shown->elements)
-                    if (!View::Components::TutorialKit::HighlightElementId::GetElementOnScreen(id)) missing += " " + Name(id);
-                result.failures.push_back(fmt::format("step {0}: a highlighted element is not on screen:{1}", step + 1, missing));
-                Tap({4, 4});  // the overlay closes on any tap then
-                return;
-            }
-            CheckRoom(step, shown->elements);
-            Tap({4, 4});  // the shade, away from every element: nothing happens
+        TutorialOverlay& overlay = TutorialOverlay::instance();
+        if (tap->missingElement) {
+            if (step >= 0) seen[step].missing = true;
+            std::string missing;
+            for (HighlightElemId id : tap->options->elements)
+                if (!View::Components::TutorialKit::HighlightElementId::GetElementOnScreen(id)) missing += " " + Name(id);
+            result.failures.push_back(fmt::format("step {0}: a highlighted element is not on screen:{1}", step + 1, missing));
+        } else if (tap->onElement) {
+            CheckRoom(step, tap->options->elements);
+            Tap(HotelApp::LessonAnswers::shadeCorner);  // the shade, away from every element: nothing happens
             Frame();
-            if (overlay.state() != TutorialOverlay::State::opened || overlay.currentOptions() != shown)
+            if (overlay.state() != TutorialOverlay::State::opened || overlay.currentOptions() != tap->options)
                 result.failures.push_back(fmt::format("step {0}: a tap on the shade closed a pointing bubble", step + 1));
-            Tap(Centre(*layer.areas[0]->selfRect));
-        } else {
-            Tap({4, 4});
         }
+        Tap(tap->at);
     }
 
     // The room a pointing step highlights is the one the game shows at the position
@@ -427,34 +411,11 @@ private:
         pointedRoomIds[step] = room->id();
     }
 
-    // The player's taps after the hand-back: the guest at the desk into a clean room,
-    // the check-out, soap from the laundry for a dirty room.
+    // The player's taps after the hand-back, through the level's tap handlers.
     void PlayOn(Model::Game::Game& game) {
-        if (++tapClock % 6 != 0 || !game.isPlaying()) return;
+        if (++tapClock % 6 != 0) return;
         std::vector<Model::Game::LevelTapScript::Tap> taps;
-        bool atCheckIn = false, atCheckOut = false;
-        for (const auto& guest : game.scenario.player->Guests()) {
-            auto* ctl = dynamic_cast<Model::Game::Guest::GuestCtl*>(guest.get());
-            if (!ctl || !ctl->state()) continue;
-            atCheckIn |= Model::Game::Guest::Is<Model::Game::Guest::ReceptionCheckInState>(ctl->state());
-            atCheckOut |= Model::Game::Guest::Is<Model::Game::Guest::ReceptionCheckOutState>(ctl->state());
-        }
-        if (game.interact.checkInModeGuestCtl) {
-            for (const auto& [id, room] : game.rooms)
-                if (room->isClean() && room->CanCheckinGuest(*game.interact.checkInModeGuestCtl)) {
-                    taps.push_back({0, "room:" + std::to_string(id)});
-                    break;
-                }
-        } else if (atCheckIn) {
-            taps.push_back({0, "desk:checkIn"});
-        }
-        if (atCheckOut) taps.push_back({0, "desk:checkOut"});
-        for (const auto& [id, room] : game.rooms) {
-            if (!room->isDirty()) continue;
-            if (game.zev && game.zev->Has(Model::Director::ItemId::esCleaner)) taps.push_back({0, "room:" + std::to_string(id)});
-            else taps.push_back({0, "station:esLaundry"});
-            break;
-        }
+        for (auto& target : HotelApp::LessonAnswers::HandBackTargets(game)) taps.push_back({0, std::move(target)});
         if (taps.empty()) return;
         Model::Game::LevelTapScript script(std::move(taps));
         script.DeliverDue(game);

@@ -17,6 +17,11 @@
 // just before it is answered, named by its kind and its turn ("start-level-1.png",
 // "win-2.png"; also "second-chance", "lose", and "other" for any other popup closed).
 //
+// A lesson that runs (a new player's first level) is played through: its bubbles are
+// answered as hotel-dev lesson answers them and its level played on once handed over;
+// the road then goes on as after any level. A script with taps of its own keeps the
+// lessons off (the taps are for the level's own plan).
+//
 // The script's hotel view steps ("view:...", ViewSteps.h) are taken first, once the
 // hotel view stands idle, before the play button is tapped; a script of such steps
 // alone ends once they are taken and the hotel view stands idle again.
@@ -41,6 +46,9 @@ class Game;
 }
 namespace Platform {
 class Window;
+}
+namespace View::Components::TutorialKit {
+class TutorialOverlayOptions;
 }
 
 namespace HotelApp {
@@ -117,6 +125,11 @@ public:
     std::optional<std::string> result() const { return finished ? std::optional<std::string>(line) : std::nullopt; }
 
 private:
+    // A running lesson's bubbles, answered as hotel-dev lesson answers them, and its level
+    // played on once handed over; true while the lesson runs (the road waits). With
+    // HOTEL_ROAD_LESSON_PICTURES=DIR each bubble is saved there just before it is
+    // answered ("lesson-step-N.png", N the lesson's step from 1).
+    bool AnswerLesson(Core::Main& main, Platform::Window& window, int frame);
     // The popups of the level road, each answered once it has been shown a while.
     void AnswerPopups(Core::Main& main, Platform::Window& window, int frame);
     // With HOTEL_ROAD_PICTURES, the frame of a popup about to be answered is saved there.
@@ -136,7 +149,9 @@ private:
     bool kittyOnly = false, eventRoadFailed = false, levelOver = false;
     int logListener = -1;
     ViewSteps views;
-    std::optional<std::filesystem::path> answerPictures;
+    std::optional<std::filesystem::path> answerPictures, lessonPictures;
+    std::shared_ptr<const View::Components::TutorialKit::TutorialOverlayOptions> answeredBubble;
+    int bubbleSince = -1, bubblesAnswered = 0;
     int answersPictured = 0;
     int secondChancesTaken = 0, giveUpTaps = 0;
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
