@@ -140,6 +140,10 @@ TEST_F(BoosterPanesTest, ATapTogglesABoosterThePlayerOwnsOrTheLessonGrantsAndOth
         EXPECT_EQ(pane.shouldSpendItem(), c.spends);
         EXPECT_EQ(asked, c.asksToBuy ? 1 : 0);
         EXPECT_EQ(pane.checkIcon->activeSelf(), c.activated);
+        // The lesson ends (its switches reset) before the level starts: what was free
+        // as the pane was activated stays free.
+        switches->tutorialBoosters.clear();
+        EXPECT_EQ(pane.shouldSpendItem(), c.spends);
         if (c.activated) {
             EXPECT_FALSE(pane.countObj->activeSelf());
             pane.mainBtn->Press();
