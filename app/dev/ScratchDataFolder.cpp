@@ -9,8 +9,18 @@
 
 namespace Dev {
 
-ScratchDataFolder::ScratchDataFolder(const std::string& name)
-    : root(std::filesystem::temp_directory_path() / fmt::format("hotel-{0}-{1}", name, std::random_device()())) {}
+namespace {
+
+std::filesystem::path Base(ScratchDataFolder::Place place) {
+    std::error_code ignored;
+    if (place == ScratchDataFolder::Place::memory && std::filesystem::is_directory("/dev/shm", ignored)) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
+ScratchDataFolder::ScratchDataFolder(const std::string& name, Place place)
+    : root(Base(place) / fmt::format("hotel-{0}-{1}", name, std::random_device()())) {}
 
 ScratchDataFolder::~ScratchDataFolder() {
     Platform::DataFolder::ResetPath();

@@ -10,8 +10,12 @@ namespace Dev {
 
 class ScratchDataFolder {
 public:
-    // Named "hotel-NAME-RANDOM"; made on the first Use.
-    explicit ScratchDataFolder(const std::string& name);
+    enum class Place { temporary, memory };
+
+    // Named "hotel-NAME-RANDOM"; made on the first Use. In memory: under /dev/shm when
+    // the system has it (the game's saves sync their files, which a disk makes slow),
+    // else the temporary folder.
+    explicit ScratchDataFolder(const std::string& name, Place place = Place::temporary);
     ~ScratchDataFolder();
     ScratchDataFolder(const ScratchDataFolder&) = delete;
     ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;

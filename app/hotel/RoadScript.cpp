@@ -11,7 +11,11 @@
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/player/lives/PlayerLives.h"
+#include "common/TutorialModule.h"
+#include "common/TutorAppFlags.h"
 #include "hotel/ClickTargets.h"
+#include "hotel/LessonAnswers.h"
+#include "tutorial/TutorialModuleImpl.h"
 #include "level/runtime/game/Game.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -364,7 +368,8 @@ void EventRoad::WatchIncome(Platform::Window& window, int frame) {
 
 RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances)
     : clicks(clicks), secondChancesAllowed(secondChances), views(clicks.viewSteps()),
-      answerPictures(FolderFromEnvironment("HOTEL_ROAD_PICTURES")) {
+      answerPictures(FolderFromEnvironment("HOTEL_ROAD_PICTURES")),
+      lessonPictures(FolderFromEnvironment("HOTEL_ROAD_LESSON_PICTURES")) {
     if (auto kitty = EventRoad::Kitty()) {
         beforeLevel = std::move(kitty);
         kittyOnly = true;
@@ -409,6 +414,8 @@ Core::AppLifetime::TestAppFlagsDto ScriptedClicks::QuietFlags(const std::vector<
     quiet.disableDailyBonusPopupAutoOpening = !ViewSteps::CollectsDailyBonus(script);
     quiet.disableAchievementNotifications = true;
     quiet.disableAdvReelPopupAutoOpening = true;
+    // A script with taps of its own is for the level's own plan: no lesson takes it over.
+    quiet.tutorialAutoStart = script.empty();
     return quiet;
 }
 
@@ -579,10 +586,62 @@ bool RoadScript::ViewStepsOver(Core::Main& main, int frame) {
     return true;
 }
 
+bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int frame) {
+    Core::App& app = main.app();
+    auto* tutorial = app.tutorialModule.get();
+    if (!tutorial || !tutorial->isBusy()) return false;
+    using Kind = Platform::WindowPointerEvent::Kind;
+    const auto press = [&window](Platform::Vector2 at) {
+        window.PushPointer({Kind::move, at, 0, 0});
+        window.PushPointer({Kind::down, at, 0, 0});
+        window.PushPointer({Kind::up, at, 0, 0});
+    };
+    // A lesson that runs its own level: the road is in it from its first frame.
+    if (!started && main.game()) {
+        auto* player = app.player();
+        hotelId = player->progress.hotels.currentHotelId;
+        levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
+        livesBefore = LivesNow(app);
+        started = true;
+        startFrame = frame;
+        pressed = std::chrono::steady_clock::now();
+    }
+    if (auto* game = main.game(); game && game->isPlaying()) inLevel = true;
+    if (auto tap = LessonAnswers::NextBubbleTap(answeredBubble)) {
+        // A beat after it is fully shown, as a player reads it.
+        if (bubbleSince < 0) bubbleSince = frame;
+        if (frame - bubbleSince < 15) return true;
+        bubbleSince = -1;
+        answeredBubble = tap->options;
+        ++bubblesAnswered;
+        if (lessonPictures) {
+            // Named by the lesson's step (from 1) the bubble belongs to.
+            auto* module = dynamic_cast<Core::AppModule::Tutorial::TutorialModuleImpl*>(tutorial);
+            const auto& running = module ? module->currentExecutor() : nullptr;
+            const int step = running ? running->stepIndex() + 1 : bubblesAnswered;
+            std::filesystem::create_directories(*lessonPictures);
+            window.SaveScreenshot((*lessonPictures / ("lesson-step-" + std::to_string(step) + ".png")).string());
+        }
+        if (tap->missingElement) std::fprintf(stderr, "hotel: lesson bubble %d: its element is not on screen\n", bubblesAnswered);
+        press(tap->at);
+        return true;
+    }
+    // Handed over: the player's taps on the level.
+    auto* game = main.game();
+    if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && frame % 6 == 0) {
+        for (const std::string& target : LessonAnswers::HandBackTargets(*game)) {
+            const ClickPoint point = FindClickPoint(*game, target);
+            if (point.screen) press(*point.screen);
+        }
+    }
+    return true;
+}
+
 bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
     Core::App& app = main.app();
     auto* player = app.player();
     if (!player) return false;
+    if (AnswerLesson(main, window, frame)) return false;
     if (beforeLevel) {
         // The live events' screens first; the chain's own popups are closed until the first tap.
         if (!beforeLevel->driving()) AnswerPopups(main, window, frame);

@@ -22,6 +22,11 @@
 // popup closed). The no-lives popup of a start without a life is answered with its
 // purchase button (a life for gems), or closed when it shows none.
 //
+// A lesson that runs (a new player's first level) is played through: its bubbles are
+// answered as hotel-dev lesson answers them and its level played on once handed over;
+// the road then goes on as after any level. A script with taps of its own keeps the
+// lessons off (the taps are for the level's own plan).
+//
 // The script's hotel view steps ("view:...", ViewSteps.h) are taken first, once the
 // hotel view stands idle, before the play button is tapped; a script of such steps
 // alone ends once they are taken and the hotel view stands idle again.
@@ -51,6 +56,9 @@ namespace Platform {
 class Component;
 class Window;
 }  // namespace Platform
+namespace View::Components::TutorialKit {
+class TutorialOverlayOptions;
+}
 
 namespace HotelApp {
 
@@ -135,6 +143,11 @@ public:
     std::optional<std::string> result() const { return finished ? std::optional<std::string>(line) : std::nullopt; }
 
 private:
+    // A running lesson's bubbles, answered as hotel-dev lesson answers them, and its level
+    // played on once handed over; true while the lesson runs (the road waits). With
+    // HOTEL_ROAD_LESSON_PICTURES=DIR each bubble is saved there just before it is
+    // answered ("lesson-step-N.png", N the lesson's step from 1).
+    bool AnswerLesson(Core::Main& main, Platform::Window& window, int frame);
     // The popups of the level road, each answered once it has been shown a while.
     void AnswerPopups(Core::Main& main, Platform::Window& window, int frame);
     // With HOTEL_ROAD_PICTURES, the frame of a popup about to be answered is saved there.
@@ -154,7 +167,9 @@ private:
     bool kittyOnly = false, cascadeOnly = false, eventRoadFailed = false, levelOver = false;
     int logListener = -1;
     ViewSteps views;
-    std::optional<std::filesystem::path> answerPictures;
+    std::optional<std::filesystem::path> answerPictures, lessonPictures;
+    std::shared_ptr<const View::Components::TutorialKit::TutorialOverlayOptions> answeredBubble;
+    int bubbleSince = -1, bubblesAnswered = 0;
     int answersPictured = 0;
     int secondChancesTaken = 0, giveUpTaps = 0;
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;

@@ -36,6 +36,7 @@
 
 #include "common/Constants.h"
 #include "common/App.h"
+#include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/DesignTables.h"
@@ -179,7 +180,9 @@ int Run(const Options& options) {
             throw std::runtime_error(*problem);
     }
 
-    const bool recorded = !options.screenshot.empty() || !clicks.empty();
+    // An empty script plays on through the lessons alone.
+    const bool scriptedClicks = !options.clicksFile.empty();
+    const bool recorded = !options.screenshot.empty() || scriptedClicks;
     Platform::WindowOptions windowOptions;
     windowOptions.software = options.software;
     const bool timed = !options.frameTimes.empty();
@@ -195,7 +198,6 @@ int Run(const Options& options) {
     Platform::RecordingRenderBackend recorder(&window.backend());
     Platform::RenderPhase::SetBackend(options.drawList.empty() ? &window.backend() : &recorder);
 
-    const bool scriptedClicks = !clicks.empty();
     // The player's levels without the hotel view: autoplay, one level. A tap script plays
     // the player's level through the hotel view's play button.
     const bool playLevels = options.autoplay || options.oneLevel;
@@ -253,6 +255,8 @@ int Run(const Options& options) {
             // but the daily bonus of a script that collects it.
             startOptions.appCreated = [quiet = HotelApp::ScriptedClicks::QuietFlags(clicks)](Core::App& app) {
                 if (app.appFlags) app.appFlags->flagsTestOverrides = quiet;
+                if (app.tutorialModule && quiet.tutorialAutoStart)
+                    app.tutorialModule->setAutoStartEnabled(*quiet.tutorialAutoStart);
             };
         }
         startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));

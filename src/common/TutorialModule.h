@@ -11,6 +11,10 @@
 #include "common/LevelCond.h"
 #include "common/TutorialIds.h"
 
+namespace Model::Level {
+struct CustomLevelStart;
+}
+
 namespace Core::AppModule::Tutorial {
 
 class TutorAppFlags;
@@ -21,7 +25,7 @@ public:
 
     // A lesson runs.
     virtual bool isBusy() const = 0;
-    // The tutorial has lessons to give; without any it is off.
+    // False once the module is disposed.
     virtual bool enabled() const = 0;
     // Lessons start by themselves; a device setting.
     virtual bool autoStartEnabled() const = 0;
@@ -46,8 +50,14 @@ public:
     virtual std::optional<LessonMeta> GetFirstLessonMeta(Model::GameData::LevelCond levelCond) const = 0;
     // Starts the lesson without asking its condition.
     virtual void StartLesson(LessonId lessonId, std::shared_ptr<const LessonStartContext> ctx) = 0;
-    // Ends the running lesson and resets the switches it set.
+    // Ends the running lesson and resets the switches it set; nothing is recorded.
     virtual void StopLesson() = 0;
+    // A game-level lesson is registered for this level of the player's current hotel.
+    virtual bool AdmHasCustomLevelLesson(int32_t levelNum) const = 0;
+    // Builds that lesson for the custom start, runs its admin set-up and starts it;
+    // throws "Unknown custom level lesson for level {0}" without one.
+    virtual void AdmStartCustomLevelLesson(int32_t levelNum,
+                                           std::shared_ptr<const Model::Level::CustomLevelStart> start) = 0;
     virtual TutorAppFlags& tutorAppFlags() const = 0;
 };
 

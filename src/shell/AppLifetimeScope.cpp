@@ -4,13 +4,11 @@
 #include "common/AppProxy.h"
 #include "common/AppSignals.h"
 #include "common/Constants.h"
-#include "common/LessonsTutorialModule.h"
 #include "common/Main.h"
 #include "common/MainProxy.h"
 #include "common/PlayerProxy.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
-#include "foundation/events/TutorialStartOffers.h"
 #include "platform/container/ContainerBuilder.h"
 #include "events/HappeningModuleImpl.h"
 #include "progress/commands/CommandsModule.h"
@@ -43,7 +41,12 @@
 #include "shell/services/GameStatsSetup.h"
 #include "shell/services/FacebookModule.h"
 #include "shell/services/SegmentationModule.h"
+#include "shell/routines/ModuleRoutineLessons.h"
 #include "shell/services/SocialUserModule.h"
+#include "tutorial/LessonsMeta.h"
+#include "tutorial/TutorialFix890Impl.h"
+#include "tutorial/TutorialModuleImpl.h"
+#include "tutorial/TutorialOverlayDoor.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/achievements/AchievementBookNavigation.h"
@@ -83,28 +86,28 @@ void AppLifetimeScope::RegisterAppRoutines(Platform::ContainerBuilder& builder) 
         return std::make_shared<AppModule::AppFlags>(s.Resolve<AppModule::Tutorial::TutorAppFlags>());
     });
     builder.Register<AppModule::Tutorial::TutorAppFlags>(Lifetime::scoped);
-    // No lesson is registered yet: the tutorial is off and every offer is refused.
-    builder.Register<AppModule::Tutorial::LessonsTutorialModule>(Lifetime::scoped, [](LifetimeScope& s) {
-               auto proxy = s.Resolve<PlayerProxy>();
-               auto shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
+    builder.Register<AppModule::Tutorial::LessonsMeta>(Lifetime::scoped);
+    builder.Register<AppModule::Tutorial::TutorialOverlayDoor>(Lifetime::scoped).As<AppModule::Tutorial::LessonOverlay>();
+    builder.Register<AppModule::Tutorial::TutorialModuleImpl>(Lifetime::scoped, [](LifetimeScope& s) {
+               auto module = std::make_shared<AppModule::Tutorial::TutorialModuleImpl>(
+                   s.Resolve<AppProxy>(), s.Resolve<AppModule::AppSignals>(),
+                   s.Resolve<AppModule::Tutorial::TutorAppFlags>(), s.Resolve<AppModule::Tutorial::LessonsMeta>(),
+                   s.Resolve<AppModule::Tutorial::LessonOverlay>());
                std::weak_ptr<AppModule::AppFlags> flags = s.Resolve<AppModule::AppFlags>();
-               AppModule::Tutorial::LessonsTutorialModule::Environment environment{
-                   [proxy, shortcuts] {
-                       return proxy->player ? shortcuts->playerHotel().levelCond() : Model::GameData::LevelCond{};
-                   },
-                   [proxy] {
-                       return AppModule::Tutorial::LessonId(proxy->player ? proxy->player->tutorial.lastCompletedLessonId : 0);
-                   },
-                   [flags] {
-                       auto f = flags.lock();
-                       return f && f->useCinematicCameraForNextLevel;
-                   }};
-               return std::make_shared<AppModule::Tutorial::LessonsTutorialModule>(
-                   s.Resolve<AppModule::Tutorial::TutorAppFlags>(), std::move(environment));
-           }).As<AppModule::Tutorial::TutorialModule>();
-    builder.Register<AppModule::Tutorial::TutorialStartOffers>(Lifetime::scoped, [](LifetimeScope& s) {
-        return std::make_shared<AppModule::Tutorial::TutorialStartOffers>(s.Resolve<AppModule::Tutorial::TutorialModule>());
-    });
+               module->cinematicCameraForNextLevel = [flags] {
+                   auto f = flags.lock();
+                   return f && f->useCinematicCameraForNextLevel;
+               };
+               return module;
+           }).As<AppModule::Tutorial::TutorialModule>().AsSelf();
+    builder.Register<AppModule::Tutorial::TutorialFix890Impl>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<AppModule::Tutorial::TutorialFix890Impl>(
+                   s.Resolve<AppProxy>(), s.Resolve<AppModule::Tutorial::LessonsMeta>());
+           }).As<AppModule::Tutorial::TutorialFix890>();
+    builder.Register<AppModule::Routines::ModuleRoutineLessons>(Lifetime::scoped, [](LifetimeScope& s) {
+               return std::make_shared<AppModule::Routines::ModuleRoutineLessons>(
+                   s.Resolve<AppModule::Tutorial::TutorialModuleImpl>(), s.Resolve<AppModule::Tutorial::TutorialFix890>());
+           }).As<AppModule::Routines::RoutineLessons>();
 }
 
 void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) {
@@ -199,7 +202,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->shortcuts = s.Resolve<AppModule::PlayerShortcuts>();
         app->appFlags = s.Resolve<AppModule::AppFlags>();
         app->tutorialModule = s.Resolve<AppModule::Tutorial::TutorialModule>();
-        s.Resolve<AppModule::Tutorial::TutorialStartOffers>();  // the scope keeps it
+        app->tutorialFix890 = s.Resolve<AppModule::Tutorial::TutorialFix890>();
         app->hudFlags = app->appFlags;
         app->activeSkins = s.Resolve<World::Hotel::Skins::ActiveSkins>();
         app->flyHub = s.Resolve<AppModule::FlyHub>();

@@ -161,3 +161,22 @@ TEST_F(CommandsTest, WithTheZeroPlayerSwitchCommandsAreJournalledButNothingIsWri
     EXPECT_FALSE(FileExists());
     EXPECT_EQ(sync->uploads, 0);
 }
+
+// A lesson holds the sync: what it changes waits for the hold to be lifted, which saves
+// at once; a purchase's or a reward's credit is saved and synced through the hold.
+TEST_F(CommandsTest, TheLessonsHoldOfTheSyncNeverHoldsACreditAndItsLiftSavesWhatChanged) {
+    player->SetHoldSyncFlag(true);
+    EXPECT_TRUE(Run(TutorialAddGemsCommand(4)));
+    EXPECT_FALSE(FileExists()) << "held";
+    EXPECT_EQ(sync->uploads, 0);
+    EXPECT_TRUE(Run(RewardCommand(RewardType::achievementReward, Model::Rewards::Reward(PlayerItemId::gem, 1))));
+    ASSERT_TRUE(FileExists()) << "a reward is never held";
+    EXPECT_EQ(sync->uploads, 1);
+    EXPECT_TRUE(Run(TutorialAddGemsCommand(2)));
+    EXPECT_EQ(sync->uploads, 1);
+    player->SetHoldSyncFlag(false);
+    EXPECT_EQ(sync->uploads, 2) << "lifting the hold saves what changed under it";
+    player->SetHoldSyncFlag(true);
+    player->SetHoldSyncFlag(false);
+    EXPECT_EQ(sync->uploads, 2) << "nothing changed: nothing more to save";
+}

@@ -56,6 +56,8 @@ public:
         heard.push_back("lesson " + std::to_string(int(id)));
     }
     void StopLesson() override { heard.push_back("stop"); }
+    bool AdmHasCustomLevelLesson(int32_t) const override { return false; }
+    void AdmStartCustomLevelLesson(int32_t, std::shared_ptr<const Model::Level::CustomLevelStart>) override {}
     TutorAppFlags& tutorAppFlags() const override { return *flags; }
 
 private:

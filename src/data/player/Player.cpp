@@ -99,8 +99,12 @@ void Player::ApplySynchronized(const SynchronizedPlayerDto& sync, PlayerDto& pla
     if (sync.abTests) player.abTests = sync.abTests;
 }
 
-void Player::SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceProgress) {
-    if (holdSync || (progressSync && progressSync->useZeroPlayer())) return;
+void Player::SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceProgress, bool evenWhileHeld) {
+    if (progressSync && progressSync->useZeroPlayer()) return;
+    if (holdSync && !evenWhileHeld) {
+        changedWhileHeld = true;
+        return;
+    }
     const PlayerDto dto = ToDto();
     if (!dto.userId || dto.userId->empty() || *dto.userId == "null") {
         log().error("UserId is null in SavePlayerProgress");
@@ -110,8 +114,13 @@ void Player::SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceP
 }
 
 void Player::SetHoldSyncFlag(bool flag) {
+    const bool lifted = holdSync && !flag;
     holdSync = flag;
     log().info(flag ? "SetHoldSyncFlag: True" : "SetHoldSyncFlag: False");
+    if (lifted && changedWhileHeld) {
+        changedWhileHeld = false;
+        SavePlayerProgress(true, true, false);
+    }
 }
 
 }  // namespace Model::Players

@@ -93,13 +93,16 @@ public:
     void SetProgressSync(std::shared_ptr<PlayerProgressSync> sync) { progressSync = std::move(sync); }
     // Writes the player file (Core::Constants::playerPath, enciphered as
     // Core::Constants::encryptPlayerFile says) and, when asked, hands the record to
-    // the sync first. Nothing while holdSync or the zero-player switch is on. A
-    // failed write throws; the record keeps its state.
-    void SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceProgress);
+    // the sync first. Nothing while the zero-player switch is on, nor while holdSync is
+    // unless `evenWhileHeld` (a change that credits a purchase or a reward is never
+    // held). A failed write throws; the record keeps its state.
+    void SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceProgress, bool evenWhileHeld = false);
+    // Lifting the hold saves (and syncs) at once what changed while it was on.
     void SetHoldSyncFlag(bool flag);
 
 private:
     std::shared_ptr<PlayerProgressSync> progressSync;
+    bool changedWhileHeld = false;
 };
 
 }  // namespace Model::Players

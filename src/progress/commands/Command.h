@@ -28,6 +28,8 @@ public:
     virtual void Execute(Core::App& app) = 0;
     // The arguments as the journal shows them.
     virtual std::vector<Arg> Args() const = 0;
+    // It credits a purchase or a reward: saved even while a lesson holds the sync.
+    virtual bool CreditsPlayer() const { return false; }
 
     // The short name of the command's type.
     std::string Name() const;

@@ -63,7 +63,7 @@ bool CommandsModule::CheckAndExecute(Command& command) {
     }
     Platform::LogWrite(Platform::LogLevel::info, "",
                        fmt::format("| Command: {0}({1})", command.ToString(), JoinArgs(command.Args())));
-    player->SavePlayerProgress(true, true, false);
+    player->SavePlayerProgress(true, true, false, command.CreditsPlayer());
     savesDuringRun = outerSaves + 1;
     return true;
 }

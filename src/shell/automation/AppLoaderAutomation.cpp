@@ -16,6 +16,8 @@
 #include "services/analytics/SdkManager.h"
 #include "shell/AppFlags.h"
 #include "shell/AppLoader.h"
+
+#include "common/TutorialModule.h"
 #include "shell/automation/StartTestDto.h"
 
 namespace Core::AppLifetime {
@@ -72,6 +74,8 @@ std::shared_ptr<Core::App> AppLoader::StartTest(const StartTestDto& dto, bool al
         startedAt = Clock::now();
         CreateApp();
         if (app->appFlags) app->appFlags->flagsTestOverrides = dto.appFlags;
+        if (app->tutorialModule && dto.appFlags && dto.appFlags->tutorialAutoStart)
+            app->tutorialModule->setAutoStartEnabled(*dto.appFlags->tutorialAutoStart);
         const auto lang = dto.systemLang ? Core::Nls::ParseLang(Lower(*dto.systemLang)) : std::nullopt;
         Core::Nls::LangUtils::overrideSystemLang = lang.value_or(Core::Nls::Lang::en);
         SetHappeningsForTest(*app, dto);

@@ -3,6 +3,8 @@
 #include "common/App.h"
 #include "common/AppRoutines.h"
 #include "common/Main.h"
+#include "common/TutorAppFlags.h"
+#include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "events/cascade/CascadeCtl.h"
@@ -79,6 +81,17 @@ int32_t ShellLevelMain::CurrentLevelAttempt() const { return ShortcutsOf(app()).
 int32_t ShellLevelMain::CurrentHotelId() const { return ShortcutsOf(app()).hotelId(); }
 int32_t ShellLevelMain::FirstHotelLevel() const { return ShortcutsOf(app()).firstHotel().level; }
 bool ShellLevelMain::IsInMaxAvailableHotel() const { return ShortcutsOf(app()).isInMaxAvailableHotel(); }
+
+const Model::Game::LevelTutorialSwitches& ShellLevelMain::TutorialSwitches() const {
+    const Core::App& record = app();
+    if (record.tutorialModule) {
+        const auto& flags = record.tutorialModule->tutorAppFlags();
+        tutorialSwitches.disableGameTimer = flags.disableGameTimer;
+        tutorialSwitches.disableEntitiesProduce = flags.disableEntitiesProduce;
+        tutorialSwitches.timingsSleepInCapsule = flags.timingsSleepInCapsule;
+    }
+    return tutorialSwitches;
+}
 
 void ShellLevelMain::SetHoldSyncFlag(bool value) {
     if (auto* player = app().player()) player->SetHoldSyncFlag(value);

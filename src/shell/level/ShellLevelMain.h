@@ -53,7 +53,8 @@ public:
     void SetHoldSyncFlag(bool value) override;
     std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> MarathonTarget() const override;
     std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> CascadeTarget() const override;
-    const Model::Game::LevelTutorialSwitches& TutorialSwitches() const override { return tutorialSwitches; }
+    // The running lesson's switches, read afresh at each call.
+    const Model::Game::LevelTutorialSwitches& TutorialSwitches() const override;
     World::Hotel::Skins::ActiveSkins* HeroSkins() const override;
 
 private:
@@ -85,7 +86,7 @@ private:
     NoAnalytics noAnalytics;
     std::unique_ptr<Model::Game::LevelCommandRunner> runner;
     std::unique_ptr<Model::Game::LevelAnalytics> analytics;
-    Model::Game::LevelTutorialSwitches tutorialSwitches;
+    mutable Model::Game::LevelTutorialSwitches tutorialSwitches;
 };
 
 }  // namespace Core::AppLifetime

@@ -230,8 +230,19 @@ TEST_F(PlayerTest, NothingIsSavedOrSyncedWhileHeldOrWithTheZeroPlayer) {
     EXPECT_TRUE(log.Contains("Player: SetHoldSyncFlag: True"));
     player.SavePlayerProgress(true, true, true);
     EXPECT_FALSE(Core::Utils::FileUtils::Exists(Core::Constants::playerPath()));
+    player.SavePlayerProgress(true, true, true, true);
+    EXPECT_TRUE(Core::Utils::FileUtils::Exists(Core::Constants::playerPath())) << "a credit is saved through the hold";
+    player.SavePlayerProgress(true, true, true);
 
+    // Lifting the hold saves what changed under it, at once.
     player.SetHoldSyncFlag(false);
+    EXPECT_EQ(sync->calls, (std::vector<RecordingSync::Call>{{"held", true, true}, {"held", true, false}}));
+    std::filesystem::remove(Core::Constants::playerPath());
+    sync->calls.clear();
+    player.SetHoldSyncFlag(true);
+    player.SetHoldSyncFlag(false);
+    EXPECT_TRUE(sync->calls.empty()) << "nothing changed under the hold";
+
     sync->zeroPlayer = true;
     player.SavePlayerProgress(true, true, true);
     EXPECT_FALSE(Core::Utils::FileUtils::Exists(Core::Constants::playerPath()));

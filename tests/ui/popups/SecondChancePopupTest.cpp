@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LevelPopupsFixture.h"
-#include "common/LessonsTutorialModule.h"
+#include "support/IdleTutorialModule.h"
 #include "common/TutorAppFlags.h"
 #include "foundation/events/EventsTutorial.h"
 #include "platform/animation/Animator.h"
@@ -119,8 +119,7 @@ class SecondChancePopupTest : public LevelPopupsTest {
 protected:
     void SetUp() override {
         LevelPopupsTest::SetUp();
-        app.tutorialModule = std::make_shared<Core::AppModule::Tutorial::LessonsTutorialModule>(
-            switches, Core::AppModule::Tutorial::LessonsTutorialModule::Environment{});
+        app.tutorialModule = std::make_shared<TestSupport::IdleTutorialModule>(switches);
     }
     SecondChancePopup& OpenPopup(int32_t defeat, GameGoalsStatus status = Failed(false, false, false)) {
         SecondChancePopup& popup = SecondChancePopup::Create();

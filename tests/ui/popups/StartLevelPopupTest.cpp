@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LevelPopupsFixture.h"
-#include "common/LessonsTutorialModule.h"
+#include "support/IdleTutorialModule.h"
 #include "common/TutorAppFlags.h"
 #include "foundation/events/EventsTutorial.h"
 #include "platform/scene/GameObject.h"
@@ -75,8 +75,7 @@ TEST_F(StartLevelPopupTest, StartingSpendsTheChosenBoostersTheLessonDidNotGrant)
         // The lesson's grant, as the tutorial module keeps it.
         auto switches = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
         if (c.tutorialTime) switches->tutorialBoosters.insert(PlayerItemId::timeBooster);
-        app.tutorialModule = std::make_shared<Core::AppModule::Tutorial::LessonsTutorialModule>(
-            switches, Core::AppModule::Tutorial::LessonsTutorialModule::Environment{});
+        app.tutorialModule = std::make_shared<TestSupport::IdleTutorialModule>(switches);
         StartLevelPopup& popup = OpenPopup();
         EXPECT_TRUE(popup.moneyBoosterPane->isLocked());
         for (PlayerItemId tap : c.taps) popup.ToggleBooster(tap);

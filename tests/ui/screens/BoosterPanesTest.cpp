@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HotelViewFixture.h"
-#include "common/LessonsTutorialModule.h"
+#include "support/IdleTutorialModule.h"
 #include "common/TutorAppFlags.h"
 #include "platform/ui/Greyscale.h"
 #include "platform/ui/Image.h"
@@ -125,8 +125,7 @@ TEST_F(BoosterPanesTest, ATapTogglesABoosterThePlayerOwnsOrTheLessonGrantsAndOth
         // The lesson's grant, as the tutorial module keeps it.
         auto switches = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
         if (c.tutorialFree) switches->tutorialBoosters.insert(PlayerItemId::speedBooster);
-        app->tutorialModule = std::make_shared<Core::AppModule::Tutorial::LessonsTutorialModule>(
-            switches, Core::AppModule::Tutorial::LessonsTutorialModule::Environment{});
+        app->tutorialModule = std::make_shared<TestSupport::IdleTutorialModule>(switches);
         Reach(1, 10);
         player->items.SetAmount(PlayerItemId::speedBooster, c.owned);
         StartLevelBoosterPane& pane = MakePane();
@@ -141,6 +140,10 @@ TEST_F(BoosterPanesTest, ATapTogglesABoosterThePlayerOwnsOrTheLessonGrantsAndOth
         EXPECT_EQ(pane.shouldSpendItem(), c.spends);
         EXPECT_EQ(asked, c.asksToBuy ? 1 : 0);
         EXPECT_EQ(pane.checkIcon->activeSelf(), c.activated);
+        // The lesson ends (its switches reset) before the level starts: what was free
+        // as the pane was activated stays free.
+        switches->tutorialBoosters.clear();
+        EXPECT_EQ(pane.shouldSpendItem(), c.spends);
         if (c.activated) {
             EXPECT_FALSE(pane.countObj->activeSelf());
             pane.mainBtn->Press();

@@ -1,7 +1,6 @@
 #include "level/runtime/flow/EventHandlers.h"
 
 #include "foundation/events/EventsLevel.h"
-#include "foundation/events/EventsTutorial.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
@@ -12,11 +11,6 @@ using namespace Model::GameEvents::Events;
 using Guest::GuestOrderFailContext;
 
 namespace {
-
-using Core::AppModule::Tutorial::TutorialActionId;
-constexpr TutorialActionId enableGuestsGreenInfinitePatient = static_cast<TutorialActionId>(75);
-constexpr TutorialActionId enableGuestsRedInfinitePatient = static_cast<TutorialActionId>(76);
-constexpr TutorialActionId disableGuestsInfinitePatient = static_cast<TutorialActionId>(77);
 
 void CheckGameOver(Game& game) { game.over.CheckGameOver(); }
 
@@ -57,25 +51,6 @@ void LevelEventHandlers::Install() {
     SideGuestNoMoreOrdersEvent::handling = [](const SideGuestNoMoreOrdersEvent&, Game& game) {
         const ScenarioPlayer* player = game.scenario.player.Get();
         if (player && player->IsLastGuestCheckedOutAndNoMoreOrders()) CheckGameOver(game);
-    };
-    TutorialOverlayEnterEvent::handling = [](const TutorialOverlayEnterEvent&, Game& game) {
-        game.time.SetTutorialPause(true);
-    };
-    TutorialOverlayExitEvent::handling = [](const TutorialOverlayExitEvent&, Game& game) {
-        game.time.SetTutorialPause(false);
-    };
-    // The lesson actions that fix the guests' timers; the show stage hears its own
-    // actions, and every other action belongs to the lesson that fires it.
-    TutorialActionEvent::handling = [](const TutorialActionEvent& ev, Game& game) {
-        using Model::Director::GuestTimerState;
-        if (ev.actionId == enableGuestsGreenInfinitePatient) {
-            game.guests.infiniteState = GuestTimerState::green;
-        } else if (ev.actionId == enableGuestsRedInfinitePatient) {
-            game.guests.infiniteState = GuestTimerState::red;
-        } else if (ev.actionId == disableGuestsInfinitePatient) {
-            game.guests.infiniteState.reset();
-            game.boosters.ConfettiAction(false);
-        }
     };
 }
 

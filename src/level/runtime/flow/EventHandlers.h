@@ -1,8 +1,8 @@
 #pragma once
-// The running level's reactions to the events with handler that count failures,
-// guests still expected, the tutorial's pause and the lesson actions that fix the
-// guests' timers. Installed once per process (the level does it when it is built);
-// the taps are installed by `LevelTapHandlers`.
+// The running level's reactions to the events with handler that count failures and
+// guests still expected. Installed once per process (the level does it when it is
+// built); the taps are installed by `LevelTapHandlers`, the tutorial's actions and
+// pause by `LevelTutorialActions`.
 
 namespace Model::Game {
 

@@ -12,6 +12,7 @@
 #include "level/runtime/flow/TapHandlers.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/stations/LevelStations.h"
+#include "level/runtime/tutorial/LevelTutorialActions.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
@@ -103,6 +104,7 @@ void GameInit::InitHeroes() {
 void GameInit::RegisterLevelHandlers() {
     LevelEventHandlers::Install();
     LevelTapHandlers::Install();
+    LevelTutorialActions::Install();
     GameEventHandler::AddToGame<GuestOrderClickedEvent>(game);
     GameEventHandler::AddToGame<CheckinableClickedEvent>(game);
     GameEventHandler::AddToGame<OrderPlaceClickedEvent>(game);

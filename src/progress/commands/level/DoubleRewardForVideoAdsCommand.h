@@ -16,6 +16,7 @@ public:
     bool Validate(Core::App& app) const override;
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override { return NoArgs(); }
+    bool CreditsPlayer() const override { return true; }
 
     const std::shared_ptr<LevelResults> results;
 };

@@ -72,6 +72,7 @@ public:
         : rewards(std::move(rewards)), currentSlotId(currentSlotId) {}
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override;
+    bool CreditsPlayer() const override { return true; }
     const std::vector<Model::Rewards::Reward> rewards;
     const int32_t currentSlotId;
 };

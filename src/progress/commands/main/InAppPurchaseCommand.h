@@ -33,6 +33,7 @@ public:
     // with "Cannot properly handle iap {id}" for one the game does not sell.
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override;
+    bool CreditsPlayer() const override { return true; }
 
     const Core::AppModule::Purchasing::SimpleProduct sp;
 
@@ -59,6 +60,7 @@ public:
     bool Validate(Core::App& app) const override;
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override;
+    bool CreditsPlayer() const override { return true; }
 
     const int32_t purchaseId;
 };

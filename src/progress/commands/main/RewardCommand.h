@@ -25,6 +25,7 @@ public:
     void Execute(Core::App& app) override;
     // The rewards themselves are not journalled.
     std::vector<Arg> Args() const override;
+    bool CreditsPlayer() const override { return true; }
 
     const RewardType rewardType;
     const std::vector<Model::Rewards::Reward> rewards;

@@ -18,6 +18,7 @@ public:
     explicit ServerRewardsCommand(std::vector<Model::Rewards::Reward> rewards) : rewards(std::move(rewards)) {}
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override;
+    bool CreditsPlayer() const override { return true; }
     const std::vector<Model::Rewards::Reward> rewards;
 };
 
@@ -38,6 +39,7 @@ public:
     // Fails when the player has no record of that live event.
     void Execute(Core::App& app) override;
     std::vector<Arg> Args() const override;
+    bool CreditsPlayer() const override { return true; }
     const int32_t happeningId;
 };
 

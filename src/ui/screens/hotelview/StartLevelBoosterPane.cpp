@@ -146,8 +146,10 @@ void StartLevelBoosterPane::UpdateCount(int32_t n, bool withAnim) {
 }
 
 void StartLevelBoosterPane::OnIconClick() {
-    if (GetAmount() > 0) {
+    // An activated booster can always be put back.
+    if (activated || GetAmount() > 0) {
         activated = !activated;
+        activatedFree = activated && isTutorialFree();
         UpdateCheckedState();
     } else {
         onNotEnoughBooster.Invoke();

@@ -52,8 +52,9 @@ public:
     bool isActivated() const { return activated; }
     int32_t countValue() const { return shownCount; }
     bool isTutorialFree() const;
-    // The level takes one from the player.
-    bool shouldSpendItem() const { return activated && !isTutorialFree(); }
+    // The level takes one from the player: activated, and not granted by the lesson as it
+    // was activated (a lesson that ends before the level starts does not make it charged).
+    bool shouldSpendItem() const { return activated && !activatedFree; }
     Platform::Transform& TooltipAnchor() const;
     // The player's count, and one more while the lesson grants it.
     int32_t GetAmount() const;
@@ -71,6 +72,7 @@ private:
     Model::Players::PlayerItemId booster = Model::Players::PlayerItemId::speedBooster;
     bool locked = false;
     bool activated = false;
+    bool activatedFree = false;  // activated while the lesson granted it
     int32_t shownCount = 0;
 };
 

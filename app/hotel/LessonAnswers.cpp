@@ -1,0 +1,83 @@
+#include "hotel/LessonAnswers.h"
+
+#include "level/runtime/game/Game.h"
+#include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/scenario/ScenarioPlayer.h"
+#include "platform/camera/Screen.h"
+#include "platform/render/RenderPhase.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Graphic.h"
+#include "tutorial/highlights/HighlightArea.h"
+#include "tutorial/highlights/HighlightsOverlay.h"
+#include "tutorial/overlay/TutorialOverlay.h"
+
+namespace HotelApp::LessonAnswers {
+namespace {
+
+using View::Components::TutorialKit::ExitRule;
+using View::Components::TutorialKit::TutorialOverlay;
+
+Platform::Vector2 Centre(const Platform::RectTransform& rect) {
+    Platform::Vector3 corners[4];
+    rect.GetWorldCorners(corners);
+    const Platform::Rect world = Platform::BoundsOfCorners(corners);
+    const Platform::Rect view = Platform::RenderPhase::MainView().world;
+    const float sx = float(Platform::Screen::width()) / view.width, sy = float(Platform::Screen::height()) / view.height;
+    return {(world.x - view.x + world.width / 2) * sx, (world.y - view.y + world.height / 2) * sy};
+}
+
+}  // namespace
+
+std::optional<BubbleTap> NextBubbleTap(
+    const std::shared_ptr<const View::Components::TutorialKit::TutorialOverlayOptions>& answered) {
+    if (!TutorialOverlay::IsVisible()) return std::nullopt;
+    TutorialOverlay& overlay = TutorialOverlay::instance();
+    if (overlay.state() != TutorialOverlay::State::opened) return std::nullopt;
+    const auto& shown = overlay.currentOptions();
+    if (!shown || shown == answered) return std::nullopt;
+    BubbleTap tap{shown, shadeCorner, false, false};
+    if (overlay.exitRule() != ExitRule::tapOnElement) return tap;
+    const auto& layer = *overlay.highlights;
+    if (layer.hasMissingElements() || layer.registered().empty() || layer.areas.empty() || !layer.areas[0]->selfRect) {
+        tap.missingElement = true;  // the overlay closes on any tap then
+        return tap;
+    }
+    tap.at = Centre(*layer.areas[0]->selfRect);
+    tap.onElement = true;
+    return tap;
+}
+
+std::vector<std::string> HandBackTargets(Model::Game::Game& game) {
+    std::vector<std::string> targets;
+    if (!game.isPlaying() || !game.scenario.player) return targets;
+    bool atCheckIn = false, atCheckOut = false;
+    for (const auto& guest : game.scenario.player->Guests()) {
+        auto* ctl = dynamic_cast<Model::Game::Guest::GuestCtl*>(guest.get());
+        if (!ctl || !ctl->state()) continue;
+        atCheckIn |= Model::Game::Guest::Is<Model::Game::Guest::ReceptionCheckInState>(ctl->state());
+        atCheckOut |= Model::Game::Guest::Is<Model::Game::Guest::ReceptionCheckOutState>(ctl->state());
+    }
+    if (auto* selected = game.interact.checkInModeGuestCtl) {
+        for (const auto& [id, room] : game.rooms)
+            if (room->isClean() && room->CanCheckinGuest(*selected)) {
+                targets.push_back("room:" + std::to_string(id));
+                break;
+            }
+    } else if (atCheckIn) {
+        targets.push_back("desk:checkIn");
+    }
+    if (atCheckOut) targets.push_back("desk:checkOut");
+    for (const auto& [id, room] : game.rooms) {
+        if (!room->isDirty()) continue;
+        const bool soap = game.zev && game.zev->Has(Model::Director::ItemId::esCleaner);
+        targets.push_back(soap ? "room:" + std::to_string(id) : "station:esLaundry");
+        break;
+    }
+    return targets;
+}
+
+}  // namespace HotelApp::LessonAnswers

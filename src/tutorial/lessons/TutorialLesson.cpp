@@ -1,0 +1,170 @@
+#include "tutorial/lessons/TutorialLesson.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "common/App.h"
+#include "common/Main.h"
+#include "common/TutorAppFlags.h"
+#include "common/TutorialModule.h"
+#include "data/player/Player.h"
+#include "data/tables/Upgrades.h"
+#include "foundation/core/EnumNames.h"
+#include "foundation/core/log/Log.h"
+#include "foundation/engine/Interacts.h"
+#include "foundation/events/EventsTutorial.h"
+#include "level/runtime/start/CustomLevelStart.h"
+#include "platform/async/Waits.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/UpgradeCommands.h"
+#include "scene/hotels/HotelObj.h"
+
+namespace Core::AppModule::Tutorial::Lessons {
+namespace {
+
+const Core::Utils::Log& log() {
+    static const Core::Utils::Log logger("TutorialLesson");
+    return logger;
+}
+
+std::shared_ptr<const LessonStartContext> OrDefault(std::shared_ptr<const LessonStartContext> ctx) {
+    return ctx ? std::move(ctx) : std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::none);
+}
+
+// Sets the flag for as long as it lives: an animation that fails or is cancelled
+// does not leave the in-level screen waiting for it.
+class IntroducingUpgradesFlag {
+public:
+    explicit IntroducingUpgradesFlag(TutorAppFlags* flags) : flags(flags) {
+        if (flags) flags->introducingUpgradesAnimationRunning = true;
+    }
+    ~IntroducingUpgradesFlag() {
+        if (flags) flags->introducingUpgradesAnimationRunning = false;
+    }
+    IntroducingUpgradesFlag(const IntroducingUpgradesFlag&) = delete;
+    IntroducingUpgradesFlag& operator=(const IntroducingUpgradesFlag&) = delete;
+
+private:
+    TutorAppFlags* flags;
+};
+
+}  // namespace
+
+TutorialLesson::TutorialLesson(LessonId lessonId, std::shared_ptr<const LessonStartContext> lctx, bool isDemoLesson,
+                               std::vector<TutorialTriggerId> preComplete, std::vector<TutorialTriggerId> interrupt)
+    : lessonId(lessonId),
+      lessonContext(OrDefault(std::move(lctx))),
+      preCompleteTriggers(preComplete.begin(), preComplete.end()),
+      interruptTriggers(interrupt.begin(), interrupt.end()),
+      isDemoLesson(isDemoLesson) {}
+
+void TutorialLesson::Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate,
+                          Overlay overlayOptions, PreAction preAction, PostAction postAction,
+                          std::optional<float> activationDelaySec) {
+    if (!steps.empty() && steps.back().triggerId && preCompleteTriggers.contains(*steps.back().triggerId)) {
+        log().warn(fmt::format("Steps in lesson {0} are not reachable after step {1}!",
+                               Core::Utils::EnumName(lessonId), steps.size()));
+        return;
+    }
+    steps.push_back(StepInfo{triggerId, std::move(triggerPredicate), std::move(overlayOptions), std::move(preAction),
+                             std::move(postAction), activationDelaySec});
+}
+
+void TutorialLesson::FireActionEvents(std::initializer_list<TutorialActionId> actionIds) {
+    for (TutorialActionId id : actionIds) Model::GameEvents::Events::TutorialActionEvent::Fire(id);
+}
+
+void TutorialLesson::FireActionEvents(const std::vector<TutorialActionId>& actionIds) {
+    for (TutorialActionId id : actionIds) Model::GameEvents::Events::TutorialActionEvent::Fire(id);
+}
+
+void TutorialLesson::SetItemAmount(Core::App& app, Model::Players::PlayerItemId itemId, int32_t amount) {
+    app.player()->items.SetAmount(itemId, amount);
+}
+
+void TutorialLesson::SetHotelProgress(Core::App& app, int32_t hotelId, int32_t level) {
+    auto& hotels = app.player()->progress.hotels;
+    hotels.CreateNewHotelIfNotExist(hotelId);
+    auto& hotel = hotels.Get(hotelId);
+    hotel.level = level;
+    hotel.chapterLevel = level;
+}
+
+void TutorialLesson::SetHotelUpgrade(Core::App& app, int32_t hotelId, UpgradeId upgradeId, int32_t tier,
+                                     int32_t delivering) {
+    (void)delivering;
+    auto& entry = app.player()->progress.hotels.Get(hotelId).upgrades.at(upgradeId);
+    entry.tier = tier;
+    entry.visualTier = tier;
+}
+
+void TutorialLesson::UnlockUpgrade(Core::App& app, int32_t hotelId, UpgradeId upgradeId) {
+    const auto& hotel = app.player()->progress.hotels.Get(hotelId);
+    if (auto held = hotel.upgrades.find(upgradeId); held != hotel.upgrades.end() && held->second.tier > 0) return;
+    unlocked.insert(upgradeId);
+    const int32_t sceneHotel = app.main()->hotel()->id();
+    Core::Commands::Main::TutorialBuyUpgradeCommand command(
+        sceneHotel, Model::GameData::Upgrades::GetOrFail(upgradeId, 0), 0, 0);
+    app.commands->ExecuteOrFail(command);
+}
+
+std::vector<Model::GameData::Upgrade>& TutorialLesson::UnlockUpgrade(std::vector<Model::GameData::Upgrade>& upgrades,
+                                                                     UpgradeId upgradeId) {
+    int32_t tier = 1;
+    auto found = std::find_if(upgrades.begin(), upgrades.end(),
+                              [upgradeId](const Model::GameData::Upgrade& u) { return u.id == upgradeId; });
+    if (found != upgrades.end()) {
+        tier = std::max(1, found->tier);
+        if (found->tier == 0) unlocked.insert(upgradeId);
+        upgrades.erase(found);
+    } else {
+        unlocked.insert(upgradeId);
+    }
+    upgrades.push_back(Model::GameData::Upgrades::GetOrFail(upgradeId, tier));
+    return upgrades;
+}
+
+Model::Level::CustomLevelStart TutorialLesson::GetCustomLevelWithUpgradeUnlocked(
+    const Model::Level::CustomLevelStart& start, UpgradeId upgradeId, bool unlockRecommended) {
+    Model::Level::CustomLevelStart copy = start;
+    auto active = copy.activeUpgrades.GetUpgrades();
+    copy.activeUpgrades = Model::Director::Upgrades::ActiveUpgrades(UnlockUpgrade(active, upgradeId));
+    if (unlockRecommended) {
+        auto recommended = copy.recommendUpgrades.GetUpgrades();
+        copy.recommendUpgrades = Model::Director::Upgrades::ActiveUpgrades(UnlockUpgrade(recommended, upgradeId));
+    }
+    return copy;
+}
+
+void TutorialLesson::EnableBtns() {
+    Core::Utils::Engine::Interacts::Enable(Core::Utils::Engine::InteractContext::tutorial);
+}
+
+void TutorialLesson::DisableBtns() {
+    Core::Utils::Engine::Interacts::Disable(Core::Utils::Engine::InteractContext::tutorial);
+}
+
+void TutorialLesson::DecreaseIntroducedUpgradeTiers(Core::App& app) const {
+    if (unlocked.empty()) return;
+    auto* hotel = app.main()->hotel();
+    if (!hotel || !hotel->currentUpgrades()) return;
+    const std::vector<UpgradeId> ids(unlocked.begin(), unlocked.end());
+    hotel->SetTiers(hotel->currentUpgrades()->WithDecreasedUpgrades(ids));
+}
+
+Platform::Task<void> TutorialLesson::PlayUpgradeIntroAnimation(Core::App& app) const {
+    if (unlocked.empty()) co_return;
+    TutorAppFlags* flags = app.tutorialModule ? &app.tutorialModule->tutorAppFlags() : nullptr;
+    const IntroducingUpgradesFlag running(flags);
+    co_await Platform::Delay(1);
+    if (auto* hotel = app.main()->hotel()) {
+        const std::vector<UpgradeId> ids(unlocked.begin(), unlocked.end());
+        Platform::Task<void> delivery = hotel->AnimateUpgradesDelivery(
+            app.player()->progress.hotels.GetCurrentPlayerHotel().GetActiveUpgrades(), ids);
+        co_await delivery;
+    }
+    co_await Platform::Delay(0.5f);
+}
+
+}  // namespace Core::AppModule::Tutorial::Lessons

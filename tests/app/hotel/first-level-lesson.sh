@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A new player's first run in the window (offscreen): the first level starts under the
+# first lesson, whose bubbles the scripted player answers as hotel-dev lesson does (an
+# empty tap script: the lesson leads), the level timer stands still while they wait,
+# the level is handed over and won, and the player is saved at level 2 with the lesson
+# recorded. The bubbles of steps 2, 3, 8 and 12 are saved as pictures in each language.
+# usage: first-level-lesson.sh HOTEL HOTEL_DEV LANG [PICTURES_DIR]
+set -euo pipefail
+hotel=$1
+dev=$2
+lang=$3
+pictures=${4:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+: > "$work/empty.clicks"
+(cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" HOTEL_ROAD_LESSON_PICTURES="$work/pics" LANG="$lang" \
+  "$hotel" --software --offline --clicks "$work/empty.clicks") > "$work/out" 2> "$work/err" || {
+  cat "$work/out" "$work/err"
+  exit 1
+}
+cat "$work/out"
+grep -q "hotel 1 level 1: won, back in the hotel view with [0-9]* coins, level 2 on the play button" "$work/out"
+if grep -q "its element is not on screen" "$work/err"; then
+  grep "its element is not on screen" "$work/err"
+  exit 1
+fi
+for step in 2 3 4 6 7 8 9 11 12 13 14; do
+  test -s "$work/pics/lesson-step-$step.png" || { echo "no bubble at step $step"; ls "$work/pics"; exit 1; }
+done
+"$dev" player show "$work/data/Player.json" > "$work/player.json"
+python3 - "$work/player.json" <<'PY'
+import json, sys
+player = json.load(open(sys.argv[1]))
+first = next(h for h in player["progress"]["hotels"] if h["id"] == 1)
+assert first["level"] == 2, first
+assert player["tutorial"]["lastCompletedLessonId"] == 10, player.get("tutorial")
+PY
+if [ -n "$pictures" ]; then
+  mkdir -p "$pictures"
+  for step in 2 3 8 12; do cp "$work/pics/lesson-step-$step.png" "$pictures/lesson-10-step-$step-$lang.png"; done
+fi
+echo "ok"
