@@ -292,6 +292,12 @@ void AppRoutinesImpl::SetEventControllers(std::shared_ptr<Modules::EventRoutineC
     sideButtons = std::move(buttons);
 }
 
+void AppRoutinesImpl::SetMarathonController(std::shared_ptr<Modules::EventRoutineCtl> marathon,
+                                            std::function<StartButtonBadge()> badge) {
+    if (marathon) ctl.marathonCtl = std::move(marathon);
+    marathonBadge = std::move(badge);
+}
+
 bool AppRoutinesImpl::IsSideButtonVisible(HotelViewSideButton button) const {
     return sideButtons.isVisible && sideButtons.isVisible(button);
 }

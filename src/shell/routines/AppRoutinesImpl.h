@@ -95,6 +95,10 @@ public:
                              std::shared_ptr<Modules::EventRoutineCtl> wardrobeOffer,
                              std::shared_ptr<Modules::EventRoutineCtl> seasonPass,
                              std::shared_ptr<Modules::EventRoutineCtl> advReel, SideButtons sideButtons);
+    // The marathon's controller in its slot, and the play button's badge it decides.
+    void SetMarathonController(std::shared_ptr<Modules::EventRoutineCtl> marathon,
+                               std::function<StartButtonBadge()> badge);
+    StartButtonBadge startButtonBadge() const override { return marathonBadge ? marathonBadge() : StartButtonBadge::none; }
     bool IsSideButtonVisible(HotelViewSideButton button) const override;
     void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
     RoutinesFlags& routinesFlags() const { return *flags; }
@@ -118,6 +122,7 @@ private:
     std::shared_ptr<RoutineLessons> lessons;
     RoutineControllers ctl;
     SideButtons sideButtons;
+    std::function<StartButtonBadge()> marathonBadge;
     State state;
     Platform::Subscription mainReady;
     std::shared_ptr<bool> listening = std::make_shared<bool>(true);

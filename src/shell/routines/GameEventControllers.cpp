@@ -11,6 +11,7 @@
 #include "common/AppProxy.h"
 #include "common/Main.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
+#include "events/marathon/MarathonCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/texts/NLS.h"
 #include "progress/commands/happenings/CommandsHappeningRunner.h"
@@ -18,6 +19,7 @@
 #include "shell/AppFlags.h"
 #include "shell/adreel/AdvReelCtl.h"
 #include "shell/routines/AppRoutinesImpl.h"
+#include "shell/routines/GameMarathonParts.h"
 #include "shell/routines/RoutineControllers.h"
 #include "shell/routines/RoutineTasks.h"
 #include "shell/wardrobe/WardrobeOfferCtl.h"
@@ -200,6 +202,10 @@ void GameEventControllers::MaybeFirstStartAdvReel() {
     if (advReel) advReel->MaybeFirstStartAdvReel();
 }
 
+void GameEventControllers::ClearMarathonMainPopupShown() {
+    if (marathon) marathon->SetMainPopupShown(false);
+}
+
 std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app, std::shared_ptr<AppProxy> appProxy,
                                                                   std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain) {
     auto controllers = std::make_shared<GameEventControllers>();
@@ -246,6 +252,14 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
     chain.SetEventControllers(step(&GameEventControllers::goldKitty), step(&GameEventControllers::wardrobeOffer),
                               step(&GameEventControllers::seasonPass), step(&GameEventControllers::advReel),
                               std::move(buttons));
+    controllers->marathon = std::make_shared<Happenings::Marathon::MarathonCtlImpl>(appProxy, MakeGameMarathonParts(appProxy));
+    chain.SetMarathonController(step(&GameEventControllers::marathon), [weak] {
+        auto held = weak.lock();
+        if (!held || !held->marathon || !held->marathon->isStartBtnBadgeVisible()) return StartButtonBadge::none;
+        const auto target = held->marathon->maybeTarget();
+        if (!target) return StartButtonBadge::none;
+        return *target == Model::Happenings::MarathonTarget::likes ? StartButtonBadge::likes : StartButtonBadge::smiles;
+    });
     app.levelWinRoutines = controllers;
     return controllers;
 }
