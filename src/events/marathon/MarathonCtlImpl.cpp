@@ -506,6 +506,33 @@ Platform::Task<void> MarathonCtlImpl::RunRoutineUpdate() {
     }
 }
 
+Platform::Task<void> MarathonCtlImpl::GrantPendingPersonalGoals() {
+    std::weak_ptr<bool> living = alive;
+    while (ah_ && ah_->meta->marathon && activeMarathon_ && personalGoalRewarded() < personalGoalNumByScore()) {
+        const int32_t index = personalGoalRewarded();
+        const auto& goals = ah_->meta->marathon->personalGoals;
+        if (index < 0 || index >= static_cast<int32_t>(goals.size())) co_return;
+        const int32_t id = ah_->meta->id;
+        MarathonGift gift;
+        gift.rewards = goals[static_cast<size_t>(index)].rewards;
+        gift.skin = GiftSkin::blue;
+        gift.titleKey = "GiftScreen.rewardTitle";
+        gift.textKey = "GiftScreen.personalGoalAchieved";
+        bool claimed = false;
+        auto rewards = gift.rewards;
+        gift.onClaim = [this, id, index, rewards, &claimed] {
+            claimed = true;
+            if (game.reward) game.reward(Core::Commands::Main::RewardType::marathonPersonalGoal, rewards, index + 1);
+            if (game.personalGoalRewarded) game.personalGoalRewarded(id, index + 1);
+        };
+        if (!views.showGift) co_return;
+        auto shown = views.showGift(std::move(gift));
+        co_await shown;
+        // A screen left without its claim grants nothing now; the next opening offers it again.
+        if (!living.lock() || !claimed) co_return;
+    }
+}
+
 Platform::Task<void> MarathonCtlImpl::PlayQualificationRewardAnim() {
     if (!ah_ || !ah_->meta->marathon || !ah_->meta->marathon->minGoal) co_return;
     const int32_t id = ah_->meta->id;

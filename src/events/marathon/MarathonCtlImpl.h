@@ -167,6 +167,9 @@ public:
     Service::MarathonService& GetMarathonService();
     void OnTableScoresReceived(const std::vector<Service::MarathonTableRow>& rows);
 
+    // The main popup's payout: a gift screen for each personal goal reached and not yet
+    // granted, in order; each claim grants the goal's rewards with its tier.
+    Platform::Task<void> GrantPendingPersonalGoals();
     Platform::Task<void> PlayQualificationRewardAnim();
     Platform::Task<void> MaybeOpenFinalRewardPopup();
     Platform::Task<void> MaybeOpenLeagueChangePopup();

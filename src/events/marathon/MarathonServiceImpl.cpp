@@ -52,7 +52,8 @@ void SortByScore(std::vector<MarathonTableRow>& rows) {
 
 std::map<std::string, int32_t> MarathonServiceImpl::ParseScores(const std::string& body) {
     std::map<std::string, int32_t> scores;
-    for (const auto& [userId, value] : ReplyObject(body, "scores").items()) {
+    const Json object = ReplyObject(body, "scores");
+    for (const auto& [userId, value] : object.items()) {
         if (!value.is_number()) continue;
         const double number = value.get<double>();
         if (!std::isfinite(number)) continue;
@@ -64,7 +65,8 @@ std::map<std::string, int32_t> MarathonServiceImpl::ParseScores(const std::strin
 
 std::map<std::string, MarathonTableRow> MarathonServiceImpl::ParsePlayers(const std::string& body) {
     std::map<std::string, MarathonTableRow> players;
-    for (const auto& [userId, value] : ReplyObject(body, "players").items()) {
+    const Json object = ReplyObject(body, "players");
+    for (const auto& [userId, value] : object.items()) {
         if (!value.is_object()) continue;
         MarathonTableRow row;
         row.userId = userId;
