@@ -370,7 +370,7 @@ private:
             const bool waiting = marathon->finalRewardState().state == Marathon::ScoreState::requesting ||
                                  marathon->rewardValidator().rewardValidatorState() ==
                                      Marathon::Service::MarathonRewardValidatorService::State::requesting ||
-                                 manager->uploadBusy();
+                                 (manager->uploadBusy() && !serverGone);
             return !waiting && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(300);
         }, 20);
     }
