@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "level/runtime/LevelConstants.h"
+#include "level/runtime/game/LevelConstants.h"
 
 extern char** environ;
 

@@ -16,8 +16,8 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/LevelMetas.h"
 #include "foundation/core/Random.h"
-#include "level/runtime/LevelPlanningSession.h"
-#include "level/runtime/ScenarioPlanning.h"
+#include "level/runtime/scenario/LevelPlanningSession.h"
+#include "level/runtime/scenario/ScenarioPlanning.h"
 #include "platform/Log.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/LevelMeta.h"
 #include "data/tables/LevelMetas.h"
-#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/CommandsModule.h"

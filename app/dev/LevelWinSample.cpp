@@ -9,7 +9,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/LevelMetas.h"
 #include "dev/OffscreenFrames.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/shortcuts/PlayerShortcuts.h"

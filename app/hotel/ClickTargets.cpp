@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "level/runtime/Game.h"
-#include "level/runtime/GameGuests.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"

@@ -13,7 +13,7 @@
 #include "foundation/core/Random.h"
 #include "hotel/PlayerSession.h"
 #include "level/runtime/CommandsLevelCommandRunner.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "platform/Log.h"

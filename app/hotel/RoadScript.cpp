@@ -12,7 +12,7 @@
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/player/lives/PlayerLives.h"
 #include "hotel/ClickTargets.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"

@@ -55,7 +55,7 @@
 #include "shell/AppFlags.h"
 #include "shell/level/LevelFlow.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
 #include "platform/math/GlobalRandom.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/OrderPlaceCtl.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/rooms/OrderPlaceCtl.h"
 #include "scene/ui/marks/AttentionCircle.h"
 
 namespace World::Hotel {

@@ -1,7 +1,7 @@
 #include "scene/ReceptionDeskObj.h"
 
-#include "level/runtime/Game.h"
-#include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/flow/TapHandlers.h"
+#include "level/runtime/game/Game.h"
 #include "scene/views/HotelObjTools.h"
 
 namespace World::Hotel {

@@ -106,14 +106,26 @@ LayerTable ReadLayerTable(const fs::path& architectureDoc) {
     if (!in) throw std::runtime_error("Cannot read " + architectureDoc.string());
     LayerTable table;
     std::vector<LayerRow>* current = nullptr;
+    bool inArrowsUp = false;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (line.rfind("#", 0) == 0) {
-            current = line == "## Table of layers"          ? &table.modules
-                      : line == "### Parts of the platform" ? &table.platformParts
-                                                            : nullptr;
+            current = line == "## Table of layers"               ? &table.modules
+                      : line == "### Parts of the platform"      ? &table.platformParts
+                      : line == "### Rooms of the running level" ? &table.levelRooms
+                                                                 : nullptr;
+            inArrowsUp = line == "### Arrows that still run up";
+            continue;
+        }
+        if (inArrowsUp && line.rfind("- ", 0) == 0) {
+            static const std::regex arrow(R"(^- `([^`]+)` -> `([^`]+)`)");
+            std::smatch match;
+            if (!std::regex_search(line, match, arrow))
+                throw std::runtime_error(architectureDoc.filename().string() + ":" + std::to_string(number) +
+                                         ": an arrow that runs up is written - `FILE` -> `TARGET`");
+            table.levelArrowsUp.push_back({match[1], match[2]});
             continue;
         }
         if (!current || line.rfind("|", 0) != 0) continue;
@@ -162,9 +174,37 @@ std::vector<ModuleTarget> ReadModuleTargets(const fs::path& cmakeFile) {
     return targets;
 }
 
+std::vector<RoomArrow> ListRoomArrows(const fs::path& root, const LayerTable& table) {
+    std::vector<RoomArrow> arrows;
+    for (const auto& inc : ReadIncludes(root)) {
+        const LayerRow* from = Owner(table.levelRooms, inc.file);
+        const LayerRow* to = Owner(table.levelRooms, inc.target);
+        if (from && to && from != to) arrows.push_back({inc.file, inc.line, inc.target, from, to});
+    }
+    return arrows;
+}
+
 std::vector<std::string> CheckLayers(const fs::path& root, const fs::path& architectureDoc, const fs::path& cmakeFile) {
     const LayerTable table = ReadLayerTable(architectureDoc);
     std::vector<std::string> problems;
+
+    // The rooms of the running level: only downward, but for the listed arrows.
+    std::set<std::pair<std::string, std::string>> listedUp, seenUp;
+    for (const auto& arrow : table.levelArrowsUp) listedUp.insert({arrow.file, arrow.target});
+    for (const auto& arrow : ListRoomArrows(root, table)) {
+        if (!arrow.up()) continue;
+        if (listedUp.count({arrow.file, arrow.target})) {
+            seenUp.insert({arrow.file, arrow.target});
+            continue;
+        }
+        problems.push_back(arrow.file + ":" + std::to_string(arrow.line) + ": room " + arrow.from->name + " (layer " +
+                           std::to_string(arrow.from->layer) + ") includes " + arrow.target + " of room " +
+                           arrow.to->name + " (layer " + std::to_string(arrow.to->layer) + ")");
+    }
+    for (const auto& arrow : table.levelArrowsUp)
+        if (!seenUp.count({arrow.file, arrow.target}))
+            problems.push_back(fs::relative(architectureDoc, root).generic_string() + ": " + arrow.file + " -> " +
+                               arrow.target + " is listed as running up but is no such include");
     std::map<std::string, int> layerOf;
     for (const auto& row : table.modules) layerOf[row.name] = row.layer;
 

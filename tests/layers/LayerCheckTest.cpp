@@ -5,6 +5,9 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
 #include <unistd.h>
 
 #include "LayerCheck.h"
@@ -24,6 +27,23 @@ TEST(LayersOfTheGame, EveryIncludeAndEveryLibraryFollowsTheTableOfLayers) {
     std::string report;
     for (const auto& p : problems) report += p + "\n";
     EXPECT_THAT(problems, IsEmpty()) << report;
+}
+
+// HOTEL_LAYERS_LIST=1 prints every include between two rooms of the running level.
+TEST(LayersOfTheGame, TheRunningLevelsRoomsAreListedWithTheArrowsThatRunUp) {
+    const auto table = Hotel::Layers::ReadLayerTable(repositoryRoot / "docs" / "architecture.md");
+    ASSERT_FALSE(table.levelRooms.empty());
+    const auto arrows = Hotel::Layers::ListRoomArrows(repositoryRoot, table);
+    std::size_t up = 0;
+    const bool list = std::getenv("HOTEL_LAYERS_LIST") != nullptr;
+    for (const auto& arrow : arrows) {
+        up += arrow.up() ? 1 : 0;
+        if (list)
+            std::cout << arrow.file << ":" << arrow.line << ": " << arrow.from->name << " -> " << arrow.to->name
+                      << (arrow.up() ? " up" : "") << "\n";
+    }
+    if (list) std::cout << arrows.size() << " arrows between rooms, " << up << " up\n";
+    EXPECT_EQ(up, table.levelArrowsUp.size());
 }
 
 // A small tree: two modules (low below high), the platform with two parts.
@@ -47,6 +67,12 @@ protected:
               "|---|---|---|\n"
               "| 1 | time | src/platform/time |\n"
               "| 2 | scene | src/platform/scene |\n"
+              "### Rooms of the running level\n"
+              "| layer | room | folders | door |\n"
+              "|---|---|---|---|\n"
+              "| 1 | core | src/high/core |  |\n"
+              "| 2 | parts | src/high/parts |  |\n"
+              "| 3 | door | src/high |  |\n"
               "## Next\n"
               "| 9 | ignored | src/ignored |\n");
         Write("src/platform/time/Loop.h", "#pragma once\n");
@@ -54,6 +80,10 @@ protected:
         Write("src/low/A.h", "#pragma once\n#include \"platform/scene/Object.h\"\n#include <vector>\n");
         Write("src/high/B.h", "#pragma once\n#include \"low/A.h\"\n");
         Write("src/higher/C.cpp", "#include \"high/B.h\"\n");
+        Write("src/high/core/Root.h", "#pragma once\n#include \"low/A.h\"\n");
+        Write("src/high/parts/Part.cpp", "#include \"high/core/Root.h\"\n");
+        Write("src/high/Door.h", "#pragma once\n#include \"high/parts/Part.h\"\n");
+        Write("src/high/parts/Part.h", "#pragma once\n");
         Write("app/main.cpp", "#include \"high/B.h\"\n#include \"dev/Own.h\"\n");
         cmake = "hotel_module(platform DIRS platform)\n"
                 "hotel_module(low DIRS low DEPS hotel_platform fmt::fmt)\n"
@@ -87,6 +117,27 @@ TEST_F(LayerCheckFixture, AnIncludeBetweenPlatformPartsFollowsTheirOwnTable) {
     Write("src/platform/time/Loop.cpp", "#include \"platform/scene/Object.h\"\n");
     EXPECT_THAT(Check(), ElementsAre("src/platform/time/Loop.cpp:1: platform part time (layer 1) includes "
                                      "src/platform/scene/Object.h of part scene (layer 2)"));
+}
+
+TEST_F(LayerCheckFixture, AnIncludeFromALowerRoomToAHigherOneIsNamedUnlessListed) {
+    Write("src/high/core/Root.cpp", "#include \"high/core/Root.h\"\n#include \"high/parts/Part.h\"\n");
+    Write("src/high/parts/Other.h", "#pragma once\n#include \"high/Door.h\"\n");
+    EXPECT_THAT(Check(), ElementsAre("src/high/core/Root.cpp:2: room core (layer 1) includes src/high/parts/Part.h of "
+                                     "room parts (layer 2)",
+                                     "src/high/parts/Other.h:2: room parts (layer 2) includes src/high/Door.h of room "
+                                     "door (layer 3)"));
+
+    // The list of arrows that still run up lets its own through, and names one that runs no more.
+    std::ifstream in(root / "docs.md");
+    const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Write("docs.md", doc +
+                         "### Arrows that still run up\n"
+                         "- `src/high/core/Root.cpp` -> `src/high/parts/Part.h`: the core builds one part\n"
+                         "- `src/high/core/Root.h` -> `src/high/Door.h`\n");
+    EXPECT_THAT(Check(), ElementsAre("src/high/parts/Other.h:2: room parts (layer 2) includes src/high/Door.h of room "
+                                     "door (layer 3)",
+                                     "docs.md: src/high/core/Root.h -> src/high/Door.h is listed as running up but is "
+                                     "no such include"));
 }
 
 TEST_F(LayerCheckFixture, FilesOutsideTheTableAreReported) {

@@ -1,7 +1,7 @@
 #include "CommandsFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "level/runtime/CommandsLevelCommandRunner.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 

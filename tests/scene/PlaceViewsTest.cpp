@@ -11,7 +11,7 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/render/SpriteRenderer.h"

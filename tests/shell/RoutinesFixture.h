@@ -24,7 +24,7 @@
 #include "data/player/PlayerFile.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableSource.h"
-#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/start/CustomLevelStart.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/engine/Interacts.h"
 #include "platform/Log.h"

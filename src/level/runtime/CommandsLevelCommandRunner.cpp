@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/level/DoubleRewardForVideoAdsCommand.h"
 #include "progress/commands/level/GameLoseCommand.h"

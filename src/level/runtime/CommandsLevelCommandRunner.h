@@ -3,7 +3,7 @@
 // validated, executed, journalled and saved by `Core::Commands::CommandsModule`; a
 // refused command is an error.
 
-#include "level/runtime/LevelCommandRunner.h"
+#include "level/runtime/game/LevelCommandRunner.h"
 
 namespace Core::Commands {
 class CommandsModule;

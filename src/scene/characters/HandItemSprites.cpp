@@ -1,6 +1,6 @@
 #include "scene/characters/HandItemSprites.h"
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/scene/GameObject.h"

@@ -3,7 +3,7 @@
 #include "common/App.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/async/Waits.h"

@@ -1,7 +1,7 @@
 #include "scene/entities/ConveyorObj.h"
 
 #include "foundation/core/log/Requirements.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 
 namespace World::Hotel::Entities {
 

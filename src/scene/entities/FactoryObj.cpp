@@ -1,7 +1,7 @@
 #include "scene/entities/FactoryObj.h"
 
 #include "foundation/core/log/Requirements.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 
 namespace World::Hotel::Entities {

@@ -1,7 +1,7 @@
 #include "scene/entities/ShowObj.h"
 
 #include "foundation/events/EventsTutorial.h"
-#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/game/LevelTriggerIds.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/WhenAll.h"
 #include "platform/render/SpriteRenderer.h"

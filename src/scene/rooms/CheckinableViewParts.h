@@ -6,7 +6,7 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/rooms/CheckinableCtl.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/GameObject.h"

@@ -4,7 +4,7 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/rooms/RoomCtl.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"

@@ -4,7 +4,7 @@
 #include "foundation/engine/TweenKeeper.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenManager.h"

@@ -1,7 +1,7 @@
 #include "scene/views/GameSpriteProvider.h"
 
 #include "foundation/core/log/Errors.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "scene/hotels/HotelObj.h"
 #include "scene/views/HotelMiscSprites.h"
 

@@ -13,7 +13,7 @@
 #include "level/planning/model/ItemLists.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/planning/upgrades/ItemToUpgrade.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/WhenAll.h"
 #include "platform/async/Waits.h"

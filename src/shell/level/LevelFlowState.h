@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "level/runtime/CustomLevelStart.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/start/CustomLevelStart.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/scene/Ref.h"
 #include "shell/level/LevelFlow.h"

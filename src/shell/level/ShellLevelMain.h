@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "level/runtime/FlyIndicators.h"
-#include "level/runtime/LevelAnalytics.h"
-#include "level/runtime/LevelMain.h"
-#include "level/runtime/LevelTutorialSwitches.h"
+#include "level/runtime/analytics/LevelAnalytics.h"
+#include "level/runtime/game/FlyIndicators.h"
+#include "level/runtime/game/LevelMain.h"
+#include "level/runtime/game/LevelTutorialSwitches.h"
 
 namespace Core {
 class App;

@@ -13,7 +13,7 @@
 #include "common/LevelGoal.h"
 #include "common/ItemId.h"
 #include "common/PlayerItemId.h"
-#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Signal.h"
 #include "platform/reactive/Subscription.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "level/runtime/CustomLevelStart.h"
+#include "level/runtime/start/CustomLevelStart.h"
 
 namespace View::Screen {
 

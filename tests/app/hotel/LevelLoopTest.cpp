@@ -23,7 +23,7 @@
 #include "hotel/LevelLoop.h"
 #include "hotel/PlayerSession.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/render/RenderBackend.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/runtime/GameExtensions.h"
+#include "level/runtime/game/Extensions.h"
 #include "level/runtime/heroes/CharQueue.h"
 #include "platform/scene/GameObject.h"
 #include "scene/ui/marks/CharQueueStepOverlay.h"

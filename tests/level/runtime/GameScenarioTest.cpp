@@ -11,7 +11,7 @@
 #include "level/planning/entities/factory/FactoryEntity.h"
 #include "level/planning/model/Entity.h"
 #include "level/planning/model/guests/GuestTimer.h"
-#include "level/runtime/GameScenario.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "scene/HotelSceneFixture.h"
 
 using Model::Director::EntityId;

@@ -6,9 +6,9 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/GameExtensions.h"
 #include "level/runtime/LevelFixture.h"
-#include "level/runtime/LevelPopup.h"
+#include "level/runtime/game/Extensions.h"
+#include "level/runtime/game/LevelPopup.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenManager.h"
 

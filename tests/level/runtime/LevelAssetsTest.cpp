@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "level/runtime/LevelAssets.h"
 #include "level/runtime/LevelFixture.h"
+#include "level/runtime/start/LevelAssets.h"
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/FrameLoop.h"

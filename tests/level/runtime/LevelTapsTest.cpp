@@ -2,7 +2,7 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/flow/TapHandlers.h"
 #include "platform/input/PointerInput.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
 #include "scene/ui/timers/OrderTimer.h"

@@ -15,8 +15,8 @@
 #include "foundation/core/Random.h"
 #include "level/planning/ActionFixtures.h"
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/LevelPlanningSession.h"
-#include "level/runtime/ScenarioPlanning.h"
+#include "level/runtime/scenario/LevelPlanningSession.h"
+#include "level/runtime/scenario/ScenarioPlanning.h"
 #include "platform/Log.h"
 #include "support/GoldenFile.h"
 

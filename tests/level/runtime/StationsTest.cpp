@@ -8,8 +8,8 @@
 
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/ScenarioPlayer.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/scenario/ScenarioPlayer.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "level/runtime/stations/ConveyorCtl.h"
 #include "level/runtime/stations/FactoryCtl.h"

@@ -8,7 +8,7 @@
 #include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/game/LevelTriggerIds.h"
 
 class TriggerRecorder {
 public:

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"

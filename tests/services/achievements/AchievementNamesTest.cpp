@@ -5,7 +5,7 @@
 
 #include "common/AchievementId.h"
 #include "common/AchievementType.h"
-#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/game/LevelTriggerIds.h"
 #include "services/achievements/AchievementTriggerId.h"
 
 using namespace Model::AchievementsModel;

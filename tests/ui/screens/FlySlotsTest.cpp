@@ -9,7 +9,7 @@
 
 #include "HotelViewFixture.h"
 #include "foundation/core/log/Errors.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -12,7 +12,7 @@
 #include "common/TutorAppFlags.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "scene/characters/GuestObj.h"
 #include "scene/entities/ShowObj.h"

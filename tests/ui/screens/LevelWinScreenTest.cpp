@@ -21,7 +21,7 @@
 #include "foundation/core/Singletons.h"
 #include "foundation/texts/NLS.h"
 #include "level/runtime/CommandsLevelCommandRunner.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioRecorder.h"

@@ -13,7 +13,7 @@
 #include "level/planning/model/guests/GuestTimer.h"
 #include "common/ItemId.h"
 #include "common/UpgradeId.h"
-#include "level/runtime/LevelGuest.h"
+#include "level/runtime/game/LevelGuest.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
 #include "level/runtime/guests/GuestState.h"
 #include "level/runtime/guests/GuestValet.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/GameExtensions.h"
+#include "level/runtime/game/Extensions.h"
+#include "level/runtime/game/Game.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"

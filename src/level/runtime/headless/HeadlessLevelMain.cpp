@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "foundation/events/EventsAchievements.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/LevelTriggerIds.h"
-#include "level/runtime/ScenarioPlayer.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/game/LevelTriggerIds.h"
+#include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "level/runtime/FlyIndicators.h"
-#include "level/runtime/GameGoalsStatus.h"
-#include "level/runtime/LevelAnalytics.h"
-#include "level/runtime/LevelCommandRunner.h"
-#include "level/runtime/LevelMain.h"
-#include "level/runtime/LevelPopup.h"
-#include "level/runtime/LevelTutorialSwitches.h"
+#include "level/runtime/analytics/LevelAnalytics.h"
+#include "level/runtime/game/FlyIndicators.h"
+#include "level/runtime/game/GoalsStatus.h"
+#include "level/runtime/game/LevelCommandRunner.h"
+#include "level/runtime/game/LevelMain.h"
+#include "level/runtime/game/LevelPopup.h"
+#include "level/runtime/game/LevelTutorialSwitches.h"
 #include "platform/math/Vector.h"
 
 namespace Model::Game {

@@ -9,8 +9,8 @@
 #include "foundation/core/text/ParseUtils.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/LevelTapHandlers.h"
+#include "level/runtime/flow/TapHandlers.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 
 namespace Model::Game {

@@ -2,7 +2,7 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 
 namespace Model::Game {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "level/planning/model/guests/GuestTimer.h"
-#include "level/runtime/LevelGuest.h"
+#include "level/runtime/game/LevelGuest.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
 
 namespace Model::Game {

@@ -7,9 +7,9 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
-#include "level/runtime/LevelConstants.h"
+#include "level/runtime/game/LevelConstants.h"
 #include "level/runtime/guests/GuestCtl.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/camera/Camera.h"
 #include "platform/scene/GameObject.h"

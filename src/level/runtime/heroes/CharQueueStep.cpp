@@ -1,7 +1,7 @@
 #include "level/runtime/heroes/CharQueueStep.h"
 
-#include "level/runtime/Game.h"
-#include "level/runtime/GameExtensions.h"
+#include "level/runtime/game/Extensions.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/heroes/HeroCtl.h"
 #include "scene/audio/Sounds.h"
 

@@ -1,8 +1,8 @@
 #include "level/runtime/heroes/HeroCtl.h"
 
-#include "level/runtime/Game.h"
-#include "level/runtime/GameExtensions.h"
-#include "level/runtime/LevelMain.h"
+#include "level/runtime/game/Extensions.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/game/LevelMain.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "scene/skins/ActiveSkins.h"

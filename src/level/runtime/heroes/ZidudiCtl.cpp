@@ -1,6 +1,6 @@
 #include "level/runtime/heroes/ZidudiCtl.h"
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game {

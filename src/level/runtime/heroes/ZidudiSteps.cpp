@@ -4,9 +4,9 @@
 
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/Entity.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/GameExtensions.h"
-#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/game/Extensions.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "scene/audio/Sounds.h"

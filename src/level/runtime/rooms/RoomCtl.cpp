@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 
 namespace Model::Game::Rooms {

@@ -1,6 +1,6 @@
 #include "level/runtime/rooms/SleepCapsuleCtl.h"
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 
 namespace Model::Game::Rooms {

@@ -1,6 +1,6 @@
 #include "level/runtime/stations/FactoryCtl.h"
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "scene/entities/FactoryObj.h"
 #include "platform/async/Waits.h"
 #include "platform/time/Time.h"

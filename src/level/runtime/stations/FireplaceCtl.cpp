@@ -2,7 +2,7 @@
 
 #include "level/planning/entities/special/FireplaceEntity.h"
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 
 namespace Model::Game::Entities {

@@ -3,9 +3,9 @@
 #include "foundation/events/EventsAchievements.h"
 #include "foundation/events/EventsTutorial.h"
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/LevelMain.h"
-#include "level/runtime/LevelTutorialSwitches.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/game/LevelMain.h"
+#include "level/runtime/game/LevelTutorialSwitches.h"
 #include "platform/async/Waits.h"
 
 namespace Model::Game::Entities {

@@ -10,7 +10,7 @@
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/context/ContextStatic.h"
 #include "level/planning/model/Entity.h"
-#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/stations/EntityCtl.h"
 #include "platform/scene/Ref.h"
 #include "scene/entities/CommonEntityObj.h"

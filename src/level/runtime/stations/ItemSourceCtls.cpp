@@ -2,7 +2,7 @@
 
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 
 namespace Model::Game::Entities {
 

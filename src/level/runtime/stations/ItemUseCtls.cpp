@@ -3,7 +3,7 @@
 #include "level/planning/entities/consumer/ConsumerEntity.h"
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "scene/entities/StockpileEntityObj.h"
 
 namespace Model::Game::Entities {

@@ -18,7 +18,7 @@
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/stations/ConveyorCtl.h"
 #include "level/runtime/stations/FactoryCtl.h"
 #include "level/runtime/stations/FireplaceCtl.h"

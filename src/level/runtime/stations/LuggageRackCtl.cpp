@@ -1,6 +1,6 @@
 #include "level/runtime/stations/LuggageRackCtl.h"
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 
 namespace Model::Game::Entities {
 

@@ -2,7 +2,7 @@
 
 #include "level/planning/entities/special/SleepCapsuleButtonEntity.h"
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/rooms/SleepCapsuleCtl.h"
 

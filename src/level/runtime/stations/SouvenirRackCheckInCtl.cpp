@@ -1,7 +1,7 @@
 #include "level/runtime/stations/SouvenirRackCheckInCtl.h"
 
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/SouvenirStates.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The view of a station in the running level's hotel scene, of its kind.
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::Entities {

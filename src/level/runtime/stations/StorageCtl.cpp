@@ -3,7 +3,7 @@
 #include "foundation/core/log/Requirements.h"
 #include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/entities/storage/StorageEntity.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "scene/entities/FactoryObj.h"
 
 namespace Model::Game::Entities {

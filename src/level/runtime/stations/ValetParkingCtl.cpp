@@ -1,7 +1,7 @@
 #include "level/runtime/stations/ValetParkingCtl.h"
 
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/ValetStates.h"
 #include "scene/entities/ValetParkingObj.h"

@@ -1,6 +1,6 @@
 #include "level/runtime/transport/HotelWaits.h"
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"

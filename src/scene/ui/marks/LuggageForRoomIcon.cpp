@@ -1,7 +1,7 @@
 #include "scene/ui/marks/LuggageForRoomIcon.h"
 
 #include "foundation/core/log/Log.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/SceneTemplates.h"

@@ -1,6 +1,6 @@
 #include "scene/ui/orders/GuestZevOrder.h"
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/scene/GameObject.h"
 #include "scene/ui/ItemIcons.h"
 #include "scene/ui/PieceMotion.h"

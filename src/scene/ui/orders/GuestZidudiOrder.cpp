@@ -1,7 +1,7 @@
 #include "scene/ui/orders/GuestZidudiOrder.h"
 
-#include "level/runtime/Game.h"
-#include "level/runtime/GameExtensions.h"
+#include "level/runtime/game/Extensions.h"
+#include "level/runtime/game/Game.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/ui/PieceMotion.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/scene/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
 #include "platform/render/SpriteRenderer.h"

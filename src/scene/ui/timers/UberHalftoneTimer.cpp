@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"

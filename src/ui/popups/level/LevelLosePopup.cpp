@@ -9,7 +9,7 @@
 #include "common/TutorialIds.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/LevelMeta.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "platform/reactive/Signal.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Ref.h"

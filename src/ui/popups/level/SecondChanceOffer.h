@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/game/GoalsStatus.h"
 
 namespace View::Popups {
 

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/popups/PopupWrapper.h"

@@ -4,7 +4,7 @@
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "foundation/texts/TextId.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"

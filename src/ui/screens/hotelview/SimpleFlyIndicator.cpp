@@ -6,7 +6,7 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEventHandler.h"
 #include "foundation/texts/TextId.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonGraphic.h"
 #include "platform/async/Waits.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TimeFormatUtils.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/layouts/IconWithOutline.h"

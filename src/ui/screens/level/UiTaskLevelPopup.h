@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "level/runtime/LevelPopup.h"
+#include "level/runtime/game/LevelPopup.h"
 #include "ui/framework/tasks/UITask.h"
 
 namespace View::Screen {

@@ -16,7 +16,7 @@
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "level/runtime/GameResults.h"
+#include "level/runtime/flow/Results.h"
 #include "platform/tween/Sequence.h"
 #include "ui/framework/adm/AdmPaneParent.h"
 #include "ui/framework/templates/UseTemplate.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/events/EventsTutorial.h"
 #include "level/planning/model/timings/Timings.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/LevelTriggerIds.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
 #include "platform/async/Waits.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/level/notices/GoalNotMetPopup.h"
 
 #include "foundation/texts/TextId.h"
-#include "level/runtime/Game.h"
+#include "level/runtime/game/Game.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"

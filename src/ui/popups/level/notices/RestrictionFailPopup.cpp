@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "foundation/texts/TextId.h"
-#include "level/runtime/Game.h"
-#include "level/runtime/LevelMain.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/game/LevelMain.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"

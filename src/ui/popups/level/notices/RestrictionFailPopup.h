@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "level/runtime/GameGoalsStatus.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "platform/math/Vector.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/layouts/IconWithOutline.h"
