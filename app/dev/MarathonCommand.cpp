@@ -35,7 +35,7 @@
 #include "foundation/core/Random.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/text/ParseUtils.h"
-#include "level/runtime/LevelPlanningSession.h"
+#include "level/runtime/scenario/LevelPlanningSession.h"
 #include "platform/Log.h"
 #include "platform/async/Waits.h"
 #include "platform/http/WebRequest.h"
