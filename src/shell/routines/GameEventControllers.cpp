@@ -26,6 +26,7 @@
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/adreel/AdvReelPopups.h"
 #include "ui/popups/goldkitty/GoldKittyViews.h"
+#include "ui/popups/marathon/GameMarathonViews.h"
 #include "ui/popups/seasonpass/SeasonPassSetup.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
 #include "ui/screens/gift/GiftScreenTask.h"
@@ -253,6 +254,7 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
                               step(&GameEventControllers::seasonPass), step(&GameEventControllers::advReel),
                               std::move(buttons));
     controllers->marathon = std::make_shared<Happenings::Marathon::MarathonCtlImpl>(appProxy, MakeGameMarathonParts(appProxy));
+    controllers->marathon->SetViews(View::Popups::Marathon::MakeGameMarathonViews(appProxy, controllers->marathon));
     chain.SetMarathonController(step(&GameEventControllers::marathon), [weak] {
         auto held = weak.lock();
         if (!held || !held->marathon || !held->marathon->isStartBtnBadgeVisible()) return StartButtonBadge::none;

@@ -11,6 +11,7 @@
 #include "ui/popups/bank/BankPopups.h"
 #include "ui/popups/daily/DailyBonusPopups.h"
 #include "ui/popups/goldkitty/GoldKittyPopups.h"
+#include "ui/popups/marathon/MarathonPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
 #include "ui/popups/seasonpass/SeasonPassPopups.h"
@@ -64,6 +65,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterAdvertPopups(registry);
     Bank::RegisterBankPopups(registry);
     RegisterGoldKittyPopups(registry);
+    RegisterMarathonPopups(registry);
     Daily::RegisterDailyBonusPopups(registry);
     Settings::RegisterSettingsPopups(registry);
     RegisterSeasonPassPopups(registry);
