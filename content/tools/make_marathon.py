@@ -64,7 +64,7 @@ def chest(gem):
 
 def flag(n):
     light, dark = LEAGUES[n - 1]
-    stars = "".join(f'<circle cx="{64 + (k - (n - 1) / 2) * 14:.0f}" cy="58" r="5" fill="{WHITE}"/>' for k in range(n))
+    stars = "".join(f'<circle cx="{64 + (k - (n - 1) / 2) * 14:.0f}" cy="58" r="5" fill="#FFFFFF"/>' for k in range(n))
     return svg(
         f'  <rect x="20" y="10" width="8" height="110" rx="4" fill="{BROWN}"/>\n'
         f'  <path d="M28 16 L108 16 L94 44 L108 72 L28 72 Z" fill="{dark}" stroke="{BROWN}" stroke-width="5"'
@@ -89,6 +89,9 @@ SVGS = {
         f'  <rect x="4" y="4" width="120" height="56" rx="14" fill="#FFE9A8" stroke="{GOLD_DARK}" stroke-width="5"/>', 128, 64),
     M + "row_golden": svg(
         f'  <rect x="3" y="3" width="122" height="58" rx="15" fill="none" stroke="{GOLD}" stroke-width="6"/>', 128, 64),
+    M + "fill": svg(
+        '  <rect x="4" y="8" width="120" height="48" rx="22" fill="#F47A8E" stroke="#B8455A" stroke-width="4"/>\n'
+        '  <rect x="16" y="16" width="96" height="10" rx="5" fill="#FFC2CC"/>', 128, 64),
     M + "zone": svg(f'  <rect x="0" y="0" width="128" height="64" rx="12" fill="{WHITE}"/>', 128, 64),
 }
 for league in range(1, 6):
@@ -107,8 +110,7 @@ def slider(name, path, size, pos, anchor=(0.5, 0.5), progress_size=24):
         {"type": "Slider", "value": 0, "interactable": False, "fillRect": ref(path + "/Fill")},
         image("ui_slider_track", [14, 12, 14, 12]),
     ], [
-        obj("Fill", rect((0, 0), (0, 1), (0, 0.5), (0, -8)), [image("ui_slider_fill", [12, 10, 12, 10],
-                                                                     color=[0.93, 0.36, 0.45, 1])]),
+        obj("Fill", rect((0, 0), (0, 1), (0, 0.5), (0, -8)), [image(M + "fill", [24, 24, 24, 24])]),
         obj("Progress", rect((0, 0), (1, 1), (0.5, 0.5), (-16, -2)), [value_text(progress_size, WHITE)]),
     ])
 
@@ -132,8 +134,8 @@ def icon_btn():
         obj("Smiles", rect((0, 0), (1, 1), (0.5, 0.5), (-24, -24), (0, 6)), [image("goal_icon_smiles", preserveAspect=True)],
             active=False),
         slider("Bar", r + "Bar", (112, 28), (0, 6), (0.5, 0), 20),
-        picture("GiftBox", M + "giftbox", (44, 44), (52, 16), (0.5, 0)),
-        obj("Place", at((1, 1), (48, 48), (-6, -6)), [image("ui_tile", [20, 20, 20, 20], color=[0.85, 0.3, 0.25, 1])], [
+        picture("GiftBox", M + "giftbox", (44, 44), (-10, -10), (1, 1)),
+        obj("Place", at((0, 1), (44, 44), (20, -20)), [image("ui_tile", [20, 20, 20, 20], color=[0.85, 0.3, 0.25, 1])], [
             obj("Label", STRETCH, [value_text(24, WHITE, "")])], active=False),
         obj("Results", at((0.5, 0), (130, 30), (0, 4)), [keyed_text("MarathonIconBtn.results", 22, WHITE)], active=False),
     ])]}
@@ -153,11 +155,11 @@ def qualification_popup(target):
     }, [
         ribbon(p + "TitleRibbon/Title", keys + ".title"),
         label("Subtitle", "MarathonQualificationPopup.qualifyTitle", 30, (560, 44), (0, -84)),
-        picture("TargetIcon", icon, (110, 110), (-150, 40)),
-        picture("Gift", M + "giftbox", (120, 120), (150, 40)),
-        label("Task", None, 28, (560, 70), (0, -236), wrap=True),
-        slider("Bar", p + "Bar", (420, 40), (0, -70), progress_size=26),
-        label("Timer", None, 24, (300, 34), (0, 118), anchor=(0.5, 0)),
+        picture("TargetIcon", icon, (110, 110), (-150, 80)),
+        picture("Gift", M + "giftbox", (120, 120), (150, 80)),
+        label("Task", None, 28, (560, 60), (0, -290), wrap=True),
+        slider("Bar", p + "Bar", (420, 40), (0, -60), progress_size=26),
+        label("Timer", None, 24, (300, 34), (0, 124), anchor=(0.5, 0)),
         button(p + "Play", "Universal.play", "ui_button_primary", 300, (0, 30)),
         close_button(),
     ], (640, 560))
@@ -234,10 +236,10 @@ def main_popup(target):
             *[picture(f"Flag{n}", M + f"flag{n}", (58, 58), (-200, 0), active=n == 1) for n in range(1, 6)],
             obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-80, 0), (30, 0)), [keyed_text(None, 32, TEXT_BROWN, align="left")]),
         ]),
-        label("Timer", None, 24, (300, 34), (0, -130)),
-        slider("Goals", p + "Goals", (560, 36), (-30, 196), (0.5, 0)),
-        picture("GoalGift", M + "giftbox", (64, 64), (280, 196), (0.5, 0)),
-        obj("Board", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -420), (0, 14)), [
+        label("Timer", None, 24, (300, 34), (0, -126)),
+        slider("Goals", p + "Goals", (560, 36), (-30, -182), (0.5, 1)),
+        picture("GoalGift", M + "giftbox", (64, 64), (290, -182), (0.5, 1)),
+        obj("Board", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [
             image("ui_tile", [20, 20, 20, 20], color=[0.93, 0.86, 0.74, 1]),
             {"type": "ScrollRect", "content": ref(board + "Viewport/Content"), "viewport": ref(board + "Viewport"),
              "horizontal": False, "vertical": True, "movementType": "clamped"},
@@ -249,12 +251,12 @@ def main_popup(target):
                     zone_label("Demotion", "MarathonMainPopup.leagueDecrease", [0.85, 0.35, 0.28, 1])]),
             ]),
         ]),
-        obj("Loading", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -420), (0, 14)), [], [
+        obj("Loading", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [], [
             obj("Label", STRETCH, [keyed_text("Universal.loading", 34, TEXT_BROWN)])], active=False),
-        obj("Offline", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -420), (0, 14)), [], [
+        obj("Offline", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [], [
             obj("Label", STRETCH, [keyed_text("Universal.connectionError.text", 34, TEXT_BROWN, wrap=True)])], active=False),
         close_button(),
-    ], (880, 680))
+    ], (880, 610))
 
 
 # ---------------------------------------------------------------- the league change
@@ -268,10 +270,10 @@ def league_change_popup():
         "closeBtn": ref(p + "Close"),
     }, [
         ribbon(p + "TitleRibbon/Title", None),
-        *[picture(f"Flag{n}", M + f"flag{n}", (150, 150), (0, 70), active=n == 1) for n in range(1, 6)],
-        picture("Crown", M + "crown", (96, 96), (60, 150), active=False),
-        label("League", None, 34, (540, 48), (0, -290)),
-        label("Description", None, 28, (540, 90), (0, -340), wrap=True),
+        *[picture(f"Flag{n}", M + f"flag{n}", (150, 150), (0, 95), active=n == 1) for n in range(1, 6)],
+        picture("Crown", M + "crown", (96, 96), (60, 175), active=False),
+        label("League", None, 34, (540, 48), (0, -292)),
+        label("Description", None, 28, (540, 90), (0, -344), wrap=True),
         button(p + "Ok", "Universal.continue", "ui_button_primary", 300, (0, 30)),
         close_button(),
     ], (620, 560))

@@ -45,6 +45,10 @@ Core::AppModule::PlayerInfos::PlayerInfo InfoOf(Core::App& app, const Core::AppM
     } else {
         info.name = ShownName(row.nick);
     }
+    if (info.name.empty()) info.name = ShownName(row.nick);
+    // A built-in portrait for a row that names one and no social picture.
+    const bool social = row.fbUserId && PlayerInfoManager::CheckedSocialId(*row.fbUserId);
+    if (row.avatarEmbedded && !social && (!me || !info.avatar)) info.avatar = PlayerInfoManager::GetAvatarPic(*row.avatarEmbedded);
     info.playerId = row.userId;
     info.isMe = me;
     info.hasGoldenTicket = row.hasGoldenTicket;

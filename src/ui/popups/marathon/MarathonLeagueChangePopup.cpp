@@ -33,6 +33,7 @@ MarathonLeagueChangePopup& MarathonLeagueChangePopup::Init(int32_t leagueNum, Ty
 
 void MarathonLeagueChangePopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<MarathonLeagueChangePopup>("MarathonLeagueChangePopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("titleTxt", &MarathonLeagueChangePopup::titleTxt)
         .Field("descriptionTxt", &MarathonLeagueChangePopup::descriptionTxt)
         .Field("leagueTxt", &MarathonLeagueChangePopup::leagueTxt)

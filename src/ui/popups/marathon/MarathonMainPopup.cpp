@@ -152,6 +152,7 @@ Platform::Task<void> MarathonMainPopup::PayGoalsWhenShown() {
 
 void MarathonMainPopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<MarathonMainPopup>("MarathonMainPopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("titleTxt", &MarathonMainPopup::titleTxt)
         .Field("timerTxt", &MarathonMainPopup::timerTxt)
         .Field("leagueTxt", &MarathonMainPopup::leagueTxt)

@@ -111,6 +111,7 @@ void MarathonQualificationPopup::OnPlay() {
 
 void MarathonQualificationPopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<MarathonQualificationPopup>("MarathonQualificationPopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("titleTxt", &MarathonQualificationPopup::titleTxt)
         .Field("taskTxt", &MarathonQualificationPopup::taskTxt)
         .Field("progressTxt", &MarathonQualificationPopup::progressTxt)
@@ -149,6 +150,7 @@ MarathonQualificationDonePopup& MarathonQualificationDonePopup::Init(Core::App&)
 
 void MarathonQualificationDonePopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<MarathonQualificationDonePopup>("MarathonQualificationDonePopup")
+        .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("titleTxt", &MarathonQualificationDonePopup::titleTxt)
         .Field("closeBtn", &MarathonQualificationDonePopup::closeBtn)
         .Field("mainBtn", &MarathonQualificationDonePopup::mainBtn);
