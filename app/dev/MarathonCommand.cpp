@@ -39,6 +39,7 @@
 #include "platform/Log.h"
 #include "platform/async/Waits.h"
 #include "platform/http/WebRequest.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
@@ -351,7 +352,7 @@ private:
         auto reply = Platform::WebRequest::Send(std::move(request));
         if (!PumpUntil([&] { return reply.IsCompleted(); }, 20) || reply.IsFaulted() || reply.GetResult().status != 200)
             return std::nullopt;
-        const auto json = nlohmann::json::parse(reply.GetResult().body, nullptr, false);
+        const auto json = Platform::ParseBoundedJsonOrDiscarded(reply.GetResult().body);
         if (!json.is_object() || !json.contains("time") || !json["time"].is_number_integer()) return std::nullopt;
         return json["time"].get<int64_t>();
     }

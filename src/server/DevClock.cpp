@@ -3,15 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/time/Clock.h"
-#include "progress/sync/HttpJson.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Server {
 
 int64_t DevClock::NowMillis() const { return ::Platform::Clock::UtcNowMillis() + shiftMillis.load(); }
 
 Reply DevClock::Advance(const std::string& body) {
-    if (!Core::Managers::Network::JsonNestingWithin(body, 4)) return Reply{400, R"({"error":"unreadable body"})"};
-    const auto json = nlohmann::json::parse(body, nullptr, false);
+    const auto json = Platform::ParseBoundedJsonOrDiscarded(body);
     if (json.is_discarded() || !json.is_object() || !json.contains("advanceSeconds") ||
         !json["advanceSeconds"].is_number_integer())
         return Reply{400, R"({"error":"expected advanceSeconds"})"};

@@ -10,7 +10,7 @@
 
 #include "data/player/PlayerFile.h"
 #include "foundation/core/log/Log.h"
-#include "progress/sync/HttpJson.h"
+#include "platform/json/BoundedJson.h"
 #include "server/PlayerStore.h"
 #include "server/Sqlite.h"
 
@@ -48,8 +48,7 @@ std::string CompetitorId(const std::string& groupId, int32_t index) {
 
 // The group id of a body, or the refusal.
 std::optional<std::string> GroupIdOf(const std::string& body) {
-    if (!Core::Managers::Network::JsonNestingWithin(body, Core::Managers::Network::maxJsonDepth)) return std::nullopt;
-    const Json json = Json::parse(body, nullptr, false);
+    const Json json = Platform::ParseBoundedJsonOrDiscarded(body);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     const auto found = json.find("groupId");
     if (found == json.end() || !found->is_string()) return std::nullopt;

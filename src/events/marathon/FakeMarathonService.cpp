@@ -20,6 +20,7 @@
 #include "foundation/core/log/Log.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/async/Waits.h"
 #include "platform/device/DataFolder.h"
 
@@ -107,7 +108,7 @@ void FakeMarathonService::ReadState(Core::App& app) {
         std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
-        const Json root = Json::parse(text.str());
+        const Json root = Platform::ParseBoundedJson(text.str());
         auto& state = State();
         for (const auto& marathon : root.value("marathons", Json::array())) {
             const int32_t id = marathon.at("id").get<int32_t>();

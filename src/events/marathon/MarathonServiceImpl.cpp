@@ -12,6 +12,7 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/events/GameEvents.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::AppModule::Happenings::Marathon::Service {
 namespace {
@@ -25,7 +26,7 @@ const Core::Utils::Log& serviceLog() {
 
 // The object under the key of a reply; anything else is an unreadable reply.
 Json ReplyObject(const std::string& body, const char* key) {
-    Json reply = Json::parse(body, nullptr, false);
+    Json reply = Platform::ParseBoundedJsonOrDiscarded(body);
     if (reply.is_discarded() || !reply.is_object()) throw Core::Utils::ArgumentError("unreadable marathon reply");
     const auto found = reply.find(key);
     if (found == reply.end() || found->is_null()) return Json::object();
