@@ -17,6 +17,7 @@
 #include "dev/CascadeSamples.h"
 #include "dev/GoldKittySamples.h"
 #include "dev/LevelPopupSamples.h"
+#include "dev/MarathonSamples.h"
 #include "dev/SeasonPassSample.h"
 #include "dev/UpgradePopupSamples.h"
 #include "dev/LevelWinSample.h"
@@ -182,8 +183,8 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &CascadeSamples(), &ExtrasPopupSamples(),
-                                  &RewardPopupSamples()})
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &CascadeSamples(),
+                                  &ExtrasPopupSamples(), &RewardPopupSamples(), &MarathonSamples()})
             for (const auto& [type, sample] : *more)
                 all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,
                                                                                   const std::string& state,
@@ -307,14 +308,17 @@ int Render(const Options& options) {
         bool previewed = false;
         // The hotel view is drawn as a new player sees it (--state N: a player at level N;
         // --state side: at level 12 with every side button shown; side-events: with the
-        // achievement book and the live events' buttons).
+        // achievement book and the live events' buttons; marathon, marathon-qualification:
+        // at level 22 with the marathon's button).
         if (auto* screen = root.GetComponent<View::Screen::HotelViewScreen>()) {
             Model::GameData::DesignTables::Init();
             const bool side = options.state == "side" || options.state == "side-events";
+            const bool marathon = options.state.rfind("marathon", 0) == 0;
             static View::Screen::PreviewMain preview(
-                1, side ? 12 : options.state.empty() ? 1 : std::atoi(options.state.c_str()));
+                1, side ? 12 : marathon ? 22 : options.state.empty() ? 1 : std::atoi(options.state.c_str()));
             screen->Init(preview);
             if (side) ShowEverySideButton(*screen, options.state == "side-events");
+            if (marathon) ShowSampleMarathonIcon(*screen, preview.app(), options.state == "marathon-qualification");
             previewed = !options.state.empty();
         }
         // My hotels as a player in hotel 3 of region 1 sees it (--state N: in hotel N),

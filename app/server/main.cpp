@@ -10,6 +10,11 @@
 //       GET .../events/happenings.json, dates like "day+3" counted from the day it started.
 //       It always serves the generated competitors' stock portraits at
 //       GET .../avatars/male/N.jpg and .../avatars/female/N.jpg, drawn by the server.
+//       It always serves the marathon groups' score tables (POST .../marathon_group-scores
+//       and .../marathon_group-players) and places qualified players into groups.
+//       With --dev-clock a developer tool may move its clock forward (POST .../dev/clock).
+//   hotel-server marathon --db FILE
+//       lists the marathon groups and their tables.
 //   hotel-server happenings --happenings FILE list | put EVENT_JSON | remove ID | check
 //       lists or edits the events of a definitions file, or names those the game would skip.
 //   hotel-server order --db FILE PLAYER_ID KIND [JSON]
@@ -54,7 +59,9 @@
 #include "server/AnalyticsHandler.h"
 #include "server/AnalyticsStore.h"
 #include "server/AppUpdateSetting.h"
+#include "server/DevClock.h"
 #include "server/GameServer.h"
+#include "server/MarathonGroups.h"
 #include "server/HappeningsFile.h"
 #include "server/HappeningsHandler.h"
 #include "server/HttpListener.h"
@@ -71,6 +78,8 @@ constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", 
 
 constexpr const char* usage =
     "usage: hotel-server --db FILE --port P [--host 127.0.0.1] [--happenings FILE] [--store-keys FILE] [--for-tests]\n"
+    "                    [--dev-clock]\n"
+    "       hotel-server marathon --db FILE\n"
     "       hotel-server happenings --happenings FILE list | put EVENT_JSON | remove ID | check\n"
     "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
     "       hotel-server analytics --db FILE\n"
@@ -98,6 +107,16 @@ constexpr const char* help =
     "\n"
     "The generated competitors' portraits are served at GET .../avatars/male/N.jpg (N up to\n"
     "695) and .../avatars/female/N.jpg (up to 896): JPEG pictures the server draws itself.\n"
+    "\n"
+    "The marathon groups: a player whose uploaded record has qualified for a marathon (its\n"
+    "qualification reward claimed) is placed into a group of that marathon when the server\n"
+    "next answers the player, with the assignCompetitionGroup order in that answer. A group\n"
+    "holds up to 10 players and 49 generated competitors whose scores grow with the server's\n"
+    "clock (three of them cheaters); POST .../marathon_group-scores and .../marathon_group-players\n"
+    "answer a member with the sync's auth. marathon lists the groups and their tables.\n"
+    "\n"
+    "--dev-clock lets a developer tool move the server's clock forward: POST .../dev/clock\n"
+    "{\"advanceSeconds\": N} (for playing the days of a live event in minutes).\n"
     "\n"
     "order queues an order for the player: KIND is inAppPurchase, rewardItems,\n"
     "assignCompetitionGroup or giveGoldenTicket, JSON its data object ({} by default).\n"
@@ -159,6 +178,7 @@ struct Options {
     std::string storeKeys;
     bool forTests = false;
     int port = -1;
+    bool devClock = false;
     std::vector<std::string> positional;
 };
 
@@ -167,6 +187,8 @@ bool Read(int argc, char** argv, Options& options, std::string& error) {
         const std::string arg = argv[i];
         if (arg == "--for-tests") {
             options.forTests = true;
+        } else if (arg == "--dev-clock") {
+            options.devClock = true;
         } else if (arg == "--db" || arg == "--port" || arg == "--host" || arg == "--happenings" || arg == "--store-keys") {
             if (i + 1 == argc) {
                 error = arg + " needs a value";
@@ -309,6 +331,22 @@ bool InstallKillPoint(Server::GameServer& game) {
     return true;
 }
 
+int ListMarathonGroups(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 1) return Usage("marathon: expected --db FILE");
+    Server::PlayerStore store(options.db);
+    Server::MarathonGroups groups(store, options.db, [] { return Platform::Clock::UtcNowMillis(); });
+    for (const auto& group : groups.Groups()) {
+        std::cout << "group " << group.groupId << " marathon " << group.marathonId << " created " << UtcText(group.createdAt)
+                  << " players " << group.realPlayers << "\n";
+        int place = 0;
+        for (const auto& row : groups.Table(group.groupId)) {
+            std::cout << "  " << ++place << "\t" << row.score << "\t" << row.userId << "\t" << row.nick
+                      << (row.real ? "\tplayer" : "") << (row.cheater ? "\tcheater" : "") << "\n";
+        }
+    }
+    return 0;
+}
+
 int64_t Today() { return Server::HappeningsHandler::DayOf(Platform::Clock::UtcNowMillis() / 1000); }
 
 int EditHappenings(const Options& options) {
@@ -373,7 +411,12 @@ int Serve(const Options& options) {
     Server::PlayerStore store(options.db);
     Server::AnalyticsStore analytics(options.db);
     Server::SupportStore support(options.db);
-    Server::GameServer game(store);
+    Server::DevClock devClock;
+    Server::GameServer game(store, options.devClock ? devClock.Clock() : Server::GameServer::Clock{});
+    if (options.devClock) devClock.RegisterWith(game);
+    Server::MarathonGroups marathons(store, options.db,
+                                     options.devClock ? devClock.Clock() : [] { return Platform::Clock::UtcNowMillis(); });
+    marathons.RegisterWith(game);
     Server::PurchaseReceipts receipts(store, options.db, ReceiptKeysOf(options));
     game.AddRoute(Server::AnalyticsPaths::push, [&analytics](const std::string& body) {
         return Server::HandleAnalyticsPush(analytics, body, Platform::Clock::UtcNowMillis());
@@ -438,6 +481,7 @@ int main(int argc, char** argv) {
         if (!options.positional.empty() && options.positional[0] == "analytics") return PrintAnalytics(options);
         if (!options.positional.empty() && options.positional[0] == "support") return SetSupportUnread(options);
         if (!options.positional.empty() && options.positional[0] == "happenings") return EditHappenings(options);
+        if (!options.positional.empty() && options.positional[0] == "marathon") return ListMarathonGroups(options);
         if (!options.positional.empty() && options.positional[0] == "purchases") return ListPurchases(options);
         if (!options.positional.empty() && options.positional[0] == "app-update") return SetAppUpdate(options);
         if (!options.positional.empty() && options.positional[0] == "social-account") return CreateSocialAccount(options);

@@ -103,6 +103,27 @@ EVENTS = {
             },
         },
         {
+            "id": 305,
+            "tpe": "marathon",
+            "name": "smiles marathon",
+            "start": "day+7",
+            "pass": "day+13T20:00",
+            "end": "day+14",
+            "duration": {"minutes": 0, "tillEnd": True},
+            "marathon": {
+                "kind": 2,
+                "groupSize": 50,
+                "target": "smiles",
+                "minGoal": {"goal": 8, "rewards": [item("coin1", 150)]},
+                "personalGoals": [
+                    {"goal": 40, "rewards": [item("speedBooster", 1)]},
+                    {"goal": 120, "rewards": [item("gem", 5)]},
+                    {"goal": 250, "rewards": [item("unlimitedLives", 60)]},
+                ],
+                "leagues": [league(n) for n in range(1, 6)],
+            },
+        },
+        {
             "id": 304,
             "tpe": "cascade",
             "name": "room colours cascade",

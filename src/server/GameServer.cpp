@@ -207,6 +207,7 @@ Reply GameServer::Apply(const std::string& path, const std::string& body) {
     }
     resp.player = SignedDataDto<SynchronizedPlayerDto>(SectionsOf(local));
     resp.showFbConnect = true;
+    if (beforeReply) beforeReply(playerId);
     resp.payload = Payload(store, playerId);
     resp.time = clock();
     return Reply{200, WriteJson(resp)};
@@ -226,6 +227,7 @@ Reply GameServer::Update(const std::string& path, const std::string& body) {
         throw Refusal{403, "wrong secret"};
     Reached(WriteStage::committed);
     UpdateResp resp;
+    if (beforeReply) beforeReply(playerId);
     resp.payload = Payload(store, playerId);
     resp.time = clock();
     return Reply{200, WriteJson(resp)};
@@ -239,6 +241,7 @@ Reply GameServer::Check(const std::string& path, const std::string& body) {
     if (!player) throw Refusal{403, "wrong secret"};
     CheckSecret(*player, req);
     CheckResp resp;
+    if (beforeReply) beforeReply(playerId);
     resp.payload = Payload(store, playerId);
     resp.time = clock();
     return Reply{200, WriteJson(resp)};

@@ -55,6 +55,10 @@ public:
     // The social login provider that vouches for social ids; without one, no check of
     // progress finds another player's.
     void SetSocialAccounts(SocialAccounts* accounts) { social = accounts; }
+    // Runs for the authenticated player before an apply, update or check is answered,
+    // so that orders it queues go out in that answer (the marathon groups).
+    using BeforeReplyHook = std::function<void(const std::string& playerId)>;
+    void SetBeforeReplyHook(BeforeReplyHook hook) { beforeReply = std::move(hook); }
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -70,6 +74,7 @@ private:
     std::map<std::string, Route> routes;
     WriteHook writeHook;
     SocialAccounts* social = nullptr;
+    BeforeReplyHook beforeReply;
 };
 
 }  // namespace Server

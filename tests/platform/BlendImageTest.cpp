@@ -132,3 +132,40 @@ TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRun
 }
 
 }  // namespace
+
+namespace {
+
+// SDL's blend of a straight-alpha pixel over the frame, as the software renderer does it.
+std::uint32_t ReferenceOver(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t alpha = s >> 24;
+    if (alpha == 0) return d;
+    if (alpha == 255) return s;
+    std::uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
+    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+    std::uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
+    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+    return d1 | d2 | ((alpha + ((d >> 24) * (alpha ^ 0xff) >> 8)) << 24);
+}
+
+}  // namespace
+
+TEST(BlendImageTest, TintedSpansOfOneColourBlendAsEachPixelAlone) {
+    // Spans of one colour among others, translucent ones and a transparent one, tinted
+    // over a frame whose pixels all differ.
+    const std::vector<std::uint32_t> row{0xc0ffffff, 0xc0ffffff, 0xc0ffffff, 0x80102030, 0x80102030, clear, 0xffffffff,
+                                         0xc0ffffff};
+    BlendImage image(row, int(row.size()), 1);
+    Frame frame(int(row.size()) + 2, 1);
+    for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = 0xff000000u | std::uint32_t(i * 0x1f2f3f);
+    const std::vector<std::uint32_t> before = frame.pixels;
+    const BlendTint tint{200, 100, 50, 128};
+    image.DrawAt(frame.Target(), 1, 0, tint);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const std::uint32_t s = row[i];
+        const std::uint32_t tinted = ((s >> 24) * tint.a / 255) << 24 | (((s >> 16) & 0xff) * tint.r / 255) << 16 |
+                                     (((s >> 8) & 0xff) * tint.g / 255) << 8 | ((s & 0xff) * tint.b / 255);
+        EXPECT_EQ(frame.At(int(i) + 1, 0), ReferenceOver(tinted, before[i + 1])) << i;
+    }
+    EXPECT_EQ(frame.At(0, 0), before[0]);
+    EXPECT_EQ(frame.At(int(row.size()) + 1, 0), before.back());
+}

@@ -31,6 +31,25 @@ inline void Put(std::uint32_t& d, std::uint32_t s) {
     if (s >> 24) d = Over(s, d);
 }
 
+// Put of one pixel value over n frame pixels.
+inline void OverSpan(std::uint32_t* d, int n, std::uint32_t s) {
+    const std::uint32_t alpha = s >> 24;
+    if (alpha == 0) return;
+    if (alpha == 255) {
+        std::fill(d, d + n, s);
+        return;
+    }
+    const std::uint32_t s1 = s & 0xff00ff, s2 = s & 0xff00, keep = alpha ^ 0xff;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t v = d[i];
+        const std::uint32_t d1 = v & 0xff00ff, d2 = v & 0xff00;
+        const std::uint32_t r1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
+        const std::uint32_t r2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
+        const std::uint32_t dalpha = alpha + ((v >> 24) * keep >> 8);
+        d[i] = r1 | r2 | (dalpha << 24);
+    }
+}
+
 // The whole pixels x (centre x + 0.5) where 0 <= start + step * (x + 0.5) < 1.
 void WithinUnit(float start, float step, int& x0, int& x1) {
     if (std::abs(step) < 1e-9f) {
@@ -87,7 +106,15 @@ void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint)
             } else if (plain) {
                 for (int i = x0; i < x1; ++i) dst[i] = Over(src[i], dst[i]);
             } else {
-                for (int i = x0; i < x1; ++i) Put(dst[i], Tinted(src[i], tint));
+                // Spans of one colour (a veil, a panel's middle) are tinted once and
+                // blended by a loop without branches.
+                for (int i = x0; i < x1;) {
+                    const std::uint32_t colour = src[i];
+                    int j = i + 1;
+                    while (j < x1 && src[j] == colour) ++j;
+                    OverSpan(dst + i, j - i, Tinted(colour, tint));
+                    i = j;
+                }
             }
         }
     }

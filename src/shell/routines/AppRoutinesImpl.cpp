@@ -298,6 +298,12 @@ void AppRoutinesImpl::SetCascadeCtl(std::shared_ptr<Core::AppModule::Happenings:
     if (step) ctl.cascadeCtl = std::move(step);
 }
 
+void AppRoutinesImpl::SetMarathonController(std::shared_ptr<Modules::EventRoutineCtl> marathon,
+                                            std::function<StartButtonBadge()> badge) {
+    if (marathon) ctl.marathonCtl = std::move(marathon);
+    marathonBadge = std::move(badge);
+}
+
 bool AppRoutinesImpl::IsSideButtonVisible(HotelViewSideButton button) const {
     return sideButtons.isVisible && sideButtons.isVisible(button);
 }

@@ -99,6 +99,10 @@ public:
     void SetCascadeCtl(std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade,
                        std::shared_ptr<Modules::EventRoutineCtl> step);
     Core::AppModule::Happenings::Cascade::CascadeCtl* cascadeCtl() const override { return cascade.get(); }
+    // The marathon's controller in its slot, and the play button's badge it decides.
+    void SetMarathonController(std::shared_ptr<Modules::EventRoutineCtl> marathon,
+                               std::function<StartButtonBadge()> badge);
+    StartButtonBadge startButtonBadge() const override { return marathonBadge ? marathonBadge() : StartButtonBadge::none; }
     bool IsSideButtonVisible(HotelViewSideButton button) const override;
     void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
     RoutinesFlags& routinesFlags() const { return *flags; }
@@ -123,6 +127,7 @@ private:
     RoutineControllers ctl;
     SideButtons sideButtons;
     std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade;
+    std::function<StartButtonBadge()> marathonBadge;
     State state;
     Platform::Subscription mainReady;
     std::shared_ptr<bool> listening = std::make_shared<bool>(true);

@@ -15,6 +15,7 @@
 #include "common/Main.h"
 #include "events/cascade/CascadeCtlImpl.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
+#include "events/marathon/MarathonCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
@@ -25,6 +26,7 @@
 #include "shell/AppFlags.h"
 #include "shell/adreel/AdvReelCtl.h"
 #include "shell/routines/AppRoutinesImpl.h"
+#include "shell/routines/GameMarathonParts.h"
 #include "shell/routines/RoutineControllers.h"
 #include "shell/routines/RoutineTasks.h"
 #include "shell/wardrobe/WardrobeOfferCtl.h"
@@ -33,6 +35,7 @@
 #include "ui/popups/adreel/AdvReelPopups.h"
 #include "ui/popups/cascade/GameCascadeViews.h"
 #include "ui/popups/goldkitty/GoldKittyViews.h"
+#include "ui/popups/marathon/GameMarathonViews.h"
 #include "ui/popups/seasonpass/SeasonPassSetup.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
 #include "ui/screens/gift/GiftScreenTask.h"
@@ -242,6 +245,10 @@ void GameEventControllers::MaybeFirstStartAdvReel() {
     if (advReel) advReel->MaybeFirstStartAdvReel();
 }
 
+void GameEventControllers::ClearMarathonMainPopupShown() {
+    if (marathon) marathon->SetMainPopupShown(false);
+}
+
 std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app, std::shared_ptr<AppProxy> appProxy,
                                                                   std::shared_ptr<AppFlags> appFlags, AppRoutinesImpl& chain,
                                                                   AppSignals& appSignals) {
@@ -297,6 +304,15 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
                             if (!held || !held->cascade) return Platform::CompletedTask();
                             return held->cascade->RunRoutineUpdate(context);
                         }));
+    controllers->marathon = std::make_shared<Happenings::Marathon::MarathonCtlImpl>(appProxy, MakeGameMarathonParts(appProxy));
+    controllers->marathon->SetViews(View::Popups::Marathon::MakeGameMarathonViews(appProxy, controllers->marathon));
+    chain.SetMarathonController(step(&GameEventControllers::marathon), [weak] {
+        auto held = weak.lock();
+        if (!held || !held->marathon || !held->marathon->isStartBtnBadgeVisible()) return StartButtonBadge::none;
+        const auto target = held->marathon->maybeTarget();
+        if (!target) return StartButtonBadge::none;
+        return *target == Model::Happenings::MarathonTarget::likes ? StartButtonBadge::likes : StartButtonBadge::smiles;
+    });
     app.levelWinRoutines = controllers;
     return controllers;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The controllers of the live events (season pass, gold kitty, cascade), the wardrobe offer and
+// The controllers of the live events (season pass, gold kitty, cascade, marathon), the wardrobe offer and
 // the ad reel in the game: made once the app exists, with their views (the popups and
 // screens that show them, the gift screen they hand rewards out on), put in the routine
 // chain's slots, and reached by a level win and the hotel view's side buttons.
@@ -34,6 +34,9 @@ class GoldKittyCtlImpl;
 namespace Core::AppModule::Happenings::Cascade {
 class CascadeCtlImpl;
 }
+namespace Core::AppModule::Happenings::Marathon {
+class MarathonCtlImpl;
+}
 
 namespace Core::AppModule::Routines {
 
@@ -44,11 +47,11 @@ public:
     std::shared_ptr<Happenings::SeasonPass::SeasonPassCtlImpl> seasonPass;
     std::shared_ptr<Happenings::GoldKitty::GoldKittyCtlImpl> goldKitty;
     std::shared_ptr<Happenings::Cascade::CascadeCtlImpl> cascade;
+    std::shared_ptr<Happenings::Marathon::MarathonCtlImpl> marathon;
 
     void MaybeStartWardrobeOffer() override;
     void MaybeFirstStartAdvReel() override;
-    // No marathon in the game yet.
-    void ClearMarathonMainPopupShown() override {}
+    void ClearMarathonMainPopupShown() override;
 };
 
 // Makes them for the app and hands them to the chain; the app's level wins reach them.

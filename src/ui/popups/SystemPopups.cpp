@@ -12,6 +12,7 @@
 #include "ui/popups/daily/DailyBonusPopups.h"
 #include "ui/popups/cascade/CascadePopups.h"
 #include "ui/popups/goldkitty/GoldKittyPopups.h"
+#include "ui/popups/marathon/MarathonPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
 #include "ui/popups/seasonpass/SeasonPassPopups.h"
@@ -66,6 +67,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     Bank::RegisterBankPopups(registry);
     RegisterGoldKittyPopups(registry);
     RegisterCascadePopups(registry);
+    RegisterMarathonPopups(registry);
     Daily::RegisterDailyBonusPopups(registry);
     Settings::RegisterSettingsPopups(registry);
     RegisterSeasonPassPopups(registry);

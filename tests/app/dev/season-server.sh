@@ -31,7 +31,7 @@ at() {
   echo $((n + ${2:-0}))
 }
 line=$(at "log HappeningModuleImpl: Happenings json loaded.")
-line=$(at "the game starts with 4 live events" "$line")
+line=$(at "the game starts with 5 live events" "$line")
 for moment in "day 0: activated 301:cabaret season" "day 0: season start screen" "day 1: season pass offer screen" \
   "day 2: double win" "day 7: golden ticket discount: qv.golden_ticket_5 -25%" \
   "day 16: golden ticket discount: qv.golden_ticket_3 -50%" "day 17: double win" \

@@ -108,7 +108,7 @@ TEST(HappeningsHandler, ControlCharactersOfAPathAreEscapedInTheLog) {
 TEST(HappeningsFile, TheShippedSeasonIsReadWhole) {
     const std::string path = std::string(HOTEL_CONTENT_DIR) + "/server/happenings.json";
     EXPECT_TRUE(HappeningsFile::Problems(path, day0).empty());
-    EXPECT_EQ(HappeningsFile::List(path).size(), 4u);
+    EXPECT_EQ(HappeningsFile::List(path).size(), 5u);
 }
 
 // The game's module downloads the shipped season from the server over HTTP.
@@ -150,7 +150,7 @@ TEST(HappeningsServer, TheModuleDownloadsTheServedSeason) {
         EXPECT_TRUE(module->metaDownloaded());
         std::vector<int32_t> ids;
         for (const auto& meta : module->AdmGetAllEventMetas()) ids.push_back(meta->id);
-        EXPECT_EQ(ids, (std::vector<int32_t>{301, 302, 303, 304}));
+        EXPECT_EQ(ids, (std::vector<int32_t>{301, 302, 303, 305, 304}));
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / "HappeningCache" / "happenings.json"));
     }
     http.Stop();

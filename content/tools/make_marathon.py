@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Writes the marathon's views: their art (content/art/sprites/marathon/: the gift box
+and the three chests of the place rewards, the five league flags, the crown), the
+sprite list (content/art/sheets/marathon.json) and the templates
+
+  Screen/ViewScreen/MarathonIconBtn             the hotel view's marathon button: the likes
+                                                or smiles icon, the qualification bar with
+                                                "n / goal" and its gift box, or the place
+  Units/Marathon/MarathonQualification{T}Popup  the qualification: the task, the bar, the
+                                                gift, the play button
+  Units/Marathon/MarathonQualification{T}DonePopup  qualified: the text and continue
+  Units/Marathon/MarathonMain{T}Popup           the main popup: the league with its flag,
+                                                the time left, the goal bar, the leaderboard
+                                                (a scroll view whose rows are made as they
+                                                come into view), loading and offline panes
+  Units/Marathon/Components/MarathonPlayerRow{T}  one leaderboard row, 116 high
+  Units/Marathon/MarathonLeagueChangePopup      promotion, demotion or the champion's crown
+
+for T in Likes and Smiles. The hotel view keeps an empty place for the button among its
+side buttons (make_hotel_view.py); the button is put there from its own template.
+
+Run from anywhere: python3 content/tools/make_marathon.py (after make_popups.py).
+"""
+import os
+
+from make_popups import BROWN, CREAM, GOLD, GOLD_DARK, RESOURCES, SPRITES, TEXT_BROWN, WHITE, button, close_button
+from popup_blocks import STRETCH, at, image, label, obj, picture, ref, ribbon
+from popup_blocks import popup_template as popup
+from popup_blocks import text as keyed_text
+from ui_blocks import dump, rect, svg
+from tool_files import write_if_changed, write_svgs
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHEET = os.path.join(HERE, "..", "art", "sheets", "marathon.json")
+M = "marathon/"
+NUMBERS_FONT = "Fonts & Materials/HudNumbersSDF"
+RED = "#E0503C"
+RED_DARK = "#A8321F"
+# The five leagues' colours: bronze, silver, gold, platinum, diamond.
+LEAGUES = [("#C98A4B", "#8A5A2B"), ("#C9CED6", "#7E8794"), ("#F2C230", "#B8860B"), ("#7FD6D0", "#3A9C96"),
+           ("#8EC9FF", "#3B7FD1")]
+TARGETS = {"Likes": ("goal_icon_likes", "Marathon.likes"), "Smiles": ("goal_icon_smiles", "Marathon.smiles")}
+
+
+def gift_box(body, ribbon_color):
+    return svg(
+        f'  <ellipse cx="64" cy="116" rx="42" ry="6" fill="{BROWN}" opacity="0.25"/>\n'
+        f'  <rect x="20" y="52" width="88" height="60" rx="6" fill="{body}" stroke="{BROWN}" stroke-width="5"/>\n'
+        f'  <rect x="14" y="38" width="100" height="22" rx="5" fill="{body}" stroke="{BROWN}" stroke-width="5"/>\n'
+        f'  <rect x="56" y="38" width="16" height="74" fill="{ribbon_color}" stroke="{BROWN}" stroke-width="4"/>\n'
+        f'  <path d="M64 38 Q44 8 34 22 Q30 36 64 38 Q98 36 94 22 Q84 8 64 38 Z" fill="{ribbon_color}"'
+        f' stroke="{BROWN}" stroke-width="4" stroke-linejoin="round"/>')
+
+
+def chest(gem):
+    return svg(
+        f'  <ellipse cx="64" cy="116" rx="46" ry="6" fill="{BROWN}" opacity="0.25"/>\n'
+        f'  <path d="M16 56 Q16 22 64 22 Q112 22 112 56 Z" fill="#B8742E" stroke="{BROWN}" stroke-width="5"/>\n'
+        f'  <rect x="16" y="56" width="96" height="54" rx="4" fill="#A0612A" stroke="{BROWN}" stroke-width="5"/>\n'
+        f'  <path d="M16 56 L112 56" stroke="{GOLD}" stroke-width="6"/>\n'
+        f'  <rect x="54" y="48" width="20" height="24" rx="4" fill="{GOLD}" stroke="{BROWN}" stroke-width="4"/>\n'
+        f'  <path d="M64 78 L76 92 L64 104 L52 92 Z" fill="{gem}" stroke="{BROWN}" stroke-width="3"/>')
+
+
+def flag(n):
+    light, dark = LEAGUES[n - 1]
+    stars = "".join(f'<circle cx="{64 + (k - (n - 1) / 2) * 14:.0f}" cy="58" r="5" fill="#FFFFFF"/>' for k in range(n))
+    return svg(
+        f'  <rect x="20" y="10" width="8" height="110" rx="4" fill="{BROWN}"/>\n'
+        f'  <path d="M28 16 L108 16 L94 44 L108 72 L28 72 Z" fill="{dark}" stroke="{BROWN}" stroke-width="5"'
+        ' stroke-linejoin="round"/>\n'
+        f'  <path d="M28 16 L104 16 L92 40 L28 40 Z" fill="{light}"/>\n'
+        f'  {stars}')
+
+
+SVGS = {
+    M + "giftbox": gift_box(RED, GOLD),
+    M + "chest1": chest("#7FD6D0"),
+    M + "chest2": chest("#C9CED6"),
+    M + "chest3": chest("#F2C230"),
+    M + "crown": svg(
+        f'  <path d="M14 96 L22 36 L46 66 L64 24 L82 66 L106 36 L114 96 Z" fill="{GOLD}" stroke="{BROWN}"'
+        ' stroke-width="6" stroke-linejoin="round"/>\n'
+        f'  <rect x="14" y="92" width="100" height="16" rx="4" fill="{GOLD_DARK}" stroke="{BROWN}" stroke-width="5"/>\n'
+        f'  <circle cx="64" cy="74" r="8" fill="{RED}" stroke="{BROWN}" stroke-width="3"/>'),
+    M + "row": svg(
+        f'  <rect x="4" y="4" width="120" height="56" rx="14" fill="{CREAM}" stroke="#C9A878" stroke-width="4"/>', 128, 64),
+    M + "row_self": svg(
+        f'  <rect x="4" y="4" width="120" height="56" rx="14" fill="#FFE9A8" stroke="{GOLD_DARK}" stroke-width="5"/>', 128, 64),
+    M + "row_golden": svg(
+        f'  <rect x="3" y="3" width="122" height="58" rx="15" fill="none" stroke="{GOLD}" stroke-width="6"/>', 128, 64),
+    M + "fill": svg(
+        '  <rect x="4" y="8" width="120" height="48" rx="22" fill="#F47A8E" stroke="#B8455A" stroke-width="4"/>\n'
+        '  <rect x="16" y="16" width="96" height="10" rx="5" fill="#FFC2CC"/>', 128, 64),
+    M + "zone": svg(f'  <rect x="0" y="0" width="128" height="64" rx="12" fill="{WHITE}"/>', 128, 64),
+}
+for league in range(1, 6):
+    SVGS[M + f"flag{league}"] = flag(league)
+
+
+def value_text(size, color=TEXT_BROWN, sample="0", align="center"):
+    c = keyed_text(None, size, color, align=align)
+    c["text"] = sample
+    c["font"] = NUMBERS_FONT
+    return c
+
+
+def slider(name, path, size, pos, anchor=(0.5, 0.5), progress_size=24):
+    return obj(name, at(anchor, size, pos), [
+        {"type": "Slider", "value": 0, "interactable": False, "fillRect": ref(path + "/Fill")},
+        image("ui_slider_track", [14, 12, 14, 12]),
+    ], [
+        obj("Fill", rect((0, 0), (0, 1), (0, 0.5), (0, -8)), [image(M + "fill", [24, 24, 24, 24])]),
+        obj("Progress", rect((0, 0), (1, 1), (0.5, 0.5), (-16, -2)), [value_text(progress_size, WHITE)]),
+    ])
+
+
+# ---------------------------------------------------------------- the hotel-view button
+
+ICON = "MarathonIconBtn"
+
+
+def icon_btn():
+    r = ICON + "/"
+    return {"objects": [obj(ICON, rect((0.5, 0), (0.5, 0), (0.5, 0), (100, 100)), [
+        image("hudview/round", raycastTarget=True),
+        {"type": "Btn", "targetGraphic": ref(ICON)},
+        {"type": ICON, "btn": ref(ICON), "likesIcon": ref(r + "Likes"), "smilesIcon": ref(r + "Smiles"),
+         "progressSlider": ref(r + "Bar"), "progressTxt": ref(r + "Bar/Progress"), "progressGiftBox": ref(r + "GiftBox"),
+         "placePane": ref(r + "Place"), "placeTxt": ref(r + "Place/Label"), "resultsTxt": ref(r + "Results"),
+         "tooltipAnchor": ref(ICON)},
+    ], [
+        obj("Likes", rect((0, 0), (1, 1), (0.5, 0.5), (-24, -24), (0, 6)), [image("goal_icon_likes", preserveAspect=True)]),
+        obj("Smiles", rect((0, 0), (1, 1), (0.5, 0.5), (-24, -24), (0, 6)), [image("goal_icon_smiles", preserveAspect=True)],
+            active=False),
+        slider("Bar", r + "Bar", (112, 28), (0, 6), (0.5, 0), 20),
+        picture("GiftBox", M + "giftbox", (44, 44), (-10, -10), (1, 1)),
+        obj("Place", at((0, 1), (44, 44), (20, -20)), [image("ui_tile", [20, 20, 20, 20], color=[0.85, 0.3, 0.25, 1])], [
+            obj("Label", STRETCH, [value_text(24, WHITE, "")])], active=False),
+        obj("Results", at((0.5, 0), (130, 30), (0, 4)), [keyed_text("MarathonIconBtn.results", 22, WHITE)], active=False),
+    ])]}
+
+
+# ---------------------------------------------------------------- the qualification popups
+
+
+def qualification_popup(target):
+    name = "MarathonQualificationPopup"
+    icon, keys = TARGETS[target]
+    p = name + "/Panel/"
+    tree = popup(name, {
+        "titleTxt": ref(p + "TitleRibbon/Title"), "taskTxt": ref(p + "Task"), "closeBtn": ref(p + "Close"),
+        "progressSlider": ref(p + "Bar"), "progressTxt": ref(p + "Bar/Progress"), "mainBtn": ref(p + "Play"),
+        "timerTxt": ref(p + "Timer"), "rewardIcon": ref(p + "Gift"),
+    }, [
+        ribbon(p + "TitleRibbon/Title", keys + ".title"),
+        label("Subtitle", "MarathonQualificationPopup.qualifyTitle", 30, (560, 44), (0, -84)),
+        picture("TargetIcon", icon, (110, 110), (-150, 80)),
+        picture("Gift", M + "giftbox", (120, 120), (150, 80)),
+        label("Task", None, 28, (560, 60), (0, -290), wrap=True),
+        slider("Bar", p + "Bar", (420, 40), (0, -60), progress_size=26),
+        label("Timer", None, 24, (300, 34), (0, 124), anchor=(0.5, 0)),
+        button(p + "Play", "Universal.play", "ui_button_primary", 300, (0, 30)),
+        close_button(),
+    ], (640, 560))
+    return tree
+
+
+def qualification_done_popup(target):
+    name = "MarathonQualificationDonePopup"
+    icon, keys = TARGETS[target]
+    p = name + "/Panel/"
+    return popup(name, {"titleTxt": ref(p + "TitleRibbon/Title"), "closeBtn": ref(p + "Close"), "mainBtn": ref(p + "Continue")}, [
+        ribbon(p + "TitleRibbon/Title", keys + ".title"),
+        picture("TargetIcon", icon, (140, 140), (0, 50)),
+        label("Text", keys + ".qualificationDone", 30, (540, 100), (0, -250), wrap=True),
+        button(p + "Continue", "Universal.continue", "ui_button_primary", 300, (0, 30)),
+        close_button(),
+    ], (620, 500))
+
+
+# ---------------------------------------------------------------- the main popup
+
+ROW = "MarathonPlayerRow"
+
+
+def player_row(target):
+    icon, _ = TARGETS[target]
+    r = ROW + "/"
+    return {"objects": [obj(ROW, rect((0, 1), (1, 1), (0.5, 1), (-24, 116)), [
+        {"type": ROW, "selfPlayerDecor": ref(r + "Self"), "placeNumTxt": ref(r + "Place"), "avatarPic": ref(r + "Avatar/Picture"),
+         "avatarLoading": ref(r + "Avatar/Loading"), "nickTxt": ref(r + "Nick"), "scoreTxt": ref(r + "Score"),
+         "rewardIconBtn": ref(r + "Reward"), "rewardChest1": ref(r + "Reward/Chest1"), "rewardChest2": ref(r + "Reward/Chest2"),
+         "rewardChest3": ref(r + "Reward/Chest3"), "rewardRedBox": ref(r + "Reward/RedBox"),
+         "normalOutline": ref(r + "Back"), "goldOutline": ref(r + "Golden")},
+    ], [
+        obj("Back", STRETCH, [image(M + "row", [24, 24, 24, 24], raycastTarget=False)]),
+        obj("Self", STRETCH, [image(M + "row_self", [24, 24, 24, 24], raycastTarget=False)], active=False),
+        obj("Golden", STRETCH, [image(M + "row_golden", [24, 24, 24, 24], raycastTarget=False)], active=False),
+        obj("Place", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (80, 60), (52, 0)), [value_text(40, TEXT_BROWN, "1")]),
+        obj("Avatar", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (88, 88), (148, 0)), [image("ui_tile", [20, 20, 20, 20])], [
+            obj("Picture", rect((0, 0), (1, 1), (0.5, 0.5), (-10, -10)), [image("avatars/avatar_01", preserveAspect=True, raycastTarget=False)]),
+            obj("Loading", STRETCH, [keyed_text(None, 24, TEXT_BROWN)], active=False),
+        ]),
+        obj("Nick", rect((0, 0), (1, 1), (0, 0.5), (-470, -20), (206, 0)), [keyed_text(None, 32, TEXT_BROWN, align="left")]),
+        obj("ScoreIcon", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (48, 48), (-236, 0)), [image(icon, preserveAspect=True)]),
+        obj("Score", rect((1, 0.5), (1, 0.5), (1, 0.5), (120, 60), (-100, 0)), [value_text(34, TEXT_BROWN, "0", "right")]),
+        obj("Reward", rect((1, 0.5), (1, 0.5), (0.5, 0.5), (70, 70), (-50, 0)), [image("ui_tile", color=[1, 1, 1, 0]),
+                                                                                 {"type": "Btn"}], [
+            picture("Chest3", M + "chest3", (64, 64), active=False), picture("Chest2", M + "chest2", (64, 64), active=False),
+            picture("Chest1", M + "chest1", (64, 64), active=False), picture("RedBox", M + "giftbox", (56, 56), active=False)]),
+    ])]}
+
+
+def zone_label(name, key, color):
+    return obj(name, rect((0, 1), (1, 1), (0.5, 0.5), (-24, 70)), [image(M + "zone", [20, 20, 20, 20], color=color,
+                                                                        raycastTarget=False)], [
+        obj("Label", STRETCH, [keyed_text(key, 28, WHITE)])], active=False)
+
+
+def main_popup(target):
+    name = "MarathonMainPopup"
+    _, keys = TARGETS[target]
+    p = name + "/Panel/"
+    board = p + "Board/"
+    return popup(name, {
+        "titleTxt": ref(p + "TitleRibbon/Title"), "closeBtn": ref(p + "Close"), "timerTxt": ref(p + "Timer"),
+        "leagueTxt": ref(p + "League/Label"), "leagueFlags": [ref(p + f"League/Flag{n}") for n in range(1, 6)],
+        "goalSlider": ref(p + "Goals"), "goalTxt": ref(p + "Goals/Progress"), "goalGift": ref(p + "GoalGift"),
+        "scrollRect": ref(p + "Board"), "content": ref(board + "Viewport/Content"), "loadingPane": ref(p + "Loading"),
+        "noInternetPane": ref(p + "Offline"), "promotionLabel": ref(board + "Viewport/Content/Promotion"),
+        "demotionLabel": ref(board + "Viewport/Content/Demotion"),
+    }, [
+        ribbon(p + "TitleRibbon/Title", keys + ".title"),
+        obj("League", at((0.5, 1), (460, 60), (0, -86)), [], [
+            *[picture(f"Flag{n}", M + f"flag{n}", (58, 58), (-200, 0), active=n == 1) for n in range(1, 6)],
+            obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-80, 0), (30, 0)), [keyed_text(None, 32, TEXT_BROWN, align="left")]),
+        ]),
+        label("Timer", None, 24, (300, 34), (0, -126)),
+        slider("Goals", p + "Goals", (560, 36), (-30, -182), (0.5, 1)),
+        picture("GoalGift", M + "giftbox", (64, 64), (290, -182), (0.5, 1)),
+        obj("Board", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [
+            image("ui_tile", [20, 20, 20, 20], color=[0.93, 0.86, 0.74, 1]),
+            {"type": "ScrollRect", "content": ref(board + "Viewport/Content"), "viewport": ref(board + "Viewport"),
+             "horizontal": False, "vertical": True, "movementType": "clamped"},
+        ], [
+            obj("Viewport", rect((0, 0), (1, 1), (0.5, 0.5), (-12, -12)), [{"type": "RectMask2D"},
+                                                                           image("ui_tile", color=[1, 1, 1, 0.01])], [
+                obj("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0)), [], [
+                    zone_label("Promotion", "MarathonMainPopup.leagueIncrease", [0.3, 0.7, 0.35, 1]),
+                    zone_label("Demotion", "MarathonMainPopup.leagueDecrease", [0.85, 0.35, 0.28, 1])]),
+            ]),
+        ]),
+        obj("Loading", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [], [
+            obj("Label", STRETCH, [keyed_text("Universal.loading", 34, TEXT_BROWN)])], active=False),
+        obj("Offline", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [], [
+            obj("Label", STRETCH, [keyed_text("Universal.connectionError.text", 34, TEXT_BROWN, wrap=True)])], active=False),
+        close_button(),
+    ], (880, 610))
+
+
+# ---------------------------------------------------------------- the league change
+
+def league_change_popup():
+    name = "MarathonLeagueChangePopup"
+    p = name + "/Panel/"
+    return popup(name, {
+        "titleTxt": ref(p + "TitleRibbon/Title"), "descriptionTxt": ref(p + "Description"), "leagueTxt": ref(p + "League"),
+        "flags": [ref(p + f"Flag{n}") for n in range(1, 6)], "crown": ref(p + "Crown"), "mainBtn": ref(p + "Ok"),
+        "closeBtn": ref(p + "Close"),
+    }, [
+        ribbon(p + "TitleRibbon/Title", None),
+        *[picture(f"Flag{n}", M + f"flag{n}", (150, 150), (0, 95), active=n == 1) for n in range(1, 6)],
+        picture("Crown", M + "crown", (96, 96), (60, 175), active=False),
+        label("League", None, 34, (540, 48), (0, -292)),
+        label("Description", None, 28, (540, 90), (0, -344), wrap=True),
+        button(p + "Ok", "Universal.continue", "ui_button_primary", 300, (0, 30)),
+        close_button(),
+    ], (620, 560))
+
+
+def templates():
+    out = {"Screen/ViewScreen/MarathonIconBtn": icon_btn(), "Units/Marathon/MarathonLeagueChangePopup": league_change_popup()}
+    for target in TARGETS:
+        out[f"Units/Marathon/MarathonQualification{target}Popup"] = qualification_popup(target)
+        out[f"Units/Marathon/MarathonQualification{target}DonePopup"] = qualification_done_popup(target)
+        out[f"Units/Marathon/MarathonMain{target}Popup"] = main_popup(target)
+        out[f"Units/Marathon/Components/MarathonPlayerRow{target}"] = player_row(target)
+    return out
+
+
+def main():
+    write_svgs(SPRITES, "marathon", SVGS)
+    write_if_changed(SHEET, dump({"sprites": {key: {} for key in sorted(SVGS)}}))
+    for path, data in templates().items():
+        write_if_changed(os.path.join(RESOURCES, path + ".json"), dump(data))
+
+
+if __name__ == "__main__":
+    main()

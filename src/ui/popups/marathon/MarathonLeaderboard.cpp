@@ -1,0 +1,244 @@
+#include "ui/popups/marathon/MarathonLeaderboard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "common/App.h"
+#include "data/player/Player.h"
+#include "events/marathon/MarathonCtl.h"
+#include "events/marathon/MarathonTable.h"
+#include "foundation/core/log/Log.h"
+#include "platform/async/Waits.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
+#include "platform/ui/ScrollRect.h"
+#include "services/playerinfo/AvatarCache.h"
+#include "services/playerinfo/PlayerInfoManager.h"
+#include "ui/popups/marathon/MarathonPlayerRow.h"
+
+namespace View::Popups::Marathon {
+namespace {
+
+const Core::Utils::Log& boardLog() {
+    static const Core::Utils::Log logger("MarathonLeaderboard");
+    return logger;
+}
+
+float InOutSine(float t) { return -(std::cos(3.14159265f * t) - 1) / 2; }
+
+Core::AppModule::PlayerInfos::PlayerInfo InfoOf(Core::App& app, const Core::AppModule::Happenings::Marathon::MarathonTable::Row& row) {
+    using namespace Core::AppModule::PlayerInfos;
+    const Model::Players::Player* player = app.player();
+    const bool me = player && player->userId && *player->userId == row.userId;
+    PlayerInfo info;
+    if (app.playerInfoManager) {
+        if (me) {
+            info = app.playerInfoManager->GetMe();
+        } else {
+            info = app.playerInfoManager->GetForCompetition(CompetitionRow{row.userId, row.nick, row.fbUserId, row.hasGoldenTicket});
+            // The group's own nick when it has one; a "<" in it opens no tag.
+            if (!row.nick.empty()) info.name = ShownName(row.nick);
+        }
+    } else {
+        info.name = ShownName(row.nick);
+    }
+    if (info.name.empty()) info.name = ShownName(row.nick);
+    // A built-in portrait for a row that names one and no social picture.
+    const bool social = row.fbUserId && PlayerInfoManager::CheckedSocialId(*row.fbUserId);
+    if (row.avatarEmbedded && !social && (!me || !info.avatar)) info.avatar = PlayerInfoManager::GetAvatarPic(*row.avatarEmbedded);
+    info.playerId = row.userId;
+    info.isMe = me;
+    info.hasGoldenTicket = row.hasGoldenTicket;
+    return info;
+}
+
+}  // namespace
+
+std::shared_ptr<Core::AppModule::PlayerInfos::AvatarCache> MarathonLeaderboard::SharedAvatarCache() {
+    static auto cache = std::make_shared<Core::AppModule::PlayerInfos::AvatarCache>(100);
+    return cache;
+}
+
+MarathonLeaderboard::MarathonLeaderboard(Core::App& app, Core::AppModule::Happenings::Marathon::MarathonCtl& ctl,
+                                         Platform::ScrollRect* scroll, Platform::RectTransform* contentRect,
+                                         Platform::GameObject* promotion, Platform::GameObject* demotion)
+    : app(app), ctl(ctl), scrollRect(scroll), content(contentRect), promotionLabel(promotion), demotionLabel(demotion) {
+    if (auto* view = scrollRect.Get()) {
+        std::weak_ptr<bool> living = alive;
+        scrollSubscription = view->onValueChanged.Subscribe([this, living](const Platform::Vector2&) {
+            if (living.lock()) UpdateVisibleRows();
+        });
+    }
+}
+
+MarathonLeaderboard::~MarathonLeaderboard() { *alive = false; }
+
+float MarathonLeaderboard::ViewportHeight() const {
+    auto* view = scrollRect.Get();
+    return view ? view->viewRect().rect().height : 0;
+}
+
+int32_t MarathonLeaderboard::createdRowCount() const {
+    return static_cast<int32_t>(std::count_if(rows.begin(), rows.end(), [](const auto* row) { return row != nullptr; }));
+}
+
+void MarathonLeaderboard::AfterRowsUpdated() {
+    for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) DestroyRow(i);
+    auto& table = ctl.table();
+    lay.rowCount = table.RowCount();
+    const auto* league = ctl.league();
+    lay.placeUp = league ? league->placeUp : std::nullopt;
+    lay.placeDown = league ? league->placeDown : std::nullopt;
+    if (lay.placeUp && *lay.placeUp >= lay.rowCount) lay.placeUp.reset();
+    if (lay.placeDown && *lay.placeDown > lay.rowCount) lay.placeDown.reset();
+    rows.assign(static_cast<size_t>(lay.rowCount), nullptr);
+    if (auto* rect = content.Get()) rect->SetSizeDelta({rect->sizeDelta().x, lay.ContentHeight()});
+    auto placeLabel = [](Platform::GameObject* label, std::optional<float> y) {
+        if (!label) return;
+        label->SetActive(y.has_value());
+        if (y) label->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0, -*y - LeaderboardLayout::leagueLabelHeight / 2});
+    };
+    placeLabel(promotionLabel.Get(), lay.placeUp ? std::optional<float>(LeaderboardLayout::rowPitch * *lay.placeUp) : std::nullopt);
+    placeLabel(demotionLabel.Get(),
+               lay.placeDown ? std::optional<float>(lay.RowY(*lay.placeDown - 1) - LeaderboardLayout::leagueLabelHeight) : std::nullopt);
+    if (app.playerInfoManager) app.playerInfoManager->PreGenerateCompetitorsInfo(table.GetSortedUserIds());
+    UpdateVisibleRows();
+}
+
+void MarathonLeaderboard::PlaceRow(MarathonPlayerRow& row, int32_t idx) {
+    if (auto* rect = row.gameObject().GetComponent<Platform::RectTransform>()) rect->SetAnchoredPosition({0, -lay.RowY(idx)});
+}
+
+MarathonPlayerRow* MarathonLeaderboard::RowAt(int32_t idx) {
+    if (idx < 0 || idx >= static_cast<int32_t>(rows.size())) return nullptr;
+    if (rows[static_cast<size_t>(idx)]) return rows[static_cast<size_t>(idx)];
+    auto* parent = content.Get();
+    const auto target = ctl.maybeTarget();
+    if (!parent || !target) return nullptr;
+    auto& row = MarathonPlayerRow::Create(*parent, *target);
+    const auto data = ctl.table().Get(idx);
+    row.Init(data.userId, InfoOf(app, data), SharedAvatarCache());
+    row.UpdatePlace(idx + 1, ctl.league());
+    const bool me = app.player() && app.player()->userId == data.userId;
+    row.UpdateScore(me && counting ? ctl.mainVisualScore() : data.score);
+    PlaceRow(row, idx);
+    rows[static_cast<size_t>(idx)] = &row;
+    return &row;
+}
+
+void MarathonLeaderboard::DestroyRow(int32_t idx) {
+    auto*& row = rows[static_cast<size_t>(idx)];
+    if (!row) return;
+    Platform::GameObject::Destroy(&row->gameObject());
+    row = nullptr;
+}
+
+void MarathonLeaderboard::UpdateVisibleRows() {
+    auto* view = scrollRect.Get();
+    if (!view || rows.empty()) return;
+    const auto window = lay.VisibleRows(view->verticalNormalizedPosition(), ViewportHeight());
+    for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) {
+        if (i >= window.topIdx && i <= window.bottomIdx) RowAt(i);
+        else if (!swapping) DestroyRow(i);
+    }
+}
+
+void MarathonLeaderboard::ScrollToSelf() {
+    const auto& mine = ctl.table().myIdx();
+    auto* view = scrollRect.Get();
+    if (!mine || !view) return;
+    view->StopMovement();
+    view->SetVerticalNormalizedPosition(lay.ScrollPosForIdx(*mine, ViewportHeight()));
+    UpdateVisibleRows();
+}
+
+void MarathonLeaderboard::ShowOwnScore(int32_t score) {
+    if (const auto& mine = ctl.table().myIdx(); mine && *mine < static_cast<int32_t>(rows.size()))
+        if (auto* row = rows[static_cast<size_t>(*mine)]) row->UpdateScore(score);
+}
+
+Platform::Task<void> MarathonLeaderboard::UpdateScoreDoAnim() {
+    std::weak_ptr<bool> living = alive;
+    counting = true;
+    const auto from = static_cast<float>(ctl.mainVisualScore());
+    const auto to = static_cast<float>(ctl.table().myScore());
+    for (float t = 0; t < LeaderboardLayout::scoreAnimDuration;) {
+        co_await Platform::NextFrame();
+        if (!living.lock()) co_return;
+        t += Platform::Time::deltaTime();
+        const float k = std::min(1.0f, t / LeaderboardLayout::scoreAnimDuration);
+        ctl.SetMainVisualScore(static_cast<int32_t>(std::lround(from + (to - from) * k)));
+        ShowOwnScore(ctl.mainVisualScore());
+    }
+    counting = false;
+}
+
+Platform::Task<void> MarathonLeaderboard::SwapAllRowsAnim() {
+    std::weak_ptr<bool> living = alive;
+    auto& table = ctl.table();
+    if (!table.myIdx()) {
+        boardLog().warn("Cannot SwapAllRowsAnim while table.myIdx is null");
+        co_return;
+    }
+    if (*table.myIdx() == table.myNewIdx()) co_return;
+    const int32_t steps = std::abs(*table.myIdx() - table.myNewIdx());
+    const float d = LeaderboardLayout::SwapStepDuration(steps);
+    boardLog().info(fmt::format("SwapAllRowsAnim current: {0}, new: {1}, swapDuration: {2}", *table.myIdx(), table.myNewIdx(), d));
+    swapping = true;
+    if (auto* view = scrollRect.Get()) view->vertical = false;
+    while (table.myIdx() && *table.myIdx() != table.myNewIdx()) {
+        const int32_t m = *table.myIdx();
+        const int32_t next = m < table.myNewIdx() ? m + 1 : m - 1;
+        MarathonPlayerRow* mine = RowAt(m);
+        MarathonPlayerRow* other = RowAt(next);
+        if (!mine || !other) break;
+        mine->gameObject().transform().SetAsLastSibling();
+        mine->UpdatePlace(next + 1, ctl.league());
+        other->UpdatePlace(m + 1, ctl.league());
+        auto* view = scrollRect.Get();
+        const float viewFrom = view ? view->verticalNormalizedPosition() : 0;
+        const float viewTo = lay.ScrollPosForIdx(next, ViewportHeight());
+        const float yMine = lay.RowY(m), yOther = lay.RowY(next);
+        auto* mineRect = mine->gameObject().GetComponent<Platform::RectTransform>();
+        auto* otherRect = other->gameObject().GetComponent<Platform::RectTransform>();
+        for (float t = 0; t < d;) {
+            co_await Platform::NextFrame();
+            if (!living.lock()) co_return;
+            t += Platform::Time::deltaTime();
+            const float k = std::min(1.0f, t / d);
+            const float eased = InOutSine(k);
+            if (mineRect) mineRect->SetAnchoredPosition({0, -(yMine + (yOther - yMine) * eased)});
+            if (otherRect) otherRect->SetAnchoredPosition({0, -(yOther + (yMine - yOther) * eased)});
+            if (auto* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(viewFrom + (viewTo - viewFrom) * k);
+        }
+        std::swap(rows[static_cast<size_t>(m)], rows[static_cast<size_t>(next)]);
+        table.SwapMyRowWith(next);
+        UpdateVisibleRows();
+    }
+    swapping = false;
+    if (auto* view = scrollRect.Get()) view->vertical = true;
+    UpdateVisibleRows();
+}
+
+Platform::Task<void> MarathonLeaderboard::RunLeaderboardAnimations() {
+    std::weak_ptr<bool> living = alive;
+    if (swapping) co_return;
+    auto& table = ctl.table();
+    std::optional<Platform::Task<void>> count;
+    if (ctl.mainVisualScore() != table.myScore()) count = UpdateScoreDoAnim();
+    if (table.myIdx() && *table.myIdx() != table.myNewIdx()) {
+        co_await Platform::NextFrame();
+        if (!living.lock()) co_return;
+        ScrollToSelf();
+        co_await SwapAllRowsAnim();
+        if (!living.lock()) co_return;
+    }
+    if (count) co_await *count;
+    if (!living.lock()) co_return;
+    ScrollToSelf();
+}
+
+}  // namespace View::Popups::Marathon

@@ -1,0 +1,21 @@
+#include "ui/popups/marathon/MarathonPopups.h"
+
+#include "platform/scene/ComponentRegistry.h"
+#include "ui/popups/marathon/MarathonIconBtn.h"
+#include "ui/popups/marathon/MarathonLeagueChangePopup.h"
+#include "ui/popups/marathon/MarathonMainPopup.h"
+#include "ui/popups/marathon/MarathonPlayerRow.h"
+#include "ui/popups/marathon/MarathonQualificationPopup.h"
+
+namespace View::Popups {
+
+void RegisterMarathonPopups(Platform::ComponentRegistry& registry) {
+    Marathon::MarathonIconBtn::Register(registry);
+    Marathon::MarathonQualificationPopup::Register(registry);
+    Marathon::MarathonQualificationDonePopup::Register(registry);
+    Marathon::MarathonMainPopup::Register(registry);
+    Marathon::MarathonPlayerRow::Register(registry);
+    Marathon::MarathonLeagueChangePopup::Register(registry);
+}
+
+}  // namespace View::Popups
