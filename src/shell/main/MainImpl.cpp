@@ -168,8 +168,8 @@ Platform::Task<void> MainImpl::StartApp(std::function<void()> hideLoadingScreen)
     if (hideLoadingScreen) hideLoadingScreen();
     if (IsFirstRun()) co_await HotelIntroAnim();
     RunRoutines(AppRoutinesContext::appStarted);
-    // The store starts with the app: a payment a stop interrupted is delivered again now,
-    // not once a selling screen opens.
+    // The store starts with the hotel view on every build, so that a paid purchase
+    // left unchecked by an earlier run is delivered again and credited without a shop.
     if (application.payController) application.payController->TryInitialize();
 }
 
