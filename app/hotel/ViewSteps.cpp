@@ -71,28 +71,12 @@ T* Shown() {
 
 std::string Rest(const std::string& what, const std::string& head) { return what.substr(head.size()); }
 
-// The screen point (pixels, y up) at the centre of a shown interface object.
-std::optional<Platform::Vector2> ScreenCentre(const Platform::Component* c) {
-    if (!c || !c->gameObject().activeInHierarchy()) return std::nullopt;
-    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&c->transform());
-    if (!rect) return std::nullopt;
-    Platform::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const Platform::Rect world = Platform::BoundsOfCorners(corners);
-    const Platform::Rect view = Platform::RenderPhase::MainView().world;
-    return Platform::Vector2{(world.x + world.width / 2 - view.x) / view.width * float(Platform::Screen::width()),
-                             (world.y + world.height / 2 - view.y) / view.height * float(Platform::Screen::height())};
-}
-
 }  // namespace
 
 std::string TapOn(Platform::Window& window, const Platform::Component* target, const std::string& what) {
-    const auto at = ScreenCentre(target);
+    const auto at = InterfaceCentre(target);
     if (!at) return what + " is not shown";
-    using Kind = Platform::WindowPointerEvent::Kind;
-    window.PushPointer({Kind::move, *at, 0, 0});
-    window.PushPointer({Kind::down, *at, 0, 0});
-    window.PushPointer({Kind::up, *at, 0, 0});
+    PushTap(window, *at);
     return {};
 }
 

@@ -1,7 +1,5 @@
 #include "shell/routines/GameEventControllers.h"
 
-#include "common/AppSignals.h"
-
 #include <functional>
 #include <optional>
 #include <string>
