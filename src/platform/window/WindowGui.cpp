@@ -16,6 +16,8 @@ WindowGui::WindowGui(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {
     io.LogFilename = nullptr;
     io.BackendRendererName = "hotel-sdl-renderer";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    // Keys are handed in by ImGui's own key numbers.
+    for (int key = 0; key < ImGuiKey_COUNT; ++key) io.KeyMap[key] = key;
     ImGui::StyleColorsDark();
 }
 
@@ -48,6 +50,28 @@ void WindowGui::PointerButton(Vector2 point, bool down) {
 }
 
 void WindowGui::Wheel(float steps) { wheel += steps; }
+
+void WindowGui::TextTyped(const char* text) { ImGui::GetIO().AddInputCharactersUTF8(text); }
+
+void WindowGui::Key(SDL_Keycode key, bool down) {
+    int imguiKey = -1;
+    switch (key) {
+        case SDLK_BACKSPACE: imguiKey = ImGuiKey_Backspace; break;
+        case SDLK_DELETE: imguiKey = ImGuiKey_Delete; break;
+        case SDLK_LEFT: imguiKey = ImGuiKey_LeftArrow; break;
+        case SDLK_RIGHT: imguiKey = ImGuiKey_RightArrow; break;
+        case SDLK_HOME: imguiKey = ImGuiKey_Home; break;
+        case SDLK_END: imguiKey = ImGuiKey_End; break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: imguiKey = ImGuiKey_Enter; break;
+        case SDLK_TAB: imguiKey = ImGuiKey_Tab; break;
+        case SDLK_ESCAPE: imguiKey = ImGuiKey_Escape; break;
+        default: return;
+    }
+    ImGui::GetIO().KeysDown[imguiKey] = down;
+}
+
+bool WindowGui::TakesKeyboard() const { return ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput; }
 
 bool WindowGui::TakesPointerAt(Vector2 point) const {
     return std::any_of(shownPanes.begin(), shownPanes.end(), [point](const Area& a) {
@@ -127,6 +151,55 @@ void WindowGui::SameLine() {
 
 void WindowGui::Space(float pixels) {
     if (frameStarted) ImGui::Dummy(ImVec2(0, pixels * paneScale));
+}
+
+void WindowGui::Label(const std::string& text, float width) {
+    if (!frameStarted) return;
+    const float start = ImGui::GetCursorPosX();
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
+    if (width > 0) ImGui::SameLine(start + width * paneScale);
+}
+
+bool WindowGui::TextField(const std::string& label, std::string& text, float width) {
+    if (!frameStarted) return false;
+    char buffer[512];
+    const size_t length = std::min(text.size(), sizeof buffer - 1);
+    std::copy_n(text.data(), length, buffer);
+    buffer[length] = '\0';
+    if (width > 0) ImGui::SetNextItemWidth(width * paneScale);
+    if (!ImGui::InputText(("##" + label).c_str(), buffer, sizeof buffer)) return false;
+    text = buffer;
+    return true;
+}
+
+void WindowGui::PushId(const std::string& id) {
+    if (frameStarted) ImGui::PushID(id.c_str());
+}
+
+void WindowGui::PopId() {
+    if (frameStarted) ImGui::PopID();
+}
+
+void WindowGui::BeginScroll(const std::string& id, float height) {
+    if (frameStarted) ImGui::BeginChild(id.c_str(), ImVec2(0, height * paneScale));
+}
+
+void WindowGui::EndScroll() {
+    if (frameStarted) ImGui::EndChild();
+}
+
+int WindowGui::Toolbar(int selected, const std::vector<std::string>& names) {
+    if (!frameStarted) return selected;
+    int chosen = selected;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i) ImGui::SameLine();
+        const bool current = int(i) == selected;
+        if (current) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        if (ImGui::Button(names[i].c_str())) chosen = int(i);
+        if (current) ImGui::PopStyleColor();
+    }
+    return chosen;
 }
 
 void WindowGui::Draw() {

@@ -26,6 +26,10 @@ public:
     void PointerMoved(Vector2 point);
     void PointerButton(Vector2 point, bool down);
     void Wheel(float steps);
+    // The keyboard while a text field edits: typed UTF-8 text, and the editing keys
+    // (SDL key codes) going down or up.
+    void TextTyped(const char* text);
+    void Key(SDL_Keycode key, bool down);
     // Draws what the last pass built (nothing when it began no pane).
     void Draw();
 
@@ -38,7 +42,15 @@ public:
     bool Checkbox(const std::string& label, bool& value) override;
     void SameLine() override;
     void Space(float pixels) override;
+    void Label(const std::string& text, float width) override;
+    bool TextField(const std::string& label, std::string& text, float width) override;
+    void PushId(const std::string& id) override;
+    void PopId() override;
+    void BeginScroll(const std::string& id, float height) override;
+    void EndScroll() override;
+    int Toolbar(int selected, const std::vector<std::string>& names) override;
     bool TakesPointerAt(Vector2 screenPoint) const override;
+    bool TakesKeyboard() const override;
 
 private:
     void StartImGuiFrame();
