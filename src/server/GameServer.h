@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+
+#include "progress/sync/SyncRecords.h"
 
 namespace Server {
 
@@ -55,6 +58,11 @@ public:
     // The social login provider that vouches for social ids; without one, no check of
     // progress finds another player's.
     void SetSocialAccounts(SocialAccounts* accounts) { social = accounts; }
+    // The developer-tools grant of a player, which the initial load carries; none
+    // without one.
+    using DeveloperGrantOf =
+        std::function<std::optional<Core::Managers::Network::DeveloperToolsDto>(const std::string& playerId)>;
+    void SetDeveloperGrants(DeveloperGrantOf grantOf) { developerGrants = std::move(grantOf); }
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -70,6 +78,7 @@ private:
     std::map<std::string, Route> routes;
     WriteHook writeHook;
     SocialAccounts* social = nullptr;
+    DeveloperGrantOf developerGrants;
 };
 
 }  // namespace Server
