@@ -24,6 +24,10 @@
 //   daily-start-over  waits for the daily bonus popup of a broken streak and taps its
 //                     start-over button (the first tap warns, the second starts over)
 //   close             the close button of the popup or screen on top
+//   admin             the admin button of the hotel view (shown to an admin only)
+//   key-NAME          presses and releases the key of that name ("key-F12")
+//   adm-TAB           the admin panel's toolbar button of that tab ("_" for a blank:
+//                     "adm-Start_level")
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
 //

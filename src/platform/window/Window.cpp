@@ -372,6 +372,20 @@ void Window::PushPointer(const WindowPointerEvent& e) {
     if (SDL_PushEvent(&event) < 0) throw WindowError(std::string("cannot queue a pointer event: ") + SDL_GetError());
 }
 
+void Window::PushKey(const std::string& keyName) {
+    const SDL_Keycode sym = SDL_GetKeyFromName(keyName.c_str());
+    if (sym == SDLK_UNKNOWN) throw WindowError("no key named " + keyName);
+    for (const bool down : {true, false}) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = sym;
+        if (SDL_PushEvent(&event) < 0) throw WindowError(std::string("cannot queue a key event: ") + SDL_GetError());
+    }
+}
+
+std::optional<Rect> Window::GuiToolbarItem(const std::string& name) const { return state->gui->ToolbarItem(name); }
+
 void Window::PushText(const TextInputEvent& e) {
     SDL_Event event{};
     auto key = [&](SDL_Keycode sym) {

@@ -71,6 +71,12 @@ void WindowGui::Key(SDL_Keycode key, bool down) {
     ImGui::GetIO().KeysDown[imguiKey] = down;
 }
 
+std::optional<Rect> WindowGui::ToolbarItem(const std::string& name) const {
+    for (const auto& [item, rect] : shownToolbar)
+        if (item == name) return rect;
+    return std::nullopt;
+}
+
 bool WindowGui::TakesKeyboard() const { return ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput; }
 
 bool WindowGui::TakesPointerAt(Vector2 point) const {
@@ -105,6 +111,8 @@ void WindowGui::EndFrame() {
     if (frameStarted) ImGui::Render();
     frameStarted = false;
     shownPanes = buildingPanes;
+    shownToolbar = std::move(buildingToolbar);
+    buildingToolbar.clear();
 }
 
 void WindowGui::BeginPane(const std::string& title, const GuiPaneOptions& options) {
@@ -132,7 +140,10 @@ void WindowGui::EndPane() {
 bool WindowGui::Button(const std::string& label, float width, bool enabled) {
     if (!frameStarted) return false;
     if (!enabled) ImGui::BeginDisabled();
-    const bool pressed = ImGui::Button(label.c_str(), ImVec2(width * paneScale, 0));
+    // A width too small for the label grows to fit it: nothing is clipped.
+    const float fits = ImGui::CalcTextSize(label.c_str(), nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2;
+    const float shown = width > 0 ? std::max(width * paneScale, fits) : 0;
+    const bool pressed = ImGui::Button(label.c_str(), ImVec2(shown, 0));
     if (!enabled) ImGui::EndDisabled();
     return pressed && enabled;
 }
@@ -158,7 +169,9 @@ void WindowGui::Label(const std::string& text, float width) {
     const float start = ImGui::GetCursorPosX();
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
-    if (width > 0) ImGui::SameLine(start + width * paneScale);
+    if (width <= 0) return;
+    const float fits = ImGui::CalcTextSize(text.c_str()).x + ImGui::GetStyle().ItemSpacing.x;
+    ImGui::SameLine(start + std::max(width * paneScale, fits));
 }
 
 bool WindowGui::TextField(const std::string& label, std::string& text, float width) {
@@ -197,6 +210,8 @@ int WindowGui::Toolbar(int selected, const std::vector<std::string>& names) {
         const bool current = int(i) == selected;
         if (current) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
         if (ImGui::Button(names[i].c_str())) chosen = int(i);
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        buildingToolbar.emplace_back(names[i], Rect{min.x, min.y, max.x - min.x, max.y - min.y});
         if (current) ImGui::PopStyleColor();
     }
     return chosen;

@@ -8,6 +8,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/Gui.h"
@@ -30,6 +33,8 @@ public:
     // (SDL key codes) going down or up.
     void TextTyped(const char* text);
     void Key(SDL_Keycode key, bool down);
+    // Where the last pass's toolbar drew that item, in window pixels.
+    std::optional<Rect> ToolbarItem(const std::string& name) const;
     // Draws what the last pass built (nothing when it began no pane).
     void Draw();
 
@@ -70,6 +75,7 @@ private:
         float x0, y0, x1, y1;
     };
     std::vector<Area> shownPanes, buildingPanes;
+    std::vector<std::pair<std::string, Rect>> shownToolbar, buildingToolbar;
 };
 
 }  // namespace Platform
