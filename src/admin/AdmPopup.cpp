@@ -97,7 +97,8 @@ void AdmPopup::OnGui() {
     const float scale = GUIScale::Default.GetScale();
     auto options = GUIScale::Default.PaneAt(0, 0, float(Platform::Screen::width()) / scale,
                                             float(Platform::Screen::height()) / scale);
-    options.background = Platform::Color{0.08f, 0.09f, 0.12f, 0.94f};
+    // Opaque: a full-screen blend would cost the software renderer milliseconds a frame.
+    options.background = Platform::Color{0.08f, 0.09f, 0.12f, 1};
     // The task may end inside a control; what follows must not touch it then.
     auto self = shared_from_this();
     Platform::Gui::BeginPane("AdmPopup", options);

@@ -89,6 +89,7 @@ void WindowGui::BeginFrame(float delta) {
     deltaSeconds = delta > 0 ? delta : 1.0f / 60;
     frameStarted = false;
     buildingPanes.clear();
+    buildingBackgrounds.clear();
 }
 
 void WindowGui::StartImGuiFrame() {
@@ -111,6 +112,7 @@ void WindowGui::EndFrame() {
     if (frameStarted) ImGui::Render();
     frameStarted = false;
     shownPanes = buildingPanes;
+    shownBackgrounds = buildingBackgrounds;
     shownToolbar = std::move(buildingToolbar);
     buildingToolbar.clear();
 }
@@ -119,18 +121,22 @@ void WindowGui::BeginPane(const std::string& title, const GuiPaneOptions& option
     if (!frameStarted) StartImGuiFrame();
     ImGui::SetNextWindowPos(ImVec2(options.position.x, options.position.y));
     ImGui::SetNextWindowSize(ImVec2(options.size.x, options.size.y));
+    // The pane's background is filled by the renderer itself (Draw): a large pane
+    // blended as textured triangles costs the software renderer milliseconds.
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+                                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoBackground;
+    ImVec4 background = ImGui::GetStyleColorVec4(ImGuiCol_WindowBg);
     if (options.background) {
         const Color c = *options.background;
-        ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(c.r, c.g, c.b, c.a));
+        background = ImVec4(c.r, c.g, c.b, c.a);
     }
     ImGui::Begin(title.c_str(), nullptr, flags);
-    if (options.background) ImGui::PopStyleColor();
     ImGui::SetWindowFontScale(options.scale);
     paneScale = options.scale;
     buildingPanes.push_back({options.position.x, options.position.y, options.position.x + options.size.x,
                              options.position.y + options.size.y});
+    buildingBackgrounds.push_back({background.x, background.y, background.z, background.w});
 }
 
 void WindowGui::EndPane() {
@@ -217,6 +223,21 @@ int WindowGui::Toolbar(int selected, const std::vector<std::string>& names) {
     return chosen;
 }
 
+namespace {
+
+void DrawCommand(SDL_Renderer* renderer, const ImDrawList* list, const ImDrawCmd& cmd) {
+    const ImDrawVert* first = list->VtxBuffer.Data + cmd.VtxOffset;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(first);
+    SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(cmd.GetTexID()),
+                          reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, pos)), int(sizeof(ImDrawVert)),
+                          reinterpret_cast<const SDL_Color*>(bytes + offsetof(ImDrawVert, col)), int(sizeof(ImDrawVert)),
+                          reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, uv)), int(sizeof(ImDrawVert)),
+                          list->VtxBuffer.Size - int(cmd.VtxOffset), list->IdxBuffer.Data + cmd.IdxOffset,
+                          int(cmd.ElemCount), int(sizeof(ImDrawIdx)));
+}
+
+}  // namespace
+
 void WindowGui::Draw() {
     if (!drawReady) return;
     const ImDrawData* data = ImGui::GetDrawData();
@@ -224,10 +245,23 @@ void WindowGui::Draw() {
     SDL_Rect previousClip{};
     SDL_RenderGetClipRect(renderer, &previousClip);
     const bool wasClipping = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_BlendMode previousBlend{};
+    SDL_GetRenderDrawBlendMode(renderer, &previousBlend);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (size_t i = 0; i < shownPanes.size() && i < shownBackgrounds.size(); ++i) {
+        const Area& a = shownPanes[i];
+        const Color& c = shownBackgrounds[i];
+        const auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        // An opaque one is a plain fill, far cheaper than a blend.
+        SDL_SetRenderDrawBlendMode(renderer, c.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+        const SDL_FRect rect{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+        SDL_RenderFillRectF(renderer, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, previousBlend);
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
-        const ImDrawVert* vertices = list->VtxBuffer.Data;
-        const ImDrawIdx* indices = list->IdxBuffer.Data;
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback) continue;
             const ImVec2 off = data->DisplayPos;
@@ -235,15 +269,7 @@ void WindowGui::Draw() {
                                 int(cmd.ClipRect.z - cmd.ClipRect.x), int(cmd.ClipRect.w - cmd.ClipRect.y)};
             if (clip.w <= 0 || clip.h <= 0) continue;
             SDL_RenderSetClipRect(renderer, &clip);
-            const ImDrawVert* first = vertices + cmd.VtxOffset;
-            const auto* bytes = reinterpret_cast<const unsigned char*>(first);
-            SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(cmd.GetTexID()),
-                                  reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, pos)), int(sizeof(ImDrawVert)),
-                                  reinterpret_cast<const SDL_Color*>(bytes + offsetof(ImDrawVert, col)),
-                                  int(sizeof(ImDrawVert)),
-                                  reinterpret_cast<const float*>(bytes + offsetof(ImDrawVert, uv)), int(sizeof(ImDrawVert)),
-                                  list->VtxBuffer.Size - int(cmd.VtxOffset), indices + cmd.IdxOffset, int(cmd.ElemCount),
-                                  int(sizeof(ImDrawIdx)));
+            DrawCommand(renderer, list, cmd);
         }
     }
     SDL_RenderSetClipRect(renderer, wasClipping ? &previousClip : nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 // The window's immediate-mode GUI: Dear ImGui, fed with the window's pointer events
 // and drawn through the SDL renderer over the frame's scene (ImGui's triangles with
-// SDL_RenderGeometry, which the software renderer rasterises as well). A pass in which
+// SDL_RenderGeometry, which the software renderer rasterises as well; the panes'
+// backgrounds as filled rectangles under all of it, so panes drawn at once should not
+// overlap). A pass in which
 // no pane is begun starts no ImGui frame and draws nothing. Included by the window's
 // sources only; no ImGui type is named here.
 
@@ -75,6 +77,7 @@ private:
         float x0, y0, x1, y1;
     };
     std::vector<Area> shownPanes, buildingPanes;
+    std::vector<Color> shownBackgrounds, buildingBackgrounds;
     std::vector<std::pair<std::string, Rect>> shownToolbar, buildingToolbar;
 };
 
