@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,7 +22,9 @@
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
+#include "data/player/happenings/HappeningMeta.h"
 #include "data/tables/DesignTables.h"
+#include "events/HappeningModule.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsShell.h"
 #include "level/runtime/game/Game.h"
@@ -282,6 +285,33 @@ TEST_F(AdmPanelTest, TheAchievementsResetRunsAsOneCommandAndReachesTheFile) {
     // Records back at their start are not stored at all.
     for (const auto& dto : saved.achievements.value_or(std::vector<Model::Players::AchievementDto>{}))
         EXPECT_EQ(dto.progress, 0) << dto.id;
+}
+
+TEST_F(AdmPanelTest, AFakeLiveEventTakesAnIdBelowEveryKnownOneAndGoesAgain) {
+    Grant();
+    Start();
+    auto& module = *app->happeningModule;
+    const auto idsKnown = [&module] {
+        std::vector<int> ids;
+        for (const auto& meta : module.AdmGetAllEventMetas()) ids.push_back(meta->id);
+        return ids;
+    };
+    const auto before = idsKnown();
+    OpenWithButton();
+    Press("Happenings");
+    Press("+ goldKitty(10)");
+    EXPECT_EQ(idsKnown(), before);  // nothing reaches the module before "Update"
+    Press("Happenings/Fake/Update");
+    int smallest = 0;
+    for (int id : before) smallest = std::min(smallest, id);
+    const int fakeId = smallest - 1;
+    const auto meta = module.GetHappeningMeta(fakeId);
+    ASSERT_NE(meta, nullptr);
+    EXPECT_TRUE(meta->fake);
+    EXPECT_EQ(meta->name, "fake-goldKitty" + std::to_string(fakeId) + "_10");
+    Pump();
+    Press("Happenings/" + std::to_string(fakeId) + "/del");
+    EXPECT_EQ(idsKnown(), before);
 }
 
 }  // namespace

@@ -32,10 +32,11 @@ void AdmHappeningsTab::OnGuiTab() {
         Gui::Label(std::string(Model::Happenings::happeningTypeNames.NameOf(meta->tpe)), 100);
         Gui::Label(meta->name, 250);
         // Only the panel's own definitions (negative ids) can be taken away.
-        if (meta->id < 0 && Gui::Button("remove", 70)) module->AdmRemoveFakeHappening(meta->id);
+        if (meta->id < 0 && Gui::Button("del", 40)) module->AdmRemoveFakeHappening(meta->id);
         else Gui::Text("");
         Gui::PopId();
     }
+    fakes.OnGui(*module);
 }
 
 }  // namespace View::Adm

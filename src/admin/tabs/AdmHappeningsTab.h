@@ -1,10 +1,12 @@
 #pragma once
 // The admin panel's "Happenings" tab: where the live-event definitions come from, and
-// every definition the live-event module knows, the fake ones removable.
+// every definition the live-event module knows, the fake ones removable, and new fake
+// ones.
 
 #include <functional>
 
 #include "admin/AdmTab.h"
+#include "admin/tabs/FakeHappenings.h"
 
 namespace Core {
 class App;
@@ -22,6 +24,7 @@ public:
 private:
     Core::App& app;
     std::function<void()> hideAdm;
+    FakeHappenings fakes;
 };
 
 }  // namespace View::Adm
