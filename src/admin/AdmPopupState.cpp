@@ -6,6 +6,7 @@
 
 #include "foundation/core/files/FileUtils.h"
 #include "platform/device/DataFolder.h"
+#include "platform/json/BoundedJson.h"
 
 namespace View::Adm {
 
@@ -15,7 +16,7 @@ AdmPopupState AdmPopupState::Read() {
     AdmPopupState state;
     try {
         if (!Core::Utils::FileUtils::Exists(Path())) return state;
-        const auto json = nlohmann::json::parse(Core::Utils::FileUtils::ReadAllText(Path()), nullptr, false);
+        const auto json = Platform::ParseBoundedJsonOrDiscarded(Core::Utils::FileUtils::ReadAllText(Path()));
         if (!json.is_object()) return state;
         const auto it = json.find("tabIdx");
         if (it != json.end() && it->is_number_integer()) state.tabIdx = it->get<int>();

@@ -6,6 +6,7 @@
 
 #include "foundation/core/files/FileUtils.h"
 #include "platform/device/DataFolder.h"
+#include "platform/json/BoundedJson.h"
 
 namespace View::Adm {
 namespace {
@@ -39,7 +40,7 @@ std::string StartLevelPresetDict::ToJsonText() const {
 
 StartLevelPresetDict StartLevelPresetDict::FromJsonText(const std::string& text) {
     StartLevelPresetDict dict;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = Platform::ParseBoundedJsonOrDiscarded(text);
     if (!json.is_object()) return dict;
     const auto presets = json.find("hotelPresets");
     if (presets == json.end() || !presets->is_object()) return dict;
