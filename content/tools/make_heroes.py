@@ -15,6 +15,7 @@ import os
 import shutil
 
 import hero_motion
+import highlight_table
 from clips import u
 from figure_art import OUTLINE, svg, circle, ellipse, path, rect, shade
 
@@ -80,6 +81,10 @@ def hero_template(char):
                               startColor=[1, 0.95, 0.6, 1], endColor=[0.5, 0.8, 1, 0]))
     children += [{"name": "SimpleTimerContainer", "position": [0, round(u(TOP) + 0.3, 3)]},
                  {"name": "CloudContainer", "position": [0.45, round(u(TOP) + 0.25, 3)]}]
+    if zev:
+        # What the tutorial cuts out when a lesson points at Zev: his figure.
+        children.append({"name": "Highlight.characterZev", "position": [0, 0.85],
+                         "components": [highlight_table.scene_mark("characterZev", (1.3, 2.0))]})
     return {"objects": [{"name": char, "components": [{"type": "MoveAgent2D", "rotateObj": ref(f"{char}/Figure")}, view],
                          "children": children}]}
 

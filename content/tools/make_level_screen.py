@@ -21,6 +21,7 @@ import os
 from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, STRETCH, TEAL,
                          TEAL_DARK, TEXT_BROWN, WHITE, button, close_button, dump, image, obj, rect, ref,
                          svg, text)
+import highlight_table
 from popup_blocks import panel
 from tool_files import write_if_changed, write_svgs
 
@@ -209,8 +210,9 @@ def tooltip_btn(path):
                 {"type": "SimpleTextTooltipBtn", "btn": ref(path), "anchor": ref(path)}])
 
 
-def mark(element_id):
-    return {"type": "HighlightElementId", "elementId": element_id}
+def mark(name):
+    """The tutorial's mark of an element (highlight_table.py)."""
+    return highlight_table.mark(name)
 
 
 # --- the in-level HUD -------------------------------------------------------------
@@ -230,13 +232,13 @@ def game_screen():
 
     timer_obj = obj("Timer", rect((0.5, 1), (0.5, 1), (1, 1), (190, 76), (-250, -12)), [
         image("hud/bar_panel", [20, 20, 20, 20]), {"type": "Btn", "colorTint": False},
-        {"type": "GameTimer", "timeTxt": ref(timer + "/Time"), "btn": ref(timer)}, mark(20011)], [
+        {"type": "GameTimer", "timeTxt": ref(timer + "/Time"), "btn": ref(timer)}, mark("uiGameTimer")], [
         obj("Clock", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (58, 58), (38, 2)),
             [image("hud/clock", preserveAspect=True, raycastTarget=False)]),
         obj("Time", rect((0, 0), (1, 1), (0.5, 0.5), (-80, -16), (34, 0)), [left_text(None, 38, TEXT_BROWN, "center")]),
     ])
     goal_obj = obj("Goal", rect((0.5, 1), (0.5, 1), (0.5, 1), (420, 76), (0, -12)), [
-        image("hud/bar_panel", [20, 20, 20, 20])], [
+        image("hud/bar_panel", [20, 20, 20, 20]), mark("uiGameScreenGoalSlider")], [
         tooltip_btn(goal + "/Tooltip"),
         obj("IconHolder", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (60, 60), (42, 2)), [fly_slot("target", "goalType")],
             [goal_type_icon(goal + "/IconHolder/GoalTypeIcon", 56)]),
@@ -254,7 +256,7 @@ def game_screen():
             [image("hud/tick", preserveAspect=True, raycastTarget=False)], active=False),
     ])
     guests_obj = obj("Guests", rect((0.5, 1), (0.5, 1), (0, 1), (150, 76), (222, -12)), [
-        image("hud/bar_panel", [20, 20, 20, 20]), mark(20006)], [
+        image("hud/bar_panel", [20, 20, 20, 20]), mark("uiGameScreenGuestCount")], [
         tooltip_btn(guests + "/Tooltip"),
         obj("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (56, 56), (38, 2)),
             [image("hud/guest", preserveAspect=True, raycastTarget=False)]),
@@ -274,19 +276,20 @@ def game_screen():
     def hand(name, x):
         path = hands + "/" + name
         return obj(name + "Slot", rect((0, 0), (0, 0), (0.5, 0.5), (112, 112), (x, 62)),
-                   [image("hud/hand_slot", preserveAspect=True, raycastTarget=False)], [
+                   [image("hud/hand_slot", preserveAspect=True, raycastTarget=False)]
+                   + ([mark("uiRightHand")] if name == "RightHand" else []), [
             obj(name, STRETCH, [{"type": "Image", "color": [0, 0, 0, 0]}, {"type": "Btn", "colorTint": False}], [
                 obj("Item", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (0, 4)))])])
 
-    hands_obj = obj("Hands", rect((0, 0), (0, 0), (0, 0), (260, 130), (22, 18)), [mark(20012)],
+    hands_obj = obj("Hands", rect((0, 0), (0, 0), (0, 0), (260, 130), (22, 18)), [mark("uiHands")],
                     [hand("LeftHand", 66), hand("RightHand", 190)])
     hands_obj["children"][0]["children"][0]["children"][0]["scale"] = [0.7, 0.7, 1]
     hands_obj["children"][1]["children"][0]["children"][0]["scale"] = [0.7, 0.7, 1]
 
-    def booster(name, sprite, x):
+    def booster(name, sprite, x, element):
         path = boosters + "/" + name
         return obj(name, rect((1, 0), (1, 0), (0.5, 0.5), (112, 112), (x, 62)), [
-            image("hud/hand_slot", preserveAspect=True), {"type": "Btn"}], [
+            image("hud/hand_slot", preserveAspect=True), {"type": "Btn"}, mark(element)], [
             obj("Icon", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (84, 84), (0, 6)),
                 [image(sprite, preserveAspect=True, raycastTarget=False)]),
             obj("Badge", rect((1, 0), (1, 0), (0.5, 0.5), (46, 46), (-12, 14)),
@@ -294,7 +297,8 @@ def game_screen():
                 obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-8, -8), (0, 2)), [text(None, 26, WHITE)])])])
 
     boosters_obj = obj("Boosters", rect((1, 0), (1, 0), (1, 0), (260, 130), (-22, 18)), [],
-                       [booster("Fireworks", "pi_fireworks", -190), booster("Genie", "pi_genie", -66)])
+                       [booster("Fireworks", "pi_fireworks", -190, "uiConfettiButton"),
+                        booster("Genie", "pi_genie", -66, "uiSuperBloomButton")])
     pause = obj("TopRight", rect((1, 1), (1, 1), (1, 1), (96, 96), (-14, -10)), [{"type": "CanvasGroup"}], [
         obj("Pause", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (84, 84)),
             [image("hud/pause", preserveAspect=True), {"type": "Btn"}])])

@@ -55,5 +55,5 @@ class TutorialLesson;
 }
 namespace View::Components::TutorialKit {
 class TutorialOverlayOptions;
-enum class HighlightElementId : int32_t;
+class HighlightElementId;
 }  // namespace View::Components::TutorialKit

@@ -58,20 +58,22 @@ inline constexpr auto characterNames = Core::Utils::MakeEnumNames<CharacterSayEv
 });
 constexpr const auto& EnumNamesOf(CharacterSayEvent::Character) { return characterNames; }
 
+// A highlightable element left the screen (was disabled).
 class HighlightElementDisableEvent : public GameEvent {
 public:
-    explicit HighlightElementDisableEvent(View::Components::TutorialKit::HighlightElementId highlightElementId)
+    explicit HighlightElementDisableEvent(View::Components::TutorialKit::HighlightElementId* highlightElementId)
         : highlightElementId(highlightElementId) {}
 
-    View::Components::TutorialKit::HighlightElementId highlightElementId;
+    View::Components::TutorialKit::HighlightElementId* highlightElementId;
 };
 
+// A highlightable element came on screen (was enabled).
 class HighlightElementEnableEvent : public GameEvent {
 public:
-    explicit HighlightElementEnableEvent(View::Components::TutorialKit::HighlightElementId highlightElementId)
+    explicit HighlightElementEnableEvent(View::Components::TutorialKit::HighlightElementId* highlightElementId)
         : highlightElementId(highlightElementId) {}
 
-    View::Components::TutorialKit::HighlightElementId highlightElementId;
+    View::Components::TutorialKit::HighlightElementId* highlightElementId;
 };
 
 // A scripted action of a lesson, performed by the running level.

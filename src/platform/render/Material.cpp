@@ -12,6 +12,11 @@ float Material::GetFloat(std::string_view property, float otherwise) const {
     return found == floats.end() ? otherwise : found->second;
 }
 
+std::array<float, 4> Material::GetVector(std::string_view property, std::array<float, 4> otherwise) const {
+    auto found = vectors.find(property);
+    return found == vectors.end() ? otherwise : found->second;
+}
+
 Color Material::GetColor(std::string_view property, Color otherwise) const {
     auto found = colors.find(property);
     return found == colors.end() ? otherwise : found->second;

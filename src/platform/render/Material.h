@@ -3,8 +3,10 @@
 // material instance of their own, so one renderer's timer progress does not move
 // another's.
 
+#include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,7 +44,19 @@ public:
         textures.insert_or_assign(std::string(property), value);
     }
 
+    // Four numbers (a position and a size, say).
+    void SetVector(std::string_view property, std::array<float, 4> value) {
+        vectors.insert_or_assign(std::string(property), value);
+    }
+    // Keywords switch parts of the shader on, by name.
+    void EnableKeyword(std::string_view keyword) { keywords.emplace(keyword); }
+    void DisableKeyword(std::string_view keyword) {
+        if (auto it = keywords.find(keyword); it != keywords.end()) keywords.erase(it);
+    }
+    bool IsKeywordEnabled(std::string_view keyword) const { return keywords.find(keyword) != keywords.end(); }
+
     float GetFloat(std::string_view property, float otherwise = 0) const;
+    std::array<float, 4> GetVector(std::string_view property, std::array<float, 4> otherwise = {}) const;
     Color GetColor(std::string_view property, Color otherwise = Color::white()) const;
     const Sprite* GetSprite(std::string_view property) const;
     const Texture* GetTexture(std::string_view property) const;
@@ -57,6 +71,8 @@ private:
     const Shader* materialShader;
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, std::array<float, 4>, std::less<>> vectors;
+    std::set<std::string, std::less<>> keywords;
     std::map<std::string, const Sprite*, std::less<>> sprites;
     std::map<std::string, const Texture*, std::less<>> textures;
 };

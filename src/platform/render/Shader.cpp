@@ -15,6 +15,10 @@ const std::vector<Shader>& Shaders() {
          ShaderKind::blendTimer,
          {"_MainTex", "_MainTex2", "_FrontTex", "_Progress", "_Blend", "_FrontColor", "_FlipXAxis"}},
         {"Hotel/HalftoneFade", ShaderKind::halftoneFade, {"_MainTex", "_HalftoneFade"}},
+        {"TutorialKit/DrawEllipse",
+         ShaderKind::ellipseShade,
+         {"_PosAndSize1", "_PosAndSize2", "_CanvasSize", "_SoftBorder", "_BorderWidth", "_BorderColor", "_BaseColor",
+          "_TransparentColor", "DRAW_BORDER"}},
     };
     return shaders;
 }

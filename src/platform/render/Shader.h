@@ -10,6 +10,11 @@
 //                          _FrontTex picture filled to _Progress in _FrontColor, mirrored
 //                          when _FlipXAxis is 1
 //   "Hotel/HalftoneFade"   the sprite dissolved into a dot screen by _HalftoneFade (0..1)
+//   "TutorialKit/DrawEllipse"  the quad in _BaseColor with two see-through ellipses
+//                          (_PosAndSize1, _PosAndSize2: lower-left x, y, width, height in
+//                          the quad's units of _CanvasSize) in _TransparentColor, soft at
+//                          their edge when _SoftBorder is 1, ringed by a _BorderWidth line
+//                          of _BorderColor when the keyword DRAW_BORDER is on
 
 #include <string>
 #include <string_view>
@@ -17,7 +22,7 @@
 
 namespace Platform {
 
-enum class ShaderKind { sprite, radialTimer, blendTimer, halftoneFade };
+enum class ShaderKind { sprite, radialTimer, blendTimer, halftoneFade, ellipseShade };
 
 struct Shader {
     std::string name;

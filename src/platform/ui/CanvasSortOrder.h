@@ -11,6 +11,7 @@ enum class CanvasSortOrder : int {
     popup = 20,
     blackScreen = 26,
     viewFlying = 30,
+    tutorialOverlay = 90,  // over every popup, so a lesson can point at their buttons
     tooltip = 100,
     loadingScreen = 110,
     systemErrorPopup = 120,

@@ -49,6 +49,7 @@ int ReadSortingOrder(const SceneFileValue& value, SceneFileBindContext& context)
         {"screen", CanvasSortOrder::screen},           {"inGameFlying", CanvasSortOrder::inGameFlying},
         {"highlight", CanvasSortOrder::highlight},     {"popup", CanvasSortOrder::popup},
         {"blackScreen", CanvasSortOrder::blackScreen}, {"viewFlying", CanvasSortOrder::viewFlying},
+        {"tutorialOverlay", CanvasSortOrder::tutorialOverlay},
         {"tooltip", CanvasSortOrder::tooltip},         {"loadingScreen", CanvasSortOrder::loadingScreen},
         {"systemErrorPopup", CanvasSortOrder::systemErrorPopup}};
     const std::string& text = value.AsText();

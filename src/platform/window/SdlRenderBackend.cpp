@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -17,6 +18,7 @@
 #include "platform/render/WantedPages.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/FontFile.h"
+#include "platform/window/EllipseShade.h"
 
 namespace Platform {
 namespace {
@@ -58,6 +60,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [key, f] : fonts) TTF_CloseFont(f);
     for (auto& [key, t] : greys) SDL_DestroyTexture(t);
     if (scratch) SDL_DestroyTexture(scratch);
+    if (shadeTexture) SDL_DestroyTexture(shadeTexture);
 }
 
 void SdlRenderBackend::ApplyClip(const DrawItem& item) {
@@ -129,6 +132,18 @@ SdlRenderBackend::Source SdlRenderBackend::GreyOf(const Source& source) {
         SDL_SetTextureBlendMode(grey, SDL_BLENDMODE_BLEND);
     }
     return {grey, {0, 0, 1, 1}};
+}
+
+BlendImage SdlRenderBackend::MirroredImage(const BlendImage& image) {
+    const std::vector<std::uint32_t>& argb = image.argb();
+    std::vector<std::uint32_t> flipped(argb.size());
+    const int w = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        std::reverse_copy(argb.begin() + std::ptrdiff_t(row), argb.begin() + std::ptrdiff_t(row + std::size_t(w)),
+                          flipped.begin() + std::ptrdiff_t(row));
+    }
+    return BlendImage(std::move(flipped), w, image.height());
 }
 
 SDL_FPoint SdlRenderBackend::ToScreen(Vector2 world) const {
@@ -340,7 +355,13 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         if (ready && ownBlending && !ready->image.empty()) {
             SDL_RenderFlush(renderer);
             BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
-            if (turned)
+            if (mirrored && std::abs(degrees) < 0.01) {
+                // Mirrored only (a figure facing the other way): the mirrored copy, kept,
+                // put on whole pixels like an unturned one.
+                if (ready->mirrored.empty()) ready->mirrored = MirroredImage(ready->image);
+                const int left = int(std::lround(dst.x)), top = int(std::lround(dst.y));
+                ready->mirrored.DrawAt(frameTarget, left, top, blendTint);
+            } else if (turned)
                 ready->image.DrawMapped(frameTarget, {p3.x, p3.y}, {p2.x - p3.x, p2.y - p3.y}, {p0.x - p3.x, p0.y - p3.y},
                                         blendTint);
             else
@@ -497,6 +518,56 @@ void SdlRenderBackend::DrawRadial(const DrawItem& item, const Source& source, SD
                        int(indices.size()));
 }
 
+void SdlRenderBackend::DrawEllipseShade(const DrawItem& item, const Material& material) {
+    // An upright quad: its left, right, top and bottom on screen.
+    const SDL_FPoint low = ToScreen(item.corners[0]), right = ToScreen(item.corners[1]), top = ToScreen(item.corners[3]);
+    const float left = std::min(low.x, right.x), width = std::abs(right.x - low.x);
+    const float upper = std::min(top.y, low.y), height = std::abs(low.y - top.y);
+    if (width < 1 || height < 1) return;
+    const std::array<float, 4> canvas = material.GetVector("_CanvasSize", {width, height, 0, 0});
+    const float sx = canvas[0] > 0 ? width / canvas[0] : 1, sy = canvas[1] > 0 ? height / canvas[1] : 1;
+    ShadeEllipse ellipses[2];
+    int count = 0;
+    for (const char* slot : {"_PosAndSize1", "_PosAndSize2"}) {
+        const std::array<float, 4> box = material.GetVector(slot, {-100, -100, 1, 1});
+        // The slot counts from the layer's lower-left corner, y up.
+        ellipses[count++] = {left + (box[0] + box[2] / 2) * sx, upper + height - (box[1] + box[3] / 2) * sy,
+                             box[2] / 2 * sx, box[3] / 2 * sy};
+    }
+    EllipseShadeLook look;
+    look.base = material.GetColor("_BaseColor", look.base);
+    look.hole = material.GetColor("_TransparentColor", look.hole);
+    look.border = material.GetColor("_BorderColor", look.border);
+    look.borderWidth = material.GetFloat("_BorderWidth", 1) * std::min(sx, sy);
+    look.drawBorder = material.IsKeywordEnabled("DRAW_BORDER");
+    look.softEdge = material.GetFloat("_SoftBorder", 1) >= 0.5f;
+    look.opacity = item.color.a;
+    const EllipseShade shade(look, ellipses, count);
+    const int x0 = int(std::lround(left)), y0 = int(std::lround(upper));
+    const int x1 = int(std::lround(left + width)), y1 = int(std::lround(upper + height));
+    if (ownBlending) {
+        SDL_RenderFlush(renderer);
+        shade.Blend(frameTarget, x0, y0, x1, y1);
+        return;
+    }
+    // A quarter of the size each way, stretched smoothly over the quad.
+    const int w = std::max(1, (x1 - x0 + 3) / 4), h = std::max(1, (y1 - y0 + 3) / 4);
+    if (!shadeTexture || shadeWidth != w || shadeHeight != h) {
+        if (shadeTexture) SDL_DestroyTexture(shadeTexture);
+        shadeTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!shadeTexture) return;
+        SDL_SetTextureBlendMode(shadeTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(shadeTexture, SDL_ScaleModeLinear);
+        shadeWidth = w;
+        shadeHeight = h;
+    }
+    shade.PaintArgb(shadePixels, w, h, float(x0), float(y0), float(x1 - x0) / float(w), float(y1 - y0) / float(h));
+    SDL_RenderFlush(renderer);
+    SDL_UpdateTexture(shadeTexture, nullptr, shadePixels.data(), w * 4);
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(renderer, shadeTexture, nullptr, &dst);
+}
+
 void SdlRenderBackend::DrawMissing(const DrawItem& item) {
     WarnOnce("the sprite sheet has no sprite \"" + item.sprite + "\"");
     DrawQuad(item, {}, SDL_Color{230, 40, 200, 255});
@@ -574,6 +645,9 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
                 }
                 break;
             }
+            case ShaderKind::ellipseShade:
+                DrawEllipseShade(item, *material);
+                break;
             case ShaderKind::halftoneFade: {
                 // Fade out through a coarse screen: rows of dots that shrink as the fade grows.
                 float fade = std::clamp(material->GetFloat("_HalftoneFade"), 0.0f, 1.0f);

@@ -20,6 +20,7 @@
 
 namespace Platform {
 
+class Material;
 class Texture;
 struct Sprite;
 
@@ -57,10 +58,13 @@ private:
     TTF_Font* FontOf(const std::string& file, int pixelSize);
 
     SDL_FPoint ToScreen(Vector2 world) const;
+    static BlendImage MirroredImage(const BlendImage& image);
     void DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU = false);
     bool CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint);
     void DrawRadial(const DrawItem& item, const Source& source, SDL_Color tint, float progress, bool clockwise = true);
     void DrawMissing(const DrawItem& item);
+    // The tutorial's shade with its holes ("TutorialKit/DrawEllipse").
+    void DrawEllipseShade(const DrawItem& item, const Material& material);
     void DropUnused();
     void ApplyClip(const DrawItem& item);
     // The source's picture in shades of grey (alpha kept), made once per source.
@@ -74,6 +78,8 @@ private:
     struct Scaled {
         SDL_Texture* texture = nullptr;  // without own blending; null until asked for in two frames running
         BlendImage image;
+        // The image turned about its vertical axis, made when first drawn so.
+        mutable BlendImage mirrored;
         std::future<BlendImage> making;
         std::uint64_t firstAsked = 0, lastUsed = 0;
     };
@@ -95,6 +101,10 @@ private:
     SDL_Renderer* renderer;
     bool software = false;
     bool ownBlending = false;
+    // The shade's small picture, for a renderer that does not blend by our own loops.
+    SDL_Texture* shadeTexture = nullptr;
+    int shadeWidth = 0, shadeHeight = 0;
+    std::vector<std::uint32_t> shadePixels;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
     SDL_Texture* scratch = nullptr;

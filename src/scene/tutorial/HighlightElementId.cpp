@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/events/EventsTutorial.h"
+#include "foundation/events/GameEvents.h"
+#include "platform/camera/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
 
-namespace View::Components {
+namespace View::Components::TutorialKit {
 namespace {
+
+using Model::GameEvents::GameEvents;
+using Model::GameEvents::Events::HighlightElementDisableEvent;
+using Model::GameEvents::Events::HighlightElementEnableEvent;
 
 std::vector<HighlightElementId*>& LiveElements() {
     static std::vector<HighlightElementId*> live;
@@ -16,9 +25,20 @@ std::vector<HighlightElementId*>& LiveElements() {
 
 }  // namespace
 
-void HighlightElementId::OnEnable() { LiveElements().push_back(this); }
+void HighlightElementId::Awake() {
+    rect = dynamic_cast<Platform::RectTransform*>(&transform());
+    useSceneCamera = useSceneCamera || GetComponentInParent<Platform::Canvas>() == nullptr;
+}
 
-void HighlightElementId::OnDisable() { std::erase(LiveElements(), this); }
+void HighlightElementId::OnEnable() {
+    LiveElements().push_back(this);
+    GameEvents<HighlightElementEnableEvent>::Fire(HighlightElementEnableEvent(this));
+}
+
+void HighlightElementId::OnDisable() {
+    std::erase(LiveElements(), this);
+    GameEvents<HighlightElementDisableEvent>::Fire(HighlightElementDisableEvent(this));
+}
 
 HighlightElementId* HighlightElementId::GetElementOnScreen(HighlightElemId id) {
     if (id == HighlightElemId::none) return nullptr;
@@ -27,8 +47,16 @@ HighlightElementId* HighlightElementId::GetElementOnScreen(HighlightElemId id) {
     return nullptr;
 }
 
-void HighlightElementId::Register(Platform::ComponentRegistry& registry) {
-    registry.Add<HighlightElementId>("HighlightElementId").Field("elementId", &HighlightElementId::elementId);
+void HighlightElementId::Activate() {
+    if (onActivate.HasSubscribers()) onActivate.Invoke();
 }
 
-}  // namespace View::Components
+void HighlightElementId::Register(Platform::ComponentRegistry& registry) {
+    registry.Add<HighlightElementId>("HighlightElementId")
+        .Field("elementId", &HighlightElementId::elementId)
+        .Field("elementCamera", &HighlightElementId::elementCamera)
+        .Field("useSceneCamera", &HighlightElementId::useSceneCamera)
+        .Field("box", &HighlightElementId::box);
+}
+
+}  // namespace View::Components::TutorialKit
