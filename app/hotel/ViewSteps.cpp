@@ -141,6 +141,28 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         window.SaveScreenshot(Rest(what, "shot-"));
         return {};
     }
+    if (what == "admin") {
+        if (!view || main.taskManager().GetActive()) return "the hotel view is not idle";
+        return TapOn(window, view->admBtn.Get(), "the admin button");
+    }
+    if (what.rfind("key-", 0) == 0) {
+        window.PushKey(Rest(what, "key-"));
+        return {};
+    }
+    if (what.rfind("adm-", 0) == 0) {
+        std::string tab = Rest(what, "adm-");
+        for (char& c : tab)
+            if (c == '_') c = ' ';
+        const auto item = window.GuiToolbarItem(tab);
+        if (!item) return "the admin panel shows no tab " + tab;
+        // The GUI counts y down from the top, pointer events up from the bottom.
+        const Platform::Vector2 at{item->center().x, float(Platform::Screen::height()) - item->center().y};
+        using Kind = Platform::WindowPointerEvent::Kind;
+        window.PushPointer({Kind::move, at, 0, 0});
+        window.PushPointer({Kind::down, at, 0, 0});
+        window.PushPointer({Kind::up, at, 0, 0});
+        return {};
+    }
     if (what == "bank") {
         if (!view || main.taskManager().GetActive()) return "the hotel view is not idle";
         return TapOn(window, view->gemsPane.Get(), "the gems pane");

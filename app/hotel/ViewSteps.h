@@ -28,6 +28,10 @@
 //   receive           the upgrade-ready popup's receive (then continue) button
 //   close             the close button of the popup or screen on top (a message's
 //                     continue button)
+//   admin             the admin button of the hotel view (shown to an admin only)
+//   key-NAME          presses and releases the key of that name ("key-F12")
+//   adm-TAB           the admin panel's toolbar button of that tab ("_" for a blank:
+//                     "adm-Start_level")
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
 //

@@ -40,6 +40,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
@@ -47,6 +48,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +66,7 @@
 #include "server/MarathonGroups.h"
 #include "server/HappeningsFile.h"
 #include "server/HappeningsHandler.h"
+#include "server/DeveloperGrants.h"
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
 #include "server/SupportStore.h"
@@ -86,7 +89,8 @@ constexpr const char* usage =
     "       hotel-server support --db FILE PLAYER_ID COUNT\n"
     "       hotel-server purchases --db FILE\n"
     "       hotel-server app-update --db FILE none|flexible|immediate [VERSION_CODE TOTAL_BYTES]\n"
-    "       hotel-server social-account --db FILE ID FIRST_NAME\n";
+    "       hotel-server social-account --db FILE ID FIRST_NAME\n"
+    "       hotel-server admin-grant --db FILE PLAYER_ID --hours N\n";
 
 constexpr const char* help =
     "\n"
@@ -139,6 +143,10 @@ constexpr const char* help =
     "for (or gives an existing one a new password), and prints its password: the game\n"
     "logs in with the id and password, and the server then vouches for that account.\n"
     "\n"
+    "admin-grant gives the player the developer tools for N hours (1 to 8760) from now: the\n"
+    "player's next initial load carries the grant, and the game opens its admin panel to\n"
+    "that player until the grant ends. A later grant replaces the earlier one.\n"
+    "\n"
     "Routes. Every call of the game-server protocol (POST /api/v1/player/..., the receipt\n"
     "check /api/v1/purchase/verify, the support counts /api/v1/support/...) names its\n"
     "player by a signed id and proves it with the secret the server issued; the others are\n"
@@ -179,6 +187,7 @@ struct Options {
     bool forTests = false;
     int port = -1;
     bool devClock = false;
+    std::optional<int64_t> hours;
     std::vector<std::string> positional;
 };
 
@@ -189,7 +198,8 @@ bool Read(int argc, char** argv, Options& options, std::string& error) {
             options.forTests = true;
         } else if (arg == "--dev-clock") {
             options.devClock = true;
-        } else if (arg == "--db" || arg == "--port" || arg == "--host" || arg == "--happenings" || arg == "--store-keys") {
+        } else if (arg == "--db" || arg == "--port" || arg == "--host" || arg == "--happenings" || arg == "--store-keys" ||
+                   arg == "--hours") {
             if (i + 1 == argc) {
                 error = arg + " needs a value";
                 return false;
@@ -199,7 +209,16 @@ bool Read(int argc, char** argv, Options& options, std::string& error) {
             else if (arg == "--store-keys") options.storeKeys = value;
             else if (arg == "--happenings") options.happenings = value;
             else if (arg == "--host") options.host = value;
-            else {
+            else if (arg == "--hours") {
+                try {
+                    size_t used = 0;
+                    options.hours = std::stoll(value, &used);
+                    if (used != value.size()) throw std::invalid_argument(value);
+                } catch (const std::exception&) {
+                    error = "--hours needs a number";
+                    return false;
+                }
+            } else {
                 try {
                     options.port = std::stoi(value);
                 } catch (const std::exception&) {
@@ -253,6 +272,25 @@ int SetSupportUnread(const Options& options) {
     if (count < 0) return Usage("support: COUNT must not be negative");
     Server::SupportStore store(options.db);
     store.SetUnread(options.positional[1], count);
+    return 0;
+}
+
+int GrantDeveloperTools(const Options& options) {
+    if (options.db.empty() || options.positional.size() != 2 || !options.hours)
+        return Usage("admin-grant: expected --db FILE PLAYER_ID --hours N");
+    if (*options.hours < 1 || *options.hours > 8760) return Usage("admin-grant: N must be from 1 to 8760 hours");
+    const std::string& playerId = options.positional[1];
+    Server::PlayerStore players(options.db);
+    if (!players.Find(playerId)) {
+        std::cerr << "hotel-server: admin-grant: no player " << playerId << "\n";
+        return 1;
+    }
+    Server::DeveloperGrants grants(options.db);
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    grants.Grant(playerId, *options.hours, now);
+    std::cout << "granted until " << Server::DeveloperGrants::UtcText(now + *options.hours * 3600 * 1000) << "\n";
     return 0;
 }
 
@@ -411,6 +449,7 @@ int Serve(const Options& options) {
     Server::PlayerStore store(options.db);
     Server::AnalyticsStore analytics(options.db);
     Server::SupportStore support(options.db);
+    Server::DeveloperGrants developerGrants(options.db);
     Server::DevClock devClock;
     Server::GameServer game(store, options.devClock ? devClock.Clock() : Server::GameServer::Clock{});
     if (options.devClock) devClock.RegisterWith(game);
@@ -418,6 +457,11 @@ int Serve(const Options& options) {
                                      options.devClock ? devClock.Clock() : [] { return Platform::Clock::UtcNowMillis(); });
     marathons.RegisterWith(game);
     Server::PurchaseReceipts receipts(store, options.db, ReceiptKeysOf(options));
+    game.SetDeveloperGrants([&developerGrants](const std::string& playerId) {
+        return developerGrants.Find(playerId, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count());
+    });
     game.AddRoute(Server::AnalyticsPaths::push, [&analytics](const std::string& body) {
         return Server::HandleAnalyticsPush(analytics, body, Platform::Clock::UtcNowMillis());
     });
@@ -485,6 +529,7 @@ int main(int argc, char** argv) {
         if (!options.positional.empty() && options.positional[0] == "purchases") return ListPurchases(options);
         if (!options.positional.empty() && options.positional[0] == "app-update") return SetAppUpdate(options);
         if (!options.positional.empty() && options.positional[0] == "social-account") return CreateSocialAccount(options);
+        if (!options.positional.empty() && options.positional[0] == "admin-grant") return GrantDeveloperTools(options);
         if (!options.positional.empty()) return Usage("unknown argument " + options.positional[0]);
         return Serve(options);
     } catch (const std::exception& e) {

@@ -373,6 +373,10 @@ void HappeningModuleImpl::AdmUpdateFakeHappening(const Model::Happenings::Happen
     metas.push_back(std::move(meta));
 }
 
+void HappeningModuleImpl::AdmRemoveFakeHappening(int32_t id) {
+    std::erase_if(metas, [id](const MetaPtr& meta) { return meta->id == id && meta->fake; });
+}
+
 void HappeningModuleImpl::AdmWipeCacheAndFakeFiles() {
     for (const char* name : {cacheFile, fakeFile}) {
         if (FileUtils::Exists(PathOf(name))) FileUtils::Delete(PathOf(name));

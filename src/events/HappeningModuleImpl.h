@@ -72,6 +72,8 @@ public:
     std::vector<MetaPtr> AdmGetAllEventMetas() override { return metas; }
     std::vector<HappeningMetaStatus> AdmGetStatuses() override;
     void AdmUpdateFakeHappening(const Model::Happenings::HappeningMetaDto& dto) override;
+    // Takes a fake definition out of this run's; a real one stays.
+    void AdmRemoveFakeHappening(int32_t id) override;
     void AdmWipeCacheAndFakeFiles() override;
 
     // The time-out of a try that starts that many seconds after the download

@@ -164,6 +164,8 @@ Reply GameServer::GetOrCreate(const std::string& path, const std::string& body) 
     resp.showFbConnect = true;
     resp.payload = Payload(store, playerId);
     resp.time = clock();
+    if (const auto grant = developerGrants ? developerGrants(playerId) : std::nullopt)
+        resp.developerTools = SignedDataDto<DeveloperToolsDto>(*grant);
     return Reply{200, WriteJson(resp)};
 }
 
@@ -210,6 +212,8 @@ Reply GameServer::Apply(const std::string& path, const std::string& body) {
     if (beforeReply) beforeReply(playerId);
     resp.payload = Payload(store, playerId);
     resp.time = clock();
+    if (const auto grant = developerGrants ? developerGrants(playerId) : std::nullopt)
+        resp.developerTools = SignedDataDto<DeveloperToolsDto>(*grant);
     return Reply{200, WriteJson(resp)};
 }
 

@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+
+#include "progress/sync/SyncRecords.h"
 
 namespace Server {
 
@@ -59,6 +62,11 @@ public:
     // so that orders it queues go out in that answer (the marathon groups).
     using BeforeReplyHook = std::function<void(const std::string& playerId)>;
     void SetBeforeReplyHook(BeforeReplyHook hook) { beforeReply = std::move(hook); }
+    // The developer-tools grant of a player, which the initial load carries; none
+    // without one.
+    using DeveloperGrantOf =
+        std::function<std::optional<Core::Managers::Network::DeveloperToolsDto>(const std::string& playerId)>;
+    void SetDeveloperGrants(DeveloperGrantOf grantOf) { developerGrants = std::move(grantOf); }
 
 private:
     Reply GetOrCreate(const std::string& path, const std::string& body);
@@ -75,6 +83,7 @@ private:
     WriteHook writeHook;
     SocialAccounts* social = nullptr;
     BeforeReplyHook beforeReply;
+    DeveloperGrantOf developerGrants;
 };
 
 }  // namespace Server

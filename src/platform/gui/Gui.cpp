@@ -42,4 +42,34 @@ void Gui::Space(float pixels) {
     if (installed) installed->Space(pixels);
 }
 
+void Gui::Label(const std::string& text, float width) {
+    if (installed) installed->Label(text, width);
+}
+
+bool Gui::TextField(const std::string& label, std::string& text, float width) {
+    return installed && installed->TextField(label, text, width);
+}
+
+void Gui::PushId(const std::string& id) {
+    if (installed) installed->PushId(id);
+}
+
+void Gui::PopId() {
+    if (installed) installed->PopId();
+}
+
+void Gui::BeginScroll(const std::string& id, float height) {
+    if (installed) installed->BeginScroll(id, height);
+}
+
+void Gui::EndScroll() {
+    if (installed) installed->EndScroll();
+}
+
+int Gui::Toolbar(int selected, const std::vector<std::string>& names) {
+    return installed ? installed->Toolbar(selected, names) : selected;
+}
+
+bool Gui::TakesKeyboard() { return installed && installed->TakesKeyboard(); }
+
 }  // namespace Platform

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector.h"
@@ -38,6 +39,22 @@ public:
     // The next control on the line of the last one.
     virtual void SameLine() = 0;
     virtual void Space(float pixels) = 0;
+    // A text of fixed width (0: as wide as the text).
+    virtual void Label(const std::string& text, float width) = 0;
+    // Edits the text in place; true in the pass in which the edit changed it. The
+    // label is the field's id and is not shown.
+    virtual bool TextField(const std::string& label, std::string& text, float width) = 0;
+    // Scopes the ids (and a test's label paths) of the controls between them, so that
+    // two rows may each have an "apply" button.
+    virtual void PushId(const std::string& id) = 0;
+    virtual void PopId() = 0;
+    // A region of the pane that scrolls vertically; height 0 fills the rest of the pane.
+    virtual void BeginScroll(const std::string& id, float height) = 0;
+    virtual void EndScroll() = 0;
+    // A row of buttons of which one is selected; answers the selection after this pass.
+    virtual int Toolbar(int selected, const std::vector<std::string>& names) = 0;
+    // Whether the GUI edits text now (the game then does not hear the keys).
+    virtual bool TakesKeyboard() const { return false; }
     // Whether the GUI takes the pointer at this screen point (y down), so that the
     // game does not hear it.
     virtual bool TakesPointerAt(Vector2 /*screenPoint*/) const { return false; }
@@ -57,6 +74,14 @@ public:
     static bool Checkbox(const std::string& label, bool& value);
     static void SameLine();
     static void Space(float pixels);
+    static void Label(const std::string& text, float width = 0);
+    static bool TextField(const std::string& label, std::string& text, float width = 0);
+    static void PushId(const std::string& id);
+    static void PopId();
+    static void BeginScroll(const std::string& id, float height = 0);
+    static void EndScroll();
+    static int Toolbar(int selected, const std::vector<std::string>& names);
+    static bool TakesKeyboard();
 };
 
 }  // namespace Platform

@@ -7,6 +7,20 @@ namespace Platform {
 
 void ScriptedGui::Press(const std::string& label) { pending.push_back(label); }
 
+void ScriptedGui::Type(const std::string& label, const std::string& text) { pendingTyping[label] = text; }
+
+std::optional<std::string> ScriptedGui::FieldText(const std::string& path) const {
+    const auto it = fieldsFinished.find(path);
+    if (it == fieldsFinished.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string ScriptedGui::PathOf(const std::string& label) const {
+    std::string path;
+    for (const std::string& id : ids) path += id + "/";
+    return path + label;
+}
+
 bool ScriptedGui::Drew(const std::string& line) const {
     return std::find(finished.begin(), finished.end(), line) != finished.end();
 }
@@ -22,12 +36,20 @@ void ScriptedGui::BeginFrame(float) {
     running.clear();
     presses = std::move(pending);
     pending.clear();
+    typing = std::move(pendingTyping);
+    pendingTyping.clear();
+    fieldsRunning.clear();
+    ids.clear();
 }
 
 void ScriptedGui::EndFrame() {
     ++passes;
     finished = std::move(running);
     running.clear();
+    fieldsFinished = std::move(fieldsRunning);
+    fieldsRunning.clear();
+    for (const auto& [label, text] : typing) missedPresses.push_back(label + " = " + text);
+    typing.clear();
     missedPresses.insert(missedPresses.end(), presses.begin(), presses.end());
     presses.clear();
 }
@@ -42,6 +64,7 @@ void ScriptedGui::EndPane() { running.push_back("end pane"); }
 
 bool ScriptedGui::TakePress(const std::string& label) {
     auto it = std::find(presses.begin(), presses.end(), label);
+    if (it == presses.end()) it = std::find(presses.begin(), presses.end(), PathOf(label));
     if (it == presses.end()) return false;
     presses.erase(it);
     return true;
@@ -64,5 +87,42 @@ bool ScriptedGui::Checkbox(const std::string& label, bool& value) {
 void ScriptedGui::SameLine() { running.push_back("same line"); }
 
 void ScriptedGui::Space(float pixels) { running.push_back("space " + std::to_string(int(std::lround(pixels)))); }
+
+void ScriptedGui::Label(const std::string& text, float) { running.push_back("label " + text); }
+
+bool ScriptedGui::TextField(const std::string& label, std::string& text, float) {
+    const std::string path = PathOf(label);
+    auto it = typing.find(path);
+    if (it == typing.end()) it = typing.find(label);
+    bool changed = false;
+    if (it != typing.end()) {
+        changed = it->second != text;
+        text = it->second;
+        typing.erase(it);
+    }
+    fieldsRunning[path] = text;
+    running.push_back("field " + path + " = " + text);
+    return changed;
+}
+
+void ScriptedGui::PushId(const std::string& id) { ids.push_back(id); }
+
+void ScriptedGui::PopId() {
+    if (!ids.empty()) ids.pop_back();
+}
+
+void ScriptedGui::BeginScroll(const std::string& id, float) { running.push_back("scroll " + id); }
+
+int ScriptedGui::Toolbar(int selected, const std::vector<std::string>& names) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (TakePress(names[i])) selected = int(i);
+    std::string line = "toolbar ";
+    for (size_t i = 0; i < names.size(); ++i)
+        line += (i ? "|" : "") + (int(i) == selected ? "[" + names[i] + "]" : names[i]);
+    running.push_back(line);
+    return selected;
+}
+
+void ScriptedGui::EndScroll() { running.push_back("end scroll"); }
 
 }  // namespace Platform

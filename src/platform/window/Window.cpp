@@ -16,6 +16,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/device/GraphicsDevice.h"
 #include "platform/gui/Gui.h"
+#include "platform/input/KeyPresses.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/TextInput.h"
 #include "platform/render/PictureDecoder.h"
@@ -86,6 +87,7 @@ struct Window::State {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderBackend> backend;
     std::unique_ptr<WindowGui> gui;
+    bool guiTyping = false;
     // A press that the GUI took: its moves and its release stay with the GUI.
     bool guiHasPointer = false;
     bool closed = false;
@@ -231,6 +233,14 @@ bool Window::PollEvents() {
             case WindowPointerEvent::Kind::scroll: UIEventSystem::Scroll(e.position, {0, scroll}); break;
         }
     };
+    // A GUI text field being edited needs the system's text input as a focused
+    // receiver does; it ends with the edit unless a receiver still has the focus.
+    const bool guiTyping = state->gui && state->gui->TakesKeyboard();
+    if (guiTyping != state->guiTyping) {
+        state->guiTyping = guiTyping;
+        if (guiTyping) SDL_StartTextInput();
+        else if (!TextInput::focused()) SDL_StopTextInput();
+    }
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: state->closed = true; break;
@@ -280,12 +290,24 @@ bool Window::PollEvents() {
                 break;
             }
             case SDL_TEXTINPUT:
+                if (state->gui && state->gui->TakesKeyboard()) {
+                    state->gui->TextTyped(event.text.text);
+                    break;
+                }
                 TextInput::Deliver({TextInputEvent::Kind::text, event.text.text});
                 break;
             case SDL_TEXTEDITING:
                 TextInput::Deliver({TextInputEvent::Kind::composition, event.edit.text});
                 break;
+            case SDL_KEYUP:
+                if (state->gui) state->gui->Key(event.key.keysym.sym, false);
+                break;
             case SDL_KEYDOWN:
+                if (state->gui && state->gui->TakesKeyboard()) {
+                    state->gui->Key(event.key.keysym.sym, true);
+                    break;
+                }
+                if (!TextInput::focused()) KeyPresses::Deliver(SDL_GetKeyName(event.key.keysym.sym));
                 switch (event.key.keysym.sym) {
                     case SDLK_BACKSPACE: TextInput::Deliver({TextInputEvent::Kind::backspace, {}}); break;
                     case SDLK_RETURN:
@@ -349,6 +371,20 @@ void Window::PushPointer(const WindowPointerEvent& e) {
     }
     if (SDL_PushEvent(&event) < 0) throw WindowError(std::string("cannot queue a pointer event: ") + SDL_GetError());
 }
+
+void Window::PushKey(const std::string& keyName) {
+    const SDL_Keycode sym = SDL_GetKeyFromName(keyName.c_str());
+    if (sym == SDLK_UNKNOWN) throw WindowError("no key named " + keyName);
+    for (const bool down : {true, false}) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = sym;
+        if (SDL_PushEvent(&event) < 0) throw WindowError(std::string("cannot queue a key event: ") + SDL_GetError());
+    }
+}
+
+std::optional<Rect> Window::GuiToolbarItem(const std::string& name) const { return state->gui->ToolbarItem(name); }
 
 void Window::PushText(const TextInputEvent& e) {
     SDL_Event event{};

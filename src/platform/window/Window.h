@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +90,11 @@ public:
     // focused text field through PollEvents like a real one. Text of 32 bytes or more
     // throws WindowError (the system's event is that small).
     void PushText(const TextInputEvent& event);
+    // Queues a press and release of the key of that name ("F12").
+    void PushKey(const std::string& keyName);
+    // Where the GUI's toolbar drew the item of that name in the last pass, in window
+    // pixels; none when no toolbar showed it.
+    std::optional<Rect> GuiToolbarItem(const std::string& name) const;
     // Saves what the last frame drew; throws WindowError naming the file on failure.
     void SaveScreenshot(const std::filesystem::path& file);
 

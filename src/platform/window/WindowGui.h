@@ -1,13 +1,18 @@
 #pragma once
 // The window's immediate-mode GUI: Dear ImGui, fed with the window's pointer events
 // and drawn through the SDL renderer over the frame's scene (ImGui's triangles with
-// SDL_RenderGeometry, which the software renderer rasterises as well). A pass in which
+// SDL_RenderGeometry, which the software renderer rasterises as well; the panes'
+// backgrounds as filled rectangles under all of it, so panes drawn at once should not
+// overlap). A pass in which
 // no pane is begun starts no ImGui frame and draws nothing. Included by the window's
 // sources only; no ImGui type is named here.
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/Gui.h"
@@ -26,6 +31,12 @@ public:
     void PointerMoved(Vector2 point);
     void PointerButton(Vector2 point, bool down);
     void Wheel(float steps);
+    // The keyboard while a text field edits: typed UTF-8 text, and the editing keys
+    // (SDL key codes) going down or up.
+    void TextTyped(const char* text);
+    void Key(SDL_Keycode key, bool down);
+    // Where the last pass's toolbar drew that item, in window pixels.
+    std::optional<Rect> ToolbarItem(const std::string& name) const;
     // Draws what the last pass built (nothing when it began no pane).
     void Draw();
 
@@ -38,7 +49,15 @@ public:
     bool Checkbox(const std::string& label, bool& value) override;
     void SameLine() override;
     void Space(float pixels) override;
+    void Label(const std::string& text, float width) override;
+    bool TextField(const std::string& label, std::string& text, float width) override;
+    void PushId(const std::string& id) override;
+    void PopId() override;
+    void BeginScroll(const std::string& id, float height) override;
+    void EndScroll() override;
+    int Toolbar(int selected, const std::vector<std::string>& names) override;
     bool TakesPointerAt(Vector2 screenPoint) const override;
+    bool TakesKeyboard() const override;
 
 private:
     void StartImGuiFrame();
@@ -58,6 +77,8 @@ private:
         float x0, y0, x1, y1;
     };
     std::vector<Area> shownPanes, buildingPanes;
+    std::vector<Color> shownBackgrounds, buildingBackgrounds;
+    std::vector<std::pair<std::string, Rect>> shownToolbar, buildingToolbar;
 };
 
 }  // namespace Platform

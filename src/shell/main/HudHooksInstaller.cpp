@@ -8,6 +8,7 @@
 #include "events/cascade/CascadeCtl.h"
 #include "platform/scene/Ref.h"
 #include "shell/AdmModule.h"
+#include "shell/main/AdmPanelOpener.h"
 #include "shell/services/FacebookModule.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "shell/routines/GameEventControllers.h"
@@ -53,6 +54,9 @@ void InstallHudHooks(Core::App& app) {
             true);
     };
     hooks.isAdm = [held] { return held->adm && held->adm->isAdm(); };
+    hooks.openAdmPopup = [held](bool startLevelTab, std::function<void()> onClosed) {
+        OpenAdmPanel(*held, startLevelTab, std::move(onClosed));
+    };
     hooks.isLessonRunning = [held] { return held->tutorialModule && held->tutorialModule->isBusy(); };
     hooks.isAchievementBookLessonPending = [] { return false; };
     View::Screen::HudHooks::Install(std::move(hooks));

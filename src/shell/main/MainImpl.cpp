@@ -1,5 +1,6 @@
 #include "shell/main/MainImpl.h"
 
+#include "shell/main/AdmPanelOpener.h"
 #include "shell/main/HudHooksInstaller.h"
 
 #include <exception>
@@ -154,6 +155,7 @@ Platform::GameObject& MainImpl::appModuleListenersHolder() const { return sceneO
 Platform::Task<void> MainImpl::StartApp(std::function<void()> hideLoadingScreen) {
     Interacts::Disable(InteractContext::global);
     AppLifetime::InstallHudHooks(app());
+    admPanelKey = AppLifetime::ListenForAdmPanelKey(app());
     try {
         BindListeners();
         InitHotel();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/Main.h"
+#include "platform/reactive/Subscription.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "shell/level/LevelFlow.h"
@@ -142,6 +143,8 @@ private:
     std::shared_ptr<AppModule::PopupOpener> popupOpener;
     std::shared_ptr<AppModule::AppSignals> appSignals;
     std::unique_ptr<AppLifetime::LevelFlow> levelFlow;
+    // The window's key that opens the admin panel.
+    Platform::Subscription admPanelKey;
     Platform::Ref<View::Screen::HotelViewScreen> viewScreen;
     Platform::Ref<World::Hotel::Hotels::HotelObj> hotelRoot;
     Platform::Ref<World::Hotel::Hotels::HotelObj> preparedRoot;

@@ -105,6 +105,8 @@ public:
     // After the admin panel changed the player.
     void UpdateFromAdm(bool runRoutines);
     void OpenAdmStartLevel();
+    // The admin panel, for an admin (the admin button's and the window key's road).
+    void OpenAdmPopup(bool startLevelTab);
     bool isAdmPopupOpen() const { return admPopupOpen; }
     View::Adm::AdmPane* admPane() const { return adm.get(); }
 
@@ -124,7 +126,6 @@ private:
     void InitFlags();
     void InitBuildLabel();
     void UpdateHotelsAttention();
-    void OpenAdmPopup(bool startLevelTab);
     Platform::Task<void> EveryHalfSecond();
     Platform::Task<void> EverySecond();
 

@@ -2,6 +2,7 @@
 
 #include "foundation/core/files/FileUtils.h"
 #include "platform/device/DataFolder.h"
+#include "platform/gui/Gui.h"
 
 namespace Core::Utils {
 
@@ -16,6 +17,11 @@ void OneBooleanFile::SetValue(bool value) {
         FileUtils::Delete(FullPath());
     }
     value0 = value;
+}
+
+void OneBooleanFile::GuiLayoutToggle(const std::string& text) {
+    bool value = value0;
+    if (Platform::Gui::Checkbox(text, value)) SetValue(value);
 }
 
 std::string OneBooleanFile::FullPath() const { return Platform::DataFolder::PathOf(filePath); }

@@ -13,6 +13,9 @@ public:
     bool Value() const { return value0; }
     // True writes an empty file, false deletes it; nothing when the value stays.
     void SetValue(bool value);
+    // Draws the switch as a toggle of the immediate-mode GUI with the text; what the
+    // user sets is stored at once.
+    void GuiLayoutToggle(const std::string& text);
 
     // The data folder + "/" + the file's path.
     std::string FullPath() const;

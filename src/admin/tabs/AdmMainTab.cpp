@@ -1,0 +1,226 @@
+#include "admin/tabs/AdmMainTab.h"
+
+#include <chrono>
+
+#include "admin/gui/GUITools.h"
+#include "common/App.h"
+#include "common/Main.h"
+#include "data/player/Player.h"
+#include "data/tables/Hotels.h"
+#include "data/tables/LevelMetas.h"
+#include "foundation/texts/TimeFormatUtils.h"
+#include "platform/gui/Gui.h"
+#include "progress/commands/CommandsModule.h"
+#include "progress/commands/adm/AdmAnyActionCommand.h"
+#include "progress/commands/adm/AdmLockAllNextHotelsCommand.h"
+#include "progress/commands/adm/AdmSetItemsCommand.h"
+#include "progress/commands/adm/AdmSetLevelCommand.h"
+#include "progress/commands/adm/AdmSetLivesCommand.h"
+#include "progress/commands/adm/AdmUnlockNextHotelCommand.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "progress/sync/SyncSwitches.h"
+
+namespace View::Adm {
+namespace {
+
+using Model::Players::PlayerItemId;
+using Platform::Gui;
+using Components::ImmediateGUI::GUISection;
+
+std::string Clock(int64_t seconds) {
+    return Core::Utils::TimeFormatUtils::FormatTotalHourMinSec(std::chrono::seconds(seconds));
+}
+
+}  // namespace
+
+AdmMainTab::AdmMainTab(Core::App& app, std::function<void()> hideAdm)
+    : app(app),
+      hideAdm(std::move(hideAdm)),
+      useZeroPlayer(Core::Managers::SyncSwitches::useZeroPlayerFile),
+      noServerSync(Core::Managers::SyncSwitches::noServerSyncFile) {}
+
+void AdmMainTab::Run(Core::Commands::Command& command) { app.commands->ExecuteOrFail(command); }
+
+void AdmMainTab::SetItemsCmd(PlayerItemId item, int value, bool add) {
+    Core::Commands::Adm::AdmSetItemsCommand command(item, value, add);
+    Run(command);
+}
+
+void AdmMainTab::SetLivesCmd(int addLives, int addUnlimited, bool clearUnlimited) {
+    Core::Commands::Adm::AdmSetLivesCommand command(addLives, addUnlimited, clearUnlimited);
+    Run(command);
+}
+
+void AdmMainTab::SetLevelCmd(int level) {
+    Core::Commands::Adm::AdmSetLevelCommand command(app.shortcuts->hotelId(), level);
+    Run(command);
+}
+
+void AdmMainTab::SetChapterLevelCmd(int chapterLevel) {
+    Core::Commands::Adm::AdmAnyActionCommand command(
+        [this, chapterLevel](Model::Players::Player&) { app.shortcuts->playerHotel().chapterLevel = chapterLevel; });
+    Run(command);
+}
+
+void AdmMainTab::OnGuiTab() {
+    if (!app.player()) {
+        Gui::Text("No player loaded.");
+        return;
+    }
+    GuiPlayerItem(PlayerItemId::coin1, true);
+    GuiPlayerItem(PlayerItemId::coin2, true);
+    GuiPlayerItem(PlayerItemId::gem, true);
+    GuiLives();
+    GuiLevel();
+    GuiHotels();
+    GuiItems();
+    GuiPlayer();
+}
+
+void AdmMainTab::GuiPlayerItem(PlayerItemId item, bool shortLabel) {
+    const std::string name(Model::Players::playerItemIdNames.NameOf(item));
+    Gui::PushId(name);
+    Gui::Label(name, shortLabel ? 100 : 150);
+    auto field = playerItemFields.try_emplace(item, std::nullopt).first;
+    field->second.RenderFieldNoHorizontalLayout(
+        app.player()->items.GetAmount(item), [this, item](int value) { SetItemsCmd(item, value, false); }, 50);
+    const std::pair<const char*, int> adds[] = {{"+1", 1}, {"+10", 10}, {"+100", 100}, {"+1k", 1000}};
+    for (const auto& [label, amount] : adds) {
+        Gui::SameLine();
+        if (Gui::Button(label, amount == 1 ? 30 : 50)) SetItemsCmd(item, amount, true);
+    }
+    Gui::SameLine();
+    if (Gui::Button("= 0", 50)) SetItemsCmd(item, 0, false);
+    Gui::PopId();
+}
+
+void AdmMainTab::GuiLives() {
+    const auto lives = app.shortcuts->LivesContextNow();
+    const int current = lives.GetCurrentLives();
+    std::string state;
+    if (lives.IsUnlimitedLives()) {
+        state = "unlimited " + Clock(lives.GetSecondsOfRemainUnlimited());
+    } else {
+        state = std::to_string(current);
+        const auto next = lives.GetSecondsLeftToNextLife();
+        state += current < lives.maxLives ? " (" + Clock(next.value_or(0)) + ")" : " (full)";
+    }
+    Gui::PushId("Lives");
+    Gui::Label("Lives", 100);
+    Gui::Label(state, 120);
+    if (Gui::Button("= 0", 30)) SetLivesCmd(-current, 0, false);
+    Gui::SameLine();
+    if (Gui::Button("-1", 30)) SetLivesCmd(-1, 0, false);
+    Gui::SameLine();
+    if (Gui::Button("+1", 30)) SetLivesCmd(1, 0, false);
+    Gui::SameLine();
+    if (Gui::Button("full", 40)) SetLivesCmd(lives.maxLives - current, 0, false);
+    Gui::SameLine();
+    Gui::Label("unlimited:", 70);
+    if (Gui::Button("+30m", 50)) SetLivesCmd(0, 1800, false);
+    Gui::SameLine();
+    if (Gui::Button("end", 50)) SetLivesCmd(0, 0, true);
+    Gui::SameLine();
+    Gui::Label("15s to refill:", 90);
+    if (Gui::Button("1", 30)) {
+        Core::Commands::Adm::AdmAnyActionCommand command(
+            [this](Model::Players::Player&) { app.shortcuts->LivesContextNow().SetTimeToRefill(15); });
+        Run(command);
+    }
+    Gui::SameLine();
+    if (Gui::Button("all", 40)) {
+        Core::Commands::Adm::AdmAnyActionCommand command([this](Model::Players::Player&) {
+            auto context = app.shortcuts->LivesContextNow();
+            context.SetMaxLives();
+            context.SetTimeToRefill(15);
+        });
+        Run(command);
+    }
+    Gui::PopId();
+}
+
+void AdmMainTab::GuiLevel() {
+    const auto& hotel = app.shortcuts->playerHotel();
+    Gui::PushId("Level");
+    Gui::Label("Level (hotel " + std::to_string(hotel.id) + ")", 100);
+    levelField.RenderFieldNoHorizontalLayout(hotel.level, [this](int level) { SetLevelCmd(level); }, 50);
+    Gui::SameLine();
+    if (Gui::Button("= 1", 40)) SetLevelCmd(1);
+    Gui::SameLine();
+    const int loop = Model::Level::LevelMetas::GetStartLoopIdx(hotel.id);
+    if (Gui::Button("= " + std::to_string(loop) + " (start loop)", 120)) SetLevelCmd(loop);
+    Gui::SameLine();
+    const int next = hotel.levelForNextHotel + 1;
+    if (Gui::Button("= " + std::to_string(next) + " (next hotel)", 120)) SetLevelCmd(next);
+    const bool changed = hotel.IsChapterChanged();
+    if (Gui::Button(std::string("IsChapterChanged (") + (changed ? "True" : "False") + ")", 250))
+        SetChapterLevelCmd(changed ? hotel.level : hotel.level - 1);
+    Gui::PopId();
+}
+
+void AdmMainTab::GuiHotels() {
+    const int m = app.player()->progress.hotels.maxHotelId;
+    const int currentHotel = app.shortcuts->hotelId();
+    Gui::PushId("Hotels");
+    Gui::Label("Hotels:", 100);
+    for (int a = 1; a <= Model::GameData::Hotels::maxHotelId(); ++a) {
+        if (a > 1) Gui::SameLine();
+        if (a > m) {
+            if (Gui::Button("Unlock " + std::to_string(a), 100)) {
+                Core::Commands::Adm::AdmUnlockNextHotelCommand command(app);
+                Run(command);
+            }
+            break;
+        }
+        if (Gui::Button(std::to_string(a), 30)) {
+            hideAdm();
+            if (auto* main = app.main()) main->SwitchHotel(a, Core::SwitchHotelContext::adm).Forget();
+            break;
+        }
+        if (a == m && a > 1) {
+            Gui::SameLine();
+            const bool enabled = currentHotel < a;
+            if (!approveHotelLock) {
+                if (Gui::Button("Lock " + std::to_string(a), 100, enabled)) approveHotelLock = true;
+            } else if (Gui::Button("Remove all progress for hotel " + std::to_string(a) + " ?", 300, enabled)) {
+                approveHotelLock = false;
+                Core::Commands::Adm::AdmLockAllNextHotelsCommand command(a - 1);
+                Run(command);
+            }
+        }
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiItems() {
+    if (!GUISection::Title("Items", 150, showItems)) return;
+    Gui::PushId("Items");
+    for (const auto& entry : Model::Players::playerItemIdNames.entries()) {
+        const PlayerItemId item = entry.value;
+        if (item == PlayerItemId::skin || item == PlayerItemId::avatar || item == PlayerItemId::goldenPassAvatar ||
+            item == PlayerItemId::goldenPassLives || item == PlayerItemId::goldenPassDelivery)
+            continue;
+        GuiPlayerItem(item, false);
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiPlayer() {
+    if (!GUISection::Title("Player", 150, showPlayer)) return;
+    Gui::PushId("Player");
+    useZeroPlayer.GuiLayoutToggle("Use zero player (no synchronization, start from zero, need restart)");
+    noServerSync.GuiLayoutToggle("No server sync (no synchronization)");
+    Gui::Space(5);
+    auto& tracking = app.player()->tracking;
+    if (Gui::Button(std::string("Toggle isPayer = ") + (tracking.isPayer ? "True" : "False"), 200)) {
+        Core::Commands::Adm::AdmAnyActionCommand command(
+            [](Model::Players::Player& player) { player.tracking.isPayer = !player.tracking.isPayer; });
+        Run(command);
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+}  // namespace View::Adm

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The admin panel in the window (offscreen) as a developer reaches it: a first run
+# makes the player on the game server, hotel-server admin-grant gives that player the
+# developer tools, and the next run's initial load carries the grant: the hotel
+# view's admin button opens the panel and each tab of its toolbar is tapped and its
+# frame saved. Set KEEP_SHOTS=DIR to keep the pictures.
+# usage: adm-road.sh HOTEL HOTEL_DEV HOTEL_SERVER CLICKS
+set -euo pipefail
+hotel=$1
+dev=$2
+server=$3
+clicks=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+run() {
+  (cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$hotel" --software "$@")
+}
+
+run --screenshot "$work/first.png" --frames 30 > "$work/out0" 2> "$work/err0" || { cat "$work/out0" "$work/err0"; exit 1; }
+
+player=$("$dev" player show "$work/data/Player.json" | python3 -c "import json, sys; print(json.load(sys.stdin)['userId'])")
+"$server" admin-grant --db "$work/data/server.sqlite" "$player" --hours 1
+
+run --clicks "$clicks" > "$work/out" 2> "$work/err" || true
+if grep -q "missed:" "$work/err"; then
+  cat "$work/out" "$work/err"
+  exit 1
+fi
+grep -q "hotel view steps: 14 taken, 0 missed" "$work/out" || { cat "$work/out" "$work/err"; exit 1; }
+for tab in main start-level happenings popups integrations tutorial achievements; do
+  [ -s "$work/adm-$tab.png" ] || { echo "no picture adm-$tab.png"; exit 1; }
+done
+if [ -n "${KEEP_SHOTS:-}" ]; then
+  mkdir -p "$KEEP_SHOTS"
+  cp "$work"/adm-*.png "$KEEP_SHOTS"/
+fi
+echo "ok"
