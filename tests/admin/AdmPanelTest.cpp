@@ -20,6 +20,7 @@
 #include "common/AppRoutines.h"
 #include "common/Constants.h"
 #include "common/Main.h"
+#include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "data/player/happenings/HappeningMeta.h"
@@ -92,6 +93,8 @@ protected:
         player = std::make_shared<Model::Players::Player>("p");
         app->playerProxy->SetPlayer(player);
         app->appRoutines = routines;
+        // As automated starts do: no lesson takes the hotel view over.
+        app->tutorialModule->setAutoStartEnabled(false);
         Platform::Gui::SetBackend(&gui);
     }
     void TearDown() override {

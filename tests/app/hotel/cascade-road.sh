@@ -18,7 +18,14 @@ server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 server="$(dirname "$hotel")/hotel-server"
 dev="$(dirname "$hotel")/hotel-dev"
-"$server" --db "$work/db.sqlite" --port 0 --happenings "$happenings" > "$work/server.out" 2>/dev/null &
+# The shipped events but the marathons, whose qualification popup would come first.
+python3 - "$happenings" "$work/happenings.json" <<'PY'
+import json, sys
+events = json.load(open(sys.argv[1]))
+events["events"] = [e for e in events["events"] if "marathon" not in e]
+json.dump(events, open(sys.argv[2], "w"))
+PY
+"$server" --db "$work/db.sqlite" --port 0 --happenings "$work/happenings.json" > "$work/server.out" 2>/dev/null &
 server_pid=$!
 for _ in $(seq 100); do grep -q "^listening on" "$work/server.out" && break; sleep 0.05; done
 port=$(sed -n 's/^listening on .*://p' "$work/server.out")

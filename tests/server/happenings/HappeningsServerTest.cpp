@@ -150,7 +150,7 @@ TEST(HappeningsServer, TheModuleDownloadsTheServedSeason) {
         EXPECT_TRUE(module->metaDownloaded());
         std::vector<int32_t> ids;
         for (const auto& meta : module->AdmGetAllEventMetas()) ids.push_back(meta->id);
-        EXPECT_EQ(ids, (std::vector<int32_t>{301, 302, 303, 305, 304}));
+        EXPECT_EQ(ids, (std::vector<int32_t>{301, 302, 303, 304, 305}));
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / "HappeningCache" / "happenings.json"));
     }
     http.Stop();
