@@ -188,6 +188,7 @@ void AppLoader::StartGame() {
         OnStartError(std::current_exception());
         return;
     }
+    if (hooks.playerLoaded) hooks.playerLoaded(*app);
     StartApp(std::move(main)).Forget();
 }
 

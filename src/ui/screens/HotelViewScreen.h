@@ -120,6 +120,8 @@ protected:
     Core::App* app = nullptr;
 
 private:
+    // The buttons the lessons point at.
+    void MarkForLessons();
     void InitButtons();
     void InitFlags();
     void InitBuildLabel();
