@@ -1,6 +1,6 @@
 #pragma once
 // The first visit of the hotel view after the first level: the player opens the
-// upgrades popup, buys the cleaner upgrade, closes the popup and taps the start-level
+// upgrades popup, buys the sandwich maker, closes the popup and taps the start-level
 // button; the level start it raises at its end starts the next lesson, which starts
 // level 2.
 

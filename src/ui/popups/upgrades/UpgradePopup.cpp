@@ -271,6 +271,10 @@ void UpgradePopup::MarkForLessons() {
     TutorialActionEvent::AddHandler(gameObject(), [this](const TutorialActionEvent& e) {
         if (e.actionId == TutorialActionId::buyCleanerUpgrade) {
             if (TrySelectUpgrade(UpgradeId::esCleaner)) RunGuarded([this] { Buy(); });
+        } else if (e.actionId == TutorialActionId::upgradesSelectSandwichMaker) {
+            TrySelectUpgrade(UpgradeId::esSandwichMaker);
+        } else if (e.actionId == TutorialActionId::upgradesPurchaseUpgrade) {
+            RunGuarded([this] { Buy(); });
         } else if (e.actionId == TutorialActionId::closeUpgradePopup) {
             OnCloseClick();
         }
