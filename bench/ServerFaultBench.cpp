@@ -9,6 +9,10 @@
 // - BM_NestedBodies: 20 bodies of 8 MB of {"a": ; reports the process's peak
 //   memory (client and server), which must stay under 100 MB. Run it alone
 //   (--benchmark_filter=Nested): the peak counts from the process's start.
+// - BM_HostileRounds: rounds of eight 7 MB analytics pushes nested deeply, then
+//   eight 7 MB flat objects of short keys, each beside a valid push, all at once;
+//   after each the process's resident memory must come back within 50 MB of its
+//   size before the first, every hostile body must be refused and the valid taken.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -30,6 +34,8 @@
 #include "platform/http/WebRequest.h"
 #include "progress/sync/HttpJson.h"
 #include "progress/sync/SyncRecords.h"
+#include "server/AnalyticsHandler.h"
+#include "server/AnalyticsStore.h"
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "server/PlayerStore.h"
@@ -153,8 +159,17 @@ void BM_ApplyRacingUpdate(benchmark::State& state) {
     if (lost > 0 || failed > 0) state.SkipWithError("updates were lost or calls refused");
 }
 
-int Connect(int port) {
+// A connection from the loopback address `from`: the slow clients come from
+// addresses of their own, as many as the server's places for one address ask.
+int Connect(int port, const std::string& from) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+        close(fd);
+        return -1;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(port));
@@ -178,7 +193,7 @@ void BM_NormalCallsAmongSlowClients(benchmark::State& state) {
         while (!stopping) {
             for (int i = 0; i < slowClients; ++i) {
                 if (sockets[i] < 0) {
-                    sockets[i] = Connect(server.port);
+                    sockets[i] = Connect(server.port, "127.0.1." + std::to_string(1 + i / int(Server::HttpListener::maxReceivingPerAddress)));
                     sent[i] = 0;
                 }
                 const char byte = sent[i] < head.size() ? head[sent[i]] : 'a';
@@ -239,8 +254,62 @@ void BM_NestedBodies(benchmark::State& state) {
     if (refused != 20 || PeakKilobytes() > 100 * 1024) state.SkipWithError("nested bodies were not refused cheaply");
 }
 
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+void BM_HostileRounds(benchmark::State& state) {
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // as hotel-server runs
+    Running server("hotel-server-hostile-rounds");
+    Server::AnalyticsStore analytics((server.folder / "server.db").string());
+    server.game->AddRoute(Server::AnalyticsPaths::push, [&analytics](const std::string& body) {
+        return Server::HandleAnalyticsPush(analytics, body, 1);
+    });
+    const std::string event = R"({"uuid":"u1","eventType":"levelWin","deviceId":"d1","eventId":1})";
+    std::string nested = R"({"batchId":1,"events":[)";
+    while (nested.size() < 7'000'000) nested += R"({"a":)";
+    std::string flat = R"({"batchId":2,"events":[)" + event + "]";
+    for (int key = 0; flat.size() < 7'000'000; ++key) flat += ",\"" + std::to_string(key % 100) + "\":1";
+    flat += "}";
+    const std::string valid = R"({"batchId":3,"events":[)" + event + "]}";
+    server.Post(Server::AnalyticsPaths::push, valid);
+    const long idle = ResidentKilobytes();
+    long worst = 0;
+    int refused = 0;
+    int answered = 0;
+    constexpr int rounds = 3;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (const std::string* hostile : {&nested, &flat}) {
+                std::vector<std::thread> clients;
+                std::atomic<int> roundRefused{0};
+                std::atomic<int> roundAnswered{0};
+                for (int i = 0; i < 8; ++i)
+                    clients.emplace_back([&] { roundRefused += server.Post(Server::AnalyticsPaths::push, *hostile).status == 400; });
+                clients.emplace_back([&] { roundAnswered += server.Post(Server::AnalyticsPaths::push, valid).status == 200; });
+                for (auto& client : clients) client.join();
+                refused += roundRefused;
+                answered += roundAnswered;
+                worst = std::max(worst, ResidentKilobytes() - idle);
+            }
+        }
+    }
+    state.counters["refused"] = refused;
+    state.counters["valid_answered"] = answered;
+    state.counters["idle_mb"] = double(idle) / 1024;
+    state.counters["kept_mb"] = double(worst) / 1024;
+    state.counters["peak_mb"] = double(PeakKilobytes()) / 1024;
+    if (refused != rounds * 16 || answered != rounds * 2) state.SkipWithError("hostile pushes were taken or the valid one refused");
+    else if (worst > 50 * 1024) state.SkipWithError("the server kept more than 50 MB after a hostile round");
+}
+
 BENCHMARK(BM_ApplyRacingUpdate)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_NormalCallsAmongSlowClients)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_NestedBodies)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_HostileRounds)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

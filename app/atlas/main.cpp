@@ -19,10 +19,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/json/BoundedJson.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/SpriteSheetBinary.h"
@@ -72,7 +74,7 @@ void Extrude(Texture& page, const Entry& e) {
 int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& outDir) {
     std::ifstream in(manifestFile);
     if (!in) throw std::runtime_error(manifestFile.string() + ": cannot read the manifest");
-    auto manifest = nlohmann::json::parse(in);
+    auto manifest = Platform::ParseBoundedJson(std::string(std::istreambuf_iterator<char>(in), {}), Platform::JsonBounds::Content());
     const int pageSize = manifest.value("pageSize", 1024);
     const float pixelsPerUnit = manifest.value("pixelsPerUnit", 100.0f);
 
@@ -88,7 +90,8 @@ int Run(const fs::path& manifestFile, const fs::path& pngDir, const fs::path& ou
             std::ifstream moreIn(file);
             if (!moreIn) throw std::runtime_error(file.string() + ": cannot read the manifest");
             // Held by name: a range-for keeps only the outermost temporary alive.
-            const nlohmann::json moreSheet = nlohmann::json::parse(moreIn);
+            const nlohmann::json moreSheet = Platform::ParseBoundedJson(
+                std::string(std::istreambuf_iterator<char>(moreIn), {}), Platform::JsonBounds::Content());
             for (auto& [key, info] : moreSheet.at("sprites").items()) {
                 if (sprites.contains(key))
                     throw std::runtime_error("sprite \"" + key + "\" is listed twice (again in " + file.string() + ")");

@@ -12,6 +12,7 @@
 #include "data/tables/TableSource.h"
 #include "dev/DevCommand.h"
 #include "foundation/core/json/JsonHelper.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Dev {
 namespace {
@@ -64,14 +65,17 @@ int Show(const Options& options) {
     // Deciphering a damaged file gives bytes of the cipher key, not a record: only a
     // text the record's reader takes is printed, and its error names no content.
     PlayerFile::FromJsonText(text);
-    // The game server's credential is not shown.
-    nlohmann::json record = nlohmann::json::parse(text);
-    if (record.is_object() && record.contains("serverSecret")) {
-        record["serverSecret"] = "(kept, not shown)";
-        std::printf("%s\n", record.dump().c_str());
-    } else {
-        std::printf("%s\n", text.c_str());
+    // The game server's credential is not shown: the record's copy, nor the secret
+    // file's own (Player.secret deciphers as a record too).
+    nlohmann::json record = ::Platform::ParseBoundedJson(text);
+    bool hidden = false;
+    for (const char* credential : {"serverSecret", "secret"}) {
+        if (record.is_object() && record.contains(credential)) {
+            record[credential] = "(kept, not shown)";
+            hidden = true;
+        }
     }
+    std::printf("%s\n", hidden ? record.dump().c_str() : text.c_str());
     return 0;
 }
 

@@ -8,11 +8,16 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "foundation/core/files/FileUtils.h"
 #include "platform/resources/Resources.h"
+#include "services/purchasing/StoreKeys.h"
+#include "services/purchasing/TestStore.h"
 
 namespace HotelApp {
 namespace {
@@ -22,9 +27,43 @@ constexpr int stopTimeoutMillis = 5000;
 
 int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
+std::string RandomKey() {
+    std::ifstream random("/dev/urandom", std::ios::binary);
+    unsigned char bytes[32];
+    if (!random.read(reinterpret_cast<char*>(bytes), sizeof bytes)) throw std::runtime_error("cannot make a store key");
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string key;
+    for (const unsigned char byte : bytes) {
+        key += digits[byte >> 4];
+        key += digits[byte & 15];
+    }
+    return key;
+}
+
+// The keys of the server's settings file, made first when there is none.
+Core::AppModule::Purchasing::StoreKeys TestStoreKeys(const std::string& path) {
+    using Core::AppModule::Purchasing::StoreKeys;
+    if (std::filesystem::exists(path)) return EmbeddedServer::ReadStoreKeys(path);
+    StoreKeys keys;
+    keys.receiptKeys[Core::AppModule::Purchasing::TestStore::storeName] = RandomKey();
+    Core::Utils::FileUtils::WriteAllText(path, keys.ToJsonText());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return keys;
+}
+
 }  // namespace
 
 EmbeddedServer::~EmbeddedServer() { Stop(); }
+
+Core::AppModule::Purchasing::StoreKeys EmbeddedServer::ReadStoreKeys(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the store keys " + path);
+    try {
+        return Core::AppModule::Purchasing::StoreKeys::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
 
 std::string EmbeddedServer::ProgramBesideThis() {
     std::error_code error;
@@ -49,7 +88,10 @@ void EmbeddedServer::Start(const std::string& program, const std::string& databa
     std::filesystem::create_directories(std::filesystem::path(databasePath).parent_path());
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("cannot start the game server: no pipe");
-    std::vector<std::string> args{program, "--db", databasePath, "--port", std::to_string(port), "--host", "127.0.0.1"};
+    const std::string keysPath = (std::filesystem::path(databasePath).parent_path() / storeKeysFileName).string();
+    auto keys = TestStoreKeys(keysPath);
+    std::vector<std::string> args{program,  "--db",         databasePath, "--port",   std::to_string(port),
+                                  "--host", "127.0.0.1",    "--store-keys", keysPath, "--for-tests"};
     if (!happeningsPath.empty()) {
         args.push_back("--happenings");
         args.push_back(happeningsPath);
@@ -93,6 +135,7 @@ void EmbeddedServer::Start(const std::string& program, const std::string& databa
     }
     line.pop_back();
     url_ = "http://127.0.0.1:" + line.substr(colon + 1);
+    Core::AppModule::Purchasing::StoreKeys::Set(std::move(keys));
 }
 
 int EmbeddedServer::Stop() {

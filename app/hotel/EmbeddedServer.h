@@ -4,16 +4,27 @@
 // SQLite file in the game's data folder, serving the game's own live-event definitions
 // (content/server/happenings.json) as the content server, stopped when the game quits.
 // The child dies with the game even when the game is killed.
+//
+// It is a server for tests: it takes the game's test store's receipts
+// (--for-tests), signed with the key of its own settings file beside the database
+// ("server-store-keys.json", made with a new random key at the first start and
+// kept, so a purchase still waiting for its check verifies after a restart); the
+// game's test store is given the same key. The game ships no key; a game played
+// against another server for tests finds the key in the same file of its data
+// folder, when the one who started that server put it there.
 
 #include <sys/types.h>
 
 #include <string>
+
+#include "services/purchasing/StoreKeys.h"
 
 namespace HotelApp {
 
 class EmbeddedServer {
 public:
     static constexpr const char* databaseFileName = "server.sqlite";
+    static constexpr const char* storeKeysFileName = "server-store-keys.json";
 
     EmbeddedServer() = default;
     ~EmbeddedServer();
@@ -34,6 +45,8 @@ public:
     static std::string ProgramBesideThis();
     // The game's own live-event definitions beside its resources; empty when there are none.
     static std::string GameHappenings();
+    // The keys of a server's settings file; an error names the file, never a key.
+    static Core::AppModule::Purchasing::StoreKeys ReadStoreKeys(const std::string& path);
 
 private:
     pid_t pid = -1;

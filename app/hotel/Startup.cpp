@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "common/ServiceSettings.h"
 #include "hotel/PlayerSession.h"
@@ -37,6 +38,8 @@ Startup::Startup(Options options) : options(std::move(options)) {
     } else if (this->options.serverUrl) {
         serverUrl_ = *this->options.serverUrl;
         serverNote_ = "playing against " + serverUrl_;
+        const std::string keys = Platform::DataFolder::PathOf(EmbeddedServer::storeKeysFileName);
+        if (std::filesystem::exists(keys)) Core::AppModule::Purchasing::StoreKeys::Set(EmbeddedServer::ReadStoreKeys(keys));
     } else {
         const std::string program = EmbeddedServer::ProgramBesideThis();
         try {

@@ -1,7 +1,9 @@
 // hotel-server: the reference game server.
 //
-//   hotel-server --db FILE --port P [--host 127.0.0.1]
+//   hotel-server --db FILE --port P [--host 127.0.0.1] [--store-keys FILE] [--for-tests]
 //       serves the game-server protocol over HTTP, players kept in the SQLite file.
+//       --store-keys names the server's settings file of the stores' receipt keys;
+//       --for-tests (the game's embedded server) also takes the test store's receipts.
 //       Port 0 takes a free port; the line "listening on HOST:PORT" tells which.
 //       Stops cleanly on SIGTERM or SIGINT.
 //       With --happenings FILE it also serves the live-event definitions of FILE at
@@ -36,7 +38,9 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -45,6 +49,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
 #include "server/AnalyticsHandler.h"
 #include "server/AnalyticsStore.h"
@@ -65,7 +70,7 @@ constexpr std::array<const char*, 4> orderKinds{"inAppPurchase", "rewardItems", 
                                                 "giveGoldenTicket"};
 
 constexpr const char* usage =
-    "usage: hotel-server --db FILE --port P [--host 127.0.0.1] [--happenings FILE]\n"
+    "usage: hotel-server --db FILE --port P [--host 127.0.0.1] [--happenings FILE] [--store-keys FILE] [--for-tests]\n"
     "       hotel-server happenings --happenings FILE list | put EVENT_JSON | remove ID | check\n"
     "       hotel-server order --db FILE PLAYER_ID KIND [JSON]\n"
     "       hotel-server analytics --db FILE\n"
@@ -79,6 +84,12 @@ constexpr const char* help =
     "Serves the game-server protocol over HTTP, the players kept in the SQLite file FILE.\n"
     "Port 0 takes a free port; the line \"listening on HOST:PORT\" tells which. Stops\n"
     "cleanly on SIGTERM or SIGINT.\n"
+    "\n"
+    "--store-keys names the server's own settings of the stores' receipt keys: a JSON file\n"
+    "{\"receiptKeys\": {\"STORE\": \"KEY\"}} (keys of 32 characters or more). Receipts of a store\n"
+    "without a key are refused. The test store's receipts (store \"test\") can be signed by\n"
+    "anyone holding the game, so they are taken only with --for-tests, which the game's own\n"
+    "embedded server sets and a deployed server never has.\n"
     "\n"
     "--happenings serves the live-event definitions of FILE at GET .../events/happenings.json;\n"
     "a date written \"day+3\" or \"day-1T18:30\" counts from the day the server started (UTC).\n"
@@ -109,6 +120,23 @@ constexpr const char* help =
     "for (or gives an existing one a new password), and prints its password: the game\n"
     "logs in with the id and password, and the server then vouches for that account.\n"
     "\n"
+    "Routes. Every call of the game-server protocol (POST /api/v1/player/..., the receipt\n"
+    "check /api/v1/purchase/verify, the support counts /api/v1/support/...) names its\n"
+    "player by a signed id and proves it with the secret the server issued; the others are\n"
+    "open, and why:\n"
+    "  POST /api/v1/push (analytics batches): the analytics service's own protocol, which\n"
+    "    carries no credential (a device sends before it has a player). Its player and\n"
+    "    device ids are labels that are only counted; nothing is credited from it or served back.\n"
+    "  GET /api/v1/app/qv/user/ID/max-gross: the analytics API's protocol, asked without\n"
+    "    a credential. It tells only the dearest product price a player paid in the last\n"
+    "    30 days (which picks the bank's offers), never what or when.\n"
+    "  POST /api/v1/stand-in/social/login and .../me, GET .../social/picture/ID: the social\n"
+    "    login provider's stand-in, proved by the account's password and its token.\n"
+    "  GET .../events/happenings.json, the portraits, /api/v1/stand-in/app-update: public\n"
+    "    content, the same for every player.\n"
+    "Every body is read through the bounded JSON reader (nesting and size refused before\n"
+    "anything is built); one address may hold at most 256 connections still sending.\n"
+    "\n"
     "Exit code: 0 when done, 1 when the server or the order failed, 2 for wrong arguments.\n";
 
 int Usage(const std::string& message) {
@@ -128,6 +156,8 @@ struct Options {
     std::string db;
     std::string host = "127.0.0.1";
     std::string happenings;
+    std::string storeKeys;
+    bool forTests = false;
     int port = -1;
     std::vector<std::string> positional;
 };
@@ -135,13 +165,16 @@ struct Options {
 bool Read(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--db" || arg == "--port" || arg == "--host" || arg == "--happenings") {
+        if (arg == "--for-tests") {
+            options.forTests = true;
+        } else if (arg == "--db" || arg == "--port" || arg == "--host" || arg == "--happenings" || arg == "--store-keys") {
             if (i + 1 == argc) {
                 error = arg + " needs a value";
                 return false;
             }
             const std::string value = argv[++i];
             if (arg == "--db") options.db = value;
+            else if (arg == "--store-keys") options.storeKeys = value;
             else if (arg == "--happenings") options.happenings = value;
             else if (arg == "--host") options.host = value;
             else {
@@ -167,7 +200,7 @@ int QueueOrder(const Options& options) {
     if (std::find(orderKinds.begin(), orderKinds.end(), kind) == orderKinds.end())
         return Usage("order: unknown kind " + kind);
     const std::string dataText = options.positional.size() == 4 ? options.positional[3] : "{}";
-    const auto data = nlohmann::ordered_json::parse(dataText, nullptr, false);
+    const auto data = ::Platform::ParseBoundedJsonOrDiscarded<nlohmann::ordered_json>(dataText);
     if (data.is_discarded() || !data.is_object()) return Usage("order: the data must be a JSON object");
     Server::PlayerStore store(options.db);
     if (!store.Find(playerId)) {
@@ -309,6 +342,21 @@ int EditHappenings(const Options& options) {
     return Usage("happenings: unknown action " + action);
 }
 
+// The receipt keys of the server's own settings file (none without one).
+Server::ReceiptKeys ReceiptKeysOf(const Options& options) {
+    Server::ReceiptKeys keys;
+    keys.acceptTestStore = options.forTests;
+    if (options.storeKeys.empty()) return keys;
+    std::ifstream in(options.storeKeys, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the store keys " + options.storeKeys);
+    try {
+        keys.keys = Core::AppModule::Purchasing::StoreKeys::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const std::exception& e) {
+        throw std::runtime_error(options.storeKeys + ": " + e.what());
+    }
+    return keys;
+}
+
 int Serve(const Options& options) {
     if (options.db.empty() || options.port < 0 || options.port > 65535) return Usage("expected --db FILE --port P");
     // Request bodies of megabytes are taken from and given back to the system
@@ -326,11 +374,11 @@ int Serve(const Options& options) {
     Server::AnalyticsStore analytics(options.db);
     Server::SupportStore support(options.db);
     Server::GameServer game(store);
+    Server::PurchaseReceipts receipts(store, options.db, ReceiptKeysOf(options));
     game.AddRoute(Server::AnalyticsPaths::push, [&analytics](const std::string& body) {
         return Server::HandleAnalyticsPush(analytics, body, Platform::Clock::UtcNowMillis());
     });
     Server::AddSupportRoutes(game, support);
-    Server::PurchaseReceipts receipts(store, options.db);
     receipts.RegisterWith(game);
     if (!InstallKillPoint(game)) return Usage("HOTEL_SERVER_KILL_AT must be received:N or committed:N");
     Server::HttpListener http(game);

@@ -2,12 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
 namespace Core::Integration {
 
 std::optional<BuildInfoDto> BuildInfo::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     const auto member = [&json](const char* name) -> std::optional<std::string> {
         if (!json.contains(name) || !json[name].is_string()) return std::nullopt;

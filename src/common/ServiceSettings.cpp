@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
 namespace Core {
@@ -27,7 +28,7 @@ std::string Member(const nlohmann::json& json, const char* name) {
 }  // namespace
 
 ServiceSettings ServiceSettings::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (!json.is_object()) throw Core::Utils::InvalidOperationError("The service settings are not a JSON object");
     ServiceSettings s;
     s.gameServerHost = Member(json, "gameServerHost");

@@ -20,6 +20,7 @@
 #include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "foundation/core/text/StringUtils.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/async/Waits.h"
@@ -170,7 +171,7 @@ Platform::Task<std::optional<std::vector<HappeningModule::MetaPtr>>> HappeningMo
                 built = BuildMetas(Core::Utils::JsonHelper::Parse(text));
             } catch (const std::exception& e) {
                 log.info(fmt::format("isOffline: {0}, tryNum: {1}", fromNetwork ? "False" : "True", tries + 1));
-                log.info("Events meta file content: " + text);
+                log.info("Events meta file content: " + Core::Utils::StringUtils::EscapeControls(text));
                 log.error("Error parsing events meta", e);
             }
             if (built) {
@@ -207,8 +208,10 @@ std::vector<HappeningModule::MetaPtr> HappeningModuleImpl::BuildMetas(const nloh
         try {
             built.push_back(std::make_shared<const HappeningMeta>(event.get<Model::Happenings::HappeningMetaDto>()));
         } catch (const std::exception& e) {
-            log.error(fmt::format("Skipping event {0}:{1}, it cannot be built: {2}", id.is_null() ? "?" : id.dump(),
-                                  name.is_string() ? name.get<std::string>() : "", e.what()));
+            log.error(fmt::format("Skipping event {0}:{1}, it cannot be built: {2}",
+                                  id.is_null() ? "?" : id.dump(),
+                                  name.is_string() ? Core::Utils::StringUtils::EscapeControls(name.get<std::string>()) : "",
+                                  e.what()));
         }
     }
     return built;

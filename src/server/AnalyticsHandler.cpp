@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/core/log/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "server/AnalyticsStore.h"
 
 namespace Server {
@@ -26,7 +27,7 @@ std::string TextOf(const nlohmann::json& event, const char* key) {
 }  // namespace
 
 Reply HandleAnalyticsPush(AnalyticsStore& store, const std::string& body, int64_t now) {
-    const auto message = nlohmann::json::parse(body, nullptr, false);
+    const auto message = ::Platform::ParseBoundedJsonOrDiscarded(body);
     if (message.is_discarded() || !message.is_object()) return Refuse("unreadable body");
     const auto events = message.find("events");
     if (events == message.end() || !events->is_array()) return Refuse("no events");

@@ -6,6 +6,7 @@
 #include "data/player/PlayerFile.h"
 #include "foundation/core/crypto/SignedDataUtils.h"
 #include "foundation/core/log/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
 #include "progress/sync/HttpJson.h"
 #include "progress/sync/LogRedaction.h"
@@ -67,7 +68,6 @@ void CheckSecret(const StoredPlayer& player, const BaseAuthReq& req) {
 
 PlayerDto ReadRecord(const std::optional<SignedDataDto<PlayerDto>>& envelope, const std::string& playerId) {
     if (!envelope || !envelope->IsValid()) throw Refusal{400, "bad signature"};
-    if (!JsonNestingWithin(envelope->data, maxJsonDepth)) throw Refusal{400, "unreadable record"};
     PlayerDto dto;
     try {
         dto = Model::Players::PlayerFile::FromJsonText(envelope->data);
@@ -87,7 +87,7 @@ SignedDataDto<ResponsePayloadDto> Payload(PlayerStore& store, const std::string&
     payload.commands.emplace();
     for (const QueuedOrder& order : store.PendingOrders(playerId)) {
         nlohmann::ordered_json command{{"id", order.id}, {"name", order.name}};
-        command["data"] = nlohmann::ordered_json::parse(order.data);
+        command["data"] = ::Platform::ParseBoundedJson<nlohmann::ordered_json>(order.data);
         payload.commands->push_back(command.dump());
     }
     return SignedDataDto<ResponsePayloadDto>::FromString(payload.ToJsonText());

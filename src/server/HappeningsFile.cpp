@@ -11,6 +11,7 @@
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/log/Errors.h"
+#include "platform/json/BoundedJson.h"
 #include "server/HappeningsHandler.h"
 
 namespace Server {
@@ -25,7 +26,7 @@ std::string ReadText(const std::string& path) {
 }
 
 Json Read(const std::string& path) {
-    Json file = Json::parse(ReadText(path), nullptr, false);
+    Json file = ::Platform::ParseBoundedJsonOrDiscarded<Json>(ReadText(path));
     if (file.is_discarded() || !file.is_object() || !file.contains("events") || !file["events"].is_array())
         throw Core::Utils::ArgumentError(path + " is not a definitions file: an object with the list \"events\" is expected");
     return file;
@@ -51,7 +52,7 @@ std::vector<std::string> HappeningsFile::List(const std::string& path) {
 }
 
 void HappeningsFile::Put(const std::string& path, const std::string& eventJson) {
-    const Json event = Json::parse(eventJson, nullptr, false);
+    const Json event = ::Platform::ParseBoundedJsonOrDiscarded<Json>(eventJson);
     if (event.is_discarded() || !event.is_object() || !event.contains("id") || !event["id"].is_number_integer())
         throw Core::Utils::ArgumentError("An event is a JSON object with an integer id");
     Json file = Read(path);
@@ -80,7 +81,7 @@ bool HappeningsFile::Remove(const std::string& path, int32_t id) {
 }
 
 std::vector<std::string> HappeningsFile::Problems(const std::string& path, int64_t startDay) {
-    const Json file = Json::parse(HappeningsHandler::Expand(ReadText(path), startDay));
+    const Json file = ::Platform::ParseBoundedJson<Json>(HappeningsHandler::Expand(ReadText(path), startDay));
     std::vector<std::string> problems;
     for (const auto& event : file["events"]) {
         try {

@@ -8,9 +8,13 @@
 #include "data/player/happenings/HappeningMeta.h"
 #include "foundation/core/log/Errors.h"
 #include "platform/Log.h"
+#include "platform/json/BoundedJson.h"
+#include "progress/sync/LogRedaction.h"
 
 namespace Server {
 namespace {
+
+using Core::Managers::Network::LogRedaction;
 
 constexpr const char* dateKeys[] = {"start", "pass", "end"};
 
@@ -38,7 +42,7 @@ bool HappeningsHandler::Serves(const std::string& path) {
 }
 
 std::string HappeningsHandler::Expand(const std::string& text, int64_t startDay) {
-    nlohmann::ordered_json file = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json file = ::Platform::ParseBoundedJsonOrDiscarded<nlohmann::ordered_json>(text);
     if (file.is_discarded() || !file.is_object() || !file.contains("events") || !file["events"].is_array())
         throw Core::Utils::ArgumentError("Not a definitions file: an object with the list \"events\" is expected");
     for (auto& event : file["events"]) {
@@ -54,15 +58,15 @@ std::string HappeningsHandler::Expand(const std::string& text, int64_t startDay)
 Reply HappeningsHandler::Get(const std::string& path) const {
     std::ifstream in(filePath, std::ios::binary);
     if (!in) {
-        Log(Platform::LogLevel::error, "GET " + path + ": cannot read " + filePath);
+        Log(Platform::LogLevel::error, "GET " + LogRedaction::Url(path) + ": cannot read " + filePath);
         return Reply{500, R"({"error":"the definitions cannot be read"})"};
     }
     try {
         std::string body = Expand(std::string(std::istreambuf_iterator<char>(in), {}), startDay);
-        Log(Platform::LogLevel::info, "GET " + path);
+        Log(Platform::LogLevel::info, "GET " + LogRedaction::Url(path));
         return Reply{200, std::move(body)};
     } catch (const std::exception& e) {
-        Log(Platform::LogLevel::error, "GET " + path + ": " + filePath + ": " + e.what());
+        Log(Platform::LogLevel::error, "GET " + LogRedaction::Url(path) + ": " + filePath + ": " + e.what());
         return Reply{500, R"({"error":"the definitions cannot be read"})"};
     }
 }

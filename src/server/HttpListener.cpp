@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -171,9 +174,17 @@ private:
     struct Pending {
         int socket;
         SteadyClock::time_point deadline;
+        std::string address;  // the peer's
         std::string data;
         bool continued = false;  // the "100 Continue" is sent
     };
+
+    static std::string PeerAddress(int socket) {
+        std::string ip;
+        int port = 0;
+        Address(socket, true, ip, port);
+        return ip;
+    }
 
     void Wake() {
         const char byte = 1;
@@ -220,15 +231,28 @@ private:
         std::vector<Pending> pending;
         std::vector<pollfd> fds;
         size_t held = 0;  // the bytes of all pending requests
+        std::map<std::string, size_t> byAddress;  // pending requests of each peer address
+        const auto leave = [&byAddress](const Pending& p) {
+            if (const auto found = byAddress.find(p.address); found != byAddress.end() && --found->second == 0)
+                byAddress.erase(found);
+        };
         for (;;) {
+            std::vector<int> arrived;
             {
                 std::lock_guard lock(mutex);
                 if (stopping) break;
-                for (int socket : incoming) {
-                    if (pending.size() >= HttpListener::maxReceiving) CloseConnection(socket);
-                    else pending.push_back({socket, SteadyClock::now() + deadline, {}});
+                arrived.swap(incoming);
+            }
+            for (int socket : arrived) {
+                std::string address = PeerAddress(socket);
+                size_t& fromAddress = byAddress[address];
+                if (pending.size() >= HttpListener::maxReceiving || fromAddress >= HttpListener::maxReceivingPerAddress) {
+                    if (fromAddress == 0) byAddress.erase(address);
+                    CloseConnection(socket);
+                    continue;
                 }
-                incoming.clear();
+                ++fromAddress;
+                pending.push_back({socket, SteadyClock::now() + deadline, std::move(address), {}});
             }
             fds.assign(1, pollfd{wake[0], POLLIN, 0});
             int timeout = 60'000;
@@ -259,6 +283,7 @@ private:
                         held = held + p.data.size() - before;
                         if (whole) {
                             held -= p.data.size();
+                            leave(p);
                             received(p.socket, std::move(p.data), p.deadline);
                             continue;
                         }
@@ -268,6 +293,7 @@ private:
                 }
                 if (closed || now >= p.deadline) {
                     held -= p.data.size();
+                    leave(p);
                     CloseConnection(p.socket);
                     continue;
                 }
@@ -309,6 +335,7 @@ struct HttpListener::Impl {
 
     Listener http;
     httplib::ThreadPool pool{size_t(workers)};
+    std::counting_semaphore<largeBodyWorkers> largeBodies{largeBodyWorkers};
     Receiver receiver;
     std::mutex drainMutex;
     bool drained = false;
@@ -332,11 +359,26 @@ HttpListener::HttpListener(GameServer& game, std::chrono::milliseconds requestDe
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         impl->listenSocket = socket;
     });
-    http.Post(R"(/api/v1/.*)", [&game](const httplib::Request& request, httplib::Response& response) {
+    http.Post(R"(/api/v1/.*)", [this, &game](const httplib::Request& request, httplib::Response& response) {
         std::string path = request.path;
         if (path == "/api/v1/player/apply" && request.get_param_value("version") == "2")
             path = Core::Managers::Network::SyncPaths::apply;
-        const Reply reply = game.Handle(path, request.body);
+        Reply reply;
+        if (request.body.size() > largeBody) {
+            impl->largeBodies.acquire();
+            try {
+                reply = game.Handle(path, request.body);
+            } catch (...) {
+                impl->largeBodies.release();
+                throw;
+            }
+            // The many small pieces a large body was read into stay in this worker's
+            // heap unless handed back.
+            malloc_trim(0);
+            impl->largeBodies.release();
+        } else {
+            reply = game.Handle(path, request.body);
+        }
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     });

@@ -22,10 +22,17 @@ class HttpListener {
 public:
     static constexpr std::chrono::milliseconds defaultRequestDeadline{10'000};
     static constexpr size_t maxRequestBytes = 8 * 1024 * 1024;
-    // Connections still sending their request, and the bytes they may hold in all;
-    // a connection past either limit is closed.
+    // Connections still sending their request, in all and from one address, and
+    // the bytes they may hold in all; a connection past any limit is closed, so one
+    // client holding idle connections cannot take the places of the others.
     static constexpr size_t maxReceiving = 4096;
+    static constexpr size_t maxReceivingPerAddress = 256;
     static constexpr size_t maxReceivingBytes = 64 * 1024 * 1024;
+    // Bodies over `largeBody` are handled by at most `largeBodyWorkers` workers at
+    // once (what a body builds grows with it), and the memory their handling took
+    // is handed back to the system when it is done.
+    static constexpr size_t largeBody = 64 * 1024;
+    static constexpr int largeBodyWorkers = 4;
     // Workers mostly wait for their write's commit; the more wait at once, the
     // more writes one synced commit carries.
     static constexpr int workers = 128;

@@ -11,6 +11,7 @@
 
 #include "data/tables/Products/InAppProducts.h"
 #include "foundation/core/log/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
 #include "progress/sync/HttpJson.h"
 #include "progress/sync/LogRedaction.h"
@@ -19,6 +20,7 @@
 #include "server/Sha256.h"
 #include "server/Sqlite.h"
 #include "services/purchasing/StoreKeys.h"
+#include "services/purchasing/TestStore.h"
 #include "services/purchasing/StoreReceipt.h"
 
 namespace Server {
@@ -63,8 +65,8 @@ std::string CreditOrder(const ReceiptFacts& facts, const VerifyPurchaseReq& req)
 
 }  // namespace
 
-PurchaseReceipts::PurchaseReceipts(PlayerStore& store, const std::string& path, GameServer::Clock clock)
-    : store(store), clock(std::move(clock)) {
+PurchaseReceipts::PurchaseReceipts(PlayerStore& store, const std::string& path, ReceiptKeys keys, GameServer::Clock clock)
+    : store(store), keys(std::move(keys)), clock(std::move(clock)) {
     if (!this->clock) this->clock = [] { return ::Platform::Clock::UtcNowMillis(); };
     db = Sqlite::Open(path, false, 10000);
     Exec("PRAGMA synchronous=FULL");
@@ -97,9 +99,10 @@ Reply PurchaseReceipts::Verify(const std::string& path, const std::string& body)
         if (!player || secret.empty() || !SameText(Sha256Hex(secret), player->secretHash))
             throw Refusal{403, "wrong secret"};
 
-        const auto facts = Core::AppModule::Purchasing::StoreReceipt::Open(
-            req.receipt.value_or(""), Core::AppModule::Purchasing::StoreKeys::Current());
+        const auto facts = Core::AppModule::Purchasing::StoreReceipt::Open(req.receipt.value_or(""), keys.keys);
         if (!facts) throw Refusal{422, "receipt not verified"};
+        if (facts->store == Core::AppModule::Purchasing::TestStore::storeName && !keys.acceptTestStore)
+            throw Refusal{422, "receipt of the test store, taken only by a server started for tests"};
         if (!Model::GameData::InAppProducts::productMap().count(facts->productId))
             throw Refusal{422, "receipt for a product not sold"};
 
@@ -141,7 +144,7 @@ Reply PurchaseReceipts::Verify(const std::string& path, const std::string& body)
         payload.commands.emplace();
         for (const QueuedOrder& queued : store.PendingOrders(*playerId)) {
             nlohmann::ordered_json command{{"id", queued.id}, {"name", queued.name}};
-            command["data"] = nlohmann::ordered_json::parse(queued.data);
+            command["data"] = ::Platform::ParseBoundedJson<nlohmann::ordered_json>(queued.data);
             payload.commands->push_back(command.dump());
         }
         resp.payload = SignedDataDto<ResponsePayloadDto>::FromString(payload.ToJsonText());

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
 #include "server/PlayerStore.h"
 #include "server/Sha256.h"
@@ -145,7 +146,7 @@ std::vector<std::string> SocialAccounts::LinkedPlayers(const std::string& social
 }
 
 Reply SocialAccounts::HandleLogin(const std::string& body) {
-    const auto json = nlohmann::json::parse(body, nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(body);
     if (json.is_discarded() || !json.is_object() || !json.contains("account") || !json["account"].is_string() ||
         !json.contains("password") || !json["password"].is_string())
         return Reply{400, R"({"error":"expected account and password"})"};
@@ -156,7 +157,7 @@ Reply SocialAccounts::HandleLogin(const std::string& body) {
 }
 
 Reply SocialAccounts::HandleMe(const std::string& body, const std::string& pictureBaseUrl) {
-    const auto json = nlohmann::json::parse(body, nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(body);
     if (json.is_discarded() || !json.is_object() || !json.contains("token") || !json["token"].is_string())
         return Reply{400, R"({"error":"expected token"})"};
     const auto account = AccountOfToken(json["token"].get<std::string>());

@@ -10,6 +10,7 @@
 #include "data/player/Player.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/device/Device.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
 namespace Core::AppModule {
@@ -42,7 +43,7 @@ bool Holds(const std::vector<std::string>& list, const std::string& text) {
 }  // namespace
 
 AdmAllowLists AdmAllowLists::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (!json.is_object()) return {};
     return {Texts(json, "deviceIds"), Texts(json, "userIds")};
 }

@@ -105,6 +105,20 @@ TEST_F(HappeningModuleTest, TextThatIsNotTheFileIsRetriedAndNotCached) {
     EXPECT_EQ(ReadFile(CachePath()), File({}));
 }
 
+TEST_F(HappeningModuleTest, ADeeplyNestedFileIsRefusedAndANameCannotForgeALogLine) {
+    std::string forging = Event(6, "mystery", 0, 20);
+    forging.replace(forging.find(R"("e6")"), 4, R"("x\n[error] forged\u001b[31m")");
+    replies = {Reply(200, File({R"({"id":)" + std::string(100'000, '[')})),
+               Reply(200, File({Event(3, "goldKitty", 0, 20), forging}))};
+    LoadOnce();
+    EXPECT_TRUE(module->metaDownloaded());
+    EXPECT_TRUE(log.Contains("isOffline: False, tryNum: 1")) << "the deep file is refused as unreadable";
+    EXPECT_NE(module->GetHappeningMeta(3), nullptr);
+    EXPECT_TRUE(log.Contains(R"(Unknown event type for 6:x\n[error] forged\x1b[31m)"));
+    for (const std::string& line : log.Lines())
+        for (const char c : line) ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line.substr(0, 80);
+}
+
 TEST_F(HappeningModuleTest, TryTimeOutsShrinkButNeverBelowOneSecond) {
     struct Case {
         double elapsed;

@@ -93,11 +93,15 @@ public:
 
 class PurchaseFlowTest : public CommandsTest {
 protected:
+    // The key of a server started for tests, which the game's test store is given too.
+    static StoreKeys TestStoreKeys() { return StoreKeys{{{"test", std::string(48, 't')}}}; }
     void SetUp() override {
         CommandsTest::SetUp();
         serverStore = std::make_unique<Server::PlayerStore>((serverFolder.Path() / "server.db").string());
         game = std::make_unique<Server::GameServer>(*serverStore);
-        receipts = std::make_unique<Server::PurchaseReceipts>(*serverStore, (serverFolder.Path() / "server.db").string());
+        StoreKeys::Set(TestStoreKeys());
+        receipts = std::make_unique<Server::PurchaseReceipts>(*serverStore, (serverFolder.Path() / "server.db").string(),
+                                                              Server::ReceiptKeys{TestStoreKeys(), true});
         receipts->RegisterWith(*game);
         AuthDto auth;
         auth.mobAuth = MobAuthDto("u1", "android");
@@ -399,8 +403,8 @@ TEST_F(PurchaseFlowTest, AForgedReceiptCreditsNothingAndIsNotOfferedAgain) {
     StopGame();
     ASSERT_EQ(Unconfirmed(), 1u);
 
-    // The server verifies with the shipped key.
-    StoreKeys::Reset();
+    // The server verifies with its own key.
+    StoreKeys::Set(TestStoreKeys());
     verifier->mode = InProcessVerifier::Mode::answer;
     const int32_t gems = Count(PlayerItemId::gem);
     StartGame();

@@ -1,12 +1,13 @@
-// Requests meant to hurt the server: connections that send slowly to hold its
-// workers, bodies nested deeply to blow up the reader, and paths that would write
-// lines of their own into the log.
+// Requests meant to hurt the server: connections that send slowly or idle to hold
+// its workers and places, bodies nested deeply to blow up the reader, and paths
+// that would write lines of their own into the log.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -16,7 +17,11 @@
 #include "ServerFixture.h"
 #include "TestServers.h"
 #include "platform/Log.h"
+#include "progress/sync/PurchaseRecords.h"
+#include "server/AnalyticsHandler.h"
 #include "server/HttpListener.h"
+#include "server/SocialAccounts.h"
+#include "server/SupportStore.h"
 
 namespace ServerTests {
 namespace {
@@ -24,8 +29,17 @@ namespace {
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
-int Connect(int port) {
+// A connection to the server from the loopback address `from` (every 127.x.y.z is
+// this machine's): clients of different addresses.
+int Connect(int port, const char* from = "127.0.0.1") {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &source.sin_addr);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+        close(fd);
+        return -1;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(port));
@@ -40,8 +54,10 @@ int Connect(int port) {
 // Connections that each send their request's head a byte at a time, and never end it.
 class SlowClients {
 public:
+    // From as many addresses as it takes to stay within the server's places for one.
     SlowClients(int port, int count, std::chrono::milliseconds interval) {
-        for (int i = 0; i < count; ++i) sockets.push_back(Connect(port));
+        constexpr int perAddress = int(Server::HttpListener::maxReceivingPerAddress);
+        for (int i = 0; i < count; ++i) sockets.push_back(Connect(port, ("127.0.1." + std::to_string(1 + i / perAddress)).c_str()));
         sender = std::thread([this, interval] {
             const std::string head = "POST /api/v1/player/check HTTP/1.1\r\nHost: x\r\nX-Slow: ";
             for (size_t at = 0; !stopping; ++at) {
@@ -112,6 +128,28 @@ TEST_F(HostileRequestTest, TwoHundredSlowConnectionsLeaveNormalCallsAnswered) {
         EXPECT_LT(took, 2s);
     }
     EXPECT_EQ(slow.open(), 200) << "within their deadline they are not cut";
+}
+
+TEST_F(HostileRequestTest, FiveThousandIdleConnectionsFromOneAddressLeaveOtherClientsAnswered) {
+    Listen();
+    std::vector<int> idle;
+    for (int i = 0; i < 5000; ++i) idle.push_back(Connect(port, "127.0.2.1"));
+    EXPECT_EQ(std::count(idle.begin(), idle.end(), -1), 0);
+    std::this_thread::sleep_for(200ms);
+    for (int call = 0; call < 3; ++call) {
+        int status = 0;
+        const auto took = TimedCall(status);
+        EXPECT_EQ(status, 200);
+        EXPECT_LT(took, 1s);
+    }
+    // The server kept only its places for one address; the others it closed.
+    int closed = 0;
+    for (int fd : idle) {
+        char byte;
+        if (recv(fd, &byte, 1, MSG_DONTWAIT) == 0) ++closed;
+        close(fd);
+    }
+    EXPECT_GE(closed, 5000 - int(Server::HttpListener::maxReceivingPerAddress));
 }
 
 TEST_F(HostileRequestTest, ARequestNotWholeAtItsDeadlineIsCut) {
@@ -204,6 +242,39 @@ TEST_F(HostileRequestTest, DeeplyNestedBodiesAreRefusedWithoutTakingMemory) {
     if (measureMemory) {
         EXPECT_LT(PeakKilobytes(server.processId()), 100 * 1024) << "the server's peak memory, in kB";
     }
+}
+
+// The program as it is deployed, with every route it serves: a body nested 100,000
+// deep, as an object, an array, and a record inside its signed envelope, is refused
+// with a reason by each, and the server answers on.
+TEST_F(HostileRequestTest, EveryRouteRefusesABodyNestedDeeply) {
+    SyncTests::ServerProcess server;
+    server.Start((folder / "program.db").string());
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_read_timeout(30, 0);
+    const std::string paths[] = {SyncPaths::get,         SyncPaths::apply,          SyncPaths::update,
+                                 SyncPaths::replace,     SyncPaths::check,          SyncPaths::checkProgress,
+                                 Server::AnalyticsPaths::push, PurchasePaths::verify, Server::SupportPaths::read,
+                                 Server::SupportPaths::unread, Server::SocialPaths::login, Server::SocialPaths::me};
+    UpdateReq update;
+    update.auth = Auth("p1", std::nullopt);
+    update.data = SignedDataDto<PlayerDto>::FromString(Nested(100'000));
+    const std::string envelope = WriteJson(update);
+    for (const std::string& path : paths) {
+        std::vector<std::string> bodies{Nested(100'000), std::string(100'000, '[')};
+        if (path == SyncPaths::apply || path == SyncPaths::update || path == SyncPaths::replace) bodies.push_back(envelope);
+        for (const std::string& body : bodies) {
+            SCOPED_TRACE(path + " " + body.substr(0, 12));
+            const auto result = client.Post(path, body, "application/json");
+            ASSERT_TRUE(result) << "the server is gone";
+            EXPECT_GE(result->status, 400);
+            EXPECT_LT(result->status, 500);
+            EXPECT_NE(result->body.find("\"error\""), std::string::npos) << result->body;
+        }
+    }
+    const auto normal = client.Post(SyncPaths::get, GetBody("after"), "application/json");
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(normal->status, 200);
 }
 
 TEST_F(HostileRequestTest, ControlCharactersOfAPathAreEscapedInTheLog) {

@@ -21,7 +21,8 @@ class PurchaseReceiptsTest : public ServerTest {
 protected:
     void SetUp() override {
         ServerTest::SetUp();
-        receipts = std::make_unique<Server::PurchaseReceipts>(*store, (folder / "server.db").string());
+        receipts = std::make_unique<Server::PurchaseReceipts>(*store, (folder / "server.db").string(),
+                                                              Server::ReceiptKeys{StoreKeys{{{"test", Key()}}}, true});
         receipts->RegisterWith(*game);
         secret = Create("p1");
         otherSecret = Create("p2");
@@ -30,7 +31,7 @@ protected:
         receipts.reset();
         ServerTest::TearDown();
     }
-    static std::string Key() { return *StoreKeys::Current().ReceiptKey("test"); }
+    static std::string Key() { return std::string(40, 'r'); }
     static std::string Receipt(const std::string& productId, const std::string& orderId, const std::string& key = Key()) {
         return StoreReceipt::Sign(ReceiptFacts{"test", productId, orderId, "TX-" + orderId, 1'800'000'000'000}, key);
     }
@@ -163,7 +164,7 @@ TEST_F(PurchaseReceiptsTest, TheMaxGrossIsTheDearestPurchaseOfThePlayerInTheLast
     EXPECT_EQ(maxGross(*receipts, "/api/v1/app/qv/user/p1/gross"), -404);
     // A month later the purchases no longer count.
     const int64_t later = Platform::Clock::UtcNowMillis() + int64_t{31} * 24 * 3600 * 1000;
-    Server::PurchaseReceipts aMonthLater(*store, (folder / "server.db").string(), [later] { return later; });
+    Server::PurchaseReceipts aMonthLater(*store, (folder / "server.db").string(), {}, [later] { return later; });
     EXPECT_EQ(maxGross(aMonthLater, "/api/v1/app/qv/user/p1/max-gross"), 0.0);
 }
 

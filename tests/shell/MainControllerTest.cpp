@@ -17,6 +17,7 @@
 #include "common/AppRoutines.h"
 #include "common/Constants.h"
 #include "common/Main.h"
+#include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
 #include "data/tables/DesignTables.h"
@@ -115,6 +116,8 @@ protected:
         player->progress.hotels.AdmUnlockHotel(2);
         app->playerProxy->SetPlayer(player);
         app->appRoutines = routines;
+        // As automated runs start: the new player's first run is not the tutorial's.
+        app->tutorialModule->setAutoStartEnabled(false);
     }
     void TearDown() override {
         scope->Dispose();

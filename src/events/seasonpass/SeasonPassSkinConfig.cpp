@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::AppModule::Happenings::SeasonPass {
 namespace {
@@ -12,7 +13,7 @@ constexpr const char* seasonPassesDir = "Assets/App/SeasonPass/";
 }  // namespace
 
 SeasonPassSkinConfig SeasonPassSkinConfig::FromJson(const std::string& text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (!json.is_object()) throw Core::Utils::ArgumentError("A season-pass skin configuration is not a JSON object");
     SeasonPassSkinConfig config;
     const auto read = [&json](const char* name, std::string& field) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimatorControllerBinary.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFileValue.h"
@@ -109,7 +110,7 @@ void AnimatorController::Validate() const {
 AnimatorController AnimatorController::Parse(std::string_view text, std::string_view sourceName) {
     json doc;
     try {
-        doc = json::parse(text);
+        doc = Platform::ParseBoundedJson<json>(text, Platform::JsonBounds::Content());
     } catch (const json::exception& e) {
         throw AnimatorControllerError(fmt::format("{}: {}", sourceName, e.what()));
     }

@@ -10,6 +10,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -52,7 +53,7 @@ const ObjectClip* ObjectClips::Find(std::string_view name) const {
 ObjectClips ObjectClips::Parse(std::string_view text, std::string_view sourceName) {
     ObjectClips out;
     try {
-        auto doc = nlohmann::json::parse(text);
+        auto doc = Platform::ParseBoundedJson(text, Platform::JsonBounds::Content());
         for (auto& c : doc.at("clips")) {
             ObjectClip clip;
             clip.name = c.at("name").get<std::string>();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -84,7 +85,7 @@ std::optional<Rect> SkeletonData::RegionUv(const SkeletonRegion& r) const {
 SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceName) {
     SkeletonData d;
     try {
-        json doc = json::parse(text);
+        json doc = Platform::ParseBoundedJson<json>(text, Platform::JsonBounds::Content());
         d.name = doc.value("name", std::string(sourceName));
         d.atlasPage = doc.value("atlasPage", std::string());
         d.atlasWidth = doc.value("atlasWidth", 0);

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Platform {
 namespace {
@@ -35,7 +36,7 @@ void Load(Store& store) {
         LogWrite(LogLevel::warning, "PlayerPrefs", std::string("Cannot read the preferences: ") + e.what());
     }
     if (!bytes) return;
-    auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    auto json = Platform::ParseBoundedJsonOrDiscarded(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!json.is_object()) {
         LogWrite(LogLevel::warning, "PlayerPrefs", "The preferences file is damaged; starting empty");
         return;

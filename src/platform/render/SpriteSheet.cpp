@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/render/SpriteSheetBinary.h"
 #include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
@@ -22,7 +23,7 @@ std::optional<SpriteSheet>& MainSheet() {
 SpriteSheet SpriteSheet::Parse(std::string_view json, std::string_view sourceName) {
     SpriteSheet sheet;
     try {
-        auto root = nlohmann::json::parse(json);
+        auto root = Platform::ParseBoundedJson(json, Platform::JsonBounds::Content());
         sheet.unitPixels = root.value("pixelsPerUnit", 100.0f);
         for (auto& page : root.at("pages"))
             sheet.AddPage(Texture::FromFile(page.at("file").get<std::string>(), page.at("width").get<int>(),

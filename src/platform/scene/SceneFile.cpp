@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/files/MappedFile.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFileBinary.h"
@@ -202,7 +203,7 @@ SceneFile SceneFile::Parse(std::string_view text, std::string fileName) {
     Reader reader(scene.fileName);
     Json json;
     try {
-        json = Json::parse(text.begin(), text.end());
+        json = Platform::ParseBoundedJson<Json>(text, Platform::JsonBounds::Content());
     } catch (const Json::parse_error& e) {
         // Only the place: the library's message quotes the text read last.
         reader.Fail("", "not valid JSON (at byte " + std::to_string(e.byte) + ")");

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -40,7 +41,7 @@ std::shared_ptr<FontAsset> FontAsset::Load(std::string_view resourcePath) {
         return nullptr;
     }
     try {
-        auto description = nlohmann::json::parse(*text);
+        auto description = Platform::ParseBoundedJson(*text, Platform::JsonBounds::Content());
         auto face = LoadFace(description.at("file").get<std::string>());
         std::shared_ptr<const FontFile> boldFace;
         if (description.contains("bold")) boldFace = LoadFace(description["bold"].get<std::string>());

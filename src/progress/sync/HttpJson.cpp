@@ -2,26 +2,6 @@
 
 namespace Core::Managers::Network {
 
-bool JsonNestingWithin(std::string_view text, int maxDepth) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > maxDepth) return false;
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
-        }
-    }
-    return true;
-}
-
 void ThrowJsonFormatError(const nlohmann::json::exception& error) {
     // A parse error's message ends with the text last read.
     if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&error))

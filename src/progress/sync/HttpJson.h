@@ -1,9 +1,10 @@
 #pragma once
 // The JSON forms of the HTTP client's calls. Bodies are written with the JSON
 // writer's defaults (every member, absent ones as null, no indentation); replies
-// are read with the reader's defaults. A text that is no JSON of the type, or is
-// nested deeper than `maxJsonDepth`, fails with a JsonFormatError whose message
-// quotes nothing of the text (a reply may carry a credential).
+// are read with the reader's defaults, through the bounded reader of outside JSON
+// (platform/json/BoundedJson.h). A text that is no JSON of the type, or is past
+// the reader's bounds, fails with a JsonFormatError whose message quotes nothing
+// of the text (a reply may carry a credential).
 
 #include <string>
 #include <string_view>
@@ -12,13 +13,10 @@
 
 #include "foundation/core/log/Errors.h"
 #include "platform/async/Task.h"
+#include "platform/json/BoundedJson.h"
 #include "progress/sync/HttpClient.h"
 
 namespace Core::Managers::Network {
-
-// No record of the protocol comes near this depth; a deeper text is refused
-// before it is parsed (each level costs the reader memory).
-inline constexpr int maxJsonDepth = 64;
 
 class JsonFormatError : public Core::Utils::GameError {
 public:
@@ -26,18 +24,15 @@ public:
     const char* TypeName() const noexcept override { return "JsonFormatError"; }
 };
 
-// Whether no array or object of the text lies deeper than `maxDepth` (a scan of
-// the brackets outside strings; the text need not be valid JSON).
-bool JsonNestingWithin(std::string_view text, int maxDepth);
-
 // The reader's error as a JsonFormatError: where it failed, not what it read.
 [[noreturn]] void ThrowJsonFormatError(const nlohmann::json::exception& error);
 
 template <typename A>
 A ParseJson(const std::string& text) {
-    if (!JsonNestingWithin(text, maxJsonDepth)) throw JsonFormatError("The JSON is nested too deeply");
     try {
-        return nlohmann::json::parse(text).get<A>();
+        return ::Platform::ParseBoundedJson(text).get<A>();
+    } catch (const ::Platform::JsonBoundError& e) {
+        throw JsonFormatError(e.what());
     } catch (const nlohmann::json::exception& e) {
         ThrowJsonFormatError(e);
     }

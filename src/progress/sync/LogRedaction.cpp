@@ -5,6 +5,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "foundation/core/text/StringUtils.h"
+#include "platform/json/BoundedJson.h"
 #include "progress/sync/HttpJson.h"
 
 namespace Core::Managers::Network {
@@ -72,8 +74,7 @@ std::string LogRedaction::Url(std::string_view url) {
 
 std::string LogRedaction::Body(std::string_view body) {
     if (body.empty()) return {};
-    if (!JsonNestingWithin(body, maxJsonDepth)) return Size(body.size());
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(body, nullptr, false);
+    nlohmann::ordered_json json = ::Platform::ParseBoundedJsonOrDiscarded<nlohmann::ordered_json>(body);
     if (json.is_discarded()) return Size(body.size());
     Redact(json);
     std::string text = Text(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -81,27 +82,6 @@ std::string LogRedaction::Body(std::string_view body) {
     return text;
 }
 
-std::string LogRedaction::Text(std::string_view text) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            out += c;
-            continue;
-        }
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                out += "\\x";
-                out += digits[byte >> 4];
-                out += digits[byte & 15];
-        }
-    }
-    return out;
-}
+std::string LogRedaction::Text(std::string_view text) { return Core::Utils::StringUtils::EscapeControls(text); }
 
 }  // namespace Core::Managers::Network

@@ -7,6 +7,7 @@
 #include "common/Constants.h"
 #include "foundation/core/crypto/EncryptHelper.h"
 #include "foundation/core/files/FileUtils.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::Managers {
 
@@ -19,7 +20,7 @@ std::optional<std::string> PlayerSecretFile::Load(const std::string& userId) {
     if (!FileUtils::Exists(Path())) return std::nullopt;
     try {
         const auto bytes = Core::Utils::Crypto::EncryptHelper::DecryptJson(FileUtils::ReadAllBytes(Path()));
-        const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+        const auto json = ::Platform::ParseBoundedJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (json.value("userId", std::string()) != userId) return std::nullopt;
         std::string secret = json.value("secret", std::string());
         if (secret.empty()) return std::nullopt;

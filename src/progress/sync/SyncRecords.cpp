@@ -2,6 +2,7 @@
 
 #include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/log/Errors.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::Managers::Network {
 
@@ -9,13 +10,13 @@ std::string ResponsePayloadDto::ToJsonText() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     if (commands) {
         json["commands"] = nlohmann::ordered_json::array();
-        for (const std::string& command : *commands) json["commands"].push_back(nlohmann::ordered_json::parse(command));
+        for (const std::string& command : *commands) json["commands"].push_back(::Platform::ParseBoundedJson<nlohmann::ordered_json>(command));
     }
     return json.dump();
 }
 
 ResponsePayloadDto ResponsePayloadDto::FromJsonText(const std::string& text) {
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text);
+    const nlohmann::ordered_json json = ::Platform::ParseBoundedJson<nlohmann::ordered_json>(text);
     if (!json.is_object()) throw Core::Utils::InvalidCastError("ResponsePayloadDto is not an object");
     ResponsePayloadDto dto;
     auto it = json.find("commands");
@@ -26,7 +27,7 @@ ResponsePayloadDto ResponsePayloadDto::FromJsonText(const std::string& text) {
     return dto;
 }
 
-void to_json(nlohmann::json& json, const ResponsePayloadDto& record) { json = nlohmann::json::parse(record.ToJsonText()); }
+void to_json(nlohmann::json& json, const ResponsePayloadDto& record) { json = ::Platform::ParseBoundedJson(record.ToJsonText()); }
 
 void from_json(const nlohmann::json& json, ResponsePayloadDto& record) { record = ResponsePayloadDto::FromJsonText(json.dump()); }
 

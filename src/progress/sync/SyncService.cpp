@@ -21,16 +21,28 @@ void SyncService::SetSecret(std::string secret) {
     co_return co_await PostJson<GetReq, GetResp>(*client, ToUrl(SyncPaths::get), WithAuth(std::move(req)), true);
 }
 
+// A server that stored the record answers with what it holds now: the merged
+// sections for an apply, the orders' payload for an update. A reply of 200
+// without them ({} from a proxy or a stand-in) saved nothing.
 ::Platform::Task<ApplyResp> SyncService::DoApply(ApplyReq req) {
-    co_return co_await PostJson<ApplyReq, ApplyResp>(*client, ToUrl(SyncPaths::apply), WithAuth(std::move(req)), true);
+    ApplyResp resp =
+        co_await PostJson<ApplyReq, ApplyResp>(*client, ToUrl(SyncPaths::apply), WithAuth(std::move(req)), true);
+    if (!resp.player) throw JsonFormatError("The apply reply has no player: the record was not saved");
+    co_return resp;
 }
 
 ::Platform::Task<UpdateResp> SyncService::DoUpdate(UpdateReq req) {
-    co_return co_await PostJson<UpdateReq, UpdateResp>(*client, ToUrl(SyncPaths::update), WithAuth(std::move(req)), true);
+    UpdateResp resp =
+        co_await PostJson<UpdateReq, UpdateResp>(*client, ToUrl(SyncPaths::update), WithAuth(std::move(req)), true);
+    if (!resp.payload) throw JsonFormatError("The update reply has no payload: the record was not saved");
+    co_return resp;
 }
 
 ::Platform::Task<UpdateResp> SyncService::DoReplace(UpdateReq req) {
-    co_return co_await PostJson<UpdateReq, UpdateResp>(*client, ToUrl(SyncPaths::replace), WithAuth(std::move(req)), true);
+    UpdateResp resp =
+        co_await PostJson<UpdateReq, UpdateResp>(*client, ToUrl(SyncPaths::replace), WithAuth(std::move(req)), true);
+    if (!resp.payload) throw JsonFormatError("The replace reply has no payload: the record was not saved");
+    co_return resp;
 }
 
 ::Platform::Task<CheckResp> SyncService::DoCheck() {

@@ -10,6 +10,7 @@
 #include "foundation/core/Singletons.h"
 #include "foundation/core/log/Log.h"
 #include "platform/animation/SkeletonData.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/render/Material.h"
 #include "platform/resources/Resources.h"
 #include "scene/skins/PreparedSkin.h"
@@ -191,7 +192,7 @@ const std::set<std::string>& Skins::zidudiDefaultSkinSet() {
 }
 
 Skins::Skins(SkinsTemplate skinsTemplate, std::string_view skinsJson) {
-    const json dto = json::parse(skinsJson);
+    const json dto = ::Platform::ParseBoundedJson<json>(skinsJson, ::Platform::JsonBounds::Content());
     std::map<std::string, const json*> charDtos;
     if (dto.contains("chars")) {
         for (const auto& charDto : dto.at("chars")) {

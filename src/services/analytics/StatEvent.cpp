@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "foundation/core/json/JsonHelper.h"
+#include "platform/json/BoundedJson.h"
+
 namespace Core::Managers::Analytics {
 namespace {
 
@@ -49,10 +52,13 @@ std::string Batch::ToJsonText() const {
 
 namespace {
 
+// Numbers are read strictly: a float outside a field's range (1e300 as a batch id)
+// is a broken file, never a cast.
 Batch BatchFrom(const nlohmann::json& value) {
+    Core::Utils::JsonHelper::ExpectObject(value, "Batch");
     Batch batch;
-    batch.batchId = value.value("batchId", int64_t{0});
-    batch.attempt = value.value("attempt", int32_t{0});
+    Core::Utils::JsonHelper::Read(value, "batchId", batch.batchId);
+    Core::Utils::JsonHelper::Read(value, "attempt", batch.attempt);
     for (const auto& event : value.at("events")) batch.events.push_back(event.dump());
     return batch;
 }
@@ -60,7 +66,7 @@ Batch BatchFrom(const nlohmann::json& value) {
 }  // namespace
 
 BatchRead ReadBatch(const std::string& text) {
-    const auto value = nlohmann::json::parse(text);
+    const auto value = ::Platform::ParseBoundedJson(text);
     if (value.is_null()) return {};
     if (!value.is_object()) throw std::runtime_error("a batch is not an object");
     const auto events = value.find("events");
@@ -76,11 +82,12 @@ std::string CurrentState::ToJsonText() const {
 }
 
 CurrentState CurrentState::FromJsonText(const std::string& text) {
-    const auto value = nlohmann::json::parse(text);
+    const auto value = ::Platform::ParseBoundedJson(text);
     if (!value.is_object()) throw std::runtime_error("the state is not an object");
     CurrentState state;
-    state.lastBatchId = value.at("lastBatchId").get<int64_t>();
-    state.lastEventId = value.at("lastEventId").get<int64_t>();
+    if (!value.contains("lastBatchId") || !value.contains("lastEventId")) throw std::runtime_error("the state has no ids");
+    Core::Utils::JsonHelper::Read(value, "lastBatchId", state.lastBatchId);
+    Core::Utils::JsonHelper::Read(value, "lastEventId", state.lastEventId);
     const auto batch = value.find("currentBatch");
     if (batch != value.end() && !batch->is_null()) state.currentBatch = BatchFrom(*batch);
     return state;

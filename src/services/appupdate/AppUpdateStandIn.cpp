@@ -8,6 +8,7 @@
 #include "foundation/core/log/Log.h"
 #include "platform/async/Waits.h"
 #include "platform/http/WebRequest.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::Managers {
 namespace {
@@ -65,7 +66,7 @@ private:
 AppUpdateStandIn::AppUpdateStandIn(std::string url) : settingUrl(std::move(url)) {}
 
 AppUpdateInfoAnswer AppUpdateStandIn::ReadSetting(const std::string& body) {
-    const auto json = nlohmann::json::parse(body, nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(body);
     if (json.is_discarded() || !json.is_object() || !json.contains("update") || !json["update"].is_string())
         return {AppUpdateErrorCode::ErrorInternalError, std::nullopt};
     const std::string update = json["update"].get<std::string>();

@@ -3,8 +3,9 @@
 namespace Core::AppModule::Notifications {
 namespace {
 
-// 100-ns ticks from 0001-01-01 to 1970-01-01.
+// 100-ns ticks from 0001-01-01 to 1970-01-01, and to the last instant of 9999.
 constexpr int64_t unixEpochTicks = 621'355'968'000'000'000;
+constexpr int64_t maxTicks = 3'155'378'975'999'999'999;
 constexpr int64_t ticksPerMilli = 10'000;
 
 class Writer {
@@ -115,6 +116,8 @@ std::vector<GameNotification> NotificationsFile::Read(const std::vector<uint8_t>
         if (fileVersion > 0) n.Data = in.Text();
         if (in.Flag()) n.BadgeNumber = in.Int32();
         const int64_t ticks = in.Int64();
+        // Outside the calendar's years 1 to 9999 the time is no date, and counting from it would overflow.
+        if (ticks < 0 || ticks > maxTicks) throw DamagedNotificationsFile("a delivery time is out of range");
         const int64_t local = (ticks - unixEpochTicks) / ticksPerMilli;
         n.DeliveryTime = local - int64_t(offset(local)) * 60'000;
         notifications.push_back(std::move(n));

@@ -3,13 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/core/log/Errors.h"
-#include "platform/resources/Resources.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::AppModule::Purchasing {
 namespace {
 
 using Core::Utils::ArgumentError;
-using Core::Utils::InvalidOperationError;
 
 std::optional<StoreKeys>& Loaded() {
     static std::optional<StoreKeys> loaded;
@@ -25,7 +24,7 @@ std::optional<std::string> StoreKeys::ReceiptKey(const std::string& store) const
 }
 
 StoreKeys StoreKeys::Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) throw ArgumentError("The store settings are not a JSON object");
     auto keys = json.find("receiptKeys");
     if (keys == json.end() || !keys->is_object()) throw ArgumentError("The store settings have no \"receiptKeys\"");
@@ -38,17 +37,11 @@ StoreKeys StoreKeys::Parse(const std::string& text) {
     return settings;
 }
 
+std::string StoreKeys::ToJsonText() const { return nlohmann::json{{"receiptKeys", receiptKeys}}.dump(); }
+
 const StoreKeys& StoreKeys::Current() {
     auto& loaded = Loaded();
-    if (!loaded) {
-        auto text = Platform::Resources::LoadText(resourcePath);
-        if (!text) throw InvalidOperationError(std::string("Cannot read the store settings ") + resourcePath);
-        try {
-            loaded = Parse(*text);
-        } catch (const ArgumentError& e) {
-            throw InvalidOperationError(std::string(e.what()) + " (" + resourcePath + ")");
-        }
-    }
+    if (!loaded) loaded.emplace();
     return *loaded;
 }
 

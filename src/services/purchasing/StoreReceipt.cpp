@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/core/crypto/Sha256.h"
+#include "platform/json/BoundedJson.h"
 #include "services/purchasing/StoreKeys.h"
 
 namespace Core::AppModule::Purchasing::StoreReceipt {
@@ -37,7 +38,7 @@ std::string Sign(const ReceiptFacts& facts, const std::string& key) {
 }
 
 std::optional<ReceiptFacts> Open(const std::string& receipt, const StoreKeys& keys) {
-    const auto outer = nlohmann::json::parse(receipt, nullptr, false);
+    const auto outer = ::Platform::ParseBoundedJsonOrDiscarded(receipt);
     if (outer.is_discarded() || !outer.is_object()) return std::nullopt;
     const auto store = Text(outer, "store");
     const auto payload = Text(outer, "payload");
@@ -45,7 +46,7 @@ std::optional<ReceiptFacts> Open(const std::string& receipt, const StoreKeys& ke
     if (!store || !payload || !signature) return std::nullopt;
     const auto key = keys.ReceiptKey(*store);
     if (!key || !SameText(Core::Utils::Crypto::HmacSha256Hex(*key, *payload), *signature)) return std::nullopt;
-    const auto inner = nlohmann::json::parse(*payload, nullptr, false);
+    const auto inner = ::Platform::ParseBoundedJsonOrDiscarded(*payload);
     if (inner.is_discarded() || !inner.is_object()) return std::nullopt;
     ReceiptFacts facts;
     const auto innerStore = Text(inner, "store");

@@ -9,6 +9,7 @@
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
 #include "services/purchasing/Price.h"
 #include "services/purchasing/StoreKeys.h"
@@ -107,6 +108,13 @@ void TestStore::InitiatePurchase(const std::string& productId) {
         listener->OnPurchaseFailed(ProductOf(productId, nullptr), PurchaseFailureReason::existingPurchasePending);
         return;
     }
+    // Only a server started for tests takes the test store's receipts, and it gives
+    // the key; without one, nothing paid here could ever be credited.
+    if (!StoreKeys::Current().ReceiptKey(storeName)) {
+        log().warn("The test store sells nothing: no server for tests gave it a receipt key");
+        listener->OnPurchaseFailed(ProductOf(productId, nullptr), PurchaseFailureReason::purchasingUnavailable);
+        return;
+    }
     auto product = Find(productId);
     if (!product || !product->availableToPurchase) {
         listener->OnPurchaseFailed(ProductOf(productId, nullptr), PurchaseFailureReason::productUnavailable);
@@ -161,6 +169,7 @@ void TestStore::Choose(const std::string& productId, TestStoreChoice choice) {
 }
 
 void TestStore::SettlePending() {
+    if (!StoreKeys::Current().ReceiptKey(storeName)) return;  // they wait for a key
     std::vector<Entry> settled;
     for (Entry& entry : entries) {
         if (!entry.pending) continue;
@@ -193,7 +202,7 @@ void TestStore::Load() {
     entries.clear();
     refunded.clear();
     if (!FileUtils::Exists(ledgerPath)) return;
-    const auto json = nlohmann::json::parse(FileUtils::ReadAllText(ledgerPath), nullptr, false);
+    const auto json = ::Platform::ParseBoundedJsonOrDiscarded(FileUtils::ReadAllText(ledgerPath));
     if (json.is_discarded() || !json.is_object() || !json.contains("purchases") || !json["purchases"].is_array()) {
         log().error("The ledger " + ledgerPath + " is unreadable; it is kept and the store starts empty");
         FileUtils::WriteAllText(ledgerPath + ".unreadable", FileUtils::ReadAllText(ledgerPath));

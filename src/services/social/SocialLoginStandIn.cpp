@@ -9,6 +9,7 @@
 #include "platform/async/Waits.h"
 #include "platform/device/DataFolder.h"
 #include "platform/http/WebRequest.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::Managers::SN {
 namespace {
@@ -43,7 +44,7 @@ nlohmann::json ErrorReply(int status) { return nlohmann::json{{"error", {{"code"
 nlohmann::json ReadCredentials() {
     std::ifstream in(::Platform::DataFolder::PathOf(SocialLoginStandIn::credentialsFileName));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto credentials = nlohmann::json::parse(text, nullptr, false);
+    auto credentials = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (credentials.is_discarded() || !credentials.is_object() || !credentials.contains("account") ||
         !credentials["account"].is_string() || !credentials.contains("password") || !credentials["password"].is_string()) {
         log().info(std::string("no login: the developer's ") + SocialLoginStandIn::credentialsFileName +
@@ -75,7 +76,7 @@ void SocialLoginStandIn::LogIn(const std::vector<std::string>&, std::function<vo
     }
     ::Platform::WebRequestData request = LoginRequest(serverUrl, credentials);
     const auto response = co_await ::Platform::WebRequest::Send(std::move(request));
-    const auto reply = nlohmann::json::parse(response.body, nullptr, false);
+    const auto reply = ::Platform::ParseBoundedJsonOrDiscarded(response.body);
     if (response.outcome == ::Platform::WebOutcome::success && reply.is_object() && reply.contains("token") &&
         reply["token"].is_string()) {
         token = reply["token"].get<std::string>();
@@ -89,7 +90,7 @@ void SocialLoginStandIn::LogIn(const std::vector<std::string>&, std::function<vo
 ::Platform::Task<nlohmann::json> SocialLoginStandIn::Me() {
     ::Platform::WebRequestData request = MeRequest(serverUrl, token);
     const auto response = co_await ::Platform::WebRequest::Send(std::move(request));
-    auto reply = nlohmann::json::parse(response.body, nullptr, false);
+    auto reply = ::Platform::ParseBoundedJsonOrDiscarded(response.body);
     if (response.outcome != ::Platform::WebOutcome::success || reply.is_discarded())
         co_return ErrorReply(response.status);
     co_return reply;

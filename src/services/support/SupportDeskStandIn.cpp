@@ -1,6 +1,7 @@
 #include "services/support/SupportDeskStandIn.h"
 
 #include "foundation/core/log/Log.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::AppModule::Helpshift {
 namespace {
@@ -82,7 +83,7 @@ void SupportDeskStandIn::RequestUnreadMessageCount() {
         log().info("unread count not available: " + std::to_string(response.status));
         co_return;
     }
-    const auto reply = nlohmann::json::parse(response.body, nullptr, false);
+    const auto reply = ::Platform::ParseBoundedJsonOrDiscarded(response.body);
     if (reply.is_discarded() || !reply.contains("count") || !reply["count"].is_number_integer()) co_return;
     desk->onEvent("receivedUnreadMessageCount", {{"count", reply["count"]}});
 }

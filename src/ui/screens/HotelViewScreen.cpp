@@ -15,6 +15,7 @@
 #include "foundation/core/platform/Platform.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "platform/async/Waits.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -197,7 +198,7 @@ void HotelViewScreen::InitBuildLabel() {
 }
 
 std::optional<std::string> HotelViewScreen::BuildLabel(std::string_view buildInfoJson) {
-    const nlohmann::json info = nlohmann::json::parse(buildInfoJson, nullptr, false);
+    const nlohmann::json info = ::Platform::ParseBoundedJsonOrDiscarded(buildInfoJson);
     if (!info.is_object()) return std::nullopt;
     const auto branch = info.find("branchName");
     const auto number = info.find("buildNum");

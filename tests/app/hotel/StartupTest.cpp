@@ -44,6 +44,7 @@
 #include "progress/sync/SyncProgressManager.h"
 #include "progress/sync/SyncService.h"
 #include "shell/AppLifetimeScope.h"
+#include "common/TutorialModule.h"
 #include "shell/AppLoader.h"
 #include "shell/AppFlags.h"
 #include "shell/automation/StartTestDto.h"
@@ -114,6 +115,10 @@ protected:
             hotelsLoaded.push_back(hotelId);
             if (failHotel) throw std::runtime_error("the hotel's scene is broken");
             co_await World::HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
+        };
+        // The start-up as automated runs take it: no lesson takes the new player over.
+        hooks.appCreated = [](Core::App& app) {
+            if (app.tutorialModule) app.tutorialModule->setAutoStartEnabled(false);
         };
         hooks.gameStarted = [this](Core::App&, Core::Main& main) {
             ++gameStarts;

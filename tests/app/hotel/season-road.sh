@@ -20,7 +20,10 @@ server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 server="$(dirname "$hotel")/hotel-server"
 dev="$(dirname "$hotel")/hotel-dev"
-"$server" --db "$work/db.sqlite" --port 0 --happenings "$happenings" > "$work/server.out" 2>/dev/null &
+# A server for tests, whose test store's key the game finds in its data folder.
+echo '{"receiptKeys":{"test":"season-road-test-store-key-of-forty-chars"}}' > "$work/store-keys.json"
+"$server" --db "$work/db.sqlite" --port 0 --happenings "$happenings" --store-keys "$work/store-keys.json" --for-tests \
+  > "$work/server.out" 2>/dev/null &
 server_pid=$!
 for _ in $(seq 100); do grep -q "^listening on" "$work/server.out" && break; sleep 0.05; done
 port=$(sed -n 's/^listening on .*://p' "$work/server.out")
@@ -31,6 +34,7 @@ fail() { echo "FAILED: $*" >&2; cat "$work/out" "$work/err" >&2; exit 1; }
 player_in() {
   rm -rf "$work/data"
   mkdir -p "$work/data"
+  cp "$work/store-keys.json" "$work/data/server-store-keys.json"
   python3 - "$1" "$2" "$work/data/Player.json" <<'PY'
 import json, sys
 player = json.load(open(sys.argv[1]))

@@ -71,6 +71,8 @@ grep -q "^hotel: player $player loaded$" "$work/err"
 [ -s "$work/data/Player.secret" ]
 # The player file keeps the secret, which the developer tool does not show.
 "$dev" player show "$work/data/Player.json" | grep -q '"serverSecret":"(kept, not shown)"'
+# Nor the secret file's own.
+"$dev" player show "$work/data/Player.secret" | grep -q '"secret":"(kept, not shown)"'
 
 # The server down: the local file alone, the game starts all the same, and its progress
 # goes up once the server is back on its port.

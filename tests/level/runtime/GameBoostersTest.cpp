@@ -103,7 +103,7 @@ TEST_F(GameBoostersTest, TheLessonsFixTheGuestsTimersAndFreeThemWithAQuietConfet
     EXPECT_EQ(game->guests.infiniteState, GuestTimerState::green);
     TutorialActionEvent::Fire(static_cast<TutorialActionId>(76));
     EXPECT_EQ(game->guests.infiniteState, GuestTimerState::red);
-    EXPECT_NO_THROW(TutorialActionEvent::Fire(static_cast<TutorialActionId>(5)));
+    EXPECT_NO_THROW(TutorialActionEvent::Fire(TutorialActionId::openMyHotels));
     EXPECT_EQ(game->guests.infiniteState, GuestTimerState::red);
     ASSERT_EQ(made[0]->confetti, 0);
     TutorialActionEvent::Fire(static_cast<TutorialActionId>(77));

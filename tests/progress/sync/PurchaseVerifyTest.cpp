@@ -1,4 +1,6 @@
 // Store receipts sent to the real hotel-server program over HTTP.
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "SyncFixture.h"
@@ -18,10 +20,17 @@ class PurchaseVerifyTest : public SyncTest {
 protected:
     void SetUp() override {
         SyncTest::SetUp();
-        server.Start(DbPath());
+        std::ofstream(KeysPath()) << StoreKeys{{{"test", key}}}.ToJsonText();
+    }
+    // The server on the settings file of the test store's key.
+    void StartServer(bool forTests) {
+        std::vector<std::string> options{"--store-keys", KeysPath()};
+        if (forTests) options.push_back("--for-tests");
+        server.Start(DbPath(), 0, {}, options);
         service->Init(server.url());
         LoadPlayer();
     }
+    std::string KeysPath() const { return DbPath() + ".keys.json"; }
     ReceiptVerdict Send(const std::string& receipt) {
         std::optional<ReceiptVerdict> verdict;
         VerifyPurchaseReq req;
@@ -41,11 +50,12 @@ protected:
         }
         return count;
     }
+    const std::string key = std::string(32, 'k') + "test-store";
     ServerProcess server;
 };
 
 TEST_F(PurchaseVerifyTest, TheServerCreditsAGenuineReceiptOnceAndRefusesAForgedOne) {
-    const std::string key = *StoreKeys::Current().ReceiptKey("test");
+    StartServer(true);
     const ReceiptVerdict first = Send(Receipt("TS-1", key));
     ASSERT_EQ(first.kind, ReceiptVerdict::Kind::verified) << first.reason;
     EXPECT_EQ(Credits(first, "TS-1"), 1u);
@@ -62,6 +72,15 @@ TEST_F(PurchaseVerifyTest, TheServerCreditsAGenuineReceiptOnceAndRefusesAForgedO
     server.Kill();
     const ReceiptVerdict offline = Send(Receipt("TS-3", key));
     EXPECT_EQ(offline.kind, ReceiptVerdict::Kind::unavailable);
+}
+
+TEST_F(PurchaseVerifyTest, AServerNotStartedForTestsRefusesTheTestStoresReceipts) {
+    // Anyone holding the game can sign as the test store; a deployed server takes none.
+    StartServer(false);
+    const ReceiptVerdict verdict = Send(Receipt("TS-1", key));
+    EXPECT_EQ(verdict.kind, ReceiptVerdict::Kind::refused);
+    EXPECT_EQ(verdict.reason, "status 422");
+    EXPECT_TRUE(verdict.orders.empty());
 }
 
 }  // namespace

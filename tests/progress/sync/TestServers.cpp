@@ -67,12 +67,15 @@ std::string Response(int status, const std::string& body) {
 
 }  // namespace
 
-void ServerProcess::Start(const std::string& dbPath, int port, const std::string& killAt) {
+void ServerProcess::Start(const std::string& dbPath, int port, const std::string& killAt,
+                          const std::vector<std::string>& options) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> environment;
     if (!killAt.empty()) environment.push_back("HOTEL_SERVER_KILL_AT=" + killAt);
-    pid = Spawn({HOTEL_SERVER_PATH, "--db", dbPath, "--port", std::to_string(port)}, pipeFds[1], environment);
+    std::vector<std::string> args{HOTEL_SERVER_PATH, "--db", dbPath, "--port", std::to_string(port)};
+    args.insert(args.end(), options.begin(), options.end());
+    pid = Spawn(args, pipeFds[1], environment);
     close(pipeFds[1]);
     std::string line;
     char c;

@@ -20,8 +20,10 @@ namespace SyncTests {
 class ServerProcess {
 public:
     // Starts on a free port (or the given one) and waits for its "listening" line;
-    // `killAt` ("received:N", "committed:N") makes it kill itself at that write.
-    void Start(const std::string& dbPath, int port = 0, const std::string& killAt = {});
+    // `killAt` ("received:N", "committed:N") makes it kill itself at that write;
+    // `options` go on its command line.
+    void Start(const std::string& dbPath, int port = 0, const std::string& killAt = {},
+               const std::vector<std::string>& options = {});
     // SIGKILL: no chance to finish anything.
     void Kill();
     // SIGTERM and the exit code.

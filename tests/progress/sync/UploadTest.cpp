@@ -80,6 +80,29 @@ TEST_F(UploadTest, AQueuedOrderRunsOnceAlthoughTheReplyCarryingItIsLostAndSentAg
     EXPECT_TRUE(store.PendingOrders(*player->userId).empty()) << "the server saw the order executed";
 }
 
+TEST_F(UploadTest, AReplyThatDoesNotSayTheRecordWasSavedIsAFailedUpload) {
+    using Core::Managers::Network::JsonFormatError;
+    ScriptedServer proxy(server.url());
+    service->Init(proxy.url());
+    auto player = LoadPlayer();
+    ::Platform::LogCapture log;
+    proxy.Push(200, "{}");
+    player->items.AddAmount(PlayerItemId::gem, 1);
+    player->SavePlayerProgress(true, true, false);
+    ASSERT_TRUE(UploadsSettle());
+    EXPECT_FALSE(log.Contains("Player progress saved to server"));
+    EXPECT_TRUE(log.Contains("Can't sync to server"));
+    // The apply of a start and a replace alike.
+    proxy.Push(200, "{}");
+    EXPECT_THROW(Await(service->DoApply(Core::Managers::Network::ApplyReq{})), JsonFormatError);
+    proxy.Push(200, R"({"time":5})");
+    EXPECT_THROW(Await(service->DoReplace(Core::Managers::Network::UpdateReq{})), JsonFormatError);
+    // The server's own reply says it.
+    player->SavePlayerProgress(true, true, false);
+    ASSERT_TRUE(UploadsSettle());
+    EXPECT_TRUE(log.Contains("Player progress saved to server"));
+}
+
 TEST_F(UploadTest, ARecordWithoutAUserIdIsNotUploaded) {
     auto player = LoadPlayer();
     const std::string id = *player->userId;

@@ -80,6 +80,31 @@ TEST(HappeningsFile, EditsKeepTheOtherEventsAndNameTheSkippedOnes) {
     EXPECT_THROW(HappeningsFile::Put(path, R"({"name":"no id"})"), Core::Utils::ArgumentError);
 }
 
+TEST(HappeningsFile, AFileNestedDeeplyIsRefusedByEveryReader) {
+    TestSupport::TempFolder folder;
+    const std::string path = (folder.Path() / "deep.json").string();
+    std::string deepId = R"({"events":[{"id":)";
+    for (int i = 0; i < 100'000; ++i) deepId += R"({"a":)";
+    WriteFile(path, deepId);
+    Platform::LogCapture log;
+    EXPECT_THROW(HappeningsFile::Problems(path, day0), Core::Utils::ArgumentError);
+    EXPECT_THROW(HappeningsFile::List(path), Core::Utils::ArgumentError);
+    EXPECT_THROW(HappeningsFile::Put(path, R"({"id":1})"), Core::Utils::ArgumentError);
+    EXPECT_THROW(HappeningsFile::Put((folder.Path() / "other.json").string(), deepId.substr(12)), Core::Utils::ArgumentError);
+    EXPECT_EQ(HappeningsHandler(path, day0).Get("/events/happenings.json").status, 500);
+}
+
+TEST(HappeningsHandler, ControlCharactersOfAPathAreEscapedInTheLog) {
+    Platform::LogCapture log;
+    const std::string path = "/x\x1b[2J\x07\b\n[error] forged/events/happenings.json";
+    ASSERT_TRUE(HappeningsHandler::Serves(path));
+    HappeningsHandler(std::string(HOTEL_CONTENT_DIR) + "/server/happenings.json", day0).Get(path);
+    ASSERT_FALSE(log.Lines().empty());
+    for (const std::string& line : log.Lines())
+        for (const char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line;
+    EXPECT_TRUE(log.Contains(R"(GET /x\x1b[2J\x07\x08\n[error] forged/events/happenings.json)"));
+}
+
 TEST(HappeningsFile, TheShippedSeasonIsReadWhole) {
     const std::string path = std::string(HOTEL_CONTENT_DIR) + "/server/happenings.json";
     EXPECT_TRUE(HappeningsFile::Problems(path, day0).empty());

@@ -270,7 +270,16 @@ TEST(NotificationsFileTest, ReadsWhatItWritesAndRefusesWhatItNeverWrites) {
     hugeCount[4] = 0x7f;
     std::vector<uint8_t> cut(bytes.begin(), bytes.end() - 3);
     std::vector<uint8_t> longText{1, 1, 0, 0, 0, 0, 0xff, 0xff, 0x03};
-    for (const auto& damaged : {hugeCount, cut, longText})
+    // Delivery times outside the calendar: near the 64-bit minimum (counting from it
+    // overflowed) and past the year 9999.
+    const auto withTicks = [&n, &offset](uint64_t ticks) {
+        std::vector<uint8_t> one = NotificationsFile::Write({n}, offset);
+        for (int i = 0; i < 8; ++i) one[one.size() - 8 + size_t(i)] = uint8_t(ticks >> (8 * i));
+        return one;
+    };
+    const auto nearMinimum = withTicks(0x8000'0000'0000'0001);
+    const auto pastYear9999 = withTicks(3'155'378'976'000'000'000);
+    for (const auto& damaged : {hugeCount, cut, longText, nearMinimum, pastYear9999})
         EXPECT_THROW(NotificationsFile::Read(damaged, offset), DamagedNotificationsFile);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/purchasing/BillingPlatform.h"
+#include "services/purchasing/StoreKeys.h"
 #include "support/TempFolder.h"
 #include "ui/popups/TestStorePopup.h"
 
@@ -22,7 +23,13 @@ namespace {
 
 class TestStorePopupTest : public UiTest {
 protected:
+    // The key a server started for tests gives the game's test store.
+    void SetUp() override {
+        UiTest::SetUp();
+        StoreKeys::Set(StoreKeys{{{TestStore::storeName, std::string(40, 'k')}}});
+    }
     void TearDown() override {
+        StoreKeys::Reset();
         Core::Utils::Singletons::Reset();
         UiTest::TearDown();
     }
@@ -94,6 +101,21 @@ TEST_F(TestStorePopupTest, TheStoreAsksThroughTheWindowAndReportsTheAnswer) {
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready", "ExistingPurchasePending qv.coins_for_1",
                                                         "PaymentDeclined qv.coins_for_1", "paid qv.coins_for_1 signed"}));
     EXPECT_EQ(store.ledger().size(), 1u);
+}
+
+// Played against no server for tests (offline, or a deployed one), the test store
+// has no key: it opens no window and takes no payment that nothing could credit.
+TEST_F(TestStorePopupTest, WithoutAServerForTestsTheStoreSellsNothing) {
+    StoreKeys::Reset();
+    TestSupport::TempFolder folder;
+    TestStore store({{"qv.coins_for_1", {0.99, true}}}, "USD", (folder.Path() / "ledger.json").string(),
+                    TestStorePopup::Chooser());
+    RecordingListener listener;
+    store.Initialize(listener, {"qv.coins_for_1"});
+    store.InitiatePurchase("qv.coins_for_1");
+    EXPECT_TRUE(SceneManager::FindObjectsOfType<TestStorePopup>().empty());
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready", "PurchasingUnavailable qv.coins_for_1"}));
+    EXPECT_TRUE(store.ledger().empty());
 }
 
 }  // namespace

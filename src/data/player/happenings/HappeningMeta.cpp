@@ -14,6 +14,7 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
+#include "foundation/core/text/StringUtils.h"
 
 namespace Model::Happenings {
 namespace {
@@ -178,7 +179,10 @@ Model::GameData::LevelCond HappeningMeta::GetLevelCond(HappeningType tpe, const 
     }
 }
 
-std::string HappeningMeta::ToString() const { return fmt::format("{0}:{1}", id, name); }
+// The name comes from the definitions file: escaped, it cannot forge a log line.
+std::string HappeningMeta::ToString() const {
+    return fmt::format("{0}:{1}", id, Core::Utils::StringUtils::EscapeControls(name));
+}
 
 bool HappeningMeta::CanBeUsed(const Core::Utils::Log& log) const {
     using Core::Managers::Platform;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
 namespace Core::Utils::Crypto {
@@ -30,7 +31,7 @@ uint32_t ReadWord(const nlohmann::json& json, const char* name) {
 
 KeySettings KeySettings::Parse(const std::string& text) {
     // The parser's own messages quote the text around an error, so they are not passed on.
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    auto json = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (!json.is_object()) throw ArgumentError("The key settings are not a JSON object");
     KeySettings settings;
     auto message = json.find("alienMessage");

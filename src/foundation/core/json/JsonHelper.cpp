@@ -1,6 +1,7 @@
 #include "foundation/core/json/JsonHelper.h"
 
 #include "foundation/core/log/Errors.h"
+#include "platform/json/BoundedJson.h"
 
 namespace Core::Utils {
 namespace {
@@ -30,6 +31,8 @@ JsonMemberError::JsonMemberError(std::string memberPath, std::string reason)
 JsonTextError::JsonTextError(size_t byte)
     : ArgumentError("The text is not valid JSON (at byte " + std::to_string(byte) + ")"), byte(byte) {}
 
+JsonTextError::JsonTextError(size_t byte, const std::string& message) : ArgumentError(message), byte(byte) {}
+
 std::string JsonHelper::ToJsonText(nlohmann::json json) {
     DropNullMembers(json);
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -37,7 +40,9 @@ std::string JsonHelper::ToJsonText(nlohmann::json json) {
 
 nlohmann::json JsonHelper::Parse(std::string_view text) {
     try {
-        return nlohmann::json::parse(text);
+        return ::Platform::ParseBoundedJson(text);
+    } catch (const ::Platform::JsonBoundError& e) {
+        throw JsonTextError(e.byte, e.what());
     } catch (const nlohmann::json::parse_error& e) {
         throw JsonTextError(e.byte);
     } catch (const nlohmann::json::exception&) {

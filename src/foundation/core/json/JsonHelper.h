@@ -65,11 +65,13 @@ private:
     std::string reason_;
 };
 
-// JSON text that cannot be read. Its message gives only the place: the JSON
-// library's own messages quote the text read last, which may be a key or an id.
+// JSON text that cannot be read. Its message gives only the place (and the bound
+// a text went past): the JSON library's own messages quote the text read last,
+// which may be a key or an id.
 class JsonTextError : public ArgumentError {
 public:
     explicit JsonTextError(size_t byte);
+    JsonTextError(size_t byte, const std::string& message);
     size_t byte;
 };
 
@@ -89,9 +91,9 @@ public:
     // Compact text of the value, with the null members of its objects (at any
     // depth) left out.
     static std::string ToJsonText(nlohmann::json json);
-    // The JSON value of the text; text that is no JSON (a syntax error, a number
-    // beyond the range of a double) is a JsonTextError. Every reader of JSON text
-    // that comes from outside goes through here.
+    // The JSON value of the text, read through the bounded reader of outside JSON
+    // (platform/json/BoundedJson.h); text that is no JSON (a syntax error, a number
+    // beyond the range of a double) or is past the reader's bounds is a JsonTextError.
     static nlohmann::json Parse(std::string_view text);
 
     // Reads one member into the field when it is there; a missing member keeps

@@ -96,4 +96,27 @@ std::string StringUtils::Capitalize(std::string_view s) { return WithFirstCharac
 
 std::string StringUtils::FirstCharToLowerCase(std::string_view str) { return WithFirstCharacter(str, ToLower); }
 
+std::string StringUtils::EscapeControls(std::string_view text) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\x";
+                out += digits[byte >> 4];
+                out += digits[byte & 15];
+        }
+    }
+    return out;
+}
+
 }  // namespace Core::Utils

@@ -12,6 +12,7 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/text/ParseUtils.h"
+#include "platform/json/BoundedJson.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/InAppPurchaseCommand.h"
 #include "progress/commands/server/ServerOrderCommands.h"
@@ -160,7 +161,7 @@ std::unique_ptr<Command> ServerCommands::DtoToCommand(const ServerCommandDto& dt
 }
 
 void ServerCommands::ParseAndExecute(const std::string& commandJson) {
-    ParseAndExecute(ServerCommandDto::FromJson(nlohmann::ordered_json::parse(commandJson)));
+    ParseAndExecute(ServerCommandDto::FromJson(::Platform::ParseBoundedJson<nlohmann::ordered_json>(commandJson)));
 }
 
 void ServerCommands::ParseAndExecute(const ServerCommandDto& dto) {
