@@ -27,6 +27,8 @@
 #include "dev/DevCommand.h"
 #include "dev/ScratchDataFolder.h"
 #include "events/HappeningModuleImpl.h"
+#include "events/cascade/CascadeCtlImpl.h"
+#include "events/cascade/CascadeProgressBarView.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/core/Random.h"
@@ -39,6 +41,7 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/happenings/CascadeGameCommands.h"
 #include "progress/commands/happenings/CommandsHappeningRunner.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "progress/commands/main/InAppPurchaseCommand.h"
@@ -58,6 +61,7 @@ namespace {
 using Core::AppModule::Routines::AppRoutinesContext;
 namespace SeasonPass = Core::AppModule::Happenings::SeasonPass;
 namespace GoldKitty = Core::AppModule::Happenings::GoldKitty;
+namespace Cascade = Core::AppModule::Happenings::Cascade;
 
 constexpr int64_t secondsPerDay = 86'400;
 // The player comes to the game at nine each morning (UTC).
@@ -123,6 +127,21 @@ private:
 };
 
 class Season;
+
+// The hotel view's cascade bar as the player watches it: each collection told.
+class CascadeBar final : public Cascade::CascadeProgressBarView {
+public:
+    explicit CascadeBar(Season& season) : season(season) {}
+    bool isSliderAnimation() const override { return false; }
+    int32_t visualScore() const override { return score; }
+    void SetVisualScore(int32_t value) override { score = value; }
+    void UpdateProgressBar(const Cascade::CascadeInfo*, int32_t) override {}
+    Platform::Task<void> PlaySliderAnimation(int32_t slot, float endSliderValue, int32_t count, bool filled) override;
+
+private:
+    Season& season;
+    int32_t score = 0;
+};
 
 // The kitty's popup as the player answers it: looked at, and, when the run buys it,
 // bought through the purchase command once it is full.
@@ -253,7 +272,47 @@ private:
         auto kittyStep = std::make_shared<RoutineStep>([this] { return goldKitty->RunRoutineUpdate(); });
         auto passStep = std::make_shared<RoutineStep>([this] { return seasonPass->RunRoutineUpdate(); });
         chain->SetEventControllers(kittyStep, nullptr, passStep, nullptr, {});
+        InstallCascade();
         return true;
+    }
+
+    // The cascade's popups and gift screen as the player answers them: looked at and
+    // closed, the rewards claimed.
+    void InstallCascade() {
+        Cascade::CascadeGame game = Core::Commands::Happenings::MakeCascadeGame(appProxy);
+        game.isLessonRunning = [] { return false; };
+        auto grant = game.grantSlotReward;
+        game.grantSlotReward = [this, grant](const Cascade::CascadeReward& reward) {
+            Moment(fmt::format("cascade slot {0} pays {1}", reward.id, RewardsText(reward.rewards)));
+            grant(reward);
+        };
+        cascade = std::make_shared<Cascade::CascadeCtlImpl>(appProxy, std::move(game));
+        Cascade::CascadeViews views;
+        views.hasHotelViewScreen = [this] { return onHotelView(); };
+        views.progressBar = [this]() -> Cascade::CascadeProgressBarView* { return &cascadeBar; };
+        views.createStartPopup = [this](bool automatic) -> Cascade::CascadeViews::TaskPtr {
+            Moment(fmt::format("cascade start popup ({0}): {1}", automatic ? "opens by itself" : "opened",
+                               cascade->currentCascade() ? ToString(cascade->currentCascade()->type) : "-"));
+            return nullptr;
+        };
+        views.createMainPopup = [this]() -> Cascade::CascadeViews::TaskPtr {
+            Moment(fmt::format("cascade main popup: slot {0}", cascade->currentSlotId() + 1));
+            return nullptr;
+        };
+        views.createGiftScreen = [this](std::vector<Model::Rewards::Reward> rewards, Model::Rewards::GiftSkin skin,
+                                        std::function<void()> onClaim,
+                                        std::function<void()> onEnd) -> Cascade::CascadeViews::TaskPtr {
+            Moment(fmt::format("cascade gift screen ({0}): {1} rewards: {2}",
+                               skin == Model::Rewards::GiftSkin::empty ? "no box" : "chest", rewards.size(),
+                               RewardsText(rewards)));
+            if (onClaim) onClaim();
+            if (onEnd) onEnd();
+            return nullptr;
+        };
+        cascade->SetViews(std::move(views));
+        chain->SetCascadeCtl(cascade, std::make_shared<RoutineStep>([this] {
+                                 return cascade->RunRoutineUpdate(AppRoutinesContext::levelWin);
+                             }));
     }
 
     // The season pass's screens as the player sees them: each is looked at and closed;
@@ -362,6 +421,11 @@ private:
                 line += fmt::format("; season pass {0:+} tokens, level {1}", seasonPass->realTokens() - tokensBefore,
                                     seasonPass->realLevel());
             if (goldKitty->ah()) line += fmt::format("; gold kitty {0}", goldKitty->currentScoreAmount());
+            if (cascade->ah() && cascade->ah()->state && cascade->currentCascade()) {
+                const auto& state = cascade->ah()->state->cascade;
+                line += fmt::format("; cascade slot {0}, {1} saved, {2} collected", state.currentSlotId + 1,
+                                    state.lastSavedTargetCount, state.lastCollectedTargetCount.value_or(0));
+            }
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
             main->onHotelView = false;
@@ -405,12 +469,20 @@ private:
     std::shared_ptr<Core::AppModule::Routines::AppRoutinesImpl> chain;
     std::shared_ptr<SeasonPass::SeasonPassCtlImpl> seasonPass;
     std::shared_ptr<GoldKitty::GoldKittyCtlImpl> goldKitty;
+    std::shared_ptr<Cascade::CascadeCtlImpl> cascade;
+    CascadeBar cascadeBar{*this};
     int logListener = -1;
     bool startingUp = false;
     int wins = 0, losses = 0, moments = 0, kittiesBought = 0;
 
     friend class KittyViews;
 };
+
+Platform::Task<void> CascadeBar::PlaySliderAnimation(int32_t slot, float endSliderValue, int32_t count, bool filled) {
+    season.Moment(fmt::format("cascade bar: slot {0} +{1}{2}", slot + 1, count,
+                              filled ? ", filled" : fmt::format(", at {0:.0f} %", endSliderValue * 100)));
+    return Platform::CompletedTask();
+}
 
 bool KittyViews::hotelViewExists() const { return season.onHotelView(); }
 

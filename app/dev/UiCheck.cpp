@@ -42,7 +42,8 @@ const char* const uiCheckUsage =
     "usage: hotel-dev ui check [TEMPLATE...] [--langs all|L,L...] [--size WxH]\n"
     "  Builds each template (a resource path such as \"Popups/ConnectionErrorPopup\", or a\n"
     "  template file) in each language and prints one line per problem, naming the\n"
-    "  template, the object and the language: a text that does not fit its rectangle, a\n"
+    "  template, the object and the language: a text that does not fit its rectangle or\n"
+    "  shrinks below a readable 18 (in the 1280x720 frame), a\n"
     "  text key missing from the texts table, a sprite missing from the sprite sheet, a\n"
     "  template path or an object reference that does not resolve. Without a template it\n"
     "  checks every interface template of the resources (those whose root is an interface\n"
@@ -124,6 +125,10 @@ void CheckTemplateReferences(const std::string& name, const Platform::SceneFileO
     for (const auto& child : object.children) CheckTemplateReferences(name, child, path + "/" + child.name, problems);
 }
 
+// The smallest size a text may shrink to and still be read (in the 1280 x 720 frame
+// the screens are laid out in).
+constexpr float readableFontSize = 18;
+
 // A parent for templates that are not a canvas of their own, as the game's screens give.
 Platform::GameObject& MakeScreenCanvas() {
     auto* object = Platform::GameObject::Create("Screen", nullptr, Platform::TransformKind::rect);
@@ -144,7 +149,15 @@ void CheckBuilt(const std::string& name, Platform::GameObject& root, Core::Nls::
             problems.Add(where + " (" + language + "): the text key \"" + text->key + "\" is missing from the texts table");
             continue;
         }
-        if (text->DisplayedText().empty() || !text->Overflows()) continue;
+        if (text->DisplayedText().empty()) continue;
+        if (text->gameObject().activeInHierarchy() && text->DrawnFontSize() < readableFontSize) {
+            char sizes[96];
+            std::snprintf(sizes, sizeof sizes, "%.1f, below the readable %g", double(text->DrawnFontSize()),
+                          double(readableFontSize));
+            problems.Add(where + " (" + language + "): the text shrinks to " + sizes +
+                         (text->key.empty() ? std::string() : " (\"" + text->key + "\")"));
+        }
+        if (!text->Overflows()) continue;
         const Platform::Rect r = text->rectTransform().rect();
         char size[64];
         std::snprintf(size, sizeof size, "%gx%g", double(r.width), double(r.height));

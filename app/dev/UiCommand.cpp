@@ -14,6 +14,7 @@
 #include "dev/DevCommand.h"
 #include "dev/ExtrasPopupSamples.h"
 #include "dev/GiftScreenSample.h"
+#include "dev/CascadeSamples.h"
 #include "dev/GoldKittySamples.h"
 #include "dev/LevelPopupSamples.h"
 #include "dev/SeasonPassSample.h"
@@ -57,6 +58,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/popups/cascade/CascadeProgressBar.h"
 #include "ui/screens/hotelview/AdvReelIconBtn.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/hotels/MyHotelsScreen.h"
@@ -104,6 +106,14 @@ void ShowEverySideButton(View::Screen::HotelViewScreen& screen, bool events) {
                 if (auto* text = child->gameObject().GetComponent<Platform::Text>()) text->SetText(value);
         if (one.shown)
             if (auto* child = icon.transform().Find(one.shown)) child->gameObject().SetActive(true);
+    }
+    // The cascade's bar in its place under the chapter's, filled from the sample cascade.
+    if (Platform::GameObject* place = screen.cascadeProgressBar.Get(); place && events) {
+        place->SetActive(true);
+        Platform::GameObject& made = Platform::UITemplates::Instantiate(
+            View::Popups::Cascade::CascadeProgressBar::useTemplate.path, &place->transform());
+        made.SetActive(true);
+        if (auto* bar = made.GetComponent<View::Popups::Cascade::CascadeProgressBar>()) bar->Init(CascadeSampleApp());
     }
     if (Platform::GameObject* kitty = screen.goldKittyIconBtn.Get()) {
         Platform::Transform& column = *kitty->transform().parent();
@@ -172,7 +182,7 @@ const std::map<std::string, PopupSample>& PopupSamples() {
     };
     static const std::map<std::string, PopupSample> withLevelPopups = [] {
         std::map<std::string, PopupSample> all = samples;
-        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &ExtrasPopupSamples(),
+        for (const auto* more : {&LevelPopupSamples(), &UpgradePopupSamples(), &GoldKittySamples(), &CascadeSamples(), &ExtrasPopupSamples(),
                                   &RewardPopupSamples()})
             for (const auto& [type, sample] : *more)
                 all.emplace(type, PopupSample{sample.states, [init = sample.init](WrappedPopup& p,

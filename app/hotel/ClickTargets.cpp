@@ -6,6 +6,11 @@
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/Guests.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/Screen.h"
+#include "platform/render/RenderPhase.h"
+#include "platform/scene/RectTransform.h"
+#include "platform/ui/Graphic.h"
+#include "platform/window/Window.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/scene/GameObject.h"
 #include "scene/OrderPlaceObj.h"
@@ -95,6 +100,25 @@ ClickPoint FindClickPoint(Model::Game::Game& game, const std::string& target) {
                         "the desk");
     }
     return {std::nullopt, "unknown target " + target};
+}
+
+std::optional<Platform::Vector2> InterfaceCentre(const Platform::Component* c) {
+    if (!c || !c->gameObject().activeInHierarchy()) return std::nullopt;
+    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&c->transform());
+    if (!rect) return std::nullopt;
+    Platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Platform::Rect world = Platform::BoundsOfCorners(corners);
+    const Platform::Rect view = Platform::RenderPhase::MainView().world;
+    return Platform::Vector2{(world.x + world.width / 2 - view.x) / view.width * float(Platform::Screen::width()),
+                             (world.y + world.height / 2 - view.y) / view.height * float(Platform::Screen::height())};
+}
+
+void PushTap(Platform::Window& window, Platform::Vector2 at) {
+    using Kind = Platform::WindowPointerEvent::Kind;
+    window.PushPointer({Kind::move, at, 0, 0});
+    window.PushPointer({Kind::down, at, 0, 0});
+    window.PushPointer({Kind::up, at, 0, 0});
 }
 
 }  // namespace HotelApp

@@ -2,7 +2,8 @@
 // Where on the screen the player clicks to tap a target of a running level: the
 // centre of the target's tap box as the main camera shows it. Targets are named as
 // in tap scripts: "guest:ID", "room:PLACE", "seat:PLACE", "station:NAME",
-// "desk:checkIn", "desk:checkOut".
+// "desk:checkIn", "desk:checkOut". An interface object is clicked at the centre of its
+// rectangle.
 
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 namespace Model::Game {
 class Game;
 }
+namespace Platform {
+class Component;
+class Window;
+}  // namespace Platform
 
 namespace HotelApp {
 
@@ -22,5 +27,11 @@ struct ClickPoint {
 };
 
 ClickPoint FindClickPoint(Model::Game::Game& game, const std::string& target);
+
+// The screen point (pixels, y up) at the centre of a shown interface object.
+std::optional<Platform::Vector2> InterfaceCentre(const Platform::Component* c);
+
+// A tap there, queued as the system's mouse events (move, press, release).
+void PushTap(Platform::Window& window, Platform::Vector2 at);
 
 }  // namespace HotelApp

@@ -20,6 +20,7 @@
 #include "tutorial/TutorialModuleImpl.h"
 #include "level/runtime/game/Game.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
 #include "platform/window/Window.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -32,17 +33,25 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/cascade/CascadeMainPopup.h"
+#include "ui/popups/cascade/CascadeProgressBar.h"
+#include "ui/popups/cascade/CascadeStartPopup.h"
+#include "ui/screens/fly/FlyGroupAnimatorImpl.h"
 #include "ui/popups/goldkitty/GoldKittyBankPopup.h"
 #include "ui/popups/goldkitty/GoldKittyIconBtn.h"
 #include "ui/popups/level/LevelLosePopup.h"
+#include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/level/SecondChancePopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
 #include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
 #include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreen.h"
+#include "ui/screens/fly/LivesPane.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
+#include "ui/screens/levelwin/LevelObjectiveTile.h"
+#include "ui/screens/levelwin/MoneyCounter.h"
 
 namespace HotelApp {
 
@@ -56,6 +65,33 @@ T* OpenPopup() {
     T* popup = Platform::SceneManager::FindObjectOfType<T>();
     if (!popup || popup->IsFinishingOrFinished() || popup->state() != Core::UI::UITaskState::running) return nullptr;
     return popup;
+}
+
+// What the win screen's cards show as the player reads them: "[label count coins]" each,
+// the texts that are shown.
+std::string WinCards(const View::Screen::LevelWin::LevelWinScreen& win) {
+    const auto shownText = [](const Platform::Text* text) {
+        return text && text->gameObject().activeInHierarchy() ? text->DisplayedText() : std::string();
+    };
+    std::string cards;
+    for (const auto& ref : win.rewardTiles()) {
+        const auto* tile = ref.Get();
+        if (!tile) continue;
+        const auto* label = tile->transform().Find("Label");
+        cards += "[" + shownText(label ? label->GetComponent<Platform::Text>() : nullptr);
+        if (const std::string count = shownText(tile->progressTxt.Get()); !count.empty()) cards += " " + count;
+        cards += " " + shownText(tile->coinsTxt.Get()) + "]";
+    }
+    return cards;
+}
+
+// What the hotel view's lives pane shows: its count, or "unlimited" for its sign.
+std::string LivesPaneShows() {
+    const auto* pane = Platform::SceneManager::FindObjectOfType<View::Components::LivesPane>();
+    if (!pane) return "nothing";
+    const auto* count = pane->countTxt.Get();
+    if (!count || !count->gameObject().activeInHierarchy()) return "unlimited";
+    return count->text;
 }
 
 int32_t LivesNow(Core::App& app) { return app.shortcuts ? app.shortcuts->LivesContextNow().GetCurrentLives() : 0; }
@@ -75,6 +111,9 @@ using PurchaseDone = View::Popups::SeasonPass::SeasonPassPurchaseDoneScreen;
 using KittyIcon = View::Popups::GoldKitty::GoldKittyIconBtn;
 using KittyPopup = View::Popups::GoldKitty::GoldKittyBankPopup;
 using GiftScreen = View::Screen::Gift::GiftScreen;
+using CascadeBar = View::Popups::Cascade::CascadeProgressBar;
+using CascadeMainPopup = View::Popups::Cascade::CascadeMainPopup;
+using CascadeStartPopup = View::Popups::Cascade::CascadeStartPopup;
 using EventStep = EventRoad::Step;
 
 std::optional<std::filesystem::path> FolderFromEnvironment(const char* name) {
@@ -216,6 +255,69 @@ std::unique_ptr<EventRoad> EventRoad::Kitty() {
     return std::make_unique<EventRoad>(*folder, std::move(steps));
 }
 
+std::unique_ptr<EventRoad> EventRoad::Cascade() {
+    const auto folder = FolderFromEnvironment("HOTEL_ROAD_CASCADE");
+    if (!folder) return nullptr;
+    std::vector<Step> steps;
+    // The won level's count: the icons fly in, then the slider and the count rise.
+    steps.push_back({"the cascade's bar on the hotel view, its target's icons flying in",
+                     [](Core::Main&) {
+                         auto* bar = ShownComponent<CascadeBar>();
+                         auto* flights = bar ? bar->flyGroupAnimator.Get() : nullptr;
+                         return bar && bar->isSliderAnimation() && flights && flights->activeTweens > 0;
+                     },
+                     "1-bar-icons-flying.png", {}, 10});
+    steps.push_back({"the cascade's bar filling",
+                     [](Core::Main&) {
+                         auto* bar = ShownComponent<CascadeBar>();
+                         return bar && bar->isSliderAnimation() && bar->visualScore() > 2;
+                     },
+                     "2-bar-filling.png", {}, 0});
+    // The slot is full: its reward bounces while the bar moves on.
+    steps.push_back({"the filled slot's reward bouncing",
+                     [](Core::Main&) {
+                         auto* bar = ShownComponent<CascadeBar>();
+                         return bar && !bar->isSliderAnimation();
+                     },
+                     "3-reward-bounce.png", {}, 6});
+    steps.push_back({"the gift screen of the filled slot, opened", [](Core::Main&) { return OpenPopup<GiftScreen>() != nullptr; },
+                     "4-gift-screen.png",
+                     [] {
+                         if (auto* gift = OpenPopup<GiftScreen>())
+                             if (auto* open = gift->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
+                     },
+                     30});
+    steps.push_back({"the slot's reward, claimed",
+                     [](Core::Main&) {
+                         auto* gift = OpenPopup<GiftScreen>();
+                         auto* claim = gift ? gift->claimBtn.Get() : nullptr;
+                         return claim && claim->gameObject().activeInHierarchy() && claim->interactable();
+                     },
+                     "5-reward-claimed.png",
+                     [] {
+                         if (auto* gift = OpenPopup<GiftScreen>()) Press(gift->claimBtn.Get());
+                     }});
+    steps.push_back({"the cascade's bar at the next slot, tapped",
+                     [](Core::Main& main) { return HotelViewIdle(main) && ShownComponent<CascadeBar>(); },
+                     "6-bar-next-slot.png",
+                     [] {
+                         if (auto* bar = ShownComponent<CascadeBar>()) Press(bar->mainBtn.Get());
+                     },
+                     30});
+    steps.push_back({"the cascade's main popup, its info tapped",
+                     [](Core::Main&) { return OpenPopup<CascadeMainPopup>() != nullptr; }, "7-main-popup.png",
+                     [] {
+                         if (auto* popup = OpenPopup<CascadeMainPopup>()) Press(popup->infoBtn.Get());
+                     }});
+    steps.push_back({"the cascade's start popup, closed", [](Core::Main&) { return OpenPopup<CascadeStartPopup>() != nullptr; },
+                     "8-start-popup.png",
+                     [] {
+                         if (auto* popup = OpenPopup<CascadeStartPopup>()) Press(popup->closeBtn.Get());
+                     }});
+    steps.push_back({"back on the hotel view", HotelViewIdle, "", {}, 30});
+    return std::make_unique<EventRoad>(*folder, std::move(steps));
+}
+
 bool EventRoad::AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
     if (next >= steps.size() || failure) return true;
     Step& step = steps[next];
@@ -276,6 +378,12 @@ RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances)
         ListenForFaults();
         return;
     }
+    if (auto cascade = EventRoad::Cascade()) {
+        beforeLevel = std::move(cascade);
+        cascadeOnly = true;
+        ListenForFaults();
+        return;
+    }
     beforeLevel = EventRoad::SeasonBeforeLevel();
     afterLevel = EventRoad::SeasonAfterLevel();
     if (beforeLevel || afterLevel) ListenForFaults();
@@ -313,6 +421,31 @@ Core::AppLifetime::TestAppFlagsDto ScriptedClicks::QuietFlags(const std::vector<
     return quiet;
 }
 
+std::vector<float> ScriptedClicks::TakeWinTaps(std::vector<Tap>& script) {
+    std::vector<float> times;
+    std::vector<Tap> rest;
+    for (Tap& tap : script) {
+        if (tap.target == "win:continue") times.push_back(tap.time);
+        else rest.push_back(std::move(tap));
+    }
+    script = std::move(rest);
+    return times;
+}
+
+void ScriptedClicks::DeliverOnWinScreen(const Platform::Component* continueButton, float secondsShown,
+                                        Platform::Window& window) {
+    while (nextWinTap < winTaps.size() && winTaps[nextWinTap] <= secondsShown + 1e-4f) {
+        const float time = winTaps[nextWinTap++];
+        const auto at = InterfaceCentre(continueButton);
+        if (!at) {
+            std::fprintf(stderr, "hotel: win screen tap %.2f missed: continue is not shown\n", time);
+            continue;
+        }
+        std::fprintf(stderr, "hotel: win screen tapped on continue %.2f s after it was made\n", time);
+        PushTap(window, *at);
+    }
+}
+
 void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) {
     const float now = float(game.ticks()) / 10.0f;
     while (next < taps.size() && taps[next].time <= now + 1e-4f) {
@@ -326,10 +459,7 @@ void ScriptedClicks::Deliver(Model::Game::Game& game, Platform::Window& window) 
             std::fprintf(stderr, "hotel: click %.1f %s missed: %s\n", tap.time, tap.target.c_str(), point.why.c_str());
             continue;
         }
-        using Kind = Platform::WindowPointerEvent::Kind;
-        window.PushPointer({Kind::move, *point.screen, 0, 0});
-        window.PushPointer({Kind::down, *point.screen, 0, 0});
-        window.PushPointer({Kind::up, *point.screen, 0, 0});
+        PushTap(window, *point.screen);
     }
 }
 
@@ -367,12 +497,34 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             if (auto* close = lost->closeBtn.Get()) close->Press();
         };
     } else if (auto* win = Platform::SceneManager::FindObjectOfType<View::Screen::LevelWin::LevelWinScreen>()) {
+        if (winScreenSince < 0) winScreenSince = frame;
+        clicks.DeliverOnWinScreen(win->continueBtn.Get(), float(frame - winScreenSince) / 30.0f, window);
         auto* next = win->continueBtn.Get();
-        if (next && next->interactable() && !win->inBaseAnimation()) {
+        if (next && next->interactable() && win->poppedIn() && !win->inBaseAnimation()) {
             popup = win;
             kind = "win";
-            answer = [next] { next->Press(); };
+            answer = [next, win] {
+                const auto* counter = win->coinsCounterPane.Get();
+                std::fprintf(stderr, "hotel: win screen continued after counting %d coins; its cards: %s\n",
+                             counter ? counter->value : 0, WinCards(*win).c_str());
+                next->Press();
+            };
         }
+    } else if (auto* noLives = OpenPopup<View::Popups::NoLivesPopup>()) {
+        // A life for gems, tapped as the player taps; without the button, the popup is closed.
+        popup = noLives;
+        kind = "no-lives";
+        answer = [noLives, &window] {
+            auto* buy = noLives->purchaseBtn.Get();
+            const auto at = InterfaceCentre(buy);
+            const auto* countdown = noLives->nextLifeTxt.Get();
+            const auto* caption = buy ? buy->buttonText.Get() : nullptr;
+            std::fprintf(stderr, "hotel: no lives: \"%s\", %s \"%s\"\n",
+                         countdown ? countdown->DisplayedText().c_str() : "", at ? "tapped" : "closed, no",
+                         caption ? caption->DisplayedText().c_str() : "");
+            if (at) PushTap(window, *at);
+            else noLives->HideAndClose();
+        };
     } else if (auto task = main.taskManager().GetActive(); task && !main.game()) {
         // Any other popup over the hotel view (a live event's, opened by itself) is closed.
         if (auto* other = dynamic_cast<Core::UI::Pref::BasePopup*>(task->component());
@@ -488,9 +640,11 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         // The live events' screens first; the chain's own popups are closed until the first tap.
         if (!beforeLevel->driving()) AnswerPopups(main, window, frame);
         if (!EventRoadsAfterFrame(main, window, frame, false)) return false;
-        if (kittyOnly || eventRoadFailed) {
+        if (kittyOnly || cascadeOnly || eventRoadFailed) {
             finished = true;
-            line = std::string(kittyOnly ? "the gold kitty's road" : "the season pass's road") +
+            line = std::string(kittyOnly     ? "the gold kitty's road"
+                               : cascadeOnly ? "the cascade's road"
+                                             : "the season pass's road") +
                    (eventRoadFailed ? " stopped: a screen did not come" : " done");
             return true;
         }
@@ -544,7 +698,8 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
                (wonLevel ? "won" : back ? "lost" : "not over") + ", back in the hotel view with " +
                std::to_string(app.shortcuts ? app.shortcuts->hotelCoinAmount() : 0) + " coins, level " +
                std::to_string(now) + " on the play button, " + LivesText(lives) + " lives (" +
-               LivesText(livesBefore) + " before), " + std::to_string(secondChancesTaken) + " second chances taken";
+               LivesText(livesBefore) + " before), " + std::to_string(secondChancesTaken) +
+               " second chances taken; the lives pane shows " + LivesPaneShows();
         if (afterLevel && back) return false;
         finished = true;
         return true;

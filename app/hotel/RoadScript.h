@@ -11,11 +11,16 @@
 // seen counted on the icon; after it the screen's golden-ticket button opens the gold
 // screen, whose purchase goes through the test store, and the screen shows the gold row.
 // With HOTEL_ROAD_KITTY=DIR the run is the gold kitty's alone, without a level: its icon
-// opens the full kitty, which is bought through the test store. Each showing is saved as
+// opens the full kitty, which is bought through the test store. With HOTEL_ROAD_CASCADE=DIR
+// the run is the cascade's alone, for a player whose last won level's count waits: the
+// hotel view's bar fills with it, the filled slot's reward is claimed on the gift screen,
+// the bar's tap opens the main popup and its info the start popup. Each showing is saved as
 // a picture in DIR and named on stderr ("hotel: season road: ...").
 // With HOTEL_ROAD_PICTURES=DIR each popup of the level road is saved in DIR as a picture
 // just before it is answered, named by its kind and its turn ("start-level-1.png",
-// "win-2.png"; also "second-chance", "lose", and "other" for any other popup closed).
+// "win-2.png"; also "second-chance", "lose", "no-lives", and "other" for any other
+// popup closed). The no-lives popup of a start without a life is answered with its
+// purchase button (a life for gems), or closed when it shows none.
 //
 // A lesson that runs (a new player's first level) is played through: its bubbles are
 // answered as hotel-dev lesson answers them and its level played on once handed over;
@@ -25,6 +30,9 @@
 // The script's hotel view steps ("view:...", ViewSteps.h) are taken first, once the
 // hotel view stands idle, before the play button is tapped; a script of such steps
 // alone ends once they are taken and the hotel view stands idle again.
+//
+// "TIME win:continue" taps the win screen's continue button through the window TIME
+// seconds after the screen was made, as a hasty player does while it still pops in.
 
 #include <chrono>
 #include <filesystem>
@@ -45,8 +53,9 @@ namespace Model::Game {
 class Game;
 }
 namespace Platform {
+class Component;
 class Window;
-}
+}  // namespace Platform
 namespace View::Components::TutorialKit {
 class TutorialOverlayOptions;
 }
@@ -56,7 +65,8 @@ namespace HotelApp {
 class ScriptedClicks {
 public:
     using Tap = Model::Game::LevelTapScript::Tap;
-    explicit ScriptedClicks(std::vector<Tap> script) : views(ViewSteps::TakeFrom(script)), taps(std::move(script)) {}
+    explicit ScriptedClicks(std::vector<Tap> script)
+        : views(ViewSteps::TakeFrom(script)), winTaps(TakeWinTaps(script)), taps(std::move(script)) {}
 
     // The switches of a scripted run: the routines open no popup by themselves (the
     // script answers the level road's), except the daily bonus for a script that
@@ -66,11 +76,18 @@ public:
     // Presses and releases each tap whose time has come on its target ("shot:FILE"
     // saves the frame instead).
     void Deliver(Model::Game::Game& game, Platform::Window& window);
+    // Taps the win screen's continue button for each "win:continue" whose time after
+    // the screen was made has come.
+    void DeliverOnWinScreen(const Platform::Component* continueButton, float secondsShown, Platform::Window& window);
     const std::vector<ViewSteps::Step>& viewSteps() const { return views; }
     bool hasLevelTaps() const { return !taps.empty(); }
 
 private:
+    static std::vector<float> TakeWinTaps(std::vector<Tap>& script);
+
     std::vector<ViewSteps::Step> views;
+    std::vector<float> winTaps;
+    size_t nextWinTap = 0;
     std::vector<Tap> taps;
     size_t next = 0;
 };
@@ -94,6 +111,7 @@ public:
     static std::unique_ptr<EventRoad> SeasonBeforeLevel();
     static std::unique_ptr<EventRoad> SeasonAfterLevel();
     static std::unique_ptr<EventRoad> Kitty();
+    static std::unique_ptr<EventRoad> Cascade();
 
     // True once every step is done (or one did not come in 20 seconds).
     bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
@@ -146,7 +164,7 @@ private:
     ScriptedClicks& clicks;
     const int secondChancesAllowed;
     std::unique_ptr<EventRoad> beforeLevel, afterLevel;
-    bool kittyOnly = false, eventRoadFailed = false, levelOver = false;
+    bool kittyOnly = false, cascadeOnly = false, eventRoadFailed = false, levelOver = false;
     int logListener = -1;
     ViewSteps views;
     std::optional<std::filesystem::path> answerPictures, lessonPictures;
@@ -156,7 +174,7 @@ private:
     int secondChancesTaken = 0, giveUpTaps = 0;
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
     std::chrono::steady_clock::time_point pressed;
-    int startFrame = 0, shownSince = -1, lastAnswer = -1000, idleFrames = 0;
+    int startFrame = 0, shownSince = -1, lastAnswer = -1000, idleFrames = 0, winScreenSince = -1;
     const void* shownPopup = nullptr;
     int32_t hotelId = 0, levelNum = 0, livesBefore = 0;
     std::string line;

@@ -17,14 +17,15 @@
 namespace HotelApp {
 namespace {
 
-// The start-up's steps, the player's sync, and where each run of the routine chain
-// starts and ends.
+// The start-up's steps, the player's sync, where each run of the routine chain starts
+// and ends, and the upgrades popup opened by the chain.
 bool StartupLine(const Platform::LogEntry& entry) {
     if (entry.level != Platform::LogLevel::info) return false;
     if (entry.tag == "AppRoutines")
         return entry.message.starts_with("RunHotelViewRoutines - started") ||
                entry.message.starts_with("RunHotelViewRoutines - exit");
-    return entry.tag == "AppLoader" || entry.tag == "PlayerLoader" || entry.tag == "SyncProgressManager";
+    return entry.tag == "AppLoader" || entry.tag == "PlayerLoader" || entry.tag == "SyncProgressManager" ||
+           entry.tag == "UpgradesPopupCtl";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "common/App.h"
 #include "common/Main.h"
+#include "hotel/ClickTargets.h"
 #include "platform/camera/Screen.h"
 #include "platform/input/TextInput.h"
 #include "platform/input/TextInputScript.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 #include "platform/window/Window.h"
 #include "scene/skins/Skins.h"
 #include "shell/AppFlags.h"
@@ -34,6 +36,7 @@
 #include "ui/popups/settings/SettingsPopup.h"
 #include "ui/popups/settings/SettingsPopupTabs.h"
 #include "ui/popups/settings/SettingsProfileTab.h"
+#include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/avatar/AvatarPane.h"
 #include "ui/screens/fly/GemsPane.h"
@@ -50,26 +53,10 @@ constexpr float tryForSeconds = 5;
 constexpr float waitForPopupSeconds = 30;
 constexpr std::string_view prefix = "view:";
 
-// The screen point (pixels, y up) at the centre of a shown interface object.
-std::optional<Platform::Vector2> ScreenCentre(const Platform::Component* c) {
-    if (!c || !c->gameObject().activeInHierarchy()) return std::nullopt;
-    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&c->transform());
-    if (!rect) return std::nullopt;
-    Platform::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const Platform::Rect world = Platform::BoundsOfCorners(corners);
-    const Platform::Rect view = Platform::RenderPhase::MainView().world;
-    return Platform::Vector2{(world.x + world.width / 2 - view.x) / view.width * float(Platform::Screen::width()),
-                             (world.y + world.height / 2 - view.y) / view.height * float(Platform::Screen::height())};
-}
-
 std::string TapOn(Platform::Window& window, const Platform::Component* target, const std::string& what) {
-    const auto at = ScreenCentre(target);
+    const auto at = InterfaceCentre(target);
     if (!at) return what + " is not shown";
-    using Kind = Platform::WindowPointerEvent::Kind;
-    window.PushPointer({Kind::move, *at, 0, 0});
-    window.PushPointer({Kind::down, *at, 0, 0});
-    window.PushPointer({Kind::up, *at, 0, 0});
+    PushTap(window, *at);
     return {};
 }
 
@@ -236,7 +223,24 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
                                     : TapOn(window, message->continueBtn.Get(), "the advert's Continue");
     }
     if (what == "daily" || what == "daily-start-over") return TapDailyBonus(main, window, what == "daily-start-over");
+    if (what == "ready" || what == "receive") {
+        // (its own state() names its steps, not the task's)
+        auto* ready = Platform::SceneManager::FindObjectOfType<UpgradeReadyPopup>();
+        if (ready && ready->IsFinishingOrFinished()) ready = nullptr;
+        auto* button = ready ? ready->receiveBtn.Get() : nullptr;
+        if (!button || !button->CanInteract()) return "the upgrade-ready popup does not take the receive tap";
+        if (what == "ready") return {};
+        const auto* name = ready->itemNameTxt.Get();
+        std::fprintf(stderr, "hotel: upgrade ready: receive tapped, the name shown \"%s\"\n",
+                     name && name->gameObject().activeInHierarchy() ? name->DisplayedText().c_str() : "");
+        return TapOn(window, button, "the receive button");
+    }
     if (what == "close") {
+        if (auto* popup = Shown<TextMessagePopup>()) {
+            const auto* words = popup->message.Get();
+            std::fprintf(stderr, "hotel: message closed: \"%s\"\n", words ? words->DisplayedText().c_str() : "");
+            return TapOn(window, popup->continueBtn.Get(), "the message's continue button");
+        }
         if (auto* popup = Shown<Settings::LanguagePopup>())
             return TapOn(window, popup->closeBtn.Get(), "the language popup's close button");
         if (settings) return TapOn(window, settings->closeBtn.Get(), "the settings' close button");

@@ -23,13 +23,17 @@
 //                     due a gift) and taps its collect button
 //   daily-start-over  waits for the daily bonus popup of a broken streak and taps its
 //                     start-over button (the first tap warns, the second starts over)
-//   close             the close button of the popup or screen on top
+//   ready             waits for the upgrade-ready popup (it opens by itself for a player
+//                     whose upgrade has arrived) until it takes the receive tap
+//   receive           the upgrade-ready popup's receive (then continue) button
+//   close             the close button of the popup or screen on top (a message's
+//                     continue button)
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
 //
 // A step whose target is not there yet is tried again each frame for five seconds,
 // then reported as missed ("hotel: view step ... missed: ..."). A step that waits for a
-// popup opening by itself ("daily", "daily-start-over") is tried for thirty seconds, and the steps' clock
+// popup opening by itself ("daily", "daily-start-over", "ready") is tried for thirty seconds, and the steps' clock
 // stands still meanwhile: the times after it count from when it was taken. Such a step
 // first in the script begins the steps even while that popup is already up.
 
@@ -77,7 +81,9 @@ private:
     std::string Take(Core::Main& main, Platform::Window& window, const std::string& what);
     // The daily bonus popup's collect or start-over button, once the popup is up.
     static std::string TapDailyBonus(Core::Main& main, Platform::Window& window, bool startOver);
-    static bool WaitsForPopup(const std::string& what) { return what == "daily" || what == "daily-start-over"; }
+    static bool WaitsForPopup(const std::string& what) {
+        return what == "daily" || what == "daily-start-over" || what == "ready";
+    }
 
     std::vector<Step> steps;
     size_t next = 0;

@@ -15,7 +15,8 @@ Kinds of binding:
 - ("desk", "CheckIn" | "CheckOut")   where the first guest stands at the reception
 - ("queue", "CheckIn")               the first three places of the check-in queue
 - ("spawn",)                         where guests come in
-- ("station", {hotel: path})         a station below "Stations", or an order place
+- ("station", {hotel: path})         a station below "Stations"
+- ("place", {hotel: name})           an order place
 - ("ui", template, object path)      an object of an interface template
 - ("runtime", who)                   marked by the code that makes the element
 - ("never",)                         never on screen
@@ -131,43 +132,44 @@ TABLE = {
     "hotelPhotoArea": (10070, ("station", {8: "PhotoCamera"})),
     "hotelMarshmallowPlace": (10071, ("station", {8: "MarshmallowSource"})),
     "hotelSpecialGuestPlace": (10072, ("place", {8: "Chair"})),
-    "uiCoinsPane": (20001, ("ui", "Screen/ViewScreen/HotelViewScreen", "the coins pane")),
-    "uiGemsPane": (20002, ("ui", "Screen/ViewScreen/HotelViewScreen", "the gems pane")),
-    "uiMyHotelsBtn": (20003, ("ui", "Screen/ViewScreen/HotelViewScreen", "the my-hotels button")),
-    "uiUpgradesBtn": (20004, ("ui", "Screen/ViewScreen/HotelViewScreen", "the upgrades button")),
+    "uiCoinsPane": (20001, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Top/CoinsPane")),
+    "uiGemsPane": (20002, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Top/GemsPane")),
+    "uiMyHotelsBtn": (20003, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Bottom/Hotels")),
+    "uiUpgradesBtn": (20004, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Bottom/Upgrades")),
     "uiGameScreenGoalSlider": (20005, ("ui", SCREEN, "SafeArea/Top/Goal")),
     "uiGameScreenGuestCount": (20006, ("ui", SCREEN, "SafeArea/Top/Guests")),
-    "uiStartLevelButton": (20007, ("ui", "Screen/ViewScreen/HotelViewScreen", "the play button")),
+    "uiStartLevelButton": (20007, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Bottom/StartLevelPane")),
     "uiRightHand": (20008, ("ui", SCREEN, "SafeArea/Hands/RightHandSlot")),
     "uiConfettiButton": (20009, ("ui", SCREEN, "SafeArea/Boosters/Fireworks")),
     "uiSuperBloomButton": (20010, ("ui", SCREEN, "SafeArea/Boosters/Genie")),
     "uiGameTimer": (20011, ("ui", SCREEN, "SafeArea/Top/Timer")),
     "uiHands": (20012, ("ui", SCREEN, "SafeArea/Hands")),
-    "uiAchievementBook": (20013, ("ui", "Screen/ViewScreen/HotelViewScreen", "the achievement book button")),
-    "uiMarathonIconBtn": (20014, ("ui", "Screen/ViewScreen/HotelViewScreen", "the marathon's side button")),
-    "uiAvatarPane": (20015, ("ui", "Screen/ViewScreen/HotelViewScreen", "the avatar pane")),
-    "uiSeasonPassBtn": (20016, ("ui", "Screen/ViewScreen/HotelViewScreen", "the season pass's side button")),
-    "upgradesBuyButton": (30001, ("ui", "Popups/Upgrades", "the buy button")),
-    "upgradesCloseButton": (30002, ("ui", "Popups/Upgrades", "the close button")),
-    "upgradesSpeedUpButton": (30003, ("ui", "Popups/Upgrades", "the speed-up button")),
+    "uiAchievementBook": (20013, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Right/Scroll/Content/AchievementBookBtn")),
+    "uiMarathonIconBtn": (20014, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Right/Scroll/Content/MarathonIconBtnPack")),
+    "uiAvatarPane": (20015, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Left/AvatarPane")),
+    "uiSeasonPassBtn": (20016, ("ui", "Screen/HotelViewScreen", "SafeArea/Hud/Right/Scroll/Content/SeasonPassIconBtn")),
+    "upgradesBuyButton": (30001, ("ui", "Popups/UpgradePopup", "Panel/Right/Purchase/Buy")),
+    "upgradesCloseButton": (30002, ("ui", "Popups/UpgradePopup", "Panel/Close")),
+    "upgradesSpeedUpButton": (30003, ("ui", "Popups/UpgradePopup", "Panel/Right/Delivery/Gems")),
     "flyIndicatorLike": (40001, ("runtime", "the flying like indicator")),
     "giftScreenFirstGift": (50001, ("runtime", "the gift screen's first card")),
     "giftScreenSecondGift": (50002, ("runtime", "the gift screen's second card")),
     "giftScreenThirdGift": (50003, ("runtime", "the gift screen's third card")),
     "giftScreenThirdGiftTokenProgress": (50004, ("runtime", "the third card's token bar")),
     "giftScreenSecondGiftTokenProgress": (50005, ("runtime", "the second card's token bar")),
-    "startLevelPopupSpeedBooster": (60001, ("ui", "Popups/StartLevelPopup", "the speed booster")),
-    "startLevelPopupTimeBooster": (60002, ("ui", "Popups/StartLevelPopup", "the time booster")),
-    "startLevelPopupMoneyBooster": (60003, ("ui", "Popups/StartLevelPopup", "the money booster")),
-    "startLevelPopupStartButton": (60004, ("ui", "Popups/StartLevelPopup", "the start button")),
-    "startLevelPopupNoBanish": (60005, ("ui", "Popups/StartLevelPopup", "the no-banish restriction")),
-    "startLevelPopupNoTrash": (60006, ("ui", "Popups/StartLevelPopup", "the no-trash restriction")),
-    "startLevelPopupNoExpire": (60007, ("ui", "Popups/StartLevelPopup", "the no-expire restriction")),
+    # The start popup's marks are in StartLevelHardPopup too (make_level_popups.py).
+    "startLevelPopupSpeedBooster": (60001, ("ui", "Popups/StartLevelPopup", "Panel/SpeedBooster")),
+    "startLevelPopupTimeBooster": (60002, ("ui", "Popups/StartLevelPopup", "Panel/TimeBooster")),
+    "startLevelPopupMoneyBooster": (60003, ("ui", "Popups/StartLevelPopup", "Panel/MoneyBooster")),
+    "startLevelPopupStartButton": (60004, ("ui", "Popups/StartLevelPopup", "Panel/Start")),
+    "startLevelPopupNoBanish": (60005, ("ui", "Popups/StartLevelPopup", "Panel/GoalPane/NoBanish")),
+    "startLevelPopupNoTrash": (60006, ("ui", "Popups/StartLevelPopup", "Panel/GoalPane/NoTrash")),
+    "startLevelPopupNoExpire": (60007, ("ui", "Popups/StartLevelPopup", "Panel/GoalPane/NoExpire")),
     "myHotelsFirstHotelSlot": (70001, ("runtime", "the first hotel slot of my hotels (HotelSlot)")),
     "myHotelsLastMovedSlot": (70002, ("runtime", "the slot my hotels moved last")),
     "loseLevelGuest": (80000, ("runtime", "the ring of the guest that lost the level (make_guests.py)")),
     "loseLevelEntity": (80001, ("runtime", "the ring of the show stage that lost the level (make_hotel_places.py)")),
-    "secondChancePopupPurchaseButton": (90000, ("ui", "Popups/SecondChancePopup", "the purchase button")),
+    "secondChancePopupPurchaseButton": (90000, ("ui", "Popups/SecondChancePopup", "Panel/Purchase")),
     "achievementBookFirstAchievement": (100000, ("runtime", "the achievement book's first achievement")),
     "achievementBookFirstAchievementCollectBtn": (100001, ("runtime", "its collect button")),
     "marathonLeagueStick": (110000, ("runtime", "the marathon's league stick")),
@@ -201,6 +203,18 @@ def scene_mark(name, box):
 def bindings(kind):
     """The ids bound by one kind, with their bindings."""
     return [(name, binding) for name, (_, binding) in TABLE.items() if binding[0] == kind]
+
+
+def apply_marks(template, data):
+    """Adds the mark of every id bound in the template (its path as a resource, without
+    ".json") to its object in DATA (the template as written); returns DATA."""
+    for path, name in ui_marks(template).items():
+        level, found = data["objects"][0].get("children", []), None
+        for part in path.split("/"):
+            found = next(o for o in level if o["name"] == part)
+            level = found.get("children", [])
+        found.setdefault("components", []).append(mark(name))
+    return data
 
 
 def ui_marks(template):

@@ -336,6 +336,7 @@ def template():
          "titleTxt": ref("SafeArea/Title"), "mainTxt": ref("SafeArea/Main"), "giftContainer": {"ref": cards},
          "giftCards": [{"ref": f"{cards}/Card{k}"} for k in range(SLOTS)],
          "tapToOpenBtn": {"ref": bottom + "/Open"}, "claimBtn": {"ref": bottom + "/Claim"},
+         "giftBtn": {"ref": safe + "/Box"},
          "giftScreenSeasonPassIcon": {"ref": safe + "/SeasonPass"},
          "seasonPassBtnFlyGroupAnimator": {"ref": safe + "/SeasonPass/Target"},
          "upgradesBtnFlyGroupAnimator": {"ref": safe + "/Upgrades"},
@@ -350,7 +351,9 @@ def template():
             ]),
             obj("Title", at((0.5, 1), (0.5, 1), (620, 60), (0, -82)), [text(44, WHITE, value="")]),
             obj("Main", at((0.5, 1), (0.5, 1), (620, 44), (0, -138)), [text(28, [1, 0.94, 0.8, 1], value="", wrap=True)]),
-            obj("Box", at((0.5, 0.5), (0.5, 0.5), (300, 300), (0, -10)), [], [
+            # the box takes the tap that opens it, as the open button does
+            obj("Box", at((0.5, 0.5), (0.5, 0.5), (300, 300), (0, -10)), [
+                {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True}, {"type": "Btn", "colorTint": False}], [
                 obj("Rays", at((0.5, 0.5), (0.5, 0.5), (560, 560)), [image("gift/rays")]),
                 box("Blue", "gift/box_blue", "gift/box_blue_lid"),
                 box("Red", "gift/box_red", "gift/box_red_lid"),

@@ -20,6 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import highlight_table  # noqa: E402
 from tool_files import write_if_changed, write_svgs  # noqa: E402
 from make_hud_panes import NUMBERS_FONT, coins_pane, gems_pane, lives_pane, place  # noqa: E402
 
@@ -377,6 +378,9 @@ def top_group(path):
         placed_pane(gems_pane("0"), full, (0.5, 1), (0.5, 1), (4, -12)),
         placed_pane(lives_pane("5"), full, (1, 1), (1, 1), (-8, -12)),
         chapter_bar(full),
+        # The cascade's bar (Units/Cascade/CascadeProgressBar, make_cascade_popups.py) is put
+        # in this place, under the chapter's, the first time it is wanted.
+        obj("CascadeProgressBar", at((0.5, 1), (0.5, 1), (320, 100), (0, -150)), [], active=False),
     ])
 
 
@@ -495,9 +499,6 @@ def right_group(path):
                 {"type": "ContentSizeFitter", "verticalFit": "preferredSize"},
             ], [side_button(content, name, icon) for name, icon in SIDE]),
         ]),
-        obj("CascadeProgressBar", at((0.5, 0), (0.5, 1), (120, 24), (0, -8)), [
-            {"type": "Image", "sprite": "ui_slider_track", "imageType": "sliced", "border": [14, 12, 14, 12]},
-        ], active=False),
     ])
 
 
@@ -535,7 +536,7 @@ def template():
          "hotelsBtnAttention": ref("SafeArea/Hud/Bottom/Hotels/Attention"),
          "offScreenGroup": ref("SafeArea/Hud"),
          "buildInfoTxt": ref("SafeArea/Hud/Bottom/BuildInfo"),
-         "cascadeProgressBar": ref("SafeArea/Hud/Right/CascadeProgressBar"),
+         "cascadeProgressBar": ref("SafeArea/Hud/Top/CascadeProgressBar"),
          "achievementBookBtn": ref("SafeArea/Hud/Right/Scroll/Content/AchievementBookBtn"),
          "wardrobePromoIconBtn": ref("SafeArea/Hud/Right/Scroll/Content/WardrobePromoIconBtn"),
          "goldKittyIconBtn": ref("SafeArea/Hud/Right/Scroll/Content/GoldKittyIconBtn"),
@@ -566,7 +567,8 @@ def dump(data):
 def main():
     write_svgs(SPRITES, "hudview", SVGS)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in sorted(SVGS)}}))
-    write_if_changed(os.path.join(RESOURCES, "Screen", ROOT + ".json"), dump(template()))
+    write_if_changed(os.path.join(RESOURCES, "Screen", ROOT + ".json"),
+                     dump(highlight_table.apply_marks("Screen/" + ROOT, template())))
     for path, data in animators().items():
         write_if_changed(os.path.join(RESOURCES, path + ".json"), dump(data))
 

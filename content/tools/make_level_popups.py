@@ -21,6 +21,7 @@ Texts are given by key; code fills the ones with values."""
 
 import os
 
+import highlight_table
 import make_tooltips as tips
 from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, TEAL,
                          TEAL_DARK, WHITE, button, close_button)
@@ -207,7 +208,20 @@ def outlined(name, path, sprite, size, pos, active=True):
         obj("Icon", STRETCH, [image(sprite, preserveAspect=True, raycastTarget=False)])], active=active)
 
 
-def goal_pane(root, anchor_pos, with_progress):
+# The tutorial's marks of the start popup (highlight_table.py).
+START_MARKS = {"SpeedBooster": "startLevelPopupSpeedBooster", "TimeBooster": "startLevelPopupTimeBooster",
+               "MoneyBooster": "startLevelPopupMoneyBooster", "Start": "startLevelPopupStartButton",
+               "NoBanish": "startLevelPopupNoBanish", "NoTrash": "startLevelPopupNoTrash",
+               "NoExpire": "startLevelPopupNoExpire"}
+
+
+def marked(o, name):
+    """The object with the tutorial's mark of the start popup's element NAME."""
+    o["components"].append(highlight_table.mark(START_MARKS[name]))
+    return o
+
+
+def goal_pane(root, anchor_pos, with_progress, marks=False):
     """The level's goal (PopupGoalPane): the goal type's icon, the goal before the
     level or the progress reached against it after, and the restriction icons, each
     with its outline and tip."""
@@ -216,6 +230,8 @@ def goal_pane(root, anchor_pos, with_progress):
     restrictions = [outlined(n, path + "/" + n, P + s, (50, 50), (100 + 56 * (i % 2), 22 - 44 * (i // 2)), active=False)
                     for i, (n, s) in enumerate((("NoBanish", "no_banish"), ("NoTrash", "no_trash"),
                                                 ("NoExpire", "no_expire")))]
+    if marks:
+        restrictions = [marked(o, o["name"]) for o in restrictions]
     component = {"type": "PopupGoalPane", "goalTypeIcon": ref(path + "/GoalIcon"),
                  "goalPaneSimple": ref(path + "/Simple"), "goalSimpleTxt": ref(path + "/Simple/Value"),
                  "goalPaneFailed": ref(path + "/Failed"), "goalFailedProgressTxt": ref(path + "/Failed/Progress"),
@@ -296,13 +312,13 @@ def start_level_popup(hard):
     upgrades["children"].append(obj("TooltipAnchor", at((0.25, 0), (10, 10), (0, -4))))
     children += [
         label("GoalsLabel", None, 28, (400, 40), (-100, -100 + shift)),
-        goal_pane(p + "GoalPane", (-100, -172 + shift), False),
+        goal_pane(p + "GoalPane", (-100, -172 + shift), False, marks=True),
         upgrades,
         label("BoostersLabel", None, 28, (400, 40), (0, -262 + shift)),
         round_button("BoosterInfo", P + "info", 52, (150, -262 + shift), (0.5, 1)),
-    ] + [booster_pane(p, n, s, (-190 + 190 * i, -372 + shift)) for i, (n, s) in enumerate(BOOSTERS)] + [
+    ] + [marked(booster_pane(p, n, s, (-190 + 190 * i, -372 + shift)), n) for i, (n, s) in enumerate(BOOSTERS)] + [
         obj("DoubleWinTag", at((1, 1), (120, 60), (-70, -100 + shift))),
-        button(p + "Start", None, "ui_button_primary", 360, (0, 30)),
+        marked(button(p + "Start", None, "ui_button_primary", 360, (0, 30)), "Start"),
         close_button(),
     ]
     return popup(name, fields, children, (760, 620 if hard else 580))
@@ -481,15 +497,18 @@ def no_lives_popup():
     name = "NoLivesPopup"
     p = name + "/Panel/"
     return popup(name, {"titleTxt": ref(p + "TitleRibbon/Title"), "descriptionTxt": ref(p + "Message"),
+                        "nextLifeTxt": ref(p + "NextLife"),
                         "purchaseBtn": ref(p + "Purchase"), "advBtn": ref(p + "Advert"),
                         "popupCloseBtn": ref(p + "Close")}, [
         ribbon(p + "TitleRibbon/Title", None),
         picture("Heart", P + "heart_empty", (130, 130), (0, -150), (0.5, 1)),
-        label("Message", None, 28, (540, 100), (0, -270), wrap=True),
+        # the countdown to the life that comes by itself, under the empty heart
+        label("NextLife", None, 30, (540, 40), (0, -222), color=RED_TEXT),
+        label("Message", None, 26, (540, 84), (0, -268), wrap=True),
         button(p + "Advert", None, "ui_button", 360, (0, 124)),
         button(p + "Purchase", None, "ui_button_primary", 360, (0, 30)),
         close_button(),
-    ], (640, 520))
+    ], (640, 580))
 
 
 def not_enough_coins_popup():
@@ -587,7 +606,7 @@ def templates():
         "Popups/StartLevelHardPopup": start_level_popup(True),
         "Popups/BoosterInfoPopup": booster_info_popup(),
         "Popups/BuyBoosterPopup": buy_booster_popup(),
-        "Popups/SecondChancePopup": second_chance_popup(),
+        "Popups/SecondChancePopup": highlight_table.apply_marks("Popups/SecondChancePopup", second_chance_popup()),
         "Popups/LevelLosePopup": level_lose_popup(False),
         "Popups/LevelLoseHardPopup": level_lose_popup(True),
         "Popups/NoLivesPopup": no_lives_popup(),

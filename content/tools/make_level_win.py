@@ -23,6 +23,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SHEET = os.path.normpath(os.path.join(HERE, "..", "art", "sheets", "levelwin.json"))
 
 RED_TEXT = [0.886, 0.333, 0.231, 1]
+RULE_HEIGHT = 90
 
 # --- pictures ---------------------------------------------------------------
 
@@ -129,7 +130,7 @@ def confetti(name):
     return obj(name, STRETCH, [], systems, active=False)
 
 
-def goal_tile(name, sprite):
+def goal_tile(name, sprite, label):
     path = PANEL + "/Goals/" + name
     return obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, 132)), [
         {"type": "CanvasGroup"},
@@ -141,11 +142,13 @@ def goal_tile(name, sprite):
          "coinsPanel": ref(path + "/Coins"), "coinsTxt": ref(path + "/Coins/Count"),
          "coinIcon": ref(path + "/Coins/Coin"), "confettiFx": ref(path + "/Confetti")},
     ], [
-        obj("Icon", rect((0.5, 1), (0.5, 1), (0, 1), (60, 60), (-75, -8)),
+        obj("Icon", rect((0.5, 1), (0.5, 1), (0, 1), (56, 56), (-83, -8)),
             [image(sprite, preserveAspect=True, raycastTarget=False)]),
-        obj("Progress", rect((0.5, 1), (0.5, 1), (0.5, 1), (170, 64), (0, -6)), [], [
-            obj("Count", rect((0, 0.5), (1, 0.5), (0, 0.5), (-80, 52), (76, 0)),
-                [dict(text(None, 38, TEXT_BROWN), alignment="left")]),
+        # what the tile counts, beside the icon; the count under it
+        obj("Label", rect((0, 1), (1, 1), (0, 1), (-80, 26), (70, -8)),
+            [dict(text(label, 22, TEXT_BROWN), alignment="left")]),
+        obj("Progress", rect((0, 1), (1, 1), (0, 1), (-80, 36), (70, -34)), [], [
+            obj("Count", STRETCH, [dict(text(None, 32, TEXT_BROWN), alignment="left")]),
         ]),
         obj("Coins", rect((0.5, 0), (0.5, 0), (0.5, 0), (160, 50), (0, 10)), [image("levelwin/plate", [20, 20, 20, 20])], [
             obj("Coin", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (40, 40), (26, 2)), [coin_image(path + "/Coins/Coin")],
@@ -157,24 +160,26 @@ def goal_tile(name, sprite):
     ])
 
 
-def rule_tile(name, sprite):
+def rule_tile(name, sprite, label):
     path = PANEL + "/Rules/" + name
-    return obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, 72)), [
+    return obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (190, RULE_HEIGHT)), [
         {"type": "CanvasGroup"},
         image("ui_tile", [20, 20, 20, 20]),
         {"type": "Btn", "colorTint": False},
-        {"type": "LayoutElement", "preferredWidth": 190, "preferredHeight": 72},
+        {"type": "LayoutElement", "preferredWidth": 190, "preferredHeight": RULE_HEIGHT},
         {"type": "LevelObjectiveTile", "selfGroup": ref(path), "tooltipBtn": ref(path),
          "coinsPanel": ref(path + "/Coins"), "coinsTxt": ref(path + "/Coins/Count"),
          "coinIcon": ref(path + "/Coins/Coin"), "confettiFx": ref(path + "/Confetti")},
     ], [
-        obj("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (60, 60), (8, 0)),
+        obj("Icon", rect((0, 1), (0, 1), (0, 1), (52, 52), (10, -6)),
             [image(sprite, preserveAspect=True, raycastTarget=False)]),
-        obj("Coins", rect((1, 0.5), (1, 0.5), (1, 0.5), (112, 48), (-8, 0)), [image("levelwin/plate", [20, 20, 20, 20])], [
+        obj("Coins", rect((1, 1), (1, 1), (1, 1), (112, 46), (-10, -9)), [image("levelwin/plate", [20, 20, 20, 20])], [
             obj("Coin", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (34, 34), (22, 2)), [coin_image(path + "/Coins/Coin")],
                 coin_pair(path + "/Coins/Coin", 34)),
             obj("Count", rect((0, 0), (1, 1), (0, 0.5), (-44, -8), (40, 2)), [dict(text(None, 28, TEXT_BROWN), text="0")]),
         ]),
+        # the rule the level kept, under its icon and coins
+        obj("Label", rect((0, 0), (1, 0), (0.5, 0), (-16, 26), (0, 6)), [text(label, 20, TEXT_BROWN)]),
         confetti("Confetti"),
     ])
 
@@ -232,11 +237,12 @@ def level_win_screen(hard):
             {"type": "Btn", "colorTint": False},
             {"type": "MoneyCounter", "moneyTxt": ref(counter + "/Money"), "tooltipBtn": ref(counter),
              "coinImage": ref(counter + "/Coin")}], counter_children),
-        row("Goals", counter_top - 116, 132, [goal_tile("Likes", "goal_icon_likes"), goal_tile("Smiles", "goal_icon_smiles"),
-                                               goal_tile("Rooms", "goal_icon_rooms")]),
-        row("Rules", counter_top - 262, 72, [rule_tile("NoBanish", "levelwin/no_banish"),
-                                             rule_tile("NoTrash", "levelwin/no_trash"),
-                                             rule_tile("NoExpire", "levelwin/no_expire")]),
+        row("Goals", counter_top - 116, 132, [goal_tile("Likes", "goal_icon_likes", "LevelWinScreen.likes"),
+                                               goal_tile("Smiles", "goal_icon_smiles", "LevelWinScreen.smiles"),
+                                               goal_tile("Rooms", "goal_icon_rooms", "LevelWinScreen.rooms")]),
+        row("Rules", counter_top - 262, RULE_HEIGHT, [rule_tile("NoBanish", "levelwin/no_banish", "LevelWinScreen.noBanish"),
+                                                      rule_tile("NoTrash", "levelwin/no_trash", "LevelWinScreen.noTrash"),
+                                                      rule_tile("NoExpire", "levelwin/no_expire", "LevelWinScreen.noExpire")]),
         obj("Buttons", rect((0.5, 0), (0.5, 0), (0.5, 0), (640, 80), (0, 30)), [
             {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": "middleCenter",
              "childControlWidth": False, "childControlHeight": False,
@@ -245,7 +251,7 @@ def level_win_screen(hard):
             button(PANEL + "/Buttons/Continue", None, "ui_button_primary", 270, (0, 0)),
         ]),
     ]
-    height = 560 if hard else 540
+    height = 580 if hard else 560
     screen = obj(ROOT, STRETCH, [
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": "popup"},
         {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},

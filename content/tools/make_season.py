@@ -106,10 +106,10 @@ EVENTS = {
             "id": 304,
             "tpe": "cascade",
             "name": "room colours cascade",
-            "start": "day+7",
+            "start": "day+0",
             "end": "day+14",
-            "duration": {"minutes": 4320, "tillEnd": False},
-            "cascade": {"type": "multi"},
+            "duration": {"minutes": 0, "tillEnd": True},
+            "cascade": {"type": "monoRoomColor"},
         },
     ]
 }

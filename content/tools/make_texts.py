@@ -32,7 +32,7 @@ SEPARATOR = " ^ "
 
 # Cells that are rightly written the same as in English in some language
 # (names and words the language uses as they are).
-SAME_AS_ENGLISH = {}
+SAME_AS_ENGLISH = {"LevelWinScreen.likes": ("de",)}
 
 
 def read_sources():

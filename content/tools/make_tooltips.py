@@ -163,10 +163,10 @@ def place(tree, prefix):
     return tree
 
 
-def item_rewards_tooltip():
+def item_rewards_tooltip(name="MarathonUserLineRewardsTooltip"):
     """A bubble hanging under its anchor with a title line and a row of reward icons;
-    it takes the size of what it holds."""
-    name = "MarathonUserLineRewardsTooltip"
+    it takes the size of what it holds. The marathon's places and the cascade's chests
+    each have their own."""
     template_icon = place(item_reward_icon("Item"), f"{name}/Items/Item")
     return {"objects": [obj(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 1), (260, 180)), [
         {"type": "VerticalLayoutGroup", "padding": [22, 22, ARROW[1] + 14, 16], "spacing": 6,
@@ -251,6 +251,7 @@ def main():
         "Components/Tooltips/SimpleTextBottomTooltip": simple_text_bottom_tooltip(),
         "Components/Tooltips/SimpleFlexibleTooltip": simple_flexible_tooltip(),
         "Components/Tooltips/MarathonUserLineRewardsTooltip": item_rewards_tooltip(),
+        "Units/Cascade/Components/CascadeTooltip": item_rewards_tooltip("CascadeTooltip"),
         "Components/ItemRewardIcon": {"objects": [place(item_reward_icon(), "ItemRewardIcon")]},
         "Components/TooltipShowcase": showcase(),
     }

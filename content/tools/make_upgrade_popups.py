@@ -21,16 +21,19 @@ Texts are given by key; code fills the ones with values.
 Run from anywhere: python3 content/tools/make_upgrade_popups.py
 """
 
+import copy
 import csv
 import functools
 import json
 import math
 import os
 
+import highlight_table
+import make_popups
 import make_tooltips as tips
 from make_hotel_places import STATIONS
 from make_hud_panes import coins_pane, gems_pane, place
-from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, RESOURCES, SPRITES, TEAL, TEAL_DARK, WHITE,
+from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, RESOURCES, SPRITES, TEAL, TEAL_DARK, TEXT_BROWN, WHITE,
                          button, close_button)
 import popup_blocks
 from popup_blocks import STRETCH, at, image, obj, picture, ref
@@ -128,11 +131,15 @@ SVGS = {
         '  <path d="M76 36 L48 62 L76 88" fill="none" stroke="%s" stroke-width="14" stroke-linecap="round" '
         'stroke-linejoin="round"/>' % (TEAL_DARK, BROWN, TEAL, CREAM)),
     # the light behind an arrived picture
-    P + "rays": svg("\n".join(
-        '  <path d="M64 64 L%d %d L%d %d Z" fill="%s" opacity="0.55"/>' % (
-            64 + 70 * math.cos(a), 64 + 70 * math.sin(a),
-            64 + 70 * math.cos(a + 0.26), 64 + 70 * math.sin(a + 0.26), GOLD)
-        for a in [i * 0.524 for i in range(12)]) + '\n  <circle cx="64" cy="64" r="30" fill="%s" opacity="0.6"/>'
+    P + "rays": svg(
+        '  <defs><radialGradient id="fade" cx="50%%" cy="50%%" r="50%%">'
+        '<stop offset="0.3" stop-color="%s" stop-opacity="0.7"/>'
+        '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient></defs>\n' % (GOLD, GOLD) +
+        "\n".join(
+            '  <path d="M64 64 L%.1f %.1f L%.1f %.1f Z" fill="url(#fade)"/>' % (
+                64 + 62 * math.cos(a), 64 + 62 * math.sin(a),
+                64 + 62 * math.cos(a + 0.26), 64 + 62 * math.sin(a + 0.26))
+            for a in [i * 0.524 for i in range(12)]) + '\n  <circle cx="64" cy="64" r="30" fill="%s" opacity="0.6"/>'
         % CREAM),
 }
 
@@ -339,7 +346,8 @@ def upgrade_popup():
                     obj("FillArea", rect((0, 0), (1, 1), (0.5, 0.5), (-8, -8)), [], [
                         obj("Fill", rect((0, 0), (0, 1), (0.5, 0.5), (0, 0)), [
                             image("ui_slider_fill", [10, 10, 10, 10], raycastTarget=False)])]),
-                    obj("Time", STRETCH, [text(None, 26, WHITE)]),
+                    # dark on the pale track and the green fill alike
+                    obj("Time", STRETCH, [text(None, 26, TEXT_BROWN)]),
                 ]),
                 speed_btn, advert_btn,
             ], active=False),
@@ -359,17 +367,19 @@ def upgrade_ready_popup():
     name = "UpgradeReadyPopup"
     p = name + "/Panel/"
     items = p + "Items/"
-    return popup(name, {
+    data = popup(name, {
         "titleTxt": ref(p + "TitleRibbon/Title"), "receiveBtn": ref(p + "Receive"),
         "messagePane": ref(p + "Message"), "messageTxt": ref(p + "Message/Text"),
         "itemPane": ref(p + "Items"), "itemLeftBtn": ref(items + "Left"), "itemRightBtn": ref(items + "Right"),
         "itemScrollRect": ref(items + "Strip"), "itemScrollContainer": ref(items + "Strip/Content"),
         "itemBtn": ref(items + "Tap"), "tooltipPane": ref(items + "Description"),
-        "tooltipTxt": ref(items + "Description/Text")}, [
+        "tooltipTxt": ref(items + "Description/Text"), "itemNameTxt": ref(items + "Name")}, [
         ribbon(),
+        # the van shows from the start; its words fade in after the wait
         obj("Message", rect((0, 0), (1, 1), (0.5, 0.5), (-60, -230), (0, 20)), [{"type": "CanvasGroup"}], [
             picture("Van", P + "van", (170, 170), (0, -10), (0.5, 1)),
-            obj("Text", rect((0, 0), (1, 0), (0.5, 0), (0, 120), (0, 10)), [text(None, 32, wrap=True)]),
+            obj("Text", rect((0, 0), (1, 0), (0.5, 0), (0, 120), (0, 10)), [{"type": "CanvasGroup"},
+                                                                          text(None, 32, wrap=True)]),
         ]),
         obj("Items", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -200), (0, 30)), [{"type": "CanvasGroup"}], [
             picture("Rays", P + "rays", (330, 330), (0, 10)),
@@ -385,6 +395,8 @@ def upgrade_ready_popup():
                     {"type": "ContentSizeFitter", "horizontalFit": "preferredSize"},
                 ]),
             ]),
+            # the name of the upgrade in view, under its picture
+            obj("Name", at((0.5, 0.5), (520, 44), (0, -152)), [text(None, 32, TEXT_BROWN)]),
             obj("Tap", at((0.5, 0.5), (280, 280), (0, 10)), [{"type": "Image", "color": [1, 1, 1, 0]},
                                                             {"type": "Btn", "colorTint": False}]),
             obj("Left", at((0, 0.5), (90, 90), (40, 10)), [image(P + "page_left", preserveAspect=True), {"type": "Btn"}]),
@@ -396,6 +408,33 @@ def upgrade_ready_popup():
         ], active=False),
         button(p + "Receive", None, "ui_button_primary", 320, (0, 34)),
     ], (760, 600))
+    # The popup's own animator: the popups' open and close, and the light's flare at
+    # each arrival ("Receive").
+    data["objects"][0]["components"][1:1] = [
+        {"type": "Animator", "controllerAsset": "Animators/UI/UpgradeReadyPopup.json"},
+        {"type": "ObjectClipPlayer", "clipsAsset": "Animators/UI/UpgradeReadyPopupClips.json"}]
+    return data
+
+
+def ready_animator():
+    base = make_popups.animators()
+    controller = copy.deepcopy(base["Animators/UI/Popup"])
+    controller["parameters"].append({"name": "Receive", "type": "trigger"})
+    controller["states"].append({"name": "Receiving", "duration": 0.5, "animation": "receive"})
+    controller["transitions"] += [
+        {"from": "Shown", "to": "Receiving", "conditions": [{"parameter": "Receive", "mode": "if"}]},
+        {"from": "Receiving", "to": "Receiving", "conditions": [{"parameter": "Receive", "mode": "if"}]},
+        {"from": "Receiving", "to": "Closing", "conditions": [{"parameter": "Close", "mode": "if"}]},
+        {"from": "Receiving", "to": "Shown", "exitTime": 1},
+    ]
+    clips = copy.deepcopy(base["Animators/UI/PopupClips"])
+    rays = "Panel/Items/Rays"
+    clips["clips"].append({"name": "receive", "duration": 0.5, "curves": [
+        {"path": "", "property": "scaleX", "keys": [[0, 1]]}, {"path": "", "property": "scaleY", "keys": [[0, 1]]},
+        {"path": rays, "property": "scaleX", "keys": [[0, 1], [0.2, 1.3], [0.5, 1]]},
+        {"path": rays, "property": "scaleY", "keys": [[0, 1], [0.2, 1.3], [0.5, 1]]},
+        {"path": rays, "property": "rotation", "keys": [[0, 0], [0.5, -30]]}]})
+    return {"Animators/UI/UpgradeReadyPopup": controller, "Animators/UI/UpgradeReadyPopupClips": clips}
 
 
 # --- the picture sets ---------------------------------------------------------------
@@ -471,11 +510,12 @@ def info_tooltip():
 
 def templates():
     t = {
-        "Popups/UpgradePopup": upgrade_popup(),
+        "Popups/UpgradePopup": highlight_table.apply_marks("Popups/UpgradePopup", upgrade_popup()),
         "Components/UpgradePopupItemBtn": item_button(),
         "Popups/UpgradeReadyPopup": upgrade_ready_popup(),
         "Components/Tooltips/UpgradeInfoTooltip": info_tooltip(),
     }
+    t.update(ready_animator())
     for hotel, upgrades in sorted(read_upgrades().items()):
         t["Components/UpgradeImages/Hotel%02d" % hotel] = picture_set(hotel, upgrades)
     return t

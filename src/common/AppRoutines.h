@@ -14,6 +14,9 @@ class Transform;
 namespace Model::GameData {
 struct ChapterTransition;
 }
+namespace Core::AppModule::Happenings::Cascade {
+class CascadeCtl;
+}
 
 namespace Core::AppModule::Routines {
 
@@ -72,6 +75,8 @@ public:
     // The ad reel button's tap: the reel's popup, or the tooltip at the anchor naming
     // the hotel it runs in.
     virtual void OnAdvReelIconBtnClick(Platform::Transform& /*tooltipAnchor*/) {}
+    // The cascade's controller; null where the chain has none (tools, tests).
+    virtual Core::AppModule::Happenings::Cascade::CascadeCtl* cascadeCtl() const { return nullptr; }
     // The running marathon's target on the play button; none without one.
     virtual StartButtonBadge startButtonBadge() const { return StartButtonBadge::none; }
 };

@@ -112,6 +112,20 @@ public:
         }
         return found;
     }
+    MetaPtr GetHappeningMeta(int32_t id) override {
+        for (const auto& h : running)
+            if (h.meta->id == id) return h.meta;
+        return nullptr;
+    }
+    std::optional<Model::Happenings::ActiveHappening> GetActiveHappening(const MetaPtr& meta, int64_t now) override {
+        for (const auto& h : running)
+            if (h.meta == meta && h.state && !meta->IsFinished(*h.state, now)) return h;
+        return std::nullopt;
+    }
+    std::optional<Model::Happenings::ActiveHappening> GetOrActivateHappening(
+        Model::Happenings::HappeningType type) override {
+        return GetFirstActiveEventMetaByType(type, 0);
+    }
     std::vector<Model::Happenings::ActiveHappening> running;
     // The definitions of the run, as loaded.
     bool downloaded = false;
@@ -191,7 +205,6 @@ protected:
         Core::Managers::Analytics::FirebaseAdapter::SetSink(nullptr);
         Model::Players::SubStates::PlayerHappeningSeasonPassState::tokensRewardRule = nullptr;
         Model::Players::SubStates::PlayerHappeningSeasonPassState::levelWinTokensRule = nullptr;
-        Model::Players::SubStates::PlayerHappeningCascadeState::currentTargetRule = nullptr;
         Core::Utils::ServerTime::RunOnStart();
         Platform::Clock::Reset();
         Platform::DataFolder::ResetPath();

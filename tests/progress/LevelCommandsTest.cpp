@@ -10,9 +10,7 @@
 
 using namespace ProgressTest;
 using namespace Core::Commands::GameLevel;
-using Model::Happenings::CascadeTarget;
 using Model::Happenings::HappeningType;
-using Model::Players::SubStates::PlayerHappeningCascadeState;
 using Model::Players::SubStates::PlayerHappeningSeasonPassState;
 
 namespace {
@@ -49,15 +47,15 @@ protected:
                                                                             PlayerItemId::piggyScore3};
         auto marathon = StartEvent(HappeningType::marathon, 3);
         MetaOf(marathon).marathon.emplace().target = Model::Happenings::MarathonTarget::smiles;
-        StartEvent(HappeningType::cascade, 4);
+        auto cascade = StartEvent(HappeningType::cascade, 4);
+        // The multi cascade's third slot counts food served.
+        MetaOf(cascade).cascade = Model::Happenings::HappeningMetaCascade{
+            Model::Happenings::CascadeType::multi, &Core::AppModule::Happenings::Cascade::Cascades::multiCascade()};
+        cascade.state->cascade.currentSlotId = 2;
         PlayerHappeningSeasonPassState::levelWinTokensRule = [this](Core::App&, const Model::Happenings::HappeningMeta&,
                                                                     PlayerHappeningSeasonPassState&, bool hard,
                                                                     int32_t attempt) {
             calls.Add("seasonPassTokens hard=" + std::to_string(hard) + " attempt=" + std::to_string(attempt));
-        };
-        PlayerHappeningCascadeState::currentTargetRule = [](const PlayerHappeningCascadeState&,
-                                                            const Model::Happenings::ActiveHappening&) {
-            return std::optional<CascadeTarget>(CascadeTarget::foodServed);
         };
     }
 
@@ -94,7 +92,7 @@ TEST_F(LevelCommandsTest, WinAppliesItsEffectsInOrder) {
     EXPECT_EQ(player->progress.hotels.Get(1).currentLevelAttempt, 0);
     EXPECT_EQ(Count(PlayerItemId::coin1), 100 + 60);
     EXPECT_EQ(player->marathons.GetActive(3)->score, 4);
-    EXPECT_EQ(player->happenings.Get(4).cascade.values.lastCollectedTargetCount, 6);
+    EXPECT_EQ(player->happenings.Get(4).cascade.lastCollectedTargetCount, 6);
     // The cascade's own command is journalled before the win.
     const auto journal = Journal();
     ASSERT_EQ(journal.size(), 2u);
@@ -112,7 +110,7 @@ TEST_F(LevelCommandsTest, WinInAnEarlierHotelGivesOnlyTheGoldKitty) {
     ASSERT_TRUE(Run(GameWinCommand(Level(7), std::make_shared<FixedLevelResults>(10, false))));
     EXPECT_EQ(Count(PlayerItemId::piggyScore3), 100);  // capped at the kitty's maximum
     EXPECT_EQ(player->marathons.GetActive(3), nullptr);
-    EXPECT_EQ(player->happenings.Get(4).cascade.values.lastCollectedTargetCount, std::nullopt);
+    EXPECT_EQ(player->happenings.Get(4).cascade.lastCollectedTargetCount, std::nullopt);
     const std::vector<std::string>& c = calls.calls;
     EXPECT_EQ(std::count(c.begin(), c.end(), "coinbox 5 100"), 1);
     EXPECT_EQ(std::count(c.begin(), c.end(), "marathonPopupFlag"), 1);

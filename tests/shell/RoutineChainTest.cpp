@@ -337,8 +337,10 @@ TEST_F(RoutineChainTest, UpdateContextDecidesTheRunsFlags) {
         {"loss after level 8 (the list does not count)", C::levelLose, 9, true, false, true, false},
         {"loss without the coins", C::levelLose, 9, false, false, false, false},
         {"admin exit as a win", C::admExit, 9, true, false, false, true},
-        {"start, not fully upgraded", C::appStarted, 6, false, false, true, false},
+        {"start, the recommended upgrade affordable", C::appStarted, 6, true, false, true, false},
+        {"start without the coins for it", C::appStarted, 6, false, false, false, false},
         {"start, fully upgraded", C::appStarted, 6, true, true, false, false},
+        {"hotel switch, the recommended upgrade affordable", C::playerSwitchHotel, 6, true, false, true, false},
         {"hotel switch before level 5", C::playerSwitchHotel, 4, true, false, false, false},
         {"achievement inspection", C::achievementInspectPressed, 11, true, false, false, false},
     };

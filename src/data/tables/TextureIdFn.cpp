@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/tables/Achievements.h"
+#include "data/tables/cascade/CascadeInfo.h"
 #include "foundation/core/log/Errors.h"
 #include "platform/render/SpriteSheet.h"
 
@@ -52,6 +53,23 @@ std::string TextureIdFn::GetCascadeSpritePathByTarget(std::string_view cascadeTa
     if (cascadeTarget == "roomsCleaned") return "UI/CascadeIcons/Goal_icon_clean";
     throw Core::Utils::ArgumentError(
         fmt::format("No texture for cascadeTarget: {} (argument: cascadeTarget)", cascadeTarget));
+}
+
+std::string TextureIdFn::GetCascadeTargetSpritePath(const Core::AppModule::Happenings::Cascade::CascadeInfo& currentCascade,
+                                                    int32_t currentSlotId) {
+    using Core::AppModule::Happenings::Cascade::CascadeType;
+    const auto& targets = currentCascade.targets;
+    const bool multi = currentCascade.type == CascadeType::multi;
+    const size_t at = multi ? static_cast<size_t>(currentSlotId) : 0;
+    if ((multi && currentSlotId < 0) || at >= targets.size())
+        throw Core::Utils::ArgumentError(
+            fmt::format("No cascade target at slot {} (argument: currentSlotId)", currentSlotId));
+    return GetCascadeSpritePathByTarget(Core::AppModule::Happenings::Cascade::ToString(targets[at]));
+}
+
+const Platform::Sprite& TextureIdFn::GetCascadeTargetSprite(
+    const Core::AppModule::Happenings::Cascade::CascadeInfo& currentCascade, int32_t currentSlotId) {
+    return Platform::SpriteSheet::Main().Get(SpriteKeyOf(GetCascadeTargetSpritePath(currentCascade, currentSlotId)));
 }
 
 std::string TextureIdFn::SpriteKeyOf(std::string_view resourcePath) {

@@ -9,6 +9,10 @@
 #include "common/PlayerItemId.h"
 #include "platform/render/Sprite.h"
 
+namespace Core::AppModule::Happenings::Cascade {
+class CascadeInfo;
+}
+
 class TextureIdFn {
 public:
     using PlayerItemId = Model::Players::PlayerItemId;
@@ -27,6 +31,11 @@ public:
     // Cascade targets are named likes, smiles, roomColorMatched, foodServed and
     // roomsCleaned; others fail with an argument error.
     static std::string GetCascadeSpritePathByTarget(std::string_view cascadeTarget);
+    // The icon of the cascade's target at that slot: the slot's own in a multi cascade,
+    // the one target in any other. A slot outside a multi cascade's targets fails with
+    // an argument error.
+    static std::string GetCascadeTargetSpritePath(const Core::AppModule::Happenings::Cascade::CascadeInfo& currentCascade,
+                                                  int32_t currentSlotId);
 
     // The icons as sprites of the sprite sheet, whose key is the last part of the
     // path ("pi_gem"). A sheet without the key fails with SpriteNotFoundError naming it.
@@ -34,6 +43,8 @@ public:
     static const Platform::Sprite& GetItemIdSprite(PlayerItemId itemId);
     static const Platform::Sprite& GetItemIdSprite(PlayerItemId itemId, PlayerItemId hotelCoin);
     static const Platform::Sprite& GetCascadeSpriteByTarget(std::string_view cascadeTarget);
+    static const Platform::Sprite& GetCascadeTargetSprite(const Core::AppModule::Happenings::Cascade::CascadeInfo& currentCascade,
+                                                          int32_t currentSlotId);
     // Null for no icon or one the sheet lacks.
     static const Platform::Sprite* GetAchievementSprite(std::string_view achievementIcon);
     static const Platform::Sprite* GetAchievementSpriteById(Model::AchievementsModel::AchievementId achievementId,

@@ -926,6 +926,7 @@ constinit const TextId0 TextId::AppRestartPopup_restartBtn{"AppRestartPopup.rest
 constinit const TextId0 TextId::AppUpdatePopup_updateBtn{"AppUpdatePopup.updateBtn"};
 constinit const TextId0 TextId::AppUpdateRewardPopup_description{"AppUpdateRewardPopup.description"};
 constinit const TextId0 TextId::AppUpdateRewardPopup_title{"AppUpdateRewardPopup.title"};
+constinit const TextId0 TextId::BankPopup_purchasePending{"BankPopup.purchasePending"};
 constinit const TextId0 TextId::BankPopup_badge_bestPrice{"BankPopup.badge.bestPrice"};
 constinit const TextId0 TextId::BankPopup_badge_playersChoice{"BankPopup.badge.playersChoice"};
 constinit const TextId1 TextId::BankPopup_badge_sale{"BankPopup.badge.sale$1"};
@@ -1014,6 +1015,12 @@ constinit const TextId1 TextId::LevelBriefingStripPopup_goal_smiles{"LevelBriefi
 constinit const TextId0 TextId::LevelLosePopup_title{"LevelLosePopup.title"};
 constinit const TextId1 TextId::LevelWinScreen_title{"LevelWinScreen.title$1"};
 constinit const TextId0 TextId::LevelWinScreen_watchAdsBtn{"LevelWinScreen.watchAdsBtn"};
+constinit const TextId0 TextId::LevelWinScreen_likes{"LevelWinScreen.likes"};
+constinit const TextId0 TextId::LevelWinScreen_smiles{"LevelWinScreen.smiles"};
+constinit const TextId0 TextId::LevelWinScreen_rooms{"LevelWinScreen.rooms"};
+constinit const TextId0 TextId::LevelWinScreen_noBanish{"LevelWinScreen.noBanish"};
+constinit const TextId0 TextId::LevelWinScreen_noTrash{"LevelWinScreen.noTrash"};
+constinit const TextId0 TextId::LevelWinScreen_noExpire{"LevelWinScreen.noExpire"};
 constinit const TextId0 TextId::LivesPane_full{"LivesPane.full"};
 constinit const TextId0 TextId::LoadingScreen_loadingLabel{"LoadingScreen.loadingLabel"};
 constinit const TextId0 TextId::Marathon_league_1{"Marathon.league.1"};
@@ -2201,6 +2208,7 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &AppUpdatePopup_updateBtn,
         &AppUpdateRewardPopup_description,
         &AppUpdateRewardPopup_title,
+        &BankPopup_purchasePending,
         &BankPopup_badge_bestPrice,
         &BankPopup_badge_playersChoice,
         &BankPopup_badge_sale,
@@ -2289,6 +2297,12 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &LevelLosePopup_title,
         &LevelWinScreen_title,
         &LevelWinScreen_watchAdsBtn,
+        &LevelWinScreen_likes,
+        &LevelWinScreen_smiles,
+        &LevelWinScreen_rooms,
+        &LevelWinScreen_noBanish,
+        &LevelWinScreen_noTrash,
+        &LevelWinScreen_noExpire,
         &LivesPane_full,
         &LoadingScreen_loadingLabel,
         &Marathon_league_1,

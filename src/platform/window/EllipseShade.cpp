@@ -45,6 +45,15 @@ void BlendRun(std::uint32_t* row, int from, int to, std::uint32_t r, std::uint32
     }
 }
 
+// One pixel of BlendRun.
+inline void BlendPixel(std::uint32_t& pixel, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+    const std::uint32_t p = pixel, keep = 256 - a;
+    const std::uint32_t pr = (((p >> 16) & 0xFF) * keep + r * a) >> 8;
+    const std::uint32_t pg = (((p >> 8) & 0xFF) * keep + g * a) >> 8;
+    const std::uint32_t pb = ((p & 0xFF) * keep + b * a) >> 8;
+    pixel = (p & 0xFF000000u) | (pr << 16) | (pg << 8) | pb;
+}
+
 std::uint32_t Byte(float v) { return std::uint32_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
@@ -163,7 +172,7 @@ void EllipseShade::Blend(const BlendTarget& target, int x0, int y0, int x1, int 
                 Shade(float(px) + 0.5f, py, r, g, b, a);
                 const std::uint32_t alpha = std::uint32_t(std::clamp(a, 0.0f, 1.0f) * 256.0f + 0.5f);
                 if (alpha == 0) continue;
-                BlendRun(row, px, px + 1, Byte(r), Byte(g), Byte(b), alpha);
+                BlendPixel(row[px], Byte(r), Byte(g), Byte(b), alpha);
             }
             x = spans[s][1];
         }

@@ -21,6 +21,7 @@
 #include "progress/purchasing/PurchaseTrackingService.h"
 #include "progress/purchasing/ReceiptVerifier.h"
 #include "progress/sync/ServerCommandRunner.h"
+#include "platform/async/Waits.h"
 
 namespace Core::AppModule::Purchasing {
 namespace {
@@ -148,19 +149,38 @@ void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
         const std::string& productId = product.inAppProductId;
         switch (verdict.kind) {
             case ReceiptVerdict::Kind::verified:
+                waitingReceipts.erase(ReceiptKey(product));
                 RunVerifiedOrders(product, verdict.orders);
                 return;
             case ReceiptVerdict::Kind::refused:
+                waitingReceipts.erase(ReceiptKey(product));
                 log().error("ProcessPurchase fail, productId: " + productId + " (receipt refused: " + verdict.reason + ")");
                 // It never will be credited: the store need not offer it again.
                 if (payService && product.receiptId) payService->ConfirmPurchase(*product.receiptId);
                 return;
             case ReceiptVerdict::Kind::unavailable:
-                log().info("ProcessPurchase postponed, productId: " + productId + " (receipt not checked: " +
-                           verdict.reason + "); the store delivers it again at the next start");
+                // A paid purchase is never dropped: checked again until an answer comes
+                // (and the store delivers it again at the next start).
+                if (waitingReceipts.insert(ReceiptKey(product)).second) {
+                    log().info("ProcessPurchase postponed, productId: " + productId + " (receipt not checked: " +
+                               verdict.reason + "); checked again every 30 s and at the next start");
+                    if (pendingNotice) pendingNotice(productId);
+                }
+                RecheckLater(product).Forget(Platform::CancelReport::ignore);
                 return;
         }
     });
+}
+
+std::string PayControllerImpl::ReceiptKey(const SimpleProduct& product) {
+    return product.receiptId.value_or(product.productReceipt.value_or(product.inAppProductId));
+}
+
+Platform::Task<void> PayControllerImpl::RecheckLater(SimpleProduct product) {
+    const std::weak_ptr<bool> living = alive;
+    co_await Platform::Delay(recheckSeconds);
+    if (living.expired() || !waitingReceipts.contains(ReceiptKey(product))) co_return;
+    ProcessPurchase(product);
 }
 
 void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& verifiedOrders) {

@@ -11,7 +11,9 @@
 //   4. only then is the purchase confirmed to the store.
 //
 // A purchase whose receipt could not be checked stays unconfirmed, so the store
-// delivers it again at the next start; a refused receipt credits nothing and is
+// delivers it again at the next start; meanwhile its check is tried again every
+// 30 s, and the pending notice tells the player once that it waits; a refused
+// receipt credits nothing and is
 // confirmed so that it is not offered again. Purchases held in the delayed list
 // are credited (CreditDelayedInAppPurchaseCommand) whenever the store becomes
 // ready, after every verified purchase and when a live event runs (a golden ticket
@@ -24,9 +26,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "common/InAppProductsDto.h"
+#include "platform/async/Task.h"
 #include "platform/reactive/Signal.h"
 #include "services/purchasing/PayController.h"
 #include "services/purchasing/PayService.h"
@@ -82,7 +86,15 @@ public:
     // never can.
     void CreditDelayedPurchases();
 
+    static constexpr float recheckSeconds = 30;
+    // Told once of each paid purchase whose receipt could not be checked (its product
+    // id): it is credited when a later check answers.
+    void SetPendingNotice(std::function<void(const std::string&)> notice) { pendingNotice = std::move(notice); }
+
 private:
+    Platform::Task<void> RecheckLater(SimpleProduct product);
+    static std::string ReceiptKey(const SimpleProduct& product);
+
     void RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& orders);
     void EndNeverCreditable(const Model::Players::InAppDelayedDto& delayed);
 
@@ -96,6 +108,9 @@ private:
     bool loadingShown = false;
     bool needRestoreFullScreen = false;
     Platform::Signal<> payWindowClosed;
+    std::function<void(const std::string&)> pendingNotice;
+    // The receipts of this run that wait for a check.
+    std::set<std::string> waitingReceipts;
     std::uint64_t activeHandler = 0;
     // An answer of the receipt check that comes after the controller is gone is dropped.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -1,11 +1,13 @@
 #include "shell/level/ShellLevelMain.h"
 
 #include "common/App.h"
+#include "common/AppRoutines.h"
 #include "common/Main.h"
 #include "common/TutorAppFlags.h"
 #include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
+#include "events/cascade/CascadeCtl.h"
 #include "foundation/core/log/Log.h"
 #include "level/runtime/CommandsLevelCommandRunner.h"
 #include "level/runtime/analytics/StatsLevelAnalytics.h"
@@ -95,12 +97,14 @@ void ShellLevelMain::SetHoldSyncFlag(bool value) {
     if (auto* player = app().player()) player->SetHoldSyncFlag(value);
 }
 
-// The live events are not in the game yet: no marathon or cascade counts a level.
+// No marathon counts a level yet.
 std::optional<Core::AppModule::Happenings::Marathon::MarathonTarget> ShellLevelMain::MarathonTarget() const {
     return std::nullopt;
 }
 std::optional<Core::AppModule::Happenings::Cascade::CascadeTarget> ShellLevelMain::CascadeTarget() const {
-    return std::nullopt;
+    const auto* routines = app().appRoutines.get();
+    const auto* cascade = routines ? routines->cascadeCtl() : nullptr;
+    return cascade ? cascade->currentTarget() : std::nullopt;
 }
 
 World::Hotel::Skins::ActiveSkins* ShellLevelMain::HeroSkins() const { return app().activeSkins.get(); }

@@ -1,9 +1,11 @@
 #include "shell/main/HudHooksInstaller.h"
 
 #include "common/App.h"
+#include "common/AppRoutines.h"
 #include "common/TutorialModule.h"
 #include "common/Main.h"
 #include "common/PopupOpener.h"
+#include "events/cascade/CascadeCtl.h"
 #include "platform/scene/Ref.h"
 #include "shell/AdmModule.h"
 #include "shell/services/FacebookModule.h"
@@ -60,6 +62,12 @@ void InstallHudHooks(Core::App& app) {
     };
     level.createBankPopup = [held](const std::string& uiContext) {
         return Core::AppModule::Routines::CreateShopTask(*held, uiContext);
+    };
+    level.cascadeTarget = [held]() -> std::optional<std::string> {
+        const auto* cascade = held->appRoutines ? held->appRoutines->cascadeCtl() : nullptr;
+        const auto target = cascade ? cascade->currentTarget() : std::nullopt;
+        if (!target) return std::nullopt;
+        return Core::AppModule::Happenings::Cascade::ToString(*target);
     };
 
     View::Screen::SocialLoginHooks social;

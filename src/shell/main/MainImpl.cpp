@@ -168,7 +168,9 @@ Platform::Task<void> MainImpl::StartApp(std::function<void()> hideLoadingScreen)
     if (hideLoadingScreen) hideLoadingScreen();
     if (IsFirstRun()) co_await HotelIntroAnim();
     RunRoutines(AppRoutinesContext::appStarted);
-    if (Core::Managers::Platform::isWsa && application.payController) application.payController->TryInitialize();
+    // The store starts with the hotel view on every build, so that a paid purchase
+    // left unchecked by an earlier run is delivered again and credited without a shop.
+    if (application.payController) application.payController->TryInitialize();
 }
 
 void MainImpl::BindListeners() {

@@ -5,8 +5,10 @@
 
 #include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/Main.h"
 #include "foundation/texts/Lang.h"
 #include "foundation/texts/LangUtils.h"
+#include "foundation/texts/TextId.h"
 #include "platform/device/DataFolder.h"
 #include "progress/purchasing/PayControllerImpl.h"
 #include "progress/purchasing/PurchaseTrackingService.h"
@@ -16,6 +18,9 @@
 #include "services/purchasing/StorePayService.h"
 #include "services/purchasing/TestStore.h"
 #include "shell/services/FacebookModule.h"
+#include "ui/framework/popups/BasePopup.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/MessagePopups.h"
 #include "ui/popups/TestStorePopup.h"
 
 namespace Core::AppLifetime {
@@ -65,6 +70,19 @@ std::shared_ptr<PayControllerImpl> MakeGamePayController(std::shared_ptr<AppProx
     auto service = std::make_shared<StorePayService>(std::move(store), StoreCulture());
     auto controller = std::make_shared<PayControllerImpl>(appProxy, std::move(service),
                                                           std::make_shared<SyncServerReceiptVerifier>(), std::move(orders));
+    controller->SetPendingNotice([appProxy](const std::string&) {
+        Core::App* app = appProxy->app();
+        if (!app || !app->main()) return;
+        auto& message = View::Popups::TextMessagePopup::Create();
+        message.Init(Core::Nls::TextId::BankPopup_purchasePending.GetText(), View::Popups::TextMessagePopup::Continue, {});
+        // Over the shop it was bought in, which waits under it; else in the queue.
+        Core::UI::UITaskPtr active = app->main()->taskManager().GetActive();
+        auto* shop = active ? Core::UI::TaskAs<Core::UI::Pref::BasePopup>(active) : nullptr;
+        if (shop && !shop->IsFinishingOrFinished() && shop->state() == Core::UI::UITaskState::running)
+            shop->GoInSubtask(message.task());
+        else
+            app->main()->taskManager().Enqueue(message.task());
+    });
     controller->SetTracking(std::make_shared<PurchaseTrackingService>(
         appProxy, [appProxy](float amount, const std::string& currency) {
             Core::App* app = appProxy->app();

@@ -292,6 +292,12 @@ void AppRoutinesImpl::SetEventControllers(std::shared_ptr<Modules::EventRoutineC
     sideButtons = std::move(buttons);
 }
 
+void AppRoutinesImpl::SetCascadeCtl(std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> ctlOfCascade,
+                                    std::shared_ptr<Modules::EventRoutineCtl> step) {
+    cascade = std::move(ctlOfCascade);
+    if (step) ctl.cascadeCtl = std::move(step);
+}
+
 bool AppRoutinesImpl::IsSideButtonVisible(HotelViewSideButton button) const {
     return sideButtons.isVisible && sideButtons.isVisible(button);
 }

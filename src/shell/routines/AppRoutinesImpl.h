@@ -95,6 +95,10 @@ public:
                              std::shared_ptr<Modules::EventRoutineCtl> wardrobeOffer,
                              std::shared_ptr<Modules::EventRoutineCtl> seasonPass,
                              std::shared_ptr<Modules::EventRoutineCtl> advReel, SideButtons sideButtons);
+    // The cascade's controller, in its slot and for the views that reach it.
+    void SetCascadeCtl(std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade,
+                       std::shared_ptr<Modules::EventRoutineCtl> step);
+    Core::AppModule::Happenings::Cascade::CascadeCtl* cascadeCtl() const override { return cascade.get(); }
     bool IsSideButtonVisible(HotelViewSideButton button) const override;
     void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
     RoutinesFlags& routinesFlags() const { return *flags; }
@@ -118,6 +122,7 @@ private:
     std::shared_ptr<RoutineLessons> lessons;
     RoutineControllers ctl;
     SideButtons sideButtons;
+    std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade;
     State state;
     Platform::Subscription mainReady;
     std::shared_ptr<bool> listening = std::make_shared<bool>(true);

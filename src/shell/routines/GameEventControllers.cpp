@@ -10,9 +10,11 @@
 #include "common/TutorialModule.h"
 #include "common/AppProxy.h"
 #include "common/Main.h"
+#include "events/cascade/CascadeCtlImpl.h"
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/texts/NLS.h"
+#include "progress/commands/happenings/CascadeGameCommands.h"
 #include "progress/commands/happenings/CommandsHappeningRunner.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "shell/AppFlags.h"
@@ -23,6 +25,7 @@
 #include "shell/wardrobe/WardrobeOfferCtl.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/adreel/AdvReelPopups.h"
+#include "ui/popups/cascade/GameCascadeViews.h"
 #include "ui/popups/goldkitty/GoldKittyViews.h"
 #include "ui/popups/seasonpass/SeasonPassSetup.h"
 #include "ui/popups/seasonpass/screen/SeasonPassPopupFactory.h"
@@ -45,6 +48,16 @@ public:
 
 private:
     std::function<Platform::Task<void>()> step;
+};
+
+// A routine step that hears why the chain runs.
+class ContextRoutineStep final : public Modules::EventRoutineCtl {
+public:
+    explicit ContextRoutineStep(std::function<Platform::Task<void>(AppRoutinesContext)> step) : step(std::move(step)) {}
+    Platform::Task<void> RunRoutineUpdate(AppRoutinesContext context) override { return step(context); }
+
+private:
+    std::function<Platform::Task<void>(AppRoutinesContext)> step;
 };
 
 Core::UI::UITaskPtr GiftTask(Core::App& app, std::vector<Reward> rewards, View::Screen::Gift::GiftSkin skin,
@@ -190,6 +203,20 @@ std::shared_ptr<Happenings::SeasonPass::SeasonPassCtlImpl> MakeSeasonPass(Core::
         });
 }
 
+std::shared_ptr<Happenings::Cascade::CascadeCtlImpl> MakeCascade(std::shared_ptr<AppProxy> proxy, RoutinesFlags& flags) {
+    using namespace Happenings::Cascade;
+    CascadeGame game = Core::Commands::Happenings::MakeCascadeGame(proxy);
+    game.isLessonRunning = [proxy] {
+        const Core::App* a = proxy->app();
+        return a && a->tutorialModule && a->tutorialModule->isBusy();
+    };
+    auto ctl = std::make_shared<CascadeCtlImpl>(proxy, std::move(game));
+    ::View::Popups::Cascade::CascadePopupHost host;
+    host.skipUpgradesPopupNextTime = [&flags] { flags.openUpgradesPopupSkipNextTime = true; };
+    ctl->SetViews(::View::Popups::Cascade::MakeCascadeViews(proxy, ctl, std::move(host)));
+    return ctl;
+}
+
 }  // namespace
 
 void GameEventControllers::MaybeStartWardrobeOffer() {
@@ -208,6 +235,7 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
     controllers->seasonPass = MakeSeasonPass(app, appProxy, appFlags);
     controllers->goldKitty = std::make_shared<Happenings::GoldKitty::GoldKittyCtlImpl>(
         appProxy, std::make_shared<Core::Commands::Happenings::CommandsHappeningRunner>(appProxy));
+    controllers->cascade = MakeCascade(appProxy, chain.routinesFlags());
     controllers->goldKitty->SetViews(std::make_shared<View::Popups::GoldKitty::GameGoldKittyViews>(appProxy, controllers->goldKitty));
     // The shortcuts' golden ticket is the running pass's (the app is not behind its proxy yet).
     if (app.shortcuts) {
@@ -236,7 +264,7 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
             case HotelViewSideButton::goldKitty: return held->goldKitty && held->goldKitty->isIconBtnVisible();
             case HotelViewSideButton::seasonPassOffer:
                 return held->seasonPass && held->seasonPass->isOfferIconBtnVisible();
-            case HotelViewSideButton::cascadeBar: return false;
+            case HotelViewSideButton::cascadeBar: return held->cascade && held->cascade->isProgressBarVisible();
         }
         return false;
     };
@@ -246,6 +274,12 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
     chain.SetEventControllers(step(&GameEventControllers::goldKitty), step(&GameEventControllers::wardrobeOffer),
                               step(&GameEventControllers::seasonPass), step(&GameEventControllers::advReel),
                               std::move(buttons));
+    chain.SetCascadeCtl(controllers->cascade,
+                        std::make_shared<ContextRoutineStep>([weak](AppRoutinesContext context) -> Platform::Task<void> {
+                            auto held = weak.lock();
+                            if (!held || !held->cascade) return Platform::CompletedTask();
+                            return held->cascade->RunRoutineUpdate(context);
+                        }));
     app.levelWinRoutines = controllers;
     return controllers;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The controllers of the live events (season pass, gold kitty), the wardrobe offer and
+// The controllers of the live events (season pass, gold kitty, cascade), the wardrobe offer and
 // the ad reel in the game: made once the app exists, with their views (the popups and
 // screens that show them, the gift screen they hand rewards out on), put in the routine
 // chain's slots, and reached by a level win and the hotel view's side buttons.
@@ -30,6 +30,9 @@ class SeasonPassCtlImpl;
 namespace Core::AppModule::Happenings::GoldKitty {
 class GoldKittyCtlImpl;
 }
+namespace Core::AppModule::Happenings::Cascade {
+class CascadeCtlImpl;
+}
 
 namespace Core::AppModule::Routines {
 
@@ -39,6 +42,7 @@ public:
     std::shared_ptr<Modules::WardrobeOfferCtlImpl> wardrobeOffer;
     std::shared_ptr<Happenings::SeasonPass::SeasonPassCtlImpl> seasonPass;
     std::shared_ptr<Happenings::GoldKitty::GoldKittyCtlImpl> goldKitty;
+    std::shared_ptr<Happenings::Cascade::CascadeCtlImpl> cascade;
 
     void MaybeStartWardrobeOffer() override;
     void MaybeFirstStartAdvReel() override;

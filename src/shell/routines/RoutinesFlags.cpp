@@ -29,7 +29,9 @@ void RoutinesFlags::UpdateContext(const PlayerShortcuts& shortcuts, const AbTest
     switch (context) {
         case AppRoutinesContext::appStarted:
         case AppRoutinesContext::playerSwitchHotel:
-            openUpgradesPopup = UpgradesPopupLevelReached(shortcuts) && !shortcuts.playerHotel().IsFullyUpgraded();
+            // Only with something to buy: a start with too few coins opens no shop.
+            openUpgradesPopup = UpgradesPopupLevelReached(shortcuts) && !shortcuts.playerHotel().IsFullyUpgraded() &&
+                                RecommendedUpgradeAffordable(shortcuts);
             break;
         case AppRoutinesContext::achievementInspectPressed:
             openUpgradesPopup = false;

@@ -6,6 +6,7 @@
 #include "common/AppProxy.h"
 #include "common/Main.h"
 #include "foundation/engine/Interacts.h"
+#include "foundation/core/log/Log.h"
 #include "shell/AppFlags.h"
 #include "shell/routines/RoutineLessons.h"
 #include "shell/routines/RoutineScreens.h"
@@ -14,6 +15,15 @@
 
 namespace Core::AppModule::Routines {
 
+namespace {
+
+const Core::Utils::Log& log() {
+    static const Core::Utils::Log logger("UpgradesPopupCtl");
+    return logger;
+}
+
+}  // namespace
+
 Platform::Task<void> UpgradesPopupCtlImpl::TryOpenUpgrades() {
     Core::App* app = appProxy ? appProxy->app() : nullptr;
     const bool switchedOff = app && app->appFlags && app->appFlags->disableUpgradePopupAutoOpening();
@@ -21,6 +31,7 @@ Platform::Task<void> UpgradesPopupCtlImpl::TryOpenUpgrades() {
     if (!flags->openUpgradesPopupSkipNextTime && flags->openUpgradesPopup && !switchedOff && !lessons->isBusy() && app &&
         app->main()) {
         flags->openUpgradesPopup = false;
+        log().info("The upgrades popup opens by itself");
         Core::Utils::Engine::Interacts::Enable(Core::Utils::Engine::InteractContext::appRoutines);
         try {
             co_await EnqueueAndWait(app->main()->taskManager(), screens->CreateUpgradesPopup());

@@ -10,6 +10,7 @@
 #include "ui/popups/ads/AdvertPopups.h"
 #include "ui/popups/bank/BankPopups.h"
 #include "ui/popups/daily/DailyBonusPopups.h"
+#include "ui/popups/cascade/CascadePopups.h"
 #include "ui/popups/goldkitty/GoldKittyPopups.h"
 #include "ui/popups/level/LevelPopups.h"
 #include "ui/popups/level/notices/LevelNoticePopups.h"
@@ -64,6 +65,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     RegisterAdvertPopups(registry);
     Bank::RegisterBankPopups(registry);
     RegisterGoldKittyPopups(registry);
+    RegisterCascadePopups(registry);
     Daily::RegisterDailyBonusPopups(registry);
     Settings::RegisterSettingsPopups(registry);
     RegisterSeasonPassPopups(registry);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # hotel-dev ui check on templates with faults: a text too long for its box (in each
-# language asked), a text key the table lacks, a sprite the sheet lacks and a broken
+# language asked), one that fits only shrunk below a readable size, a text key the table lacks, a sprite the sheet lacks and a broken
 # reference are each one line naming the template, the object and the language; the
 # sound template after them is still checked, and the exit code is 1.
 # usage: ui-check-faults.sh HOTEL_DEV FIXTURES_DIR
@@ -26,6 +26,7 @@ cat "$work/out"
 check test "$code" -eq 1
 check grep -qF "$faults: Faults/Panel/LongText (en): the text does not fit its 220x40 rectangle" "$work/out"
 check grep -qF "$faults: Faults/Panel/LongText (ru): the text does not fit its 220x40 rectangle" "$work/out"
+check grep -qE "^$faults: Faults/Panel/Shrunk \(en\): the text shrinks to [0-9.]+, below the readable 18$" "$work/out"
 check grep -qF "$faults: Faults/Panel/Unknown (en): the text key \"Universal.noSuchKey\" is missing from the texts table" "$work/out"
 check grep -qF "$faults: Faults/Panel: the sprite \"ui_panel_missing\" is not in the sprite sheet" "$work/out"
 check grep -qF "$broken: BrokenRef: BtnText.buttonText refers to \"BrokenRef/Caption\", which does not exist" "$work/out"

@@ -41,7 +41,7 @@ TEST(PlayerHappenings, TwoStoredRecordsWithOneIdKeepTheLaterWithAWarning) {
     ASSERT_EQ(happenings.allHappenings().size(), 2u);
     EXPECT_EQ(happenings.Get(7).activated.unixMillis, 2000);
     EXPECT_TRUE(happenings.Get(7).finished);
-    EXPECT_EQ(happenings.Get(7).cascade.values.currentSlotId, 0);
+    EXPECT_EQ(happenings.Get(7).cascade.currentSlotId, 0);
     EXPECT_EQ(log.Lines(Platform::LogLevel::warning), std::vector<std::string>{"PlayerHappenings: Duplicate happening id: 7"});
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using Model::Game::LevelTapScript;
 
-TEST(LevelTapScriptTest, LevelTapsAndHotelViewStepsKeepClocksOfTheirOwn) {
+TEST(LevelTapScriptTest, LevelTapsHotelViewStepsAndWinScreenTapsKeepClocksOfTheirOwn) {
     struct Case {
         const char* what;
         const char* text;
@@ -26,7 +26,11 @@ TEST(LevelTapScriptTest, LevelTapsAndHotelViewStepsKeepClocksOfTheirOwn) {
          std::nullopt, 4},
         {"a view step going back", "2 view:bank\n1 view:close\n", "2: times start at 0 and do not go back", 0},
         {"a level tap going back", "1 view:bank\n3 room:1\n2 desk:checkIn\n", "3: times start at 0 and do not go back", 0},
-        {"an unknown kind", "1 door:1\n", "1: unknown target kind door (guest, room, seat, station, desk, view, shot)", 0},
+        {"win screen taps after the level's, earlier than them", "2 room:1\n40 desk:checkOut\n0.5 win:continue\n0.8 win:continue\n",
+         std::nullopt, 4},
+        {"a win screen tap on what it does not have", "1 win:double\n", "1: the win screen has continue, not double", 0},
+        {"an unknown kind", "1 door:1\n",
+         "1: unknown target kind door (guest, room, seat, station, desk, view, shot, win)", 0},
     };
     TestSupport::TempFolder folder;
     const std::string path = (folder.Path() / "script.clicks").string();

@@ -23,6 +23,7 @@
 #include "services/analytics/SdkManager.h"
 #include "services/playerinfo/AvatarCaches.h"
 #include "services/playerinfo/PlayerInfoManager.h"
+#include "platform/ui/Canvas.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/buttons/ToggleBtn.h"
 #include "ui/framework/tasks/UITaskManager.h"
@@ -322,6 +323,8 @@ TEST_F(SettingsPopupsTest, ThePauseOffersTheExitOnlyWhenTheLevelMayBeLeftAndAsks
         const Core::UI::UITaskPtr task = popup.task();  // it outlives the popup
         popup.StartTask();
         pump.Frames(10);
+        Platform::Canvas::ForceUpdateCanvases();
+        EXPECT_TRUE(Platform::UIEventSystem::IsPointerOverUI({20, 20})) << "up, the pause takes every tap";
         EXPECT_EQ(popup.titleTxt->text, "Level 30");
         EXPECT_EQ(popup.exitBtn->gameObject().activeSelf(), canExit);
         if (canExit) {
@@ -329,6 +332,9 @@ TEST_F(SettingsPopupsTest, ThePauseOffersTheExitOnlyWhenTheLevelMayBeLeftAndAsks
             EXPECT_EQ(main.exitAsked, 0) << "not while the pause is still up";
         } else {
             popup.continueBtn->Press();
+            // While it goes, a tap beside its panel reaches what lies under it.
+            Platform::Canvas::ForceUpdateCanvases();
+            EXPECT_FALSE(Platform::UIEventSystem::IsPointerOverUI({20, 20}));
         }
         pump.Frames(20);
         EXPECT_TRUE(task->state() == Core::UI::UITaskState::finished);

@@ -354,7 +354,7 @@ TEST_F(UpgradePopupTest, TheUnboughtSandwichMakerIsSpedUpForFree) {
     Held(UpgradeId::esSandwichMaker).deliveryTime = At(now + 5 * 60);
     SetAmount(PlayerItemId::gem, 0);
     UpgradePopup& popup = OpenShop(UpgradeId::esSandwichMaker);
-    EXPECT_EQ(Label(popup.deliverySpeedupBtn), "Speed up");
+    EXPECT_EQ(Label(popup.deliverySpeedupBtn), "Speed up\nFree");
     EXPECT_EQ(popup.SpeedupPrice(), 0);
     popup.deliverySpeedupBtn->Press();
     EXPECT_EQ(Held(UpgradeId::esSandwichMaker).tier, 1);

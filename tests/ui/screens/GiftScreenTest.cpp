@@ -13,7 +13,12 @@
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "platform/scene/GameObject.h"
+#include "platform/camera/Screen.h"
+#include "platform/render/RenderPhase.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -105,6 +110,31 @@ TEST_F(GiftScreenTest, EachLookOpensItsOwnWay) {
         Platform::GameObject::DestroyImmediate(&screen.gameObject());
         pump.Frames(2);
     }
+}
+
+TEST_F(GiftScreenTest, ATapOnTheLandedBoxOpensItAsItsButtonDoes) {
+    GiftScreen& screen = Open({{PlayerItemId::gem, 5}}, GiftSkin::red);
+    ASSERT_NE(screen.giftBtn.Get(), nullptr);
+    const auto tapTheBox = [&] {
+        Platform::Canvas::ForceUpdateCanvases();
+        Platform::Vector3 corners[4];
+        static_cast<const Platform::RectTransform&>(screen.giftBtn->transform()).GetWorldCorners(corners);
+        const Platform::Rect world = Platform::BoundsOfCorners(corners);
+        const Platform::Rect view = Platform::RenderPhase::MainView().world;
+        const Platform::Vector2 at{(world.x + world.width / 2 - view.x) / view.width * float(Platform::Screen::width()),
+                                   (world.y + world.height / 2 - view.y) / view.height * float(Platform::Screen::height())};
+        Platform::UIEventSystem::PointerDown(0, at);
+        Platform::UIEventSystem::PointerUp(0, at);
+    };
+    pump.Advance(0.3f);
+    tapTheBox();  // still falling: not yet
+    ASSERT_TRUE(pump.RunUntil([&] { return Shown(screen.tapToOpenBtn.Get()); }, 520));
+    EXPECT_FALSE(Shown(screen.giftContainer.Get()));
+    tapTheBox();
+    EXPECT_FALSE(Shown(screen.tapToOpenBtn.Get()));
+    ASSERT_TRUE(pump.RunUntil([&] { return Shown(screen.giftContainer.Get()); }, 520));
+    Platform::GameObject::DestroyImmediate(&screen.gameObject());
+    pump.Frames(2);
 }
 
 TEST_F(GiftScreenTest, CardsPopOutOneAfterAnotherAndRewardsBeyondTheSlotsGetNone) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/App.h"
@@ -301,25 +302,40 @@ TEST_F(LevelWinScreenTest, EachChunkFliesIntoTheScreensOwnPaneWhichCountsFromThe
 
 TEST_F(LevelWinScreenTest, TilesShowWhatTheLevelHadAndTheirConfettiWhenCounted) {
     Won({.coins = 120, .likes = 40, .banish = true, .hard = true});
+    game->values.smiles = 3;
     PopIn();
-    const std::vector<std::pair<LevelObjectiveTile*, bool>> tiles = {
-        {screen->likes.Get(), true},   {screen->smiles.Get(), false},  {screen->rooms.Get(), false},
-        {screen->noBanish.Get(), true}, {screen->noTrash.Get(), false}, {screen->noExpire.Get(), false}};
-    for (auto [tile, enabled] : tiles) {
+    const std::vector<std::tuple<LevelObjectiveTile*, bool, const char*>> tiles = {
+        {screen->likes.Get(), true, "LevelWinScreen.likes"},
+        {screen->smiles.Get(), false, "LevelWinScreen.smiles"},
+        {screen->rooms.Get(), false, "LevelWinScreen.rooms"},
+        {screen->noBanish.Get(), true, "LevelWinScreen.noBanish"},
+        {screen->noTrash.Get(), false, "LevelWinScreen.noTrash"},
+        {screen->noExpire.Get(), false, "LevelWinScreen.noExpire"}};
+    for (auto [tile, enabled, label] : tiles) {
         SCOPED_TRACE(tile->gameObject().name());
         EXPECT_FLOAT_EQ(tile->selfGroup->alpha, enabled ? 1.0f : LevelObjectiveTile::disabledAlpha);
-        EXPECT_FALSE(tile->coinsTxt->gameObject().activeSelf());
+        // Every tile says what it stands for; one that paid nothing shows its 0 at once.
+        auto* caption = tile->gameObject().transform().Find("Label");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->GetComponent<Platform::Text>()->key, label);
+        EXPECT_TRUE(tile->coinsPanel->activeInHierarchy());
+        EXPECT_EQ(tile->coinsTxt->gameObject().activeSelf(), !enabled);
+        if (!enabled) {
+            EXPECT_EQ(tile->coinsTxt->text, "0");
+        }
     }
     EXPECT_EQ(screen->likes->coinsTxt->text, "40");
     EXPECT_EQ(screen->likes->progressTxt->text, "20");
+    EXPECT_EQ(screen->smiles->progressTxt->text, "3");  // counted, though it paid nothing
+    EXPECT_TRUE(screen->smiles->progressPanel->activeInHierarchy());
     EXPECT_EQ(screen->likes->tooltipTxt, "Likes collected: 20");
     EXPECT_EQ(screen->titleTxt->text, "Level 30 complete!");
     EXPECT_EQ(screen->difficultyTxt->text, "Hard level");
     EXPECT_FALSE(screen->hardLevelBonusFx->activeSelf());
     CountBase();
-    for (auto [tile, enabled] : tiles) {
+    for (auto [tile, enabled, label] : tiles) {
         SCOPED_TRACE(tile->gameObject().name());
-        EXPECT_EQ(tile->coinsTxt->gameObject().activeSelf(), enabled);
+        EXPECT_TRUE(tile->coinsTxt->gameObject().activeSelf());
         EXPECT_EQ(tile->confettiFx->activeSelf(), enabled);
     }
     EXPECT_TRUE(screen->hardLevelBonusFx->activeSelf());

@@ -107,6 +107,7 @@ HappeningMetaCascade CascadeOf(const CascadeDto& dto) {
     if (dto.type == "monoRoomColor") section.type = CascadeType::monoRoomColor;
     else if (dto.type == "multi") section.type = CascadeType::multi;
     else engineLog().warn("Unknown competition target: " + dto.type);
+    if (section.type) section.cascadeInfo = Core::AppModule::Happenings::Cascade::Cascades::GetCascadeByType(*section.type);
     return section;
 }
 

@@ -15,6 +15,7 @@
 #include "common/PlayerItemId.h"
 #include "common/Reward.h"
 #include "common/Version.h"
+#include "data/tables/cascade/CascadeInfo.h"
 #include "data/player/happenings/SeasonPassSkin.h"
 #include "foundation/core/Either.h"
 #include "foundation/core/IntRange.h"
@@ -36,10 +37,9 @@ struct HappeningMetaDto;
 
 // What a marathon counts.
 enum class MarathonTarget : int32_t { likes = 0, smiles = 1 };
-// What the current slot of a cascade counts.
-enum class CascadeTarget : int32_t { likes = 0, smiles = 1, roomColorMatched = 2, foodServed = 3, roomsCleaned = 4 };
-// The built-in cascades a definition can name.
-enum class CascadeType : int32_t { monoRoomColor = 0, multi = 1 };
+// What the current slot of a cascade counts, and the built-in cascades a definition can name.
+using Core::AppModule::Happenings::Cascade::CascadeTarget;
+using Core::AppModule::Happenings::Cascade::CascadeType;
 
 struct GoalRewards {
     int32_t goal = 0;
@@ -125,6 +125,8 @@ struct HappeningMetaGoldKitty {
 
 struct HappeningMetaCascade {
     std::optional<CascadeType> type;  // none when the file names no known kind
+    // The built-in cascade of that type; null without one.
+    const Core::AppModule::Happenings::Cascade::CascadeInfo* cascadeInfo = nullptr;
 };
 
 class HappeningMeta {

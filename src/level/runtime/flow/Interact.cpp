@@ -1,5 +1,6 @@
 #include "level/runtime/flow/Interact.h"
 
+#include <optional>
 #include <vector>
 
 #include "level/planning/entities/ItemRecipe.h"
@@ -18,9 +19,20 @@ void GameInteract::SetCheckInModeGuestCtl(Guest::GuestCtl* value) {
     if (value) value->SetSpeaksAnim();
 }
 
+bool GameInteract::CanBeMade(Model::Director::ItemId itemId) const {
+    const Model::Director::ContextStatic& cs = *game.cs;
+    std::optional<Model::Director::ItemId> current = itemId;
+    while (current && !(game.zev && game.zev->Has(*current))) {
+        if (!cs.IsItemProduced(*current)) return false;
+        current = cs.GetEntityByItemProduced(*current)->SourceItemFor(*current).requiredItemId;
+    }
+    return true;
+}
+
 Platform::Task<void> GameInteract::PlayEntitiesAttentionCirclesForItemProduced(Model::Director::ItemId itemId) {
     const Model::Director::ContextStatic& cs = *game.cs;
     if (itemId == cs.cleanerItemId() && cs.cleanStrategy() == Model::Director::CleanStrategy::garbageRecycling) co_return;
+    if (!CanBeMade(itemId)) co_return;
     std::vector<Entities::EntityCtl*> chain;
     std::optional<Model::Director::ItemId> current = itemId;
     while (current && !(game.zev && game.zev->Has(*current))) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/GoalType.h"
-#include "data/player/happenings/CascadeTarget.h"
+#include "data/tables/cascade/CascadeTarget.h"
 #include "level/runtime/game/FlyIndicators.h"
 
 namespace Model::Game {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "common/PlayerItemId.h"
-#include "data/player/happenings/CascadeTarget.h"
+#include "data/tables/cascade/CascadeTarget.h"
 #include "data/player/happenings/MarathonTarget.h"
 #include "platform/async/Task.h"
 

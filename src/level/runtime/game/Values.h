@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/GoalType.h"
-#include "data/player/happenings/CascadeTarget.h"
+#include "data/tables/cascade/CascadeTarget.h"
 #include "data/player/happenings/MarathonTarget.h"
 
 namespace Model::Game {

@@ -4,7 +4,9 @@
 // room or sleep capsule), "seat:PLACE" (an order place), "station:NAME" (a
 // station by its id's name), "desk:checkIn" and "desk:checkOut" (the reception
 // desk's boxes). "view:STEP" names a step the window's tap script takes in the
-// hotel view before the level (app/hotel/ViewSteps.h); a level does not take it.
+// hotel view before the level (app/hotel/ViewSteps.h), and "win:continue" a tap the
+// window's script makes on the win screen at its TIME after the screen was made
+// (app/hotel/RoadScript.h); a level takes neither, and each keeps a clock of its own.
 // The developer tool and tests play levels with it.
 
 #include <cstdint>

@@ -100,7 +100,8 @@ Platform::Task<void> OrderDeliveryStep::Fail(Game& game, const CharQueueStepCont
                                              std::optional<ItemId> neededItem) {
     ZevCtl& zev = *game.zev;
     if (dropOnFail && zev.Has(*dropOnFail)) zev.DropOrUseItem(*dropOnFail);
-    if (neededItem) {
+    // An order no station of the hotel can make: he shows that he cannot, as for no order.
+    if (neededItem && game.interact.CanBeMade(*neededItem)) {
         game.interact.PlayEntitiesAttentionCirclesForItemProduced(*neededItem).Forget(Platform::CancelReport::ignore);
         zev.PlayNeedItemCloudAnim(*neededItem);
     } else {

@@ -15,7 +15,6 @@
 #include "foundation/events/GameEvents.h"
 #include "progress/RewardUtils.h"
 #include "progress/commands/ArgText.h"
-#include "progress/commands/happenings/CascadeCommands.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
 #include "progress/commands/happenings/SeasonPassTokenStats.h"
 #include "services/analytics/StatsModule.h"
@@ -232,17 +231,6 @@ void SetLastBoughtSeasonPassOfferProductIdCommand::Execute(Core::App& app) {
         HappeningType::seasonPass, Core::Utils::ServerTime::GetTimeUnixSeconds());
     if (!seasonPass || !seasonPass->state) return;
     seasonPass->state->seasonPass.values.lastBoughtOfferPackProductId = productId;
-}
-
-void SetCascadeLastCollectedTargetCountCommand::Execute(Core::App& app) {
-    (void)app;
-    if (!activeHappening.state) throw Core::Utils::NullReferenceError("The cascade has no player record");
-    activeHappening.state->cascade.values.lastCollectedTargetCount = count;
-}
-
-std::vector<Command::Arg> SetCascadeLastCollectedTargetCountCommand::Args() const {
-    return {{"happeningId", ArgText::Of(activeHappening.meta ? activeHappening.meta->id : 0)},
-            {"count", ArgText::Of(count)}};
 }
 
 }  // namespace Core::Commands::Happenings

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "data/player/Player.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TextSprites.h"
+#include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -18,6 +20,7 @@
 #include "services/ads/AdsService.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/screens/fly/LivesPane.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 
 namespace View::Popups {
@@ -27,6 +30,7 @@ void NoLivesPopup::Register(Platform::ComponentRegistry& registry) {
         .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("titleTxt", &NoLivesPopup::titleTxt)
         .Field("descriptionTxt", &NoLivesPopup::descriptionTxt)
+        .Field("nextLifeTxt", &NoLivesPopup::nextLifeTxt)
         .Field("purchaseBtn", &NoLivesPopup::purchaseBtn)
         .Field("advBtn", &NoLivesPopup::advBtn)
         .Field("popupCloseBtn", &NoLivesPopup::popupCloseBtn);
@@ -55,7 +59,27 @@ void NoLivesPopup::Init(Core::App& owner) {
     }
     if (auto* text = titleTxt.Get()) text->key = "NoLivesPopup.title";
     if (auto* text = descriptionTxt.Get()) text->key = "NoLivesPopup.message";
+    ShowNextLife();
+    if (nextLifeTxt) CountDown().Forget(Platform::CancelReport::ignore);
     Initialized();
+}
+
+// The lives pane's own words: the next life's time while one is missing.
+void NoLivesPopup::ShowNextLife() {
+    auto* text = nextLifeTxt.Get();
+    if (!text || !app || !app->player() || !app->shortcuts) return;
+    const auto shown = View::Components::LivesPane::ShownFor(app->player()->lives, app->shortcuts->maxLives(),
+                                                             Core::Utils::ServerTime::GetTimeUnixSeconds());
+    text->SetText(shown.tooltip);
+}
+
+Platform::Task<void> NoLivesPopup::CountDown() {
+    Platform::Ref<NoLivesPopup> self(this);
+    auto token = gameObject().DestroyToken();
+    while (true) {
+        co_await Platform::Delay(1.0f, token);
+        if (auto* popup = self.Get()) popup->ShowNextLife();
+    }
 }
 
 void NoLivesPopup::BuyLife() {

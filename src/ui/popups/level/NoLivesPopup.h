@@ -1,9 +1,11 @@
 #pragma once
 // Wherever a level would start without a life ("Popups/NoLivesPopup"): one life for
-// 10 gems (the shop opens inside when the gems are short) or for a watched advert.
+// 10 gems (the shop opens inside when the gems are short) or for a watched advert. It
+// counts down to the next life that comes by itself, second by second.
 
 #include <cstdint>
 
+#include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Ref.h"
 #include "ui/framework/popups/PopupWrapper.h"
@@ -27,6 +29,7 @@ public:
     static constexpr int32_t lifeCostGems = 10;
 
     Platform::Ref<Platform::Text> titleTxt, descriptionTxt;
+    Platform::Ref<Platform::Text> nextLifeTxt;  // optional
     Platform::Ref<Core::Components::Basic::BtnText> purchaseBtn, advBtn;
     Platform::Ref<Core::Components::Basic::Btn> popupCloseBtn;
 
@@ -40,6 +43,9 @@ public:
     static void Register(Platform::ComponentRegistry& registry);
 
 private:
+    void ShowNextLife();
+    Platform::Task<void> CountDown();
+
     Core::App* app = nullptr;
     bool watching = false;
     Platform::SubscriptionBag subscriptions;

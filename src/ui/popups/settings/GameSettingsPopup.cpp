@@ -7,6 +7,7 @@
 #include "level/runtime/game/Game.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/scene/ObjectSubscriptions.h"
 #include "platform/ui/Text.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -47,8 +48,12 @@ GameSettingsPopup& GameSettingsPopup::Init(Core::Main& owner, bool canExit) {
         button->gameObject().SetActive(canExit);
     }
     Platform::Ref<GameSettingsPopup> self(this);
+    // The level's taps go through the pause as soon as it starts to go, not once it has gone.
     auto close = [self] {
-        if (auto* popup = self.Get(); popup && !popup->IsFinishingOrFinished()) popup->HideAndClose();
+        auto* popup = self.Get();
+        if (!popup || popup->IsFinishingOrFinished()) return;
+        if (auto* group = popup->canvasGroup.Get()) group->blocksRaycasts = false;
+        popup->HideAndClose();
     };
     Platform::GameObject& object = gameObject();
     if (auto* button = closeBtn.Get()) Platform::ObjectSubscriptions::Bind(object, button->onClick.Subscribe(close));

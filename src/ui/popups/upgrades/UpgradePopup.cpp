@@ -403,8 +403,10 @@ void UpgradePopup::TimerStep() {
             const int32_t price = SpeedupPrice();
             if (auto* button = deliverySpeedupBtn.Get()) {
                 const std::string speedUp = Core::Nls::TextId::UpgradePopup_speedUp.GetText();
-                button->SetText(us->isTutorialFreeSpeedup() ? speedUp
-                                                            : speedUp + fmt::format("\n{0} {1}", TextSprites::gem, price));
+                // A free speed-up says so, as a paid one shows its price.
+                button->SetText(us->isTutorialFreeSpeedup()
+                                    ? speedUp + "\n" + Core::Nls::TextId::AdvWatchPane_free.GetText()
+                                    : speedUp + fmt::format("\n{0} {1}", TextSprites::gem, price));
                 button->gameObject().SetActive(Core::Managers::Platform::hasPayments ||
                                                Core::Commands::ShortcutsOf(*app).gemAmount() >= price);
             }

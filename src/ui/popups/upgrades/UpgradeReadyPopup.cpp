@@ -60,7 +60,8 @@ void UpgradeReadyPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("itemScrollContainer", &UpgradeReadyPopup::itemScrollContainer)
         .Field("itemBtn", &UpgradeReadyPopup::itemBtn)
         .Field("tooltipPane", &UpgradeReadyPopup::tooltipPane)
-        .Field("tooltipTxt", &UpgradeReadyPopup::tooltipTxt);
+        .Field("tooltipTxt", &UpgradeReadyPopup::tooltipTxt)
+        .Field("itemNameTxt", &UpgradeReadyPopup::itemNameTxt);
 }
 
 UpgradeReadyPopup& UpgradeReadyPopup::Create() {
@@ -95,9 +96,20 @@ void UpgradeReadyPopup::Init(Core::App& owner, std::vector<Model::GameData::Upgr
     Initialized();
 }
 
+// The message's own group, when its text has one: then the pane (the van) shows from
+// the start and only the words wait for the message state.
+Platform::Ref<Platform::CanvasGroup> UpgradeReadyPopup::MessageTextGroup() const {
+    auto* text = messageTxt.Get();
+    return text ? text->GetComponent<Platform::CanvasGroup>() : nullptr;
+}
+
 void UpgradeReadyPopup::BeforeFirstShow() {
     st = State::initial;
     if (auto* pane = messagePane.Get()) pane->gameObject().SetActive(false);
+    if (auto* words = MessageTextGroup().Get()) {
+        words->alpha = 0;
+        if (auto* pane = messagePane.Get()) pane->gameObject().SetActive(true);
+    }
     if (auto* button = receiveBtn.Get()) button->SetInteractable(false);
     TweenKeeper::Sequence(*this).InsertCallback(initialAnimDuration, Guarded([this] { EnterMessage(); }));
 }
@@ -105,14 +117,24 @@ void UpgradeReadyPopup::BeforeFirstShow() {
 void UpgradeReadyPopup::EnterMessage() {
     st = State::message;
     if (auto* text = messageTxt.Get()) text->key = "UpgradeReadyPopup.message";
-    if (auto* pane = messagePane.Get()) {
-        pane->gameObject().SetActive(true);
-        pane->alpha = 0;
+    Platform::Ref<Platform::CanvasGroup> fading = MessageTextGroup();
+    if (!fading) {
+        fading = messagePane;
+        if (auto* pane = messagePane.Get()) {
+            pane->gameObject().SetActive(true);
+            pane->alpha = 0;
+        }
     }
     const Platform::Ref<Core::Components::Basic::BtnText> button = receiveBtn;
-    TweenKeeper::Sequence(*this).Append(Fade(messagePane, 1, paneFadeDuration)).OnComplete([button] {
+    TweenKeeper::Sequence(*this).Append(Fade(fading, 1, paneFadeDuration)).OnComplete([button] {
         if (auto* b = button.Get()) b->SetInteractable(true);
     });
+}
+
+void UpgradeReadyPopup::ShowName(int index) {
+    auto* text = itemNameTxt.Get();
+    if (!text || index < 0 || index >= static_cast<int>(upgrades.size())) return;
+    text->key = std::string(::TextIdFn::UpgradeName(upgrades[static_cast<std::size_t>(index)].id).key);
 }
 
 void UpgradeReadyPopup::Receive() {
@@ -175,6 +197,7 @@ void UpgradeReadyPopup::StartReceiving() {
             if (!popup || i >= popup->pictures.size()) return;
             if (auto* picture = popup->pictures[i]) picture->gameObject().SetActive(true);
             if (auto* animator = popup->animator.Get()) animator->SetTrigger("Receive");
+            popup->ShowName(static_cast<int>(i));
             popup->onItemReceived(static_cast<int>(i));
         });
         sequence.AppendInterval(itemBoxDuration);
@@ -220,6 +243,7 @@ void UpgradeReadyPopup::Page(int step) {
     if (st != State::final || upgrades.empty()) return;
     itemIdx = std::clamp(itemIdx + step, 0, static_cast<int>(upgrades.size()) - 1);
     UpdateArrows();
+    ShowName(itemIdx);
     Platform::Tween scroll = ScrollTo(itemIdx, scrollStepDuration);
     scroll.SetEase(Platform::Ease::outCubic);
     TweenKeeper::Add(gameObject(), scroll);

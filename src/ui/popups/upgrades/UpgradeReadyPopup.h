@@ -1,8 +1,9 @@
 #pragma once
-// Upgrade tiers that have arrived ("Popups/UpgradeReadyPopup"): after a short wait a
-// message; the receive button brings the pictures of the delivered tiers in one after
-// another on a strip, each with the popup's "Receive" trigger; then the player pages
-// through them, taps one for its description, and continues.
+// Upgrade tiers that have arrived ("Popups/UpgradeReadyPopup"): the delivery van, and
+// after a short wait its message; the receive button brings the pictures of the
+// delivered tiers in one after another on a strip, each with the popup's "Receive"
+// trigger and its name under it; then the player pages through them, taps one for its
+// description, and continues.
 
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     static constexpr Platform::Vector3 itemBoxAppearPos{120, -185, 0};
 
     Platform::Ref<Platform::Text> titleTxt, messageTxt, tooltipTxt;
+    Platform::Ref<Platform::Text> itemNameTxt;  // optional: the name of the upgrade in view
     Platform::Ref<Core::Components::Basic::BtnText> receiveBtn;
     Platform::Ref<Platform::CanvasGroup> messagePane, itemPane, tooltipPane;
     Platform::Ref<Core::Components::Basic::Btn> itemLeftBtn, itemRightBtn, itemBtn;
@@ -79,6 +81,8 @@ protected:
 
 private:
     void EnterMessage();
+    Platform::Ref<Platform::CanvasGroup> MessageTextGroup() const;
+    void ShowName(int index);
     void StartReceiving();
     void EnterFinal();
     void CreatePicture(std::size_t index);

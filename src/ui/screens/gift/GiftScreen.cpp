@@ -28,6 +28,7 @@
 #include "platform/ui/CanvasSortOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tweens/UiTweens.h"
 #include "ui/screens/avatar/AvatarPane.h"
@@ -202,6 +203,11 @@ GiftScreen& GiftScreen::Init(Core::App& owner, std::vector<Model::Rewards::Rewar
     SetCaption(claimBtn.Get(), Core::Nls::TextId::Universal_tapToContinue.key);
     if (auto* button = tapToOpenBtn.Get())
         Platform::ObjectSubscriptions::Bind(*this, button->onClick.Subscribe([this] { OnOpenBtn(); }));
+    if (auto* button = giftBtn.Get())
+        Platform::ObjectSubscriptions::Bind(*this, button->onClick.Subscribe([this] {
+            auto* open = tapToOpenBtn.Get();
+            if (open && open->gameObject().activeInHierarchy()) OnOpenBtn();
+        }));
     if (auto* button = claimBtn.Get())
         Platform::ObjectSubscriptions::Bind(*this, button->onClick.Subscribe([this] { OnClaimBtn(); }));
     SetActive(tapToOpenBtn, false);
@@ -494,6 +500,7 @@ void GiftScreen::Register(Platform::ComponentRegistry& registry) {
         .Field("giftContainer", &GiftScreen::giftContainer)
         .Field("giftCards", &GiftScreen::giftCards)
         .Field("tapToOpenBtn", &GiftScreen::tapToOpenBtn)
+        .Field("giftBtn", &GiftScreen::giftBtn)
         .Field("claimBtn", &GiftScreen::claimBtn)
         .Field("giftScreenSeasonPassIcon", &GiftScreen::giftScreenSeasonPassIcon)
         .Field("seasonPassBtnFlyGroupAnimator", &GiftScreen::seasonPassBtnFlyGroupAnimator)

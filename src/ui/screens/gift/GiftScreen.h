@@ -35,6 +35,7 @@ namespace Core::AppModule::Tutorial {
 class TutorAppFlags;
 }
 namespace Core::Components::Basic {
+class Btn;
 class BtnText;
 }
 namespace Core::Components::Fx::FlyIcons {
@@ -78,6 +79,8 @@ public:
     Platform::Ref<Platform::RectTransform> giftContainer;
     std::vector<Platform::Ref<GiftCard>> giftCards;
     Platform::Ref<Core::Components::Basic::BtnText> tapToOpenBtn;
+    // optional: the box itself, which opens as the open button does once that is shown
+    Platform::Ref<Core::Components::Basic::Btn> giftBtn;
     Platform::Ref<Core::Components::Basic::BtnText> claimBtn;
     Platform::Ref<View::Components::GiftScreenSeasonPassIcon> giftScreenSeasonPassIcon;
     Platform::Ref<Core::Components::Fx::FlyIcons::FlyGroupAnimatorImpl> seasonPassBtnFlyGroupAnimator;

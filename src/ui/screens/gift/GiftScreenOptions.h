@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GiftSkin.h"
 #include "common/Reward.h"
 
 namespace Platform {
@@ -17,7 +18,7 @@ class Transform;
 namespace View::Screen::Gift {
 
 // The look of the gift; `empty` shows no box and opens at once.
-enum class GiftSkin { empty = 0, blue = 1, red = 2, chest1 = 3, chest2 = 4, chest3 = 5 };
+using Model::Rewards::GiftSkin;
 
 // "empty", "blue", ... as the animator's trigger "skin_NAME" names it.
 const char* ToString(GiftSkin skin);

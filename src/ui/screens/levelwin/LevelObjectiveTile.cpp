@@ -20,12 +20,14 @@ void LevelObjectiveTile::Awake() {
     if (auto* button = tooltipBtn.Get()) tooltipClick = button->onClick.Subscribe([this] { ShowTooltip(); });
 }
 
+// A tile that paid nothing is dimmed but keeps its count and its coins (0), so that
+// every tile still says what it stands for.
 void LevelObjectiveTile::SetEnabled(Core::App& app, bool enabled) {
     if (auto* group = selfGroup.Get()) group->alpha = enabled ? 1.0f : disabledAlpha;
     if (auto* button = tooltipBtn.Get()) button->SetInteractable(enabled);
-    if (auto* panel = coinsPanel.Get()) panel->SetActive(enabled);
+    if (auto* panel = coinsPanel.Get()) panel->SetActive(true);
     if (auto* coin = coinIcon.Get()) coin->SetImage(app);
-    if (auto* panel = progressPanel.Get()) panel->SetActive(enabled);
+    if (auto* panel = progressPanel.Get()) panel->SetActive(true);
 }
 
 void LevelObjectiveTile::SetCoinsCount(int32_t count) {

@@ -85,8 +85,14 @@ std::array<Platform::Ref<LevelObjectiveTile>, 6> LevelWinScreen::rewardTiles() c
 }
 
 void LevelWinScreen::Awake() {
-    if (auto* button = continueBtn.Get()) subscriptions += button->onClick.Subscribe([this] { continued.Invoke(); });
-    if (auto* button = watchAdsBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnAdsBtn(); });
+    if (auto* button = continueBtn.Get())
+        subscriptions += button->onClick.Subscribe([this] {
+            if (shown) continued.Invoke();
+        });
+    if (auto* button = watchAdsBtn.Get())
+        subscriptions += button->onClick.Subscribe([this] {
+            if (shown) OnAdsBtn();
+        });
 }
 
 const Model::Game::GameResults& LevelWinScreen::results() const { return wonResults; }
@@ -139,11 +145,7 @@ Platform::Sequence LevelWinScreen::ShowBaseResults() {
         if (!tile) continue;
         const int32_t reward = rewards.GetCoinsRewardValue(goal);
         tile->SetEnabled(*app, reward > 0);
-        if (reward < 1) {
-            tile->SetCoinsCount(0);
-            continue;
-        }
-        tile->SetCoinsCount(reward);
+        tile->SetCoinsCount(reward < 1 ? 0 : reward);
         tile->SetProgressCount(game->values.GetValue(goal));
     }
     const auto& meta = *game->levelMeta;
@@ -156,8 +158,10 @@ Platform::Sequence LevelWinScreen::ShowBaseResults() {
         tile->SetEnabled(*app, present);
         tile->SetCoinsCount(present ? reward : 0);
     }
+    // A tile that pays shows its coins when the count reaches it; one that pays nothing
+    // shows its 0 at once.
     for (auto& tile : rewardTiles())
-        if (tile) tile->SetCoinsVisible(false, false);
+        if (tile) tile->SetCoinsVisible(tile->coinsCount == 0, false);
 
     const std::pair<LevelObjectiveTile*, const Core::Nls::TextId1*> goalTooltips[] = {
         {likes.Get(), &TextId::Tooltips_likesLevelWinPopup},
@@ -175,10 +179,14 @@ Platform::Sequence LevelWinScreen::ShowBaseResults() {
             tile->SetTooltipText(TextId::Tooltips_additionalConditionsLevelWinPopup.GetText())
                 .SetTooltipArrowDirection(TooltipArrowDirection::Bottom);
 
+    shown = false;
     Platform::Sequence sequence = ShowAnim();
     Platform::Ref<LevelWinScreen> self(this);
     sequence.AppendCallback([self] {
-        if (auto* screen = self.Get()) screen->BaseRewardsAnim().Forget(Platform::CancelReport::ignore);
+        auto* screen = self.Get();
+        if (!screen) return;
+        screen->shown = true;
+        screen->BaseRewardsAnim().Forget(Platform::CancelReport::ignore);
     });
     return sequence;
 }

@@ -76,8 +76,11 @@ public:
     // host) is raised when the screen's object is destroyed.
     bool IsRunning() const override;
 
-    // Raised at each press of continue.
+    // Raised at each press of continue once the screen has popped in: a tap meant for
+    // the level that lands while it pops in does not skip the win.
     const Platform::Signal<>& onContinue() const { return continued; }
+    // The pop-in has ended: continue and the advert button take taps.
+    bool poppedIn() const { return shown; }
 
     // Set in the template.
     Platform::Ref<Platform::Transform> root;
@@ -140,6 +143,7 @@ private:
     Platform::Ref<Model::Game::Game> game;
     Model::Game::GameResults wonResults;
     bool countingBase = false;
+    bool shown = false;
     int32_t currentPanelCoins = 0;
     int32_t shownPaneCoins = 0;
     bool countSoundOn = false;

@@ -50,6 +50,8 @@ public:
     virtual CleanStrategy cleanStrategy() const = 0;
     virtual const std::vector<EntityPtr>& entities() const = 0;
     virtual bool IsItemAvailable(ItemId itemId) const = 0;
+    // A station of the hotel produces it.
+    virtual bool IsItemProduced(ItemId itemId) const = 0;
     virtual bool HasEntity(EntityId entityId) const = 0;
     virtual const EntityPtr& GetEntity(EntityId entityId) const = 0;
     virtual const EntityPtr& GetEntityByItemProduced(ItemId itemId) const = 0;

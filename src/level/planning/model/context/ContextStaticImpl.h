@@ -106,6 +106,7 @@ public:
     CleanStrategy cleanStrategy() const override { return v.cleanStrategy; }
     const std::vector<EntityPtr>& entities() const override { return v.entities; }
     bool IsItemAvailable(ItemId itemId) const override;
+    bool IsItemProduced(ItemId itemId) const override { return entityByItemProduced.contains(itemId); }
     bool HasEntity(EntityId entityId) const override { return entityDict.contains(entityId); }
     const EntityPtr& GetEntity(EntityId entityId) const override;
     const EntityPtr& GetEntityByItemProduced(ItemId itemId) const override;
