@@ -258,6 +258,7 @@ public:
         Platform::Screen::SetSize(1280, 720);
         HotelApp::Startup::Options options;
         options.offline = true;
+        options.playerLoaded = [this](Core::App& loaded) { PutPlayerWhereTheLessonStarts(loaded); };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(options));
         startup.Begin();
@@ -330,7 +331,8 @@ private:
             Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
         }
         if (module->currentLessonId() != lessonId) {
-            result.failures.push_back("its start event did not start lesson " + Name(lessonId));
+            result.failures.push_back("its start event did not start lesson " + Name(lessonId) +
+                                      (module->isBusy() ? " (lesson " + Name(module->currentLessonId()) + " runs)" : ""));
             return;
         }
         steps = module->currentExecutor()->lesson()->stepInfos();
@@ -370,6 +372,19 @@ private:
         if (app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) && static_cast<int32_t>(lessonId) < 10000)
             result.failures.push_back(fmt::format("the lesson ended without completing at step {0} (level {1})", lastStep + 1,
                                                   ended));
+    }
+
+    // A lesson past the first meets a player who went through its predecessor: before
+    // the hotel view comes up, the lesson's own set-up puts items, progress and upgrades
+    // where it expects them, and its predecessor is the last lesson completed.
+    void PutPlayerWhereTheLessonStarts(Core::App& loaded) {
+        const auto* entry = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(lessonId);
+        if (!entry || !entry->make || !entry->condition || !entry->condition->lastCompletedLessonId ||
+            *entry->condition->lastCompletedLessonId == LessonId::none)
+            return;
+        const auto event = entry->condition->lessonStartEvent.value_or(LessonStartTriggerEvent::none);
+        entry->make(std::make_shared<const LessonStartContext>(event))->AdmSetup(loaded);
+        loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
     }
 
     // A bubble fully shown is answered once, as a player would.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "common/App.h"
 #include "common/AppRoutines.h"
 #include "common/Main.h"
@@ -615,12 +617,13 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
         answeredBubble = tap->options;
         ++bubblesAnswered;
         if (lessonPictures) {
-            // Named by the lesson's step (from 1) the bubble belongs to.
+            // Named by the lesson and its step (from 1) the bubble belongs to.
             auto* module = dynamic_cast<Core::AppModule::Tutorial::TutorialModuleImpl*>(tutorial);
             const auto& running = module ? module->currentExecutor() : nullptr;
             const int step = running ? running->stepIndex() + 1 : bubblesAnswered;
+            const int lesson = running ? static_cast<int>(running->lesson()->lessonId) : 0;
             std::filesystem::create_directories(*lessonPictures);
-            window.SaveScreenshot((*lessonPictures / ("lesson-step-" + std::to_string(step) + ".png")).string());
+            window.SaveScreenshot((*lessonPictures / fmt::format("lesson-{0}-step-{1}.png", lesson, step)).string());
         }
         if (tap->missingElement) std::fprintf(stderr, "hotel: lesson bubble %d: its element is not on screen\n", bubblesAnswered);
         press(tap->at);

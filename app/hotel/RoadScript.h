@@ -146,7 +146,7 @@ private:
     // A running lesson's bubbles, answered as hotel-dev lesson answers them, and its level
     // played on once handed over; true while the lesson runs (the road waits). With
     // HOTEL_ROAD_LESSON_PICTURES=DIR each bubble is saved there just before it is
-    // answered ("lesson-step-N.png", N the lesson's step from 1).
+    // answered ("lesson-ID-step-N.png", N the lesson's step from 1).
     bool AnswerLesson(Core::Main& main, Platform::Window& window, int frame);
     // The popups of the level road, each answered once it has been shown a while.
     void AnswerPopups(Core::Main& main, Platform::Window& window, int frame);

@@ -94,6 +94,7 @@ void Startup::Begin() {
         if (options.startGame) options.startGame(*session_, main);
     };
     hooks.appCreated = options.appCreated;
+    hooks.playerLoaded = options.playerLoaded;
     loader_ = std::make_unique<Core::AppLifetime::AppLoader>(root, serverUrl_, std::move(hooks));
     loader_->Start();
 }

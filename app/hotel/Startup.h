@@ -37,6 +37,7 @@ public:
         std::function<void(PlayerSession& session, Core::Main& main)> startGame;
         // The app is made, before the player loads and the routines first run.
         std::function<void(Core::App& app)> appCreated;
+        std::function<void(Core::App& app)> playerLoaded;
     };
 
     explicit Startup(Options options);

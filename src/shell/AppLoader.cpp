@@ -201,6 +201,7 @@ void AppLoader::StartGame() {
         OnStartError(std::current_exception());
         return;
     }
+    if (hooks.playerLoaded) hooks.playerLoaded(*app);
     StartApp(startedMain).Forget();
 }
 

@@ -53,6 +53,8 @@ public:
         std::function<void(Core::App& app, Core::Main& main)> gameStarted;
         // The app scope and its modules are made; nothing of the player is loaded yet.
         std::function<void(Core::App& app)> appCreated;
+        // The player and the hotel are loaded; the main controller starts the app next.
+        std::function<void(Core::App& app)> playerLoaded;
     };
 
     // How long the loading screen stays before the game start.

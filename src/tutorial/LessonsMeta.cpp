@@ -11,6 +11,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
+#include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -59,7 +60,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_SeasonPassStartCabaret, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_SeasonPassStartHalloween, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_01_FirstLevel, Make<Lessons::TutorialLesson_01_FirstLevel>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 1, L::none), true);
-    Meta(L::tutorialLesson_02_FirstMetaEnter, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 2, L(10)), false);
+    Meta(L::tutorialLesson_02_FirstMetaEnter, Make<Lessons::TutorialLesson_02_FirstMetaEnter>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 2, L(10)), false);
     Meta(L::tutorialLesson_03_CoinsGoal, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 2, L(20)), true);
     Meta(L::tutorialLesson_04_HandsAndCoffee, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 3, L(30)), true);
     Meta(L::tutorialLesson_05_Likes, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 6, L(40)), true);

@@ -78,9 +78,9 @@ TEST_F(RegistryTest, TheModuleOffersOnlyLessonsTheGameCarries) {
     module = std::make_shared<TutorialModuleImpl>(proxy, nullptr, flags, meta, overlay);
     app.tutorialModule = module;
     PlaceAt(1, 2);
-    player->tutorial.lastCompletedLessonId = 10;
-    EXPECT_FALSE(module->IsLessonAvailable(LessonId(20), S::metaOpened)) << "its script is not in the game";
-    EXPECT_FALSE(module->TryStartTutorial(S::metaOpened, nullptr));
+    player->tutorial.lastCompletedLessonId = 20;
+    EXPECT_FALSE(module->IsLessonAvailable(LessonId(30), S::levelStart)) << "its script is not in the game";
+    EXPECT_FALSE(module->TryStartTutorial(S::levelStart, nullptr));
     PlaceAt(1, 1);
     player->tutorial.lastCompletedLessonId = 0;
     EXPECT_TRUE(module->isFirstRun());

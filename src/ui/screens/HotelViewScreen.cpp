@@ -45,6 +45,7 @@
 #include "ui/screens/hotelview/ChapterProgressPane.h"
 #include "ui/screens/hotelview/HudHooks.h"
 #include "ui/screens/hotelview/StartLevelPane.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "ui/screens/wardrobe/WardrobePromoIconBtn.h"
 
 namespace View::Screen {
@@ -106,6 +107,7 @@ void HotelViewScreen::Init(Core::Main& owner) {
     if (auto* pane = avatarPane ? avatarPane->GetComponent<View::Components::AvatarPane>() : nullptr; pane && avatarShown)
         pane->Init(*app, false);
     InitButtons();
+    MarkForLessons();
     if (auto* pane = chapterProgressPane.Get()) pane->Init(*app);
     InitBuildLabel();
 
@@ -128,6 +130,18 @@ void HotelViewScreen::Init(Core::Main& owner) {
     isInitialized = true;
 
     EveryHalfSecond().Forget(Platform::CancelReport::ignore);
+}
+
+void HotelViewScreen::MarkForLessons() {
+    using View::Components::HighlightElemId;
+    const auto mark = [](Platform::Component* element, HighlightElemId id) {
+        if (!element) return;
+        auto* found = element->GetComponent<View::Components::HighlightElementId>();
+        if (!found) found = element->gameObject().AddComponent<View::Components::HighlightElementId>();
+        found->SetId(id);
+    };
+    mark(upgradesBtn.Get(), HighlightElemId::uiUpgradesBtn);
+    if (auto* pane = startLevelPane.Get()) mark(pane->mainBtn.Get(), HighlightElemId::uiStartLevelButton);
 }
 
 void HotelViewScreen::InitButtons() {

@@ -122,6 +122,8 @@ protected:
     Core::App* app = nullptr;
 
 private:
+    // The buttons the lessons point at.
+    void MarkForLessons();
     void InitButtons();
     void InitFlags();
     void InitBuildLabel();

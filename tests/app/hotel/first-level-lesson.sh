@@ -2,8 +2,10 @@
 # A new player's first run in the window (offscreen): the first level starts under the
 # first lesson, whose bubbles the scripted player answers as hotel-dev lesson does (an
 # empty tap script: the lesson leads), the level timer stands still while they wait,
-# the level is handed over and won, and the player is saved at level 2 with the lesson
-# recorded. The bubbles of steps 2, 3, 8 and 12 are saved as pictures in each language.
+# the level is handed over and won; back in the hotel view the next lesson has the player
+# buy the sandwich maker, and the player is saved at level 2 with both lessons recorded.
+# The bubbles of lesson 10's steps 2, 3, 8 and 12 and lesson 20's steps 3 and 6 are saved
+# as pictures in each language.
 # usage: first-level-lesson.sh HOTEL HOTEL_DEV LANG [PICTURES_DIR]
 set -euo pipefail
 hotel=$1
@@ -25,8 +27,8 @@ if grep -q "its element is not on screen" "$work/err"; then
   grep "its element is not on screen" "$work/err"
   exit 1
 fi
-for step in 2 3 4 6 7 8 9 11 12 13 14; do
-  test -s "$work/pics/lesson-step-$step.png" || { echo "no bubble at step $step"; ls "$work/pics"; exit 1; }
+for shot in 10-step-{2,3,4,6,7,8,9,11,12,13,14} 20-step-{2,3,4,6}; do
+  test -s "$work/pics/lesson-$shot.png" || { echo "no bubble of lesson $shot"; ls "$work/pics"; exit 1; }
 done
 "$dev" player show "$work/data/Player.json" > "$work/player.json"
 python3 - "$work/player.json" <<'PY'
@@ -34,10 +36,12 @@ import json, sys
 player = json.load(open(sys.argv[1]))
 first = next(h for h in player["progress"]["hotels"] if h["id"] == 1)
 assert first["level"] == 2, first
-assert player["tutorial"]["lastCompletedLessonId"] == 10, player.get("tutorial")
+assert player["tutorial"]["lastCompletedLessonId"] == 20, player.get("tutorial")
+maker = next(u for u in first["upgrades"] if u["id"] == "esSandwichMaker")
+assert maker["tier"] == 1 or "deliveryTime" in maker, maker
 PY
 if [ -n "$pictures" ]; then
   mkdir -p "$pictures"
-  for step in 2 3 8 12; do cp "$work/pics/lesson-step-$step.png" "$pictures/lesson-10-step-$step-$lang.png"; done
+  for shot in 10-step-{2,3,8,12} 20-step-{3,6}; do cp "$work/pics/lesson-$shot.png" "$pictures/lesson-$shot-$lang.png"; done
 fi
 echo "ok"

@@ -10,6 +10,7 @@
 #include "common/App.h"
 #include "common/LessonSwitches.h"
 #include "common/TutorAppFlags.h"
+#include "common/TutorialIds.h"
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
@@ -18,6 +19,7 @@
 #include "foundation/core/platform/Platform.h"
 #include "foundation/engine/ScrollRectExtensions.h"
 #include "foundation/events/EventsAchievements.h"
+#include "foundation/events/EventsTutorial.h"
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TextIdFn.h"
 #include "foundation/texts/TextSprites.h"
@@ -38,6 +40,7 @@
 #include "progress/commands/main/ItemCommands.h"
 #include "progress/commands/main/UpgradeCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "services/achievements/AchievementTriggerContext.h"
 #include "services/achievements/AchievementTriggerId.h"
 #include "services/ads/AdsService.h"
@@ -168,6 +171,7 @@ void UpgradePopup::Init(Core::App& owner, UpgradeHotelFacts facts, UpgradePopupH
     if (auto* button = deliverySpeedupForAdsBtn.Get())
         subscriptions += button->onClick.Subscribe([this] { RunGuarded([this] { SpeedupWithAdvert(); }); });
 
+    MarkForLessons();
     RunTimer().Forget(Platform::CancelReport::ignore);
     if (View::Adm::AdmPane::PlayerIsAdm(owner)) {
         adm = std::make_unique<View::Adm::AdmPane>(owner, task(), Platform::Vector2{260, 250});
@@ -245,6 +249,36 @@ void UpgradePopup::BuildItemList() {
     if (visible.empty()) return;
     const Upgrade* recommended = playerHotel.GetNextRecommendVisualUpgrade();
     SelectUpgrade(recommended && buttons.contains(recommended->id) ? recommended->id : visible.front());
+}
+
+void UpgradePopup::MarkForLessons() {
+    using View::Components::HighlightElemId;
+    const auto mark = [](Platform::Component* element, HighlightElemId id) {
+        if (!element) return;
+        auto* found = element->GetComponent<View::Components::HighlightElementId>();
+        if (!found) found = element->gameObject().AddComponent<View::Components::HighlightElementId>();
+        found->SetId(id);
+    };
+    mark(purchaseBtn.Get(), HighlightElemId::upgradesBuyButton);
+    mark(closeBtn.Get(), HighlightElemId::upgradesCloseButton);
+    mark(deliverySpeedupBtn.Get(), HighlightElemId::upgradesSpeedUpButton);
+
+    using Model::GameEvents::Events::TutorialActionEvent;
+    using Model::GameEvents::Events::TutorialTriggerEvent;
+    using Core::AppModule::Tutorial::TutorialActionId;
+    subscriptions += onShown.Subscribe(
+        [] { TutorialTriggerEvent::Fire(Core::AppModule::Tutorial::TutorialTriggerId::upgradesPopupOpened); });
+    TutorialActionEvent::AddHandler(gameObject(), [this](const TutorialActionEvent& e) {
+        if (e.actionId == TutorialActionId::buyCleanerUpgrade) {
+            if (TrySelectUpgrade(UpgradeId::esCleaner)) RunGuarded([this] { Buy(); });
+        } else if (e.actionId == TutorialActionId::upgradesSelectSandwichMaker) {
+            TrySelectUpgrade(UpgradeId::esSandwichMaker);
+        } else if (e.actionId == TutorialActionId::upgradesPurchaseUpgrade) {
+            RunGuarded([this] { Buy(); });
+        } else if (e.actionId == TutorialActionId::closeUpgradePopup) {
+            OnCloseClick();
+        }
+    });
 }
 
 bool UpgradePopup::TrySelectUpgrade(UpgradeId upgradeId) {

@@ -116,6 +116,8 @@ protected:
 
 private:
     void BuildItemList();
+    // The buttons the lessons point at, the opened trigger and the lessons' actions.
+    void MarkForLessons();
     void SelectUpgrade(UpgradeId upgradeId);
     void SelectAgain() { SelectUpgrade(activeUpgradeId); }
     void RefreshItemButtons();

@@ -1,0 +1,106 @@
+#include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
+
+#include <vector>
+
+#include "common/App.h"
+#include "common/Main.h"
+#include "common/TutorAppFlags.h"
+#include "common/TutorialModule.h"
+#include "foundation/events/EventsTutorial.h"
+#include "foundation/texts/TextId.h"
+#include "scene/camera/HotelCamera.h"
+#include "scene/hotels/HotelObj.h"
+#include "ui/screens/hotelview/StartLevelPane.h"
+
+namespace Core::AppModule::Tutorial::Lessons {
+namespace {
+
+using View::Components::HighlightElemId;
+using View::Components::StartLevelPane;
+using View::Components::TutorialKit::Avatar;
+using View::Components::TutorialKit::AvatarPlace;
+using View::Components::TutorialKit::ExitRule;
+using View::Components::TutorialKit::TutorialOverlayOptions;
+using Model::Director::Upgrades::UpgradeId;
+using Model::Players::PlayerItemId;
+using A = TutorialActionId;
+using T = TutorialTriggerId;
+
+// A pointing step: Zidudi, the hand on the element, closed by a tap on it.
+TutorialLesson::Overlay Pointing(Core::Nls::TextId0 message, AvatarPlace place, HighlightElemId element) {
+    return std::make_shared<const TutorialOverlayOptions>(message, std::vector<HighlightElemId>{element}, Avatar::zidudi,
+                                                          place, ExitRule::tapOnElement, std::nullopt, true);
+}
+
+TutorAppFlags& Flags(Core::App& app) { return app.tutorialModule->tutorAppFlags(); }
+
+void SetCameraInteractive(Core::App& app, bool interactive) {
+    auto* hotel = app.main() ? app.main()->hotel() : nullptr;
+    if (auto* camera = hotel ? hotel->cam.Get() : nullptr) camera->SetInteractive(interactive);
+}
+
+TutorialLesson::PostAction Fire(A action) {
+    return [action](Core::App&) { TutorialLesson::FireActionEvents({action}); };
+}
+
+}  // namespace
+
+TutorialLesson_02_FirstMetaEnter::TutorialLesson_02_FirstMetaEnter(std::shared_ptr<const LessonStartContext> lctx)
+    : TutorialLesson(LessonId::tutorialLesson_02_FirstMetaEnter, std::move(lctx), false, {}, {}) {
+    // 1. The hotel view held still: buttons, recommendations, sync and camera.
+    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) {
+        DisableBtns();
+        StartLevelPane::SetTutorialLevelNum(1, false, true);
+        Flags(app).disableUpgradeRecommendation = true;
+        Flags(app).setDisableSync(true);
+        SetCameraInteractive(app, false);
+    });
+    // 2. The upgrades button.
+    Step(std::nullopt, nullptr,
+         Pointing(Core::Nls::TextId0("Tutor.02.01.meta.upgradesPopupTutor.zidudi.text1"), AvatarPlace::LowerCenter,
+                  HighlightElemId::uiUpgradesBtn),
+         nullptr, Fire(A::openHotelUpgrades));
+    // 3. The sandwich maker bought in the popup: levels 2 and 3 plan sandwich orders, and
+    // it is the one upgrade the lesson's coins pay for (the cleaner's next tier costs 510).
+    Step(T::upgradesPopupOpened, nullptr,
+         Pointing(Core::Nls::TextId0("Tutor.02.02.meta.upgradesPopupOpen.Tutor.02.02.zidudi.text"), AvatarPlace::LowerLeft,
+                  HighlightElemId::upgradesBuyButton),
+         nullptr, [](Core::App&) { FireActionEvents({A::upgradesSelectSandwichMaker, A::upgradesPurchaseUpgrade}); });
+    // 4. The popup closed.
+    Step(std::nullopt, nullptr,
+         Pointing(Core::Nls::TextId0("Tutor.02.03.meta.upgradesPopupClose.Tutor.02.03.zidudi.text"),
+                  AvatarPlace::UpperCenter, HighlightElemId::upgradesCloseButton),
+         nullptr, Fire(A::closeUpgradePopup), 1.0f);
+    // 5. The start pane counts on to level 2.
+    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App&) { StartLevelPane::SetTutorialLevelNum(2, true, true); },
+         1.0f);
+    // 6. The start-level button; the pane shows the player's own level again.
+    Step(std::nullopt, nullptr,
+         Pointing(Core::Nls::TextId0("Tutor.02.04.meta.upgradesPopup.soap.zidudi.text"), AvatarPlace::MiddleCenter,
+                  HighlightElemId::uiStartLevelButton),
+         nullptr,
+         [](Core::App&) {
+             EnableBtns();
+             StartLevelPane::SetTutorialLevelNum(std::nullopt, false, true);
+         },
+         1.0f);
+}
+
+void TutorialLesson_02_FirstMetaEnter::OnPostAction(Core::App&) {
+    Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(LessonStartTriggerEvent::levelStart, nullptr);
+}
+
+void TutorialLesson_02_FirstMetaEnter::AdmSetup(Core::App& app) {
+    SetItemAmount(app, PlayerItemId::coin1, 124);
+    SetItemAmount(app, PlayerItemId::gem, 1);
+    SetHotelProgress(app, 1, 2);
+    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 1);
+    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
+    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
+    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 0);
+    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
+    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 0);
+    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+}
+
+}  // namespace Core::AppModule::Tutorial::Lessons
