@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +22,8 @@ namespace {
 
 using ExchangeEntry = void (*)(const WebRequestData&, WebResponse&);
 
+void WaitForWorkersAtExit();
+
 // The exchange module, loaded once for the process (from where the build put it, else
 // beside the program, else by its file name on the library path) and kept loaded;
 // null when it cannot be.
@@ -36,6 +40,10 @@ ExchangeEntry LoadExchange() {
             LogWrite(LogLevel::error, "WebRequest", std::string("cannot load the HTTP module: ") + (why ? why : "?"));
             return nullptr;
         }
+        // The TLS library the module brings cleans itself up at the program's end; a worker
+        // still inside it then crashes the exit. Registered after the module was loaded,
+        // this runs before that clean-up and gives the workers a moment to finish.
+        std::atexit(&WaitForWorkersAtExit);
         auto* found = reinterpret_cast<ExchangeEntry>(dlsym(module, "hotel_http_exchange"));
         if (!found) LogWrite(LogLevel::error, "WebRequest", "the HTTP module has no exchange");
         return found;
@@ -51,8 +59,8 @@ WebResponse Exchange(const WebRequestData& request) {
 }
 
 // Worker threads and the completions they hand to the main thread. A worker holds
-// the shared state, not the system, so one still running at the program's end is
-// left to finish on its own instead of holding up the exit.
+// the shared state, not the system, so one still running at the program's end (after
+// the at most 2 s the exit waits for it) is left to finish on its own.
 class WebRequestSystem final : public FrameSystem {
 public:
     struct Job {
@@ -103,6 +111,20 @@ public:
         return int(shared->jobs.size());
     }
 
+    // Waits until no worker is inside an exchange, or the time is up.
+    void WaitForWorkers(std::chrono::milliseconds atMost) {
+        const auto until = std::chrono::steady_clock::now() + atMost;
+        while (std::chrono::steady_clock::now() < until) {
+            {
+                std::lock_guard lock(shared->mutex);
+                bool running = false;
+                for (const auto& [id, job] : shared->jobs) running = running || !job->finished;
+                if (!running) return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
     void RunPhase(FramePhase phase) override {
         if (phase != FramePhase::async) return;
         std::vector<std::shared_ptr<Job>> done;
@@ -146,6 +168,8 @@ WebRequestSystem& System() {
     static WebRequestSystem system;
     return system;
 }
+
+void WaitForWorkersAtExit() { System().WaitForWorkers(std::chrono::seconds(2)); }
 
 }  // namespace
 
