@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -31,6 +32,7 @@
 #include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/rooms/RoomCtl.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "platform/http/WebRequest.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
@@ -275,6 +277,7 @@ public:
         for (size_t i = 0; i < steps.size(); ++i) result.dump.push_back(DumpLine(i));
         result.lastCompleted = app->player()->tutorial.lastCompletedLessonId;
         result.completed = result.failures.empty();
+        AwaitRequestsInFlight();
         Platform::FrameLoop::Reset();
         return result;
     }
@@ -286,6 +289,16 @@ private:
     };
 
     static void Frame() { Platform::FrameLoop::RunFrame(frameSeconds); }
+
+    // The services' requests the run started are answered before the program ends: a
+    // worker still inside the HTTP library while the program's end tears it down crashes.
+    static void AwaitRequestsInFlight() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (Platform::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < until) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
 
     LessonRunResult Fail(const std::string& why) {
         result.failures.push_back(why);

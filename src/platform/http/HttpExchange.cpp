@@ -1,6 +1,7 @@
 #include "platform/http/HttpExchange.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,11 @@
 
 namespace Platform {
 namespace {
+
+// The TLS library starts as the module is loaded, so that its clean-up at the program's
+// end is registered before the web requests' wait for their workers (WebRequest.cpp)
+// and runs after it, never under a worker still inside an exchange.
+[[maybe_unused]] const bool tlsStarted = OPENSSL_init_ssl(0, nullptr) == 1;
 
 struct Address {
     std::string scheme;

@@ -60,7 +60,7 @@ WebResponse Exchange(const WebRequestData& request) {
 
 // Worker threads and the completions they hand to the main thread. A worker holds
 // the shared state, not the system, so one still running at the program's end (after
-// the at most 2 s the exit waits for it) is left to finish on its own.
+// the at most 0.5 s the exit waits for it) is left to finish on its own.
 class WebRequestSystem final : public FrameSystem {
 public:
     struct Job {
@@ -169,7 +169,7 @@ WebRequestSystem& System() {
     return system;
 }
 
-void WaitForWorkersAtExit() { System().WaitForWorkers(std::chrono::seconds(2)); }
+void WaitForWorkersAtExit() { System().WaitForWorkers(std::chrono::milliseconds(500)); }
 
 }  // namespace
 
