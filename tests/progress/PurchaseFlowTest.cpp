@@ -17,6 +17,7 @@
 #include "progress/commands/server/ServerCommands.h"
 #include "progress/purchasing/DelayedPurchaseOutlook.h"
 #include "progress/purchasing/PayControllerImpl.h"
+#include "platform/time/FrameLoop.h"
 #include "progress/purchasing/PurchaseTrackingService.h"
 #include "services/analytics/Attribution.h"
 #include "progress/purchasing/ReceiptVerifier.h"
@@ -123,6 +124,8 @@ protected:
         Core::Managers::Analytics::AppsFlyerAdapter::SetSink({});
         Model::GameEvents::GameEvents<Model::GameEvents::Events::PricesLoadedEvent>::Remove(pricesLoaded);
         StopGame();
+        // A receipt waiting to be checked again waits no longer than the test.
+        Platform::FrameLoop::Reset();
         receipts.reset();
         game.reset();
         serverStore.reset();

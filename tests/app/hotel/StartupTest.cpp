@@ -454,8 +454,9 @@ TEST_F(AppStartupTest, ASeasonThatEndedWhileClosedShowsItsGiftsAndTheSeasonOverS
         EXPECT_EQ(gift->titleTxt->text, title);
         Platform::Ref<View::Screen::Gift::GiftScreen> alive(gift);
         PumpUntil([&] {
-            if (auto* open = gift->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
-            auto* claim = gift->claimBtn.Get();
+            if (!alive || alive->IsFinishingOrFinished()) return true;
+            if (auto* open = alive->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
+            auto* claim = alive->claimBtn.Get();
             if (claim && claim->gameObject().activeInHierarchy() && claim->interactable()) claim->Press();
             return !alive || alive->IsFinishingOrFinished();
         });

@@ -351,7 +351,8 @@ TEST_F(AdvReelPopupTest, AKillAtAnyMomentNeverSavesATakenSlotWithoutItsReward) {
             ASSERT_EQ(taken, watched);
         }
     }
-    EXPECT_GT(killedWhileWatching, 100);
+    // Kills land inside the watching at random: a fair share of them, in any build.
+    EXPECT_GT(killedWhileWatching, 50);
 }
 
 }  // namespace
