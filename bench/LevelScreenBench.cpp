@@ -40,6 +40,7 @@
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/level/notices/RestrictionFailPopup.h"
 #include "ui/screens/HotelGameScreen.h"
+#include "ui/screens/IdleMain.h"
 
 namespace {
 
@@ -49,53 +50,22 @@ constexpr int levelNum = 40;
 constexpr std::size_t guestsWanted = 14;
 constexpr int maxWarmUpFrames = 150 * 30;
 
-// What the in-level screen asks of the main controller, and nothing more.
-class ScreenMain final : public Core::Main {
+// What the in-level screen asks of the main controller beyond the do-nothing one: its
+// object, the application record, the UI queue, a hotel and tweens that run.
+class ScreenMain final : public View::Screen::IdleMain {
 public:
     Platform::GameObject& sceneObject() const override { return *object; }
     Core::App& app() const override { return application; }
     Core::UI::UITaskManager& taskManager() const override { return queue; }
-    View::Screen::HotelViewScreen* hotelViewScreen() const override { return nullptr; }
-    bool hasHotelViewScreen() const override { return false; }
-    View::Screen::HotelGameScreen* hotelGameScreen() const override { return nullptr; }
-    Model::Game::Game* game() const override { return nullptr; }
-    World::Hotel::Hotels::HotelObj* hotel() const override { return nullptr; }
     bool hasHotel() const override { return true; }
-    bool pause() const override { return false; }
     Platform::GameObject& appModuleListenersHolder() const override { return *object; }
-    Platform::Signal<>& onAppModuleUpdate() override { return update; }
-    Platform::Task<void> StartApp(std::function<void()>) override { co_return; }
-    Platform::Task<void> HotelIntroAnim() override { co_return; }
-    void StartButtonClicked() override {}
-    View::Popups::StartLevelPopup& CreateStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>,
-                                                         bool) override {
-        throw std::logic_error("no level road in the benchmark");
-    }
-    void ShowStartLevelPopup(View::Popups::StartLevelCause, std::function<void()>, bool) override {}
-    Platform::Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters>) override { co_return; }
-    Platform::Task<void> StartPlayerLevel(Core::PlayerLevelStart) override { co_return; }
-    Platform::Task<void> StartPlayerLevel2(Core::PlayerLevelStart, std::optional<Model::Level::CustomLevelStart>) override {
-        co_return;
-    }
-    void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart&) override {}
-    Platform::Task<void> StartCustomLevel(Model::Level::CustomLevelStart) override { co_return; }
-    void AskExitLevel() override {}
-    void LevelWin() override {}
-    void LevelLoseButMayRecover() override {}
-    void ScenarioCreationFailed() override {}
-    Platform::Task<void> AdmFinishLevelAndExitToViewScreen() override { co_return; }
-    Platform::Task<void> ApplyVisualHotelUpgrades(const Model::Director::Upgrades::ActiveUpgrades&) override { co_return; }
-    void RestartApp() override {}
-    Platform::Task<void> SwitchHotel(int32_t, Core::SwitchHotelContext) override { co_return; }
     Platform::Sequence CreateSequence() override { return Platform::TweenManager::Main().CreateSequence(); }
     Platform::Sequence CreateHotelSequence() override { return Platform::TweenManager::Main().CreateSequence(); }
-    Platform::Task<void> WaitForSecondsTask(float) override { co_return; }
 
 private:
     mutable Core::App application;
     mutable Core::UI::UITaskManagerImpl queue;
     Platform::GameObject* object = Platform::GameObject::Create("Main");
-    Platform::Signal<> update;
 };
 
 struct Scene {
