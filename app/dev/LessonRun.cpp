@@ -15,6 +15,7 @@
 #include "common/Main.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
+#include "dev/LessonLiveEvents.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -35,6 +36,7 @@
 #include "platform/http/WebRequest.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "platform/camera/Screen.h"
@@ -48,6 +50,12 @@
 #include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
 #include "tutorial/overlay/TutorialOverlay.h"
+#include "ui/framework/buttons/Btn.h"
+#include "ui/framework/buttons/BtnText.h"
+#include "ui/framework/popups/BasePopup.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/marathon/MarathonQualificationPopup.h"
+#include "ui/framework/templates/Templates.h"
 
 namespace Dev {
 namespace {
@@ -260,7 +268,10 @@ public:
         Platform::Screen::SetSize(1280, 720);
         HotelApp::Startup::Options options;
         options.offline = true;
-        options.playerLoaded = [this](Core::App& loaded) { PutPlayerWhereTheLessonStarts(loaded); };
+        options.playerLoaded = [this](Core::App& loaded) {
+            PutPlayerWhereTheLessonStarts(loaded);
+            PutPlayerWhereLiveLessonsStart(loaded, lessonId);
+        };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(options));
         startup.Begin();
@@ -270,6 +281,7 @@ public:
             Frame();
         if (!app) return Fail(startup.failure() ? *startup.failure() : "the hotel view did not come up in a minute");
         module = app->Resolve<TutorialModuleImpl>().get();
+        liveEvent = PutLiveEventsWhereTheLessonStarts(*app, lessonId);
         Listen();
         PlayLesson();
         Unlisten();
@@ -337,7 +349,12 @@ private:
             result.failures.push_back("the game has no script for lesson " + Name(lessonId));
             return;
         }
-        // The game's own road may have started it (the routine chain's metaOpened).
+        // The game's own road may have started it (the routine chain's metaOpened, a live
+        // event's routine step on its next pass).
+        for (int i = 0; liveEvent && module->currentLessonId() != lessonId && i < stepFrames; ++i) {
+            Frame();
+            if (i % 30 == 29) CloseThePopupsUp();
+        }
         if (module->currentLessonId() != lessonId) {
             const auto event = entry->condition && entry->condition->lessonStartEvent ? *entry->condition->lessonStartEvent
                                                                                        : LessonStartTriggerEvent::none;
@@ -354,6 +371,7 @@ private:
             Frame();
             if (auto* game = app->main()->game()) ended = Name(game->state());
             AnswerOverlay();
+            ClosePopupTheLessonWaitsOn();
             const int step = module->currentExecutor() ? module->currentExecutor()->stepIndex() : -1;
             if (step != lastStep) {
                 lastStep = step;
@@ -376,8 +394,8 @@ private:
             } else if (++waited > stepFrames) {
                 const auto& ex = module->currentExecutor();
                 const auto trigger = ex ? ex->awaitedTrigger() : std::nullopt;
-                result.failures.push_back(fmt::format("watchdog: step {0} waited {1} s for {2}", step + 1, stepFrames / 30,
-                                                      trigger ? Name(*trigger) : std::string("its bubble")));
+                result.failures.push_back(fmt::format("watchdog: step {0} waited {1} s for {2}{3}", step + 1, stepFrames / 30,
+                                                      trigger ? Name(*trigger) : std::string("its bubble"), PopupsUp()));
                 return;
             }
         }
@@ -412,7 +430,9 @@ private:
             std::string missing;
             for (HighlightElemId id : tap->options->elements)
                 if (!View::Components::TutorialKit::HighlightElementId::GetElementOnScreen(id)) missing += " " + Name(id);
-            result.failures.push_back(fmt::format("step {0}: a highlighted element is not on screen:{1}", step + 1, missing));
+            result.failures.push_back(fmt::format("step {0}: a highlighted element is not on screen:{1}{2}", step + 1, missing,
+                                                  PopupsUp()));
+
         } else if (tap->onElement) {
             CheckRoom(step, tap->options->elements);
             Tap(HotelApp::LessonAnswers::shadeCorner);  // the shade, away from every element: nothing happens
@@ -421,6 +441,43 @@ private:
                 result.failures.push_back(fmt::format("step {0}: a tap on the shade closed a pointing bubble", step + 1));
         }
         Tap(tap->at);
+    }
+
+    // " (popups up: NAME...)" naming what stands over the screen, or nothing.
+    std::string PopupsUp() const {
+        std::string over;
+        if (auto* main = app ? app->main() : nullptr)
+            if (auto active = main->taskManager().GetActive()) over += " [active: " + active->Describe() + "]";
+        for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
+            over += " " + Core::UI::Templates::WithoutClone(popup->gameObject().name());
+        return over.empty() ? over : " (popups up:" + over + ")";
+    }
+
+    // The routine chain's popups before a live event's step closed as a player does, by
+    // their close buttons.
+    void CloseThePopupsUp() {
+        for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>()) {
+            if (popup->IsFinishingOrFinished()) continue;
+            for (auto* button : popup->gameObject().GetComponentsInChildren<Core::Components::Basic::Btn>(false))
+                if (button->gameObject().name() == "Close")
+                    if (auto at = HotelApp::LessonAnswers::CentreOf(button)) Tap(*at);
+        }
+    }
+
+    // A popup the lesson waits to be closed is closed as a player does, by its close button.
+    void ClosePopupTheLessonWaitsOn() {
+        const auto& ex = module->currentExecutor();
+        if (!ex || ex->awaitedTrigger() != TutorialTriggerId::marathonQualificationPopupClosed || TutorialOverlay::IsVisible())
+            return;
+        // Tried every second: a tap while the popup still pops in is not taken. The lesson's
+        // popup has no close button: the player goes on by its play button.
+        if (++popupClock % 30 != 0) return;
+        for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::Marathon::MarathonQualificationPopup>()) {
+            if (popup->IsFinishingOrFinished()) continue;
+            auto at = HotelApp::LessonAnswers::CentreOf(popup->closeBtn.Get());
+            if (!at) at = HotelApp::LessonAnswers::CentreOf(popup->mainBtn.Get());
+            if (at) Tap(*at);
+        }
     }
 
     // The room a pointing step highlights is the one the game shows at the position
@@ -508,7 +565,8 @@ private:
     std::vector<int32_t> roomIdsAtStart;
     std::shared_ptr<const TutorialOverlayOptions> answered;
     uint64_t actions = 0, says = 0;
-    int tapClock = 0;
+    int tapClock = 0, popupClock = 0;
+    bool liveEvent = false;
     std::string ended = "not running";
     const bool trace = std::getenv("HOTEL_LESSON_TRACE") != nullptr;
 };

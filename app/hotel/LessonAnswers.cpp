@@ -9,6 +9,7 @@
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/RenderPhase.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "tutorial/highlights/HighlightArea.h"
@@ -31,6 +32,13 @@ Platform::Vector2 Centre(const Platform::RectTransform& rect) {
 }
 
 }  // namespace
+
+std::optional<Platform::Vector2> CentreOf(const Platform::Component* target) {
+    if (!target || !target->gameObject().activeInHierarchy()) return std::nullopt;
+    const auto* rect = target->gameObject().GetComponent<Platform::RectTransform>();
+    if (!rect) return std::nullopt;
+    return Centre(*rect);
+}
 
 std::optional<BubbleTap> NextBubbleTap(
     const std::shared_ptr<const View::Components::TutorialKit::TutorialOverlayOptions>& answered) {

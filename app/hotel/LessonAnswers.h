@@ -19,6 +19,10 @@ namespace View::Components::TutorialKit {
 class TutorialOverlayOptions;
 }
 
+namespace Platform {
+class Component;
+}
+
 namespace HotelApp::LessonAnswers {
 
 struct BubbleTap {
@@ -34,6 +38,9 @@ inline constexpr Platform::Vector2 shadeCorner{4, 4};
 // The tap for the bubble on show, once it is fully shown and unless it was answered.
 std::optional<BubbleTap> NextBubbleTap(
     const std::shared_ptr<const View::Components::TutorialKit::TutorialOverlayOptions>& answered);
+
+// The screen centre of a shown interface object (a button a player taps), or none.
+std::optional<Platform::Vector2> CentreOf(const Platform::Component* target);
 
 // Tap-script targets ("desk:checkIn", "room:2", "station:esLaundry") for the level now.
 std::vector<std::string> HandBackTargets(Model::Game::Game& game);

@@ -15,6 +15,9 @@ sprite list (content/art/sheets/marathon.json) and the templates
                                                 come into view), loading and offline panes
   Units/Marathon/Components/MarathonPlayerRow{T}  one leaderboard row, 116 high
   Units/Marathon/MarathonLeagueChangePopup      promotion, demotion or the champion's crown
+  Units/Marathon/MarathonAboutLeaguesScreen     every league as a tile on a strip, the
+                                                player's own enlarged
+  Units/Marathon/MarathonTutorialLeagueScreen   how the leagues work, in three steps
 
 for T in Likes and Smiles. The hotel view keeps an empty place for the button among its
 side buttons (make_hotel_view.py); the button is put there from its own template.
@@ -23,6 +26,8 @@ Run from anywhere: python3 content/tools/make_marathon.py (after make_popups.py)
 """
 import os
 
+import highlight_table
+from make_level_popups import round_button
 from make_popups import BROWN, CREAM, GOLD, GOLD_DARK, RESOURCES, SPRITES, TEXT_BROWN, WHITE, button, close_button
 from popup_blocks import STRETCH, at, image, label, obj, picture, ref, ribbon
 from popup_blocks import popup_template as popup
@@ -92,6 +97,31 @@ SVGS = {
     M + "fill": svg(
         '  <rect x="4" y="8" width="120" height="48" rx="22" fill="#F47A8E" stroke="#B8455A" stroke-width="4"/>\n'
         '  <rect x="16" y="16" width="96" height="10" rx="5" fill="#FFC2CC"/>', 128, 64),
+    M + "arrow": svg(
+        f'  <path d="M30 40 L78 40 L78 22 L112 64 L78 106 L78 88 L30 88 Z" fill="{GOLD}" stroke="{BROWN}" stroke-width="6"'
+        ' stroke-linejoin="round"/>'),
+    M + "arrow_up": svg(
+        f'  <path d="M40 112 L40 64 L20 64 L64 16 L108 64 L88 64 L88 112 Z" fill="#4CAF50" stroke="{BROWN}" stroke-width="6"'
+        ' stroke-linejoin="round"/>'),
+    M + "arrow_down": svg(
+        f'  <path d="M40 16 L40 64 L20 64 L64 112 L108 64 L88 64 L88 16 Z" fill="{RED}" stroke="{BROWN}" stroke-width="6"'
+        ' stroke-linejoin="round"/>'),
+    M + "glow": svg(
+        '  <defs><radialGradient id="g"><stop offset="0" stop-color="#FFF4C0" stop-opacity="0.95"/>'
+        '<stop offset="1" stop-color="#FFD24A" stop-opacity="0"/></radialGradient></defs>\n'
+        '  <circle cx="64" cy="64" r="62" fill="url(#g)"/>'),
+    M + "step1": svg(
+        f'  <rect x="18" y="30" width="92" height="68" rx="10" fill="{CREAM}" stroke="{BROWN}" stroke-width="5"/>\n'
+        f'  <path d="M40 66 L58 82 L90 46" fill="none" stroke="#4CAF50" stroke-width="10" stroke-linecap="round"'
+        ' stroke-linejoin="round"/>'),
+    M + "step2": svg(
+        f'  <rect x="18" y="76" width="24" height="36" fill="#C9CED6" stroke="{BROWN}" stroke-width="4"/>\n'
+        f'  <rect x="52" y="40" width="24" height="72" fill="{GOLD}" stroke="{BROWN}" stroke-width="4"/>\n'
+        f'  <rect x="86" y="60" width="24" height="52" fill="#C98A4B" stroke="{BROWN}" stroke-width="4"/>\n'
+        f'  <path d="M64 12 L76 30 L52 30 Z" fill="{RED}" stroke="{BROWN}" stroke-width="3"/>'),
+    M + "step3": svg(
+        f'  <path d="M64 12 L104 56 L80 56 L80 112 L48 112 L48 56 L24 56 Z" fill="#4CAF50" stroke="{BROWN}"'
+        ' stroke-width="6" stroke-linejoin="round"/>'),
     M + "zone": svg(f'  <rect x="0" y="0" width="128" height="64" rx="12" fill="{WHITE}"/>', 128, 64),
 }
 for league in range(1, 6):
@@ -225,17 +255,24 @@ def main_popup(target):
     board = p + "Board/"
     return popup(name, {
         "titleTxt": ref(p + "TitleRibbon/Title"), "closeBtn": ref(p + "Close"), "timerTxt": ref(p + "Timer"),
-        "leagueTxt": ref(p + "League/Label"), "leagueFlags": [ref(p + f"League/Flag{n}") for n in range(1, 6)],
+        "leagueTxt": ref(p + "League/Label"), "leagueStickBtn": ref(p + "League"), "leagueStickFlag": ref(p + "League/Flags"),
+        "leagueStickCrown": ref(p + "League/Crown"), "topLeagueFlag": ref(p + "TopFlags"), "infoBtn": ref(p + "InfoBtn"),
         "goalSlider": ref(p + "Goals"), "goalTxt": ref(p + "Goals/Progress"), "goalGift": ref(p + "GoalGift"),
         "scrollRect": ref(p + "Board"), "content": ref(board + "Viewport/Content"), "loadingPane": ref(p + "Loading"),
         "noInternetPane": ref(p + "Offline"), "promotionLabel": ref(board + "Viewport/Content/Promotion"),
         "demotionLabel": ref(board + "Viewport/Content/Demotion"),
     }, [
         ribbon(p + "TitleRibbon/Title", keys + ".title"),
-        obj("League", at((0.5, 1), (460, 60), (0, -86)), [], [
-            *[picture(f"Flag{n}", M + f"flag{n}", (58, 58), (-200, 0), active=n == 1) for n in range(1, 6)],
-            obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-80, 0), (30, 0)), [keyed_text(None, 32, TEXT_BROWN, align="left")]),
+        flag_strip("TopFlags", p + "TopFlags", (84, 84), (70, -60), (0, 1)),
+        obj("League", at((0.5, 1), (460, 64), (0, -86)), [
+            image("ui_tile", [20, 20, 20, 20], color=[1, 0.97, 0.88, 1], raycastTarget=True),
+            {"type": "Btn", "targetGraphic": ref(p + "League")}, highlight_table.mark("marathonLeagueStick"),
+        ], [
+            flag_strip("Flags", p + "League/Flags", (58, 58), (34, 0), (0, 0.5)),
+            picture("Crown", M + "crown", (34, 34), (34, 26), (0, 0.5), active=False),
+            obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-90, 0), (35, 0)), [keyed_text(None, 32, TEXT_BROWN, align="left")]),
         ]),
+        round_button("InfoBtn", "popups/level/info", 64, (150, -60), (0, 1)),
         label("Timer", None, 24, (300, 34), (0, -126)),
         slider("Goals", p + "Goals", (560, 36), (-30, -182), (0.5, 1)),
         picture("GoalGift", M + "giftbox", (64, 64), (290, -182), (0.5, 1)),
@@ -259,18 +296,27 @@ def main_popup(target):
     ], (880, 610))
 
 
+def flag_strip(name, path, size, pos, anchor=(0.5, 0.5), active=True):
+    """The five league flags in one place, one shown at a time (MarathonLeagueItems)."""
+    return obj(name, at(anchor, size, pos), [
+        {"type": "MarathonLeagueItems", "leagueItems": [ref(path + f"/Flag{n}") for n in range(1, 6)]},
+    ], [picture(f"Flag{n}", M + f"flag{n}", size, active=n == 1) for n in range(1, 6)], active=active)
+
+
 # ---------------------------------------------------------------- the league change
 
 def league_change_popup():
     name = "MarathonLeagueChangePopup"
     p = name + "/Panel/"
     return popup(name, {
-        "titleTxt": ref(p + "TitleRibbon/Title"), "descriptionTxt": ref(p + "Description"), "leagueTxt": ref(p + "League"),
-        "flags": [ref(p + f"Flag{n}") for n in range(1, 6)], "crown": ref(p + "Crown"), "mainBtn": ref(p + "Ok"),
-        "closeBtn": ref(p + "Close"),
+        "titleTxt": ref(p + "TitleRibbon/Title"), "descriptionTxt": ref(p + "Description"),
+        "leagueNameTxt": ref(p + "League"), "flags": ref(p + "Flags"), "promotionOrKingPane": ref(p + "Up"),
+        "demotionPane": ref(p + "Down"), "crown": ref(p + "Crown"), "mainBtn": ref(p + "Ok"), "closeBtn": ref(p + "Close"),
     }, [
         ribbon(p + "TitleRibbon/Title", None),
-        *[picture(f"Flag{n}", M + f"flag{n}", (150, 150), (0, 95), active=n == 1) for n in range(1, 6)],
+        picture("Up", M + "arrow_up", (84, 84), (-130, 95)),
+        picture("Down", M + "arrow_down", (84, 84), (-130, 95), active=False),
+        flag_strip("Flags", p + "Flags", (150, 150), (0, 95)),
         picture("Crown", M + "crown", (96, 96), (60, 175), active=False),
         label("League", None, 34, (540, 48), (0, -292)),
         label("Description", None, 28, (540, 90), (0, -344), wrap=True),
@@ -279,8 +325,159 @@ def league_change_popup():
     ], (620, 560))
 
 
+# ---------------------------------------------------------------- the league screens
+
+TILE_WIDTH = 220
+ARROW_WIDTH = 70
+
+
+def league_tile(n, parent):
+    t = parent + f"LeagueTile{n}"
+    return obj(f"LeagueTile{n}", at((0.5, 0.5), (TILE_WIDTH, 320)), [
+        {"type": "LayoutElement", "preferredWidth": TILE_WIDTH, "preferredHeight": 320},
+        {"type": "MarathonLeagueTile", "inactiveTitleTxt": ref(t + "/InactiveTitle"), "activeTitleTxt": ref(t + "/ActiveTitle"),
+         "activeYourLeagueTxt": ref(t + "/YourLeague"), "activeFx": ref(t + "/Glow"), "leaguesBadge": ref(t + "/Badge"),
+         "activeBadgeScale": 1.3},
+    ], [
+        obj("Card", STRETCH, [image("ui_panel", [32, 34, 32, 30], raycastTarget=False)]),
+        picture("Glow", M + "glow", (220, 220), (0, 40), active=False),
+        picture("Badge", M + f"flag{n}", (120, 120), (0, 40)),
+        obj("InactiveTitle", at((0.5, 0), (196, 80), (0, 30), (0.5, 0)), [keyed_text(f"Marathon.league.{n}", 26, TEXT_BROWN, wrap=True)]),
+        obj("ActiveTitle", at((0.5, 0), (196, 80), (0, 46), (0.5, 0)), [keyed_text(f"Marathon.league.{n}", 28, [0.66, 0.2, 0.12, 1], wrap=True)],
+            active=False),
+        obj("YourLeague", at((0.5, 0), (196, 34), (0, 12), (0.5, 0)), [keyed_text("MarathonAboutLeaguesScreen.yourLeague", 22,
+                                                                                  TEXT_BROWN)], active=False),
+    ])
+
+
+def screen_frame(name, fields, parts, controller):
+    return {"objects": [obj(name, STRETCH, [
+        {"type": "Canvas", "overrideSorting": True, "sortingOrder": "popup"},
+        {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "CanvasGroup"},
+        {"type": "Animator", "controllerAsset": f"Animators/UI/{controller}.json"},
+        {"type": "ObjectClipPlayer", "clipsAsset": f"Animators/UI/{controller}Clips.json"},
+        dict({"type": name, "animator": ref(name), "selfBtn": ref(name + "/Veil")}, **fields),
+    ], [
+        obj("Veil", STRETCH, [{"type": "Image", "color": [0.08, 0.05, 0.02, 0.82], "raycastTarget": True}, {"type": "Btn"}]),
+        obj("SafeArea", STRETCH, [{"type": "SafeArea"}], parts),
+    ])]}
+
+
+def title(key):
+    return obj("Title", at((0.5, 1), (560, 96), (0, -24), (0.5, 1)), [image("ui_ribbon", [60, 20, 60, 20])], [
+        obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-120, -34), (0, 6)), [keyed_text(key, 36, WHITE)])])
+
+
+def about_leagues_screen():
+    name = "MarathonAboutLeaguesScreen"
+    s = name + "/SafeArea/"
+    content = s + "Strip/Viewport/Content/"
+    children = [obj("LeftPadding", at((0, 0.5), (0, 0)), [{"type": "LayoutElement", "preferredWidth": 0}])]
+    for n in range(1, 6):
+        children.append(league_tile(n, content))
+        if n < 5:
+            children.append(obj(f"Arrow{n}", at((0.5, 0.5), (ARROW_WIDTH, 70)), [
+                image(M + "arrow", preserveAspect=True, raycastTarget=False),
+                {"type": "LayoutElement", "preferredWidth": ARROW_WIDTH, "preferredHeight": 70}]))
+    children.append(obj("RightPadding", at((0, 0.5), (0, 0)), [{"type": "LayoutElement", "preferredWidth": 0}]))
+    return screen_frame(name, {
+        "titleTxt": ref(s + "Title/Label"), "descriptionTxt": ref(s + "Description"), "tapToContinueTxt": ref(s + "TapToContinue"),
+        "leftPadding": ref(content + "LeftPadding"), "rightPadding": ref(content + "RightPadding"),
+        "leagueTiles": [ref(content + f"LeagueTile{n}") for n in range(1, 6)],
+        "leagueArrows": [ref(content + f"Arrow{n}") for n in range(1, 5)], "scrollRect": ref(s + "Strip"),
+        "leagueTileBeige": ref(content + "LeagueTile1"),
+    }, [
+        title("MarathonAboutLeaguesScreen.title"),
+        obj("Description", at((0.5, 1), (900, 70), (0, -124), (0.5, 1)),
+            [keyed_text("MarathonAboutLeaguesScreen.description", 26, WHITE, wrap=True)]),
+        obj("Strip", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 420), (0, -30)), [
+            {"type": "ScrollRect", "content": ref(s + "Strip/Viewport/Content"), "viewport": ref(s + "Strip/Viewport"),
+             "horizontal": True, "vertical": False, "movementType": "clamped"},
+        ], [
+            obj("Viewport", STRETCH, [{"type": "RectMask2D"}, image("ui_tile", color=[1, 1, 1, 0.01])], [
+                obj("Content", rect((0, 0), (0, 1), (0, 0.5), (0, 0)), [
+                    {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": "middleCenter",
+                     "childControlWidth": False, "childControlHeight": False,
+                     "childForceExpandWidth": False, "childForceExpandHeight": False},
+                    {"type": "ContentSizeFitter", "horizontalFit": "preferredSize"},
+                ], children)]),
+        ]),
+        obj("TapToContinue", at((0.5, 0), (600, 50), (0, 30), (0.5, 0)), [keyed_text("Universal.tapToContinue", 30, WHITE)]),
+    ], "MarathonAboutLeagues")
+
+
+def tutorial_step(k, x):
+    return obj(f"Step{k}", at((0.5, 0.5), (240, 300), (x, -20)), [], [
+        obj("Card", STRETCH, [image("ui_panel", [32, 34, 32, 30], raycastTarget=False)]),
+        picture("Picture", M + f"step{k}", (120, 120), (0, 70)),
+        obj("Text", rect((0, 0), (1, 0), (0.5, 0), (-28, 140), (0, 14)),
+            [keyed_text(f"MarathonTutorialLeagueScreen.step{k}", 24, TEXT_BROWN, wrap=True)]),
+    ])
+
+
+def tutorial_league_screen():
+    name = "MarathonTutorialLeagueScreen"
+    s = name + "/SafeArea/"
+    return screen_frame(name, {
+        "titleTxt": ref(s + "Title/Label"), "descriptionTxt": ref(s + "Description"), "step1Txt": ref(s + "Steps/Step1/Text"),
+        "step2Txt": ref(s + "Steps/Step2/Text"), "step3Txt": ref(s + "Steps/Step3/Text"),
+        "tapToContinueTxt": ref(s + "TapToContinue"),
+    }, [
+        title("MarathonTutorialLeagueScreen.title"),
+        obj("Description", at((0.5, 1), (900, 60), (0, -124), (0.5, 1)),
+            [keyed_text("MarathonTutorialLeagueScreen.description", 28, WHITE, wrap=True)]),
+        obj("Steps", at((0.5, 0.5), (760, 300), (0, -20)), [], [tutorial_step(1, -260), tutorial_step(2, 0), tutorial_step(3, 260)]),
+        obj("TapToContinue", at((0.5, 0), (600, 50), (0, 30), (0.5, 0)), [keyed_text("Universal.tapToContinue", 30, WHITE)]),
+    ], "MarathonTutorialLeague")
+
+
+def scale_curve(path, keys):
+    return [{"path": path, "property": p, "keys": [list(k) for k in keys]} for p in ("scaleX", "scaleY")]
+
+
+def screen_animators(controller, parts, open_seconds, close_seconds):
+    """Open: the parts pop in one after another within open_seconds; Close: they shrink away."""
+    opening, closing, hidden, shown = [], [], [], []
+    step = (open_seconds - 0.35) / max(1, len(parts) - 1)
+    for k, path in enumerate(parts):
+        start = step * k
+        opening += scale_curve(path, [(0, 0), (start, 0), (start + 0.25, 1.08), (start + 0.35, 1)])
+        closing += scale_curve(path, [(0, 1), (close_seconds * 0.3, 1.05), (close_seconds, 0)])
+        hidden += scale_curve(path, [(0, 0)])
+        shown += scale_curve(path, [(0, 1)])
+    machine = {
+        "parameters": [{"name": "Open", "type": "trigger"}, {"name": "Close", "type": "trigger"}],
+        "defaultState": "Hidden",
+        "states": [{"name": "Hidden", "duration": 1, "loop": True, "animation": "hidden"},
+                   {"name": "Opening", "duration": open_seconds, "animation": "open"},
+                   {"name": "Shown", "duration": 1, "loop": True, "animation": "shown"},
+                   {"name": "Closing", "duration": close_seconds, "animation": "close"}],
+        "transitions": [{"from": "any", "to": "Opening", "conditions": [{"parameter": "Open", "mode": "if"}]},
+                        {"from": "Opening", "to": "Shown", "exitTime": 1},
+                        {"from": "any", "to": "Closing", "conditions": [{"parameter": "Close", "mode": "if"}]},
+                        {"from": "Closing", "to": "Hidden", "exitTime": 1}],
+    }
+    clips = {"clips": [{"name": "hidden", "duration": 1, "curves": hidden},
+                       {"name": "open", "duration": open_seconds, "curves": opening},
+                       {"name": "shown", "duration": 1, "curves": shown},
+                       {"name": "close", "duration": close_seconds, "curves": closing}]}
+    return {f"Animators/UI/{controller}": machine, f"Animators/UI/{controller}Clips": clips}
+
+
+def animators():
+    out = screen_animators("MarathonAboutLeagues", ["SafeArea/Title", "SafeArea/Description", "SafeArea/Strip",
+                                                    "SafeArea/TapToContinue"], 1.5, round(1 / 3, 4))
+    out.update(screen_animators("MarathonTutorialLeague", ["SafeArea/Title", "SafeArea/Description", "SafeArea/Steps/Step1",
+                                                           "SafeArea/Steps/Step2", "SafeArea/Steps/Step3",
+                                                           "SafeArea/TapToContinue"], 2.1, round(7 / 12, 4)))
+    return out
+
+
 def templates():
-    out = {"Screen/ViewScreen/MarathonIconBtn": icon_btn(), "Units/Marathon/MarathonLeagueChangePopup": league_change_popup()}
+    out = {"Screen/ViewScreen/MarathonIconBtn": icon_btn(), "Units/Marathon/MarathonLeagueChangePopup": league_change_popup(),
+           "Units/Marathon/MarathonAboutLeaguesScreen": about_leagues_screen(),
+           "Units/Marathon/MarathonTutorialLeagueScreen": tutorial_league_screen()}
     for target in TARGETS:
         out[f"Units/Marathon/MarathonQualification{target}Popup"] = qualification_popup(target)
         out[f"Units/Marathon/MarathonQualification{target}DonePopup"] = qualification_done_popup(target)
@@ -292,7 +489,7 @@ def templates():
 def main():
     write_svgs(SPRITES, "marathon", SVGS)
     write_if_changed(SHEET, dump({"sprites": {key: {} for key in sorted(SVGS)}}))
-    for path, data in templates().items():
+    for path, data in list(templates().items()) + list(animators().items()):
         write_if_changed(os.path.join(RESOURCES, path + ".json"), dump(data))
 
 

@@ -17,6 +17,9 @@ struct ChapterTransition;
 namespace Core::AppModule::Happenings::Cascade {
 class CascadeCtl;
 }
+namespace Core::AppModule::Happenings::Marathon {
+class MarathonCtl;
+}
 
 namespace Core::AppModule::Routines {
 
@@ -77,6 +80,8 @@ public:
     virtual void OnAdvReelIconBtnClick(Platform::Transform& /*tooltipAnchor*/) {}
     // The cascade's controller; null where the chain has none (tools, tests).
     virtual Core::AppModule::Happenings::Cascade::CascadeCtl* cascadeCtl() const { return nullptr; }
+    // The marathon's controller; null where the chain has none (tools, tests).
+    virtual Core::AppModule::Happenings::Marathon::MarathonCtl* marathonCtl() const { return nullptr; }
     // The running marathon's target on the play button; none without one.
     virtual StartButtonBadge startButtonBadge() const { return StartButtonBadge::none; }
 };

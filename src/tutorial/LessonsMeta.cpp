@@ -5,13 +5,18 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/AppRoutines.h"
 #include "data/player/Player.h"
+#include "data/player/happenings/HappeningMeta.h"
+#include "events/marathon/MarathonCtl.h"
 #include "foundation/core/EnumNames.h"
 #include "level/runtime/start/CustomLevelStart.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
+#include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
+#include "tutorial/lessons/TutorialLesson_MarathonStart.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -26,6 +31,22 @@ LessonsMeta::Maker Make() {
 
 // The live features' lessons whose controllers are not in the game yet.
 bool NotYetInTheGame(Core::App&) { return false; }
+
+Happenings::Marathon::MarathonCtl* Marathon(Core::App& app) {
+    return app.appRoutines ? app.appRoutines->marathonCtl() : nullptr;
+}
+bool MarathonStartLikes(Core::App& app) {
+    auto* ctl = Marathon(app);
+    return ctl && ctl->CanStartMarathonStartLesson(Model::Happenings::MarathonTarget::likes);
+}
+bool MarathonStartSmiles(Core::App& app) {
+    auto* ctl = Marathon(app);
+    return ctl && ctl->CanStartMarathonStartLesson(Model::Happenings::MarathonTarget::smiles);
+}
+bool MarathonQualified(Core::App& app) {
+    auto* ctl = Marathon(app);
+    return ctl && ctl->CanStartMarathonQualifiedLesson();
+}
 
 bool WardrobeAvatarsNotSeen(Core::App& app) { return !app.player()->tutorial.wardrobeAvatars; }
 
@@ -52,9 +73,9 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_TestItems, nullptr, nullptr, false);
     Meta(L::tutorialLesson_TestSkins, nullptr, nullptr, false);
     Meta(L::tutorialLesson_TestTutorialHighlight, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_MarathonStartLikes, nullptr, std::make_shared<TutorialCondition>(T::marathonRoutineStart, NotYetInTheGame), false);
-    Meta(L::tutorialLesson_MarathonStartSmiles, nullptr, std::make_shared<TutorialCondition>(T::marathonRoutineStart, NotYetInTheGame), false);
-    Meta(L::tutorialLesson_MarathonQualified, nullptr, std::make_shared<TutorialCondition>(T::marathonQualificationDone, NotYetInTheGame), false);
+    Meta(L::tutorialLesson_MarathonStartLikes, Make<Lessons::TutorialLesson_MarathonStartLikes>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartLikes), false);
+    Meta(L::tutorialLesson_MarathonStartSmiles, Make<Lessons::TutorialLesson_MarathonStartSmiles>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartSmiles), false);
+    Meta(L::tutorialLesson_MarathonQualified, Make<Lessons::TutorialLesson_MarathonQualified>(), std::make_shared<TutorialCondition>(T::marathonQualificationDone, MarathonQualified), false);
     Meta(L::tutorialLesson_WardrobeAvatars, nullptr, std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
     Meta(L::tutorialLesson_WardrobeFirstSuit, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
     Meta(L::tutorialLesson_SeasonPassStartCabaret, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);

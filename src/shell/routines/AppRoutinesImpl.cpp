@@ -298,9 +298,11 @@ void AppRoutinesImpl::SetCascadeCtl(std::shared_ptr<Core::AppModule::Happenings:
     if (step) ctl.cascadeCtl = std::move(step);
 }
 
-void AppRoutinesImpl::SetMarathonController(std::shared_ptr<Modules::EventRoutineCtl> marathon,
-                                            std::function<StartButtonBadge()> badge) {
-    if (marathon) ctl.marathonCtl = std::move(marathon);
+void AppRoutinesImpl::SetMarathonController(std::shared_ptr<Modules::EventRoutineCtl> step,
+                                            std::function<StartButtonBadge()> badge,
+                                            std::shared_ptr<Core::AppModule::Happenings::Marathon::MarathonCtl> controller) {
+    if (step) ctl.marathonCtl = std::move(step);
+    marathon = std::move(controller);
     marathonBadge = std::move(badge);
 }
 

@@ -99,9 +99,12 @@ public:
     void SetCascadeCtl(std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade,
                        std::shared_ptr<Modules::EventRoutineCtl> step);
     Core::AppModule::Happenings::Cascade::CascadeCtl* cascadeCtl() const override { return cascade.get(); }
-    // The marathon's controller in its slot, and the play button's badge it decides.
+    // The marathon's controller in its slot and for the lessons that ask it, and the
+    // play button's badge it decides.
     void SetMarathonController(std::shared_ptr<Modules::EventRoutineCtl> marathon,
-                               std::function<StartButtonBadge()> badge);
+                               std::function<StartButtonBadge()> badge,
+                               std::shared_ptr<Core::AppModule::Happenings::Marathon::MarathonCtl> controller = nullptr);
+    Core::AppModule::Happenings::Marathon::MarathonCtl* marathonCtl() const override { return marathon.get(); }
     StartButtonBadge startButtonBadge() const override { return marathonBadge ? marathonBadge() : StartButtonBadge::none; }
     bool IsSideButtonVisible(HotelViewSideButton button) const override;
     void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
@@ -127,6 +130,7 @@ private:
     RoutineControllers ctl;
     SideButtons sideButtons;
     std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade;
+    std::shared_ptr<Core::AppModule::Happenings::Marathon::MarathonCtl> marathon;
     std::function<StartButtonBadge()> marathonBadge;
     State state;
     Platform::Subscription mainReady;

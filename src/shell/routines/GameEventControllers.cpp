@@ -310,7 +310,7 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
         const auto target = held->marathon->maybeTarget();
         if (!target) return StartButtonBadge::none;
         return *target == Model::Happenings::MarathonTarget::likes ? StartButtonBadge::likes : StartButtonBadge::smiles;
-    });
+    }, controllers->marathon);
     app.levelWinRoutines = controllers;
     return controllers;
 }

@@ -136,6 +136,15 @@ MarathonIconBtn* MarathonIcon(Core::App& app, MarathonCore::MarathonCtl& ctl) {
     return icon;
 }
 
+void UpdateMarathonIconPack(Core::App& app, MarathonCore::MarathonCtl& ctl) {
+    Core::Main* main = app.main();
+    View::Screen::HotelViewScreen* view = main ? main->hotelViewScreen() : nullptr;
+    if (!view) return;
+    if (auto* slot = view->marathonIconBtnPack.Get()) slot->SetActive(ctl.isIconBtnVisible());
+    if (auto* icon = MarathonIcon(app, ctl)) icon->UpdateState();
+    if (auto* pane = view->startLevelPane.Get()) pane->UpdateMarathonBadge();
+}
+
 MarathonCore::MarathonViews MakeGameMarathonViews(std::shared_ptr<AppProxy> proxy, std::weak_ptr<MarathonCore::MarathonCtlImpl> ctl) {
     auto shared = std::make_shared<Shared>(Shared{proxy, ctl, {}});
     MarathonCore::MarathonViews views;
@@ -143,11 +152,7 @@ MarathonCore::MarathonViews MakeGameMarathonViews(std::shared_ptr<AppProxy> prox
     views.updateIcons = [shared] {
         Core::App* app = shared->proxy->app();
         auto controller = shared->ctl.lock();
-        auto* view = HotelView(shared->proxy);
-        if (!app || !controller || !view) return;
-        if (auto* slot = view->marathonIconBtnPack.Get()) slot->SetActive(controller->isIconBtnVisible());
-        if (auto* icon = MarathonIcon(*app, *controller)) icon->UpdateState();
-        if (auto* pane = view->startLevelPane.Get()) pane->UpdateMarathonBadge();
+        if (app && controller) UpdateMarathonIconPack(*app, *controller);
     };
     views.playIconProgressAnim = [shared]() -> Platform::Task<void> {
         Core::App* app = shared->proxy->app();

@@ -22,5 +22,8 @@ Core::AppModule::Happenings::Marathon::MarathonViews MakeGameMarathonViews(
 
 // The hotel view's marathon button, initialised; none without a hotel view or controller.
 MarathonIconBtn* MarathonIcon(Core::App& app, Core::AppModule::Happenings::Marathon::MarathonCtl& ctl);
+// The hotel view's marathon place shown while the controller shows its button, the
+// button brought up to date, and the play button's badge.
+void UpdateMarathonIconPack(Core::App& app, Core::AppModule::Happenings::Marathon::MarathonCtl& ctl);
 
 }  // namespace View::Popups::Marathon

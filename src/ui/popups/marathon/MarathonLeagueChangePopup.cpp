@@ -1,12 +1,17 @@
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 
-#include <algorithm>
+#include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "foundation/texts/TextId.h"
+#include "foundation/texts/TextIdFn.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/marathon/MarathonLeagueItems.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace View::Popups::Marathon {
@@ -17,16 +22,26 @@ MarathonLeagueChangePopup& MarathonLeagueChangePopup::Create() {
 }
 
 MarathonLeagueChangePopup& MarathonLeagueChangePopup::Init(int32_t leagueNum, Type type) {
-    const int32_t league = std::clamp(leagueNum, 1, 5);
-    for (size_t i = 0; i < flags.size(); ++i)
-        if (auto* flag = flags[i].Get()) flag->SetActive(static_cast<int32_t>(i) + 1 == league);
-    if (auto* object = crown.Get()) object->SetActive(type == Type::king);
-    const std::string kind = type == Type::king ? "king" : type == Type::promotion ? "promotion" : "demotion";
-    if (auto* text = titleTxt.Get()) text->key = "MarathonLeagueChangePopup." + kind + ".title";
-    if (auto* text = descriptionTxt.Get()) text->key = "MarathonLeagueChangePopup." + kind + ".description";
-    if (auto* text = leagueTxt.Get()) text->key = "Marathon.league." + std::to_string(league);
-    if (auto* button = mainBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnCloseClick(); });
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnCloseClick(); });
+    const char* kind = nullptr;
+    switch (type) {
+        case Type::promotion: kind = "promotion"; break;
+        case Type::demotion: kind = "demotion"; break;
+        case Type::king: kind = "king"; break;
+    }
+    if (!kind) throw std::out_of_range(fmt::format("type: {}", static_cast<int>(type)));
+    if (auto* text = titleTxt.Get()) text->key = fmt::format("MarathonLeagueChangePopup.{}.title", kind);
+    if (auto* text = descriptionTxt.Get()) text->key = fmt::format("MarathonLeagueChangePopup.{}.description", kind);
+    const std::string leagueName(TextIdFn::MarathonLeague(leagueNum).key);
+    if (auto* text = leagueNameTxt.Get()) text->key = leagueName;
+    if (auto* strip = flags.Get()) strip->SelectLeague(leagueNum);
+    if (auto* pane = promotionOrKingPane.Get()) pane->SetActive(type != Type::demotion);
+    if (auto* pane = demotionPane.Get()) pane->SetActive(type == Type::demotion);
+    if (auto* object = crown.Get()) object->SetActive(type == Type::king);
+    if (auto* button = mainBtn.Get()) {
+        if (auto* label = button->buttonText.Get()) label->key = Core::Nls::TextId::Universal_continue.key;
+        subscriptions += button->onClick.Subscribe([this] { OnCloseClick(); });
+    }
     Initialized();
     return *this;
 }
@@ -36,8 +51,10 @@ void MarathonLeagueChangePopup::Register(Platform::ComponentRegistry& registry) 
         .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("titleTxt", &MarathonLeagueChangePopup::titleTxt)
         .Field("descriptionTxt", &MarathonLeagueChangePopup::descriptionTxt)
-        .Field("leagueTxt", &MarathonLeagueChangePopup::leagueTxt)
+        .Field("leagueNameTxt", &MarathonLeagueChangePopup::leagueNameTxt)
         .Field("flags", &MarathonLeagueChangePopup::flags)
+        .Field("promotionOrKingPane", &MarathonLeagueChangePopup::promotionOrKingPane)
+        .Field("demotionPane", &MarathonLeagueChangePopup::demotionPane)
         .Field("crown", &MarathonLeagueChangePopup::crown)
         .Field("mainBtn", &MarathonLeagueChangePopup::mainBtn)
         .Field("closeBtn", &MarathonLeagueChangePopup::closeBtn);

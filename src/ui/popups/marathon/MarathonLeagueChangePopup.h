@@ -1,10 +1,10 @@
 #pragma once
 // After a marathon ("Units/Marathon/MarathonLeagueChangePopup"): the league the player
 // moved to with its flag, promotion, demotion or the champion's crown in the top league.
+// Init throws for a league outside 1 to 5 or an unknown type (the developer panel opens
+// it with its own values).
 
 #include <cstdint>
-#include <vector>
-
 #include "events/marathon/MarathonLeagues.h"
 #include "platform/reactive/Subscription.h"
 #include "platform/scene/Ref.h"
@@ -21,14 +21,16 @@ class Text;
 
 namespace View::Popups::Marathon {
 
+class MarathonLeagueItems;
+
 class MarathonLeagueChangePopup : public Core::UI::Pref::WrappedPopup {
 public:
     using Type = Core::AppModule::Happenings::Marathon::LeagueChangeType;
     static constexpr Core::UI::UseTemplate useTemplate{"Units/Marathon/MarathonLeagueChangePopup"};
 
-    Platform::Ref<Platform::Text> titleTxt, descriptionTxt, leagueTxt;
-    std::vector<Platform::Ref<Platform::GameObject>> flags;
-    Platform::Ref<Platform::GameObject> crown;
+    Platform::Ref<Platform::Text> titleTxt, descriptionTxt, leagueNameTxt;
+    Platform::Ref<MarathonLeagueItems> flags;
+    Platform::Ref<Platform::GameObject> promotionOrKingPane, demotionPane, crown;
     Platform::Ref<Core::Components::Basic::BtnText> mainBtn;
     Platform::Ref<Core::Components::Basic::Btn> closeBtn;
 

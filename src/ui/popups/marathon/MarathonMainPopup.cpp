@@ -4,10 +4,13 @@
 #include <string>
 
 #include "common/App.h"
+#include "data/player/happenings/PlayerMarathons.h"
 #include "events/marathon/MarathonCtl.h"
 #include "events/marathon/MarathonCtlImpl.h"
 #include "events/marathon/MarathonTable.h"
+#include "foundation/events/EventsTutorial.h"
 #include "foundation/texts/TextId.h"
+#include "foundation/texts/TextIdFn.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -16,14 +19,19 @@
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/framework/templates/Templates.h"
+#include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
 #include "ui/popups/marathon/MarathonLeaderboard.h"
+#include "ui/popups/marathon/MarathonLeagueItems.h"
 #include "ui/popups/marathon/MarathonTimeLeft.h"
+#include "ui/popups/marathon/MarathonTutorialLeagueScreen.h"
 
 namespace View::Popups::Marathon {
 namespace {
 
 namespace MarathonCore = Core::AppModule::Happenings::Marathon;
 using Model::Happenings::MarathonTarget;
+using ActionEvents = Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialActionEvent>;
 
 void SetText(Platform::Text* text, std::string value) {
     if (!text) return;
@@ -48,7 +56,7 @@ public:
 }  // namespace
 
 MarathonMainPopup::MarathonMainPopup() = default;
-MarathonMainPopup::~MarathonMainPopup() = default;
+MarathonMainPopup::~MarathonMainPopup() { ActionEvents::Remove(tutorialActionHandler); }
 
 const char* MarathonMainPopup::TemplateFor(MarathonTarget target) {
     switch (target) {
@@ -70,11 +78,18 @@ MarathonMainPopup& MarathonMainPopup::Init(Core::App& owner, MarathonCore::Marat
     if (auto* button = closeBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnCloseClick(); });
     if (auto* w = wrapper.Get())
         if (auto* veil = w->blackVeil.Get()) subscriptions += veil->onClick.Subscribe([this] { OnCloseClick(); });
-    const auto* league = controller.league();
-    const int32_t leagueNum = league ? league->num : 1;
-    for (size_t i = 0; i < leagueFlags.size(); ++i)
-        if (auto* flag = leagueFlags[i].Get()) flag->SetActive(static_cast<int32_t>(i) + 1 == leagueNum);
-    if (auto* text = leagueTxt.Get()) text->key = "Marathon.league." + std::to_string(std::clamp(leagueNum, 1, 5));
+    if (auto* button = infoBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnInfoBtn(); });
+    if (auto* button = leagueStickBtn.Get()) subscriptions += button->onClick.Subscribe([this] { OnLeagueStickBtn(); });
+    const auto* held = controller.persistentMarathon();
+    const int32_t leagueNum = std::clamp(held ? held->leagueNum : 1, 1, 5);
+    if (auto* strip = topLeagueFlag.Get()) strip->SelectLeague(leagueNum);
+    if (auto* strip = leagueStickFlag.Get()) strip->SelectLeague(leagueNum);
+    if (auto* crown = leagueStickCrown.Get()) crown->SetActive(held && held->isKing);
+    if (auto* text = leagueTxt.Get()) text->key = TextIdFn::MarathonLeague(leagueNum).key;
+    tutorialActionHandler = ActionEvents::Add([self = Platform::Ref<MarathonMainPopup>(this)](const auto& e) {
+        if (self && e.actionId == Core::AppModule::Tutorial::TutorialActionId::openMarathonAboutLeaguesScreen)
+            self->OnLeagueStickBtn();
+    });
     board = std::make_unique<MarathonLeaderboard>(owner, controller, scrollRect.Get(), content.Get(), promotionLabel.Get(),
                                                   demotionLabel.Get());
     board->AfterRowsUpdated();
@@ -88,6 +103,27 @@ MarathonMainPopup& MarathonMainPopup::Init(Core::App& owner, MarathonCore::Marat
     });
     Initialized();
     return *this;
+}
+
+void MarathonMainPopup::OnInfoBtn() {
+    if (IsFinishingOrFinished()) return;
+    auto& screen = Core::UI::Templates::Create<MarathonTutorialLeagueScreen>();
+    screen.Init();
+    GoIn(screen.task());
+}
+
+void MarathonMainPopup::OnLeagueStickBtn() {
+    if (!ctl || IsFinishingOrFinished() || ctl->loadingState() == MarathonCore::LoadingState::noInternet) return;
+    const auto* league = ctl->league();
+    const auto* meta = ctl->ah() ? ctl->ah()->meta.get() : nullptr;
+    const auto leagues = meta && meta->marathon ? static_cast<int32_t>(meta->marathon->leagues.size()) : 0;
+    auto& screen = Core::UI::Templates::Create<MarathonAboutLeaguesScreen>();
+    screen.Init(league ? league->num : 1, std::min(5, leagues));
+    const Platform::Ref<MarathonMainPopup> self(this);
+    screen.onFinish().Subscribe([self] {
+        if (self && self->board) self->board->RunLeaderboardAnimations().Forget(Platform::CancelReport::ignore);
+    });
+    GoIn(screen.task());
 }
 
 bool MarathonMainPopup::isAnimatingNow() const { return refreshing || (board && board->isAnimatingNow()); }
@@ -158,7 +194,11 @@ void MarathonMainPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("leagueTxt", &MarathonMainPopup::leagueTxt)
         .Field("goalTxt", &MarathonMainPopup::goalTxt)
         .Field("closeBtn", &MarathonMainPopup::closeBtn)
-        .Field("leagueFlags", &MarathonMainPopup::leagueFlags)
+        .Field("infoBtn", &MarathonMainPopup::infoBtn)
+        .Field("leagueStickBtn", &MarathonMainPopup::leagueStickBtn)
+        .Field("topLeagueFlag", &MarathonMainPopup::topLeagueFlag)
+        .Field("leagueStickFlag", &MarathonMainPopup::leagueStickFlag)
+        .Field("leagueStickCrown", &MarathonMainPopup::leagueStickCrown)
         .Field("goalSlider", &MarathonMainPopup::goalSlider)
         .Field("goalGift", &MarathonMainPopup::goalGift)
         .Field("loadingPane", &MarathonMainPopup::loadingPane)

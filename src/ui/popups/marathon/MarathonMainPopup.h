@@ -2,12 +2,13 @@
 // The marathon's main popup ("Units/Marathon/MarathonMainLikesPopup" or "...Smiles"):
 // the league with its flag, the time left to the end of scoring, the bar to the next
 // personal goal, and the leaderboard, or the loading or offline pane while the table
-// is not there. Each table refresh replays the leaderboard's animations; the personal
+// is not there. Its league badge opens the about-leagues screen, its info button the
+// leagues' explanation. Each table refresh replays the leaderboard's animations; the personal
 // goals reached are paid one by one once it is shown.
 
 #include <memory>
+#include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "data/player/happenings/HappeningMeta.h"
 #include "platform/reactive/Subscription.h"
@@ -35,6 +36,7 @@ class Text;
 namespace View::Popups::Marathon {
 
 class MarathonLeaderboard;
+class MarathonLeagueItems;
 
 class MarathonMainPopup : public Core::UI::Pref::WrappedPopup {
 public:
@@ -42,8 +44,9 @@ public:
     static const char* TemplateFor(Model::Happenings::MarathonTarget target);
 
     Platform::Ref<Platform::Text> titleTxt, timerTxt, leagueTxt, goalTxt;
-    Platform::Ref<Core::Components::Basic::Btn> closeBtn;
-    std::vector<Platform::Ref<Platform::GameObject>> leagueFlags;
+    Platform::Ref<Core::Components::Basic::Btn> closeBtn, infoBtn, leagueStickBtn;
+    Platform::Ref<MarathonLeagueItems> topLeagueFlag, leagueStickFlag;
+    Platform::Ref<Platform::GameObject> leagueStickCrown;
     Platform::Ref<Platform::Slider> goalSlider;
     Platform::Ref<Platform::GameObject> goalGift, loadingPane, noInternetPane, promotionLabel, demotionLabel;
     Platform::Ref<Platform::ScrollRect> scrollRect;
@@ -62,6 +65,9 @@ public:
     Platform::Task<void> RefreshPopupContentWithAnim();
     MarathonLeaderboard* leaderboard() const { return board.get(); }
 
+    void OnInfoBtn();
+    void OnLeagueStickBtn();
+
     static void Register(Platform::ComponentRegistry& registry);
 
 private:
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<MarathonLeaderboard> board;
     std::shared_ptr<Core::AppModule::Happenings::Marathon::MarathonMainPopupView> popupView;
     bool refreshing = false;
+    uint64_t tutorialActionHandler = 0;
     Platform::SubscriptionBag subscriptions;
 };
 

@@ -1,0 +1,100 @@
+#include "dev/LessonLiveEvents.h"
+
+#include <vector>
+
+#include "admin/tabs/FakeHappenings.h"
+#include "common/App.h"
+#include "common/AppRoutines.h"
+#include "common/PlayerItemId.h"
+#include "data/player/Player.h"
+#include "data/player/happenings/HappeningsMetaDto.h"
+#include "data/player/happenings/PlayerHappening.h"
+#include "data/player/happenings/PlayerMarathons.h"
+#include "events/HappeningModule.h"
+#include "events/marathon/MarathonCtl.h"
+#include "foundation/core/ServerTime.h"
+#include "tutorial/lessons/TutorialLesson.h"
+#include "ui/popups/marathon/GameMarathonViews.h"
+
+namespace Dev {
+namespace {
+
+using Core::AppModule::Tutorial::LessonId;
+using Model::Happenings::GoalRewardDto;
+using Model::Happenings::LeagueDto;
+using Model::Happenings::LeagueRewardDto;
+using Model::Happenings::MarathonDto;
+using Model::Rewards::RewardDto;
+
+MarathonDto Marathon(const char* target, int32_t minGoal) {
+    MarathonDto marathon;
+    marathon.kind = 1;
+    marathon.groupSize = 50;
+    marathon.target = target;
+    marathon.minGoal = GoalRewardDto{minGoal, {RewardDto::SimpleReward(std::string("coin1"), 200)}};
+    marathon.personalGoals = {GoalRewardDto{100, {RewardDto::SimpleReward(std::string("gem"), 5)}}};
+    std::vector<LeagueDto> leagues;
+    for (int32_t num = 1; num <= 5; ++num) {
+        LeagueDto league;
+        league.num = num;
+        if (num < 5) league.placeUp = 10;
+        if (num > 1) league.placeDown = 40;
+        league.rewards = std::vector<LeagueRewardDto>{
+            LeagueRewardDto{1, 3, {RewardDto::SimpleReward(std::string("gem"), 10 * num)}, false},
+            LeagueRewardDto{4, 50, {RewardDto::SimpleReward(std::string("coin1"), 300)}, true}};
+        leagues.push_back(std::move(league));
+    }
+    marathon.leagues = std::move(leagues);
+    return marathon;
+}
+
+bool IsMarathonLesson(LessonId lessonId) {
+    return lessonId == LessonId::tutorialLesson_MarathonStartLikes || lessonId == LessonId::tutorialLesson_MarathonStartSmiles ||
+           lessonId == LessonId::tutorialLesson_MarathonQualified;
+}
+
+}  // namespace
+
+void PutPlayerWhereLiveLessonsStart(Core::App& app, LessonId lessonId) {
+    if (!IsMarathonLesson(lessonId)) return;
+    using Core::AppModule::Tutorial::Lessons::TutorialLesson;
+    TutorialLesson::SetHotelProgress(app, 1, 32);
+    auto& tutorial = app.player()->tutorial;
+    tutorial.lastCompletedLessonId = static_cast<int32_t>(LessonId::tutorialLesson_17_TimeBooster);
+    tutorial.wardrobeFirstSuit = true;
+    tutorial.wardrobeAvatars = true;
+    // Nothing else comes up first: no upgrade the coins buy, today's daily bonus taken.
+    TutorialLesson::SetItemAmount(app, Model::Players::PlayerItemId::coin1, 0);
+    auto& daily = app.player()->dailyBonus;
+    daily.lastDayNum = 1;
+    daily.lastRewardTimeSec = Core::Utils::ServerTime::GetTimeUnixSeconds();
+}
+
+bool PutLiveEventsWhereTheLessonStarts(Core::App& app, LessonId lessonId) {
+    if (!IsMarathonLesson(lessonId)) return false;
+    const bool smiles = lessonId == LessonId::tutorialLesson_MarathonStartSmiles;
+    const bool qualified = lessonId == LessonId::tutorialLesson_MarathonQualified;
+    auto* module = app.happeningModule.get();
+    if (!module) return false;
+    auto dto = View::Adm::FakeHappenings::NewFake(*module, "marathon", Core::Utils::ServerTime::GetTimeUnixMillis());
+    dto.marathon = Marathon(smiles ? "smiles" : "likes", 20);
+    module->AdmUpdateFakeHappening(dto);
+    auto* marathon = app.appRoutines ? app.appRoutines->marathonCtl() : nullptr;
+    if (!marathon) return false;
+    marathon->UpdateState();  // activated, in qualification
+    if (!qualified) {
+        View::Popups::Marathon::UpdateMarathonIconPack(app, *marathon);  // as the marathon's routine step does
+        return true;
+    }
+    // Qualified: the score past the qualification goal, its reward and popup behind.
+    auto& player = *app.player();
+    auto record = player.happenings.GetOrNull(dto.id);
+    if (!record) return false;
+    player.tutorial.marathonStartComplete = true;
+    player.marathons.GetOrAddActive(dto.id).score = 40;
+    record->lastPopupState = 10;
+    marathon->UpdateState();
+    return true;
+}
+
+}  // namespace Dev
