@@ -19,6 +19,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "services/achievements/AchievementInspector.h"
+#include "services/achievements/AchievementsAnalytics.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/ads/AdsService.h"
 #include "services/notifications/NotificationModule.h"
@@ -126,7 +127,8 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
     });
     builder.Register<AppModule::AchievementModule::AchievementsModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::AchievementModule::AchievementsModule>(
-            s.Resolve<AppProxy>(), std::make_shared<Commands::Main::CommandsAchievementChanges>(s.Resolve<Commands::CommandsModule>()));
+            s.Resolve<AppProxy>(), std::make_shared<Commands::Main::CommandsAchievementChanges>(s.Resolve<Commands::CommandsModule>()),
+            std::make_shared<AppModule::AchievementModule::AchievementsAnalytics>(s.Resolve<AppProxy>()));
     });
     builder.Register<AppModule::FlyHub>(Lifetime::scoped);
     builder.Register<SegmentationModuleImpl>(Lifetime::scoped, [](LifetimeScope& s) {

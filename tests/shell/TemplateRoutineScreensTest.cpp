@@ -25,6 +25,7 @@
 #include "shell/routines/TemplateRoutineScreens.h"
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "services/analytics/StatsModule.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/screens/ScreenComponents.h"
@@ -103,14 +104,27 @@ TEST_F(TemplateRoutineScreensTest, TheNextHotelScreenClaimsOnceAndFinishesWhenIt
     EXPECT_TRUE(screens.unshownJournal().empty());
 }
 
+// The rate-us events as the analytics hears them.
+struct RateUsStats final : Core::Managers::Analytics::StatsModule {
+    std::vector<std::string> events;
+    void OnReward(const std::vector<Model::Rewards::Reward>&, Core::Commands::Main::RewardType, std::optional<int32_t>,
+                  const std::optional<std::string>&) override {}
+    void OnRateUsShow() override { events.push_back("rateUsShow"); }
+    void OnRateUsRate() override { events.push_back("rateUsRate"); }
+};
+
 TEST_F(TemplateRoutineScreensTest, RateUsRatesThroughTheCommandAndAsksTheStoreOnceClosed) {
+    auto stats = std::make_shared<RateUsStats>();
+    app->stats = stats;
     TemplateRoutineScreens screens(appProxy, {});
     Run(screens.CreateRateUsPopup());
+    EXPECT_EQ(stats->events, std::vector<std::string>{"rateUsShow"});
     auto* popup = Platform::SceneManager::FindObjectOfType<View::Popups::RateUsPopup>();
     ASSERT_NE(popup, nullptr);
     popup->rateBtn->Press();
     pump.Advance(2);
     EXPECT_TRUE(player->rateUs.rated);
+    EXPECT_EQ(stats->events, (std::vector<std::string>{"rateUsShow", "rateUsRate"}));
     EXPECT_EQ(Platform::Device::StoreReviewStandIn::Shared().launches, 1);
     EXPECT_EQ(queue.GetActive(), nullptr);
 }

@@ -127,8 +127,8 @@ public:
     void OnCounter(const std::string& counterId, const StatCounterState& state) { OnCounters({{counterId, state}}); }
     // One "counters" event with the player's progress on each of the achievements.
     void OnAchievementsCounter(const std::vector<Model::AchievementsModel::AchievementId>& achievementIds);
-    void OnRateUsShow() { TrackCommonEvent("rateUsShow", {}); }
-    void OnRateUsRate() { TrackCommonEvent("rateUsRate", {}); }
+    void OnRateUsShow() override { TrackCommonEvent("rateUsShow", {}); }
+    void OnRateUsRate() override { TrackCommonEvent("rateUsRate", {}); }
     void OnPenaltyShow() { TrackCommonEvent("penaltyShow", {}); }
     void OnTestEvent();
 

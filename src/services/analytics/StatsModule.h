@@ -77,6 +77,9 @@ public:
     }
     // Progress counters by counter id, in one event.
     virtual void OnCounters(const std::map<std::string, StatCounterState>& counters) { (void)counters; }
+    // The rate-us popup came up; the player chose to rate.
+    virtual void OnRateUsShow() {}
+    virtual void OnRateUsRate() {}
 
     // What the advert provider reports: a placement's show and finish, and an ad unit's
     // load, click, close and display error (the placement type is the name of an

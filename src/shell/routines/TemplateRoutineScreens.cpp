@@ -11,6 +11,7 @@
 #include "ui/framework/tasks/UITask.h"
 #include "ui/framework/templates/Templates.h"
 #include "ui/popups/BlackScreens.h"
+#include "services/analytics/StatsModule.h"
 #include "ui/popups/RateUsPopup.h"
 #include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
@@ -80,11 +81,17 @@ Core::UI::UITaskPtr TemplateRoutineScreens::CreateRateUsPopup() {
     popup.Init(
         [proxy = appProxy] {
             Core::App* current = proxy ? proxy->app() : nullptr;
-            if (!current || !current->commands) return;
+            if (!current) return;
+            if (current->stats) current->stats->OnRateUsRate();
+            if (!current->commands) return;
             Core::Commands::Main::RateUsCommand rate;
             current->commands->CheckAndExecute(rate);
         },
-        RequestStoreReview);
+        RequestStoreReview,
+        [proxy = appProxy] {
+            Core::App* current = proxy ? proxy->app() : nullptr;
+            if (current && current->stats) current->stats->OnRateUsShow();
+        });
     return popup.task();
 }
 
