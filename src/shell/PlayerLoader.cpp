@@ -2,10 +2,16 @@
 
 #include "common/App.h"
 #include "common/PlayerProxy.h"
+#include "common/Reward.h"
+#include "common/RewardType.h"
+#include "data/player/Player.h"
+#include "foundation/core/platform/Platform.h"
 #include "foundation/core/log/Log.h"
 #include "platform/async/OperationCanceledError.h"
 #include "shell/AdmModule.h"
 #include "progress/sync/SyncProgressManager.h"
+#include "services/analytics/SdkManager.h"
+#include "services/analytics/StatsModule.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 
@@ -78,15 +84,25 @@ void PlayerLoader::OnLoaded(const Core::Managers::InitialLoadResult& result) {
 }
 
 void PlayerLoader::InitAppAndNextState(const Core::Managers::InitialLoadResult& result) {
+    // The social login's connect button only where the game server allows it.
+    Core::Managers::Platform::showFacebookConnect = Core::Managers::Platform::showFacebookConnect && result.data.showFbConnect;
     playerProxy->SetPlayer(result.player);
     if (app && app->adm) app->adm->InitWithoutFile(result.data.developerTools);
+    Core::Managers::Sdk::SdkManager::OnPlayerLoaded(result.firstStart);
     if (auto manager = Core::Managers::SyncProgressManager::instance())
         manager->ProcessResponsePayload(result.data.responsePayloadDto);
-    if (result.data.updatePopup) {
-        ShowAppUpdatePopup(result.data, onPlayerLoaded);
-        return;
-    }
-    if (onPlayerLoaded) onPlayerLoaded();
+    if (result.data.updatePopup) ShowAppUpdatePopup(result.data, onPlayerLoaded);
+    else if (onPlayerLoaded) onPlayerLoaded();
+    if (result.firstStart) ReportStartingItems();
+}
+
+// A new player's items, reported once as the reward they started with.
+void PlayerLoader::ReportStartingItems() {
+    Model::Players::Player* player = app ? app->player() : nullptr;
+    if (!player || !app->stats) return;
+    std::vector<Model::Rewards::Reward> rewards;
+    for (const auto& [item, amount] : player->items.StatAmounts()) rewards.emplace_back(item, amount);
+    app->stats->OnReward(rewards, Core::Commands::Main::RewardType::startingItems, std::nullopt, std::nullopt);
 }
 
 void PlayerLoader::ShowAppUpdatePopup(const Core::Managers::InitLoadData& data, std::function<void()> onClosed) {

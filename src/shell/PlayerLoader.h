@@ -46,6 +46,7 @@ private:
     void OnLoadingError(const Core::Managers::InitialLoadError& error);
     void OnLoaded(const Core::Managers::InitialLoadResult& result);
     void InitAppAndNextState(const Core::Managers::InitialLoadResult& result);
+    void ReportStartingItems();
     void ShowAppUpdatePopup(const Core::Managers::InitLoadData& data, std::function<void()> onClosed);
 
     std::shared_ptr<PlayerProxy> playerProxy;

@@ -16,8 +16,10 @@
 #include "progress/commands/main/SocialCommands.h"
 #include "scene/audio/Sounds.h"
 #include "services/analytics/GameStatsModule.h"
+#include "services/analytics/SdkManager.h"
 #include "scene/skins/ActiveSkins.h"
 #include "shell/LoadingScreen.h"
+#include "shell/services/SocialUserModule.h"
 
 namespace Core::AppLifetime {
 
@@ -43,12 +45,15 @@ void PlayerReady::LogTimeInfo() {
 
 void PlayerReady::Init(const std::function<void()>& onFinish) {
     Model::Players::Player& player = *app->player();
+    if (auto* stats = dynamic_cast<Core::Managers::Analytics::GameStatsModule*>(app->stats.get())) stats->OnPlayerLoaded();
     Core::Nls::NLS::SetLang(player.settings.lang);
     LoadingScreen::SetLoadingLabelVisible(true);
     LogTimeInfo();
     Core::Managers::Audio::Sounds::EnableSounds(!player.settings.soundsMuted);
     Core::Managers::Audio::Sounds::EnableMusic(!player.settings.musicMuted);
+    Core::Managers::Sdk::OneSignalAdapter::instance().SetNotificationsEnabled(!player.settings.notificationsMuted);
     InitPlayer();
+    Core::Commands::Main::SetAdvertiserIdCommand::RequestAdvertiserId(*app);
     if (onFinish) onFinish();
 }
 
@@ -64,8 +69,8 @@ void PlayerReady::InitPlayer() {
         Core::Commands::Main::SocialInitCommand socialInit;
         app->commands->ExecuteOrFail(socialInit);
     }
+    if (app->socialUser) app->socialUser->Init();
     if (app->activeSkins) Run(*app->activeSkins, player);
-    if (auto* stats = dynamic_cast<Core::Managers::Analytics::GameStatsModule*>(app->stats.get())) stats->OnPlayerLoaded();
     appSignals->PlayerInitializedInvoke();
 }
 

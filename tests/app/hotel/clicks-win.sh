@@ -35,7 +35,17 @@ first = next(h for h in hotels if h["id"] == 1)
 assert first["level"] == 2, first
 PY
 "$(dirname "$hotel")/hotel-server" analytics --db "$work/data/server.sqlite" > "$work/analytics"
-for event in launch playerLoaded loaded levelStart levelWin; do
+for event in launch playerLoaded loaded levelStart levelWin counters; do
   grep -q "^event $event [1-9]" "$work/analytics" || { echo "no $event event on the server"; cat "$work/analytics"; exit 1; }
 done
+# A new player's first reward event is the items the player starts with, after playerLoaded.
+python3 - "$work/data/server.sqlite" <<'PY'
+import json, sqlite3, sys
+events = [(t, json.loads(e)) for t, e in sqlite3.connect(sys.argv[1]).execute(
+    "select event_type, event from analytics_events order by seq")]
+types = [t for t, _ in events]
+first_reward = next(e for t, e in events if t == "reward")
+assert first_reward["eventData"]["rewardType"] == "startingItems", first_reward
+assert types.index("playerLoaded") < types.index("reward"), types
+PY
 echo "ok"
