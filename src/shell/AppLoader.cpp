@@ -27,6 +27,7 @@
 #include "shell/AppLifetimeScope.h"
 #include "shell/AppServerCommands.h"
 #include "shell/LoadingScreen.h"
+#include "shell/services/OutsideServices.h"
 #include "shell/PlayerLoader.h"
 #include "shell/PlayerReady.h"
 #include "ui/framework/tasks/UITaskTools.h"
@@ -112,6 +113,7 @@ void AppLoader::CreateApp() {
     app = appScope->Resolve<Core::App>();
     appScope->Resolve<AppProxy>()->SetApp(app.get());
     log().info("App created");
+    StartOutsideServices(app->stats);
     appAt = Clock::now();
     if (hooks.appCreated) hooks.appCreated(*app);
     manager->SetServerCommands(appScope->Resolve<AppServerCommands>());

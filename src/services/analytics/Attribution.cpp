@@ -29,6 +29,11 @@ struct Firebase {
     std::optional<std::string> userId;
     FirebaseAdapter::CrashKeys crashKeys;
     std::thread check;
+
+    // The dependency check still running at the program's end is waited for.
+    ~Firebase() {
+        if (check.joinable()) check.join();
+    }
 };
 
 Firebase& firebase() {

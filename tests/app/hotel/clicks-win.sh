@@ -35,7 +35,7 @@ first = next(h for h in hotels if h["id"] == 1)
 assert first["level"] == 2, first
 PY
 "$(dirname "$hotel")/hotel-server" analytics --db "$work/data/server.sqlite" > "$work/analytics"
-for event in launch playerLoaded loaded levelStart levelWin counters; do
+for event in launch playerLoaded loaded levelStart levelWin counters attribution; do
   grep -q "^event $event [1-9]" "$work/analytics" || { echo "no $event event on the server"; cat "$work/analytics"; exit 1; }
 done
 # A new player's first reward event is the items the player starts with, after playerLoaded.
