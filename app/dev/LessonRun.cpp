@@ -41,6 +41,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIEventSystem.h"
+#include "scene/hotels/HotelObj.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "tutorial/LessonsMeta.h"
@@ -270,6 +271,7 @@ public:
             Frame();
         if (!app) return Fail(startup.failure() ? *startup.failure() : "the hotel view did not come up in a minute");
         module = app->Resolve<TutorialModuleImpl>().get();
+        if (!GoToTheLessonsHotel()) return Fail("the hotel of lesson " + Name(lessonId) + " did not come up in a minute");
         Listen();
         PlayLesson();
         Unlisten();
@@ -398,6 +400,25 @@ private:
         const auto event = entry->condition->lessonStartEvent.value_or(LessonStartTriggerEvent::none);
         entry->make(std::make_shared<const LessonStartContext>(event))->AdmSetup(loaded);
         loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+    }
+
+    // A later hotel's lesson starts there: the player switches to it as from the hotels
+    // screen, and its hotel view comes up.
+    bool GoToTheLessonsHotel() {
+        const auto* entry = module->lessons().Find(lessonId);
+        if (!entry || !entry->condition || !entry->condition->hotelId) return true;
+        const int32_t hotelId = *entry->condition->hotelId;
+        auto& hotels = app->player()->progress.hotels;
+        if (!hotels.HasHotelId(hotelId) || hotels.currentHotelId == hotelId) return true;
+        app->main()->SwitchHotel(hotelId, Core::SwitchHotelContext::myHotels).Forget();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            auto* hotel = app->main()->hotel();
+            if (hotel && hotel->id() == hotelId && app->main()->hasHotelViewScreen() && hotels.currentHotelId == hotelId)
+                return true;
+        }
+        return false;
     }
 
     // A bubble fully shown is answered once, as a player would.

@@ -12,6 +12,9 @@
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
+#include "tutorial/lessons/TutorialLesson_22_CoffeeMaker.h"
+#include "tutorial/lessons/TutorialLesson_24_PastaMaker.h"
+#include "tutorial/lessons/TutorialLesson_27_Bathrobe.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -84,13 +87,13 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_19_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 39, L(180)), false);
     Meta(L::tutorialLesson_20_ChekInAndSoap, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
     Meta(L::tutorialLesson_21_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
-    Meta(L::tutorialLesson_22_CoffeeMaker, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 4, L(220)), true);
+    Meta(L::tutorialLesson_22_CoffeeMaker, Make<Lessons::TutorialLesson_22_CoffeeMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 4, L(220)), true);
     Meta(L::tutorialLesson_23_01_DoubleIncomeBoosterCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 6, L(230)), false);
     Meta(L::tutorialLesson_23_DoubleIncomeBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 2, 6, L(240)), false);
-    Meta(L::tutorialLesson_24_PastaMaker, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 8, L(250)), true);
+    Meta(L::tutorialLesson_24_PastaMaker, Make<Lessons::TutorialLesson_24_PastaMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 8, L(250)), true);
     Meta(L::tutorialLesson_25_Tokens, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 11, L(260)), false);
     Meta(L::tutorialLesson_26_Taxi, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 14, L(270)), true);
-    Meta(L::tutorialLesson_27_Bathrobe, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 21, L(280)), true);
+    Meta(L::tutorialLesson_27_Bathrobe, Make<Lessons::TutorialLesson_27_Bathrobe>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 21, L(280)), true);
     Meta(L::tutorialLesson_28_SecondChancePopup, nullptr, std::make_shared<SecondChanceCondition>(T::secondChancePopupOpened, std::nullopt, std::nullopt, std::nullopt), false);
     Meta(L::tutorialLesson_29_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 1, std::nullopt), true);
     Meta(L::tutorialLesson_30_CoffeeMaker, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 3, L(310)), true);
