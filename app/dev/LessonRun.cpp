@@ -278,6 +278,11 @@ public:
         Unlisten();
         CheckTheEnd();
         for (size_t i = 0; i < steps.size(); ++i) result.dump.push_back(DumpLine(i));
+        if (lesson && !lesson->justUnlockedUpgrades().empty()) {
+            std::string line = "introduced upgrades:";
+            for (auto upgrade : lesson->justUnlockedUpgrades()) line += " " + Name(upgrade);
+            result.dump.push_back(line);
+        }
         result.lastCompleted = app->player()->tutorial.lastCompletedLessonId;
         result.completed = result.failures.empty();
         AwaitRequestsInFlight();
@@ -351,7 +356,8 @@ private:
                                       (module->isBusy() ? " (lesson " + Name(module->currentLessonId()) + " runs)" : ""));
             return;
         }
-        steps = module->currentExecutor()->lesson()->stepInfos();
+        lesson = module->currentExecutor()->lesson();
+        steps = lesson->stepInfos();
         int lastStep = -1, waited = 0, played = 0;
         while (module->currentLessonId() == lessonId) {
             Frame();
@@ -528,6 +534,7 @@ private:
     Core::App* app = nullptr;
     TutorialModuleImpl* module = nullptr;
     LessonRunResult result;
+    std::shared_ptr<const Lessons::TutorialLesson> lesson;
     std::vector<Lessons::TutorialLesson::StepInfo> steps;
     std::map<int, StepSeen> seen;
     std::map<int, int> actedRooms;
