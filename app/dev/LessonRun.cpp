@@ -398,6 +398,10 @@ private:
         const auto event = entry->condition->lessonStartEvent.value_or(LessonStartTriggerEvent::none);
         entry->make(std::make_shared<const LessonStartContext>(event))->AdmSetup(loaded);
         loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+        // The player is in the lesson's hotel, as the record read from a file has its furthest one.
+        auto& hotels = loaded.player()->progress.hotels;
+        if (entry->condition->hotelId && hotels.HasHotelId(*entry->condition->hotelId))
+            hotels.currentHotelId = *entry->condition->hotelId;
     }
 
     // A bubble fully shown is answered once, as a player would.

@@ -12,6 +12,9 @@
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
+#include "tutorial/lessons/TutorialLesson_55_BarCoffee.h"
+#include "tutorial/lessons/TutorialLesson_58_BerriesWaffles.h"
+#include "tutorial/lessons/TutorialLesson_59_CinnamonBuns.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -118,11 +121,11 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_52_SmoothieWatermelon, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 20, L(570)), true);
     Meta(L::tutorialLesson_53_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 1, L(580)), true);
     Meta(L::tutorialLesson_54_CapsulesBubble, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 2, L(610)), true);
-    Meta(L::tutorialLesson_55_BarCoffee, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 3, L(620)), true);
+    Meta(L::tutorialLesson_55_BarCoffee, Make<Lessons::TutorialLesson_55_BarCoffee>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 3, L(620)), true);
     Meta(L::tutorialLesson_56_LuggageStand, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 4, L(630)), true);
     Meta(L::tutorialLesson_57_KitchenFood, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 6, L(640)), true);
-    Meta(L::tutorialLesson_58_BerriesWaffles, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 12, L(650)), true);
-    Meta(L::tutorialLesson_59_CinnamonBuns, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 17, L(660)), true);
+    Meta(L::tutorialLesson_58_BerriesWaffles, Make<Lessons::TutorialLesson_58_BerriesWaffles>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 12, L(650)), true);
+    Meta(L::tutorialLesson_59_CinnamonBuns, Make<Lessons::TutorialLesson_59_CinnamonBuns>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 17, L(660)), true);
     Meta(L::tutorialLesson_60_Colored_Rooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 1, L(670)), true);
     Meta(L::tutorialLesson_61_MilkShake, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 3, L(710)), true);
     Meta(L::tutorialLesson_62_Luggage, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 4, L(720)), true);

@@ -67,7 +67,8 @@ public:
     const std::set<TutorialTriggerId> interruptTriggers;
     const bool isDemoLesson;
     const std::vector<StepInfo>& stepInfos() const { return steps; }
-    const std::set<UpgradeId>& justUnlockedUpgrades() const { return unlocked; }
+    // In the order they were unlocked; each id once.
+    const std::vector<UpgradeId>& justUnlockedUpgrades() const { return unlocked; }
 
     // Refused, with a warning, after a step that waits for a pre-complete trigger.
     void Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate, Overlay overlayOptions,
@@ -100,7 +101,9 @@ public:
 
 private:
     std::vector<StepInfo> steps;
-    std::set<UpgradeId> unlocked;
+    std::vector<UpgradeId> unlocked;
+
+    void RecordUnlocked(UpgradeId upgradeId);
 };
 
 }  // namespace Core::AppModule::Tutorial::Lessons
