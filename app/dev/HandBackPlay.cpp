@@ -4,6 +4,7 @@
 
 #include "level/planning/actions/OrderAction.h"
 #include "level/planning/model/Act.h"
+#include "level/planning/model/context/ContextStatic.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/autoplay/AutoplayReplay.h"
 #include "level/runtime/game/Game.h"
@@ -25,7 +26,12 @@ void HandBackPlay::Frame(Model::Game::Game& game) {
         for (const HistoryAction& history : learnt->actions) {
             if (history.act.IsLeft()) continue;
             auto order = std::dynamic_pointer_cast<const OrderAction>(history.act.GetRight());
-            if (order && order->makeItemActions) recipes.emplace(order->itemId, order);
+            if (!order || !order->makeItemActions) continue;
+            // The plan is made with the level's recommended upgrades: a way through a
+            // station this level does not have is no way here.
+            const auto& stations = order->makeItemActions->zevActions;
+            if (std::all_of(stations.begin(), stations.end(), [&](const auto& step) { return game.cs->HasEntity(step.second); }))
+                recipes.emplace(order->itemId, order);
         }
     }
     const int32_t tick = game.ticks();

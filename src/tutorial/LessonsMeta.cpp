@@ -21,6 +21,7 @@
 #include "tutorial/lessons/tutorialLesson_68_ZombieCocktail.h"
 #include "tutorial/lessons/tutorialLesson_70_BlackBurger.h"
 #include "tutorial/lessons/tutorialLesson_72_Marshmallows.h"
+#include "tutorial/lessons/tutorialLesson_73_BurgerSauce.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -145,7 +146,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_70_BlackBurger, Make<Lessons::tutorialLesson_70_BlackBurger>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 6, L(840)), true);
     Meta(L::tutorialLesson_71_PhotoArea, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 8, L(850)), true);
     Meta(L::tutorialLesson_72_Marshmallows, Make<Lessons::tutorialLesson_72_Marshmallows>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 12, L(860)), true);
-    Meta(L::tutorialLesson_73_BurgerSauce, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 14, L(870)), true);
+    Meta(L::tutorialLesson_73_BurgerSauce, Make<Lessons::tutorialLesson_73_BurgerSauce>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 14, L(870)), true);
 }
 
 void LessonsMeta::Meta(LessonId lessonId, Maker make, std::shared_ptr<const LessonCondition> condition,
