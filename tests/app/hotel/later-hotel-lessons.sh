@@ -64,6 +64,6 @@ PY
     echo "lesson $id FAILED:"; tail -n 1 "$work/out"; grep "not on screen" "$work/err" || true; ls "$work/pics" 2>/dev/null | tr "\n" " " || true; echo
     status=1
   fi
-  rm -rf "$work"
+  [ -n "${KEEP:-}" ] && echo "kept $work" || rm -rf "$work"
 done
 exit $status
