@@ -40,18 +40,28 @@ void HandBackPlay::Frame(Model::Game::Game& game) {
     if (!replay) replay = std::make_unique<Model::Game::AutoplayReplay>(*game.scenario.player);
     for (const auto& [placeId, room] : game.rooms) {
         auto* guest = room->guest();
-        if (!room->isGuestOrder() || !guest || !guest->orderItemId()) continue;
-        if (!served.emplace(guest, guest->main.nextOrderIdx).second) continue;
-        auto recipe = recipes.find(*guest->orderItemId());
-        if (recipe == recipes.end()) continue;
+        if (!guest) continue;
+        // A dish the guest orders, or its bag from the luggage rack (counted apart).
+        auto recipe = recipes.end();
+        int32_t order = guest->main.nextOrderIdx;
+        if (room->isGuestOrder() && guest->orderItemId()) {
+            recipe = recipes.find(*guest->orderItemId());
+        } else if (room->canDeliverLuggage()) {
+            recipe = std::find_if(recipes.begin(), recipes.end(),
+                                  [](const auto& known) { return Model::Director::ItemIdExtension::IsGuestBag(known.first); });
+            order = -1;
+        } else {
+            continue;
+        }
+        if (recipe == recipes.end() || !served.emplace(guest, order).second) continue;
         // The plan set Zev off before its guest ordered; here he sets off at the order.
-        auto order = std::make_shared<OrderAction>(recipe->first, placeId);
-        order->makeItemActions = recipe->second->makeItemActions;
+        auto act = std::make_shared<OrderAction>(recipe->first, placeId);
+        act->makeItemActions = recipe->second->makeItemActions;
         int32_t start = recipe->second->deliveryStart;
-        for (const auto& [offset, entity] : order->makeItemActions->zevActions) start = std::min(start, offset);
-        for (auto& [offset, entity] : order->makeItemActions->zevActions) offset -= start;
-        order->deliveryStart = recipe->second->deliveryStart - start;
-        replay->Replay(HistoryAction(tick, HistoryAction::Action::Right(std::move(order))));
+        for (const auto& [offset, entity] : act->makeItemActions->zevActions) start = std::min(start, offset);
+        for (auto& [offset, entity] : act->makeItemActions->zevActions) offset -= start;
+        act->deliveryStart = recipe->second->deliveryStart - start;
+        replay->Replay(HistoryAction(tick, HistoryAction::Action::Right(std::move(act))));
     }
     replay->ExecuteDelayedActions();
 }

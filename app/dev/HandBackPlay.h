@@ -4,8 +4,9 @@
 // acts show how each dish is made (the stations Zev runs to, in order). The level the
 // lesson hands over is not the empty one the plan starts from, so the guests sit in
 // other rooms than planned and order at other ticks: each time a room's guest asks
-// for a dish, the plan's way of making it is replayed for that room, as the hero
-// steps that taps would make. Check-ins, check-outs and cleaning stay the taps' work.
+// for a dish, or waits for its bag from the luggage rack, the plan's way of making it
+// is replayed for that room, as the hero steps that taps would make. Check-ins,
+// check-outs and cleaning stay the taps' work.
 
 #include <cstdint>
 #include <map>
