@@ -67,9 +67,9 @@ std::vector<std::string> HandBackTargets(Model::Game::Game& game) {
         atCheckOut |= Model::Game::Guest::Is<Model::Game::Guest::ReceptionCheckOutState>(ctl->state());
     }
     if (auto* selected = game.interact.checkInModeGuestCtl) {
-        // A free clean room, of the guest's colour when one is free.
+        // A free clean room or capsule, of the guest's colour when one is free.
         std::optional<int32_t> free;
-        for (const auto& [id, room] : game.rooms) {
+        for (const auto& [id, room] : game.checkinables) {
             if (!room->isClean() || !room->CanCheckinGuest(*selected)) continue;
             const bool colour = selected->desiredRoomUpgradeId() == room->upgradeId();
             if (!free || colour) free = id;
