@@ -340,4 +340,33 @@ TEST_F(LifecycleTest, ADyingObjectDestroyingItsRootAtOnceIsSafe) {
     EXPECT_TRUE(SceneManager::activeScene().RootObjects().empty());
 }
 
+// As it goes, makes a kept object that updates (as a sound played from an OnDestroy
+// makes the kept sound player).
+class MakesOneAsItGoes : public Component {
+public:
+    MakesOneAsItGoes(Ref<GameObject>& made, Journal& journal) : made(made), journal(journal) {}
+    void OnDestroy() override {
+        GameObject* object = GameObject::Create("made");
+        GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<Recorder>(journal);
+        made = object;
+    }
+
+private:
+    Ref<GameObject>& made;
+    Journal& journal;
+};
+
+TEST_F(LifecycleTest, AResetDestroysWhatIsMadeWhileTheOthersGo) {
+    Ref<GameObject> made;
+    GameObject::Create("a")->AddComponent<MakesOneAsItGoes>(made, journal);
+    pump.Frames(1);
+    FrameLoop::Reset();
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Take(), (Journal{"made.Awake", "made.OnEnable", "made.OnDisable", "made.OnDestroy"}));
+    // The next reset (the program's end) finds nothing left over in the emptied lists.
+    FrameLoop::Reset();
+    EXPECT_TRUE(Take().empty());
+}
+
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(NewStationLessonTest, ACustomStartIsPatchedAndThePlayerIsLeftAlone) {
         LessonId id;
         int32_t hotel;
         std::vector<U> unlocked;
-        std::set<U> introduced;
+        std::vector<U> introduced;  // in the order they were unlocked
         int32_t level, recommended;
     } cases[] = {
         {LessonId::tutorialLesson_22_CoffeeMaker, 2, {U::llSangriaPot}, {U::llSangriaPot}, 4, 5},

@@ -371,8 +371,16 @@ void SceneRuntime::RemoveRoot(GameObject& object) {
 }
 
 void SceneRuntime::Reset() {
-    for (Scene* scene : {S().kept.get(), S().active.get()}) {
-        while (!scene->roots.empty()) DestroyNow(*scene->roots.front());
+    // An object made while the others go (a sound played from an OnDestroy makes the
+    // kept sound player) goes too: the frame lists it joined are emptied below.
+    for (bool destroyed = true; destroyed;) {
+        destroyed = false;
+        for (Scene* scene : {S().kept.get(), S().active.get()}) {
+            while (!scene->roots.empty()) {
+                DestroyNow(*scene->roots.front());
+                destroyed = true;
+            }
+        }
     }
     S().active = std::make_unique<Scene>("");
     S().updates = {};

@@ -105,7 +105,7 @@ void TutorialLesson::SetHotelUpgrade(Core::App& app, int32_t hotelId, UpgradeId 
 void TutorialLesson::UnlockUpgrade(Core::App& app, int32_t hotelId, UpgradeId upgradeId) {
     const auto& hotel = app.player()->progress.hotels.Get(hotelId);
     if (auto held = hotel.upgrades.find(upgradeId); held != hotel.upgrades.end() && held->second.tier > 0) return;
-    unlocked.insert(upgradeId);
+    RecordUnlocked(upgradeId);
     const int32_t sceneHotel = app.main()->hotel()->id();
     Core::Commands::Main::TutorialBuyUpgradeCommand command(
         sceneHotel, Model::GameData::Upgrades::GetOrFail(upgradeId, 0), 0, 0);
@@ -119,10 +119,10 @@ std::vector<Model::GameData::Upgrade>& TutorialLesson::UnlockUpgrade(std::vector
                               [upgradeId](const Model::GameData::Upgrade& u) { return u.id == upgradeId; });
     if (found != upgrades.end()) {
         tier = std::max(1, found->tier);
-        if (found->tier == 0) unlocked.insert(upgradeId);
+        if (found->tier == 0) RecordUnlocked(upgradeId);
         upgrades.erase(found);
     } else {
-        unlocked.insert(upgradeId);
+        RecordUnlocked(upgradeId);
     }
     upgrades.push_back(Model::GameData::Upgrades::GetOrFail(upgradeId, tier));
     return upgrades;
@@ -146,6 +146,10 @@ void TutorialLesson::ZevMoveTo(Core::App& app, Model::Director::EntityId place) 
     game->zev->SetPath({game->cs->GetEntity(place)->pos()});
 }
 
+void TutorialLesson::RecordUnlocked(UpgradeId upgradeId) {
+    if (std::find(unlocked.begin(), unlocked.end(), upgradeId) == unlocked.end()) unlocked.push_back(upgradeId);
+}
+
 void TutorialLesson::EnableBtns() {
     Core::Utils::Engine::Interacts::Enable(Core::Utils::Engine::InteractContext::tutorial);
 }
@@ -158,17 +162,17 @@ void TutorialLesson::DecreaseIntroducedUpgradeTiers(Core::App& app) const {
     if (unlocked.empty()) return;
     auto* hotel = app.main()->hotel();
     if (!hotel || !hotel->currentUpgrades()) return;
-    const std::vector<UpgradeId> ids(unlocked.begin(), unlocked.end());
-    hotel->SetTiers(hotel->currentUpgrades()->WithDecreasedUpgrades(ids));
+    hotel->SetTiers(hotel->currentUpgrades()->WithDecreasedUpgrades(unlocked));
 }
 
 Platform::Task<void> TutorialLesson::PlayUpgradeIntroAnimation(Core::App& app) const {
     if (unlocked.empty()) co_return;
+    // Copied before the first wait: the lesson may be stopped and gone meanwhile.
+    const std::vector<UpgradeId> ids = unlocked;
     TutorAppFlags* flags = app.tutorialModule ? &app.tutorialModule->tutorAppFlags() : nullptr;
     const IntroducingUpgradesFlag running(flags);
     co_await Platform::Delay(1);
     if (auto* hotel = app.main()->hotel()) {
-        const std::vector<UpgradeId> ids(unlocked.begin(), unlocked.end());
         Platform::Task<void> delivery = hotel->AnimateUpgradesDelivery(
             app.player()->progress.hotels.GetCurrentPlayerHotel().GetActiveUpgrades(), ids);
         co_await delivery;

@@ -68,9 +68,10 @@ public:
     const std::set<TutorialTriggerId> interruptTriggers;
     const bool isDemoLesson;
     const std::vector<StepInfo>& stepInfos() const { return steps; }
-    const std::set<UpgradeId>& justUnlockedUpgrades() const { return unlocked; }
+    // In the order they were unlocked; each id once.
+    const std::vector<UpgradeId>& justUnlockedUpgrades() const { return unlocked; }
     // Keeps an upgrade unlocked but out of the lowering and the delivery animation.
-    void RemoveJustUnlocked(UpgradeId upgradeId) { unlocked.erase(upgradeId); }
+    void RemoveJustUnlocked(UpgradeId upgradeId) { std::erase(unlocked, upgradeId); }
 
     // Refused, with a warning, after a step that waits for a pre-complete trigger.
     void Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate, Overlay overlayOptions,
@@ -105,7 +106,9 @@ public:
 
 private:
     std::vector<StepInfo> steps;
-    std::set<UpgradeId> unlocked;
+    std::vector<UpgradeId> unlocked;
+
+    void RecordUnlocked(UpgradeId upgradeId);
 };
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -2,6 +2,7 @@
 
 #include "foundation/core/log/Errors.h"
 #include "foundation/events/EventsLevel.h"
+#include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "GuestFixture.h"
 
@@ -165,4 +166,17 @@ TEST_F(GuestCtlTest, TheTutorialOccupiesARoomWithAGuestOnItsWay) {
     guest(1).TutorialOccupyRoom(other);
     EXPECT_EQ(StateName(1), "SleepingState");
     ASSERT_TRUE(RunUntilIn<OrderingState>(0));
+}
+
+// The guest a lesson puts into a room is one of the level's guests (its door closed
+// lowered the guests expected): it counts as checked in toward the goal, once, however
+// often it is put there.
+TEST_F(GuestCtlTest, TheGuestALessonPutsIntoARoomCountsAsCheckedInOnce) {
+    StartGuests({GuestPlanOf(1, 0, {{40, Model::Director::ItemId::esCoffee}}), GuestPlanOf(2, 900)});
+    EXPECT_EQ(game->values.guestsChecked, 0);
+    Model::GameEvents::Events::TutorialActionEvent::Fire(Core::AppModule::Tutorial::TutorialActionId::occupyFirstRoom);
+    EXPECT_EQ(guest(0).placeId(), game->cs->roomIds().front());
+    EXPECT_EQ(game->values.guestsChecked, 1);
+    Model::GameEvents::Events::TutorialActionEvent::Fire(Core::AppModule::Tutorial::TutorialActionId::occupyFirstRoom);
+    EXPECT_EQ(game->values.guestsChecked, 1) << "the same guest, already in its room";
 }
