@@ -218,6 +218,14 @@ void LessonExecutor::OnUpdate() {
         SwitchToNextStep({});
         return;
     }
+    // What the waiting step waits for cannot come any more: the level is given back now.
+    if (!currStep && nextStep && lessonRef->CannotCome(nextStepIdx, app)) {
+        log().error(fmt::format("lessonId: {0} - CANNOT COME - nextStepIdx:{1} waits for triggerId:{2} that cannot "
+                                "come any more; stopping the lesson",
+                                Name(), nextStepIdx, TriggerName(nextStep->triggerId)));
+        host.OnLessonInterrupted(gen);
+        return;
+    }
     // A trigger that never comes must not leave the level frozen under the lesson.
     if (!currStep && nextStep && flags.disableGameInput.Value()) {
         waitingWithoutInput += Platform::Time::unscaledDeltaTime();

@@ -12,6 +12,8 @@
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
+#include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
+#include "tutorial/lessons/TutorialLesson_29_ColoredRooms.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -82,7 +84,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_17_TimeBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 28, L(160)), false);
     Meta(L::tutorialLesson_18_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 38, L(170)), false);
     Meta(L::tutorialLesson_19_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 39, L(180)), false);
-    Meta(L::tutorialLesson_20_ChekInAndSoap, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
+    Meta(L::tutorialLesson_20_ChekInAndSoap, Make<Lessons::TutorialLesson_20_ChekInAndSoap>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
     Meta(L::tutorialLesson_21_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
     Meta(L::tutorialLesson_22_CoffeeMaker, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 4, L(220)), true);
     Meta(L::tutorialLesson_23_01_DoubleIncomeBoosterCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 6, L(230)), false);
@@ -92,7 +94,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_26_Taxi, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 14, L(270)), true);
     Meta(L::tutorialLesson_27_Bathrobe, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 21, L(280)), true);
     Meta(L::tutorialLesson_28_SecondChancePopup, nullptr, std::make_shared<SecondChanceCondition>(T::secondChancePopupOpened, std::nullopt, std::nullopt, std::nullopt), false);
-    Meta(L::tutorialLesson_29_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 1, std::nullopt), true);
+    Meta(L::tutorialLesson_29_ColoredRooms, Make<Lessons::TutorialLesson_29_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 1, std::nullopt), true);
     Meta(L::tutorialLesson_30_CoffeeMaker, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 3, L(310)), true);
     Meta(L::tutorialLesson_31_Fireplace, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 4, L(320)), true);
     Meta(L::tutorialLesson_32_KitchenAndRaclette, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 7, L(330)), true);
