@@ -13,6 +13,7 @@
 
 #include "common/App.h"
 #include "common/Main.h"
+#include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
 #include "dev/ScratchDataFolder.h"
@@ -351,7 +352,13 @@ private:
         if (module->currentLessonId() != lessonId) {
             const auto event = entry->condition && entry->condition->lessonStartEvent ? *entry->condition->lessonStartEvent
                                                                                        : LessonStartTriggerEvent::none;
-            Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
+            if (event == LessonStartTriggerEvent::levelStartPopupOpened) {
+                // The player's tap on play: the popup offers the lesson as it shows.
+                app->main()->ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
+                for (int i = 0; i < 90 && module->currentLessonId() != lessonId; ++i) Frame();
+            } else {
+                Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
+            }
         }
         if (module->currentLessonId() != lessonId) {
             result.failures.push_back("its start event did not start lesson " + Name(lessonId) +
@@ -396,6 +403,10 @@ private:
             } else if (++waited > stepFrames) {
                 const auto& ex = module->currentExecutor();
                 const auto trigger = ex ? ex->awaitedTrigger() : std::nullopt;
+                if (trace)
+                    std::fprintf(stderr, "watchdog: input %s, bubble %s, level %s\n",
+                                 flags.disableGameInput.Value() ? "off" : "on", TutorialOverlay::IsVisible() ? "up" : "down",
+                                 ended.c_str());
                 result.failures.push_back(fmt::format("watchdog: step {0} waited {1} s for {2}", step + 1, stepFrames / 30,
                                                       trigger ? Name(*trigger) : std::string("its bubble")));
                 return;
@@ -425,6 +436,7 @@ private:
         if (const auto hotelId = entry->condition->hotelId) {
             hotels.CreateNewHotelIfNotExist(*hotelId);
             hotels.currentHotelId = *hotelId;
+            if (const auto level = entry->condition->level) hotels.Get(*hotelId).level = *level;
             hotelToLoad = *hotelId;
         } else {
             hotelToLoad = hotels.maxHotelId;

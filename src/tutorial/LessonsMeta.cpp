@@ -13,6 +13,7 @@
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
 #include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
+#include "tutorial/lessons/TutorialLesson_21_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_29_ColoredRooms.h"
 
 namespace Core::AppModule::Tutorial {
@@ -85,7 +86,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_18_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 38, L(170)), false);
     Meta(L::tutorialLesson_19_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 39, L(180)), false);
     Meta(L::tutorialLesson_20_ChekInAndSoap, Make<Lessons::TutorialLesson_20_ChekInAndSoap>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
-    Meta(L::tutorialLesson_21_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
+    Meta(L::tutorialLesson_21_ColoredRooms, Make<Lessons::TutorialLesson_21_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
     Meta(L::tutorialLesson_22_CoffeeMaker, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 4, L(220)), true);
     Meta(L::tutorialLesson_23_01_DoubleIncomeBoosterCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 6, L(230)), false);
     Meta(L::tutorialLesson_23_DoubleIncomeBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 2, 6, L(240)), false);
