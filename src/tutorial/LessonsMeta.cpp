@@ -15,6 +15,7 @@
 #include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
 #include "tutorial/lessons/TutorialLesson_21_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_29_ColoredRooms.h"
+#include "tutorial/lessons/TutorialLesson_46_RoomsAndGarbage.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -112,7 +113,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_43_RiceTandoorChicken, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 16, L(460)), true);
     Meta(L::tutorialLesson_44_SaladTandoorChicken, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 21, L(470)), true);
     Meta(L::tutorialLesson_45_MovingToZudevIdadid, nullptr, std::make_shared<TutorialCondition>(T::unlockNextHotel, 4, 81, L(480)), false);
-    Meta(L::tutorialLesson_46_RoomsAndGarbage, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 1, L(510)), true);
+    Meta(L::tutorialLesson_46_RoomsAndGarbage, Make<Lessons::TutorialLesson_46_RoomsAndGarbage>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 1, L(510)), true);
     Meta(L::tutorialLesson_47_Smoothie, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 3, L(520)), true);
     Meta(L::tutorialLesson_48_SpecialGuest, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 4, L(530)), true);
     Meta(L::tutorialLesson_49_Grill, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 7, L(540)), true);
