@@ -101,7 +101,8 @@ const DevCommand::Registrar registrar({
     "holdSync, input contexts) or the module left busy. --all plays every lesson the game\n"
     "carries (of hotel H with --hotel); --dump prints one line a step first: its trigger,\n"
     "delay, bubble (text key, avatar, place, exit rule, hand, highlights) and the actions\n"
-    "and say clouds it fired. Exit code 1 when a lesson failed.\n",
+    "and say clouds it fired, then the upgrades the lesson introduced (unlocked and\n"
+    "delivered on the scene), if any. Exit code 1 when a lesson failed.\n",
     Run,
 });
 

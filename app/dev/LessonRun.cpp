@@ -43,6 +43,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIEventSystem.h"
+#include "scene/hotels/HotelObj.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "tutorial/LessonsMeta.h"
@@ -64,6 +65,7 @@ constexpr float frameSeconds = 1.0f / 30;
 constexpr int startFrames = 30 * 60;     // a minute to reach the hotel view
 constexpr int stepFrames = 30 * 90;      // a step waits at most 90 s of game time
 constexpr int playFrames = 30 * 60 * 4;  // the level after the hand-back
+constexpr int adminWinFrames = 30 * 20;  // a later hotel's level played on before its admin win
 
 std::string Name(HighlightElemId id) {
     static const std::map<HighlightElemId, std::string> names{
@@ -272,11 +274,17 @@ public:
             Frame();
         if (!app) return Fail(startup.failure() ? *startup.failure() : "the hotel view did not come up in a minute");
         module = app->Resolve<TutorialModuleImpl>().get();
+        if (!GoToTheLessonsHotel()) return Fail("the hotel of lesson " + Name(lessonId) + " did not come up in a minute");
         Listen();
         PlayLesson();
         Unlisten();
         CheckTheEnd();
         for (size_t i = 0; i < steps.size(); ++i) result.dump.push_back(DumpLine(i));
+        if (lesson && !lesson->justUnlockedUpgrades().empty()) {
+            std::string line = "introduced upgrades:";
+            for (auto upgrade : lesson->justUnlockedUpgrades()) line += " " + Name(upgrade);
+            result.dump.push_back(line);
+        }
         result.lastCompleted = app->player()->tutorial.lastCompletedLessonId;
         result.completed = result.failures.empty();
         AwaitRequestsInFlight();
@@ -365,7 +373,8 @@ private:
                                       (module->isBusy() ? " (lesson " + Name(module->currentLessonId()) + " runs)" : ""));
             return;
         }
-        steps = module->currentExecutor()->lesson()->stepInfos();
+        lesson = module->currentExecutor()->lesson();
+        steps = lesson->stepInfos();
         int lastStep = -1, waited = 0, played = 0;
         while (module->currentLessonId() == lessonId) {
             Frame();
@@ -394,7 +403,12 @@ private:
             const auto& flags = module->tutorAppFlags();
             const bool handedOver = !flags.disableGameInput.Value() && !TutorialOverlay::IsVisible();
             if (handedOver && app->main()->game()) {
-                PlayOn(*app->main()->game());
+                auto& game = *app->main()->game();
+                PlayOn(game);
+                // The taps know hotel 1's stations only: a later hotel's level, played on
+                // for a while, is won with the level's admin win, whose road is the win's.
+                if (game.hotel && game.hotel->id() > 1 && played == adminWinFrames && game.isPlaying())
+                    game.over.SetAdmGameWin();
                 if (++played > playFrames) {
                     result.failures.push_back(fmt::format("watchdog: the level was not won {0} s after the hand-back at step {1}",
                                                           playFrames / 30, step + 1));
@@ -443,6 +457,25 @@ private:
         }
         if (entry->condition->lastCompletedLessonId)
             loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+    }
+
+    // A later hotel's lesson starts there: the player switches to it as from the hotels
+    // screen, and its hotel view comes up.
+    bool GoToTheLessonsHotel() {
+        const auto* entry = module->lessons().Find(lessonId);
+        if (!entry || !entry->condition || !entry->condition->hotelId) return true;
+        const int32_t hotelId = *entry->condition->hotelId;
+        auto& hotels = app->player()->progress.hotels;
+        if (!hotels.HasHotelId(hotelId) || hotels.currentHotelId == hotelId) return true;
+        app->main()->SwitchHotel(hotelId, Core::SwitchHotelContext::myHotels).Forget();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            auto* hotel = app->main()->hotel();
+            if (hotel && hotel->id() == hotelId && app->main()->hasHotelViewScreen() && hotels.currentHotelId == hotelId)
+                return true;
+        }
+        return false;
     }
 
     // A bubble fully shown is answered once, as a player would.
@@ -546,6 +579,7 @@ private:
     Core::App* app = nullptr;
     TutorialModuleImpl* module = nullptr;
     LessonRunResult result;
+    std::shared_ptr<const Lessons::TutorialLesson> lesson;
     std::vector<Lessons::TutorialLesson::StepInfo> steps;
     std::map<int, StepSeen> seen;
     std::map<int, int> actedRooms;

@@ -14,6 +14,9 @@
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsTutorial.h"
+#include "level/planning/model/Entity.h"
+#include "level/runtime/game/Game.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/start/CustomLevelStart.h"
 #include "platform/async/Waits.h"
 #include "progress/commands/CommandsModule.h"
@@ -144,6 +147,12 @@ Model::Level::CustomLevelStart TutorialLesson::GetCustomLevelWithUpgradeUnlocked
         copy.recommendUpgrades = Model::Director::Upgrades::ActiveUpgrades(UnlockUpgrade(recommended, upgradeId));
     }
     return copy;
+}
+
+void TutorialLesson::ZevMoveTo(Core::App& app, Model::Director::EntityId place) {
+    auto* game = app.main()->game();
+    if (!game || !game->zev || !game->cs) return;
+    game->zev->SetPath({game->cs->GetEntity(place)->pos()});
 }
 
 void TutorialLesson::EnableBtns() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/EntityId.h"
 #include "common/LessonStartContext.h"
 #include "common/PlayerItemId.h"
 #include "common/TutorialIds.h"
@@ -69,6 +70,8 @@ public:
     const bool isDemoLesson;
     const std::vector<StepInfo>& stepInfos() const { return steps; }
     const std::set<UpgradeId>& justUnlockedUpgrades() const { return unlocked; }
+    // Keeps an upgrade unlocked but out of the lowering and the delivery animation.
+    void RemoveJustUnlocked(UpgradeId upgradeId) { unlocked.erase(upgradeId); }
 
     // Refused, with a warning, after a step that waits for a pre-complete trigger.
     void Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate, Overlay overlayOptions,
@@ -96,6 +99,8 @@ public:
                                                          UpgradeId upgradeId);
     Model::Level::CustomLevelStart GetCustomLevelWithUpgradeUnlocked(const Model::Level::CustomLevelStart& start,
                                                                      UpgradeId upgradeId, bool unlockRecommended);
+    // Zev walks to the running level's entity.
+    static void ZevMoveTo(Core::App& app, Model::Director::EntityId place);
     static void EnableBtns();
     static void DisableBtns();
     void DecreaseIntroducedUpgradeTiers(Core::App& app) const;

@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "OverlayFixture.h"
 #include "platform/render/Material.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "tutorial/LessonsMeta.h"
+#include "tutorial/lessons/TutorialLesson.h"
 #include "tutorial/overlay/MessageBalloon.h"
 #include "tutorial/overlay/MessageLayer.h"
 #include "tutorial/overlay/MessagePanel.h"
@@ -289,6 +292,40 @@ TEST_F(OverlayTest, TheFirstLessonsTextsFitTheirBalloonInEveryLanguage) {
     message.SetUp(AvatarPlace::MiddleCenter, Avatar::zev, tooLong, true);
     Platform::Canvas::ForceUpdateCanvases();
     EXPECT_TRUE(message.messagePanel->rightBalloon->messageTxt->Overflows()) << "the check measures";
+}
+
+// Every balloon of every lesson the game carries fits its text, at the step's own place,
+// in each of the eight languages.
+TEST_F(OverlayTest, EveryLessonsBalloonTextsFitAtTheirPlaceInEveryLanguage) {
+    const Core::AppModule::Tutorial::LessonsMeta registry;
+    auto task = TutorialOverlay::Show(Bubble("-"));
+    Settle();
+    TutorialKit::MessageLayer& message = *overlay().messageLayer;
+    int checked = 0;
+    for (const auto& entry : registry.metas()) {
+        if (!entry.make) continue;
+        const auto lesson = entry.make(std::make_shared<const Core::AppModule::Tutorial::LessonStartContext>(
+            Core::AppModule::Tutorial::LessonStartTriggerEvent::none));
+        for (const auto& step : lesson->stepInfos()) {
+            if (!step.overlayOptions || !step.overlayOptions->message) continue;
+            const auto* key = std::get_if<Core::Nls::TextId0>(&*step.overlayOptions->message);
+            if (!key) continue;
+            ++checked;
+            for (int lang = 0; lang < 8; ++lang) {
+                Core::Nls::NLS::SetLang(static_cast<Core::Nls::Lang>(lang));
+                const AvatarPlace place = step.overlayOptions->place;
+                message.SetUp(place, step.overlayOptions->avatar, key->GetText(), true);
+                Platform::Canvas::ForceUpdateCanvases();
+                const TutorialKit::MessageBalloon& balloon =
+                    *message.messagePanel->BalloonOn(TutorialKit::MessagePanel::BalloonSideFor(place));
+                const std::string what = std::string(key->key) + " in language " + std::to_string(lang);
+                EXPECT_FALSE(balloon.messageTxt->text.empty() || balloon.messageTxt->text == key->key) << what << ": no text";
+                EXPECT_FALSE(balloon.messageTxt->Overflows()) << what;
+            }
+        }
+    }
+    Core::Nls::NLS::SetLang(Core::Nls::Lang::en);
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace
