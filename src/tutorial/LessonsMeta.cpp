@@ -25,6 +25,7 @@
 #include "tutorial/lessons/TutorialLesson_34_CordonBleu.h"
 #include "tutorial/lessons/TutorialLesson_35_Cupcakes.h"
 #include "tutorial/lessons/TutorialLesson_36_Cakes.h"
+#include "tutorial/lessons/TutorialLesson_37_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_38_TandoorChicken.h"
 #include "tutorial/lessons/TutorialLesson_39_GingerTea.h"
 #include "tutorial/lessons/TutorialLesson_42_MasalaTea.h"
@@ -123,7 +124,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_34_CordonBleu, Make<Lessons::TutorialLesson_34_CordonBleu>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 15, L(350)), true);
     Meta(L::tutorialLesson_35_Cupcakes, Make<Lessons::TutorialLesson_35_Cupcakes>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 20, L(360)), true);
     Meta(L::tutorialLesson_36_Cakes, Make<Lessons::TutorialLesson_36_Cakes>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 23, L(370)), true);
-    Meta(L::tutorialLesson_37_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 1, L(380)), true);
+    Meta(L::tutorialLesson_37_ColoredRooms, Make<Lessons::TutorialLesson_37_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 1, L(380)), true);
     Meta(L::tutorialLesson_38_TandoorChicken, Make<Lessons::TutorialLesson_38_TandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 3, L(410)), true);
     Meta(L::tutorialLesson_39_GingerTea, Make<Lessons::TutorialLesson_39_GingerTea>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 5, L(420)), true);
     Meta(L::tutorialLesson_40_Parking, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 7, L(430)), true);
