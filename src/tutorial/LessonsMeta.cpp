@@ -35,6 +35,7 @@
 #include "tutorial/lessons/TutorialLesson_46_RoomsAndGarbage.h"
 #include "tutorial/lessons/TutorialLesson_47_Smoothie.h"
 #include "tutorial/lessons/TutorialLesson_49_Grill.h"
+#include "tutorial/lessons/TutorialLesson_50_Souvenirs.h"
 #include "tutorial/lessons/TutorialLesson_51_SmoothieCoconut.h"
 #include "tutorial/lessons/TutorialLesson_52_SmoothieWatermelon.h"
 
@@ -138,7 +139,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_47_Smoothie, Make<Lessons::TutorialLesson_47_Smoothie>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 3, L(520)), true);
     Meta(L::tutorialLesson_48_SpecialGuest, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 4, L(530)), true);
     Meta(L::tutorialLesson_49_Grill, Make<Lessons::TutorialLesson_49_Grill>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 7, L(540)), true);
-    Meta(L::tutorialLesson_50_Souvenirs, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 9, L(550)), true);
+    Meta(L::tutorialLesson_50_Souvenirs, Make<Lessons::TutorialLesson_50_Souvenirs>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 9, L(550)), true);
     Meta(L::tutorialLesson_51_SmoothieCoconut, Make<Lessons::TutorialLesson_51_SmoothieCoconut>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 13, L(560)), true);
     Meta(L::tutorialLesson_52_SmoothieWatermelon, Make<Lessons::TutorialLesson_52_SmoothieWatermelon>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 20, L(570)), true);
     Meta(L::tutorialLesson_53_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 1, L(580)), true);

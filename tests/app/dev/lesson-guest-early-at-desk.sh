@@ -5,7 +5,8 @@
 # completes. Hotel 4's colour-room lesson (410) shows its opening balloon 5.5 s after
 # planning its three guests, who all reach the desk meanwhile; lesson 520's guest spawns
 # as the fourth balloon closes and reaches the desk during the next step's 3.5 s delay;
-# lesson 440's car reaches the valet point while its first balloon waits its 2.5 s.
+# lesson 440's car reaches the valet point while its first balloon waits its 2.5 s, and
+# lesson 560's guest reaches the desk while the souvenir rack's balloon waits its 5 s.
 # usage: lesson-guest-early-at-desk.sh HOTEL_DEV
 set -euo pipefail
 dev=$1
@@ -22,4 +23,5 @@ play() {  # lesson id, class name, step, trigger, how often it is raised while t
 play 410 tutorialLesson_37_ColoredRooms 5 guestWaitForCheckIn 3
 play 520 tutorialLesson_46_RoomsAndGarbage 8 guestWaitForCheckIn 1
 play 440 tutorialLesson_40_Parking 5 guestWaitForValetParking 1
+play 560 tutorialLesson_50_Souvenirs 5 guestWaitForCheckIn 1
 echo "lesson-guest-early-at-desk: passed"
