@@ -29,6 +29,7 @@
 #include "tutorial/lessons/TutorialLesson_38_TandoorChicken.h"
 #include "tutorial/lessons/TutorialLesson_39_GingerTea.h"
 #include "tutorial/lessons/TutorialLesson_40_Parking.h"
+#include "tutorial/lessons/TutorialLesson_41_Show.h"
 #include "tutorial/lessons/TutorialLesson_42_MasalaTea.h"
 #include "tutorial/lessons/TutorialLesson_43_RiceTandoorChicken.h"
 #include "tutorial/lessons/TutorialLesson_44_SaladTandoorChicken.h"
@@ -130,7 +131,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_38_TandoorChicken, Make<Lessons::TutorialLesson_38_TandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 3, L(410)), true);
     Meta(L::tutorialLesson_39_GingerTea, Make<Lessons::TutorialLesson_39_GingerTea>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 5, L(420)), true);
     Meta(L::tutorialLesson_40_Parking, Make<Lessons::TutorialLesson_40_Parking>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 7, L(430)), true);
-    Meta(L::tutorialLesson_41_Show, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 9, L(440)), true);
+    Meta(L::tutorialLesson_41_Show, Make<Lessons::TutorialLesson_41_Show>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 9, L(440)), true);
     Meta(L::tutorialLesson_42_MasalaTea, Make<Lessons::TutorialLesson_42_MasalaTea>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 13, L(450)), true);
     Meta(L::tutorialLesson_43_RiceTandoorChicken, Make<Lessons::TutorialLesson_43_RiceTandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 16, L(460)), true);
     Meta(L::tutorialLesson_44_SaladTandoorChicken, Make<Lessons::TutorialLesson_44_SaladTandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 21, L(470)), true);
