@@ -20,6 +20,7 @@
 #include "tutorial/lessons/TutorialLesson_27_Bathrobe.h"
 #include "tutorial/lessons/TutorialLesson_29_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_30_CoffeeMaker.h"
+#include "tutorial/lessons/TutorialLesson_31_Fireplace.h"
 #include "tutorial/lessons/TutorialLesson_32_KitchenAndRaclette.h"
 #include "tutorial/lessons/TutorialLesson_33_Fruits.h"
 #include "tutorial/lessons/TutorialLesson_34_CordonBleu.h"
@@ -121,7 +122,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_28_SecondChancePopup, nullptr, std::make_shared<SecondChanceCondition>(T::secondChancePopupOpened, std::nullopt, std::nullopt, std::nullopt), false);
     Meta(L::tutorialLesson_29_ColoredRooms, Make<Lessons::TutorialLesson_29_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 1, std::nullopt), true);
     Meta(L::tutorialLesson_30_CoffeeMaker, Make<Lessons::TutorialLesson_30_CoffeeMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 3, L(310)), true);
-    Meta(L::tutorialLesson_31_Fireplace, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 4, L(320)), true);
+    Meta(L::tutorialLesson_31_Fireplace, Make<Lessons::TutorialLesson_31_Fireplace>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 4, L(320)), true);
     Meta(L::tutorialLesson_32_KitchenAndRaclette, Make<Lessons::TutorialLesson_32_KitchenAndRaclette>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 7, L(330)), true);
     Meta(L::tutorialLesson_33_Fruits, Make<Lessons::TutorialLesson_33_Fruits>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 13, L(340)), true);
     Meta(L::tutorialLesson_34_CordonBleu, Make<Lessons::TutorialLesson_34_CordonBleu>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 15, L(350)), true);
