@@ -36,6 +36,7 @@
 #include "tutorial/lessons/TutorialLesson_44_SaladTandoorChicken.h"
 #include "tutorial/lessons/TutorialLesson_46_RoomsAndGarbage.h"
 #include "tutorial/lessons/TutorialLesson_47_Smoothie.h"
+#include "tutorial/lessons/TutorialLesson_48_SpecialGuest.h"
 #include "tutorial/lessons/TutorialLesson_49_Grill.h"
 #include "tutorial/lessons/TutorialLesson_50_Souvenirs.h"
 #include "tutorial/lessons/TutorialLesson_51_SmoothieCoconut.h"
@@ -139,7 +140,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_45_MovingToZudevIdadid, nullptr, std::make_shared<TutorialCondition>(T::unlockNextHotel, 4, 81, L(480)), false);
     Meta(L::tutorialLesson_46_RoomsAndGarbage, Make<Lessons::TutorialLesson_46_RoomsAndGarbage>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 1, L(510)), true);
     Meta(L::tutorialLesson_47_Smoothie, Make<Lessons::TutorialLesson_47_Smoothie>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 3, L(520)), true);
-    Meta(L::tutorialLesson_48_SpecialGuest, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 4, L(530)), true);
+    Meta(L::tutorialLesson_48_SpecialGuest, Make<Lessons::TutorialLesson_48_SpecialGuest>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 4, L(530)), true);
     Meta(L::tutorialLesson_49_Grill, Make<Lessons::TutorialLesson_49_Grill>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 7, L(540)), true);
     Meta(L::tutorialLesson_50_Souvenirs, Make<Lessons::TutorialLesson_50_Souvenirs>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 9, L(550)), true);
     Meta(L::tutorialLesson_51_SmoothieCoconut, Make<Lessons::TutorialLesson_51_SmoothieCoconut>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 13, L(560)), true);
