@@ -13,6 +13,7 @@
 #include "foundation/core/log/Log.h"
 #include "foundation/events/EventsTutorial.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "platform/time/Time.h"
@@ -211,6 +212,20 @@ void LessonExecutor::OnTrigger(const Model::GameEvents::Events::TutorialTriggerE
     }
 }
 
+bool LessonExecutor::IsGuestTrigger(TutorialTriggerId id) {
+    using T = TutorialTriggerId;
+    return id == T::guestMadeOrder || id == T::guestReceiveOrder || id == T::guestWaitForCheckOut ||
+           id == T::guestWaitForTaxiOrder || id == T::guestGoingToTaxi || id == T::guestMoveToCheckOut;
+}
+
+bool LessonExecutor::LevelHasNoGuestLeft() const {
+    Core::Main* main = app.main();
+    auto* game = main ? main->game() : nullptr;
+    if (!game || !game->isPlaying() || !game->scenario.player) return false;
+    const auto& player = *game->scenario.player;
+    return player.Guests().empty() && player.SpawningGuests().empty() && player.waitingPlans() == 0;
+}
+
 void LessonExecutor::OnUpdate() {
     if (ended) return;
     if (CanSwitchToNextStep(std::nullopt)) {
@@ -223,6 +238,16 @@ void LessonExecutor::OnUpdate() {
         log().error(fmt::format("lessonId: {0} - CANNOT COME - nextStepIdx:{1} waits for triggerId:{2} that cannot "
                                 "come any more; stopping the lesson",
                                 Name(), nextStepIdx, TriggerName(nextStep->triggerId)));
+        host.OnLessonInterrupted(gen);
+        return;
+    }
+    // A guest's trigger with no guest left to raise it (the lesson's guest left or was
+    // served another way, none spawns or is planned) cannot come: the level is given back.
+    if (!currStep && nextStep && flags.disableGameInput.Value() && nextStep->triggerId &&
+        IsGuestTrigger(*nextStep->triggerId) && LevelHasNoGuestLeft()) {
+        log().warn(fmt::format("lessonId: {0} - nextStepIdx:{1} waits for triggerId:{2} and the level has no guest "
+                               "left to raise it; stopping the lesson",
+                               Name(), nextStepIdx, TriggerName(nextStep->triggerId)));
         host.OnLessonInterrupted(gen);
         return;
     }

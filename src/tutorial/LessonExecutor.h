@@ -69,6 +69,10 @@ public:
     std::optional<TutorialTriggerId> awaitedTrigger() const { return nextStep ? nextStep->triggerId : std::nullopt; }
 
 private:
+    // The triggers only a guest in the level raises.
+    static bool IsGuestTrigger(TutorialTriggerId id);
+    // A level plays and holds no guest, spawning or planned.
+    bool LevelHasNoGuestLeft() const;
     static Platform::Task<void> Activate(std::shared_ptr<LessonExecutor> self, StepInfo step, int32_t stepIdx,
                                          std::any capturedData);
     void OnStepFinished();
