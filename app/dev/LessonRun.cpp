@@ -13,7 +13,6 @@
 
 #include "common/App.h"
 #include "common/Main.h"
-#include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
 #include "dev/ScratchDataFolder.h"
@@ -360,13 +359,7 @@ private:
         if (module->currentLessonId() != lessonId) {
             const auto event = entry->condition && entry->condition->lessonStartEvent ? *entry->condition->lessonStartEvent
                                                                                        : LessonStartTriggerEvent::none;
-            if (event == LessonStartTriggerEvent::levelStartPopupOpened) {
-                // The player's tap on play: the popup offers the lesson as it shows.
-                app->main()->ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
-                for (int i = 0; i < 90 && module->currentLessonId() != lessonId; ++i) Frame();
-            } else {
-                Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
-            }
+            Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
         }
         if (module->currentLessonId() != lessonId) {
             result.failures.push_back("its start event did not start lesson " + Name(lessonId) +
