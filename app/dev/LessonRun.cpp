@@ -34,6 +34,7 @@
 #include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/rooms/RoomCtl.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/start/Level.h"
 #include "platform/http/WebRequest.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
@@ -273,10 +274,8 @@ public:
         HotelApp::Startup::Options options;
         options.offline = true;
         options.appCreated = [this](Core::App& created) { QuietenLaterHotels(created); };
-        options.playerLoaded = [this](Core::App& loaded) {
-            PutPlayerWhereTheLessonStarts(loaded);
-            PutPlayerWhereLiveLessonsStart(loaded, lessonId);
-        };
+        options.playerLoaded = [this](Core::App& loaded) { PutPlayerWhereLiveLessonsStart(loaded, lessonId); };
+        options.playerReady = [this](Core::App& loaded, int32_t& hotelId) { PutPlayerWhereTheLessonStarts(loaded, hotelId); };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(options));
         startup.Begin();
@@ -342,6 +341,14 @@ private:
                 seen[step].fired.push_back(Name(e.actionId));
                 if (auto position = RoomPositionOf(e.actionId)) actedRooms[step] = *position;
             });
+        // A trigger raised while a step is being activated reaches no step (traced).
+        triggers = Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialTriggerEvent>::Add(
+            [this](const Model::GameEvents::Events::TutorialTriggerEvent& e) {
+                const auto& ex = module->currentExecutor();
+                if (trace && ex && ex->lesson()->lessonId == lessonId && ex->isActivating())
+                    std::fprintf(stderr, "frame %lld: %s raised while step %d activates\n", Platform::Time::frameCount(),
+                                 Name(e.triggerId).c_str(), ex->stepIndex() + 1);
+            });
         says = Model::GameEvents::GameEvents<Model::GameEvents::Events::CharacterSayEvent>::Add(
             [this](const Model::GameEvents::Events::CharacterSayEvent& e) {
                 const int step = CurrentStep();
@@ -351,6 +358,7 @@ private:
     void Unlisten() {
         Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialActionEvent>::Remove(actions);
         Model::GameEvents::GameEvents<Model::GameEvents::Events::CharacterSayEvent>::Remove(says);
+        Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialTriggerEvent>::Remove(triggers);
     }
 
     void PlayLesson() {
@@ -381,7 +389,17 @@ private:
         int lastStep = -1, waited = 0, played = 0;
         while (module->currentLessonId() == lessonId) {
             Frame();
-            if (auto* game = app->main()->game()) ended = Name(game->state());
+            if (auto* game = app->main()->game()) {
+                const std::string state = Name(game->state());
+                if (trace && state != ended && state != "playing") {
+                    const auto status = game->level.GetGameGoalsStatus();
+                    std::fprintf(stderr, "level %s at tick %d: goal %d of %d, %d guests spawned, time left %.0f s\n",
+                                 state.c_str(), game->ticks(), status.goalProgress, game->cs->goal().value,
+                                 game->scenario.player ? game->scenario.player->guestsSpawned() : -1,
+                                 static_cast<double>(game->time.levelTimeLeft));
+                }
+                ended = state;
+            }
             AnswerOverlay();
             ClosePopupTheLessonWaitsOn();
             const int step = module->currentExecutor() ? module->currentExecutor()->stepIndex() : -1;
@@ -411,6 +429,10 @@ private:
             } else if (++waited > stepFrames) {
                 const auto& ex = module->currentExecutor();
                 const auto trigger = ex ? ex->awaitedTrigger() : std::nullopt;
+                if (trace)
+                    std::fprintf(stderr, "watchdog: input %s, bubble %s, level %s\n",
+                                 flags.disableGameInput.Value() ? "off" : "on", TutorialOverlay::IsVisible() ? "up" : "down",
+                                 ended.c_str());
                 result.failures.push_back(fmt::format("watchdog: step {0} waited {1} s for {2}{3}", step + 1, stepFrames / 30,
                                                       trigger ? Name(*trigger) : std::string("its bubble"), PopupsUp()));
                 return;
@@ -424,15 +446,29 @@ private:
 
     // A lesson past the first meets a player who went through its predecessor: before
     // the hotel view comes up, the lesson's own set-up puts items, progress and upgrades
-    // where it expects them, and its predecessor is the last lesson completed.
-    void PutPlayerWhereTheLessonStarts(Core::App& loaded) {
+    // where it expects them, its predecessor is the last lesson completed, and the hotel
+    // view that comes up is the lesson's hotel.
+    void PutPlayerWhereTheLessonStarts(Core::App& loaded, int32_t& hotelToLoad) {
         const auto* entry = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(lessonId);
-        if (!entry || !entry->make || !entry->condition || !entry->condition->lastCompletedLessonId ||
-            *entry->condition->lastCompletedLessonId == LessonId::none)
+        // A lesson that follows no particular one (hotel 3's opening) still finds its hotel.
+        if (!entry || !entry->make || !entry->condition ||
+            entry->condition->lastCompletedLessonId.value_or(LessonId(-1)) == LessonId::none)
             return;
         const auto event = entry->condition->lessonStartEvent.value_or(LessonStartTriggerEvent::none);
         entry->make(std::make_shared<const LessonStartContext>(event))->AdmSetup(loaded);
-        loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+        // The player who got here plays in the lesson's hotel (the set-up of the lesson that
+        // moves on to the next region has opened that region's first hotel already).
+        auto& hotels = loaded.player()->progress.hotels;
+        if (const auto hotelId = entry->condition->hotelId) {
+            hotels.CreateNewHotelIfNotExist(*hotelId);
+            hotels.currentHotelId = *hotelId;
+            if (const auto level = entry->condition->level) hotels.Get(*hotelId).level = *level;
+            hotelToLoad = *hotelId;
+        } else {
+            hotelToLoad = hotels.maxHotelId;
+        }
+        if (entry->condition->lastCompletedLessonId)
+            loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
     }
 
     // For a lesson past the first hotel the routines open none of their popups by
@@ -619,7 +655,7 @@ private:
     std::map<int, int32_t> pointedRoomIds;
     std::vector<int32_t> roomIdsAtStart;
     std::shared_ptr<const TutorialOverlayOptions> answered;
-    uint64_t actions = 0, says = 0;
+    uint64_t actions = 0, says = 0, triggers = 0;
     int tapClock = 0, popupClock = 0;
     bool liveEvent = false;
     bool laterHotel = false;

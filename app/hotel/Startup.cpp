@@ -95,6 +95,7 @@ void Startup::Begin() {
     };
     hooks.appCreated = options.appCreated;
     hooks.playerLoaded = options.playerLoaded;
+    hooks.playerReady = options.playerReady;
     loader_ = std::make_unique<Core::AppLifetime::AppLoader>(root, serverUrl_, std::move(hooks));
     loader_->Start();
 }

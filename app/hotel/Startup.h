@@ -38,6 +38,8 @@ public:
         // The app is made, before the player loads and the routines first run.
         std::function<void(Core::App& app)> appCreated;
         std::function<void(Core::App& app)> playerLoaded;
+        // Before the hotel loads: the hook may change the player and the hotel to load.
+        std::function<void(Core::App& app, int32_t& hotelId)> playerReady;
     };
 
     explicit Startup(Options options);

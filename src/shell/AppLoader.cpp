@@ -141,6 +141,7 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
         playerAt = Clock::now();
         playerLoaded = true;
         hotelId = app->player()->progress.hotels.maxHotelId;
+        if (hooks.playerReady) hooks.playerReady(*app, hotelId);
         LoadingScreen::AppInited(*app);
         auto* happenings = dynamic_cast<Core::AppModule::Happenings::HappeningModuleImpl*>(app->happeningModule.get());
         if (happenings) {

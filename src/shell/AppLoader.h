@@ -55,6 +55,9 @@ public:
         std::function<void(Core::App& app)> appCreated;
         // The player and the hotel are loaded; the main controller starts the app next.
         std::function<void(Core::App& app)> playerLoaded;
+        // The player is loaded and its furthest hotel chosen to load; the hook may move
+        // the player on and choose the hotel that loads instead.
+        std::function<void(Core::App& app, int32_t& hotelId)> playerReady;
     };
 
     // How long the loading screen stays before the game start.

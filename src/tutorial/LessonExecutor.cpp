@@ -233,6 +233,14 @@ void LessonExecutor::OnUpdate() {
         SwitchToNextStep({});
         return;
     }
+    // What the waiting step waits for cannot come any more: the level is given back now.
+    if (!currStep && nextStep && lessonRef->CannotCome(nextStepIdx, app)) {
+        log().error(fmt::format("lessonId: {0} - CANNOT COME - nextStepIdx:{1} waits for triggerId:{2} that cannot "
+                                "come any more; stopping the lesson",
+                                Name(), nextStepIdx, TriggerName(nextStep->triggerId)));
+        host.OnLessonInterrupted(gen);
+        return;
+    }
     // A guest's trigger with no guest left to raise it (the lesson's guest left or was
     // served another way, none spawns or is planned) cannot come: the level is given back.
     if (!currStep && nextStep && flags.disableGameInput.Value() && nextStep->triggerId &&

@@ -15,25 +15,33 @@
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
-#include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
-#include "tutorial/lessons/TutorialLesson_MarathonStart.h"
+#include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
+#include "tutorial/lessons/TutorialLesson_21_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_22_CoffeeMaker.h"
 #include "tutorial/lessons/TutorialLesson_24_PastaMaker.h"
 #include "tutorial/lessons/TutorialLesson_26_Taxi.h"
 #include "tutorial/lessons/TutorialLesson_27_Bathrobe.h"
+#include "tutorial/lessons/TutorialLesson_29_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_30_CoffeeMaker.h"
+#include "tutorial/lessons/TutorialLesson_31_Fireplace.h"
 #include "tutorial/lessons/TutorialLesson_32_KitchenAndRaclette.h"
 #include "tutorial/lessons/TutorialLesson_33_Fruits.h"
 #include "tutorial/lessons/TutorialLesson_34_CordonBleu.h"
 #include "tutorial/lessons/TutorialLesson_35_Cupcakes.h"
 #include "tutorial/lessons/TutorialLesson_36_Cakes.h"
+#include "tutorial/lessons/TutorialLesson_37_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_38_TandoorChicken.h"
 #include "tutorial/lessons/TutorialLesson_39_GingerTea.h"
+#include "tutorial/lessons/TutorialLesson_40_Parking.h"
+#include "tutorial/lessons/TutorialLesson_41_Show.h"
 #include "tutorial/lessons/TutorialLesson_42_MasalaTea.h"
 #include "tutorial/lessons/TutorialLesson_43_RiceTandoorChicken.h"
 #include "tutorial/lessons/TutorialLesson_44_SaladTandoorChicken.h"
+#include "tutorial/lessons/TutorialLesson_46_RoomsAndGarbage.h"
 #include "tutorial/lessons/TutorialLesson_47_Smoothie.h"
+#include "tutorial/lessons/TutorialLesson_48_SpecialGuest.h"
 #include "tutorial/lessons/TutorialLesson_49_Grill.h"
+#include "tutorial/lessons/TutorialLesson_50_Souvenirs.h"
 #include "tutorial/lessons/TutorialLesson_51_SmoothieCoconut.h"
 #include "tutorial/lessons/TutorialLesson_52_SmoothieWatermelon.h"
 #include "tutorial/lessons/TutorialLesson_55_BarCoffee.h"
@@ -46,6 +54,8 @@
 #include "tutorial/lessons/tutorialLesson_70_BlackBurger.h"
 #include "tutorial/lessons/tutorialLesson_72_Marshmallows.h"
 #include "tutorial/lessons/tutorialLesson_73_BurgerSauce.h"
+#include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
+#include "tutorial/lessons/TutorialLesson_MarathonStart.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -132,8 +142,8 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_17_TimeBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 28, L(160)), false);
     Meta(L::tutorialLesson_18_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 38, L(170)), false);
     Meta(L::tutorialLesson_19_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 39, L(180)), false);
-    Meta(L::tutorialLesson_20_ChekInAndSoap, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
-    Meta(L::tutorialLesson_21_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
+    Meta(L::tutorialLesson_20_ChekInAndSoap, Make<Lessons::TutorialLesson_20_ChekInAndSoap>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
+    Meta(L::tutorialLesson_21_ColoredRooms, Make<Lessons::TutorialLesson_21_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
     Meta(L::tutorialLesson_22_CoffeeMaker, Make<Lessons::TutorialLesson_22_CoffeeMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 4, L(220)), true);
     Meta(L::tutorialLesson_23_01_DoubleIncomeBoosterCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 6, L(230)), false);
     Meta(L::tutorialLesson_23_DoubleIncomeBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 2, 6, L(240)), false);
@@ -142,28 +152,28 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_26_Taxi, Make<Lessons::TutorialLesson_26_Taxi>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 14, L(270)), true);
     Meta(L::tutorialLesson_27_Bathrobe, Make<Lessons::TutorialLesson_27_Bathrobe>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 21, L(280)), true);
     Meta(L::tutorialLesson_28_SecondChancePopup, nullptr, std::make_shared<SecondChanceCondition>(T::secondChancePopupOpened, std::nullopt, std::nullopt, std::nullopt), false);
-    Meta(L::tutorialLesson_29_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 1, std::nullopt), true);
+    Meta(L::tutorialLesson_29_ColoredRooms, Make<Lessons::TutorialLesson_29_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 1, std::nullopt), true);
     Meta(L::tutorialLesson_30_CoffeeMaker, Make<Lessons::TutorialLesson_30_CoffeeMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 3, L(310)), true);
-    Meta(L::tutorialLesson_31_Fireplace, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 3, 4, L(320)), true);
+    Meta(L::tutorialLesson_31_Fireplace, Make<Lessons::TutorialLesson_31_Fireplace>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 4, L(320)), true);
     Meta(L::tutorialLesson_32_KitchenAndRaclette, Make<Lessons::TutorialLesson_32_KitchenAndRaclette>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 7, L(330)), true);
     Meta(L::tutorialLesson_33_Fruits, Make<Lessons::TutorialLesson_33_Fruits>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 13, L(340)), true);
     Meta(L::tutorialLesson_34_CordonBleu, Make<Lessons::TutorialLesson_34_CordonBleu>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 15, L(350)), true);
     Meta(L::tutorialLesson_35_Cupcakes, Make<Lessons::TutorialLesson_35_Cupcakes>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 20, L(360)), true);
     Meta(L::tutorialLesson_36_Cakes, Make<Lessons::TutorialLesson_36_Cakes>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 23, L(370)), true);
-    Meta(L::tutorialLesson_37_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 1, L(380)), true);
+    Meta(L::tutorialLesson_37_ColoredRooms, Make<Lessons::TutorialLesson_37_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 1, L(380)), true);
     Meta(L::tutorialLesson_38_TandoorChicken, Make<Lessons::TutorialLesson_38_TandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 3, L(410)), true);
     Meta(L::tutorialLesson_39_GingerTea, Make<Lessons::TutorialLesson_39_GingerTea>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 5, L(420)), true);
-    Meta(L::tutorialLesson_40_Parking, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 7, L(430)), true);
-    Meta(L::tutorialLesson_41_Show, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 4, 9, L(440)), true);
+    Meta(L::tutorialLesson_40_Parking, Make<Lessons::TutorialLesson_40_Parking>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 7, L(430)), true);
+    Meta(L::tutorialLesson_41_Show, Make<Lessons::TutorialLesson_41_Show>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 9, L(440)), true);
     Meta(L::tutorialLesson_42_MasalaTea, Make<Lessons::TutorialLesson_42_MasalaTea>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 13, L(450)), true);
     Meta(L::tutorialLesson_43_RiceTandoorChicken, Make<Lessons::TutorialLesson_43_RiceTandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 16, L(460)), true);
     Meta(L::tutorialLesson_44_SaladTandoorChicken, Make<Lessons::TutorialLesson_44_SaladTandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 21, L(470)), true);
     Meta(L::tutorialLesson_45_MovingToZudevIdadid, nullptr, std::make_shared<TutorialCondition>(T::unlockNextHotel, 4, 81, L(480)), false);
-    Meta(L::tutorialLesson_46_RoomsAndGarbage, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 1, L(510)), true);
+    Meta(L::tutorialLesson_46_RoomsAndGarbage, Make<Lessons::TutorialLesson_46_RoomsAndGarbage>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 1, L(510)), true);
     Meta(L::tutorialLesson_47_Smoothie, Make<Lessons::TutorialLesson_47_Smoothie>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 3, L(520)), true);
-    Meta(L::tutorialLesson_48_SpecialGuest, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 4, L(530)), true);
+    Meta(L::tutorialLesson_48_SpecialGuest, Make<Lessons::TutorialLesson_48_SpecialGuest>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 4, L(530)), true);
     Meta(L::tutorialLesson_49_Grill, Make<Lessons::TutorialLesson_49_Grill>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 7, L(540)), true);
-    Meta(L::tutorialLesson_50_Souvenirs, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 5, 9, L(550)), true);
+    Meta(L::tutorialLesson_50_Souvenirs, Make<Lessons::TutorialLesson_50_Souvenirs>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 9, L(550)), true);
     Meta(L::tutorialLesson_51_SmoothieCoconut, Make<Lessons::TutorialLesson_51_SmoothieCoconut>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 13, L(560)), true);
     Meta(L::tutorialLesson_52_SmoothieWatermelon, Make<Lessons::TutorialLesson_52_SmoothieWatermelon>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 20, L(570)), true);
     Meta(L::tutorialLesson_53_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 1, L(580)), true);

@@ -61,7 +61,11 @@ protected:
         };
         views.hasHotelViewScreen = [] { return true; };
         views.isLessonRunning = [] { return false; };
-        views.catalogue = [] { return Catalogue(); };
+        views.catalogue = [this] {
+            auto catalogue = Catalogue();
+            for (const auto& suit : unlistedSuits) catalogue.zevSuits.insert(catalogue.zevSuits.begin(), suit);
+            return catalogue;
+        };
         auto offer = std::make_unique<WardrobeOfferCtlImpl>(appProxy, views);
         offer->UpdateState();
         return offer;
@@ -69,6 +73,7 @@ protected:
 
     int promos = 0;
     std::vector<std::vector<Reward>> gifts;
+    std::vector<std::string> unlistedSuits;  // suits of the skins file that the table lacks
 };
 
 TEST_F(WardrobeOfferTest, TheOfferStartsAfterTheSecondAndFortySecondLevelFromHotelTwoOn) {
@@ -116,6 +121,21 @@ TEST_F(WardrobeOfferTest, AStartOffersThreeUnownedSuitPairsTheHotelsOwnFirstForT
     EXPECT_EQ(offer->state(), WardrobeOfferState::inactive);
     EXPECT_FALSE(offer->isIconBtnVisible());
     EXPECT_FALSE(stored.isActive);
+}
+
+// The level win that starts the offer must not fail on a suit the skins table lacks
+// (the skins file's default suits): such a suit is never offered.
+TEST_F(WardrobeOfferTest, ASuitTheSkinsTableLacksIsNeverOfferedAndTheStartGoesOn) {
+    unlistedSuits = {"Casual", "Default"};
+    Won(2, 2);
+    auto offer = Make();
+    ASSERT_NO_THROW(offer->MaybeStartOffer());
+    const auto& offered = player->wardrobeOffer.lastOfferSkinsName;
+    ASSERT_EQ(offered.size(), 3u);
+    for (const auto& suit : offered) {
+        EXPECT_NE(suit, "Casual");
+        EXPECT_NE(suit, "Default");
+    }
 }
 
 TEST_F(WardrobeOfferTest, ABoughtPackIsHandedOutOnceAndTheLastOneEndsTheOffer) {

@@ -254,6 +254,29 @@ TEST_F(ModuleTest, ATriggerThatNeverComesStopsTheLessonAfterTheWatchdogsTimeWith
     EXPECT_FALSE(flags->disableGameInput.Value());
 }
 
+TEST_F(ModuleTest, AStepWhoseTriggerCannotComeAnyMoreEndsTheLessonAtOnceAndGivesTheLevelBack) {
+    bool guestLeft = false;
+    Register(LessonId(20), [&guestLeft](std::shared_ptr<const LessonStartContext> ctx) {
+        auto lesson = std::make_shared<ScriptLesson>(LessonId(20), std::move(ctx));
+        lesson->Step(std::nullopt, nullptr, nullptr, nullptr, nullptr);
+        lesson->Step(T::guestWaitForCheckIn, nullptr, Bubble(), nullptr, nullptr);
+        lesson->GiveUpWhen([&guestLeft](Core::App&) { return guestLeft; });
+        return lesson;
+    });
+    module->StartLesson(LessonId(20), nullptr);
+    flags->SetGameInputState(false);
+    Platform::LogCapture log;
+    Frames(3);
+    Update();
+    EXPECT_TRUE(module->isBusy()) << "its guest is still on the way";
+    guestLeft = true;
+    Update();
+    EXPECT_FALSE(module->isBusy());
+    EXPECT_TRUE(log.Contains("CANNOT COME - nextStepIdx:1 waits for triggerId:guestWaitForCheckIn"));
+    EXPECT_FALSE(flags->disableGameInput.Value());
+    EXPECT_NE(player->tutorial.lastCompletedLessonId, 20) << "given up, not completed";
+}
+
 TEST_F(ModuleTest, AStepAfterAPreCompleteTriggersStepIsRefused) {
     Platform::LogCapture log;
     ScriptLesson lesson(LessonId(30), nullptr, {T::playerWinLevel});

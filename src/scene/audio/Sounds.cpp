@@ -241,8 +241,14 @@ void Sounds::StopCookingSounds() { IfExists(Instance().cookingSoundsSource.Get()
 void Sounds::PlayCleaningSounds() { PlayLoop(Instance().cleaningSoundsSource); }
 void Sounds::StopCleaningSounds() { IfExists(Instance().cleaningSoundsSource.Get(), &::Platform::AudioSource::Stop); }
 void Sounds::PlayMoneyCounterSounds() { PlayLoop(Instance().moneyCounterSource); }
-void Sounds::StopMoneyCounterSounds() { IfExists(Instance().moneyCounterSource.Get(), &::Platform::AudioSource::Stop); }
-void Sounds::StopFlyCoinsReward() { IfExists(Instance().coinFlySource.Get(), &::Platform::AudioSource::Stop); }
+// A stop with no sounds object (a screen torn down with the scene) stops nothing and
+// makes none: one made while the scene resets outlives it.
+void Sounds::StopMoneyCounterSounds() {
+    if (auto held = Held(false)) IfExists(held->sounds->moneyCounterSource.Get(), &::Platform::AudioSource::Stop);
+}
+void Sounds::StopFlyCoinsReward() {
+    if (auto held = Held(false)) IfExists(held->sounds->coinFlySource.Get(), &::Platform::AudioSource::Stop);
+}
 
 void Sounds::StopFxSounds() {
     auto held = Held(false);

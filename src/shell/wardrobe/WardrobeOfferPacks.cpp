@@ -32,6 +32,13 @@ std::string ZevSuitName(const std::string& suit) {
     return SerializedSkinName::Format(SkinCharName::Zev, SkinGroupName::Suits, suit);
 }
 
+// A suit the skins table does not list (the default suits) is never offered.
+const Model::GameData::SkinsInfo* SkinRow(const std::string& suit) {
+    const auto& rows = Model::GameData::HotelSkins::skinMap();
+    const auto found = rows.find(ZevSuitName(suit));
+    return found == rows.end() ? nullptr : &found->second;
+}
+
 int32_t CurrentHotelId(const Core::App& app) { return app.player()->progress.hotels.currentHotelId; }
 
 }  // namespace
@@ -62,8 +69,8 @@ bool WardrobeOfferPacks::IsSkinActive(const std::string& suitName) const {
 bool WardrobeOfferPacks::TryFindCurrentHotelSkinSet(WardrobePackSkinSet& set) const {
     const int32_t hotel = CurrentHotelId(app);
     for (const std::string& suit : catalogue.zevSuits) {
-        const auto& row = Model::GameData::HotelSkins::GetOrFail(ZevSuitName(suit));
-        if (row.startHotelToShow != hotel || IsSkinActive(suit)) continue;
+        const auto* row = SkinRow(suit);
+        if (!row || row->startHotelToShow != hotel || IsSkinActive(suit)) continue;
         if (!catalogue.zidudiHasSuit(suit)) continue;
         set = WardrobePackSkinSet{suit, suit};
         return true;
@@ -77,8 +84,8 @@ bool WardrobeOfferPacks::TryFindAvailableSkinSet(const std::vector<WardrobePackS
     std::vector<std::string> suits = catalogue.zevSuits;
     shuffle(suits);
     for (const std::string& suit : suits) {
-        const auto& row = Model::GameData::HotelSkins::GetOrFail(ZevSuitName(suit));
-        if (row.type != 1 || row.startHotelToShow > hotel || IsSkinActive(suit)) continue;
+        const auto* row = SkinRow(suit);
+        if (!row || row->type != 1 || row->startHotelToShow > hotel || IsSkinActive(suit)) continue;
         const bool taken = std::any_of(sets.begin(), sets.end(), [&suit](const auto& s) { return s.zevSuit == suit; });
         if (taken || std::find(previous.begin(), previous.end(), suit) != previous.end()) continue;
         if (!catalogue.zidudiHasSuit(suit)) continue;

@@ -74,6 +74,15 @@ void TutorialLesson::Step(std::optional<TutorialTriggerId> triggerId, TriggerPre
                              std::move(postAction), activationDelaySec});
 }
 
+void TutorialLesson::GiveUpWhen(TriggerPredicate cannotCome) {
+    if (!steps.empty() && cannotCome) givenUpWhen[steps.size() - 1] = std::move(cannotCome);
+}
+
+bool TutorialLesson::CannotCome(size_t stepIdx, Core::App& app) const {
+    const auto found = givenUpWhen.find(stepIdx);
+    return found != givenUpWhen.end() && found->second(app);
+}
+
 void TutorialLesson::FireActionEvents(std::initializer_list<TutorialActionId> actionIds) {
     for (TutorialActionId id : actionIds) Model::GameEvents::Events::TutorialActionEvent::Fire(id);
 }

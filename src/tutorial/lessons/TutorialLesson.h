@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -76,6 +77,10 @@ public:
     // Refused, with a warning, after a step that waits for a pre-complete trigger.
     void Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate, Overlay overlayOptions,
               PreAction preAction, PostAction postAction, std::optional<float> activationDelaySec = std::nullopt);
+    // While the step last appended waits, the lesson is given up once cannotCome holds:
+    // what the step waits for cannot come any more (its guest failed, left or was served).
+    void GiveUpWhen(TriggerPredicate cannotCome);
+    bool CannotCome(size_t stepIdx, Core::App& app) const;
 
     // One TutorialActionEvent per id, in order, each handled before the next is fired.
     static void FireActionEvents(std::initializer_list<TutorialActionId> actionIds);
@@ -107,6 +112,7 @@ public:
 private:
     std::vector<StepInfo> steps;
     std::vector<UpgradeId> unlocked;
+    std::map<size_t, TriggerPredicate> givenUpWhen;
 
     void RecordUnlocked(UpgradeId upgradeId);
 };

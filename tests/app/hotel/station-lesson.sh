@@ -22,9 +22,19 @@ import json, sys
 source, target, lang, lesson = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
 HOTEL1 = [("esCleaner", 2), ("esRoom", 2), ("esReception", 1), ("esCoffeeMaker", 1), ("esCoffee", 2),
           ("esSandwichMaker", 1), ("esSandwich", 1)]
+HOTEL3 = [("bcCleaner", 1), ("bcRoomBlue", 1), ("bcRoomGreen", 1), ("bcRoomMagenta", 1), ("bcReception", 1),
+          ("bcMulledWinePot", 1), ("bcMulledWine", 1)]
+HOTEL4 = [("rpCleaner", 2), ("rpReception", 2), ("rpRoomTurquoise", 2), ("rpRoomOrange", 2), ("rpRoomYellow", 2),
+          ("rpTandoor", 2), ("rpChicken", 2), ("rpTeaMaker", 1), ("rpGingerTea", 1)]
 HOTEL5 = ["riGarbageRecycling", "riRoomBlue", "riRoomPink", "riRoomGreen", "riReception"]
 # lesson: hotel, level, predecessor, the hotel's upgrade tiers
 LESSONS = {
+    330: (3, 4, 320, HOTEL3),
+    440: (4, 7, 430, HOTEL4),
+    450: (4, 9, 440, HOTEL4 + [("rpParking", 1)]),
+    540: (5, 4, 530, [(u, 1) for u in HOTEL5] + [("riBlender", 1), ("riSmoothie", 1), ("riGrilledTuna", 1)]),
+    560: (5, 9, 550, [(u, 1) for u in HOTEL5] + [("riBlender", 1), ("riSmoothie", 1), ("riGrill", 1),
+                                                  ("riGrilledTuna", 1)]),
     280: (2, 14, 270, [("llCleaner", 1), ("llRoomRed", 1), ("llRoomGreen", 1), ("llRoomYellow", 1), ("llReception", 1),
                        ("llSangriaPot", 1), ("llSangria", 1), ("llKitchen", 1), ("llPaella", 1)]),
     530: (5, 3, 520, [(u, 1) for u in HOTEL5] + [("riSmoothie", 1), ("riGrilledTuna", 1)]),

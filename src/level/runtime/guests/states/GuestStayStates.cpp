@@ -24,6 +24,7 @@
 #include "scene/audio/Sounds.h"
 #include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 namespace Model::Game::Guest {
 
@@ -106,7 +107,15 @@ void SpawningState::Spawn() {
     } else if (guest.HasSpecialOrder(GuestSpecialOrder::frozen)) {
         guest.obj->SetFrozen(true);
         guest.SetState(std::make_shared<MoveToFireplaceState>(guest));
-    } else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
+    } else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) {
+        // The special guest is the element its lesson points at.
+        if (guest.obj) {
+            auto* mark = guest.obj->gameObject().GetComponent<View::Components::HighlightElementId>();
+            if (!mark) mark = guest.obj->gameObject().AddComponent<View::Components::HighlightElementId>();
+            mark->SetId(View::Components::HighlightElemId::hotelSpecialGuest);
+        }
+        guest.SetState(std::make_shared<MoveToHangoutPlaceState>(guest));
+    }
     else guest.SetState(std::make_shared<MoveToCheckInState>(guest));
     game.Log(fmt::format("Guest {0} spawned", guest.id()));
 }
