@@ -47,6 +47,7 @@
 #include "tutorial/TutorialModuleImpl.h"
 #include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
+#include "tutorial/lessons/TutorialLesson.h"
 #include "tutorial/overlay/TutorialOverlay.h"
 
 namespace Dev {
@@ -247,7 +248,11 @@ std::optional<int> RoomPositionOf(TutorialActionId action) {
 bool IsRoomElement(HighlightElemId id) {
     return id == HighlightElemId::hotelFirstRoomPlace || id == HighlightElemId::hotelSecondRoomPlace ||
            id == HighlightElemId::hotelThirdRoomPlace || id == HighlightElemId::hotelFourthRoomPlace ||
-           id == HighlightElemId::hotelLastRoomPlace;
+           id == HighlightElemId::hotelLastRoomPlace ||
+           // the room kinds of hotels 7 and 8, each bound to one room
+           id == HighlightElemId::hotelVioletRoom || id == HighlightElemId::hotelBeigeRoom ||
+           id == HighlightElemId::hotelBlueRoom || id == HighlightElemId::hotelWerewolfRoom ||
+           id == HighlightElemId::hotelFrankRoom || id == HighlightElemId::hotelDraculaRoom;
 }
 
 class Run {
@@ -398,6 +403,13 @@ private:
         const auto event = entry->condition->lessonStartEvent.value_or(LessonStartTriggerEvent::none);
         entry->make(std::make_shared<const LessonStartContext>(event))->AdmSetup(loaded);
         loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+        // The lesson's hotel at the lesson's level: a set-up may leave it further on (hotel
+        // 6's colour rooms set level 3, for an admin start of a later level).
+        auto& progress = loaded.player()->progress.hotels;
+        const auto& condition = *entry->condition;
+        if (condition.hotelId && condition.level && progress.HasHotelId(*condition.hotelId) &&
+            progress.Get(*condition.hotelId).level != *condition.level)
+            Lessons::TutorialLesson::SetHotelProgress(loaded, *condition.hotelId, *condition.level);
         // The player is in the lesson's hotel, as the record read from a file has its furthest one.
         auto& hotels = loaded.player()->progress.hotels;
         if (entry->condition->hotelId && hotels.HasHotelId(*entry->condition->hotelId))

@@ -371,8 +371,12 @@ void SceneRuntime::RemoveRoot(GameObject& object) {
 }
 
 void SceneRuntime::Reset() {
-    for (Scene* scene : {S().kept.get(), S().active.get()}) {
-        while (!scene->roots.empty()) DestroyNow(*scene->roots.front());
+    // An object's end may bring up a kept one (a sound stopped makes the sound player
+    // again); it goes too, or it would outlive the frame lists it is listed in.
+    for (int pass = 0; pass < 4 && (!S().kept->roots.empty() || !S().active->roots.empty()); ++pass) {
+        for (Scene* scene : {S().kept.get(), S().active.get()}) {
+            while (!scene->roots.empty()) DestroyNow(*scene->roots.front());
+        }
     }
     S().active = std::make_unique<Scene>("");
     S().updates = {};
