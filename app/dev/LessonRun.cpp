@@ -15,6 +15,7 @@
 #include "common/Main.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
+#include "dev/HandBackPlay.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -41,6 +42,8 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UIEventSystem.h"
+#include "scene/hotels/HotelObj.h"
+#include "shell/AppFlags.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "tutorial/LessonsMeta.h"
@@ -49,6 +52,7 @@
 #include "tutorial/highlights/HighlightsOverlay.h"
 #include "tutorial/lessons/TutorialLesson.h"
 #include "tutorial/overlay/TutorialOverlay.h"
+#include "ui/framework/tasks/UITaskManager.h"
 
 namespace Dev {
 namespace {
@@ -265,6 +269,7 @@ public:
         Platform::Screen::SetSize(1280, 720);
         HotelApp::Startup::Options options;
         options.offline = true;
+        options.appCreated = [this](Core::App& created) { QuietenLaterHotels(created); };
         options.playerLoaded = [this](Core::App& loaded) { PutPlayerWhereTheLessonStarts(loaded); };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(options));
@@ -275,6 +280,7 @@ public:
             Frame();
         if (!app) return Fail(startup.failure() ? *startup.failure() : "the hotel view did not come up in a minute");
         module = app->Resolve<TutorialModuleImpl>().get();
+        if (!GoToTheLessonsHotel()) return Fail("the lesson's hotel did not come up in a minute");
         Listen();
         PlayLesson();
         Unlisten();
@@ -410,10 +416,40 @@ private:
         if (condition.hotelId && condition.level && progress.HasHotelId(*condition.hotelId) &&
             progress.Get(*condition.hotelId).level != *condition.level)
             Lessons::TutorialLesson::SetHotelProgress(loaded, *condition.hotelId, *condition.level);
-        // The player is in the lesson's hotel, as the record read from a file has its furthest one.
-        auto& hotels = loaded.player()->progress.hotels;
-        if (entry->condition->hotelId && hotels.HasHotelId(*entry->condition->hotelId))
-            hotels.currentHotelId = *entry->condition->hotelId;
+    }
+
+    // For a lesson past the first hotel the routines open none of their popups by
+    // themselves, as for the window's scripted player: the daily bonus and the upgrade
+    // offers of a player that far would stand before the lesson's level.
+    void QuietenLaterHotels(Core::App& created) {
+        const LessonsMeta registry;
+        const auto* entry = registry.Find(lessonId);
+        laterHotel = entry && entry->condition && entry->condition->hotelId.value_or(1) > 1;
+        if (!laterHotel || !created.appFlags) return;
+        Core::AppLifetime::TestAppFlagsDto quiet = created.appFlags->flagsTestOverrides.value_or(Core::AppLifetime::TestAppFlagsDto{});
+        quiet.disableUpgradePopupAutoOpening = true;
+        quiet.disableDailyBonusPopupAutoOpening = true;
+        quiet.disableAchievementNotifications = true;
+        quiet.disableAdvReelPopupAutoOpening = true;
+        created.appFlags->flagsTestOverrides = quiet;
+    }
+
+    // A lesson of a later hotel meets the player in that hotel: the set-up opened it, and
+    // the player goes there from the hotel view as from My Hotels.
+    bool GoToTheLessonsHotel() {
+        const auto* entry = module->lessons().Find(lessonId);
+        if (!entry || !entry->condition || !entry->condition->hotelId) return true;
+        const int32_t hotelId = *entry->condition->hotelId;
+        const auto atHotel = [&] {
+            auto* hotel = app->main()->hotel();
+            return hotel && hotel->id() == hotelId && app->main()->hasHotelViewScreen() &&
+                   !app->main()->taskManager().GetActive();
+        };
+        auto* shown = app->main()->hotel();
+        if ((shown && shown->id() == hotelId) || !app->player()->progress.hotels.HasHotelId(hotelId)) return true;
+        app->main()->SwitchHotel(hotelId, Core::SwitchHotelContext::myHotels).Forget();
+        for (int i = 0; i < startFrames && !atHotel(); ++i) Frame();
+        return atHotel();
     }
 
     // A bubble fully shown is answered once, as a player would.
@@ -455,8 +491,11 @@ private:
         pointedRoomIds[step] = room->id();
     }
 
-    // The player's taps after the hand-back, through the level's tap handlers.
+    // The player's taps after the hand-back, through the level's tap handlers. Past the
+    // first hotel the dishes are more than the taps know: the new plan's ideal player
+    // makes and brings them.
     void PlayOn(Model::Game::Game& game) {
+        if (laterHotel) handBack.Frame(game);
         if (++tapClock % 6 != 0) return;
         std::vector<Model::Game::LevelTapScript::Tap> taps;
         for (auto& target : HotelApp::LessonAnswers::HandBackTargets(game)) taps.push_back({0, std::move(target)});
@@ -525,6 +564,8 @@ private:
     std::shared_ptr<const TutorialOverlayOptions> answered;
     uint64_t actions = 0, says = 0;
     int tapClock = 0;
+    bool laterHotel = false;
+    HandBackPlay handBack;
     std::string ended = "not running";
     const bool trace = std::getenv("HOTEL_LESSON_TRACE") != nullptr;
 };

@@ -1,5 +1,10 @@
 #include "hotel/LessonAnswers.h"
 
+#include <optional>
+
+#include "foundation/core/EnumNames.h"
+#include "level/planning/model/Entity.h"
+#include "level/planning/model/context/ContextStatic.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
@@ -62,19 +67,28 @@ std::vector<std::string> HandBackTargets(Model::Game::Game& game) {
         atCheckOut |= Model::Game::Guest::Is<Model::Game::Guest::ReceptionCheckOutState>(ctl->state());
     }
     if (auto* selected = game.interact.checkInModeGuestCtl) {
-        for (const auto& [id, room] : game.rooms)
-            if (room->isClean() && room->CanCheckinGuest(*selected)) {
-                targets.push_back("room:" + std::to_string(id));
-                break;
-            }
+        // A free clean room, of the guest's colour when one is free.
+        std::optional<int32_t> free;
+        for (const auto& [id, room] : game.rooms) {
+            if (!room->isClean() || !room->CanCheckinGuest(*selected)) continue;
+            const bool colour = selected->desiredRoomUpgradeId() == room->upgradeId();
+            if (!free || colour) free = id;
+            if (colour) break;
+        }
+        if (free) targets.push_back("room:" + std::to_string(*free));
     } else if (atCheckIn) {
         targets.push_back("desk:checkIn");
     }
     if (atCheckOut) targets.push_back("desk:checkOut");
+    // The hotel's own cleaner (soap at the laundry in the first hotel).
+    const Model::Director::ItemId cleaner = game.cs->cleanerItemId();
+    const Model::Director::EntityPtr laundry =
+        game.cs->IsItemProduced(cleaner) ? game.cs->GetEntityByItemProduced(cleaner) : nullptr;
     for (const auto& [id, room] : game.rooms) {
         if (!room->isDirty()) continue;
-        const bool soap = game.zev && game.zev->Has(Model::Director::ItemId::esCleaner);
-        targets.push_back(soap ? "room:" + std::to_string(id) : "station:esLaundry");
+        const bool soap = game.zev && game.zev->Has(cleaner);
+        if (soap) targets.push_back("room:" + std::to_string(id));
+        else if (laundry) targets.push_back("station:" + std::string(Core::Utils::EnumName(laundry->id())));
         break;
     }
     return targets;

@@ -18,13 +18,19 @@
 #include "tutorial/lessons/TutorialLesson_56_LuggageStand.h"
 #include "tutorial/lessons/TutorialLesson_57_KitchenFood.h"
 #include "tutorial/lessons/TutorialLesson_58_BerriesWaffles.h"
-#include "tutorial/lessons/TutorialLesson_59_CinnamonBuns.h"
 #include "tutorial/lessons/TutorialLesson_60_Colored_Rooms.h"
+#include "tutorial/lessons/TutorialLesson_61_MilkShake.h"
 #include "tutorial/lessons/TutorialLesson_62_Luggage.h"
+#include "tutorial/lessons/TutorialLesson_63_KneadingMachine.h"
+#include "tutorial/lessons/TutorialLesson_64_Oven.h"
+#include "tutorial/lessons/TutorialLesson_65_Snackreck.h"
 #include "tutorial/lessons/TutorialLesson_66_ColoredRooms.h"
 #include "tutorial/lessons/tutorialLesson_67_LuggageRack.h"
+#include "tutorial/lessons/tutorialLesson_68_ZombieCocktail.h"
 #include "tutorial/lessons/TutorialLesson_69_SpecialGuest.h"
+#include "tutorial/lessons/tutorialLesson_70_BlackBurger.h"
 #include "tutorial/lessons/tutorialLesson_71_PhotoArea.h"
+#include "tutorial/lessons/tutorialLesson_72_Marshmallows.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -135,20 +141,20 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_56_LuggageStand, Make<Lessons::TutorialLesson_56_LuggageStand>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 4, L(630)), true);
     Meta(L::tutorialLesson_57_KitchenFood, Make<Lessons::TutorialLesson_57_KitchenFood>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 6, L(640)), true);
     Meta(L::tutorialLesson_58_BerriesWaffles, Make<Lessons::TutorialLesson_58_BerriesWaffles>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 12, L(650)), true);
-    Meta(L::tutorialLesson_59_CinnamonBuns, Make<Lessons::TutorialLesson_59_CinnamonBuns>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 17, L(660)), true);
+    Meta(L::tutorialLesson_59_CinnamonBuns, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 17, L(660)), true);
     Meta(L::tutorialLesson_60_Colored_Rooms, Make<Lessons::TutorialLesson_60_Colored_Rooms>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 1, L(670)), true);
-    Meta(L::tutorialLesson_61_MilkShake, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 3, L(710)), true);
+    Meta(L::tutorialLesson_61_MilkShake, Make<Lessons::TutorialLesson_61_MilkShake>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 3, L(710)), true);
     Meta(L::tutorialLesson_62_Luggage, Make<Lessons::TutorialLesson_62_Luggage>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 4, L(720)), true);
-    Meta(L::tutorialLesson_63_KneadingMachine, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 6, L(730)), true);
-    Meta(L::tutorialLesson_64_Oven, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 9, L(740)), true);
-    Meta(L::tutorialLesson_65_Snackreck, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 12, L(750)), true);
+    Meta(L::tutorialLesson_63_KneadingMachine, Make<Lessons::TutorialLesson_63_KneadingMachine>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 6, L(730)), true);
+    Meta(L::tutorialLesson_64_Oven, Make<Lessons::TutorialLesson_64_Oven>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 9, L(740)), true);
+    Meta(L::tutorialLesson_65_Snackreck, Make<Lessons::TutorialLesson_65_Snackreck>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 12, L(750)), true);
     Meta(L::tutorialLesson_66_ColoredRooms, Make<Lessons::TutorialLesson_66_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 1, L(760)), true);
     Meta(L::tutorialLesson_67_LuggageRack, Make<Lessons::tutorialLesson_67_LuggageRack>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 2, L(810)), true);
-    Meta(L::tutorialLesson_68_ZombieСocktail, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 3, L(820)), true);
+    Meta(L::tutorialLesson_68_ZombieСocktail, Make<Lessons::tutorialLesson_68_ZombieCocktail>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 3, L(820)), true);
     Meta(L::tutorialLesson_69_SpecialGuest, Make<Lessons::TutorialLesson_69_SpecialGuest>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 4, L(830)), true);
-    Meta(L::tutorialLesson_70_BlackBurger, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 6, L(840)), true);
+    Meta(L::tutorialLesson_70_BlackBurger, Make<Lessons::tutorialLesson_70_BlackBurger>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 6, L(840)), true);
     Meta(L::tutorialLesson_71_PhotoArea, Make<Lessons::tutorialLesson_71_PhotoArea>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 8, L(850)), true);
-    Meta(L::tutorialLesson_72_Marshmallows, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 12, L(860)), true);
+    Meta(L::tutorialLesson_72_Marshmallows, Make<Lessons::tutorialLesson_72_Marshmallows>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 12, L(860)), true);
     Meta(L::tutorialLesson_73_BurgerSauce, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 14, L(870)), true);
 }
 

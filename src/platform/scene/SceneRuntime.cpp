@@ -371,11 +371,15 @@ void SceneRuntime::RemoveRoot(GameObject& object) {
 }
 
 void SceneRuntime::Reset() {
-    // An object's end may bring up a kept one (a sound stopped makes the sound player
-    // again); it goes too, or it would outlive the frame lists it is listed in.
-    for (int pass = 0; pass < 4 && (!S().kept->roots.empty() || !S().active->roots.empty()); ++pass) {
+    // An object made while the others go (a sound played from an OnDestroy makes the
+    // kept sound player) goes too: the frame lists it joined are emptied below.
+    for (bool destroyed = true; destroyed;) {
+        destroyed = false;
         for (Scene* scene : {S().kept.get(), S().active.get()}) {
-            while (!scene->roots.empty()) DestroyNow(*scene->roots.front());
+            while (!scene->roots.empty()) {
+                DestroyNow(*scene->roots.front());
+                destroyed = true;
+            }
         }
     }
     S().active = std::make_unique<Scene>("");

@@ -120,6 +120,9 @@ Guest::GuestCtl& LastGuest(Game& game) {
 
 void OccupyWithLastGuest(Game& game, Rooms::RoomCtl& room) {
     Guest::GuestCtl& guest = LastGuest(game);
+    // The lesson's guest is one of the level's guests (its door closed lowered the guests
+    // still expected): put into its room, it counts as checked in, once, toward the goal.
+    if (!guest.placeId()) game.values.Add(1, 0, 0, 0, 0, 0, 0);
     room.SetReserved(&guest);
     room.SetOccupied();
     room.CloseDoor(false);

@@ -1,0 +1,51 @@
+#pragma once
+// The dishes of a level a lesson has handed over, made and brought as the level's new
+// plan makes them: the lesson had the rest planned anew, and its ideal player's order
+// acts show how each dish is made (the stations Zev runs to, in order). The level the
+// lesson hands over is not the empty one the plan starts from, so the guests sit in
+// other rooms than planned and order at other ticks: each time a room's guest asks
+// for a dish, the plan's way of making it is replayed for that room, as the hero
+// steps that taps would make. Check-ins, check-outs and cleaning stay the taps' work.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "common/ItemId.h"
+
+namespace Model::Director::Actions {
+class OrderAction;
+}
+namespace Model::Director::Scenario {
+class Scenario;
+}
+namespace Model::Game {
+class AutoplayReplay;
+class Game;
+}  // namespace Model::Game
+
+namespace Dev {
+
+class HandBackPlay {
+public:
+    HandBackPlay();
+    ~HandBackPlay();
+    HandBackPlay(const HandBackPlay&) = delete;
+    HandBackPlay& operator=(const HandBackPlay&) = delete;
+
+    // Called every frame after the hand-back; acts once a tick.
+    void Frame(Model::Game::Game& game);
+
+private:
+    std::unique_ptr<Model::Game::AutoplayReplay> replay;
+    std::shared_ptr<const Model::Director::Scenario::Scenario> learnt;
+    // The first way of making each dish the plans showed.
+    std::map<Model::Director::ItemId, std::shared_ptr<const Model::Director::Actions::OrderAction>> recipes;
+    // The orders already answered: the guest and the number of its order.
+    std::set<std::pair<const void*, int32_t>> served;
+    int32_t lastTick = -1;
+};
+
+}  // namespace Dev
