@@ -25,7 +25,12 @@ void HandBackPlay::Frame(Model::Game::Game& game) {
         for (const HistoryAction& history : learnt->actions) {
             if (history.act.IsLeft()) continue;
             auto order = std::dynamic_pointer_cast<const OrderAction>(history.act.GetRight());
-            if (order && order->makeItemActions) recipes.emplace(order->itemId, order);
+            if (!order || !order->makeItemActions) continue;
+            // The plan is made for the level's recommended upgrades: a dish of a station the
+            // player has not bought yet cannot be made.
+            const auto& steps = order->makeItemActions->zevActions;
+            if (std::all_of(steps.begin(), steps.end(), [&](const auto& step) { return game.cs->HasEntity(step.second); }))
+                recipes.emplace(order->itemId, order);
         }
     }
     const int32_t tick = game.ticks();

@@ -52,8 +52,10 @@ player["settings"]["lang"] = lang
 json.dump(player, open(out, "w"))
 PY
 : > "$work/empty.clicks"
+# The level after the hand-back is not this test's: the run is bounded, and how it ends
+# does not count.
 (cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" HOTEL_ROAD_LESSON_PICTURES="$work/pics" LANG="$lang" \
-  "$hotel" --software --offline --clicks "$work/empty.clicks") > "$work/out" 2> "$work/err" || true
+  timeout 150 "$hotel" --software --offline --clicks "$work/empty.clicks") > "$work/out" 2> "$work/err" || true
 if grep -q "its element is not on screen" "$work/err"; then
   grep "its element is not on screen" "$work/err"
   exit 1
