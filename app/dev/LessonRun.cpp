@@ -53,6 +53,7 @@
 #include "tutorial/TutorialModuleImpl.h"
 #include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
+#include "tutorial/lessons/TutorialLesson.h"
 #include "tutorial/overlay/TutorialOverlay.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
@@ -260,7 +261,11 @@ std::optional<int> RoomPositionOf(TutorialActionId action) {
 bool IsRoomElement(HighlightElemId id) {
     return id == HighlightElemId::hotelFirstRoomPlace || id == HighlightElemId::hotelSecondRoomPlace ||
            id == HighlightElemId::hotelThirdRoomPlace || id == HighlightElemId::hotelFourthRoomPlace ||
-           id == HighlightElemId::hotelLastRoomPlace;
+           id == HighlightElemId::hotelLastRoomPlace ||
+           // the room kinds of hotels 7 and 8, each bound to one room
+           id == HighlightElemId::hotelVioletRoom || id == HighlightElemId::hotelBeigeRoom ||
+           id == HighlightElemId::hotelBlueRoom || id == HighlightElemId::hotelWerewolfRoom ||
+           id == HighlightElemId::hotelFrankRoom || id == HighlightElemId::hotelDraculaRoom;
 }
 
 class Run {

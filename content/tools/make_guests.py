@@ -18,6 +18,7 @@ from clips import Clip, PX, u
 from figure_art import svg
 from guest_looks import BAGS, LOOKS
 import guest_motion
+import highlight_table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
@@ -26,6 +27,8 @@ RESOURCES = os.path.join(CONTENT, "resources")
 GUEST_DIR = "characters/guests"
 # The tutorial's highlight id of the guest that lost the level.
 LOSE_LEVEL_GUEST = 80000
+# The bag a luggage guest brings (the luggage lessons).
+LUGGAGE_BUBBLE = highlight_table.value("hotelLuggageBubble")
 
 
 def write(path, text):
@@ -229,7 +232,8 @@ def guest_template(look, s):
         kind = BAGS[s["bag"]][0]
         hang = {"flight": 14, "backpack": 12, "duffel": 10, "messenger": 10, "gym": 10, "suitcase": 10}[kind]
         figure["children"].append({"name": "Bag", "components": [
-            {"type": "BoneFollower", "skeleton": ref(f"{look}/Figure"), "bone": "hand_b", "offset": [0, 0]}],
+            {"type": "BoneFollower", "skeleton": ref(f"{look}/Figure"), "bone": "hand_b", "offset": [0, 0]},
+            {"type": "HighlightElementId", "elementId": LUGGAGE_BUBBLE}],
             "children": [{"name": "BagSprite", "scale": [0.5, 0.5, 1], "position": [0, u(hang)], "components": [
                 {"type": "SpriteRenderer", "sprite": f"{GUEST_DIR}/bags/{s['bag']}"}, feet_depth(look, -0.01)]}]})
     view = {"type": "GuestObj", "agent": ref(look), "clickableOrder": ref(f"{look}/OrderPoint/ClickableOrder"),

@@ -44,14 +44,24 @@
 #include "tutorial/lessons/TutorialLesson_50_Souvenirs.h"
 #include "tutorial/lessons/TutorialLesson_51_SmoothieCoconut.h"
 #include "tutorial/lessons/TutorialLesson_52_SmoothieWatermelon.h"
+#include "tutorial/lessons/TutorialLesson_53_ColoredRooms.h"
+#include "tutorial/lessons/TutorialLesson_54_CapsulesBubble.h"
 #include "tutorial/lessons/TutorialLesson_55_BarCoffee.h"
+#include "tutorial/lessons/TutorialLesson_56_LuggageStand.h"
+#include "tutorial/lessons/TutorialLesson_57_KitchenFood.h"
 #include "tutorial/lessons/TutorialLesson_58_BerriesWaffles.h"
+#include "tutorial/lessons/TutorialLesson_60_Colored_Rooms.h"
 #include "tutorial/lessons/TutorialLesson_61_MilkShake.h"
+#include "tutorial/lessons/TutorialLesson_62_Luggage.h"
 #include "tutorial/lessons/TutorialLesson_63_KneadingMachine.h"
 #include "tutorial/lessons/TutorialLesson_64_Oven.h"
 #include "tutorial/lessons/TutorialLesson_65_Snackreck.h"
+#include "tutorial/lessons/TutorialLesson_66_ColoredRooms.h"
+#include "tutorial/lessons/tutorialLesson_67_LuggageRack.h"
 #include "tutorial/lessons/tutorialLesson_68_ZombieCocktail.h"
+#include "tutorial/lessons/TutorialLesson_69_SpecialGuest.h"
 #include "tutorial/lessons/tutorialLesson_70_BlackBurger.h"
+#include "tutorial/lessons/tutorialLesson_71_PhotoArea.h"
 #include "tutorial/lessons/tutorialLesson_72_Marshmallows.h"
 #include "tutorial/lessons/tutorialLesson_73_BurgerSauce.h"
 #include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
@@ -176,25 +186,25 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_50_Souvenirs, Make<Lessons::TutorialLesson_50_Souvenirs>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 9, L(550)), true);
     Meta(L::tutorialLesson_51_SmoothieCoconut, Make<Lessons::TutorialLesson_51_SmoothieCoconut>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 13, L(560)), true);
     Meta(L::tutorialLesson_52_SmoothieWatermelon, Make<Lessons::TutorialLesson_52_SmoothieWatermelon>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 20, L(570)), true);
-    Meta(L::tutorialLesson_53_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 1, L(580)), true);
-    Meta(L::tutorialLesson_54_CapsulesBubble, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 2, L(610)), true);
+    Meta(L::tutorialLesson_53_ColoredRooms, Make<Lessons::TutorialLesson_53_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 1, L(580)), true);
+    Meta(L::tutorialLesson_54_CapsulesBubble, Make<Lessons::TutorialLesson_54_CapsulesBubble>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 2, L(610)), true);
     Meta(L::tutorialLesson_55_BarCoffee, Make<Lessons::TutorialLesson_55_BarCoffee>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 3, L(620)), true);
-    Meta(L::tutorialLesson_56_LuggageStand, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 4, L(630)), true);
-    Meta(L::tutorialLesson_57_KitchenFood, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 6, L(640)), true);
+    Meta(L::tutorialLesson_56_LuggageStand, Make<Lessons::TutorialLesson_56_LuggageStand>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 4, L(630)), true);
+    Meta(L::tutorialLesson_57_KitchenFood, Make<Lessons::TutorialLesson_57_KitchenFood>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 6, L(640)), true);
     Meta(L::tutorialLesson_58_BerriesWaffles, Make<Lessons::TutorialLesson_58_BerriesWaffles>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 12, L(650)), true);
     Meta(L::tutorialLesson_59_CinnamonBuns, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 17, L(660)), true);
-    Meta(L::tutorialLesson_60_Colored_Rooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 1, L(670)), true);
+    Meta(L::tutorialLesson_60_Colored_Rooms, Make<Lessons::TutorialLesson_60_Colored_Rooms>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 1, L(670)), true);
     Meta(L::tutorialLesson_61_MilkShake, Make<Lessons::TutorialLesson_61_MilkShake>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 3, L(710)), true);
-    Meta(L::tutorialLesson_62_Luggage, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 7, 4, L(720)), true);
+    Meta(L::tutorialLesson_62_Luggage, Make<Lessons::TutorialLesson_62_Luggage>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 4, L(720)), true);
     Meta(L::tutorialLesson_63_KneadingMachine, Make<Lessons::TutorialLesson_63_KneadingMachine>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 6, L(730)), true);
     Meta(L::tutorialLesson_64_Oven, Make<Lessons::TutorialLesson_64_Oven>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 9, L(740)), true);
     Meta(L::tutorialLesson_65_Snackreck, Make<Lessons::TutorialLesson_65_Snackreck>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 12, L(750)), true);
-    Meta(L::tutorialLesson_66_ColoredRooms, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 1, L(760)), true);
-    Meta(L::tutorialLesson_67_LuggageRack, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 2, L(810)), true);
+    Meta(L::tutorialLesson_66_ColoredRooms, Make<Lessons::TutorialLesson_66_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 1, L(760)), true);
+    Meta(L::tutorialLesson_67_LuggageRack, Make<Lessons::tutorialLesson_67_LuggageRack>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 2, L(810)), true);
     Meta(L::tutorialLesson_68_ZombieСocktail, Make<Lessons::tutorialLesson_68_ZombieCocktail>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 3, L(820)), true);
-    Meta(L::tutorialLesson_69_SpecialGuest, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 4, L(830)), true);
+    Meta(L::tutorialLesson_69_SpecialGuest, Make<Lessons::TutorialLesson_69_SpecialGuest>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 4, L(830)), true);
     Meta(L::tutorialLesson_70_BlackBurger, Make<Lessons::tutorialLesson_70_BlackBurger>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 6, L(840)), true);
-    Meta(L::tutorialLesson_71_PhotoArea, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 8, 8, L(850)), true);
+    Meta(L::tutorialLesson_71_PhotoArea, Make<Lessons::tutorialLesson_71_PhotoArea>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 8, L(850)), true);
     Meta(L::tutorialLesson_72_Marshmallows, Make<Lessons::tutorialLesson_72_Marshmallows>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 12, L(860)), true);
     Meta(L::tutorialLesson_73_BurgerSauce, Make<Lessons::tutorialLesson_73_BurgerSauce>(), std::make_shared<TutorialCondition>(T::levelStart, 8, 14, L(870)), true);
 }

@@ -230,6 +230,15 @@ void TutorialModuleImpl::StopLesson() {
         log().error("StopLesson error: ", error);
     }
     flags->SetDefaultFlags();
+    EndLesson(*stopped->lesson());
+}
+
+void TutorialModuleImpl::EndLesson(Lessons::TutorialLesson& lesson) {
+    try {
+        lesson.OnEnded(app());
+    } catch (const std::exception& error) {
+        log().error("Lesson end error: ", error);
+    }
 }
 
 void TutorialModuleImpl::OnLessonFinished(uint64_t finished) {
@@ -237,6 +246,7 @@ void TutorialModuleImpl::OnLessonFinished(uint64_t finished) {
     auto lesson = executor->lesson();
     executor = nullptr;
     flags->SetDefaultFlags();
+    EndLesson(*lesson);
     Core::Commands::Main::TutorialLessonCompleteCommand command(lesson);
     app().commands->CheckAndExecute(command);
     Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialLessonFinishedEvent>::Fire(

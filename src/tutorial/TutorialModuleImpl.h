@@ -85,6 +85,8 @@ private:
     void OnLessonFinished(uint64_t generation) override;
     void OnLessonInterrupted(uint64_t generation) override;
     void OnLessonFailed(uint64_t generation, const std::string& what) override;
+    // The lesson's own end, whichever road ended it.
+    void EndLesson(Lessons::TutorialLesson& lesson);
     Core::App& app() const;
 
     std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;

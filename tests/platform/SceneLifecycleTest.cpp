@@ -370,3 +370,33 @@ TEST_F(LifecycleTest, AResetDestroysWhatIsMadeWhileTheOthersGo) {
 }
 
 }  // namespace
+
+// An object whose end brings up a kept one with an update (a sound stopped makes the
+// sound player again): the reset takes that one too, so a second reset finds no object
+// listed in frame lists that are gone.
+class KeptOneOnDestroy : public Component {
+public:
+    explicit KeptOneOnDestroy(Journal& journal) : journal(journal) {}
+
+protected:
+    void OnDestroy() override {
+        GameObject* kept = GameObject::Create("kept");
+        GameObject::DontDestroyOnLoad(kept);
+        kept->AddComponent<Recorder>(journal);
+    }
+
+private:
+    Journal& journal;
+};
+
+TEST_F(LifecycleTest, AResetTakesTheKeptObjectsThatTheEndsOfOthersBringUp) {
+    GameObject* dying = GameObject::Create("dying");
+    dying->AddComponent<KeptOneOnDestroy>(journal);
+    pump.Frames(1);
+    Take();
+    FrameLoop::Reset();
+    EXPECT_EQ(Take(), (Journal{"kept.Awake", "kept.OnEnable", "kept.OnDisable", "kept.OnDestroy"}));
+    FrameLoop::Reset();
+    pump.Frames(1);
+    EXPECT_TRUE(Take().empty()) << "nothing is left to update";
+}

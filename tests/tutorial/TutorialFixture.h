@@ -66,6 +66,10 @@ public:
     void OnPostAction(Core::App& app) override {
         if (onPostAction) onPostAction(app);
     }
+    std::function<void(Core::App&)> onEnded;
+    void OnEnded(Core::App& app) override {
+        if (onEnded) onEnded(app);
+    }
 };
 
 class TutorialTest : public ::testing::Test {

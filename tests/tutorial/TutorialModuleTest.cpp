@@ -3,6 +3,7 @@
 // and that no error, stale report or missing trigger leaves the module busy or the
 // game held.
 #include <any>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "tutorial/TutorialConditions.h"
+#include "tutorial/lessons/TriggerTally.h"
 
 namespace TutorialTest {
 namespace {
@@ -275,6 +277,86 @@ TEST_F(ModuleTest, AStepWhoseTriggerCannotComeAnyMoreEndsTheLessonAtOnceAndGives
     EXPECT_TRUE(log.Contains("CANNOT COME - nextStepIdx:1 waits for triggerId:guestWaitForCheckIn"));
     EXPECT_FALSE(flags->disableGameInput.Value());
     EXPECT_NE(player->tutorial.lastCompletedLessonId, 20) << "given up, not completed";
+}
+
+// A lesson's own end runs once on every road out of it, after the flags' reset, so a
+// switch that reset keeps (the capsule sleep) can be undone by the lesson itself.
+TEST_F(ModuleTest, TheLessonsOwnEndRunsOnceOnEveryRoadOutOfIt) {
+    enum class Road { preComplete, interrupt, replaced, failedStep, stopped };
+    for (const Road road : {Road::preComplete, Road::interrupt, Road::replaced, Road::failedStep, Road::stopped}) {
+        SCOPED_TRACE(static_cast<int>(road));
+        meta = std::make_shared<LessonsMeta>(LessonsMeta::Empty{});
+        module = std::make_shared<TutorialModuleImpl>(proxy, nullptr, flags, meta, overlay);
+        app.tutorialModule = module;
+        int ended = 0;
+        std::optional<float> sleepAtEnd;
+        Register(LessonId(40), [&](std::shared_ptr<const LessonStartContext> ctx) {
+            auto lesson = std::make_shared<ScriptLesson>(LessonId(40), std::move(ctx), std::vector<T>{T::playerWinLevel},
+                                                         std::vector<T>{T::playerLoseLevel});
+            lesson->Step(std::nullopt, nullptr, nullptr, nullptr, [this](Core::App&) { flags->timingsSleepInCapsule = 5; });
+            lesson->Step(T::guestSpawned, nullptr, nullptr, nullptr, [](Core::App&) { throw std::runtime_error("broken"); });
+            lesson->Step(T::roomCleaned, nullptr, nullptr, nullptr, nullptr);
+            lesson->onEnded = [&, this](Core::App&) {
+                ++ended;
+                sleepAtEnd = flags->timingsSleepInCapsule;
+                EXPECT_FALSE(module->isBusy()) << "the module has let the lesson go";
+                flags->timingsSleepInCapsule.reset();
+            };
+            return lesson;
+        });
+        RegisterThreeSteps(LessonId(50));
+        Platform::LogCapture log;
+        module->StartLesson(LessonId(40), nullptr);
+        ASSERT_TRUE(module->isBusy());
+        switch (road) {
+            case Road::preComplete: Trigger(T::playerWinLevel); break;
+            case Road::interrupt: Trigger(T::playerLoseLevel); break;
+            case Road::replaced: module->StartLesson(LessonId(50), nullptr); break;
+            case Road::failedStep: Trigger(T::guestSpawned); break;
+            case Road::stopped: module->StopLesson(); break;
+        }
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(sleepAtEnd, 5.0f) << "the flags' reset keeps the capsule sleep";
+        EXPECT_FALSE(flags->timingsSleepInCapsule);
+        if (road == Road::replaced) EXPECT_EQ(module->currentLessonId(), LessonId(50));
+        else EXPECT_FALSE(module->isBusy());
+        module->StopLesson();
+        EXPECT_EQ(ended, 1) << "never twice";
+    }
+}
+
+// A step that counts triggers hears the ones that came while a bubble was shown, which a
+// step waiting for the trigger itself would have lost.
+TEST_F(ModuleTest, AStepCountingTriggersHearsTheOnesThatCameWhileABubbleWasShown) {
+    auto tally = std::make_shared<Lessons::TriggerTally>();
+    Register(LessonId(40), [&](std::shared_ptr<const LessonStartContext> ctx) {
+        auto lesson = std::make_shared<ScriptLesson>(LessonId(40), std::move(ctx));
+        lesson->Step(std::nullopt, nullptr, Bubble(), nullptr, [this](Core::App&) { ran.push_back("bubble"); });
+        for (int n = 1; n <= 3; ++n)
+            lesson->Step(std::nullopt, Lessons::TriggerTally::AtLeast(tally, T::guestWaitForCheckIn, n), nullptr, nullptr,
+                         [this, n](Core::App&) { ran.push_back("guest " + std::to_string(n)); });
+        return lesson;
+    });
+    // The level's trigger: on the bus, which the tally hears, and to the module.
+    auto arrives = [this] {
+        Model::GameEvents::Events::TutorialTriggerEvent::Fire(T::guestWaitForCheckIn);
+        Trigger(T::guestWaitForCheckIn);
+    };
+    module->StartLesson(LessonId(40), nullptr);
+    arrives();
+    arrives();
+    overlay->Tap();
+    Frames(1);
+    Update();
+    Update();
+    EXPECT_EQ(ran, (std::vector<std::string>{"bubble", "guest 1", "guest 2"}));
+    EXPECT_TRUE(module->isBusy()) << "the third guest has not come";
+    arrives();
+    Update();
+    EXPECT_EQ(ran.back(), "guest 3");
+    EXPECT_FALSE(module->isBusy());
+    tally->Reset();
+    EXPECT_EQ(tally->Count(T::guestWaitForCheckIn), 0);
 }
 
 TEST_F(ModuleTest, AStepAfterAPreCompleteTriggersStepIsRefused) {

@@ -18,6 +18,7 @@
 #include "scene/characters/HandItemSprites.h"
 #include "scene/hotels/HotelObj.h"
 #include "scene/transport/CarWithDriverObj.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "scene/ui/clouds/SayCloud.h"
 #include "scene/ui/orders/GuestZevOrder.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
@@ -398,6 +399,9 @@ void GuestObj::CreatePausedColdTimer(float duration) {
 void GuestObj::CreatePausedSleepCapsuleTimer(float duration) {
     DestroySimpleTimerIfAny();
     simpleTimer = &SimpleTimer::CreateManualSleepTimer(game.Get(), ColdTimerContainer(), duration);
+    // The capsule lesson points at the sleeper's timer.
+    View::Components::TutorialKit::HighlightElementId::Mark(simpleTimer->gameObject(),
+                                                            View::Components::HighlightElemId::hotelCapsulesBubbleTimer);
 }
 
 bool GuestObj::SimpleTimerIncreaseTime(float delta) {

@@ -13,6 +13,7 @@
 #include "platform/tween/TweenManager.h"
 #include "scene/characters/GuestObj.h"
 #include "scene/characters/HandItemSprites.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 namespace World::Hotel::Entities {
 
@@ -105,6 +106,8 @@ void LuggageRackObj::AddBagAnimated(const Model::Game::Guest::GuestCtl* guest, M
     Platform::Transform& parent = bagContainer ? *bagContainer : transform();
     auto* bag = Platform::GameObject::Create(BagName(guest, itemId), &parent);
     MakeBagPicture(*bag, itemId, 2 + int(bags.size()));
+    // The luggage lessons point at the bag waiting on the rack.
+    View::Components::TutorialKit::HighlightElementId::Mark(*bag, View::Components::HighlightElemId::hotelLuggageBubble);
     bags.emplace_back(bag);
     bag->transform().SetPosition(BagPlace(bags.size() - 1));
     DropAnim(*bag);

@@ -1,5 +1,6 @@
 #include "scene/entities/SleepCapsuleButtonObj.h"
 
+#include "scene/tutorial/HighlightElementId.h"
 #include "scene/ui/timers/UberHalftoneTimer.h"
 
 namespace World::Hotel::Entities {
@@ -14,6 +15,9 @@ void SleepCapsuleButtonObj::SetWorking(bool value) {
 
 void SleepCapsuleButtonObj::InitAndShowWorkingTimer(Model::Game::Game* game) {
     if (!workingTimer) return;
+    // The capsule lesson points at the power's scale.
+    View::Components::TutorialKit::HighlightElementId::Mark(workingTimer->gameObject(),
+                                                            View::Components::HighlightElemId::hotelCapsulesBubbleScale);
     workingTimer->gameObject().SetActive(true);
     workingTimer->Init(game);
 }

@@ -47,6 +47,21 @@ HighlightElementId* HighlightElementId::GetElementOnScreen(HighlightElemId id) {
     return nullptr;
 }
 
+HighlightElementId& HighlightElementId::Mark(Platform::GameObject& object, HighlightElemId id, Platform::Vector2 box) {
+    if (auto* own = object.GetComponent<HighlightElementId>()) {
+        own->SetId(id);
+        own->box = box;
+        return *own;
+    }
+    const bool active = object.activeSelf();
+    object.SetActive(false);
+    auto* mark = object.AddComponent<HighlightElementId>();
+    mark->SetId(id);
+    mark->box = box;
+    object.SetActive(active);
+    return *mark;
+}
+
 void HighlightElementId::Activate() {
     if (onActivate.HasSubscribers()) onActivate.Invoke();
 }

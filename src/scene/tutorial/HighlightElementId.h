@@ -14,6 +14,7 @@
 
 namespace Platform {
 class Camera;
+class GameObject;
 class ComponentRegistry;
 class RectTransform;
 }  // namespace Platform
@@ -43,6 +44,9 @@ public:
     // The first element with the id that is live and active in its tree; none, and
     // always none for HighlightElemId::none.
     static HighlightElementId* GetElementOnScreen(HighlightElemId id);
+    // A mark made by code on the object (its own, when it has one), with the box (zero:
+    // what the object draws); an active object's coming is told on the bus with the id set.
+    static HighlightElementId& Mark(Platform::GameObject& object, HighlightElemId id, Platform::Vector2 box = {0, 0});
     void Activate();
 
     static void Register(Platform::ComponentRegistry& registry);

@@ -90,7 +90,7 @@ void TakeoverLesson::StartTutorialLevel(Core::App& app, const TutorialLevel& lev
 
     Flags(app).SetGameInputState(level.gameInput);
     Flags(app).SetGameTimerState(level.gameTimer);
-    DecreaseIntroducedUpgradeTiers(app);
+    if (level.lowerIntroducedTiers) DecreaseIntroducedUpgradeTiers(app);
 }
 
 TutorialLesson::PostAction TakeoverLesson::PlayUpgradeIntroduction() {

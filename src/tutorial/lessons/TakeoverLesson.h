@@ -38,6 +38,8 @@ public:
         // The level's input and timer right after the start (both held by default).
         bool gameInput = false;
         bool gameTimer = false;
+        // The scene shows the just-unlocked upgrades a tier lower until they arrive.
+        bool lowerIntroducedTiers = true;
     };
 
     // The on-prepared actions of the new-station lessons: the door of the room the

@@ -60,6 +60,9 @@ public:
 
     // Runs once after the lesson was recorded.
     virtual void OnPostAction(Core::App& app) { (void)app; }
+    // Runs once however the lesson ends (finished, interrupted, failed, or replaced by
+    // another), after the flags' reset: a lesson undoes here what that reset keeps.
+    virtual void OnEnded(Core::App& app) { (void)app; }
     // Puts items, hotel progress and upgrade tiers where the lesson expects them.
     virtual void AdmSetup(Core::App& app) { (void)app; }
 

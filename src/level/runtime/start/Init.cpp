@@ -17,6 +17,8 @@
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/scene/SceneManager.h"
 #include "scene/hotels/HotelObj.h"
+#include "scene/rooms/SleepCapsuleObj.h"
+#include "scene/tutorial/HighlightElementId.h"
 
 namespace Model::Game {
 
@@ -59,10 +61,17 @@ void GameInit::InitGuestQueues() {
         game.rooms[room->id()] = ctl.get();
         game.checkinables[room->id()] = std::move(ctl);
     }
+    // The capsule lesson points at the capsule its taps act on: the level's last place.
+    const auto& placeIds = game.cs->placeIds();
     for (const auto& capsule : hotel.sleepCapsules) {
         auto ctl = std::make_unique<Rooms::SleepCapsuleCtl>(game, capsule->id(), *capsule);
         capsule->Init(game, *ctl);
         game.checkinables[capsule->id()] = std::move(ctl);
+        using View::Components::HighlightElemId;
+        using View::Components::TutorialKit::HighlightElementId;
+        if (!placeIds.empty() && capsule->id() == placeIds.back())
+            HighlightElementId::Mark(capsule->gameObject(), HighlightElemId::hotelCapsulesBubble);
+        else if (auto* mark = capsule->GetComponent<HighlightElementId>()) mark->SetId(HighlightElemId::none);
     }
     game.orderPlaces.clear();
     for (const auto& place : hotel.orderPlaces) {
