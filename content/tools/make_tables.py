@@ -75,8 +75,8 @@ DISH_KINDS = ("price", "dish")
 HOTELS = [
     dict(id=1, region=1, levels=60, upgrades=[
         ("esCleaner", "cleaner"), ("esRoom", "room"), ("esReception", "reception"),
-        ("esCoffeeMaker", "factory", 6), ("esCoffee", "price", "esCoffeeMaker"),
-        ("esSandwichMaker", "manual", 2), ("esSandwich", "price", "esSandwichMaker"),
+        ("esCoffeeMaker", "factory", 3), ("esCoffee", "price", "esCoffeeMaker"),
+        ("esSandwichMaker", "manual", 9), ("esSandwich", "price", "esSandwichMaker"),
     ]),
     dict(id=2, region=1, levels=60, upgrades=[
         ("llCleaner", "cleaner"), ("llRoomRed", "room"), ("llRoomGreen", "room"), ("llRoomYellow", "room"),
@@ -164,6 +164,11 @@ def loop_start(hotel):
 
 PURCHASES_PER_LEVEL = 2
 
+# Tiers the first hotel's lessons buy: lesson 20 buys the cleaner's second tier on
+# the hotel view after level 1 with the player's 124 coins, and lesson 30's set-up
+# leaves 54 of them. (upgrade id, tier) -> (recommend level, coins)
+TUTORIAL_TIERS = {("esCleaner", 2): (2, 70)}
+
 
 def upgrade_plans(hotel):
     """For every upgrade: its kind and the recommend level of each tier.
@@ -204,6 +209,11 @@ def upgrade_plans(hotel):
         plans.append(dict(name=name, kind=kind, levels=levels))
     for desired, _, plan_index, tier in sorted(wanted):
         levels = plans[plan_index]["levels"]
+        pinned = TUTORIAL_TIERS.get((plans[plan_index]["name"], tier))
+        if pinned:
+            levels[tier] = pinned[0]
+            taken[pinned[0]] = taken.get(pinned[0], 0) + 1
+            continue
         level = max(desired, levels[tier - 1] + 1)
         while taken.get(level, 0) >= PURCHASES_PER_LEVEL:
             level += 1
@@ -273,6 +283,8 @@ def upgrade_rows(hotel, plans, level_rows):
             else:
                 income = coins_at[max(1, rec)]
                 cost = nice(income * (0.6 + 0.5 * tier))
+                if (plan["name"], tier) in TUTORIAL_TIERS:
+                    cost = TUTORIAL_TIERS[(plan["name"], tier)][1]
                 delivery = nice([0, 5, 30, 120, 240][tier] * (1 + 0.1 * (hotel["id"] - 1)))
                 if tier == 1 and rec == 1:
                     delivery = 2  # what the first level of a hotel needs arrives at once, nearly
@@ -298,6 +310,10 @@ def upgrade_rows(hotel, plans, level_rows):
 # ---------------------------------------------------------------------------
 
 RESTRICTIONS = ("noExpire", "noBanish", "noTrash")
+
+# Levels whose lesson teaches their goal: the coins goal (lesson 30), likes
+# (lesson 50) and smiles (lesson 120).
+LESSON_GOALS = {1: {2: "coins", 6: "likes", 21: "smiles"}}
 
 
 def feature_level(hotel, feature, plans):
@@ -349,12 +365,14 @@ def level_rows(hotel, plans):
         if hotel_id == 1:
             orders = 0 if num == 1 else min(orders, 2 * (num - 1)) if num <= 5 else orders
 
-        likes = hotel_id > 1 or num >= 8
+        likes = hotel_id > 1 or num >= 6
         smiles = hotel_id > 1 and num >= 4 or num >= 16
         colours = hotel_id not in SINGLE_COLOUR_HOTELS and (hotel_id > 2 or num >= 3)
 
         # goal
-        if num <= 3:
+        if num in LESSON_GOALS.get(hotel_id, {}):
+            goal_type = LESSON_GOALS[hotel_id][num]
+        elif num <= 3:
             goal_type = "guests"
         elif hard:
             goal_type = "coins"

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/LessonStartContext.h"
@@ -68,6 +69,8 @@ public:
     const bool isDemoLesson;
     const std::vector<StepInfo>& stepInfos() const { return steps; }
     const std::set<UpgradeId>& justUnlockedUpgrades() const { return unlocked; }
+    // The upgrades the lesson introduces when it unlocked none itself (one bought before it).
+    void SetJustUnlockedUpgrades(std::set<UpgradeId> upgradeIds) { unlocked = std::move(upgradeIds); }
 
     // Refused, with a warning, after a step that waits for a pre-complete trigger.
     void Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate, Overlay overlayOptions,

@@ -3,7 +3,7 @@
 # first lesson, whose bubbles the scripted player answers as hotel-dev lesson does (an
 # empty tap script: the lesson leads), the level timer stands still while they wait,
 # the level is handed over and won; back in the hotel view the next lesson has the player
-# buy the sandwich maker, and the player is saved at level 2 with both lessons recorded.
+# buy the cleaner's next tier, and the player is saved at level 2 with both lessons recorded.
 # The bubbles of lesson 10's steps 2, 3, 8 and 12 and lesson 20's steps 3 and 6 are saved
 # as pictures in each language.
 # usage: first-level-lesson.sh HOTEL HOTEL_DEV LANG [PICTURES_DIR]
@@ -37,8 +37,8 @@ player = json.load(open(sys.argv[1]))
 first = next(h for h in player["progress"]["hotels"] if h["id"] == 1)
 assert first["level"] == 2, first
 assert player["tutorial"]["lastCompletedLessonId"] == 20, player.get("tutorial")
-maker = next(u for u in first["upgrades"] if u["id"] == "esSandwichMaker")
-assert maker["tier"] == 1 or "deliveryTime" in maker, maker
+cleaner = next(u for u in first["upgrades"] if u["id"] == "esCleaner")
+assert cleaner["tier"] == 2 or "deliveryTime" in cleaner, cleaner
 PY
 if [ -n "$pictures" ]; then
   mkdir -p "$pictures"
