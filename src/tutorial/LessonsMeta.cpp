@@ -15,6 +15,7 @@
 #include "tutorial/lessons/TutorialLesson_03_CoinsGoal.h"
 #include "tutorial/lessons/TutorialLesson_04_HandsAndCoffee.h"
 #include "tutorial/lessons/TutorialLesson_05_Likes.h"
+#include "tutorial/lessons/TutorialLesson_07_NewKitchen.h"
 #include "tutorial/lessons/TutorialLesson_08_Sandwiches.h"
 #include "tutorial/lessons/TutorialLesson_09_MyHotelsScreen.h"
 #include "tutorial/lessons/TutorialLesson_10_Confetti.h"
@@ -78,7 +79,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_05_Likes, Make<Lessons::TutorialLesson_05_Likes>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 6, L(40)), true);
     Meta(L::tutorialLesson_06_01_SpeedBoosterCollect, Make<Lessons::TutorialLesson_06_01_SpeedBoosterCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 7, L(50)), false);
     Meta(L::tutorialLesson_06_SpeedBooster, Make<Lessons::TutorialLesson_06_SpeedBooster>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 7, L(60)), false);
-    Meta(L::tutorialLesson_07_NewKitchen, nullptr, std::make_shared<Lesson07_NewKitchen_Condition>(L(65)), false);
+    Meta(L::tutorialLesson_07_NewKitchen, Make<Lessons::TutorialLesson_07_NewKitchen>(), std::make_shared<Lesson07_NewKitchen_Condition>(L(65)), false);
     Meta(L::tutorialLesson_08_Sandwiches, Make<Lessons::TutorialLesson_08_Sandwiches>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 9, L(70)), true);
     Meta(L::tutorialLesson_09_MyHotelsScreen, Make<Lessons::TutorialLesson_09_MyHotelsScreen>(), std::make_shared<TutorialCondition>(T::preMetaOpened, 1, 10, L(80)), false);
     Meta(L::tutorialLesson_10_01_ConfettiCollect, Make<Lessons::TutorialLesson_10_01_ConfettiCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 10, L(90)), false);

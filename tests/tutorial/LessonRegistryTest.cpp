@@ -77,10 +77,10 @@ TEST_F(RegistryTest, TheModuleOffersOnlyLessonsTheGameCarries) {
     meta = std::make_shared<LessonsMeta>();
     module = std::make_shared<TutorialModuleImpl>(proxy, nullptr, flags, meta, overlay);
     app.tutorialModule = module;
-    PlaceAt(1, 9);
-    player->tutorial.lastCompletedLessonId = 65;
-    EXPECT_FALSE(module->IsLessonAvailable(LessonId(70), S::metaOpened)) << "its script is not in the game";
-    EXPECT_FALSE(module->TryStartTutorial(S::metaOpened, nullptr));
+    PlaceAt(2, 1);
+    player->tutorial.lastCompletedLessonId = 190;
+    EXPECT_FALSE(module->IsLessonAvailable(LessonId(210), S::levelStart)) << "its script is not in the game";
+    EXPECT_FALSE(module->TryStartTutorial(S::levelStart, nullptr));
     PlaceAt(1, 1);
     player->tutorial.lastCompletedLessonId = 0;
     EXPECT_TRUE(module->isFirstRun());

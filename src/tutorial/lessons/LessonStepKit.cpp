@@ -8,6 +8,9 @@
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/game/Game.h"
+#include "platform/async/Task.h"
+#include "scene/camera/HotelCamera.h"
+#include "scene/hotels/HotelObj.h"
 
 namespace Core::AppModule::Tutorial::Lessons::StepKit {
 
@@ -59,6 +62,23 @@ std::optional<Model::Level::CustomLevelStart> UnlockForLessonLevel(Core::App& ap
         return lesson.GetCustomLevelWithUpgradeUnlocked(*lesson.lessonContext->customLevelStart, upgradeId, true);
     lesson.UnlockUpgrade(app, 1, upgradeId);
     return std::nullopt;
+}
+
+namespace {
+
+World::Core::HotelCamera* Camera(Core::App& app) {
+    auto* hotel = app.main() ? app.main()->hotel() : nullptr;
+    return hotel ? hotel->cam.Get() : nullptr;
+}
+
+}  // namespace
+
+void SetCameraInteractive(Core::App& app, bool interactive) {
+    if (auto* camera = Camera(app)) camera->SetInteractive(interactive);
+}
+
+void CameraToGameMode(Core::App& app) {
+    if (auto* camera = Camera(app)) camera->SetGameModeAnim(true, false).Forget(Platform::CancelReport::ignore);
 }
 
 void Apply(Core::App& app, const FirstHotelSetUp& setUp) {

@@ -53,6 +53,10 @@ Model::Game::ActiveBoosters ContextBoosters(const TutorialLesson& lesson);
 std::optional<Model::Level::CustomLevelStart> UnlockForLessonLevel(Core::App& app, TutorialLesson& lesson,
                                                                   Model::Director::Upgrades::UpgradeId upgradeId);
 
+// The hotel view's camera: moved by the player or not; into game mode, animated.
+void SetCameraInteractive(Core::App& app, bool interactive);
+void CameraToGameMode(Core::App& app);
+
 // Where an admin start puts the player for a lesson of the first hotel: the items, the
 // hotel's level and the tiers of its upgrades (cleaner, room, reception, coffee maker,
 // coffee, sandwich maker, sandwich), set in this order.
