@@ -314,6 +314,9 @@ RESTRICTIONS = ("noExpire", "noBanish", "noTrash")
 # Levels whose lesson teaches their goal: the coins goal (lesson 30), likes
 # (lesson 50) and smiles (lesson 120).
 LESSON_GOALS = {1: {2: "coins", 6: "likes", 21: "smiles"}}
+# Levels played with the lesson's own guests only, and how many it brings: lesson 40
+# feeds level 3 three coffee guests.
+LESSON_GUESTS = {1: {3: 3}}
 
 
 def feature_level(hotel, feature, plans):
@@ -427,6 +430,7 @@ def level_rows(hotel, plans):
         coins = estimated_coins(hotel, plans, num, guests, orders)
         if goal_type == "guests":
             goal_value = guests if num <= 10 else guests - 1
+            goal_value = LESSON_GUESTS.get(hotel_id, {}).get(num, goal_value)
         elif goal_type == "coins":
             goal_value = nice(coins * (0.75 if hard else 0.65))
         elif goal_type == "likes":

@@ -25,6 +25,7 @@
 #include "tutorial/lessons/TutorialLesson_NextHotelWarmups.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupBoosters.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupRestrictions.h"
+#include "tutorial/lessons/TutorialLesson_Wardrobe.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -68,8 +69,8 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_MarathonStartLikes, nullptr, std::make_shared<TutorialCondition>(T::marathonRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_MarathonStartSmiles, nullptr, std::make_shared<TutorialCondition>(T::marathonRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_MarathonQualified, nullptr, std::make_shared<TutorialCondition>(T::marathonQualificationDone, NotYetInTheGame), false);
-    Meta(L::tutorialLesson_WardrobeAvatars, nullptr, std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
-    Meta(L::tutorialLesson_WardrobeFirstSuit, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
+    Meta(L::tutorialLesson_WardrobeAvatars, Make<Lessons::TutorialLesson_WardrobeAvatars>(), std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
+    Meta(L::tutorialLesson_WardrobeFirstSuit, Make<Lessons::TutorialLesson_WardrobeFirstSuit>(), std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
     Meta(L::tutorialLesson_SeasonPassStartCabaret, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_SeasonPassStartHalloween, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_01_FirstLevel, Make<Lessons::TutorialLesson_01_FirstLevel>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 1, L::none), true);

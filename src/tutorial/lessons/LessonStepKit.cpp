@@ -4,10 +4,12 @@
 #include "common/Main.h"
 #include "common/TutorialModule.h"
 #include "level/planning/model/Place.h"
+#include "level/planning/model/guests/QueueOrderType.h"
 #include "level/planning/model/context/MutableContext.h"
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/guests/GuestQueue.h"
 #include "platform/async/Task.h"
 #include "scene/camera/HotelCamera.h"
 #include "scene/hotels/HotelObj.h"
@@ -30,6 +32,11 @@ TutorialLesson::Overlay Pointing(const char* message, Avatar avatar, AvatarPlace
 
 TutorialLesson::PostAction Fire(std::vector<TutorialActionId> actions) {
     return [actions = std::move(actions)](Core::App&) { TutorialLesson::FireActionEvents(actions); };
+}
+
+bool GuestWaitsForCheckIn(Core::App& app) {
+    auto* game = app.main() ? app.main()->game() : nullptr;
+    return game && !game->guests.GetGuestQueue(Model::Director::QueueOrderType::checkIn).actionQueue.empty();
 }
 
 TutorAppFlags& Flags(Core::App& app) { return app.tutorialModule->tutorAppFlags(); }

@@ -32,6 +32,11 @@ TutorialLesson::Overlay Bubble(const char* message, Avatar avatar, AvatarPlace p
 // The hand on the element, closed by a tap on it.
 TutorialLesson::Overlay Pointing(const char* message, Avatar avatar, AvatarPlace place, HighlightElemId element);
 
+// A guest is at the reception waiting for check-in. The level raises its trigger once,
+// when the guest arrives; a lesson whose bubble is still up then (the guest walks in
+// faster than the bubble's delay) waits on this instead and still goes on.
+bool GuestWaitsForCheckIn(Core::App& app);
+
 TutorialLesson::PostAction Fire(std::vector<TutorialActionId> actions);
 TutorAppFlags& Flags(Core::App& app);
 

@@ -35,7 +35,7 @@ TutorialLesson_03_CoinsGoal::TutorialLesson_03_CoinsGoal(std::shared_ptr<const L
     Step(std::nullopt, nullptr,
          Bubble("Tutor.03.01.level2.earnCoinsBubble.zidudi.text1", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,
          nullptr, 5.0f);
-    Step(T::guestWaitForCheckIn, nullptr,
+    Step(std::nullopt, GuestWaitsForCheckIn,
          Pointing("Tutor.03.02.level2.earnCoinsTutor.zidudi.text1", Avatar::zidudi, AvatarPlace::MiddleCenter,
                   HighlightElemId::hotelFirstGuestOnReceptionPlaceChekIn),
          nullptr, Fire({A::activateCheckInGuest}), 0.5f);

@@ -31,7 +31,7 @@ TutorialLesson_05_Likes::TutorialLesson_05_Likes(std::shared_ptr<const LessonSta
     Step(std::nullopt, nullptr,
          Bubble("Tutor.05.01.level6.likesBubble.zidudi.text1", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,
          nullptr, 5.0f);
-    Step(T::guestWaitForCheckIn, nullptr,
+    Step(std::nullopt, GuestWaitsForCheckIn,
          Pointing("Tutor.05.02.level6.likesTutor.zidudi.text", Avatar::zidudi, AvatarPlace::MiddleCenter,
                   HighlightElemId::hotelFirstGuestOnReceptionPlaceChekIn),
          nullptr, Fire({A::activateCheckInGuest}), 0.1f);

@@ -33,7 +33,7 @@ TutorialLesson_13_Smiles::TutorialLesson_13_Smiles(std::shared_ptr<const LessonS
     Step(std::nullopt, nullptr,
          Bubble("Tutor.13.01.level21.smilesBubble.zidudi.text1", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,
          nullptr, 5.0f);
-    Step(T::guestWaitForCheckIn, nullptr,
+    Step(std::nullopt, GuestWaitsForCheckIn,
          Pointing("Tutor.13.02.level21.smilesTutor.zidudi.text1", Avatar::zidudi, AvatarPlace::MiddleCenter,
                   HighlightElemId::hotelFirstGuestOnReceptionPlaceChekIn),
          nullptr, Fire({A::activateCheckInGuest}), 0.1f);
