@@ -13,6 +13,8 @@
 
 #include "common/App.h"
 #include "common/Main.h"
+#include "common/Reward.h"
+#include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
 #include "dev/ScratchDataFolder.h"
@@ -35,6 +37,7 @@
 #include "platform/http/WebRequest.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "platform/camera/Screen.h"
@@ -48,6 +51,9 @@
 #include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
 #include "tutorial/overlay/TutorialOverlay.h"
+#include "ui/framework/tasks/UITaskManager.h"
+#include "ui/screens/gift/GiftScreen.h"
+#include "ui/screens/gift/GiftScreenTask.h"
 
 namespace Dev {
 namespace {
@@ -250,6 +256,17 @@ bool IsRoomElement(HighlightElemId id) {
            id == HighlightElemId::hotelLastRoomPlace;
 }
 
+// The booster the second card of a gift lesson's screen brings.
+Model::Players::PlayerItemId GiftBooster(LessonId id) {
+    using Model::Players::PlayerItemId;
+    switch (id) {
+        case LessonId::tutorialLesson_10_01_ConfettiCollect: return PlayerItemId::confetti;
+        case LessonId::tutorialLesson_14_01_SuperBloomCollect: return PlayerItemId::superBloom;
+        case LessonId::tutorialLesson_16_TimeBoosterReward: return PlayerItemId::timeBooster;
+        default: return PlayerItemId::speedBooster;
+    }
+}
+
 class Run {
 public:
     explicit Run(LessonId id) : lessonId(id) {}
@@ -339,9 +356,10 @@ private:
         }
         // The game's own road may have started it (the routine chain's metaOpened).
         if (module->currentLessonId() != lessonId) {
+            // A lesson whose condition names no event starts on the hotel view.
             const auto event = entry->condition && entry->condition->lessonStartEvent ? *entry->condition->lessonStartEvent
-                                                                                       : LessonStartTriggerEvent::none;
-            Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
+                                                                                       : LessonStartTriggerEvent::metaOpened;
+            RaiseStartEvent(event);
         }
         if (module->currentLessonId() != lessonId) {
             result.failures.push_back("its start event did not start lesson " + Name(lessonId) +
@@ -354,6 +372,7 @@ private:
             Frame();
             if (auto* game = app->main()->game()) ended = Name(game->state());
             AnswerOverlay();
+            ClaimGiftWhenAwaited();
             const int step = module->currentExecutor() ? module->currentExecutor()->stepIndex() : -1;
             if (step != lastStep) {
                 lastStep = step;
@@ -387,6 +406,37 @@ private:
                                                   ended));
     }
 
+    // The start events a popup or screen raises come from that popup or screen, opened as
+    // the player's road opens it: the start-level popup from the play button, and a gift
+    // screen with a booster (the screen raises its event as it opens).
+    void RaiseStartEvent(LessonStartTriggerEvent event) {
+        Core::Main& main = *app->main();
+        if (event == LessonStartTriggerEvent::levelStartPopupOpened) {
+            main.ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
+        } else if (event == LessonStartTriggerEvent::giftOpenStart) {
+            View::Screen::Gift::GiftScreenOptions options;
+            options.rewards = {Model::Rewards::Reward(Model::Players::PlayerItemId::coin1, 50),
+                               Model::Rewards::Reward(GiftBooster(lessonId), 1)};
+            options.skin = View::Screen::Gift::GiftSkin::empty;
+            main.taskManager().Enqueue(View::Screen::Gift::CreateGiftScreenTask(*app, std::move(options)));
+        } else {
+            Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
+            return;
+        }
+        for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) Frame();
+    }
+
+    // A gift screen the lesson waits on is claimed as the player claims it.
+    void ClaimGiftWhenAwaited() {
+        const auto& ex = module->currentExecutor();
+        if (!ex || ex->awaitedTrigger() != TutorialTriggerId::giftCollected || TutorialOverlay::IsVisible()) return;
+        if (auto* gift = Platform::SceneManager::FindObjectOfType<View::Screen::Gift::GiftScreen>())
+            if (!claimed.contains(gift)) {
+                claimed.insert(gift);
+                gift->Claim();
+            }
+    }
+
     // A lesson past the first meets a player who went through its predecessor: before
     // the hotel view comes up, the lesson's own set-up puts items, progress and upgrades
     // where it expects them, and its predecessor is the last lesson completed.
@@ -397,7 +447,14 @@ private:
             return;
         const auto event = entry->condition->lessonStartEvent.value_or(LessonStartTriggerEvent::none);
         entry->make(std::make_shared<const LessonStartContext>(event))->AdmSetup(loaded);
-        loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+        auto& tutorial = loaded.player()->tutorial;
+        tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+        // The feature lessons the first hotel's levels bring on the way are behind the player:
+        // the achievement book's at level 11, the wardrobe's first suit at level 18.
+        const auto& hotels = loaded.player()->progress.hotels;
+        const int32_t furthest = hotels.maxHotelId > 1 ? 1000 : hotels.Get(1).level;
+        if (furthest > 11) tutorial.achievementBookComplete = true;
+        if (furthest > 18) tutorial.wardrobeFirstSuit = true;
     }
 
     // A bubble fully shown is answered once, as a player would.
@@ -453,6 +510,10 @@ private:
         const auto* player = app->player();
         const auto& flags = module->tutorAppFlags();
         const auto* entry = module->lessons().Find(lessonId);
+        // A lesson whose end starts the next one (lesson 20's level start) leaves that one running.
+        const bool chained = module->isBusy() && module->currentLessonId() != lessonId &&
+                             player->tutorial.lastCompletedLessonId == static_cast<int32_t>(lessonId);
+        if (chained) return;
         if (module->isBusy()) result.failures.push_back("the module is still busy");
         if (entry && player->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) &&
             static_cast<int32_t>(lessonId) < 10000)
@@ -507,6 +568,7 @@ private:
     std::map<int, int32_t> pointedRoomIds;
     std::vector<int32_t> roomIdsAtStart;
     std::shared_ptr<const TutorialOverlayOptions> answered;
+    std::set<const View::Screen::Gift::GiftScreen*> claimed;
     uint64_t actions = 0, says = 0;
     int tapClock = 0;
     std::string ended = "not running";
