@@ -33,7 +33,7 @@ TutorialLesson_14_SuperBloom::TutorialLesson_14_SuperBloom(std::shared_ptr<const
     Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { Flags(app).disableEntitiesProduce = false; },
          8.0f);
     // 5-6. A coffee guest, straight into the first room.
-    Step(T::guestWaitForCheckIn, nullptr, nullptr, nullptr, Fire({A::addTutorialCoffeeGuest}));
+    Step(std::nullopt, GuestWaitsForCheckIn, nullptr, nullptr, Fire({A::addTutorialCoffeeGuest}));
     Step(T::guestSpawned, nullptr, nullptr, nullptr, Fire({A::occupyFirstRoom}));
     // 7-8. The super bloom on both.
     Step(std::nullopt, nullptr,
