@@ -52,6 +52,8 @@
 #include "tutorial/highlights/HighlightsOverlay.h"
 #include "tutorial/overlay/TutorialOverlay.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/popups/BasePopup.h"
+#include "ui/popups/level/StartLevelPopup.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/gift/GiftScreenTask.h"
 
@@ -413,6 +415,15 @@ private:
         Core::Main& main = *app->main();
         if (event == LessonStartTriggerEvent::levelStartPopupOpened) {
             main.ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
+            // What the hotel view opened by itself before it (the upgrades it recommends) is
+            // closed as a player closes it.
+            for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) {
+                for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
+                    if (!dynamic_cast<View::Popups::StartLevelPopup*>(popup) && !popup->IsFinishingOrFinished() &&
+                        popup->CanFinish())
+                        popup->HideAndClose();
+                Frame();
+            }
         } else if (event == LessonStartTriggerEvent::giftOpenStart) {
             View::Screen::Gift::GiftScreenOptions options;
             options.rewards = {Model::Rewards::Reward(Model::Players::PlayerItemId::coin1, 50),
@@ -455,6 +466,8 @@ private:
         const int32_t furthest = hotels.maxHotelId > 1 ? 1000 : hotels.Get(1).level;
         if (furthest > 11) tutorial.achievementBookComplete = true;
         if (furthest > 18) tutorial.wardrobeFirstSuit = true;
+        // The day's bonus is no lesson's: its popup would hold the queue before the lesson's popup.
+        loaded.Resolve<TutorialModuleImpl>()->tutorAppFlags().disableDailyBonusPopupAutoOpening = true;
     }
 
     // A bubble fully shown is answered once, as a player would.
