@@ -314,9 +314,9 @@ RESTRICTIONS = ("noExpire", "noBanish", "noTrash")
 # Levels whose lesson teaches their goal: the coins goal (lesson 30), likes
 # (lesson 50) and smiles (lesson 120).
 LESSON_GOALS = {1: {2: "coins", 6: "likes", 21: "smiles"}}
-# Levels played with the lesson's own guests only, and how many it brings: lesson 40
-# feeds level 3 three coffee guests.
-LESSON_GUESTS = {1: {3: 3}}
+# Levels played with the lesson's own guests only, and how many of them check in: lesson
+# 40 feeds level 3 three coffee guests, the first of them straight into a room.
+LESSON_GUESTS = {1: {3: 2}}
 
 
 def feature_level(hotel, feature, plans):
