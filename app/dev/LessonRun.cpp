@@ -431,6 +431,13 @@ private:
             options.skin = View::Screen::Gift::GiftSkin::empty;
             main.taskManager().Enqueue(View::Screen::Gift::CreateGiftScreenTask(*app, std::move(options)));
         } else {
+            // The hotel view's lessons meet it as a player who closed what it opened by itself.
+            if (event == LessonStartTriggerEvent::metaOpened)
+                for (int i = 0; i < 60; ++i) {
+                    for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
+                        if (!popup->IsFinishingOrFinished() && popup->CanFinish()) popup->HideAndClose();
+                    Frame();
+                }
             Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
             return;
         }

@@ -354,6 +354,7 @@ def level_rows(hotel, plans):
     food_from = min(next(p["levels"][1] if not KINDS[p["kind"]]["always"] else 1
                          for p in plans if p["name"] == name) for name in FOOD_UPGRADES[hotel_id])
     common_from = common_item_level(hotel, plans)
+    station_from = min(p["levels"][1] for p in plans if p["kind"] in ("factory", "manual"))
     specials = {f: feature_level(hotel, f, plans) for f in ("certainOrders", "specialGuests", "specialNumber")}
     rows = []
     goal_cycle = ["coins", "guests", "coins", "likes", "coins", "smiles"]
@@ -367,6 +368,8 @@ def level_rows(hotel, plans):
         orders = int(round(guests * ratio))
         if hotel_id == 1:
             orders = 0 if num == 1 else min(orders, 2 * (num - 1)) if num <= 5 else orders
+            # No orders before the first station a lesson brings in (the coffee maker).
+            orders = 0 if num < station_from else orders
 
         likes = hotel_id > 1 or num >= 6
         smiles = hotel_id > 1 and num >= 4 or num >= 16
