@@ -149,7 +149,10 @@ void TutorialLesson::DecreaseIntroducedUpgradeTiers(Core::App& app) const {
     if (unlocked.empty()) return;
     auto* hotel = app.main()->hotel();
     if (!hotel || !hotel->currentUpgrades()) return;
-    const std::vector<UpgradeId> ids(unlocked.begin(), unlocked.end());
+    // An upgrade the scene shows at its first tier has none lower to show.
+    std::vector<UpgradeId> ids;
+    for (UpgradeId id : unlocked)
+        if (hotel->currentUpgrades()->Has(id) && hotel->currentUpgrades()->Get(id).tier > 0) ids.push_back(id);
     hotel->SetTiers(hotel->currentUpgrades()->WithDecreasedUpgrades(ids));
 }
 
