@@ -54,6 +54,7 @@
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
+#include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/gift/GiftScreenTask.h"
 
@@ -375,6 +376,7 @@ private:
             if (auto* game = app->main()->game()) ended = Name(game->state());
             AnswerOverlay();
             ClaimGiftWhenAwaited();
+            AnswerUpgradeReady();
             const int step = module->currentExecutor() ? module->currentExecutor()->stepIndex() : -1;
             if (step != lastStep) {
                 lastStep = step;
@@ -442,6 +444,16 @@ private:
             return;
         }
         for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) Frame();
+    }
+
+    // The popup that announces an arrived upgrade is tapped away as a player taps it.
+    void AnswerUpgradeReady() {
+        if (TutorialOverlay::IsVisible()) return;
+        for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::UpgradeReadyPopup>())
+            if (!popup->IsFinishingOrFinished() && popup->CanFinish() && ++upgradeReadyShown > 15) {
+                upgradeReadyShown = 0;
+                popup->HideAndClose();
+            }
     }
 
     // A gift screen the lesson waits on is claimed as the player claims it.
@@ -591,6 +603,7 @@ private:
     std::set<const View::Screen::Gift::GiftScreen*> claimed;
     uint64_t actions = 0, says = 0;
     int tapClock = 0;
+    int upgradeReadyShown = 0;
     std::string ended = "not running";
     const bool trace = std::getenv("HOTEL_LESSON_TRACE") != nullptr;
 };
