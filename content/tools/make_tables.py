@@ -167,7 +167,7 @@ PURCHASES_PER_LEVEL = 2
 # Tiers the first hotel's lessons buy: lesson 20 buys the cleaner's second tier on
 # the hotel view after level 1 with the player's 124 coins, and lesson 30's set-up
 # leaves 54 of them. (upgrade id, tier) -> (recommend level, coins)
-TUTORIAL_TIERS = {("esCleaner", 2): (2, 70)}
+TUTORIAL_TIERS = {}
 
 
 def upgrade_plans(hotel):
