@@ -164,11 +164,6 @@ def loop_start(hotel):
 
 PURCHASES_PER_LEVEL = 2
 
-# Tiers the first hotel's lessons buy: lesson 20 buys the cleaner's second tier on
-# the hotel view after level 1 with the player's 124 coins, and lesson 30's set-up
-# leaves 54 of them. (upgrade id, tier) -> (recommend level, coins)
-TUTORIAL_TIERS = {}
-
 
 def upgrade_plans(hotel):
     """For every upgrade: its kind and the recommend level of each tier.
@@ -209,11 +204,6 @@ def upgrade_plans(hotel):
         plans.append(dict(name=name, kind=kind, levels=levels))
     for desired, _, plan_index, tier in sorted(wanted):
         levels = plans[plan_index]["levels"]
-        pinned = TUTORIAL_TIERS.get((plans[plan_index]["name"], tier))
-        if pinned:
-            levels[tier] = pinned[0]
-            taken[pinned[0]] = taken.get(pinned[0], 0) + 1
-            continue
         level = max(desired, levels[tier - 1] + 1)
         while taken.get(level, 0) >= PURCHASES_PER_LEVEL:
             level += 1
@@ -283,8 +273,6 @@ def upgrade_rows(hotel, plans, level_rows):
             else:
                 income = coins_at[max(1, rec)]
                 cost = nice(income * (0.6 + 0.5 * tier))
-                if (plan["name"], tier) in TUTORIAL_TIERS:
-                    cost = TUTORIAL_TIERS[(plan["name"], tier)][1]
                 delivery = nice([0, 5, 30, 120, 240][tier] * (1 + 0.1 * (hotel["id"] - 1)))
                 if tier == 1 and rec == 1:
                     delivery = 2  # what the first level of a hotel needs arrives at once, nearly
