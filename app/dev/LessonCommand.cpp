@@ -12,6 +12,7 @@
 #include "foundation/core/text/ParseUtils.h"
 #include "platform/Log.h"
 #include "tutorial/LessonsMeta.h"
+#include "tutorial/TutorialConditions.h"
 
 namespace Dev {
 namespace {
@@ -29,6 +30,13 @@ struct Options {
 std::string NameOf(LessonId id) {
     const std::string_view name = Core::Utils::EnumName(id);
     return name.empty() ? std::to_string(static_cast<int32_t>(id)) : std::string(name);
+}
+
+// The hotel a lesson's condition names; the kitchen lesson's own condition checks hotel 1.
+std::optional<int32_t> HotelOf(const LessonsMeta::Entry& entry) {
+    if (!entry.condition) return std::nullopt;
+    if (dynamic_cast<const Core::AppModule::Tutorial::Lesson07_NewKitchen_Condition*>(entry.condition.get())) return 1;
+    return entry.condition->hotelId;
 }
 
 int Run(const Args& args) {
@@ -60,7 +68,7 @@ int Run(const Args& args) {
         // Every lesson whose script the game carries, in the registry's order.
         for (const auto& entry : registry.metas()) {
             if (!entry.make) continue;
-            if (options.hotel && !(entry.condition && entry.condition->hotelId == options.hotel)) continue;
+            if (options.hotel && HotelOf(entry) != options.hotel) continue;
             lessons.push_back(entry.lessonId);
         }
     }

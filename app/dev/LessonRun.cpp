@@ -13,6 +13,8 @@
 
 #include "common/App.h"
 #include "common/Main.h"
+#include "common/Reward.h"
+#include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
 #include "dev/LessonLiveEvents.h"
@@ -60,7 +62,12 @@
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/marathon/MarathonQualificationPopup.h"
+#include "ui/screens/levelwin/LevelWinScreen.h"
 #include "ui/framework/templates/Templates.h"
+#include "ui/popups/level/StartLevelPopup.h"
+#include "ui/popups/upgrades/UpgradeReadyPopup.h"
+#include "ui/screens/gift/GiftScreen.h"
+#include "ui/screens/gift/GiftScreenTask.h"
 
 namespace Dev {
 namespace {
@@ -75,7 +82,8 @@ constexpr float frameSeconds = 1.0f / 30;
 constexpr int startFrames = 30 * 60;     // a minute to reach the hotel view
 constexpr int stepFrames = 30 * 90;      // a step waits at most 90 s of game time
 constexpr int playFrames = 30 * 60 * 4;  // the level after the hand-back
-constexpr int adminWinFrames = 30 * 20;  // a later hotel's level played on before its admin win
+constexpr int adminWinFrames = 30 * 20;  // a level played on by the taps before its admin win
+constexpr int firstHotelAdminWinFrames = 30 * 30;  // the first hotel's, whose orders the taps mostly serve
 
 std::string Name(HighlightElemId id) {
     static const std::map<HighlightElemId, std::string> names{
@@ -268,6 +276,17 @@ bool IsRoomElement(HighlightElemId id) {
            id == HighlightElemId::hotelFrankRoom || id == HighlightElemId::hotelDraculaRoom;
 }
 
+// The booster the second card of a gift lesson's screen brings.
+Model::Players::PlayerItemId GiftBooster(LessonId id) {
+    using Model::Players::PlayerItemId;
+    switch (id) {
+        case LessonId::tutorialLesson_10_01_ConfettiCollect: return PlayerItemId::confetti;
+        case LessonId::tutorialLesson_14_01_SuperBloomCollect: return PlayerItemId::superBloom;
+        case LessonId::tutorialLesson_16_TimeBoosterReward: return PlayerItemId::timeBooster;
+        default: return PlayerItemId::speedBooster;
+    }
+}
+
 class Run {
 public:
     explicit Run(LessonId id) : lessonId(id) {}
@@ -380,9 +399,10 @@ private:
             if (i % 30 == 29) CloseThePopupsUp();
         }
         if (module->currentLessonId() != lessonId) {
+            // A lesson whose condition names no event starts on the hotel view.
             const auto event = entry->condition && entry->condition->lessonStartEvent ? *entry->condition->lessonStartEvent
-                                                                                       : LessonStartTriggerEvent::none;
-            Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
+                                                                                       : LessonStartTriggerEvent::metaOpened;
+            RaiseStartEvent(event);
         }
         if (module->currentLessonId() != lessonId) {
             result.failures.push_back("its start event did not start lesson " + Name(lessonId) +
@@ -407,6 +427,8 @@ private:
             }
             AnswerOverlay();
             ClosePopupTheLessonWaitsOn();
+            ClaimGiftWhenAwaited();
+            AnswerUpgradeReady();
             const int step = module->currentExecutor() ? module->currentExecutor()->stepIndex() : -1;
             if (step != lastStep) {
                 lastStep = step;
@@ -422,9 +444,11 @@ private:
             if (handedOver && app->main()->game()) {
                 auto& game = *app->main()->game();
                 PlayOn(game);
-                // The taps know hotel 1's stations only: a later hotel's level, played on
-                // for a while, is won with the level's admin win, whose road is the win's.
-                if (game.hotel && game.hotel->id() > 1 && played == adminWinFrames && game.isPlaying())
+                // The taps serve what the plan's stations make, not every order a level asks: a
+                // level not won by them after a while is won with the level's admin win, whose
+                // road is the win's.
+                const bool firstHotel = !game.hotel || game.hotel->id() == 1;
+                if (played == (firstHotel ? firstHotelAdminWinFrames : adminWinFrames) && game.isPlaying())
                     game.over.SetAdmGameWin();
                 if (++played > playFrames) {
                     result.failures.push_back(fmt::format("watchdog: the level was not won {0} s after the hand-back at step {1}",
@@ -447,6 +471,63 @@ private:
         if (app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) && static_cast<int32_t>(lessonId) < 10000)
             result.failures.push_back(fmt::format("the lesson ended without completing at step {0} (level {1})", lastStep + 1,
                                                   ended));
+    }
+
+    // The start events a popup or screen raises come from that popup or screen, opened as
+    // the player's road opens it: the start-level popup from the play button, and a gift
+    // screen with a booster (the screen raises its event as it opens).
+    void RaiseStartEvent(LessonStartTriggerEvent event) {
+        Core::Main& main = *app->main();
+        if (event == LessonStartTriggerEvent::levelStartPopupOpened) {
+            main.ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
+            // What the hotel view opened by itself before it (the upgrades it recommends) is
+            // closed as a player closes it.
+            for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) {
+                for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
+                    if (!dynamic_cast<View::Popups::StartLevelPopup*>(popup) && !popup->IsFinishingOrFinished() &&
+                        popup->CanFinish())
+                        popup->HideAndClose();
+                Frame();
+            }
+        } else if (event == LessonStartTriggerEvent::giftOpenStart) {
+            View::Screen::Gift::GiftScreenOptions options;
+            options.rewards = {Model::Rewards::Reward(Model::Players::PlayerItemId::coin1, 50),
+                               Model::Rewards::Reward(GiftBooster(lessonId), 1)};
+            options.skin = View::Screen::Gift::GiftSkin::empty;
+            main.taskManager().Enqueue(View::Screen::Gift::CreateGiftScreenTask(*app, std::move(options)));
+        } else {
+            // The hotel view's lessons meet it as a player who closed what it opened by itself.
+            if (event == LessonStartTriggerEvent::metaOpened)
+                for (int i = 0; i < 60; ++i) {
+                    for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
+                        if (!popup->IsFinishingOrFinished() && popup->CanFinish()) popup->HideAndClose();
+                    Frame();
+                }
+            Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
+            return;
+        }
+        for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) Frame();
+    }
+
+    // The popup that announces an arrived upgrade is tapped away as a player taps it.
+    void AnswerUpgradeReady() {
+        if (TutorialOverlay::IsVisible()) return;
+        for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::UpgradeReadyPopup>())
+            if (!popup->IsFinishingOrFinished() && popup->CanFinish() && ++upgradeReadyShown > 15) {
+                upgradeReadyShown = 0;
+                popup->HideAndClose();
+            }
+    }
+
+    // A gift screen the lesson waits on is claimed as the player claims it.
+    void ClaimGiftWhenAwaited() {
+        const auto& ex = module->currentExecutor();
+        if (!ex || ex->awaitedTrigger() != TutorialTriggerId::giftCollected || TutorialOverlay::IsVisible()) return;
+        if (auto* gift = Platform::SceneManager::FindObjectOfType<View::Screen::Gift::GiftScreen>())
+            if (!claimed.contains(gift)) {
+                claimed.insert(gift);
+                gift->Claim();
+            }
     }
 
     // A lesson past the first meets a player who went through its predecessor: before
@@ -474,6 +555,14 @@ private:
         }
         if (entry->condition->lastCompletedLessonId)
             loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
+        auto& tutorial = loaded.player()->tutorial;
+        // The feature lessons the first hotel's levels bring on the way are behind the player:
+        // the achievement book's at level 11, the wardrobe's first suit at level 18.
+        const int32_t furthest = hotels.maxHotelId > 1 ? 1000 : hotels.Get(1).level;
+        if (furthest > 11) tutorial.achievementBookComplete = true;
+        if (furthest > 18) tutorial.wardrobeFirstSuit = true;
+        // The day's bonus is no lesson's: its popup would hold the queue before the lesson's popup.
+        loaded.Resolve<TutorialModuleImpl>()->tutorAppFlags().disableDailyBonusPopupAutoOpening = true;
     }
 
     // For a lesson past the first hotel the routines open none of their popups by
@@ -556,11 +645,19 @@ private:
         }
     }
 
-    // A popup the lesson waits to be closed is closed as a player does, by its close button.
+    // A popup the lesson waits to be closed is closed as a player does: the win screen by its
+    // continue button, the marathon's qualification popup by its close or play button.
     void ClosePopupTheLessonWaitsOn() {
         const auto& ex = module->currentExecutor();
-        if (!ex || ex->awaitedTrigger() != TutorialTriggerId::marathonQualificationPopupClosed || TutorialOverlay::IsVisible())
+        const auto awaited = ex ? ex->awaitedTrigger() : std::nullopt;
+        if (!awaited || TutorialOverlay::IsVisible()) return;
+        if (*awaited == TutorialTriggerId::levelWinPopupClosed) {
+            if (++popupClock % 30 != 0) return;
+            for (auto* screen : Platform::SceneManager::FindObjectsOfType<View::Screen::LevelWin::LevelWinScreen>())
+                if (auto at = HotelApp::LessonAnswers::CentreOf(screen->continueBtn.Get())) Tap(*at);
             return;
+        }
+        if (*awaited != TutorialTriggerId::marathonQualificationPopupClosed) return;
         // Tried every second: a tap while the popup still pops in is not taken. The lesson's
         // popup has no close button: the player goes on by its play button.
         if (++popupClock % 30 != 0) return;
@@ -605,6 +702,10 @@ private:
         const auto* player = app->player();
         const auto& flags = module->tutorAppFlags();
         const auto* entry = module->lessons().Find(lessonId);
+        // A lesson whose end starts the next one (lesson 20's level start) leaves that one running.
+        const bool chained = module->isBusy() && module->currentLessonId() != lessonId &&
+                             player->tutorial.lastCompletedLessonId == static_cast<int32_t>(lessonId);
+        if (chained) return;
         if (module->isBusy()) result.failures.push_back("the module is still busy");
         if (entry && player->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) &&
             static_cast<int32_t>(lessonId) < 10000)
@@ -660,8 +761,10 @@ private:
     std::map<int, int32_t> pointedRoomIds;
     std::vector<int32_t> roomIdsAtStart;
     std::shared_ptr<const TutorialOverlayOptions> answered;
+    std::set<const View::Screen::Gift::GiftScreen*> claimed;
     uint64_t actions = 0, says = 0, triggers = 0;
     int tapClock = 0, popupClock = 0;
+    int upgradeReadyShown = 0;
     bool liveEvent = false;
     bool laterHotel = false;
     HandBackPlay handBack;

@@ -698,7 +698,8 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
                       !(app.appRoutines && app.appRoutines->inRoutineChain());
     idleFrames = idle ? idleFrames + 1 : 0;
     const bool back = idleFrames > 30;
-    if (back || frame - startFrame > 60 * 30 * 3) {
+    // Six minutes: a lesson may chain into the next level (lesson 20 into lesson 30's level 2).
+    if (back || frame - startFrame > 60 * 30 * 6) {
         const int32_t now = player->progress.hotels.Get(hotelId).level;
         levelOver = true;
         wonLevel = back && now > levelNum;

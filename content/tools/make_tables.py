@@ -75,8 +75,8 @@ DISH_KINDS = ("price", "dish")
 HOTELS = [
     dict(id=1, region=1, levels=60, upgrades=[
         ("esCleaner", "cleaner"), ("esRoom", "room"), ("esReception", "reception"),
-        ("esCoffeeMaker", "factory", 6), ("esCoffee", "price", "esCoffeeMaker"),
-        ("esSandwichMaker", "manual", 2), ("esSandwich", "price", "esSandwichMaker"),
+        ("esCoffeeMaker", "factory", 3), ("esCoffee", "price", "esCoffeeMaker"),
+        ("esSandwichMaker", "manual", 9), ("esSandwich", "price", "esSandwichMaker"),
     ]),
     dict(id=2, region=1, levels=60, upgrades=[
         ("llCleaner", "cleaner"), ("llRoomRed", "room"), ("llRoomGreen", "room"), ("llRoomYellow", "room"),
@@ -299,6 +299,13 @@ def upgrade_rows(hotel, plans, level_rows):
 
 RESTRICTIONS = ("noExpire", "noBanish", "noTrash")
 
+# Levels whose lesson teaches their goal: the coins goal (lesson 30), likes
+# (lesson 50) and smiles (lesson 120).
+LESSON_GOALS = {1: {2: "coins", 6: "likes", 21: "smiles"}}
+# Levels played with the lesson's own guests only, and how many of them check in: lesson
+# 40 feeds level 3 three coffee guests, the first of them straight into a room.
+LESSON_GUESTS = {1: {3: 2}}
+
 
 def feature_level(hotel, feature, plans):
     """The first level at which a hotel feature is in play, or None."""
@@ -335,6 +342,7 @@ def level_rows(hotel, plans):
     food_from = min(next(p["levels"][1] if not KINDS[p["kind"]]["always"] else 1
                          for p in plans if p["name"] == name) for name in FOOD_UPGRADES[hotel_id])
     common_from = common_item_level(hotel, plans)
+    station_from = min(p["levels"][1] for p in plans if p["kind"] in ("factory", "manual"))
     specials = {f: feature_level(hotel, f, plans) for f in ("certainOrders", "specialGuests", "specialNumber")}
     rows = []
     goal_cycle = ["coins", "guests", "coins", "likes", "coins", "smiles"]
@@ -348,13 +356,17 @@ def level_rows(hotel, plans):
         orders = int(round(guests * ratio))
         if hotel_id == 1:
             orders = 0 if num == 1 else min(orders, 2 * (num - 1)) if num <= 5 else orders
+            # No orders before the first station a lesson brings in (the coffee maker).
+            orders = 0 if num < station_from else orders
 
-        likes = hotel_id > 1 or num >= 8
+        likes = hotel_id > 1 or num >= 6
         smiles = hotel_id > 1 and num >= 4 or num >= 16
         colours = hotel_id not in SINGLE_COLOUR_HOTELS and (hotel_id > 2 or num >= 3)
 
         # goal
-        if num <= 3:
+        if num in LESSON_GOALS.get(hotel_id, {}):
+            goal_type = LESSON_GOALS[hotel_id][num]
+        elif num <= 3:
             goal_type = "guests"
         elif hard:
             goal_type = "coins"
@@ -409,6 +421,7 @@ def level_rows(hotel, plans):
         coins = estimated_coins(hotel, plans, num, guests, orders)
         if goal_type == "guests":
             goal_value = guests if num <= 10 else guests - 1
+            goal_value = LESSON_GUESTS.get(hotel_id, {}).get(num, goal_value)
         elif goal_type == "coins":
             goal_value = nice(coins * (0.75 if hard else 0.65))
         elif goal_type == "likes":

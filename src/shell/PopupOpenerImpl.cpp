@@ -8,6 +8,7 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
+#include "foundation/events/EventsTutorial.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/SettingsCommands.h"
 #include "services/analytics/ClickContext.h"
@@ -26,6 +27,10 @@
 
 namespace Core::AppModule {
 namespace {
+
+// The tutorial's trigger once the upgrades popup's chain is over (its enumeration belongs
+// to the tutorial).
+constexpr auto upgradePopupEndQueue = static_cast<Core::AppModule::Tutorial::TutorialTriggerId>(25);
 
 const Core::Utils::Log& Logger() {
     static const Core::Utils::Log logger("PopupOpener");
@@ -90,6 +95,10 @@ PopupOpener::Task PopupOpenerImpl::OpenUpgradePopup() { return Queue(CreateUpgra
 
 PopupOpener::Task PopupOpenerImpl::CreateUpgradePopup() {
     Task popup = Need(made.upgradePopup, "upgrades popup")(app());
+    // The kitchen lesson goes on once the popup and the arrivals after it are over.
+    Core::UI::SubscribeOnce(popup->onEndQueue(), [] {
+        Model::GameEvents::Events::TutorialTriggerEvent::Fire(upgradePopupEndQueue);
+    });
     // The tiers bought in the popup are shown as soon as it has closed, in the same chain.
     std::function<Platform::Task<void>()> apply = made.applyUpgradesVisualTier;
     popup->SetNext(Core::UI::SimpleUITask::FromWork([apply](Core::UI::SimpleUITask::Done done) {

@@ -15,6 +15,15 @@
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
+#include "tutorial/lessons/TutorialLesson_03_CoinsGoal.h"
+#include "tutorial/lessons/TutorialLesson_04_HandsAndCoffee.h"
+#include "tutorial/lessons/TutorialLesson_05_Likes.h"
+#include "tutorial/lessons/TutorialLesson_07_NewKitchen.h"
+#include "tutorial/lessons/TutorialLesson_08_Sandwiches.h"
+#include "tutorial/lessons/TutorialLesson_09_MyHotelsScreen.h"
+#include "tutorial/lessons/TutorialLesson_10_Confetti.h"
+#include "tutorial/lessons/TutorialLesson_13_Smiles.h"
+#include "tutorial/lessons/TutorialLesson_14_SuperBloom.h"
 #include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
 #include "tutorial/lessons/TutorialLesson_21_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_22_CoffeeMaker.h"
@@ -64,8 +73,13 @@
 #include "tutorial/lessons/tutorialLesson_71_PhotoArea.h"
 #include "tutorial/lessons/tutorialLesson_72_Marshmallows.h"
 #include "tutorial/lessons/tutorialLesson_73_BurgerSauce.h"
+#include "tutorial/lessons/TutorialLesson_GiftBoosters.h"
 #include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
 #include "tutorial/lessons/TutorialLesson_MarathonStart.h"
+#include "tutorial/lessons/TutorialLesson_NextHotelWarmups.h"
+#include "tutorial/lessons/TutorialLesson_StartPopupBoosters.h"
+#include "tutorial/lessons/TutorialLesson_StartPopupRestrictions.h"
+#include "tutorial/lessons/TutorialLesson_Wardrobe.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -125,33 +139,34 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_MarathonStartLikes, Make<Lessons::TutorialLesson_MarathonStartLikes>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartLikes), false);
     Meta(L::tutorialLesson_MarathonStartSmiles, Make<Lessons::TutorialLesson_MarathonStartSmiles>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartSmiles), false);
     Meta(L::tutorialLesson_MarathonQualified, Make<Lessons::TutorialLesson_MarathonQualified>(), std::make_shared<TutorialCondition>(T::marathonQualificationDone, MarathonQualified), false);
+    // The wardrobe's lessons are written but not played through yet: the game does not offer them.
     Meta(L::tutorialLesson_WardrobeAvatars, nullptr, std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
     Meta(L::tutorialLesson_WardrobeFirstSuit, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
     Meta(L::tutorialLesson_SeasonPassStartCabaret, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_SeasonPassStartHalloween, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_01_FirstLevel, Make<Lessons::TutorialLesson_01_FirstLevel>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 1, L::none), true);
     Meta(L::tutorialLesson_02_FirstMetaEnter, Make<Lessons::TutorialLesson_02_FirstMetaEnter>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 2, L(10)), false);
-    Meta(L::tutorialLesson_03_CoinsGoal, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 2, L(20)), true);
-    Meta(L::tutorialLesson_04_HandsAndCoffee, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 3, L(30)), true);
-    Meta(L::tutorialLesson_05_Likes, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 6, L(40)), true);
-    Meta(L::tutorialLesson_06_01_SpeedBoosterCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 7, L(50)), false);
-    Meta(L::tutorialLesson_06_SpeedBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 7, L(60)), false);
-    Meta(L::tutorialLesson_07_NewKitchen, nullptr, std::make_shared<Lesson07_NewKitchen_Condition>(L(65)), false);
-    Meta(L::tutorialLesson_08_Sandwiches, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 9, L(70)), true);
-    Meta(L::tutorialLesson_09_MyHotelsScreen, nullptr, std::make_shared<TutorialCondition>(T::preMetaOpened, 1, 10, L(80)), false);
-    Meta(L::tutorialLesson_10_01_ConfettiCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 10, L(90)), false);
-    Meta(L::tutorialLesson_10_Confetti, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 10, L(95)), true);
+    Meta(L::tutorialLesson_03_CoinsGoal, Make<Lessons::TutorialLesson_03_CoinsGoal>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 2, L(20)), true);
+    Meta(L::tutorialLesson_04_HandsAndCoffee, Make<Lessons::TutorialLesson_04_HandsAndCoffee>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 3, L(30)), true);
+    Meta(L::tutorialLesson_05_Likes, Make<Lessons::TutorialLesson_05_Likes>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 6, L(40)), true);
+    Meta(L::tutorialLesson_06_01_SpeedBoosterCollect, Make<Lessons::TutorialLesson_06_01_SpeedBoosterCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 7, L(50)), false);
+    Meta(L::tutorialLesson_06_SpeedBooster, Make<Lessons::TutorialLesson_06_SpeedBooster>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 7, L(60)), false);
+    Meta(L::tutorialLesson_07_NewKitchen, Make<Lessons::TutorialLesson_07_NewKitchen>(), std::make_shared<Lesson07_NewKitchen_Condition>(L(65)), false);
+    Meta(L::tutorialLesson_08_Sandwiches, Make<Lessons::TutorialLesson_08_Sandwiches>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 9, L(70)), true);
+    Meta(L::tutorialLesson_09_MyHotelsScreen, Make<Lessons::TutorialLesson_09_MyHotelsScreen>(), std::make_shared<TutorialCondition>(T::preMetaOpened, 1, 10, L(80)), false);
+    Meta(L::tutorialLesson_10_01_ConfettiCollect, Make<Lessons::TutorialLesson_10_01_ConfettiCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 10, L(90)), false);
+    Meta(L::tutorialLesson_10_Confetti, Make<Lessons::TutorialLesson_10_Confetti>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 10, L(95)), true);
     Meta(L::tutorialLesson_11_01_AchievementBook, nullptr, std::make_shared<AchievementBookCondition>(T::metaOpened, 1, 11, L(100)), false);
-    Meta(L::tutorialLesson_11_NoBanish, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 13, L(105)), false);
-    Meta(L::tutorialLesson_12_NoTrash, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 16, L(110)), false);
-    Meta(L::tutorialLesson_13_Smiles, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 21, L(120)), true);
-    Meta(L::tutorialLesson_14_01_SuperBloomCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 24, L(130)), false);
-    Meta(L::tutorialLesson_14_SuperBloom, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 1, 24, L(135)), true);
-    Meta(L::tutorialLesson_15_NoExpire, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 27, L(140)), false);
-    Meta(L::tutorialLesson_16_TimeBoosterReward, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 28, L(150)), false);
-    Meta(L::tutorialLesson_17_TimeBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 28, L(160)), false);
-    Meta(L::tutorialLesson_18_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 38, L(170)), false);
-    Meta(L::tutorialLesson_19_NextHotelWarmup, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, 1, 39, L(180)), false);
+    Meta(L::tutorialLesson_11_NoBanish, Make<Lessons::TutorialLesson_11_NoBanish>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 13, L(105)), false);
+    Meta(L::tutorialLesson_12_NoTrash, Make<Lessons::TutorialLesson_12_NoTrash>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 16, L(110)), false);
+    Meta(L::tutorialLesson_13_Smiles, Make<Lessons::TutorialLesson_13_Smiles>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 21, L(120)), true);
+    Meta(L::tutorialLesson_14_01_SuperBloomCollect, Make<Lessons::TutorialLesson_14_01_SuperBloomCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 24, L(130)), false);
+    Meta(L::tutorialLesson_14_SuperBloom, Make<Lessons::TutorialLesson_14_SuperBloom>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 24, L(135)), true);
+    Meta(L::tutorialLesson_15_NoExpire, Make<Lessons::TutorialLesson_15_NoExpire>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 27, L(140)), false);
+    Meta(L::tutorialLesson_16_TimeBoosterReward, Make<Lessons::TutorialLesson_16_TimeBoosterReward>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 28, L(150)), false);
+    Meta(L::tutorialLesson_17_TimeBooster, Make<Lessons::TutorialLesson_17_SpeedBooster>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 28, L(160)), false);
+    Meta(L::tutorialLesson_18_NextHotelWarmup, Make<Lessons::TutorialLesson_18_NextHotelWarmup>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 38, L(170)), false);
+    Meta(L::tutorialLesson_19_NextHotelWarmup, Make<Lessons::TutorialLesson_19_NextHotelWarmup>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 39, L(180)), false);
     Meta(L::tutorialLesson_20_ChekInAndSoap, Make<Lessons::TutorialLesson_20_ChekInAndSoap>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
     Meta(L::tutorialLesson_21_ColoredRooms, Make<Lessons::TutorialLesson_21_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
     Meta(L::tutorialLesson_22_CoffeeMaker, Make<Lessons::TutorialLesson_22_CoffeeMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 4, L(220)), true);

@@ -61,8 +61,8 @@ TEST_F(Hotel01ZorodTest, StationsAndOrdersGrowWithTheRecommendedUpgrades) {
         std::vector<ItemId> orders;
     } cases[] = {
         {1, {EntityId::esLaundry}, {}},
-        {2, {EntityId::esLaundry, EntityId::esSandwichMaker}, {ItemId::esSandwich}},
-        {6, {EntityId::esLaundry, EntityId::esCoffeeMaker, EntityId::esSandwichMaker}, {ItemId::esCoffee, ItemId::esSandwich}},
+        {3, {EntityId::esLaundry, EntityId::esCoffeeMaker}, {ItemId::esCoffee}},
+        {9, {EntityId::esLaundry, EntityId::esCoffeeMaker, EntityId::esSandwichMaker}, {ItemId::esCoffee, ItemId::esSandwich}},
         {45, {EntityId::esLaundry, EntityId::esCoffeeMaker, EntityId::esSandwichMaker}, {ItemId::esCoffee, ItemId::esSandwich}},
     };
     for (const Case& c : cases) {

@@ -77,10 +77,10 @@ TEST_F(RegistryTest, TheModuleOffersOnlyLessonsTheGameCarries) {
     meta = std::make_shared<LessonsMeta>();
     module = std::make_shared<TutorialModuleImpl>(proxy, nullptr, flags, meta, overlay);
     app.tutorialModule = module;
-    PlaceAt(1, 2);
-    player->tutorial.lastCompletedLessonId = 20;
-    EXPECT_FALSE(module->IsLessonAvailable(LessonId(30), S::levelStart)) << "its script is not in the game";
-    EXPECT_FALSE(module->TryStartTutorial(S::levelStart, nullptr));
+    PlaceAt(1, 11);
+    player->tutorial.lastCompletedLessonId = 100;
+    EXPECT_FALSE(module->IsLessonAvailable(LessonId(105), S::metaOpened)) << "its script is not in the game";
+    EXPECT_FALSE(module->TryStartTutorial(S::metaOpened, nullptr));
     PlaceAt(1, 1);
     player->tutorial.lastCompletedLessonId = 0;
     EXPECT_TRUE(module->isFirstRun());
@@ -94,7 +94,7 @@ TEST_F(RegistryTest, TheCustomLevelFactoryFindsTheLevelsGameLevelLesson) {
     EXPECT_TRUE(game.CustomLevelLessonFactoryByLevel(1, 9)) << "lesson 80";
     EXPECT_FALSE(game.CustomLevelLessonFactoryByLevel(1, 11)) << "lesson 105 runs no level";
     EXPECT_FALSE(game.CustomLevelLessonFactoryByLevel(1, 4));
-    EXPECT_THROW(game.CustomLevelLessonFactoryByLevel(1, 9)(nullptr), std::out_of_range) << "lesson 80's script";
+    EXPECT_EQ(game.CustomLevelLessonFactoryByLevel(1, 9)(nullptr)->lessonId, LessonId::tutorialLesson_08_Sandwiches);
     auto start = std::make_shared<const Model::Level::CustomLevelStart>();
     auto lesson = game.CustomLevelLessonFactoryByLevel(1, 1)(start);
     EXPECT_EQ(lesson->lessonId, LessonId::tutorialLesson_01_FirstLevel);

@@ -11,6 +11,7 @@
 #include "foundation/core/log/Errors.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsAchievements.h"
+#include "foundation/events/EventsTutorial.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "platform/async/Waits.h"
 #include "progress/commands/CommandsModule.h"
@@ -26,6 +27,12 @@
 namespace Core::AppModule::Routines {
 
 using Model::Director::Upgrades::UpgradeId;
+
+namespace {
+// The tutorial's trigger once the bought tiers have arrived on the scene (its enumeration
+// belongs to the tutorial).
+constexpr auto upgradeApplyAnimationEnd = static_cast<Core::AppModule::Tutorial::TutorialTriggerId>(24);
+}  // namespace
 
 Core::App& UpgradeReadyCtlImpl::app() const {
     Core::App* held = appProxy ? appProxy->app() : nullptr;
@@ -88,6 +95,7 @@ Platform::Task<void> UpgradeReadyCtlImpl::TryApplyHotelUpgradeVisualTier(bool us
     try {
         co_await record.main()->ApplyVisualHotelUpgrades(Model::Director::Upgrades::ActiveUpgrades(changed));
         co_await Platform::NextFrame();
+        Model::GameEvents::Events::TutorialTriggerEvent::Fire(upgradeApplyAnimationEnd);
         noAutoPopupUpgrades.clear();
         co_await Platform::Delay(1.5f);
     } catch (...) {

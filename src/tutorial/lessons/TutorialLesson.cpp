@@ -171,7 +171,11 @@ void TutorialLesson::DecreaseIntroducedUpgradeTiers(Core::App& app) const {
     if (unlocked.empty()) return;
     auto* hotel = app.main()->hotel();
     if (!hotel || !hotel->currentUpgrades()) return;
-    hotel->SetTiers(hotel->currentUpgrades()->WithDecreasedUpgrades(unlocked));
+    // An upgrade the scene shows at its first tier has none lower to show.
+    std::vector<UpgradeId> ids;
+    for (UpgradeId id : unlocked)
+        if (hotel->currentUpgrades()->Has(id) && hotel->currentUpgrades()->Get(id).tier > 0) ids.push_back(id);
+    hotel->SetTiers(hotel->currentUpgrades()->WithDecreasedUpgrades(ids));
 }
 
 Platform::Task<void> TutorialLesson::PlayUpgradeIntroAnimation(Core::App& app) const {

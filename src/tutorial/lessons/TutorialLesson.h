@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/EntityId.h"
@@ -76,6 +77,8 @@ public:
     const std::vector<UpgradeId>& justUnlockedUpgrades() const { return unlocked; }
     // Keeps an upgrade unlocked but out of the lowering and the delivery animation.
     void RemoveJustUnlocked(UpgradeId upgradeId) { std::erase(unlocked, upgradeId); }
+    // The upgrades the lesson introduces when it unlocked none itself (one bought before it).
+    void SetJustUnlockedUpgrades(std::vector<UpgradeId> upgradeIds) { unlocked = std::move(upgradeIds); }
 
     // Refused, with a warning, after a step that waits for a pre-complete trigger.
     void Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate, Overlay overlayOptions,

@@ -60,12 +60,11 @@ TutorialLesson_02_FirstMetaEnter::TutorialLesson_02_FirstMetaEnter(std::shared_p
          Pointing(Core::Nls::TextId0("Tutor.02.01.meta.upgradesPopupTutor.zidudi.text1"), AvatarPlace::LowerCenter,
                   HighlightElemId::uiUpgradesBtn),
          nullptr, Fire(A::openHotelUpgrades));
-    // 3. The sandwich maker bought in the popup: levels 2 and 3 plan sandwich orders, and
-    // it is the one upgrade the lesson's coins pay for (the cleaner's next tier costs 510).
+    // 3. The cleaner's next tier bought in the popup.
     Step(T::upgradesPopupOpened, nullptr,
          Pointing(Core::Nls::TextId0("Tutor.02.02.meta.upgradesPopupOpen.Tutor.02.02.zidudi.text"), AvatarPlace::LowerLeft,
                   HighlightElemId::upgradesBuyButton),
-         nullptr, [](Core::App&) { FireActionEvents({A::upgradesSelectSandwichMaker, A::upgradesPurchaseUpgrade}); });
+         nullptr, Fire(A::buyCleanerUpgrade));
     // 4. The popup closed.
     Step(std::nullopt, nullptr,
          Pointing(Core::Nls::TextId0("Tutor.02.03.meta.upgradesPopupClose.Tutor.02.03.zidudi.text"),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # hotel-dev plan --seed: the report ends with the tick at which the ideal player's
 # last action ends (not where it starts) and the margin to the time limit; hotel
-# 1's early levels plan the orders their rows ask for.
+# 1's early levels plan the orders their rows ask for (from level 3, where lesson 40
+# brings in the first station).
 # usage: plan-report.sh HOTEL_DEV LEVELS01_CSV
 set -euo pipefail
 dev=$1
@@ -15,7 +16,7 @@ check() {
   if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $*" >&2; fi
 }
 
-for level in 2 3 4 5 12; do
+for level in 3 4 5 12; do
   "$dev" plan --hotel 1 --level "$level" --seed 1 > "$work/out"
   last=$(sed -n 's/^t:\([0-9]*\), a:.*/\1/p' "$work/out" | tail -1)
   summary=$(tail -1 "$work/out")

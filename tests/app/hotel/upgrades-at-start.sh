@@ -20,6 +20,7 @@ player["lives"] = {}
 player["dailyBonus"] = {"lastDayNum": 1, "lastRewardTimeSec": int(time.time())}  # today's gift taken
 player["items"] = [{"id": "coin1", "amount": int(sys.argv[3])}, {"id": "gem", "amount": 0}]
 player["progress"]["hotels"][0]["level"] = 10
+player["tutorial"] = {"lastCompletedLessonId": 100}  # the lessons up to level 10 behind the player
 json.dump(player, open(sys.argv[2], "w"))
 PY
   : > "$work/err"

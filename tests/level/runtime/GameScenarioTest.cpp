@@ -88,7 +88,7 @@ TEST_F(GameScenarioTest, PlanningContextOfALevelAtItsRecommendedUpgrades) {
         std::vector<ItemId> orders;
     } cases[] = {
         {1, {EntityId::esLaundry}, {}},
-        {6, {EntityId::esLaundry, EntityId::esCoffeeMaker, EntityId::esSandwichMaker}, {ItemId::esCoffee, ItemId::esSandwich}},
+        {6, {EntityId::esLaundry, EntityId::esCoffeeMaker}, {ItemId::esCoffee}},
         {30, {EntityId::esLaundry, EntityId::esCoffeeMaker, EntityId::esSandwichMaker}, {ItemId::esCoffee, ItemId::esSandwich}},
     };
     const std::vector<int32_t> rooms{0, 1, 2, 3, 4};

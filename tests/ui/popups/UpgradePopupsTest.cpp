@@ -212,10 +212,10 @@ TEST_F(UpgradePopupTest, EachStateOfTheSelectedUpgradeShowsItsPanel) {
         std::string text;  // the buy button, the gem speed-up, or the unlock text
     };
     const Case cases[] = {
-        {"buyable", 30, 1, std::nullopt, UpgradePopup::Panel::purchase, coinTag + " 400"},
+        {"buyable", 30, 1, std::nullopt, UpgradePopup::Panel::purchase, coinTag + " 300"},
         {"in delivery", 30, 1, 42 * 60, UpgradePopup::Panel::delivery, "Speed up\n" + gemTag + " 10"},
         {"nearly delivered", 30, 1, 14 * 60 + 59, UpgradePopup::Panel::delivery, "Speed up\n" + gemTag + " 3"},
-        {"locked", 4, 0, std::nullopt, UpgradePopup::Panel::locked, "Complete level 5 to unlock"},
+        {"locked", 2, 0, std::nullopt, UpgradePopup::Panel::locked, "Complete level 2 to unlock"},
         {"last tier", 30, 3, std::nullopt, UpgradePopup::Panel::none, ""},
     };
     for (const Case& c : cases) {
@@ -253,7 +253,7 @@ TEST_F(UpgradePopupTest, BuyingPaysTheTierAndStartsItsDelivery) {
     SetAmount(PlayerItemId::coin1, 1000);
     UpgradePopup& popup = OpenShop(UpgradeId::esCoffeeMaker);
     popup.purchaseBtn->Press();
-    EXPECT_EQ(Amount(PlayerItemId::coin1), 600);
+    EXPECT_EQ(Amount(PlayerItemId::coin1), 700);
     EXPECT_EQ(Held(UpgradeId::esCoffeeMaker).deliveryTime, At(now + 30 * 60));
     EXPECT_EQ(triggers, std::vector<std::string>{"upgradeBought"});
     EXPECT_EQ(popup.shownPanel(), UpgradePopup::Panel::delivery);

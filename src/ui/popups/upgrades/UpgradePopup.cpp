@@ -275,6 +275,8 @@ void UpgradePopup::MarkForLessons() {
             TrySelectUpgrade(UpgradeId::esSandwichMaker);
         } else if (e.actionId == TutorialActionId::upgradesPurchaseUpgrade) {
             RunGuarded([this] { Buy(); });
+        } else if (e.actionId == TutorialActionId::upgradesPurchaseDeliverySpeedup) {
+            RunGuarded([this] { SpeedupWithGems(); });
         } else if (e.actionId == TutorialActionId::closeUpgradePopup) {
             OnCloseClick();
         }

@@ -28,6 +28,7 @@
 #include "platform/ui/CanvasSortOrder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/tweens/UiTweens.h"
@@ -221,6 +222,13 @@ GiftScreen& GiftScreen::Init(Core::App& owner, std::vector<Model::Rewards::Rewar
         card->gameObject().SetActive(used);
         if (used) card->Init(owner, shownRewards[i], cascade);
     }
+    // The booster lessons point at the second card.
+    if (giftCards.size() > 1)
+        if (GiftCard* second = giftCards[1].Get()) {
+            auto* mark = second->GetComponent<View::Components::HighlightElementId>();
+            if (!mark) mark = second->gameObject().AddComponent<View::Components::HighlightElementId>();
+            mark->SetId(View::Components::HighlightElemId::giftScreenSecondGift);
+        }
 
     if (auto* veil = blackVeil.Get()) {
         veil->color = {0, 0, 0, 0};
