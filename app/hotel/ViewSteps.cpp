@@ -163,6 +163,19 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
         window.PushPointer({Kind::up, at, 0, 0});
         return {};
     }
+    if (what.rfind("press-", 0) == 0) {
+        std::string path = Rest(what, "press-");
+        for (char& c : path)
+            if (c == '_') c = ' ';
+        const auto item = window.GuiControl(path);
+        if (!item) return "the GUI shows no enabled control " + path;
+        const Platform::Vector2 at{item->center().x, float(Platform::Screen::height()) - item->center().y};
+        using Kind = Platform::WindowPointerEvent::Kind;
+        window.PushPointer({Kind::move, at, 0, 0});
+        window.PushPointer({Kind::down, at, 0, 0});
+        window.PushPointer({Kind::up, at, 0, 0});
+        return {};
+    }
     if (what == "bank") {
         if (!view || main.taskManager().GetActive()) return "the hotel view is not idle";
         return TapOn(window, view->gemsPane.Get(), "the gems pane");

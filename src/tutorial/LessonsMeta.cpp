@@ -12,6 +12,10 @@
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/lessons/TutorialLesson_01_FirstLevel.h"
 #include "tutorial/lessons/TutorialLesson_02_FirstMetaEnter.h"
+#include "tutorial/lessons/TutorialLesson_Demo.h"
+#include "tutorial/lessons/TutorialLesson_TalksDemo.h"
+#include "tutorial/lessons/TutorialLesson_TestTutorialHighlight.h"
+#include "tutorial/lessons/TutorialLesson_TestWithSync.h"
 
 namespace Core::AppModule::Tutorial {
 namespace {
@@ -45,13 +49,13 @@ const std::set<LessonId>& LessonsMeta::appRoutinesExpectedLessons() {
 }
 
 LessonsMeta::LessonsMeta() {
-    Meta(L::tutorialLesson_Demo, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TalksDemo, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TestWithoutSync, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TestWithSync, nullptr, nullptr, false);
+    Meta(L::tutorialLesson_Demo, Make<Lessons::TutorialLesson_Demo>(), nullptr, false);
+    Meta(L::tutorialLesson_TalksDemo, Make<Lessons::TutorialLesson_TalksDemo>(), nullptr, false);
+    Meta(L::tutorialLesson_TestWithoutSync, Make<Lessons::TutorialLesson_TestWithoutSync>(), nullptr, false);
+    Meta(L::tutorialLesson_TestWithSync, Make<Lessons::TutorialLesson_TestWithSync>(), nullptr, false);
     Meta(L::tutorialLesson_TestItems, nullptr, nullptr, false);
     Meta(L::tutorialLesson_TestSkins, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TestTutorialHighlight, nullptr, nullptr, false);
+    Meta(L::tutorialLesson_TestTutorialHighlight, Make<Lessons::TutorialLesson_TestTutorialHighlight>(), nullptr, false);
     Meta(L::tutorialLesson_MarathonStartLikes, nullptr, std::make_shared<TutorialCondition>(T::marathonRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_MarathonStartSmiles, nullptr, std::make_shared<TutorialCondition>(T::marathonRoutineStart, NotYetInTheGame), false);
     Meta(L::tutorialLesson_MarathonQualified, nullptr, std::make_shared<TutorialCondition>(T::marathonQualificationDone, NotYetInTheGame), false);

@@ -14,12 +14,14 @@
 
 #include "admin/AdmPopup.h"
 #include "admin/AdmPopupState.h"
+#include "admin/tabs/AdmTutorialTab.h"
 #include "admin/tabs/StartLevelPreset.h"
 #include "common/App.h"
 #include "common/AppProxy.h"
 #include "common/AppRoutines.h"
 #include "common/Constants.h"
 #include "common/Main.h"
+#include "common/TutorAppFlags.h"
 #include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
@@ -315,6 +317,66 @@ TEST_F(AdmPanelTest, AFakeLiveEventTakesAnIdBelowEveryKnownOneAndGoesAgain) {
     Pump();
     Press("Happenings/" + std::to_string(fakeId) + "/del");
     EXPECT_EQ(idsKnown(), before);
+}
+
+TEST_F(AdmPanelTest, TheTutorialTabSetsProgressAndStartsALessonWithItsAdminSetUp) {
+    Grant();
+    Start();
+    player->tutorial.secondChanceTutorialComplete = true;
+    OpenWithButton();
+    Press("Tutorial");
+    // Hotel 1's column: 20 rows, lesson 70 twice; lessons the game does not carry are
+    // greyed out, the player's last completed one cannot be set again.
+    View::Adm::AdmTutorialTab tab(*app, [] {}, nullptr);
+    tab.SetupTutorialsInfo();
+    const auto& hotel1 = tab.hotelLessons().front();
+    EXPECT_EQ(hotel1.size(), 20u);
+    EXPECT_EQ(hotel1[6].title, "Lesson 07 NewKitchen (level 8)");
+    EXPECT_EQ(hotel1[7].title, "Lesson 07 NewKitchen (level 9)");
+    EXPECT_EQ(hotel1[1].title, "Lesson 02 FirstMetaEnter");
+    EXPECT_TRUE(gui.Drew("button Lesson 01 FirstLevel (level 1)"));
+    EXPECT_TRUE(gui.Drew("button Lesson 03 CoinsGoal (level 2) (disabled)"));
+    EXPECT_TRUE(gui.Drew("button Lesson Demo"));
+
+    Press("Set last lesson = 305");
+    Pump();
+    EXPECT_EQ(player->tutorial.lastCompletedLessonId, 305);
+    EXPECT_TRUE(gui.Drew("label Last Competed Tutorial = 305"));
+    Press("Reset");
+    EXPECT_EQ(player->tutorial.lastCompletedLessonId, 0);
+    EXPECT_FALSE(player->tutorial.secondChanceTutorialComplete);
+    Press("Tutorial/Lesson 02 FirstMetaEnter/Set as last completed");
+    Pump();
+    EXPECT_EQ(player->tutorial.lastCompletedLessonId, 20);
+    EXPECT_TRUE(gui.Drew("button Set as last completed (disabled)"));
+    Press("Achievement Book Complete");
+    EXPECT_TRUE(player->tutorial.achievementBookComplete);
+
+    // Lesson 10 from its row: its admin set-up puts the player at level 1 of hotel 1,
+    // and the panel closes.
+    player->progress.hotels.Get(1).level = 30;
+    Press("Lesson 01 FirstLevel (level 1)");
+    Pump(2);
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+    EXPECT_EQ(app->tutorialModule->currentLessonId(), Core::AppModule::Tutorial::LessonId::tutorialLesson_01_FirstLevel);
+    EXPECT_EQ(player->progress.hotels.Get(1).level, 1);
+}
+
+TEST_F(AdmPanelTest, ADeveloperLessonRunsUntilStoppedAndRecordsNothing) {
+    Grant();
+    Start();
+    player->tutorial.lastCompletedLessonId = 20;
+    OpenWithButton();
+    Press("Tutorial");
+    Press("Lesson TestWithoutSync");
+    Pump(30);
+    EXPECT_EQ(app->tutorialModule->currentLessonId(), Core::AppModule::Tutorial::LessonId::tutorialLesson_TestWithoutSync);
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+    app->tutorialModule->StopLesson();
+    Pump();
+    EXPECT_FALSE(app->tutorialModule->isBusy());
+    EXPECT_FALSE(app->tutorialModule->tutorAppFlags().disableSync());
+    EXPECT_EQ(player->tutorial.lastCompletedLessonId, 20);
 }
 
 }  // namespace
