@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "admin/AdmPopup.h"
@@ -25,6 +26,7 @@
 #include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
+#include "data/player/PlayerProgressSync.h"
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/tables/DesignTables.h"
 #include "events/HappeningModule.h"
@@ -40,6 +42,7 @@
 #include "platform/gui/ScriptedGui.h"
 #include "platform/input/KeyPresses.h"
 #include "platform/resources/Resources.h"
+#include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "scene/HotelSceneLoader.h"
@@ -49,6 +52,8 @@
 #include "shell/main/MainImpl.h"
 #include "support/TestTemplates.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/popups/BasePopup.h"
+#include "ui/framework/tasks/UITaskManager.h"
 #include "ui/screens/HotelViewScreen.h"
 
 namespace {
@@ -377,6 +382,100 @@ TEST_F(AdmPanelTest, ADeveloperLessonRunsUntilStoppedAndRecordsNothing) {
     EXPECT_FALSE(app->tutorialModule->isBusy());
     EXPECT_FALSE(app->tutorialModule->tutorAppFlags().disableSync());
     EXPECT_EQ(player->tutorial.lastCompletedLessonId, 20);
+}
+
+TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
+    Grant();
+    Start();
+    std::set<std::string> opened;
+    for (const char* name : {"Upgrades", "Achievement book", "Rate us", "My hotels", "Wardrobe"}) {
+        OpenWithButton();
+        Press("Popups");
+        Press(name);
+        Core::UI::UITaskPtr active;
+        for (int i = 0; i < 300 && !active; ++i) {
+            Pump();
+            active = main->taskManager().GetActive();
+        }
+        EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr) << name;
+        ASSERT_NE(active, nullptr) << name;
+        opened.insert(active->Describe());
+        auto* popup = dynamic_cast<Core::UI::Pref::BasePopup*>(active->component());
+        ASSERT_NE(popup, nullptr) << name << ": " << active->Describe();
+        popup->HideAndClose();
+        for (int i = 0; i < 300 && main->taskManager().GetActive(); ++i) Pump();
+        ASSERT_EQ(main->taskManager().GetActive(), nullptr) << name;
+    }
+    EXPECT_EQ(opened.size(), 5u);
+}
+
+class RecordingSync final : public Model::Players::PlayerProgressSync {
+public:
+    bool useZeroPlayer() const override { return false; }
+    void SyncPlayerProgress(const Model::Players::PlayerDto&, bool, bool replace) override { replaces += replace; }
+    int replaces = 0;
+};
+
+TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeReplacingTheServersCopy) {
+    Grant();
+    Start();
+    auto sync = std::make_shared<RecordingSync>();
+    player->SetProgressSync(sync);
+    OpenWithButton();
+    for (const char* section : {"[+] Social", "[+] Player", "[+] Daily bonus", "[+] Wardrobe Offer", "[+] Adv Reel"})
+        Press(std::string("Main/") + section);
+
+    // The daily bonus: the day set, the last collection moved back a day.
+    player->dailyBonus.lastRewardTimeSec = 1'800'000'000;
+    Press("Main/Daily bonus/= 3");
+    EXPECT_EQ(player->dailyBonus.lastDayNum, 3);
+    Press("Main/Daily bonus/Skip 1 Day");
+    EXPECT_EQ(player->dailyBonus.lastRewardTimeSec, 1'800'000'000 - 24 * 3600);
+    EXPECT_EQ(player->dailyBonus.lastDayNum, 3);
+
+    // The wardrobe offer's pause ends 15 s from now.
+    const int64_t before = Platform::Clock::UtcNowMillis();
+    Press("Main/Wardrobe Offer/Reset 15 sec");
+    const int64_t activation = player->wardrobeOffer.lastActivation.time_since_epoch().count();
+    EXPECT_GE(activation, before - 3 * 3600'000 + 15'000);
+    EXPECT_LE(activation, Platform::Clock::UtcNowMillis() - 3 * 3600'000 + 15'000);
+
+    // The reel's skips move only the dates it has; "Skip 24h" moves a whole day.
+    Press("Main/Adv Reel/Skip 24h");
+    EXPECT_FALSE(player->advReel.lastActivation.has_value());
+    const Core::Utils::DateTimeOffset start{1'800'000'000'000, 60};
+    player->advReel.lastActivation = start;
+    player->advReel.currentSlotId = 2;
+    Press("Main/Adv Reel/Skip 24h");
+    EXPECT_EQ(player->advReel.lastActivation->unixMillis, start.unixMillis - 24 * 3600'000);
+    EXPECT_EQ(player->advReel.lastActivation->offsetMinutes, 60);
+    EXPECT_FALSE(player->advReel.lastCooldown.has_value());
+    Press("Main/Adv Reel/Reset");
+    EXPECT_FALSE(player->advReel.lastActivation.has_value());
+    EXPECT_EQ(player->advReel.currentSlotId, 0);
+    EXPECT_TRUE(gui.Drew("label Boosters: null"));
+
+    player->social.nick = "Ann";
+    Pump();
+    EXPECT_TRUE(gui.Drew("label nick: Ann"));
+    Press("Main/Social/Clear social");
+    EXPECT_FALSE(player->social.nick.has_value());
+    Pump();
+    EXPECT_TRUE(gui.Drew("label nick: [null]"));
+
+    // Replacing the server's copy asks first; a cancel replaces nothing.
+    Press("Main/Player/Replace player progress on server");
+    EXPECT_EQ(sync->replaces, 0);
+    Press("Main/Player/Cancel");
+    Press("Main/Player/Replace player progress on server");
+    Press("Main/Player/Replace the server's progress with this device's?");
+    EXPECT_EQ(sync->replaces, 1);
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Done. Player progress replaced."));
+    // Every change reached the player file.
+    const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.dailyBonus.has_value());
+    EXPECT_EQ(saved.dailyBonus->lastDayNum.value_or(0), 3);
 }
 
 }  // namespace

@@ -1,22 +1,30 @@
 #include "admin/tabs/AdmMainTab.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <optional>
 
 #include "admin/gui/GUITools.h"
 #include "common/App.h"
+#include "common/AppRoutines.h"
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
 #include "foundation/texts/TimeFormatUtils.h"
 #include "platform/gui/Gui.h"
+#include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/adm/AdmAdvReelResetCommand.h"
+#include "progress/commands/adm/AdmAdvReelSetLastActivation.h"
 #include "progress/commands/adm/AdmAnyActionCommand.h"
 #include "progress/commands/adm/AdmLockAllNextHotelsCommand.h"
 #include "progress/commands/adm/AdmSetItemsCommand.h"
 #include "progress/commands/adm/AdmSetLevelCommand.h"
 #include "progress/commands/adm/AdmSetLivesCommand.h"
 #include "progress/commands/adm/AdmUnlockNextHotelCommand.h"
+#include "progress/commands/adm/AdmWardrobeOfferResetCommand.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "progress/sync/SyncSwitches.h"
 
@@ -26,10 +34,13 @@ namespace {
 using Model::Players::PlayerItemId;
 using Platform::Gui;
 using Components::ImmediateGUI::GUISection;
+using Core::Commands::ArgText::Of;
 
 std::string Clock(int64_t seconds) {
     return Core::Utils::TimeFormatUtils::FormatTotalHourMinSec(std::chrono::seconds(seconds));
 }
+
+std::string OrNull(const std::optional<std::string>& text) { return text ? *text : "[null]"; }
 
 }  // namespace
 
@@ -37,7 +48,8 @@ AdmMainTab::AdmMainTab(Core::App& app, std::function<void()> hideAdm)
     : app(app),
       hideAdm(std::move(hideAdm)),
       useZeroPlayer(Core::Managers::SyncSwitches::useZeroPlayerFile),
-      noServerSync(Core::Managers::SyncSwitches::noServerSyncFile) {}
+      noServerSync(Core::Managers::SyncSwitches::noServerSyncFile),
+      dailyBonusCtlAdm(app, this->hideAdm) {}
 
 void AdmMainTab::Run(Core::Commands::Command& command) { app.commands->ExecuteOrFail(command); }
 
@@ -74,7 +86,11 @@ void AdmMainTab::OnGuiTab() {
     GuiLevel();
     GuiHotels();
     GuiItems();
+    GuiSocial();
     GuiPlayer();
+    GuiDailyBonus();
+    GuiWardrobeOffer();
+    GuiAdvReel();
 }
 
 void AdmMainTab::GuiPlayerItem(PlayerItemId item, bool shortLabel) {
@@ -207,16 +223,137 @@ void AdmMainTab::GuiItems() {
     Gui::Space(10);
 }
 
+void AdmMainTab::GuiSocial() {
+    if (!GUISection::Title("Social", 150, showSocial)) return;
+    Gui::PushId("Social");
+    const auto& social = app.player()->social;
+    Gui::Label("nick: " + OrNull(social.nick));
+    Gui::Label("avatarEmbedded: " +
+               OrNull(social.avatarEmbedded ? std::optional(std::to_string(*social.avatarEmbedded)) : std::nullopt));
+    Gui::Label("fbAvatarSelected: " + Of(social.useSocialAvatar));
+    if (!social.updatedByUser) {
+        Gui::Label("updatedByUser: False");
+    } else {
+        Gui::Label("updatedByUser: True", 130);
+        if (Gui::Button("clear", 50)) {
+            Core::Commands::Adm::AdmAnyActionCommand command(
+                [](Model::Players::Player& player) { player.social.updatedByUser = false; });
+            Run(command);
+        }
+    }
+    if (Gui::Button("Clear social", 100)) {
+        Core::Commands::Adm::AdmAnyActionCommand command([](Model::Players::Player& player) { player.social.Clear(); });
+        Run(command);
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
 void AdmMainTab::GuiPlayer() {
     if (!GUISection::Title("Player", 150, showPlayer)) return;
     Gui::PushId("Player");
     useZeroPlayer.GuiLayoutToggle("Use zero player (no synchronization, start from zero, need restart)");
     noServerSync.GuiLayoutToggle("No server sync (no synchronization)");
     Gui::Space(5);
+    if (!approveReplaceProgress) {
+        if (Gui::Button("Replace player progress on server", 300)) approveReplaceProgress = true;
+    } else {
+        if (Gui::Button("Replace the server's progress with this device's?", 300)) {
+            approveReplaceProgress = false;
+            app.player()->SavePlayerProgress(true, true, true);
+            playerProgressReplaced = true;
+        }
+        Gui::SameLine();
+        if (Gui::Button("Cancel", 80)) approveReplaceProgress = false;
+    }
+    if (playerProgressReplaced) {
+        Gui::SameLine();
+        Gui::Label("Done. Player progress replaced.");
+    }
+    Gui::Space(5);
     auto& tracking = app.player()->tracking;
     if (Gui::Button(std::string("Toggle isPayer = ") + (tracking.isPayer ? "True" : "False"), 200)) {
         Core::Commands::Adm::AdmAnyActionCommand command(
             [](Model::Players::Player& player) { player.tracking.isPayer = !player.tracking.isPayer; });
+        Run(command);
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiDailyBonus() {
+    if (!GUISection::Title("Daily bonus", 150, showDailyBonus)) return;
+    Gui::PushId("Daily bonus");
+    dailyBonusCtlAdm.GuiDailyBonus();
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiWardrobeOffer() {
+    if (!GUISection::Title("Wardrobe Offer", 150, showWardrobeOffer)) return;
+    Gui::PushId("Wardrobe Offer");
+    const auto& offer = app.player()->wardrobeOffer;
+    Gui::Label("Is Active: " + Of(offer.isActive));
+    Gui::Label("Last activation time(UTC): " + Of(offer.lastActivation));
+    Gui::Label("Next activation time(UTC): " + Of(offer.lastActivation + std::chrono::hours(3)));
+    const std::pair<const char*, int32_t> resets[] = {{"Reset", 0}, {"Reset 5 sec", 5}, {"Reset 15 sec", 15}};
+    for (const auto& [label, seconds] : resets) {
+        if (seconds > 0) Gui::SameLine();
+        if (Gui::Button(label, 100)) {
+            Core::Commands::Adm::AdmWardrobeOfferResetCommand command(seconds);
+            Run(command);
+        }
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::SkipAdvReel(int64_t seconds) {
+    const auto& activation = app.player()->advReel.lastActivation;
+    if (!activation) return;
+    Core::Commands::Adm::AdmAdvReelSetLastActivation command(
+        Core::Utils::DateTimeOffset{activation->unixMillis - seconds * 1000, activation->offsetMinutes});
+    Run(command);
+}
+
+void AdmMainTab::GuiAdvReel() {
+    if (!GUISection::Title("Adv Reel", 150, showAdvReel)) return;
+    Gui::PushId("Adv Reel");
+    const auto& reel = app.player()->advReel;
+    const auto active = app.appRoutines ? app.appRoutines->isAdvReelActive() : std::nullopt;
+    Gui::Label("state: " + std::string(active ? (*active ? "active" : "inactive") : ""));
+    Gui::Label("lastActivation: " + Of(reel.lastActivation));
+    Gui::Label("isPopupOnceShown: " + Of(reel.isPopupOnceShown));
+    Gui::Label("lastCooldown: " + Of(reel.lastCooldown));
+    Gui::Label("rewardsReceived: " + Of(reel.rewardsReceived));
+    Gui::Label("rewardsApplied: " + Of(reel.rewardsApplied));
+    if (!reel.itemId.empty() && !reel.itemCount.empty()) {
+        Gui::Label("Boosters:", 100);
+        for (size_t slot = 0; slot < 3; ++slot) {
+            const std::string item =
+                slot < reel.itemId.size() ? Of(static_cast<PlayerItemId>(reel.itemId[slot])) : std::string();
+            const std::string count = slot < reel.itemCount.size() ? Of(reel.itemCount[slot]) : std::string();
+            Gui::Label(fmt::format("{0}: {1} count: {2}", slot + 1, item, count), slot < 2 ? 200 : 0);
+        }
+    } else {
+        Gui::Label("Boosters: null");
+    }
+    Gui::Label("Current slot:", 100);
+    advReelCurrentSlotField.RenderFieldNoHorizontalLayout(
+        reel.currentSlotId,
+        [this](int slot) {
+            if (app.appRoutines) app.appRoutines->SetAdvReelSkippedCurrentSlotId(slot);
+        },
+        50);
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    const std::pair<const char*, seconds> skips[] = {
+        {"Skip 10min", minutes(10)}, {"Skip 12h - 15sec", hours(12) - seconds(15)}, {"Skip 24h", hours(24)}};
+    for (const auto& [label, skip] : skips) {
+        if (skip != minutes(10)) Gui::SameLine();
+        if (Gui::Button(label, skip == hours(24) ? 100 : 120)) SkipAdvReel(skip.count());
+    }
+    if (Gui::Button("Reset", 50)) {
+        Core::Commands::Adm::AdmAdvReelResetCommand command;
         Run(command);
     }
     Gui::PopId();

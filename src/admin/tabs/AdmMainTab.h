@@ -1,11 +1,14 @@
 #pragma once
 // The admin panel's "Main" tab: the player's coins and gems, lives, the current
-// hotel's level and the hotels, and every item; changes run as admin commands.
+// hotel's level and the hotels, every item, the social record, the player file's
+// switches, the daily bonus, the wardrobe offer and the ad reel; changes run as admin
+// commands.
 
 #include <functional>
 #include <map>
 
 #include "admin/AdmTab.h"
+#include "admin/tabs/DailyBonusCtlAdm.h"
 #include "admin/gui/Fields.h"
 #include "common/PlayerItemId.h"
 #include "foundation/core/files/OneBooleanFile.h"
@@ -32,7 +35,12 @@ private:
     void GuiLevel();
     void GuiHotels();
     void GuiItems();
+    void GuiSocial();
     void GuiPlayer();
+    void GuiDailyBonus();
+    void GuiWardrobeOffer();
+    void GuiAdvReel();
+    void SkipAdvReel(int64_t seconds);
     void Run(Core::Commands::Command& command);
     void SetItemsCmd(Model::Players::PlayerItemId item, int value, bool add);
     void SetLivesCmd(int addLives, int addUnlimited, bool clearUnlimited);
@@ -45,9 +53,18 @@ private:
     Components::ImmediateGUI::IntField levelField{std::nullopt};
     bool approveHotelLock = false;
     bool showItems = false;
+    bool showSocial = false;
     bool showPlayer = false;
+    bool showDailyBonus = false;
+    bool showWardrobeOffer = false;
+    bool showAdvReel = false;
+    // Replacing the server's copy of the progress asks once more before it runs.
+    bool approveReplaceProgress = false;
+    bool playerProgressReplaced = false;
+    Components::ImmediateGUI::IntField advReelCurrentSlotField{std::nullopt};
     Core::Utils::OneBooleanFile useZeroPlayer;
     Core::Utils::OneBooleanFile noServerSync;
+    Core::AppModule::Routines::Modules::DailyBonusCtlAdm dailyBonusCtlAdm;
 };
 
 }  // namespace View::Adm
