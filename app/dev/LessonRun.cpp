@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/LessonStartContext.h"
 #include "common/Main.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
@@ -337,6 +338,9 @@ private:
             result.failures.push_back("the game has no script for lesson " + Name(lessonId));
             return;
         }
+        // A developer lesson has no start event: it starts as the admin panel starts it.
+        if (!entry->condition) module->StartLesson(lessonId, std::make_shared<const LessonStartContext>(
+                                                                 LessonStartTriggerEvent::none, std::nullopt, true));
         // The game's own road may have started it (the routine chain's metaOpened).
         if (module->currentLessonId() != lessonId) {
             const auto event = entry->condition && entry->condition->lessonStartEvent ? *entry->condition->lessonStartEvent
@@ -392,6 +396,8 @@ private:
     // where it expects them, and its predecessor is the last lesson completed.
     void PutPlayerWhereTheLessonStarts(Core::App& loaded) {
         const auto* entry = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(lessonId);
+        // A developer's player: no lesson of the first run takes the hotel view over.
+        if (entry && !entry->condition) loaded.tutorialModule->setAutoStartEnabled(false);
         if (!entry || !entry->make || !entry->condition || !entry->condition->lastCompletedLessonId ||
             *entry->condition->lastCompletedLessonId == LessonId::none)
             return;
@@ -400,14 +406,19 @@ private:
         loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(*entry->condition->lastCompletedLessonId);
     }
 
-    // A bubble fully shown is answered once, as a player would.
+    // A bubble fully shown is answered once, as a player would. The element that is
+    // never on screen shows its fallback by design.
     void AnswerOverlay() {
         auto tap = HotelApp::LessonAnswers::NextBubbleTap(answered);
         if (!tap) return;
+        const bool meantMissing = tap->options->elements.size() == 1 &&
+                                  tap->options->elements.front() == HighlightElemId::uiTestMissingElement;
         answered = tap->options;
         const int step = CurrentStep();
         TutorialOverlay& overlay = TutorialOverlay::instance();
-        if (tap->missingElement) {
+        if (tap->missingElement && meantMissing) {
+            if (step >= 0) seen[step].missing = true;
+        } else if (tap->missingElement) {
             if (step >= 0) seen[step].missing = true;
             std::string missing;
             for (HighlightElemId id : tap->options->elements)
