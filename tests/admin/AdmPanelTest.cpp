@@ -29,6 +29,7 @@
 #include "data/player/PlayerProgressSync.h"
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/tables/DesignTables.h"
+#include "data/tables/Hotels.h"
 #include "events/HappeningModule.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsShell.h"
@@ -42,6 +43,7 @@
 #include "platform/gui/ScriptedGui.h"
 #include "platform/input/KeyPresses.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
@@ -52,6 +54,13 @@
 #include "shell/main/MainImpl.h"
 #include "support/TestTemplates.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/popups/AppUpdatePopup.h"
+#include "ui/popups/ConnectionErrorPopup.h"
+#include "ui/popups/DiskIsFullPopup.h"
+#include "ui/popups/ErrorPopup.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/popups/upgrades/UpgradeReadyPopup.h"
+#include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/screens/HotelViewScreen.h"
@@ -157,6 +166,21 @@ protected:
         for (const auto& line : gui.lastPass())
             if (line.starts_with("toolbar ")) return line.substr(8);
         return "";
+    }
+    // The popups tab's button opens one popup of that kind over the closed panel, and
+    // the popup closes again.
+    template <class T>
+    void ExpectOpens(const std::string& button) {
+        OpenWithButton();
+        Press("Popups");
+        Press(button);
+        Pump(5);
+        EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr) << button;
+        const auto shown = Platform::SceneManager::FindObjectsOfType<T>();
+        ASSERT_EQ(shown.size(), 1u) << button;
+        shown.front()->HideAndClose();
+        for (int i = 0; i < 300 && !Platform::SceneManager::FindObjectsOfType<T>().empty(); ++i) Pump();
+        EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<T>().empty()) << button;
     }
     static std::string ReadFile(const std::filesystem::path& path) {
         std::ifstream in(path);
@@ -407,6 +431,18 @@ TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
         ASSERT_EQ(main->taskManager().GetActive(), nullptr) << name;
     }
     EXPECT_EQ(opened.size(), 5u);
+
+    // The popups made with test data start at once, outside the queue.
+    ExpectOpens<View::Popups::AppUpdatePopup>("AppUpdatePopup");
+    ExpectOpens<View::Popups::AppUpdatePopup>("with blockApp");
+    for (const char* upgrades : {"UpgradeReadyPopup (1 upg)", "2 upg", "3 upg"})
+        ExpectOpens<View::Popups::UpgradeReadyPopup>(upgrades);
+    ExpectOpens<View::Popups::ErrorPopup>("ErrorPopup");
+    ExpectOpens<View::Popups::ConnectionErrorPopup>("ConnectionErrorPopup");
+    ExpectOpens<View::Popups::TextMessagePopup>("TextMessagePopup");
+    ExpectOpens<View::Popups::DiskIsFullPopup>("DiskIsFullPopup");
+    for (int hotel = 1; hotel <= Model::GameData::Hotels::maxHotelId(); ++hotel)
+        ExpectOpens<View::Screen::NextHotel::NextHotelScreen>("Popups/NextHotelScreen/" + std::to_string(hotel));
 }
 
 class RecordingSync final : public Model::Players::PlayerProgressSync {
