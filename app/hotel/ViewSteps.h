@@ -34,6 +34,7 @@
 //                     "adm-Start_level")
 //   press-PATH        the enabled GUI button or checkbox of that label path, or of a
 //                     path ending in it ("_" for a blank: "press-Tutorial/Reset")
+//   middle            the middle of the window (a test screen goes)
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
 //

@@ -41,7 +41,9 @@
 #include "platform/device/DataFolder.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/ScriptedGui.h"
+#include "platform/ui/Text.h"
 #include "platform/input/KeyPresses.h"
+#include "platform/camera/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
@@ -61,6 +63,7 @@
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
+#include "ui/screens/test/TestScreens.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/screens/HotelViewScreen.h"
@@ -443,6 +446,42 @@ TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     ExpectOpens<View::Popups::DiskIsFullPopup>("DiskIsFullPopup");
     for (int hotel = 1; hotel <= Model::GameData::Hotels::maxHotelId(); ++hotel)
         ExpectOpens<View::Screen::NextHotel::NextHotelScreen>("Popups/NextHotelScreen/" + std::to_string(hotel));
+}
+
+TEST_F(AdmPanelTest, ATestScreenShowsItselfOverTheClosedPanelAndATapRemovesItAtOnce) {
+    using View::Screen::Test::SafeAreaTestScreen;
+    using View::Screen::Test::TransparencyTestScreen;
+    Grant();
+    Start();
+    Platform::Screen::SetSize(2400, 1080);
+    Platform::Screen::SetSafeArea({0, 0, 2400, 1080});
+    OpenWithButton();
+    Press("Popups");
+    Press("SafeAreaTestScreen");
+    Pump();
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+    EXPECT_EQ(main->taskManager().GetActive(), nullptr) << "no UI task";
+    auto screens = Platform::SceneManager::FindObjectsOfType<SafeAreaTestScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    ASSERT_NE(screens.front()->infoTxt.Get(), nullptr);
+    EXPECT_EQ(screens.front()->infoTxt->text, "Screen Resolution: 2400,1080\nSafeArea: 0,0, 2400,1080");
+    Platform::Screen::SetSafeArea({0, 48.5f, 2400, 1031.5f});
+    Pump();
+    EXPECT_EQ(screens.front()->infoTxt->text, "Screen Resolution: 2400,1080\nSafeArea: 0,48.5, 2400,1031.5");
+    screens.front()->selfBtn->Press();
+    Pump();
+    EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<SafeAreaTestScreen>().empty());
+
+    OpenWithButton();
+    Press("Popups");
+    Press("TransparencyTestScreen");
+    Pump();
+    auto covers = Platform::SceneManager::FindObjectsOfType<TransparencyTestScreen>();
+    ASSERT_EQ(covers.size(), 1u);
+    covers.front()->selfBtn->Press();
+    Pump();
+    EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<TransparencyTestScreen>().empty());
+    Platform::Screen::Reset();
 }
 
 class RecordingSync final : public Model::Players::PlayerProgressSync {

@@ -21,6 +21,7 @@
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
+#include "ui/screens/test/TestScreens.h"
 
 namespace View::Adm {
 namespace {
@@ -105,6 +106,17 @@ bool AdmPopupsTab::GuiOpenerPopups() {
 
 void AdmPopupsTab::GuiOtherPopups() {
     Gui::Space(10);
+    // The test screens show themselves: no task.
+    if (Gui::Button("SafeAreaTestScreen", 150)) {
+        Core::UI::Templates::Create<View::Screen::Test::SafeAreaTestScreen>();
+        hideAdm();
+        return;
+    }
+    if (Gui::Button("TransparencyTestScreen", 200)) {
+        Core::UI::Templates::Create<View::Screen::Test::TransparencyTestScreen>();
+        hideAdm();
+        return;
+    }
     if (Gui::Button("ErrorPopup", 150)) {
         View::Popups::ErrorPopup::Open([] {});
         hideAdm();
