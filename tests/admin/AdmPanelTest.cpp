@@ -31,6 +31,7 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "events/HappeningModule.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsShell.h"
 #include "level/runtime/game/Game.h"
@@ -482,6 +483,35 @@ TEST_F(AdmPanelTest, ATestScreenShowsItselfOverTheClosedPanelAndATapRemovesItAtO
     Pump();
     EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<TransparencyTestScreen>().empty());
     Platform::Screen::Reset();
+}
+
+TEST_F(AdmPanelTest, TheIntegrationsTabSkipsAnAdCountersRefillWaitByTheSecondsTyped) {
+    Grant();
+    Start();
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixSeconds();
+    auto& cinema = player->advWatch.cinema;
+    cinema.UseAdvWatch(now);
+    const int64_t end = cinema.refillTimeEnd;
+    ASSERT_TRUE(cinema.GetSecondsLeftToNextAdvRefill(now).has_value());
+    OpenWithButton();
+    Press("Integrations");
+    Press("[+] Advertisement");
+    EXPECT_TRUE(gui.Drew("label [Movie Theater]"));
+    EXPECT_TRUE(gui.Drew("label [Ads Counters]"));
+    // Only a counter that waits for its refill offers the skips.
+    const auto buttons = gui.Buttons();
+    EXPECT_EQ(std::count(buttons.begin(), buttons.end(), "Skip Seconds"), 1);
+    Type("Integrations/Advertisement/Movie Theater/seconds", "60");
+    Press("Integrations/Advertisement/Movie Theater/Skip Seconds");
+    EXPECT_EQ(cinema.refillTimeEnd, end - 60);
+    // A text that is no number skips nothing; "Reset" skips the whole wait.
+    Type("Integrations/Advertisement/Movie Theater/seconds", "soon");
+    Press("Integrations/Advertisement/Movie Theater/Skip Seconds");
+    EXPECT_EQ(cinema.refillTimeEnd, end - 60);
+    Press("Integrations/Advertisement/Movie Theater/Reset");
+    EXPECT_FALSE(cinema.GetSecondsLeftToNextAdvRefill(Core::Utils::ServerTime::GetTimeUnixSeconds()).has_value());
+    const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.advWatch.has_value());
 }
 
 class RecordingSync final : public Model::Players::PlayerProgressSync {

@@ -26,7 +26,7 @@ if grep -q "missed:" "$work/err"; then
   cat "$work/out" "$work/err"
   exit 1
 fi
-grep -q "hotel view steps: 29 taken, 0 missed" "$work/out" || { cat "$work/out" "$work/err"; exit 1; }
+grep -q "hotel view steps: 30 taken, 0 missed" "$work/out" || { cat "$work/out" "$work/err"; exit 1; }
 for tab in main main-sections start-level happenings popups integrations tutorial achievements tutorial-set lesson-demo; do
   [ -s "$work/adm-$tab.png" ] || { echo "no picture adm-$tab.png"; exit 1; }
 done
