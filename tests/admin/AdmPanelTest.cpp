@@ -31,6 +31,8 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "events/HappeningModule.h"
+#include "events/seasonpass/SeasonPassCtlImpl.h"
+#include "foundation/core/files/OneBooleanFile.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsShell.h"
@@ -38,6 +40,7 @@
 #include "platform/Log.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/adm/AdmAnyActionCommand.h"
+#include "progress/sync/HttpClient.h"
 #include "platform/container/LifetimeScope.h"
 #include "platform/device/DataFolder.h"
 #include "platform/gui/Gui.h"
@@ -581,6 +584,20 @@ TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeRepla
     const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
     ASSERT_TRUE(saved.dailyBonus.has_value());
     EXPECT_EQ(saved.dailyBonus->lastDayNum.value_or(0), 3);
+
+    // The device switches are set at once by their owners.
+    Press("Main/[+] SeasonPass");
+    Press("Main/[+] Network");
+    Press("Main/SeasonPass/SeasonPass slow asset loading (delay 5 seconds)");
+    EXPECT_TRUE(Core::Utils::OneBooleanFile(
+                    Core::AppModule::Happenings::SeasonPass::SeasonPassCtlImpl::slowAssetsFile).Value());
+    const auto client = Core::Managers::Network::HttpClient::instance();
+    Press("Main/Network/5 errors");
+    EXPECT_EQ(client->GetSimulateNetworkErrors(), 5);
+    Pump();
+    EXPECT_TRUE(gui.Drew("toolbar no errors|1 error|[5 errors]"));
+    Press("Main/Network/no errors");
+    EXPECT_EQ(client->GetSimulateNetworkErrors(), 0);
 }
 
 }  // namespace

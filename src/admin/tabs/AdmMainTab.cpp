@@ -12,6 +12,7 @@
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
+#include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/texts/TimeFormatUtils.h"
 #include "platform/gui/Gui.h"
 #include "progress/commands/ArgText.h"
@@ -26,6 +27,7 @@
 #include "progress/commands/adm/AdmUnlockNextHotelCommand.h"
 #include "progress/commands/adm/AdmWardrobeOfferResetCommand.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "progress/sync/HttpClient.h"
 #include "progress/sync/SyncSwitches.h"
 
 namespace View::Adm {
@@ -49,6 +51,7 @@ AdmMainTab::AdmMainTab(Core::App& app, std::function<void()> hideAdm)
       hideAdm(std::move(hideAdm)),
       useZeroPlayer(Core::Managers::SyncSwitches::useZeroPlayerFile),
       noServerSync(Core::Managers::SyncSwitches::noServerSyncFile),
+      seasonPassSlowAssets(Core::AppModule::Happenings::SeasonPass::SeasonPassCtlImpl::slowAssetsFile),
       dailyBonusCtlAdm(app, this->hideAdm) {}
 
 void AdmMainTab::Run(Core::Commands::Command& command) { app.commands->ExecuteOrFail(command); }
@@ -91,6 +94,8 @@ void AdmMainTab::OnGuiTab() {
     GuiDailyBonus();
     GuiWardrobeOffer();
     GuiAdvReel();
+    GuiSeasonPass();
+    GuiNetwork();
 }
 
 void AdmMainTab::GuiPlayerItem(PlayerItemId item, bool shortLabel) {
@@ -356,6 +361,31 @@ void AdmMainTab::GuiAdvReel() {
         Core::Commands::Adm::AdmAdvReelResetCommand command;
         Run(command);
     }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiSeasonPass() {
+    if (!GUISection::Title("SeasonPass", 150, showSeasonPass)) return;
+    Gui::PushId("SeasonPass");
+    seasonPassSlowAssets.GuiLayoutToggle("SeasonPass slow asset loading (delay 5 seconds)");
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiNetwork() {
+    if (!GUISection::Title("Network", 150, showNetwork)) return;
+    Gui::PushId("Network");
+    static const std::vector<std::string> titles{"no errors", "1 error", "5 errors"};
+    constexpr int values[] = {0, 1, 5};
+    const auto client = Core::Managers::Network::HttpClient::instance();
+    const int simulated = client->GetSimulateNetworkErrors();
+    int selected = -1;
+    for (int i = 0; i < 3; ++i)
+        if (values[i] == simulated) selected = i;
+    Gui::Label("Network errors:", 100);
+    const int chosen = Gui::Toolbar(selected, titles);
+    if (chosen != selected && chosen >= 0 && chosen < 3) client->SimulateNetworkErrors(values[chosen]);
     Gui::PopId();
     Gui::Space(10);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The admin panel's "Main" tab: the player's coins and gems, lives, the current
 // hotel's level and the hotels, every item, the social record, the player file's
-// switches, the daily bonus, the wardrobe offer and the ad reel; changes run as admin
-// commands.
+// switches, the daily bonus, the wardrobe offer, the ad reel, the season pass's slow
+// assets and simulated network errors; changes of the player record run as admin
+// commands, device switches are set by their owners.
 
 #include <functional>
 #include <map>
@@ -40,6 +41,8 @@ private:
     void GuiDailyBonus();
     void GuiWardrobeOffer();
     void GuiAdvReel();
+    void GuiSeasonPass();
+    void GuiNetwork();
     void SkipAdvReel(int64_t seconds);
     void Run(Core::Commands::Command& command);
     void SetItemsCmd(Model::Players::PlayerItemId item, int value, bool add);
@@ -58,12 +61,15 @@ private:
     bool showDailyBonus = false;
     bool showWardrobeOffer = false;
     bool showAdvReel = false;
+    bool showSeasonPass = false;
+    bool showNetwork = false;
     // Replacing the server's copy of the progress asks once more before it runs.
     bool approveReplaceProgress = false;
     bool playerProgressReplaced = false;
     Components::ImmediateGUI::IntField advReelCurrentSlotField{std::nullopt};
     Core::Utils::OneBooleanFile useZeroPlayer;
     Core::Utils::OneBooleanFile noServerSync;
+    Core::Utils::OneBooleanFile seasonPassSlowAssets;
     Core::AppModule::Routines::Modules::DailyBonusCtlAdm dailyBonusCtlAdm;
 };
 
