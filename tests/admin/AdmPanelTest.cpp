@@ -598,6 +598,8 @@ TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeRepla
     EXPECT_TRUE(gui.Drew("toolbar no errors|1 error|[5 errors]"));
     Press("Main/Network/no errors");
     EXPECT_EQ(client->GetSimulateNetworkErrors(), 0);
+    // The build's facts, always shown.
+    EXPECT_TRUE(gui.Drew(std::string("label version: ") + Core::Constants::clientVersionText));
 }
 
 }  // namespace

@@ -7,13 +7,17 @@
 
 #include "admin/gui/GUITools.h"
 #include "common/App.h"
+#include "common/Constants.h"
 #include "common/AppRoutines.h"
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
+#include "foundation/core/platform/Platform.h"
+#include "foundation/core/platform/PlatformSettings.h"
 #include "foundation/texts/TimeFormatUtils.h"
+#include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
@@ -96,6 +100,7 @@ void AdmMainTab::OnGuiTab() {
     GuiAdvReel();
     GuiSeasonPass();
     GuiNetwork();
+    GuiBuildInfo();
 }
 
 void AdmMainTab::GuiPlayerItem(PlayerItemId item, bool shortLabel) {
@@ -388,6 +393,18 @@ void AdmMainTab::GuiNetwork() {
     if (chosen != selected && chosen >= 0 && chosen < 3) client->SimulateNetworkErrors(values[chosen]);
     Gui::PopId();
     Gui::Space(10);
+}
+
+void AdmMainTab::GuiBuildInfo() {
+    using Core::Managers::Platform;
+    Gui::Space(10);
+    Gui::Label("[BuildInfo]");
+    Gui::Label(std::string("version: ") + Core::Constants::clientVersionText);
+    Gui::Label("identifier: " + Core::Utils::Platform::PlatformSettings::applicationIdentifier);
+    Gui::Label("deviceUniqueIdentifier: " + ::Platform::Device::UniqueIdentifier());
+    Gui::Label("platform: " + Platform::platform);
+    Gui::Label("isDev: " + Of(Platform::isDev));
+    Gui::Label("showFacebookConnect: " + Of(Platform::showFacebookConnect));
 }
 
 }  // namespace View::Adm

@@ -43,6 +43,7 @@ private:
     void GuiAdvReel();
     void GuiSeasonPass();
     void GuiNetwork();
+    void GuiBuildInfo();
     void SkipAdvReel(int64_t seconds);
     void Run(Core::Commands::Command& command);
     void SetItemsCmd(Model::Players::PlayerItemId item, int value, bool add);
