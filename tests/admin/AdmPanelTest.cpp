@@ -598,6 +598,22 @@ TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeRepla
     EXPECT_TRUE(gui.Drew("toolbar no errors|1 error|[5 errors]"));
     Press("Main/Network/no errors");
     EXPECT_EQ(client->GetSimulateNetworkErrors(), 0);
+    // The segment and the max gross, kept with their time; cleared for a reload.
+    Press("Main/[+] Segmentation");
+    Press("Main/Segmentation/2");
+    EXPECT_EQ(player->tracking.segment.value_or(""), "2");
+    ASSERT_TRUE(player->tracking.segmentTime.has_value());
+    const auto kept = *player->tracking.segmentTime;
+    Press("Main/Segmentation/2.5");
+    EXPECT_EQ(player->tracking.maxGross.value_or(0), 2.5f);
+    EXPECT_EQ(player->tracking.segment.value_or(""), "2");
+    EXPECT_EQ(player->tracking.segmentTime, kept);
+    Type("Main/Segmentation/maxGross(int)/value", "7");
+    Press("Main/Segmentation/maxGross(int)/apply");
+    EXPECT_EQ(player->tracking.maxGross.value_or(0), 7.0f);
+    Press("Main/Segmentation/Clear data (reload from server)");
+    EXPECT_FALSE(player->tracking.segment || player->tracking.maxGross || player->tracking.segmentTime);
+
     // The build's facts, always shown.
     EXPECT_TRUE(gui.Drew(std::string("label version: ") + Core::Constants::clientVersionText));
 }

@@ -8,12 +8,14 @@
 #include "admin/gui/GUITools.h"
 #include "common/App.h"
 #include "common/Constants.h"
+#include "common/SegmentationModule.h"
 #include "common/AppRoutines.h"
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
+#include "foundation/core/ServerTime.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/core/platform/PlatformSettings.h"
 #include "foundation/texts/TimeFormatUtils.h"
@@ -21,6 +23,7 @@
 #include "platform/gui/Gui.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/SettingsCommands.h"
 #include "progress/commands/adm/AdmAdvReelResetCommand.h"
 #include "progress/commands/adm/AdmAdvReelSetLastActivation.h"
 #include "progress/commands/adm/AdmAnyActionCommand.h"
@@ -100,6 +103,7 @@ void AdmMainTab::OnGuiTab() {
     GuiAdvReel();
     GuiSeasonPass();
     GuiNetwork();
+    GuiSegmentation();
     GuiBuildInfo();
 }
 
@@ -391,6 +395,63 @@ void AdmMainTab::GuiNetwork() {
     Gui::Label("Network errors:", 100);
     const int chosen = Gui::Toolbar(selected, titles);
     if (chosen != selected && chosen >= 0 && chosen < 3) client->SimulateNetworkErrors(values[chosen]);
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::SetSegment(std::optional<std::string> segment, std::optional<float> maxGross,
+                            std::chrono::sys_seconds maxGrossTime) {
+    Core::Commands::Main::SetUserSegmentCommand command(std::move(segment), maxGross, maxGrossTime);
+    Run(command);
+}
+
+void AdmMainTab::GuiSegmentation() {
+    if (!GUISection::Title("Segmentation", 150, segmentation)) return;
+    Gui::PushId("Segmentation");
+    const auto& tracking = app.player()->tracking;
+    using std::chrono::sys_seconds;
+    const sys_seconds now = std::chrono::floor<std::chrono::seconds>(
+        sys_seconds::clock::time_point(std::chrono::milliseconds(Core::Utils::ServerTime::GetUtcNow().unixMillis)));
+    const sys_seconds keep = tracking.segmentTime.value_or(now);
+    const std::optional<std::string> segment = tracking.segment;
+    const std::optional<float> maxGross = tracking.maxGross;
+
+    Gui::Label("Segment: " + segment.value_or("null"), 120);
+    for (const char* value : {"0", "1", "2", "3", "4"}) {
+        if (value[0] != '0') Gui::SameLine();
+        if (Gui::Button(value, 20)) SetSegment(value, maxGross, keep);
+    }
+    Gui::Label("maxGross: " + (maxGross ? fmt::format("{}", *maxGross) : std::string("null")), 120);
+    static constexpr float maxGrossList[] = {0, 1, 2.5f, 6, 10, 19, 24, 38, 48, 70, 95, 120};
+    for (const float value : maxGrossList) {
+        if (value > 0) Gui::SameLine();
+        if (Gui::Button(fmt::format("{:.1f}", value), 40)) SetSegment(segment, value, keep);
+    }
+    maxGrossField.RenderField(maxGross ? static_cast<int>(*maxGross) : 0, [this](int value) {
+        Core::Commands::Adm::AdmAnyActionCommand command(
+            [value](Model::Players::Player& player) { player.tracking.maxGross = static_cast<float>(value); });
+        Run(command);
+    });
+    Gui::Label("Segment Time: " + Of(tracking.segmentTime), 300);
+    if (Gui::Button("Set Now", 100)) SetSegment(segment, maxGross, now);
+    Gui::SameLine();
+    if (Gui::Button("5sec refresh", 100)) {
+        SetSegment(segment, maxGross, now - Core::Constants::segmentRefreshPeriodMinutes - std::chrono::seconds(5));
+        Gui::PopId();
+        hideAdm();
+        return;
+    }
+    Gui::Label("Refresh Period: " + Clock(std::chrono::seconds(Core::Constants::segmentRefreshPeriodMinutes).count()));
+    if (app.segmentation) Gui::Label("Status: " + app.segmentation->AdmGetStatus(), 170);
+    if (Gui::Button("Clear data (reload from server)", 200)) {
+        Core::Commands::Adm::AdmAnyActionCommand command([](Model::Players::Player& player) {
+            player.tracking.segment.reset();
+            player.tracking.maxGross.reset();
+            player.tracking.segmentTime.reset();
+        });
+        Run(command);
+        if (app.segmentation) app.segmentation->UpdatePeriodically().Forget();
+    }
     Gui::PopId();
     Gui::Space(10);
 }

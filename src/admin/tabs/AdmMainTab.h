@@ -2,10 +2,13 @@
 // The admin panel's "Main" tab: the player's coins and gems, lives, the current
 // hotel's level and the hotels, every item, the social record, the player file's
 // switches, the daily bonus, the wardrobe offer, the ad reel, the season pass's slow
-// assets and simulated network errors; changes of the player record run as admin
+// assets, simulated network errors and the player's segment; changes of the player record run as admin
 // commands, device switches are set by their owners.
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <map>
 
 #include "admin/AdmTab.h"
@@ -43,6 +46,9 @@ private:
     void GuiAdvReel();
     void GuiSeasonPass();
     void GuiNetwork();
+    void GuiSegmentation();
+    void SetSegment(std::optional<std::string> segment, std::optional<float> maxGross,
+                    std::chrono::sys_seconds maxGrossTime);
     void GuiBuildInfo();
     void SkipAdvReel(int64_t seconds);
     void Run(Core::Commands::Command& command);
@@ -64,6 +70,8 @@ private:
     bool showAdvReel = false;
     bool showSeasonPass = false;
     bool showNetwork = false;
+    bool segmentation = false;
+    Components::ImmediateGUI::IntField maxGrossField{"maxGross(int)", 100};
     // Replacing the server's copy of the progress asks once more before it runs.
     bool approveReplaceProgress = false;
     bool playerProgressReplaced = false;
