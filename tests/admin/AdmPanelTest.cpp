@@ -54,6 +54,8 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "scene/HotelSceneLoader.h"
+#include "services/notifications/GameNotificationsManager.h"
+#include "services/notifications/NotificationModule.h"
 #include "shell/AdmModule.h"
 #include "shell/AppLifetimeScope.h"
 #include "shell/main/AdmPanelOpener.h"
@@ -515,6 +517,17 @@ TEST_F(AdmPanelTest, TheIntegrationsTabSkipsAnAdCountersRefillWaitByTheSecondsTy
     EXPECT_FALSE(cinema.GetSecondsLeftToNextAdvRefill(Core::Utils::ServerTime::GetTimeUnixSeconds()).has_value());
     const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
     ASSERT_TRUE(saved.advWatch.has_value());
+
+    // A local notification due in 15 s; the support desk's FAQs close the panel.
+    ASSERT_NE(app->notifications, nullptr);
+    const size_t pending = app->notifications->manager().PendingNotifications().size();
+    Press("[+] Notifications");
+    Press("Send test notification after 15 sec.");
+    ASSERT_EQ(app->notifications->manager().PendingNotifications().size(), pending + 1);
+    Press("[+] Helpshift");
+    Press("OpenFAQs");
+    Pump();
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
 }
 
 class RecordingSync final : public Model::Players::PlayerProgressSync {

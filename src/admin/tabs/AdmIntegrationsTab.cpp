@@ -15,7 +15,10 @@
 #include "platform/gui/Gui.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/adm/AmdAdsWatchCounterSkipSeconds.h"
+#include "platform/time/Clock.h"
 #include "services/ads/AdsService.h"
+#include "services/notifications/NotificationModule.h"
+#include "services/support/HelpshiftModule.h"
 #include "ui/popups/MessagePopups.h"
 
 namespace View::Adm {
@@ -41,6 +44,32 @@ void AdmIntegrationsTab::OnGuiTab() {
     }
     Gui::Space(10);
     if (GUISection::Title("Advertisement", 200, showWatchAds)) GuiAdvertisement();
+    if (GUISection::Title("Notifications", 200, showNotifications)) GuiNotifications();
+    if (GUISection::Title("Helpshift", 200, showHelpshift)) GuiHelpshift();
+}
+
+void AdmIntegrationsTab::GuiNotifications() {
+    auto* notifications = app.notifications.get();
+    if (!notifications) return;
+    if (Gui::Button("Send test notification after 15 sec.", 300))
+        notifications->ScheduleNotification("Test notification", "A test notification from the admin panel.",
+                                            Platform::Clock::UtcNowMillis() + 15'000, std::nullopt, false, "",
+                                            "main_small", "main_large");
+}
+
+void AdmIntegrationsTab::GuiHelpshift() {
+    auto* helpshift = app.helpshiftModule.get();
+    if (!helpshift) return;
+    Gui::Space(10);
+    if (Gui::Button("OpenFAQs", 200)) {
+        helpshift->ShowFAQs();
+        hideAdm();
+        return;
+    }
+    if (Gui::Button("OpenConversation", 200)) {
+        helpshift->ShowConversation();
+        hideAdm();
+    }
 }
 
 void AdmIntegrationsTab::ShowResult(const std::string& what, bool result) {
