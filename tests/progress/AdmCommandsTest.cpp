@@ -5,6 +5,7 @@
 
 #include "CommandsFixture.h"
 #include "common/AppRoutines.h"
+#include "data/tables/Hotels.h"
 #include "foundation/events/EventsAchievements.h"
 #include "foundation/events/GameEvents.h"
 #include "progress/commands/AppAccess.h"
@@ -107,6 +108,13 @@ TEST_F(AdmCommandsTest, HotelsAreLockedBackAndTheNextOneOpensOnlyOnce) {
     ASSERT_TRUE(Run(unlock));
     EXPECT_EQ(hotels.Get(4).level, 9);
     EXPECT_EQ(Journal(), std::vector<std::string>{"| Command: Core.Commands.Adm.AdmUnlockNextHotelCommand(hotelId: 4)"});
+
+    // Past the last hotel of the table nothing opens.
+    const int last = Model::GameData::Hotels::maxHotelId();
+    for (int id = 5; id <= last; ++id) hotels.CreateNewHotelIfNotExist(id);
+    ASSERT_TRUE(Run(AdmUnlockNextHotelCommand(app)));
+    EXPECT_FALSE(hotels.HasHotelId(last + 1));
+    EXPECT_EQ(hotels.maxHotelId, last);
 }
 
 TEST_F(AdmCommandsTest, TheAdReelIsResetOrRedatedOnlyWhereItHasDates) {
