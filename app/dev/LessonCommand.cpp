@@ -65,9 +65,10 @@ int Run(const Args& args) {
         if (!registry.Find(LessonId(*options.lesson))) return UsageError("lesson: no lesson " + std::to_string(*options.lesson));
         lessons.push_back(LessonId(*options.lesson));
     } else {
-        // Every lesson whose script the game carries, in the registry's order.
+        // Every lesson whose script the game carries, in the registry's order; the
+        // developer lessons, which no start event offers, run by their id only.
         for (const auto& entry : registry.metas()) {
-            if (!entry.make) continue;
+            if (!entry.make || !entry.condition) continue;
             if (options.hotel && HotelOf(entry) != options.hotel) continue;
             lessons.push_back(entry.lessonId);
         }
@@ -99,7 +100,8 @@ const DevCommand::Registrar registrar({
     "usage: hotel-dev lesson ID|--all [--hotel H] [--dump]\n"
     "\n"
     "Starts the game on a fresh data folder (no server), raises the lesson's start event\n"
-    "(unless the game's own road has started it), answers each bubble as a player would\n"
+    "(unless the game's own road has started it; a developer lesson, which has none, starts\n"
+    "as the admin panel starts it, with the first run's lessons off), answers each bubble as a player would\n"
     "(a tap on the first highlighted element when the step points at it, anywhere\n"
     "otherwise; a tap on the shade of a pointing step is checked to do nothing), and plays\n"
     "the level on by taps after the lesson hands it over. Frames are 1/30 s of game time.\n"
@@ -107,7 +109,7 @@ const DevCommand::Registrar registrar({
     "a highlighted element not on screen, a bubble pointing at another room than its action\n"
     "acts on, or, after the end, the player's tutorial record, the switches (input, timer,\n"
     "holdSync, input contexts) or the module left busy. --all plays every lesson the game\n"
-    "carries (of hotel H with --hotel); --dump prints one line a step first: its trigger,\n"
+    "carries and offers by a start event (of hotel H with --hotel); --dump prints one line a step first: its trigger,\n"
     "delay, bubble (text key, avatar, place, exit rule, hand, highlights) and the actions\n"
     "and say clouds it fired, then the upgrades the lesson introduced (unlocked and\n"
     "delivered on the scene), if any. Exit code 1 when a lesson failed.\n",

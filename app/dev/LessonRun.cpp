@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/LessonStartContext.h"
 #include "common/Main.h"
 #include "common/Reward.h"
 #include "common/StartLevelCause.h"
@@ -392,6 +393,9 @@ private:
             result.failures.push_back("the game has no script for lesson " + Name(lessonId));
             return;
         }
+        // A developer lesson has no start event: it starts as the admin panel starts it.
+        if (!entry->condition) module->StartLesson(lessonId, std::make_shared<const LessonStartContext>(
+                                                                 LessonStartTriggerEvent::none, std::nullopt, true));
         // The game's own road may have started it (the routine chain's metaOpened, a live
         // event's routine step on its next pass).
         for (int i = 0; liveEvent && module->currentLessonId() != lessonId && i < stepFrames; ++i) {
@@ -536,6 +540,8 @@ private:
     // view that comes up is the lesson's hotel.
     void PutPlayerWhereTheLessonStarts(Core::App& loaded, int32_t& hotelToLoad) {
         const auto* entry = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(lessonId);
+        // A developer's player: no lesson of the first run takes the hotel view over.
+        if (entry && !entry->condition) loaded.tutorialModule->setAutoStartEnabled(false);
         // A lesson that follows no particular one (hotel 3's opening) still finds its hotel.
         if (!entry || !entry->make || !entry->condition ||
             entry->condition->lastCompletedLessonId.value_or(LessonId(-1)) == LessonId::none)
@@ -599,14 +605,19 @@ private:
         return atHotel();
     }
 
-    // A bubble fully shown is answered once, as a player would.
+    // A bubble fully shown is answered once, as a player would. The element that is
+    // never on screen shows its fallback by design.
     void AnswerOverlay() {
         auto tap = HotelApp::LessonAnswers::NextBubbleTap(answered);
         if (!tap) return;
+        const bool meantMissing = tap->options->elements.size() == 1 &&
+                                  tap->options->elements.front() == HighlightElemId::uiTestMissingElement;
         answered = tap->options;
         const int step = CurrentStep();
         TutorialOverlay& overlay = TutorialOverlay::instance();
-        if (tap->missingElement) {
+        if (tap->missingElement && meantMissing) {
+            if (step >= 0) seen[step].missing = true;
+        } else if (tap->missingElement) {
             if (step >= 0) seen[step].missing = true;
             std::string missing;
             for (HighlightElemId id : tap->options->elements)

@@ -71,6 +71,16 @@ T* Shown() {
 
 std::string Rest(const std::string& what, const std::string& head) { return what.substr(head.size()); }
 
+// A tap at the centre of a rectangle in GUI pixels, which count y down from the top;
+// pointer events count it up from the bottom.
+void PushGuiTap(Platform::Window& window, const Platform::Rect& rect) {
+    const Platform::Vector2 at{rect.center().x, float(Platform::Screen::height()) - rect.center().y};
+    using Kind = Platform::WindowPointerEvent::Kind;
+    window.PushPointer({Kind::move, at, 0, 0});
+    window.PushPointer({Kind::down, at, 0, 0});
+    window.PushPointer({Kind::up, at, 0, 0});
+}
+
 }  // namespace
 
 std::string TapOn(Platform::Window& window, const Platform::Component* target, const std::string& what) {
@@ -155,12 +165,20 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
             if (c == '_') c = ' ';
         const auto item = window.GuiToolbarItem(tab);
         if (!item) return "the admin panel shows no tab " + tab;
-        // The GUI counts y down from the top, pointer events up from the bottom.
-        const Platform::Vector2 at{item->center().x, float(Platform::Screen::height()) - item->center().y};
-        using Kind = Platform::WindowPointerEvent::Kind;
-        window.PushPointer({Kind::move, at, 0, 0});
-        window.PushPointer({Kind::down, at, 0, 0});
-        window.PushPointer({Kind::up, at, 0, 0});
+        PushGuiTap(window, *item);
+        return {};
+    }
+    if (what.rfind("press-", 0) == 0) {
+        std::string path = Rest(what, "press-");
+        for (char& c : path)
+            if (c == '_') c = ' ';
+        const auto item = window.GuiControl(path);
+        if (!item) return "the GUI shows no enabled control " + path;
+        PushGuiTap(window, *item);
+        return {};
+    }
+    if (what == "middle") {
+        PushGuiTap(window, {0, 0, float(Platform::Screen::width()), float(Platform::Screen::height())});
         return {};
     }
     if (what == "bank") {

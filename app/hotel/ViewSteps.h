@@ -32,6 +32,9 @@
 //   key-NAME          presses and releases the key of that name ("key-F12")
 //   adm-TAB           the admin panel's toolbar button of that tab ("_" for a blank:
 //                     "adm-Start_level")
+//   press-PATH        the enabled GUI button or checkbox of that label path, or of a
+//                     path ending in it ("_" for a blank: "press-Tutorial/Reset")
+//   middle            the middle of the window (a test screen goes)
 //   shot-FILE.png     saves the frame drawn last
 //   wait              nothing (a pause)
 //

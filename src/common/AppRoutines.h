@@ -5,6 +5,7 @@
 // runs it.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/async/Task.h"
 
@@ -78,6 +79,17 @@ public:
     // The ad reel button's tap: the reel's popup, or the tooltip at the anchor naming
     // the hotel it runs in.
     virtual void OnAdvReelIconBtnClick(Platform::Transform& /*tooltipAnchor*/) {}
+    // The admin panel's reach into the controllers of the ad reel and the daily bonus.
+    // The ad reel's controller goes back to its inactive state (the reel was reset).
+    virtual void SetAdvReelInactive() {}
+    // Whether the ad reel's controller is active; none without the controller.
+    virtual std::optional<bool> isAdvReelActive() const { return std::nullopt; }
+    // The reel's current slot counts as skipped up to that slot.
+    virtual void SetAdvReelSkippedCurrentSlotId(int32_t /*currentSlotId*/) {}
+    // Whether the player's level lets the daily bonus show.
+    virtual bool isDailyBonusAvailableLevel() const { return false; }
+    // Queues the daily bonus popup when a reward is due and the level allows it.
+    virtual Platform::Task<void> TryGetDailyBonus() { return Platform::CompletedTask(); }
     // The cascade's controller; null where the chain has none (tools, tests).
     virtual Core::AppModule::Happenings::Cascade::CascadeCtl* cascadeCtl() const { return nullptr; }
     // The marathon's controller; null where the chain has none (tools, tests).

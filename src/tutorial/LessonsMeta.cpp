@@ -73,12 +73,16 @@
 #include "tutorial/lessons/tutorialLesson_71_PhotoArea.h"
 #include "tutorial/lessons/tutorialLesson_72_Marshmallows.h"
 #include "tutorial/lessons/tutorialLesson_73_BurgerSauce.h"
+#include "tutorial/lessons/TutorialLesson_Demo.h"
 #include "tutorial/lessons/TutorialLesson_GiftBoosters.h"
 #include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
 #include "tutorial/lessons/TutorialLesson_MarathonStart.h"
 #include "tutorial/lessons/TutorialLesson_NextHotelWarmups.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupBoosters.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupRestrictions.h"
+#include "tutorial/lessons/TutorialLesson_TalksDemo.h"
+#include "tutorial/lessons/TutorialLesson_TestTutorialHighlight.h"
+#include "tutorial/lessons/TutorialLesson_TestWithSync.h"
 #include "tutorial/lessons/TutorialLesson_Wardrobe.h"
 
 namespace Core::AppModule::Tutorial {
@@ -129,13 +133,13 @@ const std::set<LessonId>& LessonsMeta::appRoutinesExpectedLessons() {
 }
 
 LessonsMeta::LessonsMeta() {
-    Meta(L::tutorialLesson_Demo, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TalksDemo, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TestWithoutSync, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TestWithSync, nullptr, nullptr, false);
+    Meta(L::tutorialLesson_Demo, Make<Lessons::TutorialLesson_Demo>(), nullptr, false);
+    Meta(L::tutorialLesson_TalksDemo, Make<Lessons::TutorialLesson_TalksDemo>(), nullptr, false);
+    Meta(L::tutorialLesson_TestWithoutSync, Make<Lessons::TutorialLesson_TestWithoutSync>(), nullptr, false);
+    Meta(L::tutorialLesson_TestWithSync, Make<Lessons::TutorialLesson_TestWithSync>(), nullptr, false);
     Meta(L::tutorialLesson_TestItems, nullptr, nullptr, false);
     Meta(L::tutorialLesson_TestSkins, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TestTutorialHighlight, nullptr, nullptr, false);
+    Meta(L::tutorialLesson_TestTutorialHighlight, Make<Lessons::TutorialLesson_TestTutorialHighlight>(), nullptr, false);
     Meta(L::tutorialLesson_MarathonStartLikes, Make<Lessons::TutorialLesson_MarathonStartLikes>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartLikes), false);
     Meta(L::tutorialLesson_MarathonStartSmiles, Make<Lessons::TutorialLesson_MarathonStartSmiles>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartSmiles), false);
     Meta(L::tutorialLesson_MarathonQualified, Make<Lessons::TutorialLesson_MarathonQualified>(), std::make_shared<TutorialCondition>(T::marathonQualificationDone, MarathonQualified), false);

@@ -1,13 +1,19 @@
 #pragma once
-// The admin panel's "Integrations" tab.
+// The admin panel's "Integrations" tab: the outside services' state, here the advert
+// service with its adverts shown by hand and the player's ad-watch counters, whose
+// refill waits can be skipped, a local test notification, and the support desk.
 
 #include <functional>
+#include <string>
 
 #include "admin/AdmPopup.h"
 #include "admin/AdmTab.h"
 
 namespace Core {
 class App;
+}
+namespace Model::Players::SubStates {
+class AdsWatchCounter;
 }
 
 namespace View::Adm {
@@ -21,9 +27,21 @@ public:
     void OnGuiTab() override;
 
 private:
+    void GuiAdvertisement();
+    void GuiNotifications();
+    void GuiHelpshift();
+    void GuiAdsCounter(const std::string& name, Model::Players::SubStates::AdsWatchCounter& counter);
+    // The advert's result in a message popup.
+    static void ShowResult(const std::string& what, bool result);
+
     Core::App& app;
     std::function<void()> hideAdm;
     AdmPopup::HideMainScreenWhile hideMainScreenWhile;
+    bool showWatchAds = false;
+    bool showNotifications = false;
+    bool showHelpshift = false;
+    // The seconds field of the counters, shared by all three.
+    std::string secondsToSkip = "0";
 };
 
 }  // namespace View::Adm

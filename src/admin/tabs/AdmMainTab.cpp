@@ -1,23 +1,40 @@
 #include "admin/tabs/AdmMainTab.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <optional>
 
 #include "admin/gui/GUITools.h"
 #include "common/App.h"
+#include "common/Constants.h"
+#include "common/SegmentationModule.h"
+#include "common/AppRoutines.h"
 #include "common/Main.h"
 #include "data/player/Player.h"
 #include "data/tables/Hotels.h"
 #include "data/tables/LevelMetas.h"
+#include "events/seasonpass/SeasonPassCtlImpl.h"
+#include "foundation/core/ServerTime.h"
+#include "foundation/core/platform/Platform.h"
+#include "foundation/core/platform/PlatformSettings.h"
 #include "foundation/texts/TimeFormatUtils.h"
+#include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
+#include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
+#include "progress/commands/main/SettingsCommands.h"
+#include "progress/commands/adm/AdmAdvReelResetCommand.h"
+#include "progress/commands/adm/AdmAdvReelSetLastActivation.h"
 #include "progress/commands/adm/AdmAnyActionCommand.h"
 #include "progress/commands/adm/AdmLockAllNextHotelsCommand.h"
 #include "progress/commands/adm/AdmSetItemsCommand.h"
 #include "progress/commands/adm/AdmSetLevelCommand.h"
 #include "progress/commands/adm/AdmSetLivesCommand.h"
 #include "progress/commands/adm/AdmUnlockNextHotelCommand.h"
+#include "progress/commands/adm/AdmWardrobeOfferResetCommand.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "progress/sync/HttpClient.h"
 #include "progress/sync/SyncSwitches.h"
 
 namespace View::Adm {
@@ -26,10 +43,13 @@ namespace {
 using Model::Players::PlayerItemId;
 using Platform::Gui;
 using Components::ImmediateGUI::GUISection;
+using Core::Commands::ArgText::Of;
 
 std::string Clock(int64_t seconds) {
     return Core::Utils::TimeFormatUtils::FormatTotalHourMinSec(std::chrono::seconds(seconds));
 }
+
+std::string OrNull(const std::optional<std::string>& text) { return text ? *text : "[null]"; }
 
 }  // namespace
 
@@ -37,7 +57,9 @@ AdmMainTab::AdmMainTab(Core::App& app, std::function<void()> hideAdm)
     : app(app),
       hideAdm(std::move(hideAdm)),
       useZeroPlayer(Core::Managers::SyncSwitches::useZeroPlayerFile),
-      noServerSync(Core::Managers::SyncSwitches::noServerSyncFile) {}
+      noServerSync(Core::Managers::SyncSwitches::noServerSyncFile),
+      seasonPassSlowAssets(Core::AppModule::Happenings::SeasonPass::SeasonPassCtlImpl::slowAssetsFile),
+      dailyBonusCtlAdm(app, this->hideAdm) {}
 
 void AdmMainTab::Run(Core::Commands::Command& command) { app.commands->ExecuteOrFail(command); }
 
@@ -74,7 +96,15 @@ void AdmMainTab::OnGuiTab() {
     GuiLevel();
     GuiHotels();
     GuiItems();
+    GuiSocial();
     GuiPlayer();
+    GuiDailyBonus();
+    GuiWardrobeOffer();
+    GuiAdvReel();
+    GuiSeasonPass();
+    GuiNetwork();
+    GuiSegmentation();
+    GuiBuildInfo();
 }
 
 void AdmMainTab::GuiPlayerItem(PlayerItemId item, bool shortLabel) {
@@ -207,11 +237,53 @@ void AdmMainTab::GuiItems() {
     Gui::Space(10);
 }
 
+void AdmMainTab::GuiSocial() {
+    if (!GUISection::Title("Social", 150, showSocial)) return;
+    Gui::PushId("Social");
+    const auto& social = app.player()->social;
+    Gui::Label("nick: " + OrNull(social.nick));
+    Gui::Label("avatarEmbedded: " +
+               OrNull(social.avatarEmbedded ? std::optional(std::to_string(*social.avatarEmbedded)) : std::nullopt));
+    Gui::Label("fbAvatarSelected: " + Of(social.useSocialAvatar));
+    if (!social.updatedByUser) {
+        Gui::Label("updatedByUser: False");
+    } else {
+        Gui::Label("updatedByUser: True", 130);
+        if (Gui::Button("clear", 50)) {
+            Core::Commands::Adm::AdmAnyActionCommand command(
+                [](Model::Players::Player& player) { player.social.updatedByUser = false; });
+            Run(command);
+        }
+    }
+    if (Gui::Button("Clear social", 100)) {
+        Core::Commands::Adm::AdmAnyActionCommand command([](Model::Players::Player& player) { player.social.Clear(); });
+        Run(command);
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
 void AdmMainTab::GuiPlayer() {
     if (!GUISection::Title("Player", 150, showPlayer)) return;
     Gui::PushId("Player");
     useZeroPlayer.GuiLayoutToggle("Use zero player (no synchronization, start from zero, need restart)");
     noServerSync.GuiLayoutToggle("No server sync (no synchronization)");
+    Gui::Space(5);
+    if (!approveReplaceProgress) {
+        if (Gui::Button("Replace player progress on server", 300)) approveReplaceProgress = true;
+    } else {
+        if (Gui::Button("Replace the server's progress with this device's?", 300)) {
+            approveReplaceProgress = false;
+            app.player()->SavePlayerProgress(true, true, true);
+            playerProgressReplaced = true;
+        }
+        Gui::SameLine();
+        if (Gui::Button("Cancel", 80)) approveReplaceProgress = false;
+    }
+    if (playerProgressReplaced) {
+        Gui::SameLine();
+        Gui::Label("Done. Player progress replaced.");
+    }
     Gui::Space(5);
     auto& tracking = app.player()->tracking;
     if (Gui::Button(std::string("Toggle isPayer = ") + (tracking.isPayer ? "True" : "False"), 200)) {
@@ -221,6 +293,179 @@ void AdmMainTab::GuiPlayer() {
     }
     Gui::PopId();
     Gui::Space(10);
+}
+
+void AdmMainTab::GuiDailyBonus() {
+    if (!GUISection::Title("Daily bonus", 150, showDailyBonus)) return;
+    Gui::PushId("Daily bonus");
+    dailyBonusCtlAdm.GuiDailyBonus();
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiWardrobeOffer() {
+    if (!GUISection::Title("Wardrobe Offer", 150, showWardrobeOffer)) return;
+    Gui::PushId("Wardrobe Offer");
+    const auto& offer = app.player()->wardrobeOffer;
+    Gui::Label("Is Active: " + Of(offer.isActive));
+    Gui::Label("Last activation time(UTC): " + Of(offer.lastActivation));
+    Gui::Label("Next activation time(UTC): " + Of(offer.lastActivation + std::chrono::hours(3)));
+    const std::pair<const char*, int32_t> resets[] = {{"Reset", 0}, {"Reset 5 sec", 5}, {"Reset 15 sec", 15}};
+    for (const auto& [label, seconds] : resets) {
+        if (seconds > 0) Gui::SameLine();
+        if (Gui::Button(label, 100)) {
+            Core::Commands::Adm::AdmWardrobeOfferResetCommand command(seconds);
+            Run(command);
+        }
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::SkipAdvReel(int64_t seconds) {
+    const auto& activation = app.player()->advReel.lastActivation;
+    if (!activation) return;
+    Core::Commands::Adm::AdmAdvReelSetLastActivation command(
+        Core::Utils::DateTimeOffset{activation->unixMillis - seconds * 1000, activation->offsetMinutes});
+    Run(command);
+}
+
+void AdmMainTab::GuiAdvReel() {
+    if (!GUISection::Title("Adv Reel", 150, showAdvReel)) return;
+    Gui::PushId("Adv Reel");
+    const auto& reel = app.player()->advReel;
+    const auto active = app.appRoutines ? app.appRoutines->isAdvReelActive() : std::nullopt;
+    Gui::Label("state: " + std::string(active ? (*active ? "active" : "inactive") : ""));
+    Gui::Label("lastActivation: " + Of(reel.lastActivation));
+    Gui::Label("isPopupOnceShown: " + Of(reel.isPopupOnceShown));
+    Gui::Label("lastCooldown: " + Of(reel.lastCooldown));
+    Gui::Label("rewardsReceived: " + Of(reel.rewardsReceived));
+    Gui::Label("rewardsApplied: " + Of(reel.rewardsApplied));
+    if (!reel.itemId.empty() && !reel.itemCount.empty()) {
+        Gui::Label("Boosters:", 100);
+        for (size_t slot = 0; slot < 3; ++slot) {
+            const std::string item =
+                slot < reel.itemId.size() ? Of(static_cast<PlayerItemId>(reel.itemId[slot])) : std::string();
+            const std::string count = slot < reel.itemCount.size() ? Of(reel.itemCount[slot]) : std::string();
+            Gui::Label(fmt::format("{0}: {1} count: {2}", slot + 1, item, count), slot < 2 ? 200 : 0);
+        }
+    } else {
+        Gui::Label("Boosters: null");
+    }
+    Gui::Label("Current slot:", 100);
+    advReelCurrentSlotField.RenderFieldNoHorizontalLayout(
+        reel.currentSlotId,
+        [this](int slot) {
+            if (app.appRoutines) app.appRoutines->SetAdvReelSkippedCurrentSlotId(slot);
+        },
+        50);
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    const std::pair<const char*, seconds> skips[] = {
+        {"Skip 10min", minutes(10)}, {"Skip 12h - 15sec", hours(12) - seconds(15)}, {"Skip 24h", hours(24)}};
+    for (const auto& [label, skip] : skips) {
+        if (skip != minutes(10)) Gui::SameLine();
+        if (Gui::Button(label, skip == hours(24) ? 100 : 120)) SkipAdvReel(skip.count());
+    }
+    if (Gui::Button("Reset", 50)) {
+        Core::Commands::Adm::AdmAdvReelResetCommand command;
+        Run(command);
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiSeasonPass() {
+    if (!GUISection::Title("SeasonPass", 150, showSeasonPass)) return;
+    Gui::PushId("SeasonPass");
+    seasonPassSlowAssets.GuiLayoutToggle("SeasonPass slow asset loading (delay 5 seconds)");
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiNetwork() {
+    if (!GUISection::Title("Network", 150, showNetwork)) return;
+    Gui::PushId("Network");
+    static const std::vector<std::string> titles{"no errors", "1 error", "5 errors"};
+    constexpr int values[] = {0, 1, 5};
+    const auto client = Core::Managers::Network::HttpClient::instance();
+    const int simulated = client->GetSimulateNetworkErrors();
+    int selected = -1;
+    for (int i = 0; i < 3; ++i)
+        if (values[i] == simulated) selected = i;
+    Gui::Label("Network errors:", 100);
+    const int chosen = Gui::Toolbar(selected, titles);
+    if (chosen != selected && chosen >= 0 && chosen < 3) client->SimulateNetworkErrors(values[chosen]);
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::SetSegment(std::optional<std::string> segment, std::optional<float> maxGross,
+                            std::chrono::sys_seconds maxGrossTime) {
+    Core::Commands::Main::SetUserSegmentCommand command(std::move(segment), maxGross, maxGrossTime);
+    Run(command);
+}
+
+void AdmMainTab::GuiSegmentation() {
+    if (!GUISection::Title("Segmentation", 150, segmentation)) return;
+    Gui::PushId("Segmentation");
+    const auto& tracking = app.player()->tracking;
+    using std::chrono::sys_seconds;
+    const sys_seconds now = std::chrono::floor<std::chrono::seconds>(
+        sys_seconds::clock::time_point(std::chrono::milliseconds(Core::Utils::ServerTime::GetUtcNow().unixMillis)));
+    const sys_seconds keep = tracking.segmentTime.value_or(now);
+    const std::optional<std::string> segment = tracking.segment;
+    const std::optional<float> maxGross = tracking.maxGross;
+
+    Gui::Label("Segment: " + segment.value_or("null"), 120);
+    for (const char* value : {"0", "1", "2", "3", "4"}) {
+        if (value[0] != '0') Gui::SameLine();
+        if (Gui::Button(value, 20)) SetSegment(value, maxGross, keep);
+    }
+    Gui::Label("maxGross: " + (maxGross ? fmt::format("{}", *maxGross) : std::string("null")), 120);
+    static constexpr float maxGrossList[] = {0, 1, 2.5f, 6, 10, 19, 24, 38, 48, 70, 95, 120};
+    for (const float value : maxGrossList) {
+        if (value > 0) Gui::SameLine();
+        if (Gui::Button(fmt::format("{:.1f}", value), 40)) SetSegment(segment, value, keep);
+    }
+    maxGrossField.RenderField(maxGross ? static_cast<int>(*maxGross) : 0, [this](int value) {
+        Core::Commands::Adm::AdmAnyActionCommand command(
+            [value](Model::Players::Player& player) { player.tracking.maxGross = static_cast<float>(value); });
+        Run(command);
+    });
+    Gui::Label("Segment Time: " + Of(tracking.segmentTime), 300);
+    if (Gui::Button("Set Now", 100)) SetSegment(segment, maxGross, now);
+    Gui::SameLine();
+    if (Gui::Button("5sec refresh", 100)) {
+        SetSegment(segment, maxGross, now - Core::Constants::segmentRefreshPeriodMinutes - std::chrono::seconds(5));
+        Gui::PopId();
+        hideAdm();
+        return;
+    }
+    Gui::Label("Refresh Period: " + Clock(std::chrono::seconds(Core::Constants::segmentRefreshPeriodMinutes).count()));
+    if (app.segmentation) Gui::Label("Status: " + app.segmentation->AdmGetStatus(), 170);
+    if (Gui::Button("Clear data (reload from server)", 200)) {
+        Core::Commands::Adm::AdmAnyActionCommand command([](Model::Players::Player& player) {
+            player.tracking.segment.reset();
+            player.tracking.maxGross.reset();
+            player.tracking.segmentTime.reset();
+        });
+        Run(command);
+        if (app.segmentation) app.segmentation->UpdatePeriodically().Forget();
+    }
+    Gui::PopId();
+    Gui::Space(10);
+}
+
+void AdmMainTab::GuiBuildInfo() {
+    using Core::Managers::Platform;
+    Gui::Space(10);
+    Gui::Label("[BuildInfo]");
+    Gui::Label(std::string("version: ") + Core::Constants::clientVersionText);
+    Gui::Label("identifier: " + Core::Utils::Platform::PlatformSettings::applicationIdentifier);
+    Gui::Label("deviceUniqueIdentifier: " + ::Platform::Device::UniqueIdentifier());
+    Gui::Label("platform: " + Platform::platform);
+    Gui::Label("isDev: " + Of(Platform::isDev));
+    Gui::Label("showFacebookConnect: " + Of(Platform::showFacebookConnect));
 }
 
 }  // namespace View::Adm

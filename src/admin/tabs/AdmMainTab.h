@@ -1,11 +1,18 @@
 #pragma once
 // The admin panel's "Main" tab: the player's coins and gems, lives, the current
-// hotel's level and the hotels, and every item; changes run as admin commands.
+// hotel's level and the hotels, every item, the social record, the player file's
+// switches, the daily bonus, the wardrobe offer, the ad reel, the season pass's slow
+// assets, simulated network errors and the player's segment; changes of the player record run as admin
+// commands, device switches are set by their owners.
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <map>
 
 #include "admin/AdmTab.h"
+#include "admin/tabs/DailyBonusCtlAdm.h"
 #include "admin/gui/Fields.h"
 #include "common/PlayerItemId.h"
 #include "foundation/core/files/OneBooleanFile.h"
@@ -32,7 +39,18 @@ private:
     void GuiLevel();
     void GuiHotels();
     void GuiItems();
+    void GuiSocial();
     void GuiPlayer();
+    void GuiDailyBonus();
+    void GuiWardrobeOffer();
+    void GuiAdvReel();
+    void GuiSeasonPass();
+    void GuiNetwork();
+    void GuiSegmentation();
+    void SetSegment(std::optional<std::string> segment, std::optional<float> maxGross,
+                    std::chrono::sys_seconds maxGrossTime);
+    void GuiBuildInfo();
+    void SkipAdvReel(int64_t seconds);
     void Run(Core::Commands::Command& command);
     void SetItemsCmd(Model::Players::PlayerItemId item, int value, bool add);
     void SetLivesCmd(int addLives, int addUnlimited, bool clearUnlimited);
@@ -45,9 +63,23 @@ private:
     Components::ImmediateGUI::IntField levelField{std::nullopt};
     bool approveHotelLock = false;
     bool showItems = false;
+    bool showSocial = false;
     bool showPlayer = false;
+    bool showDailyBonus = false;
+    bool showWardrobeOffer = false;
+    bool showAdvReel = false;
+    bool showSeasonPass = false;
+    bool showNetwork = false;
+    bool segmentation = false;
+    Components::ImmediateGUI::IntField maxGrossField{"maxGross(int)", 100};
+    // Replacing the server's copy of the progress asks once more before it runs.
+    bool approveReplaceProgress = false;
+    bool playerProgressReplaced = false;
+    Components::ImmediateGUI::IntField advReelCurrentSlotField{std::nullopt};
     Core::Utils::OneBooleanFile useZeroPlayer;
     Core::Utils::OneBooleanFile noServerSync;
+    Core::Utils::OneBooleanFile seasonPassSlowAssets;
+    Core::AppModule::Routines::Modules::DailyBonusCtlAdm dailyBonusCtlAdm;
 };
 
 }  // namespace View::Adm

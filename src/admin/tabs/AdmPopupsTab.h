@@ -1,10 +1,12 @@
 #pragma once
-// The admin panel's "Popups" tab.
+// The admin panel's "Popups" tab: the game's popups and screens opened on demand with
+// fixed test data, each closing the panel so that it is seen.
 
 #include <functional>
 
 #include "admin/AdmPopup.h"
 #include "admin/AdmTab.h"
+#include "ui/framework/tasks/UITask.h"
 
 namespace Core {
 class App;
@@ -21,6 +23,12 @@ public:
     void OnGuiTab() override;
 
 private:
+    // Starts the popup's task at once, not queued, and closes the panel.
+    void StartPopup(const Core::UI::UITaskPtr& uiTask);
+    // The popups the game's opener makes; true when one was opened.
+    bool GuiOpenerPopups();
+    void GuiOtherPopups();
+
     Core::App& app;
     std::function<void()> hideAdm;
     AdmPopup::HideMainScreenWhile hideMainScreenWhile;

@@ -385,6 +385,7 @@ void Window::PushKey(const std::string& keyName) {
 }
 
 std::optional<Rect> Window::GuiToolbarItem(const std::string& name) const { return state->gui->ToolbarItem(name); }
+std::optional<Rect> Window::GuiControl(const std::string& path) const { return state->gui->Control(path); }
 
 void Window::PushText(const TextInputEvent& e) {
     SDL_Event event{};

@@ -95,6 +95,8 @@ public:
     // Where the GUI's toolbar drew the item of that name in the last pass, in window
     // pixels; none when no toolbar showed it.
     std::optional<Rect> GuiToolbarItem(const std::string& name) const;
+    // Where the last GUI pass drew the enabled button or checkbox of that label path.
+    std::optional<Rect> GuiControl(const std::string& path) const;
     // Saves what the last frame drew; throws WindowError naming the file on failure.
     void SaveScreenshot(const std::filesystem::path& file);
 

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace Platform {
@@ -26,12 +27,48 @@ WindowGui::~WindowGui() {
     ImGui::DestroyContext();
 }
 
+namespace {
+
+// The default font has no check mark (U+2713): the atlas gets one drawn here, two
+// strokes with soft edges, white with the coverage as alpha like the font's glyphs.
+constexpr ImWchar checkMark = 0x2713;
+constexpr int checkSize = 9;
+
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    const float ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+void DrawCheckMark(unsigned char* pixels, int atlasWidth, int x0, int y0) {
+    for (int y = 0; y < checkSize; ++y) {
+        for (int x = 0; x < checkSize; ++x) {
+            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+            const float d = std::min(SegmentDistance(px, py, 1.0f, 4.5f, 3.5f, 7.5f),
+                                     SegmentDistance(px, py, 3.5f, 7.5f, 8.0f, 1.0f));
+            const float coverage = std::clamp(1.6f - d, 0.0f, 1.0f);
+            unsigned char* at = pixels + (size_t(y0 + y) * size_t(atlasWidth) + size_t(x0 + x)) * 4;
+            at[0] = at[1] = at[2] = 255;
+            at[3] = static_cast<unsigned char>(coverage * 255 + 0.5f);
+        }
+    }
+}
+
+}  // namespace
+
 SDL_Texture* WindowGui::FontTexture() {
     if (fontTexture) return fontTexture;
     ImGuiIO& io = ImGui::GetIO();
+    ImFont* font = io.Fonts->AddFontDefault();
+    const int checkRect = io.Fonts->AddCustomRectFontGlyph(font, checkMark, checkSize, checkSize, float(checkSize + 1),
+                                                           ImVec2(0, 3));
+    io.Fonts->Build();
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    if (const ImFontAtlasCustomRect* rect = io.Fonts->GetCustomRectByIndex(checkRect); rect && rect->IsPacked())
+        DrawCheckMark(pixels, width, rect->X, rect->Y);
     fontTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!fontTexture) return nullptr;
     SDL_UpdateTexture(fontTexture, nullptr, pixels, width * 4);
@@ -77,6 +114,24 @@ std::optional<Rect> WindowGui::ToolbarItem(const std::string& name) const {
     return std::nullopt;
 }
 
+std::optional<Rect> WindowGui::Control(const std::string& path) const {
+    for (const auto& [shown, rect] : shownControls) {
+        const bool endsWith = shown.size() > path.size() && shown[shown.size() - path.size() - 1] == '/' &&
+                              shown.compare(shown.size() - path.size(), path.size(), path) == 0;
+        if (shown == path || endsWith) return rect;
+    }
+    return std::nullopt;
+}
+
+void WindowGui::NoteControl(const std::string& label) {
+    // Only what a tap can reach: drawn inside its pane's (or scroll area's) view.
+    if (!ImGui::IsItemVisible()) return;
+    std::string path;
+    for (const auto& id : ids) path += id + "/";
+    const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    buildingControls.emplace_back(path + label, Rect{min.x, min.y, max.x - min.x, max.y - min.y});
+}
+
 bool WindowGui::TakesKeyboard() const { return ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput; }
 
 bool WindowGui::TakesPointerAt(Vector2 point) const {
@@ -115,6 +170,9 @@ void WindowGui::EndFrame() {
     shownBackgrounds = buildingBackgrounds;
     shownToolbar = std::move(buildingToolbar);
     buildingToolbar.clear();
+    shownControls = std::move(buildingControls);
+    buildingControls.clear();
+    ids.clear();
 }
 
 void WindowGui::BeginPane(const std::string& title, const GuiPaneOptions& options) {
@@ -150,6 +208,7 @@ bool WindowGui::Button(const std::string& label, float width, bool enabled) {
     const float fits = ImGui::CalcTextSize(label.c_str(), nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2;
     const float shown = width > 0 ? std::max(width * paneScale, fits) : 0;
     const bool pressed = ImGui::Button(label.c_str(), ImVec2(shown, 0));
+    if (enabled) NoteControl(label);
     if (!enabled) ImGui::EndDisabled();
     return pressed && enabled;
 }
@@ -159,7 +218,10 @@ void WindowGui::Text(const std::string& text) {
 }
 
 bool WindowGui::Checkbox(const std::string& label, bool& value) {
-    return frameStarted && ImGui::Checkbox(label.c_str(), &value);
+    if (!frameStarted) return false;
+    const bool changed = ImGui::Checkbox(label.c_str(), &value);
+    NoteControl(label);
+    return changed;
 }
 
 void WindowGui::SameLine() {
@@ -193,11 +255,15 @@ bool WindowGui::TextField(const std::string& label, std::string& text, float wid
 }
 
 void WindowGui::PushId(const std::string& id) {
-    if (frameStarted) ImGui::PushID(id.c_str());
+    if (!frameStarted) return;
+    ImGui::PushID(id.c_str());
+    ids.push_back(id);
 }
 
 void WindowGui::PopId() {
-    if (frameStarted) ImGui::PopID();
+    if (!frameStarted) return;
+    ImGui::PopID();
+    if (!ids.empty()) ids.pop_back();
 }
 
 void WindowGui::BeginScroll(const std::string& id, float height) {

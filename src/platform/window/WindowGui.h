@@ -37,6 +37,10 @@ public:
     void Key(SDL_Keycode key, bool down);
     // Where the last pass's toolbar drew that item, in window pixels.
     std::optional<Rect> ToolbarItem(const std::string& name) const;
+    // Where the last pass drew the enabled button or checkbox of that label path (the
+    // ids pushed around it and its label, joined by "/", as the scripted GUI names
+    // it) or of a path ending in it; none when it was not on screen.
+    std::optional<Rect> Control(const std::string& path) const;
     // Draws what the last pass built (nothing when it began no pane).
     void Draw();
 
@@ -79,6 +83,9 @@ private:
     std::vector<Area> shownPanes, buildingPanes;
     std::vector<Color> shownBackgrounds, buildingBackgrounds;
     std::vector<std::pair<std::string, Rect>> shownToolbar, buildingToolbar;
+    std::vector<std::string> ids;
+    std::vector<std::pair<std::string, Rect>> shownControls, buildingControls;
+    void NoteControl(const std::string& label);
 };
 
 }  // namespace Platform

@@ -314,4 +314,24 @@ void AppRoutinesImpl::OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) 
     if (sideButtons.onAdvReelClick) sideButtons.onAdvReelClick(tooltipAnchor);
 }
 
+void AppRoutinesImpl::SetAdvReelInactive() {
+    if (sideButtons.setAdvReelInactive) sideButtons.setAdvReelInactive();
+}
+
+std::optional<bool> AppRoutinesImpl::isAdvReelActive() const {
+    return sideButtons.isAdvReelActive ? sideButtons.isAdvReelActive() : std::nullopt;
+}
+
+void AppRoutinesImpl::SetAdvReelSkippedCurrentSlotId(int32_t currentSlotId) {
+    if (sideButtons.setAdvReelSkippedCurrentSlotId) sideButtons.setAdvReelSkippedCurrentSlotId(currentSlotId);
+}
+
+bool AppRoutinesImpl::isDailyBonusAvailableLevel() const {
+    return ctl.dailyBonusCtl && ctl.dailyBonusCtl->isDailyBonusAvailableLevel();
+}
+
+Platform::Task<void> AppRoutinesImpl::TryGetDailyBonus() {
+    return ctl.dailyBonusCtl ? ctl.dailyBonusCtl->TryGetDailyBonus() : Platform::CompletedTask();
+}
+
 }  // namespace Core::AppModule::Routines

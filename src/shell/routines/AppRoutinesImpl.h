@@ -90,6 +90,9 @@ public:
     struct SideButtons {
         std::function<bool(HotelViewSideButton)> isVisible;
         std::function<void(Platform::Transform&)> onAdvReelClick;
+        std::function<void()> setAdvReelInactive;
+        std::function<std::optional<bool>()> isAdvReelActive;
+        std::function<void(int32_t)> setAdvReelSkippedCurrentSlotId;
     };
     void SetEventControllers(std::shared_ptr<Modules::EventRoutineCtl> goldKitty,
                              std::shared_ptr<Modules::EventRoutineCtl> wardrobeOffer,
@@ -108,6 +111,11 @@ public:
     StartButtonBadge startButtonBadge() const override { return marathonBadge ? marathonBadge() : StartButtonBadge::none; }
     bool IsSideButtonVisible(HotelViewSideButton button) const override;
     void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
+    void SetAdvReelInactive() override;
+    std::optional<bool> isAdvReelActive() const override;
+    void SetAdvReelSkippedCurrentSlotId(int32_t currentSlotId) override;
+    bool isDailyBonusAvailableLevel() const override;
+    Platform::Task<void> TryGetDailyBonus() override;
     RoutinesFlags& routinesFlags() const { return *flags; }
 
     static const std::shared_ptr<Core::Utils::Log>& log();

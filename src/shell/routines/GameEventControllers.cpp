@@ -293,6 +293,17 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
     buttons.onAdvReelClick = [weak](Platform::Transform& anchor) {
         if (auto held = weak.lock(); held && held->advReel) held->advReel->OnIconBtnClick(&anchor);
     };
+    buttons.setAdvReelInactive = [weak] {
+        if (auto held = weak.lock(); held && held->advReel) held->advReel->SetStateInactive();
+    };
+    buttons.isAdvReelActive = [weak]() -> std::optional<bool> {
+        auto held = weak.lock();
+        if (!held || !held->advReel) return std::nullopt;
+        return held->advReel->state() == Modules::AdvReelState::active;
+    };
+    buttons.setAdvReelSkippedCurrentSlotId = [weak](int32_t slot) {
+        if (auto held = weak.lock(); held && held->advReel) held->advReel->SetSkippedCurrentSlotId(slot);
+    };
     chain.SetEventControllers(step(&GameEventControllers::goldKitty), step(&GameEventControllers::wardrobeOffer),
                               step(&GameEventControllers::seasonPass), step(&GameEventControllers::advReel),
                               std::move(buttons));

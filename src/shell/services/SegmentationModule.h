@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "common/SegmentationModule.h"
 #include "platform/async/Task.h"
 #include "platform/reactive/Subscription.h"
 
@@ -29,15 +30,6 @@ class HttpClient;
 }
 
 namespace Core {
-
-class SegmentationModule {
-public:
-    virtual ~SegmentationModule() = default;
-    // One throttled update.
-    virtual Platform::Task<void> UpdatePeriodically() = 0;
-    // The name of the state, for the admin panel.
-    virtual std::string AdmGetStatus() const = 0;
-};
 
 class SegmentationModuleImpl final : public SegmentationModule {
 public:

@@ -5,6 +5,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/screens/HotelGameScreen.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/test/TestScreens.h"
 
 namespace View::Screen {
 
@@ -23,6 +24,7 @@ void RegisterScreenComponents(Platform::ComponentRegistry& registry) {
     RegisterGiftScreenComponents(registry);
     RegisterAvatarComponents(registry);
     RegisterWardrobeComponents(registry);
+    Test::RegisterTestScreenComponents(registry);
 }
 
 }  // namespace View::Screen

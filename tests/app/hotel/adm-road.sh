@@ -26,12 +26,23 @@ if grep -q "missed:" "$work/err"; then
   cat "$work/out" "$work/err"
   exit 1
 fi
-grep -q "hotel view steps: 14 taken, 0 missed" "$work/out" || { cat "$work/out" "$work/err"; exit 1; }
-for tab in main start-level happenings popups integrations tutorial achievements; do
+grep -q "hotel view steps: 30 taken, 0 missed" "$work/out" || { cat "$work/out" "$work/err"; exit 1; }
+for tab in main main-sections start-level happenings popups integrations tutorial achievements tutorial-set lesson-demo; do
   [ -s "$work/adm-$tab.png" ] || { echo "no picture adm-$tab.png"; exit 1; }
 done
+[ -s "$work/test-safe-area.png" ] || { echo "no picture test-safe-area.png"; exit 1; }
+# The presses reached the player file: the daily bonus's day, the last lesson set from
+# the lesson's row, the achievement book's flag.
+"$dev" player show "$work/data/Player.json" | python3 -c "
+import json, sys
+player = json.load(sys.stdin)
+tutorial = player.get('tutorial', {})
+bonus = player.get('dailyBonus', {})
+sys.exit(0 if tutorial.get('lastCompletedLessonId') == 20 and tutorial.get('achievementBookComplete')
+         and bonus.get('lastDayNum') == 3 else 1)" ||
+  { echo "the panel's presses did not reach the player file"; "$dev" player show "$work/data/Player.json"; exit 1; }
 if [ -n "${KEEP_SHOTS:-}" ]; then
   mkdir -p "$KEEP_SHOTS"
-  cp "$work"/adm-*.png "$KEEP_SHOTS"/
+  cp "$work"/adm-*.png "$work"/test-*.png "$KEEP_SHOTS"/
 fi
 echo "ok"
