@@ -34,6 +34,7 @@
 #include "progress/commands/adm/AdmAnyActionCommand.h"
 #include "platform/container/LifetimeScope.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/ScriptedGui.h"
 #include "platform/input/KeyPresses.h"
@@ -107,6 +108,7 @@ protected:
         Platform::FrameLoop::Reset();
         Platform::Time::SetTimeScale(1);
         Platform::DataFolder::ResetPath();
+        Platform::Files::WriteQueue::Shared().WaitAll();
         std::filesystem::remove_all(folder);
     }
 

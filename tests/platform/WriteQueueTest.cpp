@@ -1,10 +1,13 @@
 #include "platform/files/WriteQueue.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -121,6 +124,26 @@ TEST_F(WriteQueueTest, TheQueuesEndWritesWhatWaits) {
         queue.Queue(path, [] { return Bytes("last"); });
     }
     EXPECT_EQ(FileText(path), "last");
+}
+
+// A child made by fork while the shared queue's writer waits has a queue of its own
+// that works: its writes run, its waits end, and its exit does not hang.
+TEST_F(WriteQueueTest, AChildMadeByForkWritesItsOwnFilesAndEnds) {
+    WriteQueue& shared = WriteQueue::Shared();
+    shared.Wait(path, shared.Queue(path, [] { return Bytes("parent"); }));
+    const std::string childPath = folder / "child.json";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto ticket = shared.Queue(childPath, [] { return Bytes("child"); });
+        const bool written = shared.Wait(childPath, ticket);
+        std::exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(FileText(childPath), "child");
+    EXPECT_EQ(FileText(path), "parent");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include <unistd.h>
+#include <pthread.h>
 
 #include "platform/files/AtomicFile.h"
 
@@ -22,9 +22,11 @@ struct WriteQueue::State {
     };
 
     std::mutex mutex;
-    std::condition_variable changed;
+    // Made anew in a child made by fork: the copy may hold the parent's writer as a waiter.
+    std::unique_ptr<std::condition_variable> changed = std::make_unique<std::condition_variable>();
     std::deque<Write> waiting;
-    std::thread thread;
+    // Released, never joined, in a child made by fork, where the thread is gone.
+    std::unique_ptr<std::thread> thread;
     Ticket lastTicket = 0;
     Ticket doneThrough = 0;
     // Per file, the newest ticket queued and the newest one on the disk.
@@ -33,29 +35,39 @@ struct WriteQueue::State {
     std::vector<std::exception_ptr> failures;
     bool running = false;
     bool stopping = false;
-    // The process whose thread writes: a child made by fork has no writer thread.
-    pid_t owner = 0;
 };
 
 WriteQueue::WriteQueue() : state(std::make_unique<State>()) {}
 
 WriteQueue::~WriteQueue() {
-    // In a child made by fork (which ends through exit) the thread and whoever held
-    // the lock are gone: the parent writes, the child leaves the queue alone.
-    if (state->running && state->owner != ::getpid()) {
-        (void)state.release();
-        return;
-    }
     {
         std::lock_guard lock(state->mutex);
         state->stopping = true;
     }
-    state->changed.notify_all();
-    if (state->thread.joinable()) state->thread.join();
+    state->changed->notify_all();
+    if (state->thread) state->thread->join();
 }
 
 WriteQueue& WriteQueue::Shared() {
     static WriteQueue queue;
+    // A fork takes the lock first, so that the child's copy of the queue is whole; the
+    // child has no writer thread and starts its own at its first write (what waited
+    // in the parent is the parent's to write).
+    static const bool forkHandled = [] {
+        ::pthread_atfork([] { queue.state->mutex.lock(); }, [] { queue.state->mutex.unlock(); },
+                         [] {
+                             State& state = *queue.state;
+                             state.mutex.unlock();
+                             (void)state.changed.release();
+                             state.changed = std::make_unique<std::condition_variable>();
+                             if (state.thread) (void)state.thread.release();
+                             state.running = false;
+                             state.waiting.clear();
+                             state.doneThrough = state.lastTicket;
+                         });
+        return true;
+    }();
+    (void)forkHandled;
     return queue;
 }
 
@@ -71,10 +83,9 @@ WriteQueue::Ticket WriteQueue::Queue(std::string path, Content content) {
     state->lastQueuedOf[path] = ticket;
     if (!state->running) {
         state->running = true;
-        state->owner = ::getpid();
-        state->thread = std::thread([this] { Run(); });
+        state->thread = std::make_unique<std::thread>([this] { Run(); });
     }
-    state->changed.notify_all();
+    state->changed->notify_all();
     return ticket;
 }
 
@@ -99,7 +110,7 @@ bool WriteQueue::IsDurable(const std::string& path, Ticket ticket) const {
 bool WriteQueue::Wait(const std::string& path, Ticket ticket) {
     if (ticket == 0) return true;
     std::unique_lock lock(state->mutex);
-    state->changed.wait(lock, [&] { return state->doneThrough >= ticket; });
+    state->changed->wait(lock, [&] { return state->doneThrough >= ticket; });
     const auto found = state->durableThrough.find(path);
     return found != state->durableThrough.end() && found->second >= ticket;
 }
@@ -109,13 +120,13 @@ void WriteQueue::WaitFor(const std::string& path) {
     const auto found = state->lastQueuedOf.find(path);
     if (found == state->lastQueuedOf.end()) return;
     const Ticket last = found->second;
-    state->changed.wait(lock, [&] { return state->doneThrough >= last; });
+    state->changed->wait(lock, [&] { return state->doneThrough >= last; });
 }
 
 void WriteQueue::WaitAll() {
     std::unique_lock lock(state->mutex);
     const Ticket last = state->lastTicket;
-    state->changed.wait(lock, [&] { return state->doneThrough >= last; });
+    state->changed->wait(lock, [&] { return state->doneThrough >= last; });
 }
 
 std::vector<std::exception_ptr> WriteQueue::TakeFailures() {
@@ -126,7 +137,7 @@ std::vector<std::exception_ptr> WriteQueue::TakeFailures() {
 void WriteQueue::Run() {
     std::unique_lock lock(state->mutex);
     for (;;) {
-        state->changed.wait(lock, [&] { return state->stopping || !state->waiting.empty(); });
+        state->changed->wait(lock, [&] { return state->stopping || !state->waiting.empty(); });
         if (state->waiting.empty()) return;
         State::Write write = std::move(state->waiting.front());
         state->waiting.pop_front();
@@ -146,7 +157,7 @@ void WriteQueue::Run() {
             Ticket& durable = state->durableThrough[write.path];
             durable = std::max(durable, write.ticket);
         }
-        state->changed.notify_all();
+        state->changed->notify_all();
     }
 }
 

@@ -131,6 +131,7 @@ protected:
         LoadingScreen::Hide();
         Platform::RenderPhase::SetBackend(nullptr);
         Platform::DataFolder::ResetPath();
+        Platform::Files::WriteQueue::Shared().WaitAll();
         std::filesystem::remove_all(folder);
     }
 
