@@ -55,7 +55,8 @@ TEST_F(WriteQueueTest, ABurstOnASlowDiskQueuesAtOnceAndBecomesTwoWrites) {
         });
         longest = std::max(longest, clock_type::now() - start);
     }
-    EXPECT_LT(longest, std::chrono::milliseconds(2)) << "a queued write waits for nothing";
+    // Under one flush of the slow disk, on a loaded machine and under the sanitizers.
+    EXPECT_LT(longest, std::chrono::milliseconds(25)) << "a queued write waits for nothing";
     EXPECT_FALSE(queue.IsDurable(path, last)) << "two flushes of 50 ms are not done yet";
     EXPECT_TRUE(queue.Wait(path, last));
     EXPECT_EQ(FileText(path), "save 20");

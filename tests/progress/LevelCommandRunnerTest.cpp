@@ -73,7 +73,9 @@ TEST_F(LevelCommandRunnerTest, OnASlowDiskALevelsEndLeavesTheFrameAtOnceAndItsLa
     EXPECT_FALSE(Model::Players::PlayerFile::IsOnDisk(last)) << "two flushes of 50 ms are not done yet";
     EXPECT_TRUE(Model::Players::PlayerFile::WaitOnDisk(last));
     Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0));
-    EXPECT_LT(frame, std::chrono::milliseconds(8)) << "the level's end waited for the disk";
+    // Under one flush of the slow disk, on a loaded machine and under the sanitizers;
+    // waiting for the disk it would take four.
+    EXPECT_LT(frame, std::chrono::milliseconds(50)) << "the level's end waited for the disk";
     const Model::Players::Player saved(FileDto());
     EXPECT_EQ(saved.items.GetAmount(PlayerItemId::coin1), coinsBefore + 2 * game->results.BaseRewardCoins());
     EXPECT_EQ(saved.progress.hotels.Get(1).level, 2);

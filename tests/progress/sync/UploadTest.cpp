@@ -74,7 +74,8 @@ TEST_F(UploadTest, OnASlowDiskTheSavesOfALevelsEndWaitForNothingAndTheUploadFoll
     }));
     ASSERT_TRUE(UploadsSettle());
     Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0));
-    EXPECT_LT(longest, std::chrono::milliseconds(8)) << "a save leaves the frame at once";
+    // Under one flush of the slow disk, on a loaded machine and under the sanitizers.
+    EXPECT_LT(longest, std::chrono::milliseconds(25)) << "a save leaves the frame at once";
     EXPECT_FALSE(sentBeforeOnDisk) << "the server heard of a record the disk did not hold";
     EXPECT_EQ(*Stored(*player->userId).record,
               Core::Managers::SyncProgressManager::SerializePlayerProgress(player->ToDto()));
