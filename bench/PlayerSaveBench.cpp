@@ -1,8 +1,9 @@
 // Saving the player record after a command: the stored record written from the
 // record, its JSON text, the cipher and the safe replacement of the file, on a
-// record that fills every sub-state.
+// record that fills every sub-state; the frame thread's part and the whole.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "foundation/core/files/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/AtomicFile.h"
 
 namespace {
 
@@ -57,16 +59,59 @@ void EncipherText(benchmark::State& state) {
 }
 BENCHMARK(EncipherText)->Unit(benchmark::kMicrosecond);
 
-// The whole save as a command makes it: encode, encipher, write through the safe write.
+// The save as a command makes it, on the frame thread: the stored record copied
+// out of the record and the write queued (encode, encipher and the safe write run
+// on the writer thread; each iteration waits for the previous write, so that the
+// queue does not fold them).
 void SavePlayerProgress(benchmark::State& state) {
     Player& player = RichPlayer();
     const std::string folder = TempDataFolder();
     Platform::DataFolder::SetPath(folder);
     Core::Constants::encryptPlayerFile = true;
-    for (auto _ : state) player.SavePlayerProgress(false, true, false);
+    for (auto _ : state) {
+        player.SavePlayerProgress(false, true, false);
+        state.PauseTiming();
+        PlayerFile::WaitOnDisk(player.lastWrite());
+        state.ResumeTiming();
+    }
     Platform::DataFolder::ResetPath();
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(SavePlayerProgress)->Unit(benchmark::kMicrosecond);
+
+// The save until the file is on the disk: what a confirmation to the store waits for.
+void SavePlayerProgressOnDisk(benchmark::State& state) {
+    Player& player = RichPlayer();
+    const std::string folder = TempDataFolder();
+    Platform::DataFolder::SetPath(folder);
+    Core::Constants::encryptPlayerFile = true;
+    for (auto _ : state) {
+        player.SavePlayerProgress(false, true, false);
+        PlayerFile::WaitOnDisk(player.lastWrite());
+    }
+    Platform::DataFolder::ResetPath();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SavePlayerProgressOnDisk)->Unit(benchmark::kMicrosecond);
+
+// A level's end: twenty saves in a row on a disk whose flushes take 50 ms. The
+// time is the frame thread's; the writes fold into two behind it.
+void LevelEndSavesOnASlowDisk(benchmark::State& state) {
+    Player& player = RichPlayer();
+    const std::string folder = TempDataFolder();
+    Platform::DataFolder::SetPath(folder);
+    Core::Constants::encryptPlayerFile = true;
+    Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(50));
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) player.SavePlayerProgress(false, true, false);
+        state.PauseTiming();
+        PlayerFile::WaitOnDisk(player.lastWrite());
+        state.ResumeTiming();
+    }
+    Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0));
+    Platform::DataFolder::ResetPath();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(LevelEndSavesOnASlowDisk)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

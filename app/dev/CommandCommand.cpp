@@ -25,6 +25,7 @@
 #include "foundation/core/text/ParseUtils.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/level/BuySecondChanceCommand.h"
 #include "progress/commands/level/GameLoseCommand.h"
@@ -349,6 +350,8 @@ int Run(const Args& args) {
         code = 3;
     }
     Platform::RemoveLogListener(listener);
+    // The module's saves into the scratch folder are written before it goes.
+    Platform::Files::WriteQueue::Shared().WaitAll();
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
     return code;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 
 namespace Dev {
 
@@ -24,6 +25,9 @@ ScratchDataFolder::ScratchDataFolder(const std::string& name, Place place)
 
 ScratchDataFolder::~ScratchDataFolder() {
     Platform::DataFolder::ResetPath();
+    // The saves queued into it are written first: a write after the removal would
+    // make the folder again.
+    Platform::Files::WriteQueue::Shared().WaitAll();
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
 }

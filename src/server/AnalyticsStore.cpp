@@ -35,14 +35,15 @@ AnalyticsStore::AnalyticsStore(const std::string& path) {
     db = Sqlite::Open(path, true, 5000);
     // The game deletes a batch once the server took it: a taken batch is on disk
     // before the reply, as a player's upload is.
-    Exec("PRAGMA journal_mode=WAL");
+    Sqlite::CreateSchema(db,
+                         {"CREATE TABLE IF NOT EXISTS analytics_events ("
+                          " seq INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL UNIQUE, device TEXT NOT NULL,"
+                          " batch_id INTEGER NOT NULL, event_id INTEGER NOT NULL, event_type TEXT NOT NULL,"
+                          " event TEXT NOT NULL, received_at INTEGER NOT NULL)",
+                          "CREATE TABLE IF NOT EXISTS analytics_devices ("
+                          " device TEXT PRIMARY KEY, last_batch_id INTEGER NOT NULL, updated_at INTEGER NOT NULL)"},
+                         "SQLite");
     Exec("PRAGMA synchronous=FULL");
-    Exec("CREATE TABLE IF NOT EXISTS analytics_events ("
-         " seq INTEGER PRIMARY KEY AUTOINCREMENT, uuid TEXT NOT NULL UNIQUE, device TEXT NOT NULL,"
-         " batch_id INTEGER NOT NULL, event_id INTEGER NOT NULL, event_type TEXT NOT NULL, event TEXT NOT NULL,"
-         " received_at INTEGER NOT NULL)");
-    Exec("CREATE TABLE IF NOT EXISTS analytics_devices ("
-         " device TEXT PRIMARY KEY, last_batch_id INTEGER NOT NULL, updated_at INTEGER NOT NULL)");
 }
 
 AnalyticsStore::~AnalyticsStore() { sqlite3_close(db); }

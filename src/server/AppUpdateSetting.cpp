@@ -16,11 +16,11 @@ bool AppUpdateOffer::IsKind(const std::string& update) {
 
 AppUpdateSetting::AppUpdateSetting(const std::string& path) {
     db = Sqlite::Open(path, true, 5000);
-    Sqlite::Exec(db, "PRAGMA journal_mode=WAL", "SQLite");
-    Sqlite::Exec(db,
-                 "CREATE TABLE IF NOT EXISTS app_update (id INTEGER PRIMARY KEY CHECK (id = 1), kind TEXT NOT NULL,"
-                 " version_code INTEGER NOT NULL, total_bytes INTEGER NOT NULL)",
-                 "SQLite");
+    Sqlite::CreateSchema(db,
+                         {"CREATE TABLE IF NOT EXISTS app_update (id INTEGER PRIMARY KEY CHECK (id = 1),"
+                          " kind TEXT NOT NULL,"
+                          " version_code INTEGER NOT NULL, total_bytes INTEGER NOT NULL)"},
+                         "SQLite");
 }
 
 AppUpdateSetting::~AppUpdateSetting() { sqlite3_close(db); }

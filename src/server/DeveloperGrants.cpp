@@ -11,10 +11,9 @@ namespace Server {
 
 DeveloperGrants::DeveloperGrants(const std::string& path) {
     db = Sqlite::Open(path, true, 5000);
-    Sqlite::Exec(db, "PRAGMA journal_mode=WAL", "SQLite");
-    Sqlite::Exec(db,
-                 "CREATE TABLE IF NOT EXISTS developer_grants (player_id TEXT PRIMARY KEY, expires_ms INTEGER NOT NULL)",
-                 "SQLite");
+    Sqlite::CreateSchema(
+        db, {"CREATE TABLE IF NOT EXISTS developer_grants (player_id TEXT PRIMARY KEY, expires_ms INTEGER NOT NULL)"},
+        "SQLite");
 }
 
 DeveloperGrants::~DeveloperGrants() { sqlite3_close(db); }

@@ -68,15 +68,14 @@ struct RealPlayer {
 MarathonGroups::MarathonGroups(PlayerStore& store, const std::string& path, GameServer::Clock clock)
     : store(store), clock(std::move(clock)) {
     db = Sqlite::Open(path, true, 5000);
-    Sqlite::Exec(db, "PRAGMA journal_mode=WAL", "SQLite");
-    Sqlite::Exec(db,
-                 "CREATE TABLE IF NOT EXISTS marathon_groups (group_id TEXT PRIMARY KEY, marathon_id INTEGER NOT NULL,"
-                 " created_at INTEGER NOT NULL)",
-                 "SQLite");
-    Sqlite::Exec(db,
-                 "CREATE TABLE IF NOT EXISTS marathon_members (player_id TEXT NOT NULL, marathon_id INTEGER NOT NULL,"
-                 " group_id TEXT NOT NULL, PRIMARY KEY (player_id, marathon_id))",
-                 "SQLite");
+    Sqlite::CreateSchema(db,
+                         {"CREATE TABLE IF NOT EXISTS marathon_groups (group_id TEXT PRIMARY KEY,"
+                          " marathon_id INTEGER NOT NULL,"
+                          " created_at INTEGER NOT NULL)",
+                          "CREATE TABLE IF NOT EXISTS marathon_members (player_id TEXT NOT NULL,"
+                          " marathon_id INTEGER NOT NULL,"
+                          " group_id TEXT NOT NULL, PRIMARY KEY (player_id, marathon_id))"},
+                         "SQLite");
 }
 
 MarathonGroups::~MarathonGroups() { sqlite3_close(db); }

@@ -39,24 +39,40 @@ std::string NewId() {
 
 PlayerStore::PlayerStore(const std::string& path) : path(path) {
     db = Sqlite::Open(path, true, 5000);
+    Exec("PRAGMA foreign_keys=ON");
+    Sqlite::CreateSchema(db,
+                         {"CREATE TABLE IF NOT EXISTS players ("
+                          " id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL, record TEXT,"
+                          " version INTEGER NOT NULL DEFAULT 0, updated_at INTEGER NOT NULL,"
+                          " created_at INTEGER NOT NULL)",
+                          "CREATE TABLE IF NOT EXISTS executed_orders ("
+                          " player_id TEXT NOT NULL REFERENCES players(id), order_id TEXT NOT NULL,"
+                          " PRIMARY KEY (player_id, order_id))",
+                          "CREATE TABLE IF NOT EXISTS orders ("
+                          " seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, player_id TEXT NOT NULL,"
+                          " name TEXT NOT NULL, data TEXT NOT NULL, created_at INTEGER NOT NULL)",
+                          "CREATE INDEX IF NOT EXISTS orders_of_player ON orders (player_id, seq)"},
+                         "SQLite on " + path);
     // A write-ahead log synced at every commit: a process killed or a machine cut
     // off at any point leaves every commit that was acknowledged.
-    Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=FULL");
-    Exec("PRAGMA foreign_keys=ON");
-    Exec("CREATE TABLE IF NOT EXISTS players ("
-         " id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL, record TEXT,"
-         " version INTEGER NOT NULL DEFAULT 0, updated_at INTEGER NOT NULL, created_at INTEGER NOT NULL)");
-    Exec("CREATE TABLE IF NOT EXISTS executed_orders ("
-         " player_id TEXT NOT NULL REFERENCES players(id), order_id TEXT NOT NULL,"
-         " PRIMARY KEY (player_id, order_id))");
-    Exec("CREATE TABLE IF NOT EXISTS orders ("
-         " seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT NOT NULL UNIQUE, player_id TEXT NOT NULL,"
-         " name TEXT NOT NULL, data TEXT NOT NULL, created_at INTEGER NOT NULL)");
-    Exec("CREATE INDEX IF NOT EXISTS orders_of_player ON orders (player_id, seq)");
+    // The reads have a connection of their own: the write-ahead log lets them run
+    // beside a commit that syncs. A store in memory is one connection.
+    if (path != ":memory:" && path.rfind("file:", 0) != 0) {
+        readDb = Sqlite::Open(path, false, 5000);
+        Sqlite::Exec(readDb, "PRAGMA query_only=ON", "SQLite on " + path);
+    }
 }
 
-PlayerStore::~PlayerStore() { sqlite3_close(db); }
+PlayerStore::~PlayerStore() {
+    sqlite3_close(readDb);
+    sqlite3_close(db);
+}
+
+PlayerStore::Reader PlayerStore::Read() {
+    if (!readDb) return Reader{Idle(), db};
+    return Reader{std::unique_lock(readMutex), readDb};
+}
 
 void PlayerStore::Exec(const char* sql) { Sqlite::Exec(db, sql, "SQLite on " + path); }
 
@@ -125,8 +141,8 @@ void PlayerStore::Committed(const std::function<void()>& change) {
 }
 
 std::optional<StoredPlayer> PlayerStore::Find(const std::string& id) {
-    const auto lock = Idle();
-    Statement s(db, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
+    const Reader reader = Read();
+    Statement s(reader.db, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
     return StoredPlayer{*s.OptionalText(0), *s.OptionalText(1), s.OptionalText(2), s.Int(3), s.Int(4)};
@@ -185,8 +201,8 @@ PlayerStore::Write PlayerStore::StoreRecord(const std::string& id, const std::st
 }
 
 std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {
-    const auto lock = Idle();
-    Statement s(db, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
+    const Reader reader = Read();
+    Statement s(reader.db, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
     s.Bind(1, id);
     std::vector<QueuedOrder> orders;
     while (s.Step()) orders.push_back({*s.OptionalText(0), *s.OptionalText(1), *s.OptionalText(2)});
@@ -205,8 +221,8 @@ std::string PlayerStore::QueueOrder(const std::string& playerId, const std::stri
 }
 
 std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
-    const auto lock = Idle();
-    Statement s(db, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
+    const Reader reader = Read();
+    Statement s(reader.db, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
     s.Bind(1, id);
     std::vector<std::string> ids;
     while (s.Step()) ids.push_back(*s.OptionalText(0));

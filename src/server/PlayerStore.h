@@ -4,8 +4,10 @@
 // write, the hash of its secret), the order ids it has executed, and the orders
 // queued for it. Every change is whole or not there at all, and is on disk before
 // the call returns (a power cut loses nothing acknowledged). The store may be used
-// from several threads (one connection, taken in turn); changes made at the same
-// time share one commit, so they share the cost of its sync to the disk.
+// from several threads: the changes go through one connection, taken in turn, and
+// changes made at the same time share one commit, so they share the cost of its
+// sync to the disk; the reads go through a second connection, which the write-ahead
+// log lets read the last commit while the next one syncs.
 
 #include <chrono>
 #include <condition_variable>
@@ -71,10 +73,19 @@ private:
     void Committed(const std::function<void()>& change);
     // The lock, once no commit is syncing.
     std::unique_lock<std::mutex> Idle();
+    // The connection of the reads, held for one read.
+    struct Reader {
+        std::unique_lock<std::mutex> lock;
+        sqlite3* db;
+    };
+    Reader Read();
 
     std::mutex mutex;
     sqlite3* db = nullptr;
     std::string path;
+    // The reads' connection (none for a store in memory, read through `db`).
+    std::mutex readMutex;
+    sqlite3* readDb = nullptr;
 
     // The commit being gathered (guarded by the mutex).
     std::condition_variable writersChanged;

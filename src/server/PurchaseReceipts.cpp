@@ -69,10 +69,13 @@ PurchaseReceipts::PurchaseReceipts(PlayerStore& store, const std::string& path, 
     : store(store), keys(std::move(keys)), clock(std::move(clock)) {
     if (!this->clock) this->clock = [] { return ::Platform::Clock::UtcNowMillis(); };
     db = Sqlite::Open(path, false, 10000);
+    Sqlite::CreateSchema(db,
+                         {"CREATE TABLE IF NOT EXISTS purchases ("
+                          " order_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, product_id TEXT NOT NULL,"
+                          " store TEXT NOT NULL,"
+                          " transaction_id TEXT NOT NULL, credit_order TEXT NOT NULL, verified_at INTEGER NOT NULL)"},
+                         "purchases");
     Exec("PRAGMA synchronous=FULL");
-    Exec("CREATE TABLE IF NOT EXISTS purchases ("
-         " order_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, product_id TEXT NOT NULL, store TEXT NOT NULL,"
-         " transaction_id TEXT NOT NULL, credit_order TEXT NOT NULL, verified_at INTEGER NOT NULL)");
 }
 
 PurchaseReceipts::~PurchaseReceipts() { sqlite3_close(db); }

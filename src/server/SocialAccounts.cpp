@@ -74,19 +74,15 @@ std::string Stored(const std::string& raw) {
 
 SocialAccounts::SocialAccounts(const std::string& path) {
     db = Sqlite::Open(path, true, 5000);
-    Sqlite::Exec(db, "PRAGMA journal_mode=WAL", "SQLite");
-    Sqlite::Exec(db,
-                 "CREATE TABLE IF NOT EXISTS social_accounts (id TEXT PRIMARY KEY, first_name TEXT NOT NULL,"
-                 " password_hash TEXT NOT NULL)",
-                 "SQLite");
-    Sqlite::Exec(db,
-                 "CREATE TABLE IF NOT EXISTS social_tokens (token_hash TEXT PRIMARY KEY, account_id TEXT NOT NULL,"
-                 " issued_at INTEGER NOT NULL)",
-                 "SQLite");
-    Sqlite::Exec(db,
-                 "CREATE TABLE IF NOT EXISTS social_links (social_id TEXT NOT NULL, player_id TEXT NOT NULL,"
-                 " PRIMARY KEY (social_id, player_id))",
-                 "SQLite");
+    Sqlite::CreateSchema(db,
+                         {"CREATE TABLE IF NOT EXISTS social_accounts (id TEXT PRIMARY KEY, first_name TEXT NOT NULL,"
+                          " password_hash TEXT NOT NULL)",
+                          "CREATE TABLE IF NOT EXISTS social_tokens (token_hash TEXT PRIMARY KEY,"
+                          " account_id TEXT NOT NULL,"
+                          " issued_at INTEGER NOT NULL)",
+                          "CREATE TABLE IF NOT EXISTS social_links (social_id TEXT NOT NULL, player_id TEXT NOT NULL,"
+                          " PRIMARY KEY (social_id, player_id))"},
+                         "SQLite");
 }
 
 SocialAccounts::~SocialAccounts() { sqlite3_close(db); }

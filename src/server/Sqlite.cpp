@@ -27,6 +27,25 @@ void Exec(sqlite3* db, const char* sql, const std::string& what) {
     }
 }
 
+void CreateSchema(sqlite3* db, std::initializer_list<const char*> statements, const std::string& what) {
+    int64_t level = 0;
+    {
+        Statement current(db, "PRAGMA synchronous");
+        if (current.Step()) level = current.Int(0);
+    }
+    Exec(db, "PRAGMA synchronous=OFF", what);
+    Exec(db, "PRAGMA journal_mode=WAL", what);
+    Exec(db, "BEGIN IMMEDIATE", what);
+    try {
+        for (const char* statement : statements) Exec(db, statement, what);
+        Exec(db, "COMMIT", what);
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Exec(db, ("PRAGMA synchronous=" + std::to_string(level)).c_str(), what);
+}
+
 Statement::Statement(sqlite3* db, const char* sql) : db(db) {
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("prepare");
 }

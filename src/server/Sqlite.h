@@ -4,6 +4,7 @@
 // position. Every failure throws naming what failed and SQLite's message.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,11 @@ namespace Server::Sqlite {
 sqlite3* Open(const std::string& path, bool create, int busyMs);
 // Runs `sql`; a failure throws "`what`: SQLite's message".
 void Exec(sqlite3* db, const char* sql, const std::string& what);
+// Puts the file in write-ahead-log mode and runs the statements that make a store's
+// tables ("CREATE ... IF NOT EXISTS") in one transaction, none of it synced: a
+// schema that a power cut takes is made again at the next start, and a fresh file
+// costs no sync before the server listens. The connection's sync level is put back.
+void CreateSchema(sqlite3* db, std::initializer_list<const char*> statements, const std::string& what);
 
 // One prepared statement; finalised with it.
 class Statement {

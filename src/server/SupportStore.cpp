@@ -10,9 +10,8 @@ namespace Server {
 
 SupportStore::SupportStore(const std::string& path) {
     db = Sqlite::Open(path, true, 5000);
-    Sqlite::Exec(db, "PRAGMA journal_mode=WAL", "SQLite");
-    Sqlite::Exec(db, "CREATE TABLE IF NOT EXISTS support_unread (player_id TEXT PRIMARY KEY, count INTEGER NOT NULL)",
-                 "SQLite");
+    Sqlite::CreateSchema(
+        db, {"CREATE TABLE IF NOT EXISTS support_unread (player_id TEXT PRIMARY KEY, count INTEGER NOT NULL)"}, "SQLite");
 }
 
 SupportStore::~SupportStore() { sqlite3_close(db); }

@@ -43,6 +43,7 @@
 #include "progress/sync/HttpClient.h"
 #include "platform/container/LifetimeScope.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/ScriptedGui.h"
 #include "platform/ui/Text.h"
@@ -132,6 +133,7 @@ protected:
         Platform::FrameLoop::Reset();
         Platform::Time::SetTimeScale(1);
         Platform::DataFolder::ResetPath();
+        Platform::Files::WriteQueue::Shared().WaitAll();
         std::filesystem::remove_all(folder);
     }
 

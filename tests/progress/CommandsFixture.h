@@ -228,9 +228,13 @@ protected:
         }
         return lines;
     }
-    bool FileExists() const { return std::filesystem::exists(Core::Constants::playerPath()); }
+    bool FileExists() const {
+        Platform::Files::WriteQueue::Shared().WaitFor(Core::Constants::playerPath());
+        return std::filesystem::exists(Core::Constants::playerPath());
+    }
     Model::Players::PlayerDto FileDto() const { return Model::Players::PlayerFile::Read(Core::Constants::playerPath()); }
     std::string FileBytes() const {
+        Platform::Files::WriteQueue::Shared().WaitFor(Core::Constants::playerPath());
         std::ifstream in(Core::Constants::playerPath(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

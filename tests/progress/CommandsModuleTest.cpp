@@ -16,7 +16,7 @@ using Model::Happenings::HappeningType;
 
 namespace {
 
-// Changes a little of everything, runs an inner command that saves, then fails.
+// Changes a little of everything, runs an inner command, then fails.
 class FailingCommand final : public Command {
 public:
     explicit FailingCommand(bool runInner) : runInner(runInner) {}
@@ -80,8 +80,9 @@ TEST_F(CommandsTest, JournalLineNamesTheCommandAndItsArguments) {
         const int uploadsBefore = sync->uploads;
         c.run();
         EXPECT_EQ(Journal(), c.lines) << c.name;
-        // One save, with its upload, per journalled command.
-        EXPECT_EQ(sync->uploads - uploadsBefore, static_cast<int>(c.lines.size())) << c.name;
+        // One save, with its upload, per command run from outside: the commands it
+        // ran are saved with it.
+        EXPECT_EQ(sync->uploads - uploadsBefore, 1) << c.name;
     }
     EXPECT_EQ(FileDto(), player->ToDto());
 }
@@ -142,14 +143,10 @@ TEST_F(CommandsTest, CommandThatFailsHalfWayLeavesRecordAndFileAsTheyWere) {
         EXPECT_FALSE(player->happenings.Contains(FailingCommand::addedHappeningId)) << runInner;
         EXPECT_EQ(player->happenings.GetOrNull(5), held);
         EXPECT_FALSE(held->finished);
-        if (runInner) {
-            // The inner command was saved; the file has the record as it was again.
-            EXPECT_EQ(Journal().size(), 1u);
-            EXPECT_EQ(FileDto(), before);
-        } else {
-            EXPECT_TRUE(Journal().empty());
-            EXPECT_EQ(FileBytes(), bytes);
-        }
+        // The inner command is journalled but saved only with the outer one: the
+        // file is as it was.
+        EXPECT_EQ(Journal().size(), runInner ? 1u : 0u);
+        EXPECT_EQ(FileBytes(), bytes) << runInner;
     }
 }
 

@@ -1,7 +1,10 @@
+#include <chrono>
+
 #include "CommandsFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "level/runtime/CommandsLevelCommandRunner.h"
 #include "level/runtime/game/Game.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 
@@ -53,6 +56,29 @@ TEST_F(LevelCommandRunnerTest, AWinRunsTheWinCommandWithTheLevelsCountsAndItsRew
     EXPECT_EQ(Count(PlayerItemId::coin1), coinsBefore + 2 * reward);
     EXPECT_THROW(runner.DoubleRewardForVideoAds(*game), std::exception);
     EXPECT_EQ(Count(PlayerItemId::coin1), coinsBefore + 2 * reward);
+}
+
+// A level's end on a disk whose every flush takes 50 ms: the win and the advert's
+// doubling leave the frame at once (their writes run behind it and fold into one),
+// and the file holds the doubled reward once the last write is on the disk.
+TEST_F(LevelCommandRunnerTest, OnASlowDiskALevelsEndLeavesTheFrameAtOnceAndItsLastSaveIsOnTheDisk) {
+    Model::Game::CommandsLevelCommandRunner runner(*app.commands);
+    const int32_t coinsBefore = Count(PlayerItemId::coin1);
+    Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    runner.GameWin(*game);
+    runner.DoubleRewardForVideoAds(*game);
+    const auto frame = std::chrono::steady_clock::now() - start;
+    const Model::Players::PlayerFile::QueuedWrite last = player->lastWrite();
+    EXPECT_FALSE(Model::Players::PlayerFile::IsOnDisk(last)) << "two flushes of 50 ms are not done yet";
+    EXPECT_TRUE(Model::Players::PlayerFile::WaitOnDisk(last));
+    Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0));
+    // Under one flush of the slow disk, on a loaded machine and under the sanitizers;
+    // waiting for the disk it would take four.
+    EXPECT_LT(frame, std::chrono::milliseconds(50)) << "the level's end waited for the disk";
+    const Model::Players::Player saved(FileDto());
+    EXPECT_EQ(saved.items.GetAmount(PlayerItemId::coin1), coinsBefore + 2 * game->results.BaseRewardCoins());
+    EXPECT_EQ(saved.progress.hotels.Get(1).level, 2);
 }
 
 TEST_F(LevelCommandRunnerTest, ALossKeepsTheLevelAndABoosterIsSpentThroughItsCommand) {

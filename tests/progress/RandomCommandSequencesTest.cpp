@@ -9,6 +9,7 @@
 #include "CommandsFixture.h"
 #include "data/tables/Products/InAppProducts.h"
 #include "data/tables/Upgrades.h"
+#include "platform/files/WriteQueue.h"
 #include "progress/commands/level/BuySecondChanceCommand.h"
 #include "progress/commands/level/DoubleRewardForVideoAdsCommand.h"
 #include "progress/commands/level/GameLoseCommand.h"
@@ -47,6 +48,7 @@ protected:
         }
     }
     void TearDown() override {
+        Platform::Files::WriteQueue::Shared().WaitAll();
         if (!fastFolder.empty()) std::filesystem::remove_all(fastFolder);
         CommandsTest::TearDown();
     }

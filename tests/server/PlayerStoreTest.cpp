@@ -1,6 +1,7 @@
 // Changes made at the same time share commits; each must still be stored whole,
 // in its order, and be there for the next process that opens the file.
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,6 +42,25 @@ TEST_F(PlayerStoreTest, ChangesFromManyThreadsAtOnceAreEachStoredAndReadByTheNex
         EXPECT_EQ(player->version, writes);
         EXPECT_EQ(HotelLevel(*player->record), writes);
         EXPECT_EQ(reopened.ExecutedOrders(id).size(), size_t(writes));
+    }
+}
+
+// The reads go through a connection of their own, which sees each change as soon
+// as it is acknowledged; a store in memory has only the one connection.
+TEST_F(PlayerStoreTest, AReadSeesTheChangeJustAcknowledgedInAFileAndInMemory) {
+    for (const std::string& path : {(folder / "reads.db").string(), std::string(":memory:")}) {
+        SCOPED_TRACE(path);
+        Server::PlayerStore fresh(path);
+        ASSERT_TRUE(fresh.Create("p", "hash", std::nullopt, 1));
+        EXPECT_EQ(fresh.Find("p")->version, 0);
+        const std::string order = fresh.QueueOrder("p", "rewardItems", R"({"gem":1})", 2);
+        ASSERT_EQ(fresh.PendingOrders("p").size(), 1u);
+        const std::string text = Model::Players::PlayerFile::ToJsonText(Record("p", 3));
+        ASSERT_EQ(fresh.StoreRecord("p", text, {order}, 3, 0), Server::PlayerStore::Write::stored);
+        EXPECT_EQ(fresh.Find("p")->version, 1);
+        EXPECT_EQ(fresh.Find("p")->record, text);
+        EXPECT_TRUE(fresh.PendingOrders("p").empty());
+        EXPECT_EQ(fresh.ExecutedOrders("p"), std::vector<std::string>{order});
     }
 }
 

@@ -30,6 +30,7 @@
 #include "platform/async/Waits.h"
 #include "platform/container/LifetimeScope.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -125,6 +126,7 @@ protected:
         Platform::FrameLoop::Reset();
         Platform::Time::SetTimeScale(1);
         Platform::DataFolder::ResetPath();
+        Platform::Files::WriteQueue::Shared().WaitAll();
         std::filesystem::remove_all(folder);
     }
 

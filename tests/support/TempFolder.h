@@ -1,12 +1,14 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in
-// it when the object goes.
+// it when the object goes (after the queued writes, which could make it again).
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "platform/files/WriteQueue.h"
 
 namespace TestSupport {
 
@@ -18,6 +20,7 @@ public:
         path = pattern;
     }
     ~TempFolder() {
+        Platform::Files::WriteQueue::Shared().WaitAll();
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }

@@ -105,12 +105,13 @@ void Player::SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceP
         changedWhileHeld = true;
         return;
     }
-    const PlayerDto dto = ToDto();
-    if (!dto.userId || dto.userId->empty() || *dto.userId == "null") {
+    const auto dto = std::make_shared<const PlayerDto>(ToDto());
+    if (!dto->userId || dto->userId->empty() || *dto->userId == "null") {
         log().error("UserId is null in SavePlayerProgress");
     }
-    if (syncToServer && progressSync) progressSync->SyncPlayerProgress(dto, forceSync, replaceProgress);
-    PlayerFile::Write(Core::Constants::playerPath(), dto, Core::Constants::encryptPlayerFile);
+    // The write is queued before the sync hears of the record: the upload waits for it.
+    lastWrite_ = PlayerFile::Queue(Core::Constants::playerPath(), dto, Core::Constants::encryptPlayerFile);
+    if (syncToServer && progressSync) progressSync->SyncPlayerProgress(*dto, forceSync, replaceProgress);
 }
 
 void Player::SetHoldSyncFlag(bool flag) {

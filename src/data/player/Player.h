@@ -13,6 +13,7 @@
 
 #include "common/Version.h"
 #include "data/player/PlayerDto.h"
+#include "data/player/PlayerFile.h"
 #include "data/player/PlayerProgress.h"
 #include "data/player/PlayerProgressSync.h"
 #include "data/player/achievements/PlayerAchievements.h"
@@ -91,18 +92,23 @@ public:
 
     // The sync the saved record is handed to; none saves the file only.
     void SetProgressSync(std::shared_ptr<PlayerProgressSync> sync) { progressSync = std::move(sync); }
-    // Writes the player file (Core::Constants::playerPath, enciphered as
-    // Core::Constants::encryptPlayerFile says) and, when asked, hands the record to
-    // the sync first. Nothing while the zero-player switch is on, nor while holdSync is
-    // unless `evenWhileHeld` (a change that credits a purchase or a reward is never
-    // held). A failed write throws; the record keeps its state.
+    // Queues the write of the player file (Core::Constants::playerPath, enciphered as
+    // Core::Constants::encryptPlayerFile says) on the writer thread and, when asked,
+    // hands the record to the sync, whose upload waits until the write is on the
+    // disk. Nothing while the zero-player switch is on, nor while holdSync is unless
+    // `evenWhileHeld` (a change that credits a purchase or a reward is never held).
+    // A failed write is reported (the disk-full popup) at the next save; the record
+    // keeps its state, and what waits for the write is not confirmed.
     void SavePlayerProgress(bool syncToServer, bool forceSync, bool replaceProgress, bool evenWhileHeld = false);
+    // The latest save's write (ticket 0 before the first).
+    const PlayerFile::QueuedWrite& lastWrite() const { return lastWrite_; }
     // Lifting the hold saves (and syncs) at once what changed while it was on.
     void SetHoldSyncFlag(bool flag);
 
 private:
     std::shared_ptr<PlayerProgressSync> progressSync;
     bool changedWhileHeld = false;
+    PlayerFile::QueuedWrite lastWrite_;
 };
 
 }  // namespace Model::Players

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "foundation/core/crypto/EncryptHelper.h"
+#include "foundation/core/crypto/KeySettings.h"
 #include "foundation/core/files/FileUtils.h"
+#include "platform/files/WriteQueue.h"
 #include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/log/Errors.h"
 
@@ -34,6 +36,32 @@ void PlayerFile::Write(const std::string& path, const PlayerDto& dto, bool encry
     } else {
         Core::Utils::FileUtils::WriteAllText(path, ToJsonText(dto));
     }
+}
+
+PlayerFile::QueuedWrite PlayerFile::Queue(const std::string& path, std::shared_ptr<const PlayerDto> dto,
+                                          bool encrypt) {
+    // The cipher's key is read (loaded the first time) here, so that the writer
+    // thread only reads it.
+    if (encrypt) (void)Core::Utils::Crypto::KeySettings::Current();
+    const auto ticket =
+        Core::Utils::FileUtils::QueueWrite(path, [dto = std::move(dto), encrypt] { return Encode(*dto, encrypt); });
+    return QueuedWrite{path, ticket};
+}
+
+PlayerFile::QueuedWrite PlayerFile::LastQueued(const std::string& path) {
+    return QueuedWrite{path, Platform::Files::WriteQueue::Shared().LastQueued(path)};
+}
+
+bool PlayerFile::IsOnDisk(const QueuedWrite& write) {
+    return Platform::Files::WriteQueue::Shared().IsDurable(write.path, write.ticket);
+}
+
+bool PlayerFile::HasRun(const QueuedWrite& write) {
+    return Platform::Files::WriteQueue::Shared().IsDone(write.ticket);
+}
+
+bool PlayerFile::WaitOnDisk(const QueuedWrite& write) {
+    return Platform::Files::WriteQueue::Shared().Wait(write.path, write.ticket);
 }
 
 std::string PlayerFile::ReadText(const std::string& path) {

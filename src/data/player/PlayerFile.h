@@ -3,6 +3,7 @@
 // tag byte or plain, replaced whole on every write.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -26,6 +27,25 @@ public:
     // Replaces the file through the safe write: a reader finds the old file or
     // the new one, never a partial one.
     static void Write(const std::string& path, const PlayerDto& dto, bool encrypt);
+
+    // A write of the file queued on the writer thread (Platform::Files::WriteQueue);
+    // ticket 0 is no write.
+    struct QueuedWrite {
+        std::string path;
+        uint64_t ticket = 0;
+    };
+    // Queues the replacement of the file; the text and its cipher are made on the
+    // writer thread, which only reads the record.
+    static QueuedWrite Queue(const std::string& path, std::shared_ptr<const PlayerDto> dto, bool encrypt);
+    // The newest write queued of the file.
+    static QueuedWrite LastQueued(const std::string& path);
+    // The file holds that write's record or a newer one.
+    static bool IsOnDisk(const QueuedWrite& write);
+    // The write has run: it is on the disk or it failed.
+    static bool HasRun(const QueuedWrite& write);
+    // Waits for the write; true when it is on the disk (false: it failed and no
+    // later write of the file has succeeded).
+    static bool WaitOnDisk(const QueuedWrite& write);
 
     // The file's JSON text, deciphered unless it is plain JSON; a file that does
     // not decipher fails with a game error. The file is not rewritten; only the

@@ -4,15 +4,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <initializer_list>
 #include <system_error>
+#include <thread>
 
 namespace Platform::Files {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::atomic<int64_t> flushDelayMillis{0};
+
+int Flush(int fd) {
+    const int result = ::fsync(fd);
+    if (const int64_t delay = flushDelayMillis.load(std::memory_order_relaxed); delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    return result;
+}
 
 [[noreturn]] void Fail(int error, const std::string& what) {
     throw std::system_error(error, std::generic_category(), what);
@@ -45,7 +56,7 @@ void WriteAndFlush(const std::string& path, std::span<const uint8_t> content) {
         at += written;
         left -= static_cast<size_t>(written);
     }
-    if (::fsync(file.fd) != 0) Fail(errno, "Cannot flush " + path);
+    if (Flush(file.fd) != 0) Fail(errno, "Cannot flush " + path);
     if (::close(file.Release()) != 0) Fail(errno, "Cannot close " + path);
 }
 
@@ -58,7 +69,7 @@ void Rename(const std::string& from, const std::string& to) {
 void FlushFolder(const fs::path& folder) {
     const std::string name = folder.empty() ? std::string(".") : folder.string();
     Descriptor dir{::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd >= 0) ::fsync(dir.fd);
+    if (dir.fd >= 0) Flush(dir.fd);
 }
 
 void CreateFolders(const fs::path& folder) {
@@ -157,6 +168,10 @@ bool Remove(const std::string& path) {
     removed = fs::remove(path + std::string(temporarySuffix), error) || removed;
     if (error) Fail(error.value(), "Cannot delete " + path + std::string(temporarySuffix));
     return removed;
+}
+
+void SetFlushDelayForTests(std::chrono::milliseconds delay) {
+    flushDelayMillis.store(delay.count(), std::memory_order_relaxed);
 }
 
 }  // namespace Platform::Files

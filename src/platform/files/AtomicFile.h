@@ -10,6 +10,7 @@
 //
 // Failures are std::system_error carrying the errno of the step that failed.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,5 +38,9 @@ std::optional<std::vector<uint8_t>> Read(const std::string& path);
 
 // Removes the file and its temporary file; false when there was none.
 bool Remove(const std::string& path);
+
+// A slow disk for tests and benchmarks: every flush of a file or folder takes at
+// least that long. Zero, the start, is the disk as it is.
+void SetFlushDelayForTests(std::chrono::milliseconds delay);
 
 }  // namespace Platform::Files

@@ -45,26 +45,34 @@ bool CommandsModule::CheckAndExecute(Command& command) {
 
     const PlayerRollback rollback(*player);
     const float previousStamp = lastExec;
-    const int outerSaves = savesDuringRun;
-    savesDuringRun = 0;
+    const bool outermost = depth == 0;
+    const bool outerCredits = nestedCredits;
+    nestedCredits = false;
+    ++depth;
     try {
         const float stamp = NowStamp();
         player->tracking.timeInGame += static_cast<int32_t>(stamp - previousStamp);
         lastExec = stamp;
         command.Execute(app);
     } catch (...) {
+        --depth;
+        // Nothing of it nor of the commands it ran was saved: the record is put back.
         rollback.Restore(*player);
         lastExec = previousStamp;
-        // The commands it ran have saved their changes; the file gets the record
-        // as it was before this one.
-        if (savesDuringRun > 0) player->SavePlayerProgress(true, true, false);
-        savesDuringRun = outerSaves + (savesDuringRun > 0 ? 1 : 0);
+        nestedCredits = outerCredits;
         throw;
     }
+    --depth;
     Platform::LogWrite(Platform::LogLevel::info, "",
                        fmt::format("| Command: {0}({1})", command.ToString(), JoinArgs(command.Args())));
-    player->SavePlayerProgress(true, true, false, command.CreditsPlayer());
-    savesDuringRun = outerSaves + 1;
+    const bool credits = command.CreditsPlayer() || nestedCredits;
+    if (outermost) {
+        // One save for the command and every command it ran.
+        nestedCredits = false;
+        player->SavePlayerProgress(true, true, false, credits);
+    } else {
+        nestedCredits = outerCredits || credits;
+    }
     return true;
 }
 

@@ -2,8 +2,9 @@
 // The one place that runs commands. Each command is checked against the current
 // state, adds the play time since the previous command to the player's time in
 // game, runs, is journalled in the engine log ("| Command: {0}({1})") and is saved
-// (which also submits the progress for upload). A command that fails while it runs
-// has no effect: the record is put back as it was and nothing is saved for it.
+// (which also submits the progress for upload). A command run by another command is
+// saved with it: the outermost one saves once for all. A command that fails while it
+// runs has no effect: the record is put back as it was and nothing is saved for it.
 
 #include <memory>
 
@@ -40,9 +41,11 @@ protected:
 private:
     std::shared_ptr<Core::AppLifetime::AppProxy> appProxy;
     float lastExec;
-    // Saves made while a command runs (by the commands it runs), so that a failure
-    // of the outer one writes the restored record again.
-    int savesDuringRun = 0;
+    // How many commands are running (a command runs others inside it).
+    int depth = 0;
+    // A command run inside the running one credits the player: the outermost
+    // one's save is made even while saving is held.
+    bool nestedCredits = false;
 };
 
 }  // namespace Core::Commands

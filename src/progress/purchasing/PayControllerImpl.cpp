@@ -4,11 +4,14 @@
 
 #include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/Constants.h"
 #include "data/player/Player.h"
+#include "data/player/PlayerFile.h"
 #include "common/InAppProduct.h"
 #include "data/tables/Products/InAppProducts.h"
 #include "events/EventsHappenings.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/files/FileUtils.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
@@ -194,6 +197,14 @@ void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const st
         return;
     }
     log().info("ProcessPurchase succeed");
+    // The store forgets a confirmed purchase: the credit is on the disk first. A
+    // purchase whose save failed stays unconfirmed and is delivered again.
+    if (!Model::Players::PlayerFile::WaitOnDisk(Model::Players::PlayerFile::LastQueued(Core::Constants::playerPath()))) {
+        log().error("ProcessPurchase: the player file was not written; " + product.inAppProductId +
+                    " stays unconfirmed at the store");
+        Core::Utils::FileUtils::ReportQueuedWriteFailures();
+        return;
+    }
     if (payService && product.receiptId) payService->ConfirmPurchase(*product.receiptId);
     CreditDelayedPurchases();
 }

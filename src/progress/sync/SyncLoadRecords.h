@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/player/PlayerDto.h"
+#include "data/player/PlayerFile.h"
 #include "progress/sync/SyncRecords.h"
 
 namespace Model::Players {
@@ -51,6 +52,8 @@ struct InitialLoadError {
 struct SyncProgress {
     std::string progress;  // the record as player-file JSON
     bool replaceProgress = false;
+    // The write of the player file the upload waits for (set at the submission).
+    Model::Players::PlayerFile::QueuedWrite written;
 };
 
 struct CheckProgressResult {

@@ -426,10 +426,13 @@ void SyncProgressManager::SyncPlayerProgress(const PlayerDto& dto, bool forceSyn
         log().error("UserId is null: the progress is not uploaded");
         return;
     }
-    SyncPlayerProgress(SyncProgress{SerializePlayerProgress(dto), replaceProgress});
+    SyncPlayerProgress(SyncProgress{SerializePlayerProgress(dto), replaceProgress, {}});
 }
 
 void SyncProgressManager::SyncPlayerProgress(SyncProgress syncProgress) {
+    // What the server hears of is on the disk first: the newest player file queued
+    // now holds this record or a newer one.
+    syncProgress.written = Model::Players::PlayerFile::LastQueued(Core::Constants::playerPath());
     lastSubmissionTime_ = Core::Utils::ServerTime::GetTimeUnixMillis();
     const int64_t submission = ++lastSubmission;
     std::weak_ptr<SyncProgressManager> self = weak_from_this();
@@ -440,6 +443,15 @@ void SyncProgressManager::SyncPlayerProgress(SyncProgress syncProgress) {
 
 ::Platform::Task<void> SyncProgressManager::SyncProcessor(SyncProgress syncProgress, int64_t submission) {
     auto keepAlive = shared_from_this();
+    std::function<bool()> writeRan = [written = syncProgress.written] {
+        return Model::Players::PlayerFile::HasRun(written);
+    };
+    auto writeDone = ::Platform::WaitUntil(std::move(writeRan));
+    co_await writeDone;
+    if (!Model::Players::PlayerFile::IsOnDisk(syncProgress.written)) {
+        log().error("The player file was not written: the progress is not uploaded");
+        co_return;
+    }
     std::exception_ptr error;
     try {
         Network::UpdateReq req;

@@ -2,8 +2,9 @@
 // The single sync manager. At start it produces the player the run works on: a
 // fresh developer player, the local player file only, or the game server's copy
 // (the local file merged into it, or fetched or created). Afterwards it uploads
-// every saved record: debounced by 250 ms of scaled frame time, one upload at a
-// time, an upload without a reply retried every 5 s until it succeeds or a newer
+// every saved record once the player file holds it (a record whose file write
+// failed is not uploaded): debounced by 250 ms of scaled frame time, one upload at
+// a time, an upload without a reply retried every 5 s until it succeeds or a newer
 // one takes its place.
 //
 // Never uploaded: a record without a user id (empty or "null"), the zero player,

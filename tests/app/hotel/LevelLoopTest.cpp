@@ -26,6 +26,7 @@
 #include "level/runtime/game/Game.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
@@ -57,6 +58,7 @@ protected:
         Platform::RenderPhase::SetBackend(nullptr);
         Platform::FrameLoop::Reset();
         Platform::DataFolder::ResetPath();
+        Platform::Files::WriteQueue::Shared().WaitAll();
         if (!dataFolder.empty()) std::filesystem::remove_all(dataFolder);
     }
 

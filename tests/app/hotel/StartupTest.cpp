@@ -31,6 +31,7 @@
 #include "platform/Log.h"
 #include "platform/container/LifetimeScope.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/SceneManager.h"
@@ -130,6 +131,7 @@ protected:
         LoadingScreen::Hide();
         Platform::RenderPhase::SetBackend(nullptr);
         Platform::DataFolder::ResetPath();
+        Platform::Files::WriteQueue::Shared().WaitAll();
         std::filesystem::remove_all(folder);
     }
 
@@ -196,6 +198,7 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
     EXPECT_EQ(gameStarts, 1);
     EXPECT_FALSE(LoadingScreen::IsShown());
     ASSERT_NE(loader->app->player(), nullptr);
+    Platform::Files::WriteQueue::Shared().WaitAll();
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.json"));
     EXPECT_TRUE(std::filesystem::exists(folder / "Player.secret"));
     // The store starts with the app, so that a payment a stop interrupted comes again now.

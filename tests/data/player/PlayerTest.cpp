@@ -20,6 +20,7 @@
 #include "foundation/texts/LangUtils.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/time/Clock.h"
 #include "support/TempFolder.h"
 
@@ -33,7 +34,11 @@ using nlohmann::json;
 const std::string fixtures = std::string(HOTEL_TEST_DIR) + "/fixtures/";
 constexpr int64_t nowMillis = 1'767'000'000'000;  // 2025-12-29, before every time of the rich fixture
 
-std::string ReadFile(const std::string& path) { return TestSupport::TempFolder::Read(path); }
+// The file as the queued writes of it left it.
+std::string ReadFile(const std::string& path) {
+    Platform::Files::WriteQueue::Shared().WaitFor(path);
+    return TestSupport::TempFolder::Read(path);
+}
 
 // The members the record keeps in no particular order, sorted.
 json Normalized(json stored) {
@@ -237,7 +242,7 @@ TEST_F(PlayerTest, NothingIsSavedOrSyncedWhileHeldOrWithTheZeroPlayer) {
     // Lifting the hold saves what changed under it, at once.
     player.SetHoldSyncFlag(false);
     EXPECT_EQ(sync->calls, (std::vector<RecordingSync::Call>{{"held", true, true}, {"held", true, false}}));
-    std::filesystem::remove(Core::Constants::playerPath());
+    Core::Utils::FileUtils::Delete(Core::Constants::playerPath());
     sync->calls.clear();
     player.SetHoldSyncFlag(true);
     player.SetHoldSyncFlag(false);
@@ -265,7 +270,11 @@ TEST_F(PlayerTest, AMissingUserIdIsLoggedAndTheSaveGoesOn) {
     }
 }
 
-TEST_F(PlayerTest, AFailedWriteThrowsAndLeavesTheOldFile) {
+// The write runs on the writer thread: a failed one leaves the old file, is never
+// on the disk, and is reported (the disk-full popup) at the next save.
+TEST_F(PlayerTest, AFailedWriteLeavesTheOldFileAndIsReportedAtTheNextSave) {
+    int popups = 0;
+    Core::Utils::FileUtils::SetDiskFullPopupShower([&] { ++popups; });
     Player player("keeper");
     player.SavePlayerProgress(false, false, false);
     const std::string path = Core::Constants::playerPath();
@@ -273,9 +282,20 @@ TEST_F(PlayerTest, AFailedWriteThrowsAndLeavesTheOldFile) {
     // The temporary file of the write cannot be made.
     std::filesystem::create_directory(path + ".tmp");
     player.lives.extraLives = 3;
-    EXPECT_ANY_THROW(player.SavePlayerProgress(false, false, false));
+    EXPECT_NO_THROW(player.SavePlayerProgress(false, false, false));
+    const PlayerFile::QueuedWrite failed = player.lastWrite();
+    EXPECT_FALSE(PlayerFile::WaitOnDisk(failed));
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(player.lives.extraLives, 3);
+    EXPECT_EQ(popups, 0) << "reported on the frame thread, not the writer's";
+
+    std::filesystem::remove(path + ".tmp");
+    player.SavePlayerProgress(false, false, false);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(PlayerFile::WaitOnDisk(player.lastWrite()));
+    EXPECT_TRUE(PlayerFile::IsOnDisk(failed)) << "the file holds a newer record";
+    EXPECT_EQ(Player(PlayerFile::Read(path)).lives.extraLives, 3);
+    Core::Utils::FileUtils::SetDiskFullPopupShower(nullptr);
 }
 
 TEST_F(PlayerTest, AFileThatDoesNotDecipherOrParseIsAClearErrorAndStaysAsItWas) {

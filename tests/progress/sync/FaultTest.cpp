@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "SyncFixture.h"
+#include "platform/files/WriteQueue.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "TestServers.h"
 #include "server/PlayerStore.h"
@@ -80,6 +81,7 @@ TEST_F(FaultTest, ServerKilledDuringAnUploadAndRestarted) {
         ExpectNothingLost(*player);
         // The next case starts as a new install (the store keeps this player).
         MakeClient();
+        Platform::Files::WriteQueue::Shared().WaitAll();
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             if (entry.path().filename().string().rfind("server.db", 0) != 0) std::filesystem::remove_all(entry.path());
     }

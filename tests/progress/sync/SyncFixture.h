@@ -24,6 +24,7 @@
 #include "foundation/core/ServerTime.h"
 #include "platform/async/Task.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "progress/sync/HttpClient.h"
@@ -85,6 +86,7 @@ protected:
         ::Platform::FrameLoop::Reset();
         ::Platform::Time::SetTimeScale(1);
         ::Platform::DataFolder::ResetPath();
+        ::Platform::Files::WriteQueue::Shared().WaitAll();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "SyncFixture.h"
 #include "TestServers.h"
 #include "platform/Log.h"
+#include "platform/files/AtomicFile.h"
 #include "progress/sync/HttpJson.h"
 #include "server/PlayerStore.h"
 
@@ -39,6 +43,43 @@ TEST_F(UploadTest, ThreeSavesAHundredMillisecondsApartSendOneUpdateWithTheLastRe
     const auto stored = Stored(*player->userId);
     EXPECT_EQ(stored.version, 1) << "one update";
     EXPECT_EQ(*stored.record, Core::Managers::SyncProgressManager::SerializePlayerProgress(player->ToDto()));
+}
+
+// A level's end saves some twenty times at once. On a disk whose every flush takes
+// 50 ms the saves still leave the frame at once (the file is written on the writer
+// thread), and the server hears of the record only once the file holds it.
+TEST_F(UploadTest, OnASlowDiskTheSavesOfALevelsEndWaitForNothingAndTheUploadFollowsTheFile) {
+    ScriptedServer proxy(server.url());
+    service->Init(proxy.url());
+    auto player = LoadPlayer();
+    ASSERT_TRUE(UploadsSettle());
+    const size_t requestsBefore = proxy.Seen().size();
+    Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(50));
+    // The upload's wait of 250 ms of frame time passes in a few real ones.
+    ::Platform::Time::SetTimeScale(25);
+    std::chrono::steady_clock::duration longest{};
+    for (int i = 0; i < 20; ++i) {
+        player->items.AddAmount(PlayerItemId::gem, 1);
+        const auto start = std::chrono::steady_clock::now();
+        player->SavePlayerProgress(true, true, false);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    const auto written = player->lastWrite();
+    EXPECT_FALSE(PlayerFile::IsOnDisk(written)) << "the flushes take 100 ms";
+    bool sentBeforeOnDisk = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        const bool sent = proxy.Seen().size() > requestsBefore;
+        if (sent && !PlayerFile::IsOnDisk(written)) sentBeforeOnDisk = true;
+        return sent;
+    }));
+    ASSERT_TRUE(UploadsSettle());
+    Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0));
+    // Under one flush of the slow disk, on a loaded machine and under the sanitizers.
+    EXPECT_LT(longest, std::chrono::milliseconds(25)) << "a save leaves the frame at once";
+    EXPECT_FALSE(sentBeforeOnDisk) << "the server heard of a record the disk did not hold";
+    EXPECT_EQ(*Stored(*player->userId).record,
+              Core::Managers::SyncProgressManager::SerializePlayerProgress(player->ToDto()));
+    EXPECT_EQ(PlayerFile::Read(PlayerFilePath()), player->ToDto());
 }
 
 TEST_F(UploadTest, AQueuedOrderRunsOnceAlthoughTheReplyCarryingItIsLostAndSentAgain) {

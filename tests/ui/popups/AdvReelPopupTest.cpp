@@ -20,6 +20,7 @@
 #include "data/player/PlayerFile.h"
 #include "data/player/bonuses/PlayerAdvReel.h"
 #include "foundation/texts/TextId.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -312,6 +313,8 @@ TEST_F(AdvReelPopupTest, AKillAtAnyMomentNeverSavesATakenSlotWithoutItsReward) {
         SetAmount(PlayerItemId::gem, 0);
         SetAmount(PlayerItemId::coin1, 0);
         player().SavePlayerProgress(false, false, false);
+        // The start of each run is on the disk before the run's process begins.
+        ASSERT_TRUE(Model::Players::PlayerFile::WaitOnDisk(player().lastWrite()));
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -321,6 +324,8 @@ TEST_F(AdvReelPopupTest, AKillAtAnyMomentNeverSavesATakenSlotWithoutItsReward) {
             const char go = 1;
             (void)!::write(ready[1], &go, 1);
             watchAll();
+            // A run that ends writes its saves first.
+            Platform::Files::WriteQueue::Shared().WaitAll();
             ::_exit(0);
         }
         ::close(ready[1]);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/files/WriteQueue.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
 #include "platform/files/AtomicFile.h"
@@ -41,6 +42,7 @@ void ShowDiskFullPopup() {
 }  // namespace
 
 void FileUtils::WriteAllBytes(const std::string& path, std::span<const uint8_t> content) {
+    Platform::Files::WriteQueue::Shared().WaitFor(path);
     try {
         try {
             Platform::Files::ReplaceAtomically(path, content);
@@ -59,9 +61,38 @@ void FileUtils::WriteAllText(const std::string& path, std::string_view content) 
     WriteAllBytes(path, {reinterpret_cast<const uint8_t*>(content.data()), content.size()});
 }
 
-bool FileUtils::Exists(const std::string& path) { return Platform::Files::Exists(path); }
+Platform::Files::WriteQueue::Ticket FileUtils::QueueWrite(const std::string& path,
+                                                         Platform::Files::WriteQueue::Content content) {
+    ReportQueuedWriteFailures();
+    return Platform::Files::WriteQueue::Shared().Queue(path, std::move(content));
+}
+
+bool FileUtils::ReportQueuedWriteFailures() {
+    const std::vector<std::exception_ptr> failures = Platform::Files::WriteQueue::Shared().TakeFailures();
+    for (const std::exception_ptr& failure : failures) {
+        try {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::system_error& error) {
+                ThrowAsGameError(error);
+            }
+        } catch (const std::exception& error) {
+            Logger().info("IOError", error);
+        } catch (...) {
+            Logger().info("IOError: a write failed");
+        }
+    }
+    if (!failures.empty()) ShowDiskFullPopup();
+    return !failures.empty();
+}
+
+bool FileUtils::Exists(const std::string& path) {
+    Platform::Files::WriteQueue::Shared().WaitFor(path);
+    return Platform::Files::Exists(path);
+}
 
 std::vector<uint8_t> FileUtils::ReadAllBytes(const std::string& path) {
+    Platform::Files::WriteQueue::Shared().WaitFor(path);
     std::optional<std::vector<uint8_t>> bytes;
     try {
         bytes = Platform::Files::Read(path);
@@ -78,6 +109,7 @@ std::string FileUtils::ReadAllText(const std::string& path) {
 }
 
 void FileUtils::Delete(const std::string& path) {
+    Platform::Files::WriteQueue::Shared().WaitFor(path);
     try {
         Platform::Files::Remove(path);
     } catch (const std::system_error& error) {

@@ -6,6 +6,11 @@
 // A write replaces the file whole and never leaves a partly written file under
 // its name (the content is flushed to a temporary file that is then renamed over
 // the target). A failed write shows the disk-full popup and throws to the caller.
+// A queued write runs on the writer thread of Platform::Files::WriteQueue; its
+// failure is reported (logged, the disk-full popup shown) on the frame thread at
+// the next queued write or ReportQueuedWriteFailures. A write, a read, the check
+// of a file and its deletion first wait for the queued writes of that file, so
+// they see every write in the order it was made.
 
 #include <cstdint>
 #include <exception>
@@ -14,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/files/WriteQueue.h"
 
 namespace Core::Utils {
 
@@ -24,6 +31,12 @@ public:
     static void WriteAllBytes(const std::string& path, std::span<const uint8_t> content);
     // The text's UTF-8 bytes as they are (no byte-order mark is added).
     static void WriteAllText(const std::string& path, std::string_view content);
+    // Queues the write of the file whole (see Platform::Files::WriteQueue); the
+    // failures of earlier queued writes are reported first.
+    static Platform::Files::WriteQueue::Ticket QueueWrite(const std::string& path,
+                                                          Platform::Files::WriteQueue::Content content);
+    // Reports the queued writes that failed since the last report; true when there were any.
+    static bool ReportQueuedWriteFailures();
 
     // True when the file, or the complete temporary file an interrupted write
     // left in its place, is there.
