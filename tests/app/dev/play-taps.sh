@@ -1,16 +1,17 @@
 #!/bin/sh
 # hotel-dev play --taps: the scripted taps of hotel 1 check five guests in and out,
-# deliver three orders and clean a room; the counters show each of them. Taps after
+# deliver three coffees and clean a room; the counters show each of them. Taps after
 # the level's end are reported as missed; lines that are no tap are refused.
 set -e
 dev="$1"
 taps="$2"
 out=$("$dev" play --hotel 1 --level 5 --seed 1 --taps "$taps")
 echo "$out"
-echo "$out" | head -1 | grep -q "^hotel 1 level 5 seed 1: won (goal coins 124 of 80 reached)"
-echo "$out" | grep -q "^coins 124, likes 0, smiles 0, guests checked in 5, rooms colour-matched 0$"
-echo "$out" | grep -q "^food served 3, rooms cleaned 1$"
+echo "$out" | head -1 | grep -q "^hotel 1 level 5 seed 1: won (goal coins 118 of 75 reached)"
+echo "$out" | grep -q "^coins 118, likes 0, smiles 0, guests checked in 5, rooms colour-matched 0$"
+echo "$out" | grep -q "^food served 0, rooms cleaned 1$"
 echo "$out" | grep -q "^fails: banish 0, trash 0, expire 0$"
+echo "$out" | grep -q "guests failed 0, failed orders 0$"
 ! echo "$out" | grep -q "^tap missed"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
