@@ -19,6 +19,7 @@
 #include "data/tables/TableSource.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/json/JsonHelper.h"
+#include "foundation/texts/TextId.h"
 #include "platform/UiFixture.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Text.h"
@@ -32,7 +33,6 @@
 #include "ui/popups/seasonpass/notices/TagSaleTimer.h"
 #include "ui/popups/seasonpass/offers/SeasonPassOfferIconBtn.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreens.h"
-#include "foundation/texts/TimeFormatUtils.h"
 
 namespace {
 
@@ -204,12 +204,10 @@ TEST_F(SeasonPassViewsTest, TheOfferIconCountsDownTheOfferWindowAndItsTapOpensTh
     auto& icon = Make<SeasonPassOfferIconBtn>(SeasonPassOfferIconBtn::templatePath);
     icon.Init(*ctl);
     icon.Init(*ctl);  // the views give it the controller at every look; the tap is bound once
-    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(),
-              Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::hours(23)));
+    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(), "23:00:00") << "the clock under a day";
     now = T0 + 25 * 3600 - 90;
     Seconds(1.1f);
-    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(),
-              Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::seconds(90)));
+    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(), "01:30") << "minutes and seconds under an hour";
     now = T0 + 25 * 3600 + 1;
     Seconds(1.1f);
     EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(), "") << "empty once the offer is over";
@@ -252,9 +250,13 @@ TEST_F(SeasonPassViewsTest, TheDoubleWinTagEndsTwoDaysAfterItsStart) {
     tag.Init(app, *ctl, [&] { ++taps; });
     EXPECT_EQ(tag.timerTxt->DisplayedText(), "");
     state->seasonPass.values.doubleWinLastStartDate = (T0 + day) * 1000;
+    now = T0 + day + 3600;
+    Seconds(1.1f);
+    EXPECT_EQ(tag.timerTxt->DisplayedText(), Core::Nls::TextId::Universal_daysPlural.GetText(2))
+        << "from a day on the days left, rounded up";
     now = T0 + 3 * day - 2;
     Seconds(1.1f);
-    EXPECT_FALSE(tag.timerTxt->DisplayedText().empty());
+    EXPECT_EQ(tag.timerTxt->DisplayedText(), "00:02");
     now = T0 + 3 * day;
     Seconds(1.1f);
     EXPECT_EQ(tag.timerTxt->DisplayedText(), "");
