@@ -10,6 +10,7 @@
 
 #include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/AppRoutines.h"
 #include "data/player/Player.h"
 #include "data/player/happenings/HappeningsMetaDto.h"
 #include "data/player/happenings/PlayerHappening.h"
@@ -20,7 +21,11 @@
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/json/JsonHelper.h"
 #include "foundation/texts/TextId.h"
+#include "progress/commands/happenings/SeasonPassCommands.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
 #include "platform/UiFixture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
@@ -33,6 +38,7 @@
 #include "ui/popups/seasonpass/notices/TagSaleTimer.h"
 #include "ui/popups/seasonpass/offers/SeasonPassOfferIconBtn.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreens.h"
+#include "ui/screens/avatar/AvatarPane.h"
 
 namespace {
 
@@ -240,6 +246,46 @@ TEST_F(SeasonPassViewsTest, TheStartScreenTellsTheStartOrTheEndComing) {
         Seconds(0.6f);
         EXPECT_TRUE(!shown || shown->IsFinishingOrFinished()) << "continue closes it";
     }
+}
+
+// The chain as the avatar pane reaches the season pass through it.
+class PassRoutines final : public Core::AppModule::Routines::AppRoutines {
+public:
+    explicit PassRoutines(SeasonPassCtl& pass) : pass(pass) {}
+    Platform::Task<void> RunHotelViewRoutines(Core::AppModule::Routines::AppRoutinesContext) override {
+        return Platform::CompletedTask();
+    }
+    Platform::Task<void> HotelViewPeriodicallyUpdate() override { return Platform::CompletedTask(); }
+    void StopPeriodicallyUpdate() override {}
+    bool inRoutineChain() const override { return false; }
+    SeasonPassCtl* seasonPassCtl() const override { return &pass; }
+
+private:
+    SeasonPassCtl& pass;
+};
+
+TEST_F(SeasonPassViewsTest, TheAvatarPanesGoldenFrameFollowsTheTicketWhileItShows) {
+    Run("cabaret");
+    app.appRoutines = std::make_shared<PassRoutines>(*ctl);
+    app.shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(proxy, app.playerProxy);
+    app.shortcuts->SetGoldenTicketSource([this] { return ctl->HoldsGoldenTicket(); });
+    Platform::GameObject& root = *Platform::GameObject::Create("AvatarPane");
+    auto* pane = root.AddComponent<::View::Components::AvatarPane>();
+    pane->commonPane = Platform::GameObject::Create("Common");
+    pane->goldenPane = Platform::GameObject::Create("Golden");
+    pane->commonPane->transform().SetParent(&root.transform(), false);
+    pane->goldenPane->transform().SetParent(&root.transform(), false);
+    pane->Init(app, true);
+    EXPECT_TRUE(pane->commonPane->activeSelf());
+    EXPECT_FALSE(pane->goldenPane->activeSelf());
+
+    // The ticket credited while the pane shows: the golden frame at once.
+    Core::Commands::Happenings::GiveGoldenTicket(app, state->seasonPass);
+    EXPECT_TRUE(pane->goldenPane->activeSelf());
+    EXPECT_FALSE(pane->commonPane->activeSelf());
+
+    Platform::GameObject::DestroyImmediate(&root);
+    app.appRoutines.reset();
 }
 
 TEST_F(SeasonPassViewsTest, TheDoubleWinTagEndsTwoDaysAfterItsStart) {
