@@ -86,7 +86,9 @@ Core::Nls::Lang PictureLang() {
 }
 
 Scene& Hotel8WithScreen() {
-    static Scene scene;
+    // Kept to the process's end: destroyed among the statics, its level would be taken
+    // down after the hotel scene it walks on.
+    static Scene& scene = *new Scene;
     static bool built = false;
     if (built) return scene;
     built = true;

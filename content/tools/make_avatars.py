@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the player's avatar art (content/art/sprites/avatars/): the 16 built-in
 portraits (avatar_01 .. avatar_16, the pictures "Players/Avatars/avatar_NN"), the
+special avatars of the avatars table (content/secure/avatars.csv, "Players/Avatars/<id>"), the
 plain and the golden frame of the hotel view's avatar pane, the badge of new avatars
 and skins, the selected mark of an avatar tile, and their sprite list
 (content/art/sheets/avatars.json); the templates of an avatar tile
@@ -13,6 +14,7 @@ colours with one lighter highlight, a round backdrop of one of the HUD's colours
 
 Run from anywhere: python3 content/tools/make_avatars.py
 """
+import csv
 import json
 import os
 import sys
@@ -127,6 +129,32 @@ def frame(fill, dark, light):
 
 
 SVGS = {"avatars/avatar_%02d" % (n + 1): portrait(*person) for n, person in enumerate(PEOPLE)}
+
+
+def special_ids():
+    """The avatars of the avatars table (content/secure/avatars.csv), in file order."""
+    with open(os.path.join(CONTENT, "secure", "avatars.csv"), encoding="utf-8") as table:
+        rows = list(csv.DictReader(table))
+    return [row["id"] for row in rows]
+
+
+KINDS = ["bellhop", "chef", "cap", "bow", "glasses", "beard", "none"]
+STYLES = ["short", "long", "bun"]
+
+
+def special(n):
+    """The n-th special avatar (from 0): a guest of its own with a golden rim and a star pin."""
+    person = (n % 4, (n * 5 + 1) % 6, STYLES[(n + n // 3) % 3], (n * 3 + n // 8) % 8, (n * 5 + 2) % 8,
+              KINDS[n % len(KINDS)])
+    rim = (f'  <circle cx="64" cy="64" r="59" fill="none" stroke="{GOLD}" stroke-width="6"/>\n'
+           f'  <circle cx="64" cy="64" r="59" fill="none" stroke="{GOLD_DARK}" stroke-width="2" stroke-dasharray="6 10"/>\n')
+    star = (f'  <path d="M40 104 L43 110 L50 111 L45 116 L46 123 L40 119 L34 123 L35 116 L30 111 L37 110 Z"'
+            f' fill="{GOLD}" stroke="{OUTLINE}" stroke-width="2.5" stroke-linejoin="round"/>\n')
+    return portrait(*person).replace("</svg>", rim + star + "</svg>")
+
+
+# The avatars the player earns or buys: "Players/Avatars/<id>", drawn as "avatars/<id>".
+SVGS.update({"avatars/" + avatar_id: special(n) for n, avatar_id in enumerate(special_ids())})
 SVGS["avatars/frame_common"] = frame(TEAL, TEAL_DARK, "#9FE3DF")
 SVGS["avatars/frame_golden"] = frame(GOLD, GOLD_DARK, "#FFF1B8") .replace(
     "</svg>", f'<path d="M64 0 L69 10 L80 11 L72 18 L74 29 L64 23 L54 29 L56 18 L48 11 L59 10 Z" fill="#FFE28A"'

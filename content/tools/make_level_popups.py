@@ -22,6 +22,7 @@ Texts are given by key; code fills the ones with values."""
 import os
 
 import highlight_table
+import make_hud_panes as panes
 import make_tooltips as tips
 from make_popups import (BROWN, CREAM, GOLD, GOLD_DARK, ORANGE, ORANGE_DARK, RED, RED_DARK, RESOURCES, SPRITES, TEAL,
                          TEAL_DARK, WHITE, button, close_button)
@@ -396,12 +397,27 @@ def chance_icon(root, name, pos):
     ])
 
 
+def hud_pane(tree, path, anchor, pos):
+    """One of the game's value panes placed at PATH."""
+    pane = panes.place(tree, path)
+    pane["name"] = path.rsplit("/", 1)[1]
+    pane["rect"] = at(anchor, panes.PANE_SIZE, pos)
+    return pane
+
+
+def coins_pane(path, pos):
+    """The game's coins pane, the target of the kept coins' flight; hidden until they fly."""
+    pane = hud_pane(panes.coins_pane("0"), path, (0.5, 1), pos)
+    pane["active"] = False
+    return pane
+
+
 def second_chance_popup():
     name = "SecondChancePopup"
     p = name + "/Panel/"
     g = p + "GiveUp/"
     fields = {
-        "gemsPane": ref(p + "Gems"), "gemsTxt": ref(p + "Gems/Value"),
+        "gemsPane": ref(p + "Gems"),
         "firstIcon": ref(p + "First"), "secondIcon": ref(p + "Second"), "thirdIcon": ref(p + "Third"),
         "firstPlusIcon": ref(p + "FirstPlus"), "secondPlusIcon": ref(p + "SecondPlus"),
         "titleTxt": ref(p + "TitleRibbon/Title"), "subTitleTxt": ref(p + "SubTitle"),
@@ -443,9 +459,9 @@ def second_chance_popup():
         {"type": "Animator", "controllerAsset": "Animators/UI/SecondChanceTimer.json"},
         {"type": "ObjectClipPlayer", "clipsAsset": "Animators/UI/SecondChanceTimerClips.json"}], [
         obj("Value", rect((0, 0), (1, 1), (0.5, 0.5), (-16, -16)), [text(None, 46, WHITE)])])
-    gems = obj("Gems", at((0, 1), (160, 58), (110, -168)), [image(P + "pill", [28, 28, 28, 28], raycastTarget=False)], [
-        picture("Icon", "gem", (56, 56), (-56, 2)),
-        obj("Value", at((0.5, 0.5), (100, 44), (22, 2)), [text(None, 30)])])
+    # The game's gems pane, the target of the lesson's gem flight.
+    gems = hud_pane(panes.gems_pane("0"), p + "Gems", (0, 1), (126, -168))
+    gems["scale"] = [0.8, 0.8, 1]
     goal = goal_pane(p + "GoalPane", (0, -168), True)
     goal["rect"]["sizeDelta"] = [360, 90]
     y = -320
@@ -468,8 +484,7 @@ def level_lose_popup(hard):
     p = name + "/Panel/"
     fields = {"titleTxt": ref(p + "TitleRibbon/Title"), "goalsTxt": ref(p + "GoalsLabel"),
               "popupGoalPane": ref(p + "GoalPane"), "closeBtn": ref(p + "Close"), "retryBtn": ref(p + "Retry"),
-              "upgradesBtn": ref(p + "Upgrades"), "rewardSource": ref(p + "GoalPane"), "coinsPane": ref(p + "Coins"),
-              "coinsTxt": ref(p + "Coins/Value")}
+              "upgradesBtn": ref(p + "Upgrades"), "rewardSource": ref(p + "GoalPane"), "coinsPane": ref(p + "Coins")}
     children = [ribbon(p + "TitleRibbon/Title", None),
                 picture("Heart", P + "heart_empty", (110, 110), (0, -150), (0.5, 1))]
     shift = 0
@@ -482,10 +497,7 @@ def level_lose_popup(hard):
     children += [
         label("GoalsLabel", None, 28, (400, 40), (0, -230 + shift)),
         goal_pane(p + "GoalPane", (0, -300 + shift), True),
-        obj("Coins", at((0.5, 1), (200, 60), (0, -386 + shift)), [image(P + "pill", [28, 28, 28, 28], raycastTarget=False),
-                                                                 {"type": "CanvasGroup"}], [
-            picture("Icon", "coin1", (54, 54), (-66, 2)),
-            obj("Value", at((0.5, 0.5), (120, 44), (22, 2)), [text(None, 30)])], active=False),
+        coins_pane(p + "Coins", (0, -386 + shift)),
         button(p + "Upgrades", None, "ui_button", 260, (-150, 34)),
         button(p + "Retry", None, "ui_button_primary", 260, (150, 34)),
         close,

@@ -124,6 +124,12 @@ ICONS = {
     "hud/badge": svg(
         '  <circle cx="32" cy="33" r="28" fill="%s" stroke="%s" stroke-width="3"/>\n'
         '  <circle cx="32" cy="30" r="25" fill="%s"/>' % (RED_DARK, BROWN, RED), 64),
+    # the buy mark of a booster the player has none of
+    "hud/badge_plus": svg(
+        '  <circle cx="32" cy="33" r="28" fill="%s" stroke="%s" stroke-width="3"/>\n'
+        '  <circle cx="32" cy="30" r="25" fill="%s"/>\n'
+        '  <path d="M32 17 L32 43 M19 30 L45 30" stroke="%s" stroke-width="8" stroke-linecap="round"/>'
+        % (GREEN_DARK, BROWN, GREEN, WHITE), 64),
     # the panels of the top bar and the goal bar
     "hud/bar_panel": sliced_box(CREAM, "#E6D2A8"),
     "hud/bar_track": sliced_box("#6B4A2A", "#4D3218", 48, 16, 3),
@@ -289,12 +295,17 @@ def game_screen():
     def booster(name, sprite, x, element):
         path = boosters + "/" + name
         return obj(name, rect((1, 0), (1, 0), (0.5, 0.5), (112, 112), (x, 62)), [
-            image("hud/hand_slot", preserveAspect=True), {"type": "Btn"}, mark(element)], [
+            image("hud/hand_slot", preserveAspect=True), {"type": "Btn"},
+            {"type": "BoosterPane", "rootClickable": ref(path), "countTxt": ref(path + "/Badge/Count"),
+             "addIcon": ref(path + "/Plus")}, mark(element)], [
             obj("Icon", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (84, 84), (0, 6)),
                 [image(sprite, preserveAspect=True, raycastTarget=False)]),
+            # The count's badge, empty while the plus mark covers it.
             obj("Badge", rect((1, 0), (1, 0), (0.5, 0.5), (46, 46), (-12, 14)),
                 [image("hud/badge", preserveAspect=True, raycastTarget=False)], [
-                obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-8, -8), (0, 2)), [text(None, 26, WHITE)])])])
+                obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-8, -8), (0, 2)), [text(None, 26, WHITE)])]),
+            obj("Plus", rect((1, 0), (1, 0), (0.5, 0.5), (46, 46), (-12, 14)),
+                [image("hud/badge_plus", preserveAspect=True, raycastTarget=False)], active=False)])
 
     boosters_obj = obj("Boosters", rect((1, 0), (1, 0), (1, 0), (260, 130), (-22, 18)), [],
                        [booster("Fireworks", "pi_fireworks", -190, "uiConfettiButton"),
@@ -325,8 +336,7 @@ def game_screen():
         "rightHandItemContainer": ref(hands + "/RightHandSlot/RightHand/Item"),
         "admPaneTop": ref(adm), "admBtn1": ref(adm + "/Btn1"), "admBtn2": ref(adm + "/Btn2"),
         "levelGameTimer": ref(timer), "fireworksPane": ref(boosters + "/Fireworks"),
-        "geniePane": ref(boosters + "/Genie"), "fireworksCountTxt": ref(boosters + "/Fireworks/Badge/Count"),
-        "genieCountTxt": ref(boosters + "/Genie/Badge/Count"), "gameBlockerObj": ref(root + "/GameBlocker"),
+        "geniePane": ref(boosters + "/Genie"), "gameBlockerObj": ref(root + "/GameBlocker"),
         "topRightButtons": ref(safe + "/TopRight"), "bottomDebugTxt": ref(safe + "/Debug"),
     }
     screen = obj(root, STRETCH, [

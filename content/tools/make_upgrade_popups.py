@@ -102,17 +102,19 @@ SVGS = {
         % (GREY_DARK, BROWN, "#D9D3C7", BROWN)),
     P + "item_selected": svg(
         '  <rect x="4" y="4" width="120" height="120" rx="24" fill="none" stroke="%s" stroke-width="8"/>' % ORANGE),
-    # the property bar's arrows, drawn as one tile that repeats along the change
-    P + "arrows_right": svg(
+    # the mark between a property's value and the next tier's
+    P + "change_to": svg(
         '  <path d="M14 10 L40 32 L14 54" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" '
         'stroke-linejoin="round"/>\n'
         '  <path d="M14 10 L40 32 L14 54" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round" '
         'stroke-linejoin="round"/>' % (GREEN_DARK, "#B8F09A"), 64),
-    P + "arrows_left": svg(
-        '  <path d="M50 10 L24 32 L50 54" fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" '
-        'stroke-linejoin="round"/>\n'
-        '  <path d="M50 10 L24 32 L50 54" fill="none" stroke="%s" stroke-width="6" stroke-linecap="round" '
-        'stroke-linejoin="round"/>' % (GREEN_DARK, "#B8F09A"), 64),
+    # the property bar's arrows: one tile of two chevrons that repeats along the change
+    # and runs toward it (mirrored for a value that falls)
+    P + "arrows_right": svg(
+        '  <path d="M10 4 L22 12 L10 20 M42 4 L54 12 L42 20" fill="none" stroke="%s" stroke-width="7" '
+        'stroke-linecap="round" stroke-linejoin="round"/>\n'
+        '  <path d="M10 4 L22 12 L10 20 M42 4 L54 12 L42 20" fill="none" stroke="%s" stroke-width="3" '
+        'stroke-linecap="round" stroke-linejoin="round"/>' % (GREEN_DARK, "#B8F09A"), 64, 24),
     # the round stage the picture of an upgrade stands on
     P + "stage": svg(
         '  <circle cx="64" cy="66" r="60" fill="%s" stroke="%s" stroke-width="4"/>\n'
@@ -231,7 +233,7 @@ def property_slider(root, name, with_coin=False):
             [text(None, 22, align="left")]),
         obj("Change", rect((0.55, 1), (1, 1), (1, 1), (-6, 30), (-6, 0)), [], [
             obj("Now", rect((0, 0), (0.45, 1), (0.5, 0.5), (0, 0)), [text(None, 22, align="right")]),
-            picture("To", P + "arrows_right", (22, 22), (0, 0), (0.55, 0.5)),
+            picture("To", P + "change_to", (22, 22), (0, 0), (0.55, 0.5)),
             obj("Next", rect((0.6, 0), (1, 1), (0.5, 0.5), (0, 0)), [text(None, 24, GREEN_TEXT, align="left")]),
         ]),
         obj("Final", rect((0.55, 1), (1, 1), (1, 1), (-6, 30), (-6, 0)), [], [
@@ -243,7 +245,7 @@ def property_slider(root, name, with_coin=False):
                 obj("Fill", rect((0, 0), (0, 1), (0.5, 0.5), (0, 0)), [
                     image("ui_slider_fill", [10, 10, 10, 10], raycastTarget=False)], [
                     arrows("ArrowsRight", P + "arrows_right", (0, 0.5), (1, 0.5)),
-                    arrows("ArrowsLeft", P + "arrows_left", (1, 0.5), (1, 0.5)),
+                    arrows("ArrowsLeft", P + "arrows_right", (1, 0.5), (1, 0.5)),
                 ])]),
             obj("Full", rect((0, 0), (1, 1), (0.5, 0.5), (-8, -8)), [
                 image("ui_slider_fill", [10, 10, 10, 10], raycastTarget=False, color=[0.55, 0.85, 0.4, 1])],

@@ -21,6 +21,9 @@ class CascadeCtl;
 namespace Core::AppModule::Happenings::Marathon {
 class MarathonCtl;
 }
+namespace Core::AppModule::Happenings::SeasonPass {
+class SeasonPassCtl;
+}
 
 namespace Core::AppModule::Routines {
 
@@ -94,6 +97,8 @@ public:
     virtual Core::AppModule::Happenings::Cascade::CascadeCtl* cascadeCtl() const { return nullptr; }
     // The marathon's controller; null where the chain has none (tools, tests).
     virtual Core::AppModule::Happenings::Marathon::MarathonCtl* marathonCtl() const { return nullptr; }
+    // The season pass's controller; null where the chain has none (tools, tests).
+    virtual Core::AppModule::Happenings::SeasonPass::SeasonPassCtl* seasonPassCtl() const { return nullptr; }
     // The running marathon's target on the play button; none without one.
     virtual StartButtonBadge startButtonBadge() const { return StartButtonBadge::none; }
 };

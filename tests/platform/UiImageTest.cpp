@@ -1,6 +1,7 @@
 // Tiled images and the direction of a radial fill.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -94,6 +95,40 @@ TEST_F(UiImageTest, TinyTilesOverAHugeRectangleGrowToTheTileLimit) {
     double covered = 0;
     for (auto& q : quads) covered += double(Area(q).width) * Area(q).height;
     EXPECT_NEAR(covered, 1000.0f * 1000.0f, 1.0f);
+}
+
+TEST_F(UiImageTest, ATextureRectangleStretchesItsTilesOverTheRectangleShiftsThemAndMirrors) {
+    Image& image = MakeImage({100, 24});
+    // Two tiles across, a quarter of a tile shifted: the cut end of one tile, a whole
+    // one, the start of the next; one tile up, stretched to the height.
+    image.textureRect = Rect{0.25f, 0, 2, 1};
+    auto quads = Quads(image);
+    ASSERT_EQ(quads.size(), 3u);
+    ExpectRect(Area(quads[0]), {0, 0, 37.5f, 24});
+    ExpectRect(*quads[0].uv, {0.25f, 0, 0.75f, 1});
+    ExpectRect(Area(quads[1]), {37.5f, 0, 50, 24});
+    ExpectRect(*quads[1].uv, {0, 0, 1, 1});
+    ExpectRect(Area(quads[2]), {87.5f, 0, 12.5f, 24});
+    ExpectRect(*quads[2].uv, {0, 0, 0.25f, 1});
+
+    // A negative width mirrors: the first corner is on the right, and the shift runs
+    // the other way along the rectangle.
+    image.textureRect = Rect{0.25f, 0, -2, 1};
+    quads = Quads(image);
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_FLOAT_EQ(quads[0].corners[0].x, 100);
+    EXPECT_FLOAT_EQ(quads[0].corners[1].x, 62.5f);
+    ExpectRect(*quads[0].uv, {0.25f, 0, 0.75f, 1});
+    EXPECT_FLOAT_EQ(quads[2].corners[0].x, 12.5f);
+    EXPECT_FLOAT_EQ(quads[2].corners[1].x, 0);
+    ExpectRect(*quads[2].uv, {0, 0, 0.25f, 1}, "the start of a tile at the left edge, mirrored");
+    double covered = 0;
+    for (auto& q : quads) covered += std::fabs(double(q.corners[1].x - q.corners[0].x)) * 24;
+    EXPECT_NEAR(covered, 100 * 24, 0.01);
+
+    // No tiles across draw nothing.
+    image.textureRect = Rect{0, 0, 0, 1};
+    EXPECT_TRUE(Quads(image).empty());
 }
 
 TEST_F(UiImageTest, RadialFillRunsEitherWayAndTemplatesSayWhich) {

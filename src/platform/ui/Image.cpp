@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteSheet.h"
@@ -136,7 +137,65 @@ void Image::BuildSliced(std::vector<DrawItem>& out, const Sprite& found, const R
         }
 }
 
+namespace {
+
+// One axis of a texture rectangle over a length: the stretches of one tile each, their
+// place along the length and the part of the tile they show (0..1).
+struct TileRun {
+    float from, to;          // along the length
+    float partFrom, partTo;  // of the tile, at `from` and at `to` (reversed when mirrored)
+};
+
+std::vector<TileRun> TileRuns(float length, float offset, float tiles) {
+    std::vector<TileRun> runs;
+    tiles = std::clamp(tiles, -float(Image::maxTiles), float(Image::maxTiles));
+    if (length <= 0 || std::fabs(tiles) < 1e-6f) return runs;
+    // The texture coordinate at a point s along the length is offset + s / length * tiles.
+    const double lo = std::min<double>(offset, double(offset) + tiles), hi = std::max<double>(offset, double(offset) + tiles);
+    const auto along = [&](double u) { return float((u - offset) / tiles * length); };
+    for (double k = std::floor(lo); k < hi; ++k) {
+        const double a = std::max(lo, k), b = std::min(hi, k + 1);
+        if (b - a < 1e-6) continue;
+        float sa = along(a), sb = along(b), pa = float(a - k), pb = float(b - k);
+        if (sa > sb) {
+            std::swap(sa, sb);
+            std::swap(pa, pb);
+        }
+        runs.push_back({sa, sb, pa, pb});
+    }
+    return runs;
+}
+
+}  // namespace
+
+void Image::BuildTextureRect(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const {
+    const Rect& t = *textureRect;
+    const std::vector<TileRun> across = TileRuns(r.width, t.x, t.width), up = TileRuns(r.height, t.y, t.height);
+    const std::string key = ownSprite ? std::string() : sprite;
+    const Rect& tile = found.rect;
+    for (const TileRun& row : up)
+        for (const TileRun& col : across) {
+            const Rect area{r.xMin() + col.from, r.yMin() + row.from, col.to - col.from, row.to - row.from};
+            const float u0 = std::min(col.partFrom, col.partTo), u1 = std::max(col.partFrom, col.partTo);
+            const float v0 = std::min(row.partFrom, row.partTo), v1 = std::max(row.partFrom, row.partTo);
+            const Rect part{tile.x + tile.width * u0, tile.y + tile.height * v0, tile.width * (u1 - u0),
+                            tile.height * (v1 - v0)};
+            DrawItem item = Piece(&found, key, area, part, color);
+            // A mirrored run shows its part the other way round: its corners swap sides.
+            if (col.partFrom > col.partTo) {
+                std::swap(item.corners[0], item.corners[1]);
+                std::swap(item.corners[2], item.corners[3]);
+            }
+            if (row.partFrom > row.partTo) {
+                std::swap(item.corners[0], item.corners[3]);
+                std::swap(item.corners[1], item.corners[2]);
+            }
+            out.push_back(std::move(item));
+        }
+}
+
 void Image::BuildTiled(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const {
+    if (textureRect) return BuildTextureRect(out, found, r);
     // The border strips as the sliced picture has them.
     const NineSlice grid(border, pixelsPerUnitMultiplier, found, r);
     // One tile is the middle of the sprite at its size.

@@ -9,6 +9,7 @@
 // filled with the colour.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ public:
     // Radial: the sector grows clockwise from the top, else anticlockwise.
     bool fillClockwise = true;
 
+    // Tiled: the texture rectangle of the repeating picture, as a wrapping texture's
+    // rectangle in tiles. Its width and height are the tiles across and up the
+    // rectangle, stretched to fill it (negative mirrors them), x and y shift the pattern
+    // by that many tiles (moving x runs the tiles along). None: the tiles at the
+    // sprite's size from the lower-left corner.
+    std::optional<Rect> textureRect;
+
     // A tiled picture repeats at most this many times; smaller tiles grow to keep it.
     static constexpr int maxTiles = 1000;
 
@@ -59,6 +67,7 @@ protected:
 private:
     void BuildSliced(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const;
     void BuildTiled(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const;
+    void BuildTextureRect(std::vector<DrawItem>& out, const Sprite& found, const Rect& r) const;
     void BuildFilled(std::vector<DrawItem>& out, const Sprite* found, const Rect& r) const;
 
     std::shared_ptr<const Sprite> ownSprite;

@@ -26,6 +26,8 @@
 #include "ui/popups/level/notices/GoalNotMetPopup.h"
 #include "ui/popups/level/notices/RestrictionFailPopup.h"
 #include "ui/screens/HotelGameScreen.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/FlyGroupAnimatorImpl.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 
 namespace Core::AppLifetime {
@@ -64,7 +66,11 @@ void TemplateLevelRoadUi::PreloadRoadTemplates() {
          {Core::UI::Pref::PopupWrapper::useTemplate.path, GameExitPopup::useTemplate.path, GoalNotMetPopup::useTemplate.path,
           RestrictionFailPopup::useTemplate.path, SecondChancePopup::useTemplate.path, LevelLosePopup::useTemplate.path,
           std::string_view(LevelLosePopup::hardTemplatePath), BuyBoosterPopup::useTemplate.path,
-          LevelWinScreen::useTemplate.path, std::string_view(LevelWinScreen::hardTemplatePath)})
+          LevelWinScreen::useTemplate.path, std::string_view(LevelWinScreen::hardTemplatePath),
+          // The win screen makes its coins pane in its slot, and the coins that fly into it
+          // (also into the lose popup's pane) are copies of the fly icon.
+          std::string_view(View::Components::CoinsPane::templatePath),
+          std::string_view(Core::Components::Fx::FlyIcons::FlyGroupAnimatorImpl::iconTemplatePath)})
         Platform::UITemplates::Preload(path);
 }
 TemplateLevelRoadUi::~TemplateLevelRoadUi() = default;

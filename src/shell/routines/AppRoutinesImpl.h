@@ -108,6 +108,11 @@ public:
                                std::function<StartButtonBadge()> badge,
                                std::shared_ptr<Core::AppModule::Happenings::Marathon::MarathonCtl> controller = nullptr);
     Core::AppModule::Happenings::Marathon::MarathonCtl* marathonCtl() const override { return marathon.get(); }
+    // The season pass's controller for the views that follow it (the avatar pane's frame).
+    void SetSeasonPassCtl(std::shared_ptr<Core::AppModule::Happenings::SeasonPass::SeasonPassCtl> controller) {
+        seasonPass = std::move(controller);
+    }
+    Core::AppModule::Happenings::SeasonPass::SeasonPassCtl* seasonPassCtl() const override { return seasonPass.get(); }
     StartButtonBadge startButtonBadge() const override { return marathonBadge ? marathonBadge() : StartButtonBadge::none; }
     bool IsSideButtonVisible(HotelViewSideButton button) const override;
     void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
@@ -138,6 +143,7 @@ private:
     RoutineControllers ctl;
     SideButtons sideButtons;
     std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade;
+    std::shared_ptr<Core::AppModule::Happenings::SeasonPass::SeasonPassCtl> seasonPass;
     std::shared_ptr<Core::AppModule::Happenings::Marathon::MarathonCtl> marathon;
     std::function<StartButtonBadge()> marathonBadge;
     State state;

@@ -307,6 +307,7 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
     chain.SetEventControllers(step(&GameEventControllers::goldKitty), step(&GameEventControllers::wardrobeOffer),
                               step(&GameEventControllers::seasonPass), step(&GameEventControllers::advReel),
                               std::move(buttons));
+    chain.SetSeasonPassCtl(controllers->seasonPass);
     chain.SetCascadeCtl(controllers->cascade,
                         std::make_shared<ContextRoutineStep>([weak](AppRoutinesContext context) -> Platform::Task<void> {
                             auto held = weak.lock();

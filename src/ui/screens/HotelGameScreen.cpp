@@ -44,6 +44,7 @@
 #include "ui/framework/tasks/UITaskTools.h"
 #include "ui/framework/templates/Templates.h"
 #include "ui/framework/tooltips/SimpleTextTooltipBtn.h"
+#include "ui/screens/hotelview/BoosterPane.h"
 #include "ui/screens/hotelview/FlyIcon.h"
 #include "ui/screens/level/GameTimer.h"
 #include "ui/screens/level/GoalTypeIcon.h"
@@ -338,30 +339,18 @@ void HotelGameScreen::InitBoosters() {
         return Model::GameData::Boosters::IsBoosterAvailable(item, hotelId, game->levelNum);
     };
     const Platform::Ref<Model::Game::Game> level = game;
-    if (auto* pane = fireworksPane.Get()) {
-        pane->gameObject().SetActive(available(PlayerItemId::confetti));
-        subscriptions += pane->onClick.Subscribe([level]() {
-            if (level) level->boosters.UseConfettiItem();
-        });
-    }
-    if (auto* pane = geniePane.Get()) {
-        pane->gameObject().SetActive(available(PlayerItemId::superBloom));
-        subscriptions += pane->onClick.Subscribe([level]() {
-            if (level) level->boosters.UseSuperBloomItem();
-        });
-    }
-    UpdateBoosterCounts();
-    GameEventHandler::AddTo<ItemChangedEvent>(
-        gameObject(), [this](const ItemChangedEvent&) { UpdateBoosterCounts(); });
-}
-
-void HotelGameScreen::UpdateBoosterCounts() {
-    if (!game || !game->main) return;
-    using Model::Players::PlayerItemId;
-    if (auto* text = fireworksCountTxt.Get())
-        text->SetText(std::to_string(game->main->PlayerItemAmount(PlayerItemId::confetti)));
-    if (auto* text = genieCountTxt.Get())
-        text->SetText(std::to_string(game->main->PlayerItemAmount(PlayerItemId::superBloom)));
+    const auto initPane = [&](View::Components::BoosterPane* pane, PlayerItemId item, std::function<void()> use) {
+        if (!pane) return;
+        pane->gameObject().SetActive(available(item));
+        if (main) pane->Init(*main, item);
+        subscriptions += pane->onClick.Subscribe(std::move(use));
+    };
+    initPane(fireworksPane.Get(), PlayerItemId::confetti, [level]() {
+        if (level) level->boosters.UseConfettiItem();
+    });
+    initPane(geniePane.Get(), PlayerItemId::superBloom, [level]() {
+        if (level) level->boosters.UseSuperBloomItem();
+    });
 }
 
 void HotelGameScreen::UpdateInputState() {
@@ -558,8 +547,6 @@ void HotelGameScreen::Register(Platform::ComponentRegistry& registry) {
         .Field("levelGameTimer", &HotelGameScreen::levelGameTimer)
         .Field("fireworksPane", &HotelGameScreen::fireworksPane)
         .Field("geniePane", &HotelGameScreen::geniePane)
-        .Field("fireworksCountTxt", &HotelGameScreen::fireworksCountTxt)
-        .Field("genieCountTxt", &HotelGameScreen::genieCountTxt)
         .Field("gameBlockerObj", &HotelGameScreen::gameBlockerObj)
         .Field("topRightButtons", &HotelGameScreen::topRightButtons)
         .Field("bottomDebugTxt", &HotelGameScreen::bottomDebugTxt);

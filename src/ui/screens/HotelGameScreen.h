@@ -46,6 +46,7 @@ namespace Model::Game {
 class Game;
 }
 namespace View::Components {
+class BoosterPane;
 class GameTimer;
 class GoalTypeIcon;
 class SimpleHighlightsOverlay;
@@ -100,9 +101,8 @@ public:
     Platform::Ref<Platform::GameObject> admPaneTop;
     Platform::Ref<BtnText> admBtn1, admBtn2;
     Platform::Ref<View::Components::GameTimer> levelGameTimer;
-    // The in-level boosters: a button with the player's count of the item.
-    Platform::Ref<Btn> fireworksPane, geniePane;
-    Platform::Ref<Platform::Text> fireworksCountTxt, genieCountTxt;
+    // The in-level boosters: the player's count of the item, or a plus mark without one.
+    Platform::Ref<View::Components::BoosterPane> fireworksPane, geniePane;
     Platform::Ref<Platform::GameObject> gameBlockerObj;
     Platform::Ref<Platform::CanvasGroup> topRightButtons;
     Platform::Ref<Platform::Text> bottomDebugTxt;
@@ -178,7 +178,6 @@ private:
     void OnPauseClicked();
     void UpdateHand(Btn* button, Platform::RectTransform* container, std::optional<Model::Director::ItemId> item);
     void DropHandItem(bool left);
-    void UpdateBoosterCounts();
     void UpdateInputState();
     void UpdateGuests();
 };

@@ -3,7 +3,8 @@
 # the first level through to a win with injected mouse events (offscreen), continues
 # from the win screen once it has counted, and is back in the hotel view, saved at
 # level 2 with the coins won; the routine chain ran at the start and after the win and
-# ended each time; the run's analytics events are in the embedded server's database.
+# ended each time; no frame of the level, its win screen's count and flying coins
+# included, read a file; the run's analytics events are in the embedded server's database.
 # usage: clicks-win.sh HOTEL HOTEL_DEV CLICKS
 set -euo pipefail
 hotel=$1
@@ -26,6 +27,7 @@ if grep -q "missed" "$work/err"; then
   cat "$work/err"
   exit 1
 fi
+if grep -q "a frame of the running level read" "$work/err"; then grep "a frame of the running level read" "$work/err"; exit 1; fi
 "$dev" player show "$work/data/Player.json" > "$work/player.json"
 python3 - "$work/player.json" <<'PY'
 import json, sys

@@ -17,6 +17,8 @@
 #include "ui/popups/level/LevelLosePopup.h"
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/level/NotEnoughCoinsPopup.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/FlyHub.h"
 #include "ui/screens/level/PopupGoalPane.h"
 
 using namespace View::Popups;
@@ -164,23 +166,41 @@ TEST_F(LevelLosePopupTest, EachButtonClosesAndSaysWhichOnceTheFirstLessonKeepsOn
     EXPECT_TRUE(lesson.popupGoalPane->goalPaneFailed->activeSelf());
 }
 
-TEST_F(LevelLosePopupTest, TheKeptCoinsCountUpInTheirOwnPaneAndNoCoinsShowNone) {
+TEST_F(LevelLosePopupTest, TheKeptCoinsFlyIntoThePopupsOwnPaneAndNoCoinsShowNone) {
+    app.flyHub = std::make_shared<Core::AppModule::FlyHub>();
     SetAmount(PlayerItemId::coin1, 500);
     LevelLosePopup& none = OpenPopup(0);
     pump.Frames(30);
-    EXPECT_FALSE(none.coinsPane->activeSelf());
+    EXPECT_FALSE(none.coinsPane->gameObject().activeSelf());
     none.HideAndClose();
     pump.Frames(10);
 
     LevelLosePopup& popup = OpenPopup(120);
-    EXPECT_TRUE(popup.coinsPane->activeSelf());
-    const int32_t shown = std::stoi(popup.coinsTxt->text);  // counting from the coins before the loss
-    EXPECT_GE(shown, 380);
-    EXPECT_LT(shown, 500);
-    pump.Frames(20);
-    EXPECT_EQ(popup.coinsTxt->text, "500");
-    popup.closeBtn->Press();  // during the count: the pane goes at once
-    EXPECT_FALSE(popup.coinsPane->activeSelf());
+    View::Components::CoinsPane& pane = *popup.coinsPane;
+    EXPECT_EQ(pane.slotTag, LevelLosePopup::flySlotTag) << "the kept coins land here, not in the hotel view's pane";
+    EXPECT_FALSE(pane.isTooltipEnabled);
+    EXPECT_TRUE(pane.gameObject().activeSelf());
+    EXPECT_EQ(pane.numberTxt->text, "380") << "the coins before the loss, until the kept ones land";
+    EXPECT_EQ(app.flyHub->coins.ConnectedCount(), 1u);
+    std::vector<std::string> shown{pane.numberTxt->text};
+    for (int frame = 0; frame < 80; ++frame) {
+        pump.Frames(1);
+        if (pane.numberTxt->text != shown.back()) shown.push_back(pane.numberTxt->text);
+    }
+    EXPECT_GT(shown.size(), 2u) << "the coins land one group after another";
+    EXPECT_EQ(shown.back(), "500");
+    EXPECT_EQ(Amount(PlayerItemId::coin1), 500) << "the flight only shows what the lose command credited";
+    popup.closeBtn->Press();
+    EXPECT_FALSE(pane.gameObject().activeSelf());
+    pump.Frames(10);
+
+    // Closed during the flight: the pane goes at once and nothing is left running.
+    LevelLosePopup& hasty = OpenPopup(120);
+    pump.Frames(12);
+    hasty.closeBtn->Press();
+    EXPECT_FALSE(hasty.coinsPane->gameObject().activeSelf());
+    pump.Frames(80);
+    EXPECT_EQ(Amount(PlayerItemId::coin1), 500);
 }
 
 TEST_F(LosePopupsTest, AWatchedAdvertGivesALifeOnlyForItsRewardEvenOnceThePopupHasGone) {

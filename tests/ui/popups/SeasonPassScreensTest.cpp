@@ -23,7 +23,6 @@
 #include "foundation/events/EventsShell.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/texts/TextId.h"
-#include "foundation/texts/TimeFormatUtils.h"
 #include "ui/framework/tooltips/ItemRewardIcon.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -429,7 +428,7 @@ TEST_F(SeasonPassScreensTest, TheGoldenTicketOfferIsTheDiscountPopupWhileTheDisc
     auto* popup = &Only<View::Popups::SeasonPass::SeasonPassDiscountPopup>();
     popup->StartTask();
     pump.Frames(10);
-    EXPECT_EQ(TextOf(popup->timer), Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::hours(1)));
+    EXPECT_EQ(TextOf(popup->timer), "01:00:00");
     // Once 48 hours have passed since its start, the next check closes it.
     now += 3600 + 1;
     pump.Advance(1.1f);

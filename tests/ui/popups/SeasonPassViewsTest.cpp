@@ -10,6 +10,7 @@
 
 #include "common/App.h"
 #include "common/AppProxy.h"
+#include "common/AppRoutines.h"
 #include "data/player/Player.h"
 #include "data/player/happenings/HappeningsMetaDto.h"
 #include "data/player/happenings/PlayerHappening.h"
@@ -19,7 +20,12 @@
 #include "data/tables/TableSource.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/json/JsonHelper.h"
+#include "foundation/texts/TextId.h"
+#include "progress/commands/happenings/SeasonPassCommands.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
 #include "platform/UiFixture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
@@ -32,7 +38,7 @@
 #include "ui/popups/seasonpass/notices/TagSaleTimer.h"
 #include "ui/popups/seasonpass/offers/SeasonPassOfferIconBtn.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreens.h"
-#include "foundation/texts/TimeFormatUtils.h"
+#include "ui/screens/avatar/AvatarPane.h"
 
 namespace {
 
@@ -204,12 +210,10 @@ TEST_F(SeasonPassViewsTest, TheOfferIconCountsDownTheOfferWindowAndItsTapOpensTh
     auto& icon = Make<SeasonPassOfferIconBtn>(SeasonPassOfferIconBtn::templatePath);
     icon.Init(*ctl);
     icon.Init(*ctl);  // the views give it the controller at every look; the tap is bound once
-    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(),
-              Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::hours(23)));
+    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(), "23:00:00") << "the clock under a day";
     now = T0 + 25 * 3600 - 90;
     Seconds(1.1f);
-    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(),
-              Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::seconds(90)));
+    EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(), "01:30") << "minutes and seconds under an hour";
     now = T0 + 25 * 3600 + 1;
     Seconds(1.1f);
     EXPECT_EQ(icon.mainBtn->buttonText->DisplayedText(), "") << "empty once the offer is over";
@@ -244,6 +248,46 @@ TEST_F(SeasonPassViewsTest, TheStartScreenTellsTheStartOrTheEndComing) {
     }
 }
 
+// The chain as the avatar pane reaches the season pass through it.
+class PassRoutines final : public Core::AppModule::Routines::AppRoutines {
+public:
+    explicit PassRoutines(SeasonPassCtl& pass) : pass(pass) {}
+    Platform::Task<void> RunHotelViewRoutines(Core::AppModule::Routines::AppRoutinesContext) override {
+        return Platform::CompletedTask();
+    }
+    Platform::Task<void> HotelViewPeriodicallyUpdate() override { return Platform::CompletedTask(); }
+    void StopPeriodicallyUpdate() override {}
+    bool inRoutineChain() const override { return false; }
+    SeasonPassCtl* seasonPassCtl() const override { return &pass; }
+
+private:
+    SeasonPassCtl& pass;
+};
+
+TEST_F(SeasonPassViewsTest, TheAvatarPanesGoldenFrameFollowsTheTicketWhileItShows) {
+    Run("cabaret");
+    app.appRoutines = std::make_shared<PassRoutines>(*ctl);
+    app.shortcuts = std::make_shared<Core::AppModule::PlayerShortcuts>(proxy, app.playerProxy);
+    app.shortcuts->SetGoldenTicketSource([this] { return ctl->HoldsGoldenTicket(); });
+    Platform::GameObject& root = *Platform::GameObject::Create("AvatarPane");
+    auto* pane = root.AddComponent<::View::Components::AvatarPane>();
+    pane->commonPane = Platform::GameObject::Create("Common");
+    pane->goldenPane = Platform::GameObject::Create("Golden");
+    pane->commonPane->transform().SetParent(&root.transform(), false);
+    pane->goldenPane->transform().SetParent(&root.transform(), false);
+    pane->Init(app, true);
+    EXPECT_TRUE(pane->commonPane->activeSelf());
+    EXPECT_FALSE(pane->goldenPane->activeSelf());
+
+    // The ticket credited while the pane shows: the golden frame at once.
+    Core::Commands::Happenings::GiveGoldenTicket(app, state->seasonPass);
+    EXPECT_TRUE(pane->goldenPane->activeSelf());
+    EXPECT_FALSE(pane->commonPane->activeSelf());
+
+    Platform::GameObject::DestroyImmediate(&root);
+    app.appRoutines.reset();
+}
+
 TEST_F(SeasonPassViewsTest, TheDoubleWinTagEndsTwoDaysAfterItsStart) {
     Run("cabaret");
     auto& tag = Make<PassView::TagSaleTimer>("SeasonPass/CabaretSeason/TagSaleTimer");
@@ -252,9 +296,13 @@ TEST_F(SeasonPassViewsTest, TheDoubleWinTagEndsTwoDaysAfterItsStart) {
     tag.Init(app, *ctl, [&] { ++taps; });
     EXPECT_EQ(tag.timerTxt->DisplayedText(), "");
     state->seasonPass.values.doubleWinLastStartDate = (T0 + day) * 1000;
+    now = T0 + day + 3600;
+    Seconds(1.1f);
+    EXPECT_EQ(tag.timerTxt->DisplayedText(), Core::Nls::TextId::Universal_daysPlural.GetText(2))
+        << "from a day on the days left, rounded up";
     now = T0 + 3 * day - 2;
     Seconds(1.1f);
-    EXPECT_FALSE(tag.timerTxt->DisplayedText().empty());
+    EXPECT_EQ(tag.timerTxt->DisplayedText(), "00:02");
     now = T0 + 3 * day;
     Seconds(1.1f);
     EXPECT_EQ(tag.timerTxt->DisplayedText(), "");

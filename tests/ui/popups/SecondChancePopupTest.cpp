@@ -18,6 +18,9 @@
 #include "ui/framework/tasks/SimpleUITask.h"
 #include "ui/popups/level/SecondChanceOffer.h"
 #include "ui/popups/level/SecondChancePopup.h"
+#include "ui/screens/fly/FlyGroupPaneAnimator.h"
+#include "ui/screens/fly/FlyHub.h"
+#include "ui/screens/fly/GemsPane.h"
 
 using namespace View::Popups;
 using Model::Game::GameGoalsStatus;
@@ -250,6 +253,30 @@ TEST_F(SecondChancePopupTest, TheLessonsFreeContinueIsBoughtByItsActionAndCounts
         static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(107));  // buySecondChance
     EXPECT_EQ(ends, std::vector<bool>{true});
     EXPECT_TRUE(triggers.empty());
+}
+
+TEST_F(SecondChancePopupTest, TheLessonsGemFlightLandsInThePopupsOwnGemsPaneAndAddsNoGems) {
+    app.flyHub = std::make_shared<Core::AppModule::FlyHub>();
+    SetAmount(Model::Players::PlayerItemId::gem, 20);
+    SecondChancePopup& popup = OpenPopup(1);
+    pump.Frames(10);
+    View::Components::GemsPane& pane = *popup.gemsPane;
+    EXPECT_EQ(pane.slotTag, SecondChancePopup::flySlotTag);
+    EXPECT_EQ(pane.numberTxt->text, "20");
+    ASSERT_EQ(app.flyHub->gems.ConnectedCount(), 1u) << "the popup's pane takes the gem flights while it shows";
+
+    Model::GameEvents::Events::TutorialActionEvent::Fire(
+        static_cast<Model::GameEvents::Events::TutorialActionEvent::ActionId>(108));  // playSecondChanceGemFlyAnim
+    EXPECT_EQ(pane.flyGroupPaneAnimator->flyingNum, SecondChancePopup::tutorialFlyGems);
+    EXPECT_EQ(Amount(Model::Players::PlayerItemId::gem), 20) << "the flight is only a picture";
+    SetAmount(Model::Players::PlayerItemId::gem, 40);  // the lesson's gems, credited by the lesson
+    EXPECT_EQ(pane.numberTxt->text, "20") << "the pane counts them as they land";
+    pump.Frames(80);
+    EXPECT_EQ(pane.numberTxt->text, "40");
+    EXPECT_TRUE(ends.empty());
+    popup.HideAndClose();
+    pump.Frames(10);
+    EXPECT_EQ(app.flyHub->gems.ConnectedCount(), 0u);
 }
 
 TEST_F(SecondChancePopupTest, CountsDownFromFiveToZeroASecondEachThenHidesTheTimer) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/ScriptedGui.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/main/UpgradeCommands.h"
 #include "services/ads/AdsProvider.h"
@@ -246,6 +250,40 @@ TEST_F(UpgradePopupTest, EachStateOfTheSelectedUpgradeShowsItsPanel) {
         popup.HideAndClose();
         pump.Frames(30);
     }
+}
+
+TEST_F(UpgradePopupTest, APropertysArrowsCoverItsChangeAndRunATileASecondTowardIt) {
+    SetTier(UpgradeId::esCoffeeMaker, 1);
+    UpgradePopup& popup = OpenShop(UpgradeId::esCoffeeMaker);
+    using Slider = UpgradePopup::Slider;
+    int shown = 0;
+    for (Slider* slider : {popup.completionTimeSlider.Get(), popup.productionTimeSlider.Get(),
+                           popup.bonusPatienceSlider.Get(), popup.slotsSlider.Get(), popup.costSlider.Get(),
+                           popup.checkInSlider.Get(), popup.checkOutSlider.Get()}) {
+        if (!slider || !slider->gameObject().activeInHierarchy()) continue;
+        for (const bool right : {true, false}) {
+            Platform::Image& arrows = right ? *slider->handleArrowsRight : *slider->handleArrowsLeft;
+            if (!arrows.gameObject().activeSelf()) continue;
+            ++shown;
+            SCOPED_TRACE(slider->titleTxt->key + (right ? " right" : " left"));
+            const float fillWidth =
+                dynamic_cast<const Platform::RectTransform*>(slider->slider->fillRect->parent())->rect().width;
+            const float width = arrows.rectTransform().rect().width;
+            EXPECT_GT(width, 0);
+            EXPECT_LE(width, fillWidth);
+            ASSERT_TRUE(arrows.textureRect);
+            // One tile of the default width per 64 units, mirrored for a falling value.
+            EXPECT_NEAR(arrows.textureRect->width, (right ? 1 : -1) * width / Slider::arrowsDefaultWidth, 1e-4);
+            const float from = arrows.textureRect->x;
+            pump.Advance(0.25f);
+            float moved = from - arrows.textureRect->x;
+            moved -= std::floor(moved);
+            EXPECT_NEAR(moved, 0.25f, 0.06f) << "back by the frame time: a tile a second";
+        }
+    }
+    EXPECT_GT(shown, 0) << "a tier with a change shows its arrows";
+    popup.HideAndClose();
+    pump.Frames(30);
 }
 
 TEST_F(UpgradePopupTest, BuyingPaysTheTierAndStartsItsDelivery) {

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "HudFixture.h"
+#include "data/tables/Avatars.h"
 #include "foundation/core/platform/Platform.h"
 #include "platform/render/PictureDecoder.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/playerinfo/AvatarCaches.h"
@@ -244,6 +247,27 @@ TEST_F(AvatarTest, TheCollectionHoldsTheBuiltInsAndTheKnownOwnedAvatarsAndTheSoc
     EXPECT_EQ(collection.socialAvatar(), nullptr);
     EXPECT_EQ(collection.avatars().size(), 17u);
     EXPECT_TRUE(social->gameObject().IsPendingDestroy());
+}
+
+TEST_F(AvatarTest, EveryAvatarOfTheTableOwnedShowsItsOwnPictureOfTheSpriteSheet) {
+    const auto& ids = Model::GameData::Avatars::Avatars::instance()->keys();
+    ASSERT_EQ(ids.size(), 24u);
+    for (const std::string& id : ids) player->items.avatars.Add(id);
+    Platform::GameObject& container = MakeCanvas("Tiles");
+    SelfAvatarCollection<AvatarTile> collection(*app, [&] {
+        auto& made = Platform::UITemplates::Instantiate(AvatarTile::templatePath, &container.transform());
+        return made.GetComponent<AvatarTile>();
+    });
+    collection.FillAvatars();
+    ASSERT_EQ(collection.avatars().size(), 16u + ids.size());
+    std::set<std::string> pictures;
+    for (const auto& tile : collection.avatars()) {
+        const std::string& sprite = tile->avatar->sprite;
+        EXPECT_TRUE(Platform::SpriteSheet::Main().Has(sprite)) << sprite;
+        pictures.insert(sprite);
+    }
+    EXPECT_EQ(pictures.size(), collection.avatars().size()) << "each avatar a picture of its own";
+    EXPECT_EQ(collection.avatars()[16]->avatar->sprite, "avatars/" + ids.front());
 }
 
 TEST_F(AvatarTest, TheLoginButtonsBubbleShowsOnlyWhileTheRewardCanBeEarned) {

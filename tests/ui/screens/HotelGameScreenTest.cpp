@@ -10,6 +10,7 @@
 
 #include "common/AdmRights.h"
 #include "common/TutorAppFlags.h"
+#include "data/player/Player.h"
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/game/Game.h"
@@ -32,12 +33,14 @@
 #include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/SimpleUITask.h"
+#include "ui/screens/hotelview/BoosterPane.h"
 #include "ui/screens/hotelview/FlyIcon.h"
 #include "ui/screens/level/GoalTypeIcon.h"
 #include "ui/screens/level/HighlightsOverlay.h"
 #include "LevelScreenFixture.h"
 
 using Model::Level::GoalType;
+using Model::Players::PlayerItemId;
 using View::Components::HighlightElemId;
 
 namespace {
@@ -256,6 +259,41 @@ TEST_F(HotelGameScreenTest, AHandShowsItsItemAndATapDropsIt) {
     EXPECT_FALSE(game->zev->leftHandItem);
     EXPECT_FALSE(hud.leftHandBtn->gameObject().activeSelf());
     EXPECT_EQ(game->values.noTrashFails, 1) << "the drop counts against the restriction";
+}
+
+// A level where both in-level boosters are unlocked.
+class LevelBoostersTest : public HotelGameScreenTest {
+protected:
+    LevelBoostersTest() { levelNum = 40; }
+};
+
+TEST_F(LevelBoostersTest, ABoosterButtonShowsThePlayersCountOrItsPlusMarkAndFollowsTheCount) {
+    auto player = std::make_shared<Model::Players::Player>("p");
+    player->items.SetAmount(PlayerItemId::superBloom, 2);
+    fakeMain.application.playerProxy->SetPlayer(player);
+    auto& hud = StartWithScreen(Plans({Plan(1, 60000)}));
+    ASSERT_TRUE(hud.fireworksPane && hud.geniePane) << "both buttons are booster panes of the template";
+    ASSERT_TRUE(hud.fireworksPane->gameObject().activeSelf() && hud.geniePane->gameObject().activeSelf());
+    const auto shows = [](const View::Components::BoosterPane& pane) {
+        if (pane.addIcon->activeSelf()) return std::string("+");
+        return pane.countTxt->gameObject().activeSelf() ? pane.countTxt->text : std::string("nothing");
+    };
+    EXPECT_EQ(hud.fireworksPane->boosterId(), PlayerItemId::confetti);
+    EXPECT_EQ(shows(*hud.fireworksPane), "+") << "none owned: the plus mark";
+    EXPECT_EQ(shows(*hud.geniePane), "2");
+
+    player->items.AddAmount(PlayerItemId::confetti, 3);
+    player->items.AddAmount(PlayerItemId::superBloom, -2);
+    EXPECT_EQ(shows(*hud.fireworksPane), "3");
+    EXPECT_EQ(shows(*hud.geniePane), "+");
+
+    // A tap uses the booster through the level: one the level's main has is spent, one
+    // it has not is offered for sale.
+    main.items[PlayerItemId::superBloom] = 1;
+    hud.geniePane->rootClickable->Press();
+    EXPECT_EQ(main.spendStats[PlayerItemId::superBloom], 1);
+    hud.fireworksPane->rootClickable->Press();
+    EXPECT_EQ(main.popups, std::vector<std::string>{"BuyBoosterPopup(confetti, Game)"});
 }
 
 struct LoseCase {

@@ -1,6 +1,7 @@
 #include "ui/popups/level/LevelLosePopup.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "common/App.h"
@@ -21,6 +22,10 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/level/NoLivesPopup.h"
+#include "ui/screens/fly/CoinsPane.h"
+#include "ui/screens/fly/FlyGroup.h"
+#include "ui/screens/fly/FlyGroupPaneAnimator.h"
+#include "ui/screens/fly/FlyHub.h"
 #include "ui/screens/level/PopupGoalPane.h"
 
 namespace View::Popups {
@@ -28,8 +33,7 @@ namespace View::Popups {
 namespace {
 
 constexpr float fadeSeconds = 0.5f;
-constexpr float countSeconds = 1.0f;
-constexpr int countSteps = 20;
+constexpr int fadeSteps = 5;
 constexpr float keepSeconds = 0.75f;
 constexpr float outlinesHideSeconds = 0.2f;
 
@@ -37,41 +41,41 @@ void SetAlpha(Platform::GameObject& pane, float alpha) {
     if (auto* group = pane.GetComponent<Platform::CanvasGroup>()) group->alpha = alpha;
 }
 
-// The kept coins counted into the popup's own counter; ends early once the popup has
-// gone or stopped running.
-Platform::Task<void> CountCoins(Platform::Ref<LevelLosePopup> popup, int32_t from, int32_t kept) {
-    const auto running = [&popup] {
-        LevelLosePopup* p = popup.Get();
-        return p && p->state() == Core::UI::UITaskState::running;
-    };
-    const auto show = [&popup](int32_t value) {
-        if (LevelLosePopup* p = popup.Get())
-            if (Platform::Text* text = p->coinsTxt.Get()) text->SetText(std::to_string(value));
-    };
+bool Running(const Platform::Ref<LevelLosePopup>& popup) {
     LevelLosePopup* p = popup.Get();
-    Platform::GameObject* pane = p ? p->coinsPane.Get() : nullptr;
+    return p && p->state() == Core::UI::UITaskState::running;
+}
+
+// The kept coins fly from the goal pane into the popup's own pane, which counts up from
+// the coins before the loss; ends early once the popup has gone or stopped running.
+Platform::Task<void> FlyKeptCoins(Platform::Ref<LevelLosePopup> popup, Core::App* app, int32_t before, int32_t kept) {
+    using Core::Components::Fx::FlyIcons::FlyGroup;
+    LevelLosePopup* p = popup.Get();
+    View::Components::CoinsPane* pane = p ? p->coinsPane.Get() : nullptr;
     if (!pane) co_return;
-    Platform::Ref<Platform::GameObject> paneRef(pane);
-    show(from);
-    SetAlpha(*pane, 0);
-    pane->SetActive(true);
-    for (int i = 1; i <= 5; ++i) {
-        co_await Platform::Delay(fadeSeconds / 5);
+    Platform::Ref<View::Components::CoinsPane> paneRef(pane);
+    pane->SetValue(before);
+    SetAlpha(pane->gameObject(), 0);
+    pane->gameObject().SetActive(true);
+    for (int i = 1; i <= fadeSteps; ++i) {
+        co_await Platform::Delay(fadeSeconds / fadeSteps);
         if (!paneRef.Get()) co_return;
-        SetAlpha(*paneRef.Get(), i / 5.0f);
+        SetAlpha(paneRef->gameObject(), static_cast<float>(i) / fadeSteps);
     }
-    for (int i = 1; i <= countSteps; ++i) {
-        if (!running()) co_return;
-        co_await Platform::Delay(countSeconds / countSteps);
-        if (!running()) co_return;
-        show(from + static_cast<int32_t>(static_cast<int64_t>(kept) * i / countSteps));
-    }
+    if (!Running(popup)) co_return;
+    Platform::Transform* source = popup->rewardSource.Get();
+    if (app && app->flyHub && source)
+        co_await app->flyHub->coins.TriggerAnim(
+            FlyGroup::Coins(kept, *source, nullptr, before, std::string(LevelLosePopup::flySlotTag)));
+    else
+        paneRef->SetValue(before + kept);
+    if (!Running(popup)) co_return;
     co_await Platform::Delay(keepSeconds);
-    for (int i = 4; i >= 0; --i) {
-        if (!running() || !paneRef.Get()) co_return;
-        co_await Platform::Delay(fadeSeconds / 5);
+    for (int i = fadeSteps - 1; i >= 0; --i) {
+        if (!Running(popup) || !paneRef.Get()) co_return;
+        co_await Platform::Delay(fadeSeconds / fadeSteps);
         if (!paneRef.Get()) co_return;
-        SetAlpha(*paneRef.Get(), i / 5.0f);
+        SetAlpha(paneRef->gameObject(), static_cast<float>(i) / fadeSteps);
     }
 }
 
@@ -88,8 +92,7 @@ void LevelLosePopup::Register(Platform::ComponentRegistry& registry) {
         .Field("upgradesBtn", &LevelLosePopup::upgradesBtn)
         .Field("difficultyTxt", &LevelLosePopup::difficultyTxt)
         .Field("rewardSource", &LevelLosePopup::rewardSource)
-        .Field("coinsPane", &LevelLosePopup::coinsPane)
-        .Field("coinsTxt", &LevelLosePopup::coinsTxt);
+        .Field("coinsPane", &LevelLosePopup::coinsPane);
 }
 
 LevelLosePopup& LevelLosePopup::Create(bool hard) {
@@ -136,7 +139,14 @@ void LevelLosePopup::Init(Core::App& owner, LostLevel lostLevel) {
         if (!hard) text->SetText("");
     }
     if (auto* goal = popupGoalPane.Get(); goal && lost.levelMeta) goal->Init(*app, *lost.levelMeta, lost.status);
-    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+    for (auto* animator : gameObject().GetComponentsInChildren<Core::Components::Fx::FlyIcons::FlyGroupPaneAnimator>(true))
+        animator->slotTag = flySlotTag;
+    if (auto* pane = coinsPane.Get()) {
+        pane->slotTag = flySlotTag;
+        pane->isTooltipEnabled = false;
+        if (app->player()) pane->Init(*app);
+        pane->gameObject().SetActive(false);
+    }
 
     // The outlines at each showing; gone a moment after the closing starts.
     subscriptions += onShown.Subscribe([this] {
@@ -158,13 +168,17 @@ void LevelLosePopup::ShowKeptCoins() {
     const int32_t kept = lost.baseRewardCoins;
     if (kept < 1 || !app) return;
     const int32_t before = Core::Commands::ShortcutsOf(*app).hotelCoinAmount() - kept;
-    CountCoins(Platform::Ref<LevelLosePopup>(this), before, kept).Forget(Platform::CancelReport::ignore);
+    FlyKeptCoins(Platform::Ref<LevelLosePopup>(this), app, before, kept).Forget(Platform::CancelReport::ignore);
+}
+
+void LevelLosePopup::HideCoinsPane() {
+    if (auto* pane = coinsPane.Get()) pane->gameObject().SetActive(false);
 }
 
 void LevelLosePopup::Close() {
     if (IsFinishingOrFinished()) return;
     SetInteractable(false);
-    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+    HideCoinsPane();
     HideAndClose();
     onClose();
 }
@@ -172,7 +186,7 @@ void LevelLosePopup::Close() {
 void LevelLosePopup::Upgrades() {
     if (IsFinishingOrFinished()) return;
     SetInteractable(false);
-    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+    HideCoinsPane();
     HideAndClose();
     onUpgrades();
 }
@@ -187,7 +201,7 @@ void LevelLosePopup::Retry() {
         return;
     }
     SetInteractable(false);
-    if (Platform::GameObject* pane = coinsPane.Get()) pane->SetActive(false);
+    HideCoinsPane();
     HideAndClose();
     onRetry();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The end of a lost level ("Popups/LevelLosePopup", "Popups/LevelLoseHardPopup" for
 // hard levels): the goal reached against the goal needed, the coins kept from the
-// level counted into the popup's own counter, and retry, upgrades or close. In the
+// level flown into the popup's own coins pane, and retry, upgrades or close. In the
 // first-level lesson only retry shows. Below hotel 1 level 7 retry tests the lives
 // itself (without one the no-lives popup opens inside this one); from there on the
 // level road does it after onRetry.
@@ -31,8 +31,9 @@ class Transform;
 }  // namespace Platform
 
 namespace View::Components {
+class CoinsPane;
 class PopupGoalPane;
-}
+}  // namespace View::Components
 
 namespace View::Popups {
 
@@ -40,6 +41,8 @@ class LevelLosePopup : public Core::UI::Pref::WrappedPopup {
 public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/LevelLosePopup", "Popups/LevelLoseHardPopup"};
     static constexpr const char* hardTemplatePath = "Popups/LevelLoseHardPopup";
+    // The slot tag of the popup's coins pane: the kept coins land there, not in the HUD's.
+    static constexpr const char* flySlotTag = "levelLoseScreenTag";
 
     // What the popup shows of the lost level.
     struct LostLevel {
@@ -49,9 +52,9 @@ public:
         bool firstLevelTutorial = false;
     };
 
-    Platform::Ref<Platform::Text> titleTxt, goalsTxt, difficultyTxt, coinsTxt;
+    Platform::Ref<Platform::Text> titleTxt, goalsTxt, difficultyTxt;
     Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;
-    Platform::Ref<Platform::GameObject> coinsPane;
+    Platform::Ref<View::Components::CoinsPane> coinsPane;
     Platform::Ref<Core::Components::Basic::BtnText> closeBtn, retryBtn, upgradesBtn;
     Platform::Ref<Platform::Transform> rewardSource;
 
@@ -72,6 +75,7 @@ public:
 
 private:
     void ShowKeptCoins();
+    void HideCoinsPane();
     void HideOutlinesSoon();
 
     Core::App* app = nullptr;

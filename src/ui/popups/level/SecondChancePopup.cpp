@@ -1,5 +1,6 @@
 #include "ui/popups/level/SecondChancePopup.h"
 
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -28,6 +29,10 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "services/achievements/AchievementTriggerId.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/screens/fly/FlyGroup.h"
+#include "ui/screens/fly/FlyGroupPaneAnimator.h"
+#include "ui/screens/fly/FlyHub.h"
+#include "ui/screens/fly/GemsPane.h"
 #include "ui/screens/level/PopupGoalPane.h"
 #include "ui/screens/level/SecondChanceIconComponent.h"
 #include "ui/framework/tooltips/FlexibleTooltipWrapper.h"
@@ -90,7 +95,6 @@ void SecondChancePopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<SecondChancePopup>("SecondChancePopup")
         .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("gemsPane", &SecondChancePopup::gemsPane)
-        .Field("gemsTxt", &SecondChancePopup::gemsTxt)
         .Field("firstIcon", &SecondChancePopup::firstIcon)
         .Field("secondIcon", &SecondChancePopup::secondIcon)
         .Field("thirdIcon", &SecondChancePopup::thirdIcon)
@@ -138,12 +142,11 @@ void SecondChancePopup::Init(Core::App& owner, const Model::Game::GameGoalsStatu
         SetInteractable(true);
     });
 
-    if (Platform::Text* text = gemsTxt.Get()) {
-        if (Model::Players::Player* player = app->player()) {
-            const auto& gems = player->items.GetReactive(Model::Players::PlayerItemId::gem);
-            text->SetText(std::to_string(gems.Value()));
-            subscriptions += gems.SubscribeChanges([this](int32_t value) { SetText(gemsTxt, std::to_string(value)); });
-        }
+    for (auto* animator : gameObject().GetComponentsInChildren<Core::Components::Fx::FlyIcons::FlyGroupPaneAnimator>(true))
+        animator->slotTag = flySlotTag;
+    if (auto* pane = gemsPane.Get()) {
+        pane->slotTag = flySlotTag;
+        if (app->player()) pane->Init(*app);
     }
     if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, status);
 
@@ -313,8 +316,12 @@ void SecondChancePopup::ShowGiveUpView() {
 }
 
 void SecondChancePopup::PlayTutorialGemFlyAnim() {
-    // The gems themselves come from the lesson; the flight is only a picture, drawn by
-    // the gem pane's fly group once it is in this popup.
+    // The gems themselves come from the lesson; the flight is only a picture.
+    auto* button = purchaseBtn.Get();
+    if (!app || !app->flyHub || !button) return;
+    using Core::Components::Fx::FlyIcons::FlyGroup;
+    app->flyHub->gems.TriggerAnim(FlyGroup::Gems(tutorialFlyGems, button->transform(), nullptr, std::string(flySlotTag)))
+        .Forget(Platform::CancelReport::ignore);
 }
 
 }  // namespace View::Popups

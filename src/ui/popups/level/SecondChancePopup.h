@@ -37,6 +37,7 @@ class Text;
 
 namespace View::Components {
 class PopupGoalPane;
+class GemsPane;
 class SecondChanceIconComponent;
 }  // namespace View::Components
 
@@ -48,11 +49,15 @@ public:
     static constexpr const char* showZidudiTrigger = "ShowZidudi";
     static constexpr const char* hideZidudiTrigger = "HideZidudi";
     static constexpr int32_t countdownFrom = 5;
+    // The slot tag of the popup's gems pane: gems that fly while it shows land there.
+    static constexpr const char* flySlotTag = "secondChancePopup";
+    // The gems of the lesson's flight (only a picture: the lesson adds the gems).
+    static constexpr int32_t tutorialFlyGems = 20;
 
-    Platform::Ref<Platform::GameObject> gemsPane;
+    Platform::Ref<View::Components::GemsPane> gemsPane;
     Platform::Ref<View::Components::SecondChanceIconComponent> firstIcon, secondIcon, thirdIcon;
     Platform::Ref<Platform::GameObject> firstPlusIcon, secondPlusIcon;
-    Platform::Ref<Platform::Text> titleTxt, subTitleTxt, gemsTxt;
+    Platform::Ref<Platform::Text> titleTxt, subTitleTxt;
     Platform::Ref<Core::Components::Basic::BtnText> purchaseBtn;
     Platform::Ref<Core::Components::Basic::Btn> closeBtn;
     Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;

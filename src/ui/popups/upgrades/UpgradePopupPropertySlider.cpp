@@ -9,6 +9,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -180,17 +181,30 @@ void UpgradePopupPropertySlider::Apply(const Fill& fill) {
     Platform::Image* right = handleArrowsRight.Get();
     if (left) left->gameObject().SetActive(fill.arrows == Arrows::left);
     if (right) right->gameObject().SetActive(fill.arrows == Arrows::right);
-    if (fill.arrows == Arrows::right && right) SizeArrow(*right, fill.delta);
-    if (fill.arrows == Arrows::left && left) SizeArrow(*left, -fill.delta);
+    if (fill.arrows == Arrows::right && right) SizeArrow(*right, fill.delta, 1);
+    if (fill.arrows == Arrows::left && left) SizeArrow(*left, -fill.delta, -1);
 }
 
-void UpgradePopupPropertySlider::SizeArrow(Platform::Image& arrow, float part) const {
+void UpgradePopupPropertySlider::SizeArrow(Platform::Image& arrow, float part, float dir) const {
     const Platform::Slider* bar = slider.Get();
     const Platform::RectTransform* fillRect = bar ? bar->fillRect.Get() : nullptr;
     const auto* area = fillRect ? dynamic_cast<const Platform::RectTransform*>(fillRect->parent()) : nullptr;
     if (!area) return;
+    const float width = area->rect().width;
     Platform::RectTransform& rect = arrow.rectTransform();
-    rect.SetSizeDelta({std::fabs(area->rect().width * part), rect.sizeDelta().y});
+    rect.SetSizeDelta({std::fabs(width * part), rect.sizeDelta().y});
+    Platform::Rect texture = arrow.textureRect.value_or(Platform::Rect{0, 0, 1, 1});
+    texture.width = width * dir * part / arrowsDefaultWidth;
+    arrow.textureRect = texture;
+}
+
+void UpgradePopupPropertySlider::Update() {
+    const float step = Platform::Time::deltaTime() * arrowsAnimSpeed;
+    for (Platform::Image* arrow : {handleArrowsLeft.Get(), handleArrowsRight.Get()}) {
+        if (!arrow || !arrow->gameObject().activeInHierarchy() || !arrow->textureRect) continue;
+        const float x = arrow->textureRect->x - step;
+        arrow->textureRect->x = x - std::floor(x);  // the pattern repeats every tile
+    }
 }
 
 }  // namespace View::Components::UpgradePopup

@@ -1,7 +1,7 @@
 #pragma once
 // How one property of the selected upgrade changes with its next tier, against the
 // range of all its tiers: station and cleaning time, guest patience, slots, the item's
-// price, and the check-in and check-out price. Tiled arrows along the bar point
+// price, and the check-in and check-out price. Tiled arrows along the bar run
 // toward the change; at the last tier a full bar shows. Hidden while the upgrade is locked.
 
 #include <functional>
@@ -76,9 +76,14 @@ public:
 
     static void Register(Platform::ComponentRegistry& registry);
 
+protected:
+    // The shown arrows run along the bar, a tile a second.
+    void Update() override;
+
 private:
     void Apply(const Fill& fill);
-    void SizeArrow(Platform::Image& arrow, float part) const;
+    // dir: 1 for the arrows of a growing value, -1 (mirrored) for a shrinking one.
+    void SizeArrow(Platform::Image& arrow, float part, float dir) const;
 
     const View::Popups::UpgradeHotelFacts* hotel = nullptr;
     const Model::GameData::UpgradeList* upgrades = nullptr;

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "common/App.h"
+#include "common/AppRoutines.h"
 #include "common/PopupOpener.h"
 #include "data/player/Player.h"
+#include "events/seasonpass/SeasonPassCtl.h"
 #include "foundation/events/EventsPlayer.h"
 #include "foundation/events/EventsShell.h"
 #include "foundation/events/GameEventHandler.h"
@@ -40,6 +42,11 @@ void AvatarPane::Init(Core::App& owner, bool passive) {
         gameObject(), [this](const Events::FacebookPictureLoadedEvent&) { UpdateSocialAvatar(); });
     GameEventHandler::AddTo<Events::PlayerAvatarChangedEvent>(
         gameObject(), [this](const Events::PlayerAvatarChangedEvent&) { UpdateSocialAvatar(); });
+    // The frame follows the golden ticket as the season pass holds it, also while shown.
+    if (auto* pass = app->appRoutines ? app->appRoutines->seasonPassCtl() : nullptr)
+        Platform::ObjectSubscriptions::Bind(*this, pass->hasGoldenTicket().SubscribeChanges([this](bool) {
+            UpdateSocialAvatar();
+        }));
     if (Model::Players::Player* player = app->player()) {
         // Changes only: the current count is shown by UpdateState below.
         auto changed = [this](std::size_t) { OnNewChanged(); };

@@ -1,18 +1,17 @@
 #include "ui/popups/seasonpass/notices/TagSaleTimer.h"
 
-#include <chrono>
 #include <string>
 
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/seasonpass/SeasonPassCtl.h"
 #include "foundation/core/ServerTime.h"
-#include "foundation/texts/TimeFormatUtils.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/seasonpass/offers/OfferCountdown.h"
 
 namespace Core::AppModule::Happenings::SeasonPass::View {
 
@@ -32,9 +31,8 @@ void TagSaleTimer::UpdateTimer() {
     if (!text || !ctl) return;
     const auto& ah = ctl->ah();
     if (!ah || !ah->state || !ah->state->seasonPass.values.doubleWinLastStartDate) return;
-    const int64_t left =
-        *ah->state->seasonPass.values.doubleWinLastStartDate + doubleWinMillis - Core::Utils::ServerTime::GetTimeUnixMillis();
-    text->SetText(left > 0 ? Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::milliseconds(left)) : "");
+    text->SetText(::View::Popups::SeasonPass::CountdownText(
+        *ah->state->seasonPass.values.doubleWinLastStartDate + doubleWinMillis, Core::Utils::ServerTime::GetTimeUnixMillis()));
 }
 
 Platform::Task<void> TagSaleTimer::UpdateEverySecond() {

@@ -1,7 +1,5 @@
 #include "ui/popups/seasonpass/offers/OfferCountdown.h"
 
-#include <chrono>
-
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/seasonpass/SeasonPassCtl.h"
@@ -11,8 +9,9 @@
 namespace View::Popups::SeasonPass {
 
 std::string CountdownText(int64_t endMillis, int64_t nowMillis) {
-    if (endMillis <= nowMillis) return {};
-    return Core::Utils::TimeFormatUtils::GetTimerTextShort(std::chrono::milliseconds(endMillis - nowMillis));
+    return Core::Utils::TimeFormatUtils::GetTimerTextShort(Core::Utils::DateTimeOffset{nowMillis},
+                                                           Core::Utils::DateTimeOffset{endMillis},
+                                                           [] { return std::string(); });
 }
 
 std::optional<int64_t> OfferEndMillis(const Model::Happenings::HappeningMeta* meta) {

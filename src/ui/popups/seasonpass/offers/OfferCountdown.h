@@ -1,6 +1,7 @@
 #pragma once
-// The countdowns of the season's time windows: the short text of the time left to the
-// window's end ("1h", "2d 5h"), empty once it has passed. The discount and the double
+// The countdowns of the season's time windows: the short countdown to the window's end
+// (the days left, rounded up, from a day on; else "05:04:03" or "04:03"), empty once it
+// has passed. The discount and the double
 // win run for two days from their start; the offer from the pass's start plus the
 // promo's delay and duration; the season itself to its shown finish.
 

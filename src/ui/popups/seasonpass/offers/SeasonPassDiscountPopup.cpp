@@ -92,7 +92,7 @@ void SeasonPassDiscountPopup::UpdateTimer() {
     if (!ah || !ah->state) return;
     const auto& start = ah->state->seasonPass.values.discountLastStartDate;
     if (!start) return;
-    SetText(timer, CountdownText(*start + windowMillis, Core::Utils::ServerTime::GetTimeUnixSeconds() * 1000));
+    SetText(timer, CountdownText(*start + windowMillis, Core::Utils::ServerTime::GetTimeUnixMillis()));
 }
 
 void SeasonPassDiscountPopup::CheckWindow() {

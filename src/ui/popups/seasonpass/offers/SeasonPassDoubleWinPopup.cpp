@@ -74,7 +74,7 @@ void SeasonPassDoubleWinPopup::UpdateTimer() {
     if (!start) return;
     if (auto* label = timer.Get()) {
         label->key.clear();
-        label->SetText(CountdownText(*start + windowMillis, Core::Utils::ServerTime::GetTimeUnixSeconds() * 1000));
+        label->SetText(CountdownText(*start + windowMillis, Core::Utils::ServerTime::GetTimeUnixMillis()));
     }
 }
 

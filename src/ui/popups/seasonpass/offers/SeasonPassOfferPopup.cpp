@@ -184,7 +184,7 @@ void SeasonPassOfferPopup::UpdateTimer() {
     if (!end) return;
     if (auto* text = timer.Get()) {
         text->key.clear();
-        text->SetText(CountdownText(*end, Core::Utils::ServerTime::GetTimeUnixSeconds() * 1000));
+        text->SetText(CountdownText(*end, Core::Utils::ServerTime::GetTimeUnixMillis()));
     }
 }
 
