@@ -27,6 +27,7 @@
 #include "progress/commands/adm/AdmWardrobeOfferResetCommand.h"
 #include "progress/commands/adm/AmdAdsWatchCounterSkipSeconds.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "platform/files/WriteQueue.h"
 
 namespace ProgressTest {
 namespace {
@@ -204,6 +205,7 @@ TEST_F(AdmCommandsTest, LiveEventRecordsAndMarathonsChangeThroughTheirCommands) 
     EXPECT_EQ(player->marathons.GetActive(9), nullptr);
 
     // No record of the event: the command fails and the file is not written for it.
+    Platform::Files::WriteQueue::Shared().WaitAll();  // the saves before, on disk first
     std::filesystem::remove(Core::Constants::playerPath());
     bool ran = false;
     EXPECT_ANY_THROW(Run(AdmPlayerHappeningCommand(9, [&](auto&) { ran = true; })));
