@@ -196,7 +196,7 @@ def item_button():
                                                                  raycastTarget=False)], active=False),
             obj("Van", at((1, 0), (54, 54), (-8, 6), (1, 0)), [image(P + "van", preserveAspect=True,
                                                                  raycastTarget=False)], active=False),
-            obj("Recommended", at((0, 1), (150, 34), (-6, 10), (0, 0.5)), [
+            obj("Recommended", at((0, 1), (196, 34), (-6, 10), (0, 0.5)), [
                 image("ui_button_primary", [24, 24, 24, 24], raycastTarget=False)], [
                 picture("Star", P + "star", (36, 36), (4, 2), (0, 0.5)),
                 obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-44, -4), (16, 1)), [text(None, 18, WHITE)])],

@@ -245,7 +245,7 @@ TEST_F(LockedWardrobeScreenTest, BelowLevelEighteenTheSuitTabIsLockedAndATapTell
     Tap(cover->GetComponent<Core::Components::Basic::Btn>());
     auto tooltips = Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::Tooltips::SimpleFlexibleTextTooltip>();
     ASSERT_EQ(tooltips.size(), 1u);
-    EXPECT_EQ(tooltips.front()->mainTxt->text, "Unlocks at level 18");
+    EXPECT_EQ(tooltips.front()->mainTxt->text, "Unlocks at level\u00a018");
     pump.Advance(WardrobeScreen::lockTooltipSeconds + 1);
     EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::Tooltips::SimpleFlexibleTextTooltip>().empty());
     Close(screen);
