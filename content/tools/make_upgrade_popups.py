@@ -315,7 +315,7 @@ def upgrade_popup():
             obj("Picture", at((0.5, 1), (210, 210), (0, -48), (0.5, 1)), [
                 image(P + "stage", preserveAspect=True, raycastTarget=False)], [
                 obj("Pictures", at((0.5, 0.5), (200, 200)), []),
-                obj("Info", at((1, 1), (60, 60), (10, -10)), [image("popups/level/info", preserveAspect=True),
+                obj("Info", at((1, 1), (60, 60), (10, -30)), [image("popups/level/info", preserveAspect=True),
                                                             {"type": "Btn"}], [
                     obj("Anchor", at((0.5, 0), (10, 10), (0, -6)), [])]),
             ]),
