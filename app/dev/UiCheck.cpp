@@ -71,6 +71,9 @@ struct Options {
     std::vector<Core::Nls::Lang> langs{Core::Nls::Lang::en};
     int width = 1280, height = 720;
     bool open = false;  // the popups ui render can open, also opened as the game fills them
+    // Only the opened popups' checks (what --open runs for each popup in a process of its
+    // own: the samples load the design tables anew, under the players of the ones before).
+    bool openedOnly = false;
 };
 
 struct Problems {
@@ -322,6 +325,30 @@ void CheckBuilt(const std::string& name, Platform::GameObject& root, Core::Nls::
         checkSprite(*particles, particles->sprite);
 }
 
+// The opened popup's checks by this program run for that template alone.
+void CheckOpenedApart(const std::string& name, const Options& options, Problems& problems) {
+    std::string langs;
+    for (Core::Nls::Lang lang : options.langs) langs += (langs.empty() ? "" : ",") + std::string(Core::Nls::ToString(lang));
+    std::string quoted = "'";
+    for (char c : name) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    quoted += "'";
+    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' ui check --open --opened-only --langs " +
+                                langs + " --size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                                " " + quoted + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        problems.Add(name + " opened: the check could not be started");
+        return;
+    }
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+        std::string line(buffer);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+        if (!line.empty() && !line.ends_with(": ok")) problems.Add(line);
+    }
+    pclose(pipe);
+}
+
 void CheckTemplate(const std::string& name, const Options& options, OffscreenFrames& frames, Problems& problems) {
     std::shared_ptr<const Platform::SceneFile> file;
     try {
@@ -337,7 +364,7 @@ void CheckTemplate(const std::string& name, const Options& options, OffscreenFra
     for (const auto& object : file->objects) CheckTemplateReferences(name, object, object.name, problems);
     const bool ownCanvas = std::any_of(file->objects.front().components.begin(), file->objects.front().components.end(),
                                        [](const auto& c) { return c.type == "Canvas"; });
-    for (std::size_t i = 0; i < options.langs.size(); ++i) {
+    for (std::size_t i = 0; i < options.langs.size() && !options.openedOnly; ++i) {
         Core::Nls::NLS::SetLang(options.langs[i]);
         try {
             Platform::GameObject* parent = ownCanvas ? nullptr : &MakeScreenCanvas();
@@ -351,6 +378,10 @@ void CheckTemplate(const std::string& name, const Options& options, OffscreenFra
         Platform::FrameLoop::Reset();
     }
     if (!options.open) return;
+    if (!options.openedOnly) {
+        if (!PopupSampleStates(*file).empty()) CheckOpenedApart(name, options, problems);
+        return;
+    }
     for (const std::string& state : PopupSampleStates(*file)) {
         const std::string opened = name + (state.empty() ? " opened" : " opened " + state);
         for (std::size_t i = 0; i < options.langs.size(); ++i) {
@@ -432,6 +463,8 @@ int RunUiCheck(const Args& args) {
             }
         } else if (arg == "--open") {
             options.open = true;
+        } else if (arg == "--opened-only") {
+            options.openedOnly = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return UsageError("ui check: unknown option " + arg);
         } else {

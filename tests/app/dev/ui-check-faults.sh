@@ -37,5 +37,12 @@ check grep -qF "$broken: BrokenRef: BtnText.buttonText refers to \"BrokenRef/Cap
 check grep -qF "Popups/ConnectionErrorPopup: ok" "$work/out"
 check test "$(grep -c "Retry" "$work/out")" -eq 0  # a text that fits is no problem
 
+# Opened as the game fills them, in a process of their own each: the daily bonus's day
+# labels sit inside their cards and the no-lives popup's texts fit, in the three
+# languages of the first players.
+SDL_VIDEODRIVER=offscreen "$dev" ui check --open Popups/DailyBonusPopup Popups/NoLivesPopup --langs en,ru,de \
+  > "$work/opened" 2>&1 || { cat "$work/opened"; failed=$((failed + 1)); }
+check grep -qF "Popups/DailyBonusPopup: ok" "$work/opened"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
