@@ -510,8 +510,9 @@ def bottom_group(path):
         play_button(full),
         round_button(full, "Hotels", "hudview/hotels", at((1, 0), (1, 0), (112, 112), (-20, 48)),
                      label_key="MyHotelsScreen.title", attention=True),
-        obj("BuildInfo", at((0, 0), (0, 0), (360, 26), (14, 4)), [
-            text(18, [1, 1, 1, 0.8], value="Build: main #0", align="left")], active=False),
+        # Under the play button, clear of the side buttons' captions.
+        obj("BuildInfo", at((0.5, 0), (0.5, 0), (360, 22), (0, 0)), [
+            text(18, [1, 1, 1, 0.8], value="Build: main #0", align="center")], active=False),
     ])
 
 
