@@ -357,7 +357,7 @@ def upgrade_popup():
             ], active=False),
         ]),
         close_button(),
-    ], (1130, 650))
+    ], (1130, 610))  # low enough for the ribbon across its top to stay on a 720-high screen
 
 
 # --- the upgrade-ready popup -------------------------------------------------------------
