@@ -336,7 +336,7 @@ def booster_info_popup():
             {"type": "BoosterInfoPane", "progressSlider": ref(path + "Bar"), "progressTxt": ref(path + "Progress"),
              "valueTxt": ref(path + "Value"), "descriptionTxt": ref(path + "Description")}], [
             picture("Icon", sprite, (86, 86), (58, 0), (0, 0.5)),
-            obj("Description", at((0, 1), (340, 40), (290, -26)), [text(None, 26, align="left")]),
+            obj("Description", at((0, 1), (320, 40), (280, -26)), [text(None, 26, align="left")]),
             # The bar: a slider nobody drags, its fill spanning the tokens' share.
             obj("Bar", at((0, 0), (330, 30), (285, 30)), [
                 image("ui_slider_track", [14, 14, 14, 14], raycastTarget=False),
@@ -345,7 +345,7 @@ def booster_info_popup():
                     obj("Fill", rect((0, 0), (0, 1), (0.5, 0.5), (0, 0)), [
                         image("ui_slider_fill", [10, 10, 10, 10], raycastTarget=False)])])]),
             obj("Value", at((1, 0), (140, 40), (-76, 30)), [text(None, 28)]),
-            obj("Progress", at((1, 1), (136, 40), (-84, -26)), [text(None, 18, wrap=True)]),
+            obj("Progress", at((1, 1), (170, 46), (-97, -26)), [text(None, 18, wrap=True)]),
         ]))
     return popup(name, {"closeBtn": ref(p + "Close"), "titleTxt": ref(p + "TitleRibbon/Title"),
                         "tokensDescriptionTxt": ref(p + "Tokens"), "speedBoosterPane": ref(p + "SpeedBooster"),
