@@ -88,9 +88,16 @@ LEVEL_NUMBER = re.compile(r"\b(level|уровень|уровне|уровня|ni
                           re.IGNORECASE)
 
 
-def keep_level_numbers(texts):
-    for cells in texts.values():
+# An achievement's count stays on the line of the word before it too ("Win 15 levels"
+# is broken after the 15 if at all, never before it).
+COUNT = re.compile(r"(?<=[^\W\d_]) (\{\d\})")
+
+
+def keep_numbers_with_words(texts):
+    for key, cells in texts.items():
         cells[:] = [LEVEL_NUMBER.sub("\\1\u00a0\\2", cell) for cell in cells]
+        if key.startswith("Achievement.") and ".description" in key:
+            cells[:] = [COUNT.sub("\u00a0\\1", cell) for cell in cells]
 
 
 def check(texts, required):
@@ -137,7 +144,7 @@ def write(texts, path):
 
 def main():
     texts = read_sources()
-    keep_level_numbers(texts)
+    keep_numbers_with_words(texts)
     required = list(REGISTRY_KEYS) + builder_keys(os.path.join(ROOT, "content", "secure"))
     problems = check(texts, required)
     if problems:
