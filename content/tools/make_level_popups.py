@@ -290,6 +290,15 @@ def difficulty(pos):
             obj("Difficulty", at((0.5, 1), (380, 40), (pos[0], pos[1] - 2)), [text(None, 26, WHITE)])]
 
 
+def free_life(pos):
+    """The green band of a level that costs no life: a heart and its text (shown by code)."""
+    return obj("FreeLife", at((0.5, 1), (500, 36), pos), [
+        image("ui_tile", [20, 20, 20, 20], color=[0.424, 0.761, 0.29, 1], raycastTarget=False)], [
+        picture("Heart", "hud/heart", (30, 30), (30, 0), (0, 0.5)),
+        obj("Text", at((0.5, 0.5), (420, 32), (20, 0)), [text("StartLevelPopup.freeLife", 22, WHITE, min_size=18)]),
+    ], active=False)
+
+
 def start_level_popup(hard):
     name = "StartLevelPopup"
     p = name + "/Panel/"
@@ -306,6 +315,10 @@ def start_level_popup(hard):
         fields["difficultyTxt"] = ref(p + "Difficulty")
         children += difficulty((0, -66))
         shift = -40
+    else:
+        # The first levels are hard by no measure; their band tells they cost no life.
+        fields["freeLifeTag"] = ref(p + "FreeLife")
+        children.append(free_life((0, -66)))
     # The goal row: the goal with its restrictions, and the upgrades beside it (its tip
     # hangs down over the boosters' heading).
     upgrades = button(p + "Upgrades", "Universal.upgrades", "ui_button", 220, (250, -214 + shift), (0.5, 1))

@@ -1179,6 +1179,7 @@ REGISTRY_KEYS = [
     "SettingsPopup.termsOfUse",
     "SettingsPopup.title",
     "StartLevelPopup.difficulty.hard",
+    "StartLevelPopup.freeLife",
     "StartLevelPopup.startBtn",
     "Support.email.body",
     "Support.email.subject",

@@ -1180,6 +1180,7 @@ constinit const TextId0 TextId::SettingsPopup_soundBtn{"SettingsPopup.soundBtn"}
 constinit const TextId0 TextId::SettingsPopup_termsOfUse{"SettingsPopup.termsOfUse"};
 constinit const TextId0 TextId::SettingsPopup_title{"SettingsPopup.title"};
 constinit const TextId0 TextId::StartLevelPopup_difficulty_hard{"StartLevelPopup.difficulty.hard"};
+constinit const TextId0 TextId::StartLevelPopup_freeLife{"StartLevelPopup.freeLife"};
 constinit const TextId0 TextId::StartLevelPopup_startBtn{"StartLevelPopup.startBtn"};
 constinit const TextId0 TextId::Support_email_body{"Support.email.body"};
 constinit const TextId0 TextId::Support_email_subject{"Support.email.subject"};
@@ -2462,6 +2463,7 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &SettingsPopup_termsOfUse,
         &SettingsPopup_title,
         &StartLevelPopup_difficulty_hard,
+        &StartLevelPopup_freeLife,
         &StartLevelPopup_startBtn,
         &Support_email_body,
         &Support_email_subject,

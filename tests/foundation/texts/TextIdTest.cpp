@@ -89,7 +89,7 @@ TEST(TextIdRegistry, MembersFollowTheKeyRules) {
     const auto& members = TextId::RegistryMembers();
     std::set<std::string_view> keys;
     for (const TextId* member : members) keys.insert(member->key);
-    EXPECT_EQ(members.size(), 1279u);
+    EXPECT_EQ(members.size(), 1280u);
     EXPECT_EQ(keys.size(), members.size()) << "every key once";
     EXPECT_EQ(TextId::Universal_loading.key, "Universal.loading");
     EXPECT_EQ(TextId::Universal_daysPlural.key, "Universal.daysPlural$1");
