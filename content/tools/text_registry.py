@@ -1184,6 +1184,7 @@ REGISTRY_KEYS = [
     "Support.email.body",
     "Support.email.subject",
     "TestStorePopup.buy",
+    "TestStorePopup.gemsPlural$1",
     "TestStorePopup.cancel",
     "TestStorePopup.decline",
     "TestStorePopup.pending",

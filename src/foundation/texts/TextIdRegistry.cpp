@@ -1185,6 +1185,7 @@ constinit const TextId0 TextId::StartLevelPopup_startBtn{"StartLevelPopup.startB
 constinit const TextId0 TextId::Support_email_body{"Support.email.body"};
 constinit const TextId0 TextId::Support_email_subject{"Support.email.subject"};
 constinit const TextId0 TextId::TestStorePopup_buy{"TestStorePopup.buy"};
+constinit const TextIdPlural TextId::TestStorePopup_gemsPlural{"TestStorePopup.gemsPlural$1"};
 constinit const TextId0 TextId::TestStorePopup_cancel{"TestStorePopup.cancel"};
 constinit const TextId0 TextId::TestStorePopup_decline{"TestStorePopup.decline"};
 constinit const TextId0 TextId::TestStorePopup_pending{"TestStorePopup.pending"};
@@ -2468,6 +2469,7 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &Support_email_body,
         &Support_email_subject,
         &TestStorePopup_buy,
+        &TestStorePopup_gemsPlural,
         &TestStorePopup_cancel,
         &TestStorePopup_decline,
         &TestStorePopup_pending,
