@@ -66,7 +66,8 @@ Model::Game::GameGoalsStatus LostStatus(bool trashFailed) {
 }
 
 void StartLevel(Core::UI::Pref::WrappedPopup& p, const std::string& state, bool hard) {
-    auto meta = SampleLevel(hard);
+    // freeLife: the first level, which costs no life.
+    auto meta = state == "freeLife" && !hard ? Model::Level::LevelMetas::Get(1, 1) : SampleLevel(hard);
     static_cast<StartLevelPopup&>(p).Init(SampleApp(), meta, meta->num(),
                                           state == "afterLose" ? StartLevelCause::retryAfterLose : StartLevelCause::playButton,
                                           state == "afterLose");
@@ -82,7 +83,7 @@ const std::map<std::string, LevelPopupSample>& LevelPopupSamples() {
     static const std::map<std::string, LevelPopupSample> samples = {
         // The hard template carries the difficulty band; its root is the same kind.
         {"StartLevelPopup",
-         {{"normal", "afterLose"},
+         {{"normal", "afterLose", "freeLife"},
           [](Core::UI::Pref::WrappedPopup& p, const std::string& state) {
               StartLevel(p, state, static_cast<StartLevelPopup&>(p).difficultyTxt.Get() != nullptr);
           }}},

@@ -66,6 +66,7 @@
 #include "ui/screens/hotels/NextHotelScreen.h"
 #include "tutorial/overlay/TutorialKitComponents.h"
 #include "ui/screens/PreviewMain.h"
+#include "dev/PopupSampleOpener.h"
 
 namespace Dev {
 namespace {
@@ -209,8 +210,10 @@ bool IsWrappedPopup(const Platform::SceneFile& file, std::string& type) {
 
 // Builds the popup in its wrapper, fills it as the game does and, with --open, starts
 // it and runs its show animation to its end.
-int OpenPopup(const Platform::SceneFile& file, const std::string& type, const Options& options, OffscreenFrames& frames) {
+int OpenPopup(const Platform::SceneFile& file, const std::string& type, const Options& options, OffscreenFrames& frames,
+              WrappedPopup** made = nullptr) {
     WrappedPopup& popup = Core::UI::Pref::PopupWrapper::InstantiateAndWire(file);
+    if (made) *made = &popup;
     popup.gameObject().SetName(Core::UI::Templates::WithoutClone(popup.gameObject().name()));  // as Create does
     auto sample = PopupSamples().find(type);
     const std::vector<std::string> none;
@@ -439,4 +442,27 @@ const DevCommand::Registrar registrar{{
 }};
 
 }  // namespace
+
+std::vector<std::string> PopupSampleStates(const Platform::SceneFile& file) {
+    std::string type;
+    if (file.objects.size() != 1 || !IsWrappedPopup(file, type)) return {};
+    auto sample = PopupSamples().find(type);
+    if (sample == PopupSamples().end()) return {};
+    return sample->second.states.empty() ? std::vector<std::string>{""} : sample->second.states;
+}
+
+Platform::GameObject* OpenPopupSample(const Platform::SceneFile& file, const std::string& state,
+                                      OffscreenFrames& frames) {
+    std::string type;
+    if (file.objects.size() != 1 || !IsWrappedPopup(file, type)) return nullptr;
+    Options options;
+    options.open = true;
+    options.state = state;
+    WrappedPopup* popup = nullptr;
+    if (OpenPopup(file, type, options, frames, &popup) != 0 || !popup) return nullptr;
+    Platform::Transform* top = &popup->transform();
+    while (top->parent()) top = top->parent();
+    return &top->gameObject();
+}
+
 }  // namespace Dev

@@ -47,7 +47,9 @@
 #include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
 #include "ui/popups/seasonpass/screen/SeasonPassScreen.h"
+#include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/fly/LivesPane.h"
+#include "ui/screens/hotelview/StartLevelPane.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 #include "ui/screens/levelwin/LevelObjectiveTile.h"
@@ -92,6 +94,20 @@ std::string LivesPaneShows() {
     const auto* count = pane->countTxt.Get();
     if (!count || !count->gameObject().activeInHierarchy()) return "unlimited";
     return count->text;
+}
+
+// The word of a free life as the player reads it on a band (the play button's, the start
+// popup's): quoted, or that there is none.
+std::string FreeLifeWord(const Platform::GameObject* band) {
+    const Platform::Transform* line = band && band->activeInHierarchy() ? band->transform().Find("Text") : nullptr;
+    const auto* text = line ? line->GetComponent<Platform::Text>() : nullptr;
+    return text ? "\"" + text->DisplayedText() + "\"" : std::string("no word of a free life");
+}
+
+// The hotel view's play button (the gift screen has its own), or none.
+const View::Components::StartLevelPane* HotelViewPlayButton() {
+    const auto* screen = Platform::SceneManager::FindObjectOfType<View::Screen::HotelViewScreen>();
+    return screen ? screen->gameObject().GetComponentInChildren<View::Components::StartLevelPane>() : nullptr;
 }
 
 int32_t LivesNow(Core::App& app) { return app.shortcuts ? app.shortcuts->LivesContextNow().GetCurrentLives() : 0; }
@@ -472,6 +488,10 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
         popup = start;
         kind = "start-level";
         answer = [this, start] {
+            // What the player reads of the life the level costs, as the popup shows it.
+            const auto* title = start->titleTxt.Get();
+            std::fprintf(stderr, "hotel: start-level popup \"%s\": %s\n", title ? title->DisplayedText().c_str() : "",
+                         FreeLifeWord(start->freeLifeTag.Get()).c_str());
             // The level starts from this tap: its time to the first frame counts from here.
             pressed = std::chrono::steady_clock::now();
             if (auto* play = start->startBtn.Get()) play->Press();
@@ -668,6 +688,9 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         livesBefore = LivesNow(app);
         started = true;
         startFrame = frame;
+        if (const auto* play = HotelViewPlayButton())
+            std::fprintf(stderr, "hotel: the play button for level %d: %s\n", play->shownLevel(),
+                         FreeLifeWord(play->freeLifeTag.Get()).c_str());
         pressed = std::chrono::steady_clock::now();
         main.StartButtonClicked();
         return false;

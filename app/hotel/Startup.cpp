@@ -64,6 +64,10 @@ Startup::Startup(Options options) : options(std::move(options)) {
         settings.analyticsHost = serverUrl_;
         settings.analyticsApiHost = serverUrl_;
         Core::ServiceSettings::Set(std::move(settings));
+    } else {
+        // No server this run: the deployment's hosts are not called (nor waited on),
+        // the live events come from their cache and the analytics stay queued on disk.
+        Core::ServiceSettings::Set(Core::ServiceSettings::Current().WithoutServers());
     }
     logListener = Platform::AddLogListener([](const Platform::LogEntry& entry) {
         if (StartupLine(entry)) std::fprintf(stderr, "%s\n", entry.Line().c_str());

@@ -266,11 +266,12 @@ def achievement_tile():
         obj("Title", at((0, 1), (284, 40), (150, -14), (0, 1)), [text(None, 25, align="left")]),
         obj("Description", at((0, 1), (330, 58), (150, -54), (0, 1)),
             [text(None, 19, wrap=True, align="left", vertical="top")]),
-        bar(p + "Progress", (180, 34), (150, 40), (0, 0)),
+        bar(p + "Progress", (140, 34), (150, 40), (0, 0)),
         collect,
         obj("Complete", at((0, 0), (180, 44), (150, 40), (0, 0.5)), [text(None, 28, GREEN_TEXT, align="left")],
             active=False),
-        obj("Process", at((1, 0), (154, 40), (-12, 40), (1, 0.5)), [], [
+        # the reward's label beside the bar, wide enough for it at a readable size
+        obj("Process", at((1, 0), (196, 40), (-12, 40), (1, 0.5)), [], [
             obj("Reward", STRETCH, [text(None, 21, align="right")])]),
         obj("Inspect", at((1, 1), (52, 52), (-10, -12), (1, 1)), [image(P + "go", preserveAspect=True),
                                                                     {"type": "Btn"}]),

@@ -138,7 +138,7 @@ def day_slot(root, day):
                 image(P + "frame", [30, 30, 30, 30], raycastTarget=False)]),
             obj("Pill", at((0.5, 0), (SLOT_W + 6, 50), (0, 20)), [
                 image("ui_button_primary", [24, 24, 24, 24], raycastTarget=False)])], active=False),
-        label("Day", None, 28, (SLOT_W - 16, 40), (0, -10)),
+        label("Day", None, 28, (SLOT_W - 16, 40), (0, -22)),
         picture("Icon", P + "day%d" % day, (112, 112), (0, 12)),
         # The coin the gift is paid in, as the hotel shows it (hidden: the texts carry it).
         obj("Coin", at((0.5, 0.5), (1, 1)), [

@@ -339,7 +339,8 @@ def chapter_bar(path):
 
 
 def play_button(path):
-    """The play button: "Level" over the number, orange, or red for a hard level."""
+    """The play button: "Level" over the number, orange, or red for a hard level; over it
+    the band of a level that costs no life."""
     full = path + "/StartLevelPane"
 
     def face(name, sprite, caption_key, active):
@@ -357,11 +358,19 @@ def play_button(path):
         {"type": "ObjectClipPlayer", "clipsAsset": "Animators/UI/StartLevelNumberClips.json"},
         {"type": "StartLevelPane", "mainBtn": {"ref": full}, "animator": {"ref": full}, "normalLevelTxt": {"ref": full + "/Normal/Number"},
          "hardLevelTxt": {"ref": full + "/Hard/Number"}, "normalGroup": [{"ref": full + "/Normal"}],
-         "hardGroup": [{"ref": full + "/Hard"}], "selfGroup": {"ref": full},
+         "hardGroup": [{"ref": full + "/Hard"}], "selfGroup": {"ref": full}, "freeLifeTag": {"ref": full + "/FreeLife"},
          "marathonLikeBadge": {"ref": full + "/LikeBadge"}, "marathonSmileBadge": {"ref": full + "/SmileBadge"}},
     ], [
         face("Normal", "ui_button_primary", "Universal.play", True),
         face("Hard", "hudview/button_hard", "StartLevelPopup.difficulty.hard", False),
+        # Over the button, for a level that costs no life: a heart and its word.
+        obj("FreeLife", at((0.5, 1), (0.5, 0), (460, 36), (0, 8)), [
+            {"type": "Image", "sprite": "ui_tile", "imageType": "sliced", "border": [20, 20, 20, 20],
+             "color": [0.424, 0.761, 0.29, 1], "raycastTarget": False}], [
+            obj("Heart", at((0, 0.5), (0.5, 0.5), (30, 30), (30, 0)), [image("hud/heart")]),
+            obj("Text", at((0.5, 0.5), (0.5, 0.5), (380, 32), (18, 0)),
+                [text(22, WHITE, key="StartLevelPopup.freeLife", min_size=18)]),
+        ], active=False),
         obj("LikeBadge", at((1, 1), (0.5, 0.5), (56, 56), (-6, -6)), [image("goal_icon_likes")], active=False),
         obj("SmileBadge", at((1, 1), (0.5, 0.5), (56, 56), (-6, -6)), [image("goal_icon_smiles")], active=False),
     ])
@@ -510,8 +519,9 @@ def bottom_group(path):
         play_button(full),
         round_button(full, "Hotels", "hudview/hotels", at((1, 0), (1, 0), (112, 112), (-20, 48)),
                      label_key="MyHotelsScreen.title", attention=True),
-        obj("BuildInfo", at((0, 0), (0, 0), (360, 26), (14, 4)), [
-            text(18, [1, 1, 1, 0.8], value="Build: main #0", align="left")], active=False),
+        # Under the play button, clear of the side buttons' captions.
+        obj("BuildInfo", at((0.5, 0), (0.5, 0), (360, 22), (0, 0)), [
+            text(18, [1, 1, 1, 0.8], value="Build: main #0", align="center")], active=False),
     ])
 
 

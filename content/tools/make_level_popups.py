@@ -291,6 +291,15 @@ def difficulty(pos):
             obj("Difficulty", at((0.5, 1), (380, 40), (pos[0], pos[1] - 2)), [text(None, 26, WHITE)])]
 
 
+def free_life(pos):
+    """The green band of a level that costs no life: a heart and its text (shown by code)."""
+    return obj("FreeLife", at((0.5, 1), (500, 36), pos), [
+        image("ui_tile", [20, 20, 20, 20], color=[0.424, 0.761, 0.29, 1], raycastTarget=False)], [
+        picture("Heart", "hud/heart", (30, 30), (30, 0), (0, 0.5)),
+        obj("Text", at((0.5, 0.5), (420, 32), (20, 0)), [text("StartLevelPopup.freeLife", 22, WHITE, min_size=18)]),
+    ], active=False)
+
+
 def start_level_popup(hard):
     name = "StartLevelPopup"
     p = name + "/Panel/"
@@ -307,6 +316,10 @@ def start_level_popup(hard):
         fields["difficultyTxt"] = ref(p + "Difficulty")
         children += difficulty((0, -66))
         shift = -40
+    else:
+        # The first levels are hard by no measure; their band tells they cost no life.
+        fields["freeLifeTag"] = ref(p + "FreeLife")
+        children.append(free_life((0, -66)))
     # The goal row: the goal with its restrictions, and the upgrades beside it (its tip
     # hangs down over the boosters' heading).
     upgrades = button(p + "Upgrades", "Universal.upgrades", "ui_button", 220, (250, -214 + shift), (0.5, 1))
@@ -337,7 +350,7 @@ def booster_info_popup():
             {"type": "BoosterInfoPane", "progressSlider": ref(path + "Bar"), "progressTxt": ref(path + "Progress"),
              "valueTxt": ref(path + "Value"), "descriptionTxt": ref(path + "Description")}], [
             picture("Icon", sprite, (86, 86), (58, 0), (0, 0.5)),
-            obj("Description", at((0, 1), (340, 40), (290, -26)), [text(None, 26, align="left")]),
+            obj("Description", at((0, 1), (320, 40), (280, -26)), [text(None, 26, align="left")]),
             # The bar: a slider nobody drags, its fill spanning the tokens' share.
             obj("Bar", at((0, 0), (330, 30), (285, 30)), [
                 image("ui_slider_track", [14, 14, 14, 14], raycastTarget=False),
@@ -346,7 +359,7 @@ def booster_info_popup():
                     obj("Fill", rect((0, 0), (0, 1), (0.5, 0.5), (0, 0)), [
                         image("ui_slider_fill", [10, 10, 10, 10], raycastTarget=False)])])]),
             obj("Value", at((1, 0), (140, 40), (-76, 30)), [text(None, 28)]),
-            obj("Progress", at((1, 1), (136, 40), (-84, -26)), [text(None, 18, wrap=True)]),
+            obj("Progress", at((1, 1), (170, 46), (-97, -26)), [text(None, 18, wrap=True)]),
         ]))
     return popup(name, {"closeBtn": ref(p + "Close"), "titleTxt": ref(p + "TitleRibbon/Title"),
                         "tokensDescriptionTxt": ref(p + "Tokens"), "speedBoosterPane": ref(p + "SpeedBooster"),

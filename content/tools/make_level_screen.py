@@ -83,8 +83,12 @@ def ring(color, dark):
 
 
 ICONS = {
-    # a guest waiting to be served: the goal's and the counter's icon
+    # a guest waiting to be served: the goal's icon
     "hud/guest": svg(guest_figure(64, 62, 1.35)),
+    # the guests still to come: a queue of two, the one behind paler, going on to the right
+    "hud/guests_to_come": svg(guest_figure(42, 58, 0.95, "#9FB7C2") + "\n" + guest_figure(80, 66, 1.05) + "\n"
+                              '  <path d="M102 24 L118 34 L102 44 Z" fill="%s" stroke="%s" stroke-width="3" '
+                              'stroke-linejoin="round"/>' % (GREEN, BROWN)),
     # an angry guest turned away, under the sign
     "hud/no_banish": svg(guest_figure(64, 60, 1.05, RED_DARK, "angry") + "\n" + slash()),
     # the kitchen bin, under the sign
@@ -114,12 +118,20 @@ ICONS = {
         'stroke-linejoin="round"/>\n'
         '  <rect x="54" y="6" width="20" height="12" rx="4" fill="%s" stroke="%s" stroke-width="4"/>'
         % (ORANGE, BROWN, CREAM, BROWN, ORANGE_DARK, BROWN)),
-    # the plate a hand's item sits on
+    # the tray a hand's item sits on, held up from below: a hand, not a booster's round slot
     "hud/hand_slot": svg(
+        '  <path d="M48 126 L48 100 Q48 92 56 92 L72 92 Q80 92 80 100 L80 126 Z" fill="%s" stroke="%s" '
+        'stroke-width="4"/>\n'
+        '  <ellipse cx="64" cy="62" rx="60" ry="44" fill="#A9B4BC" stroke="%s" stroke-width="5"/>\n'
+        '  <ellipse cx="64" cy="58" rx="52" ry="36" fill="#E4EAEE"/>\n'
+        '  <path d="M26 52 A44 30 0 0 1 64 26" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" '
+        'opacity="0.8"/>\n'
+        '  <ellipse cx="50" cy="103" rx="9" ry="7" fill="%s" stroke="%s" stroke-width="3"/>'
+        % (SKIN, BROWN, BROWN, SKIN, BROWN)),
+    # the round slot of an in-level booster
+    "hud/booster_slot": svg(
         '  <circle cx="64" cy="68" r="56" fill="%s" stroke="%s" stroke-width="5"/>\n'
-        '  <circle cx="64" cy="62" r="50" fill="%s"/>\n'
-        '  <path d="M40 94 Q40 60 52 56 L52 40 Q52 32 58 32 Q64 32 64 40 L64 54 L66 36 Q67 28 73 29 Q79 30 78 38 '
-        'L76 56 Q90 62 88 94 Z" fill="#F3E3C3"/>' % (TEAL_DARK, BROWN, "#FFF0D2")),
+        '  <circle cx="64" cy="62" r="50" fill="%s"/>' % (TEAL_DARK, BROWN, "#FFF0D2")),
     # the count badge of a booster
     "hud/badge": svg(
         '  <circle cx="32" cy="33" r="28" fill="%s" stroke="%s" stroke-width="3"/>\n'
@@ -265,7 +277,7 @@ def game_screen():
         image("hud/bar_panel", [20, 20, 20, 20]), mark("uiGameScreenGuestCount")], [
         tooltip_btn(guests + "/Tooltip"),
         obj("Icon", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (56, 56), (38, 2)),
-            [image("hud/guest", preserveAspect=True, raycastTarget=False)]),
+            [image("hud/guests_to_come", preserveAspect=True, raycastTarget=False)]),
         obj("Count", rect((0, 0), (1, 1), (0.5, 0.5), (-76, -16), (32, 0)), [text(None, 38, TEXT_BROWN)]),
     ])
     restriction_icons = []
@@ -295,7 +307,7 @@ def game_screen():
     def booster(name, sprite, x, element):
         path = boosters + "/" + name
         return obj(name, rect((1, 0), (1, 0), (0.5, 0.5), (112, 112), (x, 62)), [
-            image("hud/hand_slot", preserveAspect=True), {"type": "Btn"},
+            image("hud/booster_slot", preserveAspect=True), {"type": "Btn"},
             {"type": "BoosterPane", "rootClickable": ref(path), "countTxt": ref(path + "/Badge/Count"),
              "addIcon": ref(path + "/Plus")}, mark(element)], [
             obj("Icon", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (84, 84), (0, 6)),

@@ -182,11 +182,12 @@ def general_tab(root):
             facebook_btn(g + "Right/FacebookBtn", "FacebookBtn", at((0.5, 0), (250, 64), (0, 20))),
         ]),
         feedback,
-        obj("Privacy", at((0, 0), (240, 40), (150, 30)), [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Btn"}], [
+        obj("Privacy", at((0, 0), (260, 40), (160, 30)), [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Btn"}], [
             obj("Label", STRETCH, [text("SettingsPopup.privacyPolicy", 22, LINK)])]),
-        obj("Terms", at((0, 0), (240, 40), (390, 30)), [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Btn"}], [
+        obj("Terms", at((0, 0), (280, 40), (460, 30)), [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Btn"}], [
             obj("Label", STRETCH, [text("SettingsPopup.termsOfUse", 22, LINK)])]),
-        obj("UserId", at((1, 0), (340, 30), (-200, 96)), [text(None, 18, [0.55, 0.45, 0.35, 1], align="right")]),
+        # wide enough for the whole id on one line
+        obj("UserId", at((1, 0), (540, 30), (-300, 96)), [text(None, 18, [0.55, 0.45, 0.35, 1], align="right")]),
         exit_btn,
     ])
 

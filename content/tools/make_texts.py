@@ -82,6 +82,24 @@ def read_sources():
     return {padded.get(key, key): cells for key, cells in texts.items()}
 
 
+# The level's number the game fills in after the word "level" stays on that word's
+# line: a no-break space joins them ("level 5" is never broken before the 5).
+LEVEL_NUMBER = re.compile(r"\b(level|уровень|уровне|уровня|niveau|nivel|fase|livello|poziom) (\{\d\})",
+                          re.IGNORECASE)
+
+
+# An achievement's count stays on the line of the word before it too ("Win 15 levels"
+# is broken after the 15 if at all, never before it).
+COUNT = re.compile(r"(?<=[^\W\d_]) (\{\d\})")
+
+
+def keep_numbers_with_words(texts):
+    for key, cells in texts.items():
+        cells[:] = [LEVEL_NUMBER.sub("\\1\u00a0\\2", cell) for cell in cells]
+        if key.startswith("Achievement.") and ".description" in key:
+            cells[:] = [COUNT.sub("\u00a0\\1", cell) for cell in cells]
+
+
 def check(texts, required):
     problems = []
     for key in required:
@@ -126,6 +144,7 @@ def write(texts, path):
 
 def main():
     texts = read_sources()
+    keep_numbers_with_words(texts)
     required = list(REGISTRY_KEYS) + builder_keys(os.path.join(ROOT, "content", "secure"))
     problems = check(texts, required)
     if problems:

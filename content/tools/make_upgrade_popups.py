@@ -198,7 +198,7 @@ def item_button():
                                                                  raycastTarget=False)], active=False),
             obj("Van", at((1, 0), (54, 54), (-8, 6), (1, 0)), [image(P + "van", preserveAspect=True,
                                                                  raycastTarget=False)], active=False),
-            obj("Recommended", at((0, 1), (150, 34), (-6, 10), (0, 0.5)), [
+            obj("Recommended", at((0, 1), (196, 34), (-6, 10), (0, 0.5)), [
                 image("ui_button_primary", [24, 24, 24, 24], raycastTarget=False)], [
                 picture("Star", P + "star", (36, 36), (4, 2), (0, 0.5)),
                 obj("Label", rect((0, 0), (1, 1), (0.5, 0.5), (-44, -4), (16, 1)), [text(None, 18, WHITE)])],
@@ -317,7 +317,7 @@ def upgrade_popup():
             obj("Picture", at((0.5, 1), (210, 210), (0, -48), (0.5, 1)), [
                 image(P + "stage", preserveAspect=True, raycastTarget=False)], [
                 obj("Pictures", at((0.5, 0.5), (200, 200)), []),
-                obj("Info", at((1, 1), (60, 60), (10, -10)), [image("popups/level/info", preserveAspect=True),
+                obj("Info", at((1, 1), (60, 60), (10, -30)), [image("popups/level/info", preserveAspect=True),
                                                             {"type": "Btn"}], [
                     obj("Anchor", at((0.5, 0), (10, 10), (0, -6)), [])]),
             ]),
@@ -359,7 +359,7 @@ def upgrade_popup():
             ], active=False),
         ]),
         close_button(),
-    ], (1130, 650))
+    ], (1130, 610))  # low enough for the ribbon across its top to stay on a 720-high screen
 
 
 # --- the upgrade-ready popup -------------------------------------------------------------

@@ -246,7 +246,8 @@ def tab_page(name, kind, cell, columns, spacing):
                                                               "raycastTarget": True}], [
             obj("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0)), [
                 {"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": [spacing, spacing],
-                 "padding": [6, 6, 12, 12], "childAlignment": "upperCenter",
+                 # room above the first row for a tile's reward bubble (the login tile's gems)
+                 "padding": [6, 6, 30, 12], "childAlignment": "upperCenter",
                  "constraint": "fixedColumnCount", "constraintCount": columns},
                 {"type": "ContentSizeFitter", "verticalFit": "preferredSize"},
             ]),

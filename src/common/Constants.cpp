@@ -34,14 +34,17 @@ namespace {
 
 const ServiceSettings& Services() { return ServiceSettings::Current(); }
 
+// A service without a host is not there this run: its address is empty, not a bare path.
+std::string On(const std::string& host, const std::string& path) { return host.empty() ? std::string() : host + path; }
+
 }  // namespace
 
 std::string Constants::gameServerBaseUrl() { return Services().gameServerHost; }
-std::string Constants::avatarsBaseUrl() { return Services().staticContentHost + "/avatars/"; }
-std::string Constants::happeningsMetaUrl() { return Services().staticContentHost + "/events/happenings.json"; }
-std::string Constants::happeningsDevMetaUrl() { return Services().staticContentHost + "/events/happenings-dev.json"; }
-std::string Constants::analyticsUrlProd() { return Services().analyticsHost + "/api/v1/push"; }
-std::string Constants::analyticsUrlDev() { return Services().analyticsStagingHost + "/api/v1/push"; }
+std::string Constants::avatarsBaseUrl() { return On(Services().staticContentHost, "/avatars/"); }
+std::string Constants::happeningsMetaUrl() { return On(Services().staticContentHost, "/events/happenings.json"); }
+std::string Constants::happeningsDevMetaUrl() { return On(Services().staticContentHost, "/events/happenings-dev.json"); }
+std::string Constants::analyticsUrlProd() { return On(Services().analyticsHost, "/api/v1/push"); }
+std::string Constants::analyticsUrlDev() { return On(Services().analyticsStagingHost, "/api/v1/push"); }
 std::string Constants::privacyPolicyUrl() { return Services().webSiteHost + "/res/privacy-policy.pdf"; }
 std::string Constants::termsOfUseUrl() { return Services().webSiteHost + "/res/GDPR-and-privacy-policy.pdf"; }
 std::string Constants::supportEmail() { return Services().supportEmail; }
@@ -68,8 +71,8 @@ std::string Constants::EscapeUrlSegment(const std::string& text) {
 }
 
 std::string Constants::MaxGrossBaseUrl(const std::string& userId) {
-    return Services().analyticsApiHost + "/api/v1/app/qv/user/" + EscapeUrlSegment(userId) +
-           "/max-gross?ver=1&period=30d";
+    return On(Services().analyticsApiHost,
+              "/api/v1/app/qv/user/" + EscapeUrlSegment(userId) + "/max-gross?ver=1&period=30d");
 }
 
 }  // namespace Core

@@ -1,5 +1,6 @@
 #include "common/ServiceSettings.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,14 @@ const ServiceSettings& ServiceSettings::Current() {
         Held() = Parse(*text);
     }
     return *Held();
+}
+
+ServiceSettings ServiceSettings::WithoutServers() const {
+    ServiceSettings without = *this;
+    for (std::string* host : {&without.gameServerHost, &without.staticContentHost, &without.analyticsHost,
+                              &without.analyticsStagingHost, &without.analyticsApiHost})
+        host->clear();
+    return without;
 }
 
 void ServiceSettings::Set(ServiceSettings settings) { Held() = std::move(settings); }

@@ -11,6 +11,8 @@ namespace Core {
 struct ServiceSettings {
     static constexpr const char* resourcePath = "settings/services";
 
+    // A host left empty is a service not there this run (a start without a server):
+    // its addresses are empty and nothing calls it.
     std::string gameServerHost;        // "https://host[:port]", no path
     std::string staticContentHost;     // avatars and live-event definitions
     std::string analyticsHost;         // analytics batches, production
@@ -32,6 +34,9 @@ struct ServiceSettings {
     static void Set(ServiceSettings settings);
     static void Reset();
     static ServiceSettings Parse(const std::string& text);
+    // These settings with the hosts of the game's own servers cleared (game server,
+    // static content, analytics): the web site and the outside services' ids stay.
+    ServiceSettings WithoutServers() const;
 };
 
 }  // namespace Core

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <exception>
+#include <string>
+#include <utility>
 
 #include "common/App.h"
 #include "common/AppProxy.h"
@@ -138,6 +141,14 @@ Platform::Task<void> HappeningModuleImpl::LoadStep(HappeningMetaMode mode, Platf
         downloaded = true;
         co_return;
     }
+    const std::string url =
+        mode == HappeningMetaMode::dev ? Core::Constants::happeningsDevMetaUrl() : Core::Constants::happeningsMetaUrl();
+    if (url.empty()) {
+        // Nothing to wait for or to try again: what the cache holds is this run's.
+        downloaded = true;
+        if (auto cached = FromCacheAlone()) UpdateMetas(std::move(*cached));
+        co_return;
+    }
     auto built = co_await Download(mode, token);
     if (token.IsCancellationRequested() || !built) co_return;
     downloaded = true;
@@ -188,10 +199,27 @@ Platform::Task<std::optional<std::vector<HappeningModule::MetaPtr>>> HappeningMo
             }
         }
         if (++tries == maxTries) {
-            log.warn("Maximum retries reached");
+            if (std::exchange(warnedRetries, true)) log.info("Maximum retries reached");
+            else log.warn("Maximum retries reached");
             co_return std::nullopt;
         }
         co_await Platform::DelayUnscaled(1, token);
+    }
+}
+
+std::optional<std::vector<HappeningModule::MetaPtr>> HappeningModuleImpl::FromCacheAlone() {
+    const std::string text = ReadCache();
+    if (text.empty()) {
+        log.info("No events server, no cached events");
+        return std::nullopt;
+    }
+    try {
+        auto built = BuildMetas(Core::Utils::JsonHelper::Parse(text));
+        log.info("No events server - using cached events meta");
+        return built;
+    } catch (const std::exception& e) {
+        log.error("Error parsing events meta", e);
+        return std::nullopt;
     }
 }
 
@@ -295,7 +323,7 @@ void HappeningModuleImpl::FinishExpiredHappenings() {
 }
 
 std::optional<ActiveHappening> HappeningModuleImpl::GetOrActivateHappening(HappeningType type) {
-    if (!downloaded) log.warn("Meta is not downloaded!");
+    if (!downloaded && !std::exchange(warnedNotDownloaded, true)) log.warn("Meta is not downloaded!");
     const int64_t now = Now();
     const std::vector<MetaPtr> list = metas;
     for (const auto& meta : list) {

@@ -5,7 +5,8 @@
 // succeeds. Only a 2xx reply with a body counts as a download; the cache keeps
 // the last downloaded file that could be read. A definition that cannot be built
 // is skipped with a log line; the others are kept in start order, those this
-// build may use.
+// build may use. A run without an events server (no host) downloads nothing: the
+// cache is read once and the loader stops there.
 
 #include <functional>
 #include <memory>
@@ -89,6 +90,8 @@ private:
     // Builds the events of the file in file order; one that cannot be built is
     // skipped with a log line.
     std::vector<MetaPtr> BuildMetas(const nlohmann::json& file) const;
+    // No events server this run: the cached definitions, when they read.
+    std::optional<std::vector<MetaPtr>> FromCacheAlone();
     void UpdateMetas(std::vector<MetaPtr> built);
     void FinishInactiveHappenings();
     Model::Players::Player& player() const;
@@ -101,6 +104,9 @@ private:
     bool loadingNow = false;
     bool loaderStarted = false;
     bool downloaded = false;
+    // A failed download and the lookups it leaves empty are warned of once a run.
+    bool warnedRetries = false;
+    bool warnedNotDownloaded = false;
     Platform::CompletionSource<void> firstAttempt;
     std::vector<MetaPtr> metas;
     std::vector<Model::Happenings::ActiveHappening> finishedAtStart;

@@ -8,6 +8,7 @@
 #include "EventsFixture.h"
 #include "events/HappeningRules.h"
 #include "common/Constants.h"
+#include "common/ServiceSettings.h"
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/platform/Platform.h"
@@ -49,6 +50,48 @@ TEST_F(HappeningModuleTest, OfflineWithoutCacheTriesThreeTimesAndTheGameGoesOn) 
     ASSERT_NE(module->GetHappeningMeta(7), nullptr);
     pump.Frames(200);
     EXPECT_EQ(requests.size(), 4u);  // nothing more once downloaded
+}
+
+TEST_F(HappeningModuleTest, AFailedDownloadWarnsOnceHoweverOftenItIsTriedAndLookedUp) {
+    LoadOnce();
+    pump.Frames(200);  // four more attempts at the 5-s timer's firings
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(module->GetOrActivateHappening(HappeningType::seasonPass));
+    int warnings = 0;
+    for (const auto& entry : log.Entries())
+        warnings += entry.tag == "HappeningModuleImpl" && entry.level == Platform::LogLevel::warning;
+    EXPECT_EQ(warnings, 2);  // "Maximum retries reached" and "Meta is not downloaded!", once each
+    EXPECT_GT(requests.size(), 9u);
+}
+
+TEST_F(HappeningModuleTest, WithoutAnEventsServerNothingIsRequestedAndTheCacheIsThisRunsOnce) {
+    const Core::ServiceSettings shipped = Core::ServiceSettings::Current();
+    Core::ServiceSettings::Set(shipped.WithoutServers());
+    struct Case {
+        std::string cache;
+        bool hasEvent;
+        std::string line;
+    };
+    for (const Case& c : std::vector<Case>{{File({Event(1, "goldKitty", 0, 10)}), true, "No events server - using cached events meta"},
+                                           {"", false, "No events server, no cached events"},
+                                           {"{broken", false, "Error parsing events meta"}}) {
+        NewModule();
+        requests.clear();
+        log.Clear();
+        std::filesystem::remove(CachePath());
+        if (!c.cache.empty()) Core::Utils::FileUtils::WriteAllText(CachePath(), c.cache);
+        module->StartMetaLoader();
+        auto first = module->firstMetaDownloadedOrSkipped();
+        pump.Frames(1);  // the first attempt ends in the frame it starts: nothing to wait for
+        EXPECT_TRUE(first.IsCompleted()) << c.line;
+        pump.Frames(200);
+        EXPECT_TRUE(requests.empty()) << c.line;
+        EXPECT_TRUE(module->metaDownloaded()) << c.line;
+        EXPECT_EQ(module->GetHappeningMeta(1) != nullptr, c.hasEvent) << c.line;
+        EXPECT_FALSE(module->GetOrActivateHappening(HappeningType::seasonPass));
+        EXPECT_TRUE(log.Contains(c.line)) << c.line;
+        EXPECT_FALSE(log.Contains("Meta is not downloaded!")) << c.line;
+    }
+    Core::ServiceSettings::Set(shipped);
 }
 
 TEST_F(HappeningModuleTest, OnlyASuccessfulReplyIsTakenAndTheCacheIsKeptOtherwise) {

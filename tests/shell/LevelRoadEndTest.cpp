@@ -183,6 +183,8 @@ TEST_F(LevelEndTest, EveryWayOutOfALevelReturnsToTheViewAsItsButtonAsks) {
             EXPECT_TRUE(Core::Utils::Engine::Interacts::IsEnabled());
         } else {
             EXPECT_FALSE(flow->game());
+            // The life went at the start; leaving, by any button, neither takes another nor gives it back.
+            EXPECT_EQ(Lives(), lives);
         }
         flow->DestroyGame();
         pump.Frames(1);

@@ -1180,10 +1180,12 @@ constinit const TextId0 TextId::SettingsPopup_soundBtn{"SettingsPopup.soundBtn"}
 constinit const TextId0 TextId::SettingsPopup_termsOfUse{"SettingsPopup.termsOfUse"};
 constinit const TextId0 TextId::SettingsPopup_title{"SettingsPopup.title"};
 constinit const TextId0 TextId::StartLevelPopup_difficulty_hard{"StartLevelPopup.difficulty.hard"};
+constinit const TextId0 TextId::StartLevelPopup_freeLife{"StartLevelPopup.freeLife"};
 constinit const TextId0 TextId::StartLevelPopup_startBtn{"StartLevelPopup.startBtn"};
 constinit const TextId0 TextId::Support_email_body{"Support.email.body"};
 constinit const TextId0 TextId::Support_email_subject{"Support.email.subject"};
 constinit const TextId0 TextId::TestStorePopup_buy{"TestStorePopup.buy"};
+constinit const TextIdPlural TextId::TestStorePopup_gemsPlural{"TestStorePopup.gemsPlural$1"};
 constinit const TextId0 TextId::TestStorePopup_cancel{"TestStorePopup.cancel"};
 constinit const TextId0 TextId::TestStorePopup_decline{"TestStorePopup.decline"};
 constinit const TextId0 TextId::TestStorePopup_pending{"TestStorePopup.pending"};
@@ -2462,10 +2464,12 @@ const std::array<const TextId*, TextId::registrySize>& TextId::RegistryMembers()
         &SettingsPopup_termsOfUse,
         &SettingsPopup_title,
         &StartLevelPopup_difficulty_hard,
+        &StartLevelPopup_freeLife,
         &StartLevelPopup_startBtn,
         &Support_email_body,
         &Support_email_subject,
         &TestStorePopup_buy,
+        &TestStorePopup_gemsPlural,
         &TestStorePopup_cancel,
         &TestStorePopup_decline,
         &TestStorePopup_pending,

@@ -123,6 +123,11 @@ bool WebUtility::IsRejected(int status) { return status == 400 || status == 413 
             request.url = module.url();
             request.body = StatMessageText(batches, attempt);
             request.headers = {{"Content-Type", "application/json"}};
+            if (request.url.empty()) {
+                // No analytics server this run: the batches wait on disk for one.
+                module.SetLastResultMsg("not sent: no analytics server");
+                break;
+            }
             if (!WebUtility::MaySendTo(request.url)) {
                 module.SetLastResultMsg("not sent: the push address is not https");
                 log().warn("not sent: the push address is not https");

@@ -76,6 +76,8 @@ bool SegmentationModuleImpl::needDataReload() const {
 }
 
 Platform::Task<void> SegmentationModuleImpl::UpdatePeriodically() {
+    // No analytics server this run: nothing to ask, nor to retry.
+    if (Constants::MaxGrossBaseUrl("").empty()) co_return;
     switch (current) {
         case State::initial: break;
         case State::loading: co_return;

@@ -2,12 +2,24 @@
 
 #include <utility>
 
+#include "data/tables/BankSlots/ShopInApps.h"
+#include "data/tables/Products/InAppProducts.h"
+#include "foundation/texts/TextId.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/SystemPopups.h"
 
 namespace View::Popups {
+
+std::string TestStorePopup::ProductName(const std::string& productId) {
+    const Model::GameData::ShopInApp* slot = Model::GameData::ShopInApps::Get(productId);
+    if (!slot || !slot->options) return productId;
+    if (slot->options->title) return slot->options->title->GetText();
+    if (slot->rewards.size() == 1 && slot->rewards.front().itemId == Model::Players::PlayerItemId::gem)
+        return Core::Nls::TextId::TestStorePopup_gemsPlural.GetText(slot->rewards.front().count);
+    return productId;
+}
 
 void TestStorePopup::Register(Platform::ComponentRegistry& registry) {
     registry.Add<TestStorePopup>("TestStorePopup")
@@ -28,7 +40,7 @@ TestStorePopup& TestStorePopup::Create() {
 void TestStorePopup::Init(const Core::AppModule::Purchasing::TestStoreOffer& offer, std::function<void(Choice)> onChoice) {
     SetWrapperOrder(*this, Platform::CanvasSortOrder::tooltip);
     callback = std::move(onChoice);
-    if (Platform::Text* text = productText.Get()) text->SetText(offer.productId);
+    if (Platform::Text* text = productText.Get()) text->SetText(ProductName(offer.productId));
     if (Platform::Text* text = priceText.Get()) text->SetText(offer.priceTitle);
     const std::pair<Platform::Button*, Choice> buttons[] = {{buyBtn.Get(), Choice::buy},
                                                             {pendingBtn.Get(), Choice::pending},

@@ -1,5 +1,6 @@
 #pragma once
-// The test store's purchase window: the product and its price, and the player's
+// The test store's purchase window: the product (by the name the bank gives it) and
+// its price, and the player's
 // answer - buy, pay later (the payment stays pending), decline the payment, or
 // cancel (the cross, or the window closed any other way). Each answer closes the
 // window and is given once.
@@ -28,6 +29,9 @@ public:
     Platform::Ref<Platform::Button> buyBtn, pendingBtn, declineBtn, cancelBtn;
 
     static TestStorePopup& Create();
+    // What the bank calls the product: a pack's title, a gem slot's gems ("10 gems");
+    // the store id for any other product.
+    static std::string ProductName(const std::string& productId);
     void Init(const Core::AppModule::Purchasing::TestStoreOffer& offer, std::function<void(Choice)> onChoice);
 
     // The test store's chooser: this window for every purchase.

@@ -4,7 +4,8 @@
 # 12 (which costs one), and the lives they come back with, and those the hotel view's
 # lives pane shows, are the rules' (a start takes one life, an extra one first; a win
 # gives one back, never above five; nothing changes while lives are unlimited; the
-# first levels neither take nor give one). The player without lives meets the no-lives
+# first levels neither take nor give one, and their play button says so, which that of
+# level 12 does not). The player without lives meets the no-lives
 # popup, which counts down to the next life, and buys a life for 10 gems there.
 # With a folder as third argument the no-lives popup is pictured there (no-lives.png).
 # usage: lives-road.sh HOTEL WIN_CLICKS [PICTURES]
@@ -51,6 +52,17 @@ PY
     exit 1
   fi
   echo "$name: $(cat "$dir/out")"
+done
+
+# Where the player decides (the play button; from level 7 on the start popup too) a
+# free level says it costs no life, and a level that costs one says nothing of it (a
+# level's number is held to its word by a space that does not break).
+for row in "new-player|the play button for level 1: \"This level costs no life\"" \
+           "full|the play button for level 12: no word of a free life" \
+           "full|start-level popup \"Level.12\": no word of a free life"; do
+  IFS='|' read -r name expected <<< "$row"
+  grep -q "hotel: $expected" "$work/$name/err" ||
+    { echo "$name: expected \"$expected\""; grep "play button\|start-level popup" "$work/$name/err"; exit 1; }
 done
 
 # The player without lives was shown the time to the next life and bought one, on a

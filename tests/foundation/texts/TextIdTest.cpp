@@ -89,7 +89,7 @@ TEST(TextIdRegistry, MembersFollowTheKeyRules) {
     const auto& members = TextId::RegistryMembers();
     std::set<std::string_view> keys;
     for (const TextId* member : members) keys.insert(member->key);
-    EXPECT_EQ(members.size(), 1279u);
+    EXPECT_EQ(members.size(), 1281u);
     EXPECT_EQ(keys.size(), members.size()) << "every key once";
     EXPECT_EQ(TextId::Universal_loading.key, "Universal.loading");
     EXPECT_EQ(TextId::Universal_daysPlural.key, "Universal.daysPlural$1");
@@ -105,7 +105,7 @@ TEST(TextIdRegistry, MembersFollowTheKeyRules) {
     static_assert(std::is_same_v<decltype(TextId::Universal_level), const TextId1>);
     static_assert(std::is_same_v<decltype(TextId::SeasonPassGoldScreen_bonus_moreLives), const TextId2>);
     static_assert(std::is_same_v<decltype(TextId::Achievement_gemSevenSeasAT_description), const TextId0>);
-    // Member types follow the key endings: 5 plural ids, 155 with one parameter, 1 with two.
+    // Member types follow the key endings: 6 plural ids, 155 with one parameter, 1 with two.
     int one = 0, two = 0, plural = 0;
     for (const TextId* member : members) {
         const std::string_view key = member->key;
@@ -113,7 +113,7 @@ TEST(TextIdRegistry, MembersFollowTheKeyRules) {
         else if (key.ends_with("$1")) ++one;
         else if (key.ends_with("$2")) ++two;
     }
-    EXPECT_EQ(plural, 5);
+    EXPECT_EQ(plural, 6);
     EXPECT_EQ(one, 155);
     EXPECT_EQ(two, 1);
 }

@@ -325,7 +325,7 @@ TEST_F(SettingsPopupsTest, ThePauseOffersTheExitOnlyWhenTheLevelMayBeLeftAndAsks
         pump.Frames(10);
         Platform::Canvas::ForceUpdateCanvases();
         EXPECT_TRUE(Platform::UIEventSystem::IsPointerOverUI({20, 20})) << "up, the pause takes every tap";
-        EXPECT_EQ(popup.titleTxt->text, "Level 30");
+        EXPECT_EQ(popup.titleTxt->text, "Level\u00a030");
         EXPECT_EQ(popup.exitBtn->gameObject().activeSelf(), canExit);
         if (canExit) {
             popup.exitBtn->Press();

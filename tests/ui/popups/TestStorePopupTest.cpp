@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/DesignTables.h"
+#include "data/tables/TableSource.h"
 #include "foundation/core/Singletons.h"
+#include "foundation/texts/Lang.h"
+#include "foundation/texts/NLS.h"
 #include "platform/UiFixture.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -61,7 +65,6 @@ TEST_F(TestStorePopupTest, EachButtonGivesItsAnswerOnceAndClosingCancels) {
         SCOPED_TRACE(c.button);
         std::vector<TestStoreChoice> answers;
         TestStorePopup& popup = Open(answers);
-        EXPECT_EQ(popup.productText->DisplayedText(), "qv.coins_for_1");
         EXPECT_EQ(popup.priceText->DisplayedText(), "$ 0.99");
         Platform::Button* pressed = std::string(c.button) == "buy"       ? popup.buyBtn.Get()
                                     : std::string(c.button) == "pending" ? popup.pendingBtn.Get()
@@ -79,6 +82,37 @@ TEST_F(TestStorePopupTest, EachButtonGivesItsAnswerOnceAndClosingCancels) {
     popup.HideAndClose();  // the back key
     pump.Frames(30);
     EXPECT_EQ(answers, std::vector<TestStoreChoice>{TestStoreChoice::cancel});
+}
+
+TEST_F(TestStorePopupTest, TheWindowNamesTheProductAsTheBankDoes) {
+    using Model::GameData::TableSource;
+    TableSource::SetReader(TableSource::FromDirectory(std::string(HOTEL_CONTENT_DIR) + "/secure"));
+    Model::GameData::DesignTables::Init();
+    struct Case {
+        const char* productId;
+        Core::Nls::Lang lang;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"qv.coins_for_1", Core::Nls::Lang::en, "10 gems"},
+        {"qv.coins_for_1", Core::Nls::Lang::ru, "10 кристаллов"},
+        {"qv.coins_for_95", Core::Nls::Lang::de, "1200 Edelsteine"},
+        {"qv.pack_for_2_5", Core::Nls::Lang::en, "Starter Pack"},
+        // No bank slot names it: the store id.
+        {"qv.golden_ticket_6", Core::Nls::Lang::en, "qv.golden_ticket_6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.productId) + " " + std::string(Core::Nls::ToString(c.lang)));
+        Core::Nls::NLS::SetLang(c.lang);
+        std::vector<TestStoreChoice> answers;
+        TestStorePopup& popup = TestStorePopup::Create();
+        popup.Init(TestStoreOffer{c.productId, "$ 0.99"}, [&answers](TestStoreChoice a) { answers.push_back(a); });
+        popup.StartTask();
+        EXPECT_EQ(popup.productText->DisplayedText(), c.shown);
+        popup.cancelBtn->onClick.Invoke();
+        pump.Frames(30);
+    }
+    Core::Nls::NLS::SetLang(Core::Nls::Lang::en);
 }
 
 TEST_F(TestStorePopupTest, TheStoreAsksThroughTheWindowAndReportsTheAnswer) {

@@ -219,7 +219,7 @@ TEST_F(UpgradePopupTest, EachStateOfTheSelectedUpgradeShowsItsPanel) {
         {"buyable", 30, 1, std::nullopt, UpgradePopup::Panel::purchase, coinTag + " 300"},
         {"in delivery", 30, 1, 42 * 60, UpgradePopup::Panel::delivery, "Speed up\n" + gemTag + " 10"},
         {"nearly delivered", 30, 1, 14 * 60 + 59, UpgradePopup::Panel::delivery, "Speed up\n" + gemTag + " 3"},
-        {"locked", 2, 0, std::nullopt, UpgradePopup::Panel::locked, "Complete level 2 to unlock"},
+        {"locked", 2, 0, std::nullopt, UpgradePopup::Panel::locked, "Complete level\u00a02 to unlock"},
         {"last tier", 30, 3, std::nullopt, UpgradePopup::Panel::none, ""},
     };
     for (const Case& c : cases) {

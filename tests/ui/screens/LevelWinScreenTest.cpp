@@ -329,7 +329,7 @@ TEST_F(LevelWinScreenTest, TilesShowWhatTheLevelHadAndTheirConfettiWhenCounted) 
     EXPECT_EQ(screen->smiles->progressTxt->text, "3");  // counted, though it paid nothing
     EXPECT_TRUE(screen->smiles->progressPanel->activeInHierarchy());
     EXPECT_EQ(screen->likes->tooltipTxt, "Likes collected: 20");
-    EXPECT_EQ(screen->titleTxt->text, "Level 30 complete!");
+    EXPECT_EQ(screen->titleTxt->text, "Level\u00a030 complete!");
     EXPECT_EQ(screen->difficultyTxt->text, "Hard level");
     EXPECT_FALSE(screen->hardLevelBonusFx->activeSelf());
     CountBase();

@@ -245,7 +245,14 @@ TEST_F(LockedWardrobeScreenTest, BelowLevelEighteenTheSuitTabIsLockedAndATapTell
     Tap(cover->GetComponent<Core::Components::Basic::Btn>());
     auto tooltips = Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::Tooltips::SimpleFlexibleTextTooltip>();
     ASSERT_EQ(tooltips.size(), 1u);
-    EXPECT_EQ(tooltips.front()->mainTxt->text, "Unlocks at level 18");
+    EXPECT_EQ(tooltips.front()->mainTxt->text, "Unlocks at level\u00a018");
+    // It hangs under the tab, clear of the screen's title above the tabs.
+    pump.Frames(2);
+    Platform::Vector3 tab[4], body[4];
+    static_cast<Platform::RectTransform&>(cover->transform()).GetWorldCorners(tab);
+    ASSERT_TRUE(tooltips.front()->body);
+    tooltips.front()->body->GetWorldCorners(body);
+    EXPECT_LE(Platform::BoundsOfCorners(body).yMax(), Platform::BoundsOfCorners(tab).yMin() + 0.01f);
     pump.Advance(WardrobeScreen::lockTooltipSeconds + 1);
     EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::Tooltips::SimpleFlexibleTextTooltip>().empty());
     Close(screen);

@@ -98,7 +98,8 @@ void StartLevelPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("timeBoosterPane", &StartLevelPopup::timeBoosterPane)
         .Field("moneyBoosterPane", &StartLevelPopup::moneyBoosterPane)
         .Field("difficultyTxt", &StartLevelPopup::difficultyTxt)
-        .Field("doubleWinTag", &StartLevelPopup::doubleWinTag);
+        .Field("doubleWinTag", &StartLevelPopup::doubleWinTag)
+        .Field("freeLifeTag", &StartLevelPopup::freeLifeTag);
 }
 
 StartLevelPopup& StartLevelPopup::Create(bool hard) {
@@ -153,6 +154,7 @@ void StartLevelPopup::Init(Core::App& owner, std::shared_ptr<const Model::Level:
         text->key = hard ? "StartLevelPopup.difficulty.hard" : "";
         if (!hard) text->SetText("");
     }
+    if (auto* tag = freeLifeTag.Get()) tag->SetActive(levelMeta && levelMeta->tutorialLife());
     if (auto* goal = popupGoalPane.Get(); goal && levelMeta) goal->Init(*app, *levelMeta, std::nullopt);
     if (auto* place = doubleWinTag.Get(); place && LevelPopupHooks::Get().createDoubleWinTag)
         LevelPopupHooks::Get().createDoubleWinTag(place->transform(), *app,

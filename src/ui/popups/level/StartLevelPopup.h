@@ -4,7 +4,8 @@
 // It spends the chosen boosters itself and sends a player without lives to the
 // no-lives popup; onStartLevel hands the chosen boosters on. A tip shows on the first
 // showing: after a loss (every other retry) a booster that would have helped, else the
-// upgrades when the recommended one can be bought.
+// upgrades when the recommended one can be bought. A level that costs no life says so
+// on a band under the title.
 
 #include <array>
 #include <cstdint>
@@ -59,6 +60,8 @@ public:
     Platform::Ref<Core::Components::Basic::BtnText> startBtn;
     Platform::Ref<View::Components::PopupGoalPane> popupGoalPane;
     Platform::Ref<Platform::GameObject> doubleWinTag;
+    // Shown for a level whose start costs no life (the hard template has none).
+    Platform::Ref<Platform::GameObject> freeLifeTag;
     // In the order speed, time, money.
     Platform::Ref<View::Components::StartLevelBoosterPane> speedBoosterPane, timeBoosterPane, moneyBoosterPane;
 

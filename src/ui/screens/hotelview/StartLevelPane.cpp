@@ -80,12 +80,14 @@ void StartLevelPane::SetCurrentLevelNum() {
 
 void StartLevelPane::SetLevelNum(int32_t level) {
     shown = level;
-    bool hard = false;
+    bool hard = false, costsNoLife = false;
     // A lesson's number below 1 names no level of the table: drawn as a normal one.
     if (app && app->player() && level >= 1) {
         auto meta = Model::Level::LevelMetas::Get(app->shortcuts->hotelId(), level);
         hard = meta && meta->hard();
+        costsNoLife = meta && meta->tutorialLife();
     }
+    if (auto* tag = freeLifeTag.Get()) tag->SetActive(costsNoLife);
     for (auto& object : hardGroup)
         if (auto* o = object.Get()) o->SetActive(hard);
     for (auto& object : normalGroup)
@@ -148,7 +150,8 @@ void StartLevelPane::Register(Platform::ComponentRegistry& registry) {
         .Field("hardGroup", &StartLevelPane::hardGroup)
         .Field("selfGroup", &StartLevelPane::selfGroup)
         .Field("marathonLikeBadge", &StartLevelPane::marathonLikeBadge)
-        .Field("marathonSmileBadge", &StartLevelPane::marathonSmileBadge);
+        .Field("marathonSmileBadge", &StartLevelPane::marathonSmileBadge)
+        .Field("freeLifeTag", &StartLevelPane::freeLifeTag);
 }
 
 }  // namespace View::Components

@@ -1,6 +1,7 @@
 #pragma once
 // The play button of the hotel view (and of the gift screen): the number of the next
-// level, a look of its own for hard levels, the marathon's badge, and the animated
+// level, a look of its own for hard levels, the band of a level that costs no life,
+// the marathon's badge, and the animated
 // switch to the next number after a win. A lesson can make every pane show a number
 // of its own while it runs.
 
@@ -44,6 +45,7 @@ public:
     Platform::Ref<Platform::CanvasGroup> selfGroup;
     Platform::Ref<Platform::GameObject> marathonLikeBadge;
     Platform::Ref<Platform::GameObject> marathonSmileBadge;
+    Platform::Ref<Platform::GameObject> freeLifeTag;
     Platform::Signal<> onClick;
 
     void Init(Core::App& app);

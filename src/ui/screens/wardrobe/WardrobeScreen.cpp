@@ -255,7 +255,8 @@ void WardrobeScreen::ShowLockTooltip() {
     if (!anchor) return;
     using namespace Core::UI::Pref::Tooltips;
     FlexibleTooltipData data;
-    data.arrowDirection = TooltipArrowDirection::Bottom;
+    // Hanging under the tab (as the bottom text tooltip does), not over the title above it.
+    data.arrowDirection = TooltipArrowDirection::Top;
     data.showArrow = true;
     if (auto* tooltip = FlexibleTooltipWrapper::CreateIfNotShownAndCloseOthers<SimpleFlexibleTextTooltip>(*anchor, data))
         tooltip->Init(Core::Nls::TextId::Tooltips_unlocksAtLevel.GetText(Core::Constants::wardrobeSkinsLevelCond.levelId),
