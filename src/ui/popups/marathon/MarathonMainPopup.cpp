@@ -120,7 +120,7 @@ void MarathonMainPopup::OnLeagueStickBtn() {
     auto& screen = Core::UI::Templates::Create<MarathonAboutLeaguesScreen>();
     screen.Init(league ? league->num : 1, std::min(5, leagues));
     const Platform::Ref<MarathonMainPopup> self(this);
-    screen.onFinish().Subscribe([self] {
+    subscriptions += screen.onFinish().Subscribe([self] {
         if (self && self->board) self->board->RunLeaderboardAnimations().Forget(Platform::CancelReport::ignore);
     });
     GoIn(screen.task());
