@@ -18,8 +18,7 @@
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/player/happenings/PlayerMarathons.h"
 #include "data/tables/DesignTables.h"
-#include "events/marathon/MarathonCtl.h"
-#include "events/marathon/MarathonTable.h"
+#include "events/marathon/IdleMarathonCtl.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "platform/Log.h"
@@ -41,9 +40,9 @@ namespace Marathon = Core::AppModule::Happenings::Marathon;
 using Model::Happenings::MarathonTarget;
 
 // A running likes marathon in the silver league with a table of 100.
-class BenchMarathon final : public Marathon::MarathonCtl {
+class BenchMarathon final : public Marathon::IdleMarathonCtl {
 public:
-    BenchMarathon() : board([] { return std::string("u37"); }, [] { return true; }) {
+    BenchMarathon() : IdleMarathonCtl("u37") {
         auto meta = std::make_shared<Model::Happenings::HappeningMeta>();
         meta->id = 1;
         meta->tpe = Model::Happenings::HappeningType::marathon;
@@ -73,49 +72,8 @@ public:
         }
         board.UpdateRows(rows, 2000 - 37 * 13);
         record.score = board.myScore();
+        persistent.leagueNum = 2;
     }
-    const std::optional<Model::Happenings::ActiveHappening>& ah() const override { return running; }
-    Marathon::State state() const override { return Marathon::State::active; }
-    Marathon::LoadingState loadingState() const override { return Marathon::LoadingState::active; }
-    int32_t lastPopupState() const override { return 10; }
-    const Model::Players::SubStates::ActiveMarathon* activeMarathon() const override { return &record; }
-    const Model::Players::SubStates::PersistentMarathon* persistentMarathon() const override { return nullptr; }
-    const Model::Happenings::League* league() const override { return &running->meta->marathon->leagues[0]; }
-    bool isIconBtnVisible() const override { return true; }
-    bool isStartBtnBadgeVisible() const override { return true; }
-    MarathonTarget target() const override { return MarathonTarget::likes; }
-    std::optional<MarathonTarget> maybeTarget() const override { return MarathonTarget::likes; }
-    std::optional<MarathonTarget> iconBtnTarget() const override { return MarathonTarget::likes; }
-    int32_t minGoal() const override { return 20; }
-    bool isFakeMarathon() const override { return false; }
-    int32_t personalGoalRewarded() const override { return 0; }
-    int32_t personalGoalNumByScore() const override { return 0; }
-    int32_t realScore() const override { return record.score; }
-    int32_t realPlace() const override { return board.myNewIdx() + 1; }
-    int32_t iconVisualScore() const override { return record.score; }
-    void SetIconVisualScore(int32_t) override {}
-    std::optional<int32_t> iconVisualPlace() const override { return realPlace(); }
-    void SetIconVisualPlace(std::optional<int32_t>) override {}
-    float iconVisualScoreFloat() const override { return static_cast<float>(record.score); }
-    void SetIconVisualScoreFloat(float) override {}
-    Marathon::MarathonTable& table() override { return board; }
-    int32_t mainVisualScore() const override { return record.score; }
-    void SetMainVisualScore(int32_t) override {}
-    bool mainPopupShown() const override { return true; }
-    void SetMainPopupShown(bool) override {}
-    Platform::Task<void> RunRoutineUpdate() override { return Platform::CompletedTask(); }
-    void UpdateState() override {}
-    void OnIconBtnClick(Platform::Transform*) override {}
-    void MaybeCreateAndEnqueuePopup() override {}
-    void SetDefaultNickAndAvatarIfEmpty() override {}
-    void MakeGroupForFakeMarathon() override {}
-    bool CanStartMarathonStartLesson(MarathonTarget) const override { return false; }
-    bool CanStartMarathonQualifiedLesson() const override { return false; }
-
-private:
-    std::optional<Model::Happenings::ActiveHappening> running;
-    Marathon::MarathonTable board;
-    Model::Players::SubStates::ActiveMarathon record{1};
 };
 
 void BM_ScrollLeaderboardOf100(benchmark::State& state) {

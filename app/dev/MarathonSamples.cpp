@@ -12,7 +12,7 @@
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/player/happenings/PlayerMarathons.h"
 #include "data/tables/DesignTables.h"
-#include "events/marathon/MarathonCtl.h"
+#include "events/marathon/IdleMarathonCtl.h"
 #include "events/marathon/MarathonTable.h"
 #include "foundation/core/ServerTime.h"
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
@@ -34,9 +34,9 @@ using Model::Happenings::MarathonTarget;
 constexpr const char* nicks[] = {"Marla", "Teo", "Bianca", "Juno", "Odile", "Ravi", "Nell", "Igor", "Pia", "Lukas", "Sofie",
                                  "Amadou", "Greta", "Hiro", "Yara", "Basil", "Ines", "Kofi", "Lotte", "Milo"};
 
-class SampleMarathon final : public Marathon::MarathonCtl {
+class SampleMarathon final : public Marathon::IdleMarathonCtl {
 public:
-    SampleMarathon() : board([] { return std::string("me"); }, [] { return true; }) {
+    SampleMarathon() {
         auto meta = std::make_shared<Model::Happenings::HappeningMeta>();
         meta->id = 303;
         meta->tpe = Model::Happenings::HappeningType::marathon;
@@ -59,11 +59,12 @@ public:
         running = Model::Happenings::ActiveHappening{meta, std::make_shared<Model::Players::SubStates::PlayerHappening>(
                                                                 303, Core::Utils::ServerTime::GetUtcNow())};
         running->state->lastPopupState = 10;
+        record = Model::Players::SubStates::ActiveMarathon(303);
         record.score = 240;
     }
 
     void Fill(MarathonTarget value, bool walking) {
-        target_ = value;
+        shownTarget = value;
         std::vector<Marathon::MarathonTable::Row> rows;
         for (int i = 0; i < 60; ++i) {
             Marathon::MarathonTable::Row row;
@@ -90,51 +91,17 @@ public:
         record.score = board.myScore();
     }
 
-    const std::optional<Model::Happenings::ActiveHappening>& ah() const override { return running; }
     Marathon::State state() const override { return qualifying ? Marathon::State::qualification : Marathon::State::active; }
-    Marathon::LoadingState loadingState() const override { return Marathon::LoadingState::active; }
     int32_t lastPopupState() const override { return qualifying ? 0 : 10; }
-    const Model::Players::SubStates::ActiveMarathon* activeMarathon() const override { return &record; }
-    const Model::Players::SubStates::PersistentMarathon* persistentMarathon() const override { return nullptr; }
-    const Model::Happenings::League* league() const override { return &running->meta->marathon->leagues[0]; }
-    bool isIconBtnVisible() const override { return true; }
     bool isStartBtnBadgeVisible() const override { return true; }
-    MarathonTarget target() const override { return target_; }
-    std::optional<MarathonTarget> maybeTarget() const override { return target_; }
-    std::optional<MarathonTarget> iconBtnTarget() const override { return target_; }
-    int32_t minGoal() const override { return 20; }
-    bool isFakeMarathon() const override { return false; }
     int32_t personalGoalRewarded() const override { return 2; }
     int32_t personalGoalNumByScore() const override { return 2; }
-    int32_t realScore() const override { return record.score; }
-    int32_t realPlace() const override { return board.myNewIdx() + 1; }
-    int32_t iconVisualScore() const override { return record.score; }
-    void SetIconVisualScore(int32_t) override {}
-    std::optional<int32_t> iconVisualPlace() const override { return realPlace(); }
-    void SetIconVisualPlace(std::optional<int32_t>) override {}
-    float iconVisualScoreFloat() const override { return static_cast<float>(record.score); }
-    void SetIconVisualScoreFloat(float) override {}
-    Marathon::MarathonTable& table() override { return board; }
     int32_t mainVisualScore() const override { return mainScore; }
     void SetMainVisualScore(int32_t value) override { mainScore = value; }
-    bool mainPopupShown() const override { return true; }
-    void SetMainPopupShown(bool) override {}
-    Platform::Task<void> RunRoutineUpdate() override { return Platform::CompletedTask(); }
-    void UpdateState() override {}
-    void OnIconBtnClick(Platform::Transform*) override {}
-    void MaybeCreateAndEnqueuePopup() override {}
-    void SetDefaultNickAndAvatarIfEmpty() override {}
-    void MakeGroupForFakeMarathon() override {}
-    bool CanStartMarathonStartLesson(MarathonTarget) const override { return false; }
-    bool CanStartMarathonQualifiedLesson() const override { return false; }
 
-    Model::Players::SubStates::ActiveMarathon record{303};
     bool qualifying = false;
 
 private:
-    std::optional<Model::Happenings::ActiveHappening> running;
-    Marathon::MarathonTable board;
-    MarathonTarget target_ = MarathonTarget::likes;
     int32_t mainScore = 0;
 };
 

@@ -13,8 +13,7 @@
 #include "data/player/happenings/HappeningMeta.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/player/happenings/PlayerMarathons.h"
-#include "events/marathon/MarathonCtl.h"
-#include "events/marathon/MarathonTable.h"
+#include "events/marathon/IdleMarathonCtl.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/camera/Screen.h"
@@ -42,9 +41,9 @@ using View::Popups::Marathon::MarathonMainPopup;
 using View::Popups::Marathon::MarathonTutorialLeagueScreen;
 
 // A marathon of three leagues, the player in the second.
-class ThreeLeagues final : public Marathon::MarathonCtl {
+class ThreeLeagues final : public Marathon::IdleMarathonCtl {
 public:
-    ThreeLeagues() : board([] { return std::string("me"); }, [] { return true; }) {
+    ThreeLeagues() {
         auto meta = std::make_shared<Model::Happenings::HappeningMeta>();
         meta->id = 77;
         meta->tpe = Model::Happenings::HappeningType::marathon;
@@ -59,54 +58,6 @@ public:
             meta, std::make_shared<Model::Players::SubStates::PlayerHappening>(77, Core::Utils::ServerTime::GetUtcNow())};
         persistent.leagueNum = 2;
     }
-
-    const std::optional<Model::Happenings::ActiveHappening>& ah() const override { return running; }
-    Marathon::State state() const override { return Marathon::State::active; }
-    Marathon::LoadingState loadingState() const override { return loading; }
-    int32_t lastPopupState() const override { return 10; }
-    const Model::Players::SubStates::ActiveMarathon* activeMarathon() const override { return &record; }
-    const Model::Players::SubStates::PersistentMarathon* persistentMarathon() const override { return &persistent; }
-    const Model::Happenings::League* league() const override {
-        return &running->meta->marathon->leagues[static_cast<size_t>(persistent.leagueNum - 1)];
-    }
-    bool isIconBtnVisible() const override { return true; }
-    bool isStartBtnBadgeVisible() const override { return false; }
-    MarathonTarget target() const override { return MarathonTarget::likes; }
-    std::optional<MarathonTarget> maybeTarget() const override { return MarathonTarget::likes; }
-    std::optional<MarathonTarget> iconBtnTarget() const override { return MarathonTarget::likes; }
-    int32_t minGoal() const override { return 20; }
-    bool isFakeMarathon() const override { return false; }
-    int32_t personalGoalRewarded() const override { return 0; }
-    int32_t personalGoalNumByScore() const override { return 0; }
-    int32_t realScore() const override { return 0; }
-    int32_t realPlace() const override { return 1; }
-    int32_t iconVisualScore() const override { return 0; }
-    void SetIconVisualScore(int32_t) override {}
-    std::optional<int32_t> iconVisualPlace() const override { return std::nullopt; }
-    void SetIconVisualPlace(std::optional<int32_t>) override {}
-    float iconVisualScoreFloat() const override { return 0; }
-    void SetIconVisualScoreFloat(float) override {}
-    Marathon::MarathonTable& table() override { return board; }
-    int32_t mainVisualScore() const override { return 0; }
-    void SetMainVisualScore(int32_t) override {}
-    bool mainPopupShown() const override { return true; }
-    void SetMainPopupShown(bool) override {}
-    Platform::Task<void> RunRoutineUpdate() override { return Platform::CompletedTask(); }
-    void UpdateState() override {}
-    void OnIconBtnClick(Platform::Transform*) override {}
-    void MaybeCreateAndEnqueuePopup() override {}
-    void SetDefaultNickAndAvatarIfEmpty() override {}
-    void MakeGroupForFakeMarathon() override {}
-    bool CanStartMarathonStartLesson(MarathonTarget) const override { return false; }
-    bool CanStartMarathonQualifiedLesson() const override { return false; }
-
-    Marathon::LoadingState loading = Marathon::LoadingState::active;
-    Model::Players::SubStates::PersistentMarathon persistent{1};
-
-private:
-    std::optional<Model::Happenings::ActiveHappening> running;
-    Model::Players::SubStates::ActiveMarathon record{77};
-    Marathon::MarathonTable board;
 };
 
 class MarathonLeagueScreensTest : public LevelPopupsTest {
