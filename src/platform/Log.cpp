@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace Platform {
 namespace {
@@ -11,7 +12,11 @@ struct Listener {
     LogListener fn;
 };
 
+// Lines come from worker threads too: the listeners are heard one line at a time, and a
+// listener removed is not heard any more once its removal returns. A listener may add or
+// remove listeners and log while it runs.
 struct LogState {
+    std::recursive_mutex mutex;
     std::vector<Listener> listeners;
     int nextId = 1;
     bool console = true;
@@ -47,6 +52,7 @@ void LogWrite(LogLevel level, std::string_view tag, std::string_view message, co
     if (state.console) {
         std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), entry.Line().c_str());
     }
+    std::lock_guard lock(state.mutex);
     // A snapshot, so a listener may add or remove listeners while it runs.
     auto listeners = state.listeners;
     for (auto& l : listeners) l.fn(entry);
@@ -54,12 +60,14 @@ void LogWrite(LogLevel level, std::string_view tag, std::string_view message, co
 
 int AddLogListener(LogListener listener) {
     auto& state = State();
+    std::lock_guard lock(state.mutex);
     int id = state.nextId++;
     state.listeners.push_back({id, std::move(listener)});
     return id;
 }
 
 void RemoveLogListener(int id) {
+    std::lock_guard lock(State().mutex);
     auto& ls = State().listeners;
     ls.erase(std::remove_if(ls.begin(), ls.end(), [id](const Listener& l) { return l.id == id; }), ls.end());
 }

@@ -16,7 +16,8 @@ using T = TutorialTriggerId;
 class CapsuleLessonTest : public TutorialTest {
 protected:
     std::shared_ptr<TutorialLesson> Make() {
-        const auto* entry = LessonsMeta().Find(LessonId::tutorialLesson_54_CapsulesBubble);
+        static const LessonsMeta registry;
+        const auto* entry = registry.Find(LessonId::tutorialLesson_54_CapsulesBubble);
         EXPECT_TRUE(entry && entry->make);
         return entry->make(std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::levelStart));
     }

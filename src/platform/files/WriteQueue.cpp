@@ -12,7 +12,30 @@
 
 #include "platform/files/AtomicFile.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define HOTEL_WRITE_QUEUE_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOTEL_WRITE_QUEUE_LSAN 1
+#endif
+#endif
+#ifdef HOTEL_WRITE_QUEUE_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Platform::Files {
+namespace {
+
+// What a child made by fork lets go of on purpose: the leak checker is told so.
+void LetGo(const void* object) {
+#ifdef HOTEL_WRITE_QUEUE_LSAN
+    if (object) __lsan_ignore_object(object);
+#else
+    (void)object;
+#endif
+}
+
+}  // namespace
 
 struct WriteQueue::State {
     struct Write {
@@ -58,9 +81,9 @@ WriteQueue& WriteQueue::Shared() {
                          [] {
                              State& state = *queue.state;
                              state.mutex.unlock();
-                             (void)state.changed.release();
+                             LetGo(state.changed.release());
                              state.changed = std::make_unique<std::condition_variable>();
-                             if (state.thread) (void)state.thread.release();
+                             if (state.thread) LetGo(state.thread.release());
                              state.running = false;
                              state.waiting.clear();
                              state.doneThrough = state.lastTicket;
