@@ -401,6 +401,8 @@ TEST_F(AdmPanelTest, TheTutorialTabSetsProgressAndStartsALessonWithItsAdminSetUp
     EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
     EXPECT_EQ(app->tutorialModule->currentLessonId(), Core::AppModule::Tutorial::LessonId::tutorialLesson_01_FirstLevel);
     EXPECT_EQ(player->progress.hotels.Get(1).level, 1);
+    app->tutorialModule->StopLesson();  // its steps would outlive the app that the test ends
+    Pump();
 }
 
 TEST_F(AdmPanelTest, ADeveloperLessonRunsUntilStoppedAndRecordsNothing) {
