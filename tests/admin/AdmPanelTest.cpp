@@ -416,7 +416,7 @@ TEST_F(AdmPanelTest, ADeveloperLessonRunsUntilStoppedAndRecordsNothing) {
     EXPECT_EQ(app->tutorialModule->currentLessonId(), Core::AppModule::Tutorial::LessonId::tutorialLesson_TestWithoutSync);
     EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
     app->tutorialModule->StopLesson();
-    Pump();
+    Pump(10);
     EXPECT_FALSE(app->tutorialModule->isBusy());
     EXPECT_FALSE(app->tutorialModule->tutorAppFlags().disableSync());
     EXPECT_EQ(player->tutorial.lastCompletedLessonId, 20);
