@@ -28,6 +28,7 @@ rows=(
   "unlimited|12|{\"unlimitedLivesTimeEnd\": NOW+3600}|0|$work/lose.clicks|lost|unlimited|unlimited"
   "none-bought|12|{\"livesRefillTimeEnd\": NOW+8940}|10|$work/lose.clicks|lost|0|0"
 )
+# The players run side by side, each in a window and a data folder of its own.
 for row in "${rows[@]}"; do
   IFS='|' read -r name level lives gems clicks outcome after before <<< "$row"
   dir="$work/$name"
@@ -44,7 +45,12 @@ player = {"userId": "lives-player", "version": "1.0.0", "settings": {"lang": "en
 json.dump(player, open(out, "w"))
 PY
   (cd "$dir" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$dir/data" HOTEL_ROAD_PICTURES="$dir/shots" "$hotel" --software \
-    --offline --seed 1 --clicks "$clicks") > "$dir/out" 2> "$dir/err" || true
+    --offline --seed 1 --clicks "$clicks") > "$dir/out" 2> "$dir/err" &
+done
+wait || true
+for row in "${rows[@]}"; do
+  IFS='|' read -r name level lives gems clicks outcome after before <<< "$row"
+  dir="$work/$name"
   expected="hotel 1 level $level: $outcome, back in the hotel view with [0-9]* coins, level [0-9]* on the play button, $after lives ($before before), 0 second chances taken; the lives pane shows $after"
   if ! grep -q "$expected" "$dir/out"; then
     echo "$name: expected \"$expected\""

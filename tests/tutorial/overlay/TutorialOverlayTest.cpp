@@ -301,7 +301,12 @@ TEST_F(OverlayTest, EveryLessonsBalloonTextsFitAtTheirPlaceInEveryLanguage) {
     auto task = TutorialOverlay::Show(Bubble("-"));
     Settle();
     TutorialKit::MessageLayer& message = *overlay().messageLayer;
-    int checked = 0;
+    struct Balloon {
+        Core::Nls::TextId0 key;
+        AvatarPlace place;
+        Avatar avatar;
+    };
+    std::vector<Balloon> balloons;
     for (const auto& entry : registry.metas()) {
         if (!entry.make) continue;
         const auto lesson = entry.make(std::make_shared<const Core::AppModule::Tutorial::LessonStartContext>(
@@ -310,22 +315,25 @@ TEST_F(OverlayTest, EveryLessonsBalloonTextsFitAtTheirPlaceInEveryLanguage) {
             if (!step.overlayOptions || !step.overlayOptions->message) continue;
             const auto* key = std::get_if<Core::Nls::TextId0>(&*step.overlayOptions->message);
             if (!key) continue;
-            ++checked;
-            for (int lang = 0; lang < 8; ++lang) {
-                Core::Nls::NLS::SetLang(static_cast<Core::Nls::Lang>(lang));
-                const AvatarPlace place = step.overlayOptions->place;
-                message.SetUp(place, step.overlayOptions->avatar, key->GetText(), true);
-                Platform::Canvas::ForceUpdateCanvases();
-                const TutorialKit::MessageBalloon& balloon =
-                    *message.messagePanel->BalloonOn(TutorialKit::MessagePanel::BalloonSideFor(place));
-                const std::string what = std::string(key->key) + " in language " + std::to_string(lang);
-                EXPECT_FALSE(balloon.messageTxt->text.empty() || balloon.messageTxt->text == key->key) << what << ": no text";
-                EXPECT_FALSE(balloon.messageTxt->Overflows()) << what;
-            }
+            balloons.push_back({*key, step.overlayOptions->place, step.overlayOptions->avatar});
         }
     }
+    // A language is switched once for all the balloons: a switch reads its texts anew.
+    for (int lang = 0; lang < 8; ++lang) {
+        Core::Nls::NLS::SetLang(static_cast<Core::Nls::Lang>(lang));
+        for (const Balloon& b : balloons) {
+            message.SetUp(b.place, b.avatar, b.key.GetText(), true);
+            Platform::Canvas::ForceUpdateCanvases();
+            const TutorialKit::MessageBalloon& balloon =
+                *message.messagePanel->BalloonOn(TutorialKit::MessagePanel::BalloonSideFor(b.place));
+            const std::string what = std::string(b.key.key) + " in language " + std::to_string(lang);
+            EXPECT_FALSE(balloon.messageTxt->text.empty() || balloon.messageTxt->text == b.key.key) << what << ": no text";
+            EXPECT_FALSE(balloon.messageTxt->Overflows()) << what;
+        }
+    }
+    const std::size_t checked = balloons.size();
     Core::Nls::NLS::SetLang(Core::Nls::Lang::en);
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, 100u);
 }
 
 }  // namespace
