@@ -61,6 +61,7 @@ public:
         running->state->lastPopupState = 10;
         record = Model::Players::SubStates::ActiveMarathon(303);
         record.score = 240;
+        persistent.leagueNum = 2;
     }
 
     void Fill(MarathonTarget value, bool walking) {

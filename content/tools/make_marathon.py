@@ -14,6 +14,9 @@ sprite list (content/art/sheets/marathon.json) and the templates
                                                 (a scroll view whose rows are made as they
                                                 come into view), loading and offline panes
   Units/Marathon/Components/MarathonPlayerRow{T}  one leaderboard row, 116 high
+  Units/Marathon/Components/BgLeague_{colour}   a league's background behind the
+                                                leaderboard's promotion or drop zone, with
+                                                the zone's label in the gap beside it
   Units/Marathon/MarathonLeagueChangePopup      promotion, demotion or the champion's crown
   Units/Marathon/MarathonAboutLeaguesScreen     every league as a tile on a strip, the
                                                 player's own enlarged
@@ -122,7 +125,7 @@ SVGS = {
     M + "step3": svg(
         f'  <path d="M64 12 L104 56 L80 56 L80 112 L48 112 L48 56 L24 56 Z" fill="#4CAF50" stroke="{BROWN}"'
         ' stroke-width="6" stroke-linejoin="round"/>'),
-    M + "zone": svg(f'  <rect x="0" y="0" width="128" height="64" rx="12" fill="{WHITE}"/>', 128, 64),
+    M + "zone": svg(f'  <rect x="0" y="0" width="128" height="64" rx="12" fill="#FFFFFF"/>', 128, 64),
 }
 for league in range(1, 6):
     SVGS[M + f"flag{league}"] = flag(league)
@@ -242,10 +245,31 @@ def player_row(target):
     ])]}
 
 
-def zone_label(name, key, color):
-    return obj(name, rect((0, 1), (1, 1), (0.5, 0.5), (-24, 70)), [image(M + "zone", [20, 20, 20, 20], color=color,
-                                                                        raycastTarget=False)], [
+# The leagues' backgrounds by league number, in the colours their templates are named for.
+BG_LEAGUES = [("beige", [0.93, 0.85, 0.68, 0.55]), ("orange", [0.96, 0.66, 0.36, 0.45]), ("green", [0.49, 0.78, 0.48, 0.45]),
+              ("blue", [0.5, 0.7, 0.9, 0.45]), ("red", [0.9, 0.5, 0.5, 0.45])]
+
+
+def zone_label(name, key, color, r):
+    return obj(name, r, [image(M + "zone", [20, 20, 20, 20], color=color, raycastTarget=False)], [
         obj("Label", STRETCH, [keyed_text(key, 28, WHITE)])], active=False)
+
+
+def bg_league(colour):
+    """Stands over the zone's rows (the leaderboard sets its top and height); the up label
+    hangs below it in the gap after the last promoted place, the down label above it in
+    the gap before the first dropped one."""
+    name = "BgLeague_" + colour
+    fill = dict(BG_LEAGUES)[colour]
+    r = name + "/"
+    return {"objects": [obj(name, rect((0, 1), (1, 1), (0.5, 1), (-8, 122)), [
+        {"type": "MarathonBgLeague", "upPane": ref(r + "Up"), "upTxt": ref(r + "Up/Label"), "downPane": ref(r + "Down"),
+         "downTxt": ref(r + "Down/Label")},
+    ], [
+        obj("Fill", STRETCH, [image("ui_tile", [20, 20, 20, 20], color=fill, raycastTarget=False)]),
+        zone_label("Up", "MarathonMainPopup.leagueIncrease", [0.3, 0.7, 0.35, 1], rect((0, 0), (1, 0), (0.5, 1), (-16, 70), (0, -5))),
+        zone_label("Down", "MarathonMainPopup.leagueDecrease", [0.85, 0.35, 0.28, 1], rect((0, 1), (1, 1), (0.5, 0), (-16, 70), (0, 5))),
+    ])]}
 
 
 def main_popup(target):
@@ -259,8 +283,7 @@ def main_popup(target):
         "leagueStickCrown": ref(p + "League/Crown"), "topLeagueFlag": ref(p + "TopFlags"), "infoBtn": ref(p + "InfoBtn"),
         "goalSlider": ref(p + "Goals"), "goalTxt": ref(p + "Goals/Progress"), "goalGift": ref(p + "GoalGift"),
         "scrollRect": ref(p + "Board"), "content": ref(board + "Viewport/Content"), "loadingPane": ref(p + "Loading"),
-        "noInternetPane": ref(p + "Offline"), "promotionLabel": ref(board + "Viewport/Content/Promotion"),
-        "demotionLabel": ref(board + "Viewport/Content/Demotion"),
+        "noInternetPane": ref(p + "Offline"),
     }, [
         ribbon(p + "TitleRibbon/Title", keys + ".title"),
         flag_strip("TopFlags", p + "TopFlags", (84, 84), (70, -60), (0, 1)),
@@ -283,9 +306,7 @@ def main_popup(target):
         ], [
             obj("Viewport", rect((0, 0), (1, 1), (0.5, 0.5), (-12, -12)), [{"type": "RectMask2D"},
                                                                            image("ui_tile", color=[1, 1, 1, 0.01])], [
-                obj("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0)), [], [
-                    zone_label("Promotion", "MarathonMainPopup.leagueIncrease", [0.3, 0.7, 0.35, 1]),
-                    zone_label("Demotion", "MarathonMainPopup.leagueDecrease", [0.85, 0.35, 0.28, 1])]),
+                obj("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0)), []),
             ]),
         ]),
         obj("Loading", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [], [
@@ -483,6 +504,8 @@ def templates():
         out[f"Units/Marathon/MarathonQualification{target}DonePopup"] = qualification_done_popup(target)
         out[f"Units/Marathon/MarathonMain{target}Popup"] = main_popup(target)
         out[f"Units/Marathon/Components/MarathonPlayerRow{target}"] = player_row(target)
+    for colour, _ in BG_LEAGUES:
+        out["Units/Marathon/Components/BgLeague_" + colour] = bg_league(colour)
     return out
 
 

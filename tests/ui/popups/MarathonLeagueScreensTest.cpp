@@ -1,6 +1,7 @@
 // The marathon's league screens: the about-leagues strip for each league and league
 // count, the league-change popup for each kind of change, and the main popup's league
-// badge, info button and the lesson's action opening them over it.
+// badge, info button and the lesson's action opening them over it; the leaderboard's
+// backgrounds of the leagues its zones lead to.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,6 +19,7 @@
 #include "foundation/events/GameEvents.h"
 #include "platform/camera/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/framework/buttons/Btn.h"
@@ -25,6 +27,7 @@
 #include "ui/framework/templates/Templates.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
+#include "ui/popups/marathon/MarathonBgLeague.h"
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/popups/marathon/MarathonLeagueItems.h"
 #include "ui/popups/marathon/MarathonLeagueTile.h"
@@ -57,6 +60,34 @@ public:
         running = Model::Happenings::ActiveHappening{
             meta, std::make_shared<Model::Players::SubStates::PlayerHappening>(77, Core::Utils::ServerTime::GetUtcNow())};
         persistent.leagueNum = 2;
+    }
+};
+
+// A group of `count` in league `num`, promoting places 1 to `up`, dropping from `down`.
+class ZonedLeague final : public Marathon::IdleMarathonCtl {
+public:
+    ZonedLeague(int32_t num, std::optional<int32_t> up, std::optional<int32_t> down, int32_t count) : IdleMarathonCtl("u0") {
+        auto meta = std::make_shared<Model::Happenings::HappeningMeta>();
+        meta->id = 78;
+        meta->tpe = Model::Happenings::HappeningType::marathon;
+        Model::Happenings::League league;
+        league.num = num;
+        league.placeUp = up;
+        league.placeDown = down;
+        meta->marathon = Model::Happenings::HappeningMetaMarathon{};
+        meta->marathon->leagues = {league};
+        running = Model::Happenings::ActiveHappening{
+            meta, std::make_shared<Model::Players::SubStates::PlayerHappening>(78, Core::Utils::ServerTime::GetUtcNow())};
+        std::vector<Marathon::MarathonTable::Row> rows;
+        for (int32_t i = 0; i < count; ++i) {
+            Marathon::MarathonTable::Row row;
+            row.userId = "u" + std::to_string(i);
+            row.nick = "Player " + std::to_string(i);
+            row.score = 1000 - i * 10;
+            rows.push_back(row);
+        }
+        board.UpdateRows(rows, 1000);
+        persistent.leagueNum = num;
     }
 };
 
@@ -187,6 +218,71 @@ TEST_F(MarathonLeagueScreensTest, TheMainPopupsBadgeInfoButtonAndTheLessonsActio
     popup.leagueStickBtn->Press();
     pump.Frames(3);
     EXPECT_TRUE(Open<MarathonAboutLeaguesScreen>().empty()) << "offline the badge opens nothing";
+}
+
+// The promotion zone stands on the next league's background, the drop zone on the one
+// below's, each labelled in its gap, made as it comes into view and hidden out of it.
+TEST_F(MarathonLeagueScreensTest, TheLeaderboardsZonesStandOnTheBackgroundsOfTheLeaguesTheyLeadTo) {
+    struct Background {
+        std::string name;
+        bool shown = false, up = false;
+        std::string label;
+        float top = 0, height = 0;
+    };
+    auto backgrounds = [](const MarathonMainPopup& popup) {
+        std::vector<Background> found;
+        for (auto* bg : popup.content->gameObject().GetComponentsInChildren<View::Popups::Marathon::MarathonBgLeague>(true)) {
+            const auto* rect = bg->gameObject().GetComponent<Platform::RectTransform>();
+            const bool up = bg->upPane->activeSelf();
+            found.push_back({bg->gameObject().name(), bg->gameObject().activeSelf(), up, (up ? bg->upTxt : bg->downTxt)->key,
+                             -rect->anchoredPosition().y, rect->sizeDelta().y});
+        }
+        return found;
+    };
+    {
+        ZonedLeague marathon(3, 3, 10, 12);
+        auto& popup = MarathonMainPopup::Create(MarathonTarget::likes);
+        popup.Init(app, marathon);
+        popup.StartTask();
+        pump.Advance(1);
+        popup.scrollRect->SetVerticalNormalizedPosition(1);
+        pump.Frames(2);
+        auto top = backgrounds(popup);
+        ASSERT_FALSE(top.empty());
+        EXPECT_EQ(top.front().name, "BgLeague_blue(Clone)") << "the league above the third";
+        EXPECT_TRUE(top.front().shown && top.front().up);
+        EXPECT_EQ(top.front().label, "MarathonMainPopup.leagueIncrease");
+        EXPECT_FLOAT_EQ(top.front().top, 0);
+        EXPECT_FLOAT_EQ(top.front().height, 3 * 122);
+        EXPECT_TRUE(popup.content->transform().GetChild(0)->gameObject().name().starts_with("BgLeague_")) << "behind every row";
+
+        popup.scrollRect->SetVerticalNormalizedPosition(0);
+        pump.Frames(2);
+        auto bottom = backgrounds(popup);
+        ASSERT_EQ(bottom.size(), 2u);
+        const auto& down = bottom.front().up ? bottom.back() : bottom.front();
+        const auto& up = bottom.front().up ? bottom.front() : bottom.back();
+        EXPECT_EQ(down.name, "BgLeague_orange(Clone)") << "the league below the third";
+        EXPECT_TRUE(down.shown);
+        EXPECT_EQ(down.label, "MarathonMainPopup.leagueDecrease");
+        EXPECT_FLOAT_EQ(down.top, 9 * 122 + 160) << "the first dropped row, after both gaps";
+        EXPECT_FLOAT_EQ(down.height, 3 * 122);
+        EXPECT_FALSE(up.shown) << "scrolled out of view";
+        popup.HideAndClose();
+        pump.Advance(1);
+    }
+    {
+        ZonedLeague marathon(1, 2, std::nullopt, 6);
+        auto& popup = MarathonMainPopup::Create(MarathonTarget::likes);
+        popup.Init(app, marathon);
+        popup.StartTask();
+        pump.Advance(1);
+        auto found = backgrounds(popup);
+        ASSERT_EQ(found.size(), 1u) << "no drop zone: one background";
+        EXPECT_EQ(found.front().name, "BgLeague_orange(Clone)");
+        popup.HideAndClose();
+        pump.Advance(1);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "services/playerinfo/AvatarCache.h"
 #include "services/playerinfo/PlayerInfoManager.h"
+#include "ui/popups/marathon/MarathonBgLeague.h"
 #include "ui/popups/marathon/MarathonPlayerRow.h"
 
 namespace View::Popups::Marathon {
@@ -63,9 +64,8 @@ std::shared_ptr<Core::AppModule::PlayerInfos::AvatarCache> MarathonLeaderboard::
 }
 
 MarathonLeaderboard::MarathonLeaderboard(Core::App& app, Core::AppModule::Happenings::Marathon::MarathonCtl& ctl,
-                                         Platform::ScrollRect* scroll, Platform::RectTransform* contentRect,
-                                         Platform::GameObject* promotion, Platform::GameObject* demotion)
-    : app(app), ctl(ctl), scrollRect(scroll), content(contentRect), promotionLabel(promotion), demotionLabel(demotion) {
+                                         Platform::ScrollRect* scroll, Platform::RectTransform* contentRect)
+    : app(app), ctl(ctl), scrollRect(scroll), content(contentRect) {
     if (auto* view = scrollRect.Get()) {
         std::weak_ptr<bool> living = alive;
         scrollSubscription = view->onValueChanged.Subscribe([this, living](const Platform::Vector2&) {
@@ -87,23 +87,17 @@ int32_t MarathonLeaderboard::createdRowCount() const {
 
 void MarathonLeaderboard::AfterRowsUpdated() {
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) DestroyRow(i);
+    DestroyBackgrounds();
     auto& table = ctl.table();
     lay.rowCount = table.RowCount();
     const auto* league = ctl.league();
+    leagueNum = league ? league->num : 0;
     lay.placeUp = league ? league->placeUp : std::nullopt;
     lay.placeDown = league ? league->placeDown : std::nullopt;
     if (lay.placeUp && *lay.placeUp >= lay.rowCount) lay.placeUp.reset();
     if (lay.placeDown && *lay.placeDown > lay.rowCount) lay.placeDown.reset();
     rows.assign(static_cast<size_t>(lay.rowCount), nullptr);
     if (auto* rect = content.Get()) rect->SetSizeDelta({rect->sizeDelta().x, lay.ContentHeight()});
-    auto placeLabel = [](Platform::GameObject* label, std::optional<float> y) {
-        if (!label) return;
-        label->SetActive(y.has_value());
-        if (y) label->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0, -*y - LeaderboardLayout::leagueLabelHeight / 2});
-    };
-    placeLabel(promotionLabel.Get(), lay.placeUp ? std::optional<float>(LeaderboardLayout::rowPitch * *lay.placeUp) : std::nullopt);
-    placeLabel(demotionLabel.Get(),
-               lay.placeDown ? std::optional<float>(lay.RowY(*lay.placeDown - 1) - LeaderboardLayout::leagueLabelHeight) : std::nullopt);
     if (app.playerInfoManager) app.playerInfoManager->PreGenerateCompetitorsInfo(table.GetSortedUserIds());
     UpdateVisibleRows();
 }
@@ -143,6 +137,40 @@ void MarathonLeaderboard::UpdateVisibleRows() {
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) {
         if (i >= window.topIdx && i <= window.bottomIdx) RowAt(i);
         else if (!swapping) DestroyRow(i);
+    }
+    UpdateBackgrounds(window);
+}
+
+void MarathonLeaderboard::DestroyBackgrounds() {
+    for (auto* bg : {&bgLeagueUp, &bgLeagueDown}) {
+        if (auto* made = bg->Get()) Platform::GameObject::Destroy(&made->gameObject());
+        *bg = nullptr;
+    }
+}
+
+// The promotion zone's background (the league above) stands over the promoted rows, the
+// drop zone's (the league below) over the dropped ones; each is made as it first comes
+// into view, behind every row, and shown while in view.
+void MarathonLeaderboard::UpdateBackgrounds(const LeaderboardLayout::Window& window) {
+    auto* parent = content.Get();
+    if (!parent) return;
+    if (lay.placeUp) {
+        const bool inView = *lay.placeUp >= window.topIdx;
+        if (inView && !bgLeagueUp.Get())
+            if (auto* bg = MarathonBgLeague::Create(parent->transform(), leagueNum + 1))
+                bgLeagueUp = &bg->Init(true, 0, LeaderboardLayout::rowPitch * static_cast<float>(std::min(lay.rowCount, *lay.placeUp)));
+        if (auto* bg = bgLeagueUp.Get()) bg->gameObject().SetActive(inView);
+    }
+    if (lay.placeDown) {
+        const int32_t d = *lay.placeDown;
+        const bool inView = window.bottomIdx >= d - 2;
+        if (inView && !bgLeagueDown.Get()) {
+            float top = LeaderboardLayout::rowPitch * static_cast<float>(d - 1) + LeaderboardLayout::leagueLabelHeight;
+            if (lay.placeUp) top += LeaderboardLayout::leagueLabelHeight;
+            const float height = LeaderboardLayout::rowPitch * static_cast<float>(std::min(lay.rowCount, lay.rowCount - d + 1));
+            if (auto* bg = MarathonBgLeague::Create(parent->transform(), leagueNum - 1)) bgLeagueDown = &bg->Init(false, top, height);
+        }
+        if (auto* bg = bgLeagueDown.Get()) bg->gameObject().SetActive(inView);
     }
 }
 

@@ -33,6 +33,7 @@ class ScrollRect;
 
 namespace View::Popups::Marathon {
 
+class MarathonBgLeague;
 class MarathonPlayerRow;
 
 class MarathonLeaderboard {
@@ -41,8 +42,7 @@ public:
     static std::shared_ptr<Core::AppModule::PlayerInfos::AvatarCache> SharedAvatarCache();
 
     MarathonLeaderboard(Core::App& app, Core::AppModule::Happenings::Marathon::MarathonCtl& ctl,
-                        Platform::ScrollRect* scrollRect, Platform::RectTransform* content, Platform::GameObject* promotionLabel,
-                        Platform::GameObject* demotionLabel);
+                        Platform::ScrollRect* scrollRect, Platform::RectTransform* content);
     ~MarathonLeaderboard();
 
     // The table's rows anew (after a refresh).
@@ -59,6 +59,8 @@ private:
     MarathonPlayerRow* RowAt(int32_t idx);
     void PlaceRow(MarathonPlayerRow& row, int32_t idx);
     void DestroyRow(int32_t idx);
+    void DestroyBackgrounds();
+    void UpdateBackgrounds(const LeaderboardLayout::Window& window);
     float ViewportHeight() const;
     Platform::Task<void> SwapAllRowsAnim();
     Platform::Task<void> UpdateScoreDoAnim();
@@ -68,8 +70,9 @@ private:
     Core::AppModule::Happenings::Marathon::MarathonCtl& ctl;
     Platform::Ref<Platform::ScrollRect> scrollRect;
     Platform::Ref<Platform::RectTransform> content;
-    Platform::Ref<Platform::GameObject> promotionLabel, demotionLabel;
     LeaderboardLayout lay;
+    int32_t leagueNum = 0;
+    Platform::Ref<MarathonBgLeague> bgLeagueUp, bgLeagueDown;
     std::vector<MarathonPlayerRow*> rows;
     bool swapping = false;
     bool counting = false;

@@ -90,8 +90,7 @@ MarathonMainPopup& MarathonMainPopup::Init(Core::App& owner, MarathonCore::Marat
         if (self && e.actionId == Core::AppModule::Tutorial::TutorialActionId::openMarathonAboutLeaguesScreen)
             self->OnLeagueStickBtn();
     });
-    board = std::make_unique<MarathonLeaderboard>(owner, controller, scrollRect.Get(), content.Get(), promotionLabel.Get(),
-                                                  demotionLabel.Get());
+    board = std::make_unique<MarathonLeaderboard>(owner, controller, scrollRect.Get(), content.Get());
     board->AfterRowsUpdated();
     UpdateLoadingState();
     UpdateGoals();
@@ -203,8 +202,6 @@ void MarathonMainPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("goalGift", &MarathonMainPopup::goalGift)
         .Field("loadingPane", &MarathonMainPopup::loadingPane)
         .Field("noInternetPane", &MarathonMainPopup::noInternetPane)
-        .Field("promotionLabel", &MarathonMainPopup::promotionLabel)
-        .Field("demotionLabel", &MarathonMainPopup::demotionLabel)
         .Field("scrollRect", &MarathonMainPopup::scrollRect)
         .Field("content", &MarathonMainPopup::content);
 }

@@ -48,7 +48,7 @@ public:
     Platform::Ref<MarathonLeagueItems> topLeagueFlag, leagueStickFlag;
     Platform::Ref<Platform::GameObject> leagueStickCrown;
     Platform::Ref<Platform::Slider> goalSlider;
-    Platform::Ref<Platform::GameObject> goalGift, loadingPane, noInternetPane, promotionLabel, demotionLabel;
+    Platform::Ref<Platform::GameObject> goalGift, loadingPane, noInternetPane;
     Platform::Ref<Platform::ScrollRect> scrollRect;
     Platform::Ref<Platform::RectTransform> content;
 

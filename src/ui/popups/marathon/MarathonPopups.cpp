@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
+#include "ui/popups/marathon/MarathonBgLeague.h"
 #include "ui/popups/marathon/MarathonIconBtn.h"
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/popups/marathon/MarathonLeagueItems.h"
@@ -21,6 +22,7 @@ void RegisterMarathonPopups(Platform::ComponentRegistry& registry) {
     Marathon::MarathonPlayerRow::Register(registry);
     Marathon::MarathonLeagueChangePopup::Register(registry);
     Marathon::MarathonLeagueItems::Register(registry);
+    Marathon::MarathonBgLeague::Register(registry);
     Marathon::MarathonLeagueTile::Register(registry);
     Marathon::MarathonAboutLeaguesScreen::Register(registry);
     Marathon::MarathonTutorialLeagueScreen::Register(registry);
