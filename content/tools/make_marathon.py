@@ -283,7 +283,8 @@ def main_popup(target):
         "leagueStickCrown": ref(p + "League/Crown"), "topLeagueFlag": ref(p + "TopFlags"), "infoBtn": ref(p + "InfoBtn"),
         "goalSlider": ref(p + "Goals"), "goalTxt": ref(p + "Goals/Progress"), "goalGift": ref(p + "GoalGift"),
         "scrollRect": ref(p + "Board"), "content": ref(board + "Viewport/Content"), "loadingPane": ref(p + "Loading"),
-        "noInternetPane": ref(p + "Offline"),
+        "noInternetPane": ref(p + "Offline"), "topStickyPlayerContainer": ref(board + "TopSticky"),
+        "bottomStickyPlayerContainer": ref(board + "BottomSticky"),
     }, [
         ribbon(p + "TitleRibbon/Title", keys + ".title"),
         flag_strip("TopFlags", p + "TopFlags", (84, 84), (70, -60), (0, 1)),
@@ -308,6 +309,9 @@ def main_popup(target):
                                                                            image("ui_tile", color=[1, 1, 1, 0.01])], [
                 obj("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0)), []),
             ]),
+            # The own row's copy over the view's top or bottom edge while the row is out of view.
+            obj("TopSticky", rect((0, 1), (1, 1), (0.5, 1), (-12, 116), (0, -6)), [], active=False),
+            obj("BottomSticky", rect((0, 0), (1, 0), (0.5, 0), (-12, 116), (0, 6)), [], active=False),
         ]),
         obj("Loading", rect((0, 0), (1, 1), (0.5, 0.5), (-40, -250), (0, -95)), [], [
             obj("Label", STRETCH, [keyed_text("Universal.loading", 34, TEXT_BROWN)])], active=False),

@@ -1,7 +1,7 @@
 // The marathon's league screens: the about-leagues strip for each league and league
 // count, the league-change popup for each kind of change, and the main popup's league
 // badge, info button and the lesson's action opening them over it; the leaderboard's
-// backgrounds of the leagues its zones lead to.
+// backgrounds of the leagues its zones lead to and the own row's pinned copies.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -31,7 +31,9 @@
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/popups/marathon/MarathonLeagueItems.h"
 #include "ui/popups/marathon/MarathonLeagueTile.h"
+#include "ui/popups/marathon/MarathonLeaderboard.h"
 #include "ui/popups/marathon/MarathonMainPopup.h"
+#include "ui/popups/marathon/MarathonPlayerRow.h"
 #include "ui/popups/marathon/MarathonTutorialLeagueScreen.h"
 
 namespace {
@@ -66,7 +68,9 @@ public:
 // A group of `count` in league `num`, promoting places 1 to `up`, dropping from `down`.
 class ZonedLeague final : public Marathon::IdleMarathonCtl {
 public:
-    ZonedLeague(int32_t num, std::optional<int32_t> up, std::optional<int32_t> down, int32_t count) : IdleMarathonCtl("u0") {
+    ZonedLeague(int32_t num, std::optional<int32_t> up, std::optional<int32_t> down, int32_t count,
+                const std::string& me = "u0")
+        : IdleMarathonCtl(me) {
         auto meta = std::make_shared<Model::Happenings::HappeningMeta>();
         meta->id = 78;
         meta->tpe = Model::Happenings::HappeningType::marathon;
@@ -86,7 +90,10 @@ public:
             row.score = 1000 - i * 10;
             rows.push_back(row);
         }
-        board.UpdateRows(rows, 1000);
+        int32_t myScore = 1000;
+        for (const auto& row : rows)
+            if (row.userId == me) myScore = row.score;
+        board.UpdateRows(rows, myScore);
         persistent.leagueNum = num;
     }
 };
@@ -283,6 +290,44 @@ TEST_F(MarathonLeagueScreensTest, TheLeaderboardsZonesStandOnTheBackgroundsOfThe
         popup.HideAndClose();
         pump.Advance(1);
     }
+}
+
+// The own row scrolled above the view is pinned to the top edge (its table row hidden),
+// below it to the bottom edge; in view neither copy shows.
+TEST_F(MarathonLeagueScreensTest, TheOwnRowOutOfViewIsPinnedToTheEdgeItLeftBy) {
+    ZonedLeague marathon(2, std::nullopt, std::nullopt, 40, "u20");
+    auto& popup = MarathonMainPopup::Create(MarathonTarget::likes);
+    popup.Init(app, marathon);
+    popup.StartTask();
+    pump.Advance(4);
+    ASSERT_EQ(marathon.table().myIdx(), std::optional<int32_t>(20));
+    auto ownTableRow = [&]() -> Platform::GameObject* {
+        for (auto* row : popup.content->gameObject().GetComponentsInChildren<View::Popups::Marathon::MarathonPlayerRow>(true))
+            if (row->gameObject().name() == "PlayerRow:u20") return &row->gameObject();
+        return nullptr;
+    };
+    struct Case {
+        float position;
+        bool top, bottom, tableRowShown;
+    };
+    for (const Case& c : {Case{1, false, true, false}, Case{0, true, false, false}, Case{-1, false, false, true}}) {
+        if (c.position >= 0) popup.scrollRect->SetVerticalNormalizedPosition(c.position);
+        else popup.leaderboard()->ScrollToSelf();
+        pump.Frames(2);
+        const std::string what = "scrolled to " + std::to_string(c.position);
+        EXPECT_EQ(popup.topStickyPlayerContainer->activeSelf(), c.top) << what;
+        EXPECT_EQ(popup.bottomStickyPlayerContainer->activeSelf(), c.bottom) << what;
+        if (c.top || c.bottom) {
+            auto* container = c.top ? popup.topStickyPlayerContainer.Get() : popup.bottomStickyPlayerContainer.Get();
+            auto rows = container->GetComponentsInChildren<View::Popups::Marathon::MarathonPlayerRow>(true);
+            ASSERT_EQ(rows.size(), 1u) << what;
+            EXPECT_EQ(rows.front()->placeNumTxt->text, "21") << what;
+        }
+        if (auto* row = ownTableRow()) EXPECT_EQ(row->activeSelf(), c.tableRowShown) << what;
+        else EXPECT_FALSE(c.tableRowShown) << what << ": the own row is in view";
+    }
+    popup.HideAndClose();
+    pump.Advance(1);
 }
 
 }  // namespace

@@ -23,10 +23,12 @@ float LeaderboardLayout::ScrollPosForIdx(int32_t idx, float viewportHeight) cons
     return 1 - std::clamp((static_cast<float>(idx) - inView * 0.5f + 0.5f) / range, 0.0f, 1.0f);
 }
 
-LeaderboardLayout::Window LeaderboardLayout::VisibleRows(float verticalPosition, float viewportHeight) const {
+LeaderboardLayout::Window LeaderboardLayout::VisibleRows(float verticalPosition, float viewportHeight,
+                                                          std::optional<int32_t> myIdx) const {
     const float range = std::max(0.0f, ContentHeight() - viewportHeight);
     float top = range * (1 - std::clamp(verticalPosition, 0.0f, 1.0f));
     float bottom = viewportHeight + top;
+    const float viewBottom = bottom;
     if (placeUp) {
         const float gapAt = rowPitch * static_cast<float>(*placeUp);
         if (gapAt < top) top -= leagueLabelHeight;
@@ -40,6 +42,12 @@ LeaderboardLayout::Window LeaderboardLayout::VisibleRows(float verticalPosition,
     Window window;
     window.topIdx = std::max(0, static_cast<int32_t>(std::floor(top / rowPitch - 1)));
     window.bottomIdx = std::min(rowCount - 1, static_cast<int32_t>(std::floor(bottom / rowPitch)));
+    if (myIdx && *myIdx >= 0 && *myIdx < rowCount) {
+        // The first row in view, before the window's one row above is kept and clamped.
+        const auto firstInView = static_cast<int32_t>(std::floor(top / rowPitch));
+        window.showTopSticky = firstInView >= *myIdx;
+        window.showBottomSticky = viewBottom < rowPitch + RowY(*myIdx);
+    }
     return window;
 }
 

@@ -2,7 +2,8 @@
 // Where the leaderboard's rows stand: a row every 122 units from the content's top,
 // an 80 gap holding the league-change label after the last promoted place and another
 // before the first demoted place; which rows a scroll position shows (one more above
-// the first visible one); the scroll position that centres a row; and how long one
+// the first visible one) and whether the own row's pinned copy shows at the top or the
+// bottom edge; the scroll position that centres a row; and how long one
 // step of the own row's walk takes.
 
 #include <cstdint>
@@ -31,9 +32,13 @@ struct LeaderboardLayout {
     struct Window {
         int32_t topIdx = 0;
         int32_t bottomIdx = -1;
+        // The own row (myIdx) at or above the view's top edge, or its lower edge below
+        // the view's bottom: its copy is pinned there.
+        bool showTopSticky = false;
+        bool showBottomSticky = false;
     };
     // The rows to have at the vertical position, clamped to the table.
-    Window VisibleRows(float verticalPosition, float viewportHeight) const;
+    Window VisibleRows(float verticalPosition, float viewportHeight, std::optional<int32_t> myIdx = std::nullopt) const;
 
     // min(2 / steps, 0.3) s.
     static float SwapStepDuration(int32_t steps);

@@ -64,8 +64,12 @@ std::shared_ptr<Core::AppModule::PlayerInfos::AvatarCache> MarathonLeaderboard::
 }
 
 MarathonLeaderboard::MarathonLeaderboard(Core::App& app, Core::AppModule::Happenings::Marathon::MarathonCtl& ctl,
-                                         Platform::ScrollRect* scroll, Platform::RectTransform* contentRect)
-    : app(app), ctl(ctl), scrollRect(scroll), content(contentRect) {
+                                         Platform::ScrollRect* scroll, Platform::RectTransform* contentRect,
+                                         Platform::Transform* topSticky, Platform::Transform* bottomSticky)
+    : app(app), ctl(ctl), scrollRect(scroll), content(contentRect), topStickyContainer(topSticky),
+      bottomStickyContainer(bottomSticky) {
+    for (auto* container : {topSticky, bottomSticky})
+        if (container) container->gameObject().SetActive(false);
     if (auto* view = scrollRect.Get()) {
         std::weak_ptr<bool> living = alive;
         scrollSubscription = view->onValueChanged.Subscribe([this, living](const Platform::Vector2&) {
@@ -88,6 +92,7 @@ int32_t MarathonLeaderboard::createdRowCount() const {
 void MarathonLeaderboard::AfterRowsUpdated() {
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) DestroyRow(i);
     DestroyBackgrounds();
+    DestroyStickyRows();
     auto& table = ctl.table();
     lay.rowCount = table.RowCount();
     const auto* league = ctl.league();
@@ -133,12 +138,62 @@ void MarathonLeaderboard::DestroyRow(int32_t idx) {
 void MarathonLeaderboard::UpdateVisibleRows() {
     auto* view = scrollRect.Get();
     if (!view || rows.empty()) return;
-    const auto window = lay.VisibleRows(view->verticalNormalizedPosition(), ViewportHeight());
+    const auto window = lay.VisibleRows(view->verticalNormalizedPosition(), ViewportHeight(), ctl.table().myIdx());
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i) {
         if (i >= window.topIdx && i <= window.bottomIdx) RowAt(i);
         else if (!swapping) DestroyRow(i);
     }
     UpdateBackgrounds(window);
+    UpdateStickyRows(window);
+}
+
+void MarathonLeaderboard::DestroyStickyRows() {
+    for (auto* row : {&topStickyRow, &bottomStickyRow}) {
+        if (auto* made = row->Get()) Platform::GameObject::Destroy(&made->gameObject());
+        *row = nullptr;
+    }
+}
+
+void MarathonLeaderboard::UpdateStickyRows(const LeaderboardLayout::Window& window) {
+    const auto& mine = ctl.table().myIdx();
+    auto pin = [&](Platform::Ref<MarathonPlayerRow>& row, Platform::Ref<Platform::Transform>& container, bool show,
+                   const char* missing) {
+        auto* parent = container.Get();
+        if (!parent) return;
+        if (show && mine) {
+            const auto own = ctl.table().GetMy();
+            const auto target = ctl.maybeTarget();
+            if (!own) {
+                boardLog().error(missing);
+            } else if (target) {
+                if (!row.Get()) {
+                    auto& made = MarathonPlayerRow::Create(*parent, *target);
+                    made.Init(own->userId, InfoOf(app, *own), SharedAvatarCache());
+                    row = &made;
+                }
+                row->UpdatePlace(*mine + 1, ctl.league());
+                if (!counting) row->UpdateScore(own->score);
+            }
+        }
+        parent->gameObject().SetActive(stickyEnabled && show && row.Get());
+    };
+    pin(topStickyRow, topStickyContainer, window.showTopSticky, "table.GetMy() is null for topSticky pane");
+    pin(bottomStickyRow, bottomStickyContainer, window.showBottomSticky, "table.GetMy() is null for bottomSticky pane");
+    if (!mine || *mine >= static_cast<int32_t>(rows.size())) return;
+    if (auto* own = rows[static_cast<size_t>(*mine)]) {
+        const bool pinned = (window.showTopSticky && topStickyContainer.Get()) ||
+                            (window.showBottomSticky && bottomStickyContainer.Get());
+        own->gameObject().SetActive(!pinned || !stickyEnabled);
+    }
+}
+
+void MarathonLeaderboard::UpdateMyRows(const std::function<void(MarathonPlayerRow&)>& action) {
+    const auto& mine = ctl.table().myIdx();
+    if (!mine) return;
+    if (*mine < static_cast<int32_t>(rows.size()))
+        if (auto* row = rows[static_cast<size_t>(*mine)]) action(*row);
+    for (auto* sticky : {topStickyRow.Get(), bottomStickyRow.Get()})
+        if (sticky) action(*sticky);
 }
 
 void MarathonLeaderboard::DestroyBackgrounds() {
@@ -184,8 +239,7 @@ void MarathonLeaderboard::ScrollToSelf() {
 }
 
 void MarathonLeaderboard::ShowOwnScore(int32_t score) {
-    if (const auto& mine = ctl.table().myIdx(); mine && *mine < static_cast<int32_t>(rows.size()))
-        if (auto* row = rows[static_cast<size_t>(*mine)]) row->UpdateScore(score);
+    UpdateMyRows([score](MarathonPlayerRow& row) { row.UpdateScore(score); });
 }
 
 Platform::Task<void> MarathonLeaderboard::UpdateScoreDoAnim() {
@@ -224,7 +278,7 @@ Platform::Task<void> MarathonLeaderboard::SwapAllRowsAnim() {
         MarathonPlayerRow* other = RowAt(next);
         if (!mine || !other) break;
         mine->gameObject().transform().SetAsLastSibling();
-        mine->UpdatePlace(next + 1, ctl.league());
+        UpdateMyRows([&](MarathonPlayerRow& row) { row.UpdatePlace(next + 1, ctl.league()); });
         other->UpdatePlace(m + 1, ctl.league());
         auto* view = scrollRect.Get();
         const float viewFrom = view ? view->verticalNormalizedPosition() : 0;
@@ -260,9 +314,12 @@ Platform::Task<void> MarathonLeaderboard::RunLeaderboardAnimations() {
     if (table.myIdx() && *table.myIdx() != table.myNewIdx()) {
         co_await Platform::NextFrame();
         if (!living.lock()) co_return;
+        stickyEnabled = false;  // the own table row itself travels
         ScrollToSelf();
         co_await SwapAllRowsAnim();
         if (!living.lock()) co_return;
+        stickyEnabled = true;
+        UpdateVisibleRows();
     }
     if (count) co_await *count;
     if (!living.lock()) co_return;

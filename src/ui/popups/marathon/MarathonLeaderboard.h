@@ -1,11 +1,13 @@
 #pragma once
 // The main popup's leaderboard: the group table in a scroll view whose rows exist only
 // while in view (one more above the first visible), the league's promotion and drop
-// zones labelled in their gaps, and the animations of a refresh: the own row walking
+// zones on the backgrounds of the leagues they lead to, the own row's copy pinned to the top or the bottom edge
+// while the own row is out of view, and the animations of a refresh: the own row walking
 // one place at a time to its new place, the view following it, and the own score
 // counting up in 2 s. Ends centred on the own row.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +31,7 @@ namespace Platform {
 class GameObject;
 class RectTransform;
 class ScrollRect;
+class Transform;
 }  // namespace Platform
 
 namespace View::Popups::Marathon {
@@ -42,7 +45,8 @@ public:
     static std::shared_ptr<Core::AppModule::PlayerInfos::AvatarCache> SharedAvatarCache();
 
     MarathonLeaderboard(Core::App& app, Core::AppModule::Happenings::Marathon::MarathonCtl& ctl,
-                        Platform::ScrollRect* scrollRect, Platform::RectTransform* content);
+                        Platform::ScrollRect* scrollRect, Platform::RectTransform* content,
+                        Platform::Transform* topStickyContainer = nullptr, Platform::Transform* bottomStickyContainer = nullptr);
     ~MarathonLeaderboard();
 
     // The table's rows anew (after a refresh).
@@ -60,6 +64,10 @@ private:
     void PlaceRow(MarathonPlayerRow& row, int32_t idx);
     void DestroyRow(int32_t idx);
     void DestroyBackgrounds();
+    void DestroyStickyRows();
+    void UpdateStickyRows(const LeaderboardLayout::Window& window);
+    // The own table row and its pinned copies.
+    void UpdateMyRows(const std::function<void(MarathonPlayerRow&)>& action);
     void UpdateBackgrounds(const LeaderboardLayout::Window& window);
     float ViewportHeight() const;
     Platform::Task<void> SwapAllRowsAnim();
@@ -73,6 +81,10 @@ private:
     LeaderboardLayout lay;
     int32_t leagueNum = 0;
     Platform::Ref<MarathonBgLeague> bgLeagueUp, bgLeagueDown;
+    Platform::Ref<Platform::Transform> topStickyContainer, bottomStickyContainer;
+    Platform::Ref<MarathonPlayerRow> topStickyRow, bottomStickyRow;
+    // Off while the own table row itself travels to its new place.
+    bool stickyEnabled = true;
     std::vector<MarathonPlayerRow*> rows;
     bool swapping = false;
     bool counting = false;

@@ -90,7 +90,10 @@ MarathonMainPopup& MarathonMainPopup::Init(Core::App& owner, MarathonCore::Marat
         if (self && e.actionId == Core::AppModule::Tutorial::TutorialActionId::openMarathonAboutLeaguesScreen)
             self->OnLeagueStickBtn();
     });
-    board = std::make_unique<MarathonLeaderboard>(owner, controller, scrollRect.Get(), content.Get());
+    board = std::make_unique<MarathonLeaderboard>(
+        owner, controller, scrollRect.Get(), content.Get(),
+        topStickyPlayerContainer.Get() ? &topStickyPlayerContainer->transform() : nullptr,
+        bottomStickyPlayerContainer.Get() ? &bottomStickyPlayerContainer->transform() : nullptr);
     board->AfterRowsUpdated();
     UpdateLoadingState();
     UpdateGoals();
@@ -203,7 +206,9 @@ void MarathonMainPopup::Register(Platform::ComponentRegistry& registry) {
         .Field("loadingPane", &MarathonMainPopup::loadingPane)
         .Field("noInternetPane", &MarathonMainPopup::noInternetPane)
         .Field("scrollRect", &MarathonMainPopup::scrollRect)
-        .Field("content", &MarathonMainPopup::content);
+        .Field("content", &MarathonMainPopup::content)
+        .Field("topStickyPlayerContainer", &MarathonMainPopup::topStickyPlayerContainer)
+        .Field("bottomStickyPlayerContainer", &MarathonMainPopup::bottomStickyPlayerContainer);
 }
 
 }  // namespace View::Popups::Marathon

@@ -49,6 +49,8 @@ public:
     Platform::Ref<Platform::GameObject> leagueStickCrown;
     Platform::Ref<Platform::Slider> goalSlider;
     Platform::Ref<Platform::GameObject> goalGift, loadingPane, noInternetPane;
+    // Where the own row's copy is pinned while the own row is above or below the view.
+    Platform::Ref<Platform::GameObject> topStickyPlayerContainer, bottomStickyPlayerContainer;
     Platform::Ref<Platform::ScrollRect> scrollRect;
     Platform::Ref<Platform::RectTransform> content;
 
