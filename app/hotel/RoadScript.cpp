@@ -17,6 +17,7 @@
 #include "common/TutorAppFlags.h"
 #include "hotel/ClickTargets.h"
 #include "hotel/LessonAnswers.h"
+#include "hotel/ViewSteps.h"
 #include "tutorial/TutorialModuleImpl.h"
 #include "level/runtime/game/Game.h"
 #include "platform/scene/SceneManager.h"
@@ -43,6 +44,11 @@
 #include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/level/SecondChancePopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
+#include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
+#include "ui/popups/marathon/MarathonIconBtn.h"
+#include "ui/popups/marathon/MarathonLeaderboard.h"
+#include "ui/popups/marathon/MarathonMainPopup.h"
+#include "ui/popups/marathon/MarathonQualificationPopup.h"
 #include "ui/popups/seasonpass/gold/SeasonPassGoldScreen.h"
 #include "ui/popups/seasonpass/gold/SeasonPassPurchaseDoneScreen.h"
 #include "ui/popups/seasonpass/icon/SeasonPassIconBtn.h"
@@ -334,6 +340,90 @@ std::unique_ptr<EventRoad> EventRoad::Cascade() {
     return std::make_unique<EventRoad>(*folder, std::move(steps));
 }
 
+std::unique_ptr<EventRoad> EventRoad::Marathon() {
+    using namespace View::Popups::Marathon;
+    const auto qualifying = FolderFromEnvironment("HOTEL_ROAD_MARATHON");
+    const auto table = FolderFromEnvironment("HOTEL_ROAD_MARATHON_TABLE");
+    if (!qualifying && !table) return nullptr;
+    const auto iconShown = [](Core::Main& main) {
+        auto* icon = Platform::SceneManager::FindObjectOfType<MarathonIconBtn>();
+        return HotelViewIdle(main) && icon && icon->gameObject().activeInHierarchy();
+    };
+    const auto tapIcon = [](Platform::Window& window) {
+        if (auto* icon = Platform::SceneManager::FindObjectOfType<MarathonIconBtn>())
+            TapOn(window, icon->btn.Get(), "the marathon's button");
+    };
+    std::vector<Step> steps;
+    if (qualifying) {
+        // The marathon's first lesson opens the qualification popup and leaves its play
+        // button alone, which takes the player to the level's start.
+        steps.push_back({"the qualification popup, its play tapped",
+                         [](Core::Main&) { return OpenPopup<MarathonQualificationPopup>() != nullptr; }, "1-qualification-popup.png",
+                         {}, 45, [](Platform::Window& window) {
+                             if (auto* popup = OpenPopup<MarathonQualificationPopup>()) TapOn(window, popup->mainBtn.Get(), "play");
+                         }});
+        steps.push_back({"the start-level popup, closed",
+                         [](Core::Main&) { return OpenPopup<View::Popups::StartLevelPopup>() != nullptr; }, "", {}, 45,
+                         [](Platform::Window& window) {
+                             if (auto* popup = OpenPopup<View::Popups::StartLevelPopup>())
+                                 TapOn(window, popup->closeBtn.Get(), "the start-level popup's close button");
+                         }});
+        steps.push_back({"the hotel view with the marathon's button", iconShown, "2-hotel-view-marathon-button.png", {}, 30});
+        return std::make_unique<EventRoad>(*qualifying, std::move(steps));
+    }
+    steps.push_back({"the qualification's gift, opened", [](Core::Main&) { return OpenPopup<GiftScreen>() != nullptr; },
+                     "1-welcome-gift.png", {}, 30, [](Platform::Window& window) {
+                         if (auto* gift = OpenPopup<GiftScreen>()) TapOn(window, gift->tapToOpenBtn.Get(), "the gift");
+                     }});
+    steps.push_back({"the qualification's gift, claimed",
+                     [](Core::Main&) {
+                         auto* gift = OpenPopup<GiftScreen>();
+                         auto* claim = gift ? gift->claimBtn.Get() : nullptr;
+                         return claim && claim->gameObject().activeInHierarchy() && claim->interactable();
+                     },
+                     "", {}, 45, [](Platform::Window& window) {
+                         if (auto* gift = OpenPopup<GiftScreen>()) TapOn(window, gift->claimBtn.Get(), "claim");
+                     }});
+    steps.push_back({"the qualification done popup, continued",
+                     [](Core::Main&) { return OpenPopup<MarathonQualificationDonePopup>() != nullptr; }, "2-qualified.png", {}, 45,
+                     [](Platform::Window& window) {
+                         if (auto* popup = OpenPopup<MarathonQualificationDonePopup>())
+                             TapOn(window, popup->mainBtn.Get(), "the qualification done popup's continue");
+                     }});
+    steps.push_back({"the hotel view with the marathon's place, its button tapped", iconShown, "3-hotel-view-place.png", {}, 30,
+                     tapIcon});
+    // The group's table as the server placed the player in it; the lesson's hand on the
+    // league badge.
+    steps.push_back({"the main popup with the group's table, its league badge tapped",
+                     [](Core::Main&) {
+                         auto* popup = OpenPopup<MarathonMainPopup>();
+                         auto* board = popup ? popup->leaderboard() : nullptr;
+                         return board && board->layout().rowCount >= 50 && board->createdRowCount() > 0;
+                     },
+                     "4-main-popup-table.png", {}, 60, [](Platform::Window& window) {
+                         if (auto* popup = OpenPopup<MarathonMainPopup>()) {
+                             std::fprintf(stderr, "hotel: season road: a table of %d\n", popup->leaderboard()->layout().rowCount);
+                             TapOn(window, popup->leagueStickBtn.Get(), "the league badge");
+                         }
+                     }});
+    steps.push_back({"the leagues' screen, tapped away", [](Core::Main&) { return OpenPopup<MarathonAboutLeaguesScreen>() != nullptr; },
+                     "5-leagues.png", {}, 120, [](Platform::Window& window) {
+                         // Where it says to tap: the tiles in the middle take their own taps.
+                         if (auto* screen = OpenPopup<MarathonAboutLeaguesScreen>())
+                             TapOn(window, screen->tapToContinueTxt.Get(), "the screen's tap to continue");
+                     }});
+    // The main popup comes back under the leagues' screen, unless the lesson closed it.
+    steps.push_back({"the leagues' screen gone, the main popup closed",
+                     [](Core::Main& main) {
+                         return !OpenPopup<MarathonAboutLeaguesScreen>() && (OpenPopup<MarathonMainPopup>() || HotelViewIdle(main));
+                     },
+                     "", {}, 45, [](Platform::Window& window) {
+                         if (auto* popup = OpenPopup<MarathonMainPopup>()) TapOn(window, popup->closeBtn.Get(), "the main popup's close button");
+                     }});
+    steps.push_back({"back on the hotel view", HotelViewIdle, "", {}, 15});
+    return std::make_unique<EventRoad>(*table, std::move(steps));
+}
+
 bool EventRoad::AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
     if (next >= steps.size() || failure) return true;
     Step& step = steps[next];
@@ -344,6 +434,8 @@ bool EventRoad::AfterFrame(Core::Main& main, Platform::Window& window, int frame
             const auto active = main.taskManager().GetActive();
             std::fprintf(stderr, "hotel: season road: %s: did not come (%s up)\n", step.what.c_str(),
                          active ? active->Describe().c_str() : "nothing");
+            std::filesystem::create_directories(folder);
+            window.SaveScreenshot(folder / "did-not-come.png");
             failure = true;
             return true;
         }
@@ -358,6 +450,7 @@ bool EventRoad::AfterFrame(Core::Main& main, Platform::Window& window, int frame
     std::fprintf(stderr, "hotel: season road: %s%s\n", step.what.c_str(),
                  step.picture.empty() ? "" : (" (" + step.picture + ")").c_str());
     if (step.tap) step.tap();
+    if (step.windowTap) step.windowTap(window);
     ++next;
     readySince = stepSince = -1;
     return next >= steps.size();
@@ -397,6 +490,12 @@ RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances)
     if (auto cascade = EventRoad::Cascade()) {
         beforeLevel = std::move(cascade);
         cascadeOnly = true;
+        ListenForFaults();
+        return;
+    }
+    if (auto marathon = EventRoad::Marathon()) {
+        beforeLevel = std::move(marathon);
+        marathonOnly = true;
         ListenForFaults();
         return;
     }
@@ -651,6 +750,8 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     }
     // Handed over: the player's taps on the level.
     auto* game = main.game();
+    // A lesson of the hotel view waits for a tap on a screen: the live event's road taps it.
+    if (!game && beforeLevel) return false;
     if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && frame % 6 == 0) {
         for (const std::string& target : LessonAnswers::HandBackTargets(*game)) {
             const ClickPoint point = FindClickPoint(*game, target);
@@ -667,13 +768,15 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     if (AnswerLesson(main, window, frame)) return false;
     if (beforeLevel) {
         // The live events' screens first; the chain's own popups are closed until the first tap.
-        if (!beforeLevel->driving()) AnswerPopups(main, window, frame);
+        // The marathon's popups are its road's own from the start.
+        if (!beforeLevel->driving() && !marathonOnly) AnswerPopups(main, window, frame);
         if (!EventRoadsAfterFrame(main, window, frame, false)) return false;
-        if (kittyOnly || cascadeOnly || eventRoadFailed) {
+        if (kittyOnly || cascadeOnly || marathonOnly || eventRoadFailed) {
             finished = true;
-            line = std::string(kittyOnly     ? "the gold kitty's road"
-                               : cascadeOnly ? "the cascade's road"
-                                             : "the season pass's road") +
+            line = std::string(kittyOnly      ? "the gold kitty's road"
+                               : cascadeOnly  ? "the cascade's road"
+                               : marathonOnly ? "the marathon's road"
+                                              : "the season pass's road") +
                    (eventRoadFailed ? " stopped: a screen did not come" : " done");
             return true;
         }

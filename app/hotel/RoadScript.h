@@ -102,6 +102,8 @@ public:
         std::string picture;                     // the file name in the folder, or none
         std::function<void()> tap;               // none: the step only looks
         int settleFrames = 45;
+        // A tap pushed as the system's pointer events, through the input's gates.
+        std::function<void(Platform::Window&)> windowTap = {};
     };
 
     EventRoad(std::filesystem::path folder, std::vector<Step> steps) : folder(std::move(folder)), steps(std::move(steps)) {}
@@ -112,6 +114,9 @@ public:
     static std::unique_ptr<EventRoad> SeasonAfterLevel();
     static std::unique_ptr<EventRoad> Kitty();
     static std::unique_ptr<EventRoad> Cascade();
+    // The marathon's: a competitor to be qualifies (HOTEL_ROAD_MARATHON), or a qualified
+    // one is placed in a group and reads its table (HOTEL_ROAD_MARATHON_TABLE).
+    static std::unique_ptr<EventRoad> Marathon();
 
     // True once every step is done (or one did not come in 20 seconds).
     bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
@@ -164,7 +169,7 @@ private:
     ScriptedClicks& clicks;
     const int secondChancesAllowed;
     std::unique_ptr<EventRoad> beforeLevel, afterLevel;
-    bool kittyOnly = false, cascadeOnly = false, eventRoadFailed = false, levelOver = false;
+    bool kittyOnly = false, cascadeOnly = false, marathonOnly = false, eventRoadFailed = false, levelOver = false;
     int logListener = -1;
     ViewSteps views;
     std::optional<std::filesystem::path> answerPictures, lessonPictures;

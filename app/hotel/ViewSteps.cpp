@@ -30,6 +30,7 @@
 #include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/bank/BankSlot.h"
 #include "ui/popups/daily/DailyBonusPopup.h"
+#include "ui/popups/marathon/MarathonIconBtn.h"
 #include "ui/popups/settings/LanguageIcon.h"
 #include "ui/popups/settings/LanguagePopup.h"
 #include "ui/popups/settings/SettingsGeneralTab.h"
@@ -246,6 +247,12 @@ std::string ViewSteps::Take(Core::Main& main, Platform::Window& window, const st
             if (tile->suit() && tile->suit()->name == Rest(what, "suit-"))
                 return TapOn(window, tile->selectBtn.Get(), "its put-on button");
         return "the wardrobe lists no suit " + Rest(what, "suit-");
+    }
+    if (what == "marathon") {
+        if (!view || main.taskManager().GetActive()) return "the hotel view is not idle";
+        auto* icon = Platform::SceneManager::FindObjectOfType<View::Popups::Marathon::MarathonIconBtn>();
+        const bool shown = icon && icon->gameObject().activeInHierarchy();
+        return TapOn(window, shown ? icon->btn.Get() : nullptr, "the marathon's button");
     }
     if (what == "adreel") {
         if (!view || main.taskManager().GetActive()) return "the hotel view is not idle";

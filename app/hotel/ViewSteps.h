@@ -15,6 +15,7 @@
 //   lang-CODE         the language popup's icon of that language ("ru")
 //   wardrobe          the player's avatar pane (the wardrobe opens)
 //   suit-NAME         the put-on button of that suit in the wardrobe
+//   marathon          the marathon's button of the hotel view
 //   adreel            the ad reel's button of the hotel view
 //   reel-watch        the ad reel's watch button (the advert starts)
 //   advert-yes, advert-continue

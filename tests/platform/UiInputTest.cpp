@@ -243,6 +243,20 @@ TEST_F(UiScrollTest, ClampedStopsAtTheEndsAndElasticSpringsBack) {
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
 }
 
+// A view that opens from scale 0 keeps its content where it was put until it can be
+// measured, and clamps it once it has grown.
+TEST_F(UiScrollTest, AViewScaledToNothingLeavesItsContentWhereItWasPut) {
+    scroll->movementType = ScrollRect::MovementType::clamped;
+    content->SetAnchoredPosition({0, 350});
+    view->SetLocalScale({0, 0, 1});
+    pump.Frames(5);
+    EXPECT_NEAR(content->anchoredPosition().y, 350, 1e-3);
+    view->SetLocalScale({1, 1, 1});
+    content->SetAnchoredPosition({0, 900});  // past the bottom
+    pump.Frames(5);
+    EXPECT_NEAR(content->anchoredPosition().y, 700, 0.5);
+}
+
 TEST_F(UiScrollTest, InertiaCarriesOnAndTheWheelScrolls) {
     scroll->movementType = ScrollRect::MovementType::clamped;
     UIEventSystem::PointerDown(0, {640, 360});

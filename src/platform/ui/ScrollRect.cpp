@@ -106,6 +106,10 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
     if (movementType == MovementType::unrestricted || !content.Get()) return offset;
+    // A view scaled to nothing (a screen's opening animation from scale 0) cannot measure
+    // its content: it is not clamped until it can.
+    const Vector3 scale = viewRect().lossyScale();
+    if (std::abs(scale.x) < 1e-4f || std::abs(scale.y) < 1e-4f) return offset;
     const Rect view = ViewBounds(), bounds = ContentBounds();
     if (horizontal) {
         float min = bounds.xMin() + delta.x, max = bounds.xMax() + delta.x;

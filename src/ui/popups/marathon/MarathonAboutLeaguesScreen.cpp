@@ -7,6 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"
 #include "platform/scene/RectTransform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
@@ -61,11 +62,22 @@ void MarathonAboutLeaguesScreen::InitScroll(int32_t leagueNum) {
     Platform::RectTransform* view = scroll->viewport.Get();
     if (!view) view = scroll->gameObject().GetComponent<Platform::RectTransform>();
     if (!view) return;
+    // A screen just made has not been laid out yet: its viewport would measure 0.
+    Platform::Canvas::ForceUpdateCanvases();
     const float pad = view->rect().width / 2 - tile->rect().width / 2;
     SetPadding(leftPadding.Get(), pad);
     SetPadding(rightPadding.Get(), pad);
-    if (auto* content = scroll->content.Get()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-    scroll->SetHorizontalNormalizedPosition(static_cast<float>(leagueNum - 1) * 0.25f);
+    auto* content = scroll->content.Get();
+    if (!content) return;
+    Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    // The strip's content stands at the viewport's left edge (its pivot there): the
+    // position is set from the two widths, as the scroll view's own measure through the
+    // screen's transforms is of no use while the opening animation has the strip at
+    // scale 0.
+    const float position = std::clamp(static_cast<float>(leagueNum - 1) * 0.25f, 0.0f, 1.0f);
+    const float hidden = std::max(0.0f, content->rect().width - view->rect().width);
+    content->SetAnchoredPosition({-position * hidden, content->anchoredPosition().y});
+    scroll->StopMovement();
 }
 
 void MarathonAboutLeaguesScreen::Register(Platform::ComponentRegistry& registry) {
