@@ -41,6 +41,7 @@ Core::App& SampleApp(const std::string& state) {
     for (auto& [id, upgrade] : hotel.upgrades) {
         const auto& rows = Model::GameData::Upgrades::Get(id);
         if (state == "maxed") upgrade.tier = upgrade.visualTier = rows.maxTier;
+        else if (state == "unbought") upgrade.tier = upgrade.visualTier = rows.minTier;
         else if (state != "locked") upgrade.tier = upgrade.visualTier = std::min(rows.maxTier, std::max(rows.minTier, 2));
     }
     if (state == "delivery") hotel.upgrades.at(UpgradeId::esCoffeeMaker).deliveryTime = now + std::chrono::minutes(42);
@@ -60,10 +61,10 @@ Platform::Task<void> ReceiveWhenAsked(Platform::Ref<UpgradeReadyPopup> popup) {
 const std::map<std::string, LevelPopupSample>& UpgradePopupSamples() {
     static const std::map<std::string, LevelPopupSample> samples = {
         {"UpgradePopup",
-         {{"buyable", "delivery", "locked", "maxed"}, [](Core::UI::Pref::WrappedPopup& p, const std::string& state) {
+         {{"buyable", "delivery", "locked", "maxed", "unbought"}, [](Core::UI::Pref::WrappedPopup& p, const std::string& state) {
               auto& popup = static_cast<UpgradePopup&>(p);
               popup.Init(SampleApp(state), HotelOne(), {});
-              if (state == "delivery") popup.TrySelectUpgrade(UpgradeId::esCoffeeMaker);
+              if (state == "delivery" || state == "unbought") popup.TrySelectUpgrade(UpgradeId::esCoffeeMaker);
               if (state == "buyable") popup.TrySelectUpgrade(UpgradeId::esCleaner);
           }}},
         {"UpgradeReadyPopup",

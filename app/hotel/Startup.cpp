@@ -100,6 +100,11 @@ void Startup::Begin() {
     hooks.appCreated = options.appCreated;
     hooks.playerLoaded = options.playerLoaded;
     hooks.playerReady = options.playerReady;
+    // The loader's start resets the process-wide single instances: the switch this run
+    // decided (offline, or no server to reach) stands through it.
+    hooks.singletonsReset = [noServerSync = Core::Managers::SyncSwitches::stat().noServerSync] {
+        if (noServerSync) Core::Managers::SyncSwitches::stat().noServerSync = true;
+    };
     loader_ = std::make_unique<Core::AppLifetime::AppLoader>(root, serverUrl_, std::move(hooks));
     loader_->Start();
 }

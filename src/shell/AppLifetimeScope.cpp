@@ -18,10 +18,12 @@
 #include "progress/purchasing/PayControllerImpl.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
+#include "services/abtest/AbTestModule.h"
 #include "services/achievements/AchievementInspector.h"
 #include "services/achievements/AchievementsAnalytics.h"
 #include "services/achievements/AchievementsModule.h"
 #include "services/ads/AdsService.h"
+#include "services/analytics/StatsModule.h"
 #include "services/notifications/NotificationModule.h"
 #include "services/playerinfo/PlayerInfoManager.h"
 #include "services/playerinfo/AvatarCaches.h"
@@ -59,6 +61,21 @@ namespace Core::AppLifetime {
 
 using Platform::Lifetime;
 using Platform::LifetimeScope;
+
+namespace {
+
+// A module the record makes itself, since it needs the record: its registration hands out
+// the record's own instance, so that App::Resolve reaches it as every other module.
+template <class T>
+void RegisterRecordModule(Platform::ContainerBuilder& builder, std::shared_ptr<T> Core::App::*field) {
+    builder.Register<T>(Lifetime::scoped, [field](LifetimeScope& s) {
+        std::shared_ptr<T> module = (*s.Resolve<Core::App>()).*field;
+        if (!module) throw Platform::ContainerError("the application record holds no " + Platform::Detail::TypeName(typeid(T)));
+        return module;
+    });
+}
+
+}  // namespace
 
 void AppLifetimeScope::Install(Platform::ContainerBuilder& builder) {
     RegisterPlayerClasses(builder);
@@ -114,6 +131,9 @@ void AppLifetimeScope::RegisterAppRoutines(Platform::ContainerBuilder& builder) 
 void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) {
     builder.Register<AppModule::AdmModule>(Lifetime::scoped, [](LifetimeScope& s) {
         return std::make_shared<AppModule::AdmModule>(s.Resolve<PlayerProxy>());
+    });
+    builder.Register<AppModule::AbTest::AbTestModule>(Lifetime::scoped, [](LifetimeScope& s) {
+        return std::make_shared<AppModule::AbTest::AbTestModule>(s.Resolve<PlayerProxy>());
     });
     builder.Register<AppModule::AppSignals>(Lifetime::scoped);
     builder.Register<Commands::CommandsModule>(Lifetime::scoped, [](LifetimeScope& s) {
@@ -174,7 +194,12 @@ void AppLifetimeScope::RegisterMainModules(Platform::ContainerBuilder& builder) 
     builder.Register<AppModule::TaskSupportImpl>(Lifetime::scoped).As<AppModule::TaskSupport>();
     builder.Register<AppModule::Purchasing::PayControllerImpl>(Lifetime::scoped, [](LifetimeScope& s) {
         return MakeGamePayController(s.Resolve<AppProxy>(), s.Resolve<Commands::ServerCommands>());
-    });
+    }).As<AppModule::Purchasing::PayController, AppModule::Purchasing::PayControllerForService>().AsSelf();
+    RegisterRecordModule(builder, &Core::App::stats);
+    RegisterRecordModule(builder, &Core::App::notifications);
+    RegisterRecordModule(builder, &Core::App::helpshiftModule);
+    RegisterRecordModule(builder, &Core::App::playerInfoManager);
+    RegisterRecordModule(builder, &Core::App::happeningModule);
 }
 
 void AppLifetimeScope::RegisterMain(Platform::ContainerBuilder& builder) {
@@ -198,6 +223,7 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->playerProxy = s.Resolve<PlayerProxy>();
         app->mainProxy = s.Resolve<MainProxy>();
         app->adm = s.Resolve<AppModule::AdmModule>();
+        app->abTest = s.Resolve<AppModule::AbTest::AbTestModule>();
         app->admRights = app->adm;
         app->commands = s.Resolve<Commands::CommandsModule>();
         app->achievementModule = s.Resolve<AppModule::AchievementModule::AchievementsModule>();

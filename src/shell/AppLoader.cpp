@@ -11,6 +11,7 @@
 #include "data/tables/DesignTables.h"
 #include "events/HappeningModuleImpl.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/assets/AssetCatalogManager.h"
 #include "foundation/core/Singletons.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
@@ -21,6 +22,8 @@
 #include "foundation/texts/NLS.h"
 #include "progress/sync/HttpClient.h"
 #include "scene/HotelSceneLoader.h"
+#include "services/appupdate/AndroidUpdateManager.h"
+#include "services/appupdate/AppUpdateStandIn.h"
 #include "progress/sync/SyncProgressManager.h"
 #include "progress/sync/SyncService.h"
 #include "shell/AdmModule.h"
@@ -65,6 +68,8 @@ void AppLoader::Start() {
         return;
     }
     startedAt = Clock::now();
+    Core::Utils::Singletons::Reset();
+    if (hooks.singletonsReset) hooks.singletonsReset();
     RunNormalStart().Forget();
 }
 
@@ -102,6 +107,13 @@ Platform::Task<void> AppLoader::StaticInit() {
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();
     tablesAt = Clock::now();
+    Core::Managers::AssetCatalogManager::Init();
+    // The store's update service, which the admin panel drives: the reference server
+    // stands in for it.
+    Core::Managers::AndroidUpdateManager::SetLibraryFactory([] {
+        return std::make_shared<Core::Managers::AppUpdateStandIn>(Core::Constants::gameServerBaseUrl() +
+                                                                  Core::Managers::AppUpdateStandIn::settingPath);
+    });
 }
 
 void AppLoader::CreateApp() {

@@ -58,6 +58,9 @@ public:
         // The player is loaded and its furthest hotel chosen to load; the hook may move
         // the player on and choose the hotel that loads instead.
         std::function<void(Core::App& app, int32_t& hotelId)> playerReady;
+        // The process-wide single instances were reset as the normal start began: the
+        // run's own switches are set again here.
+        std::function<void()> singletonsReset;
     };
 
     // How long the loading screen stays before the game start.
@@ -75,8 +78,8 @@ public:
     static bool appStarted() { return appStarted_; }
     static AppLoaderMode mode() { return mode_; }
 
-    // The normal start, not awaited: a second loader in a process where one has
-    // started does nothing.
+    // The normal start, not awaited: the process-wide single instances start afresh.
+    // A second loader in a process where one has started does nothing.
     void Start();
 
     // The progress flags the loading screen reads.

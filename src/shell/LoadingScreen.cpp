@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scene/HotelSceneLoader.h"
 #include "shell/AppLoader.h"
 
 namespace Core::AppLifetime {
@@ -30,6 +31,12 @@ int RoundHalfToEven(float value) {
     return int(floor) % 2 == 0 ? int(floor) : int(floor) + 1;
 }
 
+// The hotel scene's load, while one runs.
+std::optional<float> HotelSceneProgress() {
+    if (!World::HotelSceneLoader::IsBusy()) return std::nullopt;
+    return World::HotelSceneLoader::LoadingProgress();
+}
+
 }  // namespace
 
 int LoadingScreen::GetLoadingPercent(std::optional<float> sceneProgress, bool playerLoaded, bool happeningsLoaded) {
@@ -43,7 +50,7 @@ int LoadingScreen::GetLoadingPercent(std::optional<float> sceneProgress, bool pl
 
 int LoadingScreen::GetLoadingPercent() {
     const Holder& h = held();
-    const std::optional<float> scene = h.sceneProgress ? h.sceneProgress() : std::nullopt;
+    const std::optional<float> scene = h.sceneProgress ? h.sceneProgress() : HotelSceneProgress();
     if (!h.loader) return GetLoadingPercent(scene, false, false);
     return GetLoadingPercent(scene, h.loader->playerLoaded, h.loader->happeningsLoaded);
 }

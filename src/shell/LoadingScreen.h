@@ -21,7 +21,7 @@ public:
     using SceneProgress = std::function<std::optional<float>()>;
 
     // What the screen shows; the program draws it (a view subscribes through
-    // SetView) and feeds the scene's progress.
+    // SetView).
     struct State {
         bool shown = false;
         bool labelVisible = false;
@@ -32,6 +32,7 @@ public:
     static void Hide();
     static void SetLoadingLabelVisible(bool visible);
     static void AppInited(Core::App& app);
+    // The hotel scene loader's progress by default (and after null).
     static void SetSceneProgress(SceneProgress progress);
     // Called every frame by the view, and at each label change.
     static State Refresh();

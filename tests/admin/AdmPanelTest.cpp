@@ -55,6 +55,8 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Time.h"
 #include "scene/HotelSceneLoader.h"
+#include "foundation/core/Singletons.h"
+#include "services/appupdate/AndroidUpdateManager.h"
 #include "services/notifications/GameNotificationsManager.h"
 #include "services/notifications/NotificationModule.h"
 #include "shell/AdmModule.h"
@@ -533,6 +535,63 @@ TEST_F(AdmPanelTest, TheIntegrationsTabSkipsAnAdCountersRefillWaitByTheSecondsTy
     Press("OpenFAQs");
     Pump();
     EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+}
+
+// The store's update service, answering at once: an update to version 7, downloaded
+// in one frame, which cannot install.
+class InstantUpdates final : public Core::Managers::AppUpdateLibrary {
+public:
+    struct Done final : Core::Managers::AppUpdateRequest {
+        bool isDone() const override { return true; }
+        uint64_t bytesDownloaded() const override { return 500; }
+        uint64_t totalBytesToDownload() const override { return 500; }
+        Core::Managers::AppUpdateStatus status() const override { return Core::Managers::AppUpdateStatus::Downloaded; }
+        Core::Managers::AppUpdateErrorCode error() const override { return Core::Managers::AppUpdateErrorCode::NoError; }
+    };
+    Platform::Task<Core::Managers::AppUpdateInfoAnswer> RequestUpdateInfo() override {
+        using namespace Core::Managers;
+        co_return AppUpdateInfoAnswer{AppUpdateErrorCode::NoError,
+                                      AppUpdateInfo{UpdateAvailability::UpdateAvailable, 7, 500, true, true}};
+    }
+    std::shared_ptr<Core::Managers::AppUpdateRequest> StartUpdate(const Core::Managers::AppUpdateInfo&,
+                                                                  Core::Managers::AppUpdateType, bool) override {
+        return std::make_shared<Done>();
+    }
+    Platform::Task<Core::Managers::AppUpdateErrorCode> CompleteUpdate() override {
+        co_return Core::Managers::AppUpdateErrorCode::ErrorUpdateFailed;
+    }
+};
+
+TEST_F(AdmPanelTest, TheIntegrationsTabsAppUpdateSectionDrivesTheStoresUpdateAndShowsEachOutcome) {
+    using Core::Managers::AndroidUpdateManager;
+    AndroidUpdateManager::SetLibraryFactory([] { return std::make_shared<InstantUpdates>(); });
+    Core::Utils::Singletons::Remove<AndroidUpdateManager>();
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Integrations");
+    Press("[+] App update");
+    EXPECT_TRUE(gui.Drew("label isUpdateAvailable: False"));
+    // Refused before a check found the update, then checked, downloaded and not installed.
+    Press("StartFlexibleUpdate");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label result: Can't flexible update if update is not available"));
+    Press("CheckForUpdate");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label isUpdateAvailable: True"));
+    EXPECT_TRUE(gui.Drew("label result: Error: NoError"));
+    Press("StartFlexibleUpdate");
+    Pump(3);
+    EXPECT_TRUE(gui.Drew("label isFlexibleUpdateSuccess: True"));
+    EXPECT_TRUE(gui.Drew("label progress: 500/500 "));
+    Press("CompleteFlexibleUpdate");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label result: Error: ErrorUpdateFailed"));
+    EXPECT_TRUE(gui.Drew("label errorCode: ErrorUpdateFailed"));
+    if (auto* panel = View::Adm::AdmPopup::current()) panel->HideAndClose();
+    Pump(2);
+    AndroidUpdateManager::SetLibraryFactory(nullptr);
+    Core::Utils::Singletons::Remove<AndroidUpdateManager>();
 }
 
 class RecordingSync final : public Model::Players::PlayerProgressSync {

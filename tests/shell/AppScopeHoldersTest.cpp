@@ -7,9 +7,16 @@
 
 #include "common/App.h"
 #include "common/PopupOpener.h"
+#include "events/HappeningModule.h"
 #include "platform/container/ContainerError.h"
 #include "platform/container/LifetimeScope.h"
+#include "progress/purchasing/PayControllerImpl.h"
+#include "services/abtest/AbTestModule.h"
+#include "services/analytics/StatsModule.h"
+#include "services/notifications/NotificationModule.h"
 #include "services/playerinfo/AvatarCaches.h"
+#include "services/playerinfo/PlayerInfoManager.h"
+#include "services/support/HelpshiftModule.h"
 #include "shell/AppLifetimeScope.h"
 #include "shell/PopupOpenerImpl.h"
 #include "shell/TaskSupport.h"
@@ -40,6 +47,23 @@ TEST(AppScopeHoldersTest, TheRecordResolvesInjectsAndHoldsTheScopesSingleInstanc
     auto& makers = dynamic_cast<Core::AppModule::PopupOpenerImpl&>(*app->popupOpener).makers();
     EXPECT_TRUE(makers.upgradePopup && makers.myHotelsScreen && makers.achievementBookPopup && makers.rateUsPopup &&
                 makers.wardrobeScreen && makers.bankPopup && makers.applyUpgradesVisualTier);
+    // Every module of the record is a registration: resolved by its type, it is the record's own.
+    using namespace Core::AppModule;
+    EXPECT_EQ(app->Resolve<AbTest::AbTestModule>(), app->abTest);
+    EXPECT_EQ(app->Resolve<Core::Managers::Analytics::StatsModule>(), app->stats);
+    EXPECT_EQ(app->Resolve<Notifications::NotificationModule>(), app->notifications);
+    EXPECT_EQ(app->Resolve<Helpshift::HelpshiftModule>(), app->helpshiftModule);
+    EXPECT_EQ(app->Resolve<PlayerInfos::PlayerInfoManager>(), app->playerInfoManager);
+    EXPECT_EQ(app->Resolve<Happenings::HappeningModule>(), app->happeningModule);
+    EXPECT_EQ(app->Resolve<Purchasing::PayController>(), app->payController);
+    EXPECT_EQ(std::dynamic_pointer_cast<Purchasing::PayControllerForService>(app->payController),
+              app->Resolve<Purchasing::PayControllerForService>());
+    // The A/B test is made switched off: nobody takes part, the loaded player's stored
+    // cohort is still read.
+    ASSERT_NE(app->abTest, nullptr);
+    EXPECT_FALSE(app->abTest->isModuleEnabled());
+    EXPECT_FALSE(app->abTest->isParticipant());
+    EXPECT_EQ(app->abTest->cohortAB(), "N/A");
     ASSERT_NE(app->avatarCaches, nullptr);
     EXPECT_EQ(app->selfAvatarCache(), app->avatarCaches->self.get());
 

@@ -17,6 +17,7 @@
 #include "progress/commands/adm/AmdAdsWatchCounterSkipSeconds.h"
 #include "platform/time/Clock.h"
 #include "services/ads/AdsService.h"
+#include "services/appupdate/AndroidUpdateManager.h"
 #include "services/notifications/NotificationModule.h"
 #include "services/support/HelpshiftModule.h"
 #include "ui/popups/MessagePopups.h"
@@ -46,6 +47,28 @@ void AdmIntegrationsTab::OnGuiTab() {
     if (GUISection::Title("Advertisement", 200, showWatchAds)) GuiAdvertisement();
     if (GUISection::Title("Notifications", 200, showNotifications)) GuiNotifications();
     if (GUISection::Title("Helpshift", 200, showHelpshift)) GuiHelpshift();
+    if (GUISection::Title("App update", 200, showAppUpdate)) GuiAppUpdate();
+}
+
+void AdmIntegrationsTab::GuiAppUpdate() {
+    if (!appUpdate) {
+        appUpdate = Core::Managers::AndroidUpdateManager::instance();
+        const auto heard = [this](const std::string& text) { appUpdateResult = text; };
+        appUpdateHeard.push_back(appUpdate->onInfoUpdateCompleted.Subscribe(heard));
+        appUpdateHeard.push_back(appUpdate->onFlexibleUpdateCompleted.Subscribe(heard));
+        appUpdateHeard.push_back(appUpdate->onFinishUpdateError.Subscribe(heard));
+    }
+    Core::Managers::AndroidUpdateManager& manager = *appUpdate;
+    Gui::Label("isBusy: " + Bool(manager.isBusy()));
+    Gui::Label("isUpdateAvailable: " + Bool(manager.isUpdateAvailable()));
+    Gui::Label("isFlexibleUpdateSuccess: " + Bool(manager.isFlexibleUpdateSuccess()));
+    Gui::Label("errorCode: " + std::string(Core::Managers::NameOf(manager.errorCode())));
+    Gui::Label("progress: " + manager.progressInfoText());
+    Gui::Label("result: " + appUpdateResult);
+    if (Gui::Button("CheckForUpdate", 200)) manager.CheckForUpdate();
+    if (Gui::Button("StartFlexibleUpdate", 200)) manager.StartFlexibleUpdate(false);
+    if (Gui::Button("CompleteFlexibleUpdate", 200)) manager.CompleteFlexibleUpdate();
+    if (Gui::Button("StartImmediateUpdate", 200)) manager.StartImmediateUpdate(false);
 }
 
 void AdmIntegrationsTab::GuiNotifications() {

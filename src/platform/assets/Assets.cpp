@@ -31,6 +31,7 @@ struct Cached {
 
 struct Store {
     std::optional<fs::path> root;
+    Assets::FailureHandler onFailure;
     std::map<std::string, Cached, std::less<>> cache;
 };
 
@@ -76,10 +77,11 @@ Task<void> Load(std::shared_ptr<AssetHandle::State> state) {
         ++cached.holders;
         state->assets.push_back({key, cached.bytes});
     }
-    if (state->assets.empty())
-        state->done.TrySetException(std::make_exception_ptr(
-            AssetNotFoundError(fmt::format("no asset found for \"{}\"", fmt::join(state->keys, "\", \"")))));
-    else
+    if (state->assets.empty()) {
+        const AssetNotFoundError error(fmt::format("no asset found for \"{}\"", fmt::join(state->keys, "\", \"")));
+        if (S().onFailure) S().onFailure(error);
+        state->done.TrySetException(std::make_exception_ptr(error));
+    } else
         state->done.TrySetResult();
 }
 
@@ -144,5 +146,7 @@ void Assets::Release(AssetHandle& handle) {
 }
 
 bool Assets::IsLoaded(std::string_view key) { return S().cache.contains(key); }
+
+void Assets::SetFailureHandler(FailureHandler handler) { S().onFailure = std::move(handler); }
 
 }  // namespace Platform

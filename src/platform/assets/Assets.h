@@ -9,7 +9,9 @@
 // outside) is refused with AssetKeyError naming it.
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -72,6 +74,10 @@ public:
 
     // Whether some unreleased handle holds the key's bytes.
     static bool IsLoaded(std::string_view key);
+
+    // Hears every load that found nothing, beside its own caller; none by default.
+    using FailureHandler = std::function<void(const std::exception& error)>;
+    static void SetFailureHandler(FailureHandler handler);
 };
 
 }  // namespace Platform

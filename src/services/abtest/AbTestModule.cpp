@@ -21,9 +21,9 @@ std::optional<int32_t> ParseInt(const std::string& text) {
 
 int32_t AbTestModule::cohort() const {
     if (const auto overridden = GetAdmOverriddenCohort()) return *overridden;
-    const Model::Players::Player* player = app ? app->player() : nullptr;
-    if (!player || player->abTests.testId != static_cast<int32_t>(activeTestId)) return 0;
-    return player->abTests.cohort;
+    const Model::Players::Player* record = player();
+    if (!record || record->abTests.testId != static_cast<int32_t>(activeTestId)) return 0;
+    return record->abTests.cohort;
 }
 
 std::string AbTestModule::cohortAB() const {
@@ -55,10 +55,10 @@ void AbTestModule::AdmOverrideCohort(std::optional<int32_t> overridden) {
 }
 
 void AbTestModule::AssignCohort(int32_t assigned) {
-    Model::Players::Player* player = app ? app->player() : nullptr;
-    if (!player) return;
-    player->abTests.testId = static_cast<int32_t>(activeTestId);
-    player->abTests.cohort = assigned;
+    Model::Players::Player* record = player();
+    if (!record) return;
+    record->abTests.testId = static_cast<int32_t>(activeTestId);
+    record->abTests.cohort = assigned;
 }
 
 void AbTestModule::AssignRandomCohort() {

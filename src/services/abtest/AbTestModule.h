@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "common/App.h"
+#include "common/PlayerProxy.h"
 #include "foundation/core/EnumNames.h"
 
 namespace Core::AppModule::AbTest {
@@ -32,7 +32,8 @@ public:
     static constexpr int32_t activeCohorts = 2;
     static constexpr const char* prefsAdmKey = "abTestsOverride";
 
-    explicit AbTestModule(std::shared_ptr<Core::App> app) : app(std::move(app)) {}
+    explicit AbTestModule(std::shared_ptr<Core::AppLifetime::PlayerProxy> playerProxy)
+        : playerProxy(std::move(playerProxy)) {}
 
     bool isModuleEnabled() const { return false; }
     bool isParticipant() const { return false; }
@@ -55,7 +56,9 @@ public:
     static int32_t GetCohortFromUserId(const std::string& userId, int32_t cohortCount);
 
 private:
-    std::shared_ptr<Core::App> app;
+    Model::Players::Player* player() const { return playerProxy ? playerProxy->player.get() : nullptr; }
+
+    std::shared_ptr<Core::AppLifetime::PlayerProxy> playerProxy;
 };
 
 inline constexpr auto abTestIdNames = Core::Utils::MakeEnumNames<AbTestModule::AbTestID>({

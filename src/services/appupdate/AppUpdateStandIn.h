@@ -15,6 +15,8 @@ namespace Core::Managers {
 class AppUpdateStandIn final : public AppUpdateLibrary {
 public:
     static constexpr int downloadFrames = 60;
+    // Where the reference server answers the setting, below its base address.
+    static constexpr const char* settingPath = "/api/v1/stand-in/app-update";
 
     // settingUrl: the server's "/api/v1/stand-in/app-update" address.
     explicit AppUpdateStandIn(std::string settingUrl);

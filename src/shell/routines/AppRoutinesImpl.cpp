@@ -9,6 +9,7 @@
 #include "common/AppProxy.h"
 #include "common/AppSignals.h"
 #include "common/Main.h"
+#include "common/SegmentationModule.h"
 #include "data/player/Player.h"
 #include "events/HappeningModule.h"
 #include "foundation/core/EnumNames.h"
@@ -263,6 +264,9 @@ Platform::Task<void> AppRoutinesImpl::RunPeriodicPass() {
         if (ctl.upgradeReadyCtl) co_await ctl.upgradeReadyCtl->TryApplyUpgradesVisualTier(true);
         if (ctl.achievementsCtl) co_await ctl.achievementsCtl->TryShowNotifications(false);
         if (record.happeningModule) record.happeningModule->FinishExpiredHappenings();
+        // Throttled by the module itself: a loaded figure again after its refresh period,
+        // a failed load after its retry delay.
+        if (record.segmentation) record.segmentation->UpdatePeriodically().Forget();
         const AppRoutinesContext periodic = AppRoutinesContext::periodicallyUpdate;
         for (const auto* slot : {&ctl.goldKittyCtl, &ctl.advReelCtl, &ctl.seasonPassCtl, &ctl.marathonCtl, &ctl.cascadeCtl,
                                  &ctl.wardrobeOfferCtl}) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,6 +83,12 @@
 #include "ui/screens/gift/GiftScreen.h"
 #include "foundation/texts/NLS.h"
 #include "data/player/items/PlayerItems.h"
+#include "common/SegmentationModule.h"
+#include "foundation/core/Singletons.h"
+#include "platform/assets/Assets.h"
+#include "platform/reactive/Subscription.h"
+#include "services/abtest/AbTestModule.h"
+#include "services/appupdate/AndroidUpdateManager.h"
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -130,6 +137,7 @@ protected:
         Platform::FrameLoop::Reset();
         LoadingScreen::Hide();
         Platform::RenderPhase::SetBackend(nullptr);
+        Core::ServiceSettings::Reset();
         Platform::DataFolder::ResetPath();
         Platform::Files::WriteQueue::Shared().WaitAll();
         std::filesystem::remove_all(folder);
@@ -151,6 +159,13 @@ protected:
             EXPECT_TRUE(main.hasHotelViewScreen());
         };
         loader = std::make_unique<AppLoader>(root, url, std::move(hooks));
+    }
+
+    // The services the game names go to the reference server, as the game's start sets them.
+    static void ServicesOn(const std::string& url) {
+        Core::ServiceSettings settings = Core::ServiceSettings::Current();
+        settings.gameServerHost = settings.analyticsApiHost = url;
+        Core::ServiceSettings::Set(std::move(settings));
     }
 
     static bool PumpUntil(const std::function<bool()>& condition, double seconds = 20) {
@@ -217,6 +232,114 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
     second.Start();
     PumpUntil([] { return false; }, 0.1);
     EXPECT_EQ(second.app, nullptr);
+}
+
+// What an earlier start left in the process-wide single instances is gone once the
+// normal start begins; the asset loader's failures reach the log; the loading bar
+// follows the hotel scene's load from the loaded player's 10 on to the full bar.
+TEST_F(AppStartupTest, TheNormalStartBeginsWithFreshSingletonsAndItsBarFollowsTheHotelScenesLoad) {
+    struct Leftover {
+        bool* ended;
+    };
+    bool leftoverEnded = false;
+    Core::Utils::Singletons::GetOrCreate<Leftover>([&] { return std::make_shared<Leftover>(Leftover{&leftoverEnded}); },
+                                                   [](const std::shared_ptr<Leftover>& left) { *left->ended = true; });
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    Core::AppLifetime::LoadingScreenView::Install();
+    Platform::LogCapture log;
+    loader->Start();
+    EXPECT_TRUE(leftoverEnded);
+    std::shared_ptr<Leftover> left;
+    EXPECT_FALSE(Core::Utils::Singletons::TryGet(left));
+
+    std::vector<std::string> shown;  // the percentages the bar showed with its label, in order
+    ASSERT_TRUE(PumpUntil([&] {
+        if (auto* view = Core::AppLifetime::LoadingScreenView::Current())
+            if (view->labelTxt->gameObject().activeSelf() && (shown.empty() || shown.back() != view->progressTxt->text))
+                shown.push_back(view->progressTxt->text);
+        return loader->gameStarted();
+    }));
+    LoadingScreen::SetView(nullptr);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.front() == "10%" || shown.front() == "20%") << shown.front();
+    EXPECT_EQ(shown.back(), "100%");
+
+    auto missing = Platform::Assets::LoadAsync("Nowhere/none.png");
+    PumpUntil([&] { return missing.IsDone(); }, 1);
+    EXPECT_TRUE(log.Contains("[AssetCatalog] no asset found for \"Nowhere/none.png\""));
+    // The A/B test's module is made, switched off, and reached by its type as a level does.
+    auto abTest = loader->app->Resolve<Core::AppModule::AbTest::AbTestModule>();
+    ASSERT_NE(abTest, nullptr);
+    EXPECT_EQ(abTest, loader->app->abTest);
+    EXPECT_FALSE(abTest->isParticipant());
+}
+
+// The spending figure loads once the main controller is ready; the hotel view's periodic
+// pass loads it again once it is old, and after a failure tries again once the retry's
+// wait is over.
+TEST_F(AppStartupTest, TheHotelViewsPeriodicPassKeepsTheSpendingFigureFreshAndRetriesAfterAFailure) {
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    const std::string url = server.url();
+    ServicesOn(url);
+    MakeLoader(url);
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    Core::App& app = *loader->app;
+    ASSERT_NE(app.segmentation, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return app.segmentation->AdmGetStatus() == "loaded"; }, 5));
+    auto& tracking = app.player()->tracking;
+    ASSERT_TRUE(tracking.maxGross && tracking.segmentTime);
+
+    // Sixteen minutes old, with the server gone: the periodic pass tries and fails.
+    server.Stop();
+    const auto age = [&](std::chrono::minutes by) { tracking.segmentTime = *tracking.segmentTime - by; };
+    age(std::chrono::minutes(16));
+    Platform::LogCapture log;
+    ASSERT_TRUE(PumpUntil([&] { return app.segmentation->AdmGetStatus() == "error"; }, 10));
+    EXPECT_TRUE(log.Contains("User segmentation data loading error. errorsNum: 1, delta: 00:00:15"));
+
+    // The server back, the figure is asked again only once 15 s of the game's clock passed.
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string(), std::stoi(url.substr(url.rfind(':') + 1)));
+    PumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(app.segmentation->AdmGetStatus(), "error");
+    Core::Utils::ServerTime::SetTime(Core::Utils::ServerTime::GetTimeUnixMillis() + 16'000);
+    ASSERT_TRUE(PumpUntil([&] { return app.segmentation->AdmGetStatus() == "loaded"; }, 10));
+    EXPECT_GT(*tracking.segmentTime, std::chrono::sys_seconds{std::chrono::seconds(Core::Utils::ServerTime::GetTimeUnixSeconds())} -
+                                         std::chrono::minutes(1));
+    Core::Utils::ServerTime::RunOnStart();
+}
+
+// The store's update service of the running game is the reference server's stand-in:
+// its setting offers a flexible update, which downloads and then cannot install here.
+TEST_F(AppStartupTest, TheUpdateManagerOfTheRunningGameAsksTheServersSetting) {
+    const std::string db = (folder / "server.sqlite").string();
+    ASSERT_EQ(std::system((std::string(HOTEL_SERVER_PATH) + " app-update --db '" + db + "' flexible 7 1000").c_str()), 0);
+    server.Start(HOTEL_SERVER_PATH, db);
+    ServicesOn(server.url());
+    MakeLoader(server.url());
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+
+    auto manager = Core::Managers::AndroidUpdateManager::instance();
+    std::vector<std::string> said;
+    Platform::SubscriptionBag heard;
+    heard += manager->onInfoUpdateCompleted.Subscribe([&](const std::string& text) { said.push_back(text); });
+    heard += manager->onFlexibleUpdateCompleted.Subscribe([&](const std::string& text) { said.push_back(text); });
+    heard += manager->onFinishUpdateError.Subscribe([&](const std::string& text) { said.push_back(text); });
+    manager->CheckForUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return !said.empty(); }, 10));
+    EXPECT_EQ(said.back(), "Error: NoError");
+    EXPECT_TRUE(manager->isUpdateAvailable());
+    ASSERT_TRUE(manager->appUpdateInfo());
+    EXPECT_EQ(manager->appUpdateInfo()->availableVersionCode, 7);
+    manager->StartFlexibleUpdate(false);
+    ASSERT_TRUE(PumpUntil([&] { return said.size() == 2; }, 10));
+    EXPECT_TRUE(manager->isFlexibleUpdateSuccess());
+    EXPECT_EQ(manager->progressInfoText().substr(0, 9), "1000/1000");
+    manager->CompleteFlexibleUpdate();
+    ASSERT_TRUE(PumpUntil([&] { return said.size() == 3; }, 10));
+    EXPECT_EQ(said.back(), "Error: ErrorUpdateFailed");
 }
 
 TEST_F(AppStartupTest, ALoadWithoutPlayerFileOrServerShowsTheConnectionPopupWhoseRetryLoadsOnceTheServerRuns) {

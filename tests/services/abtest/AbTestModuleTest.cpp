@@ -32,21 +32,20 @@ protected:
             return true;
         }();
         (void)tables;
-        app = std::make_shared<Core::App>();
         player = std::make_shared<Model::Players::Player>("p");
-        app->playerProxy->SetPlayer(player);
+        playerProxy->SetPlayer(player);
     }
     void TearDown() override {
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     }
     std::filesystem::path folder;
-    std::shared_ptr<Core::App> app;
+    std::shared_ptr<Core::AppLifetime::PlayerProxy> playerProxy = std::make_shared<Core::AppLifetime::PlayerProxy>();
     std::shared_ptr<Model::Players::Player> player;
 };
 
 TEST_F(AbTestModuleTest, TheOverrideWinsAndAMalformedOneIsDeleted) {
-    AbTestModule module(app);
+    AbTestModule module(playerProxy);
     module.AssignCohort(1);
     EXPECT_EQ(module.cohortAB(), "A");
     struct Case {
@@ -72,10 +71,10 @@ TEST_F(AbTestModuleTest, TheOverrideWinsAndAMalformedOneIsDeleted) {
 TEST_F(AbTestModuleTest, ACohortOfAnotherTestIsNone) {
     player->abTests.testId = 10;
     player->abTests.cohort = 1;
-    AbTestModule module(app);
+    AbTestModule module(playerProxy);
     EXPECT_EQ(module.cohort(), 0);
     EXPECT_EQ(module.cohortAB(), "N/A");
-    app->playerProxy->SetPlayer(nullptr);
+    playerProxy->SetPlayer(nullptr);
     EXPECT_EQ(module.cohort(), 0);
 }
 

@@ -3,6 +3,7 @@
 // ready popup's arrivals, and the developer pane's changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -123,6 +124,9 @@ TEST_F(UpgradePartsTest, PropertyBarsShowTheChangeAgainstTheRangeOfAllTiers) {
     using Fill = Slider::Fill;
     const UpgradeList station({Row(UpgradeId::esCoffeeMaker, 1, 40, 2), Row(UpgradeId::esCoffeeMaker, 2, 30, 2),
                                Row(UpgradeId::esCoffeeMaker, 3, 20, 3)});
+    // Not bought yet: tier 0 holds nothing, below the range of the bought tiers.
+    const UpgradeList unbought({Row(UpgradeId::esCoffeeMaker, 0, 0, 0), Row(UpgradeId::esCoffeeMaker, 1, 40, 2),
+                                Row(UpgradeId::esCoffeeMaker, 2, 30, 2), Row(UpgradeId::esCoffeeMaker, 3, 20, 3)});
     const UpgradeList sandwich({Row(UpgradeId::esSandwichMaker, 0, 0, 0), Row(UpgradeId::esSandwichMaker, 1, 40, 2),
                                 Row(UpgradeId::esSandwichMaker, 2, 30, 3)});
     const auto state = [this](UpgradeId id, int32_t tier, int32_t maxTier) {
@@ -150,6 +154,12 @@ TEST_F(UpgradePartsTest, PropertyBarsShowTheChangeAgainstTheRangeOfAllTiers) {
          {true, "2", "3", "", false, 0, 3, 2, Slider::Arrows::right, 1.0f / 3}},
         {"last tier of a growing property", &station, state(UpgradeId::esCoffeeMaker, 3, 3), Slider::Property::slots,
          {false, "", "", "3", true, 0, 1, 0, Slider::Arrows::none, 0}},
+        // The handle of an unbought station's time stands at the bar's end: arrows from
+        // there toward its first tier would point back, off the bar, so none show.
+        {"unbought station's time", &unbought, state(UpgradeId::esCoffeeMaker, 0, 3), Slider::Property::productionTime,
+         {true, "0 sec", "4 sec", "", false, 20, 40, 0, Slider::Arrows::none, 0}},
+        {"unbought station's slots", &unbought, state(UpgradeId::esCoffeeMaker, 0, 3), Slider::Property::slots,
+         {true, "0", "2", "", false, 0, 3, 0, Slider::Arrows::right, 2.0f / 3}},
         {"unbought sandwich maker", &sandwich, state(UpgradeId::esSandwichMaker, 0, 2), Slider::Property::slots,
          {false, "", "", "2", true, 0, 1, 0, Slider::Arrows::none, 0}},
     };
@@ -253,37 +263,45 @@ TEST_F(UpgradePopupTest, EachStateOfTheSelectedUpgradeShowsItsPanel) {
 }
 
 TEST_F(UpgradePopupTest, APropertysArrowsCoverItsChangeAndRunATileASecondTowardIt) {
-    SetTier(UpgradeId::esCoffeeMaker, 1);
-    UpgradePopup& popup = OpenShop(UpgradeId::esCoffeeMaker);
-    using Slider = UpgradePopup::Slider;
-    int shown = 0;
-    for (Slider* slider : {popup.completionTimeSlider.Get(), popup.productionTimeSlider.Get(),
-                           popup.bonusPatienceSlider.Get(), popup.slotsSlider.Get(), popup.costSlider.Get(),
-                           popup.checkInSlider.Get(), popup.checkOutSlider.Get()}) {
-        if (!slider || !slider->gameObject().activeInHierarchy()) continue;
-        for (const bool right : {true, false}) {
-            Platform::Image& arrows = right ? *slider->handleArrowsRight : *slider->handleArrowsLeft;
-            if (!arrows.gameObject().activeSelf()) continue;
-            ++shown;
-            SCOPED_TRACE(slider->titleTxt->key + (right ? " right" : " left"));
-            const float fillWidth =
-                dynamic_cast<const Platform::RectTransform*>(slider->slider->fillRect->parent())->rect().width;
-            const float width = arrows.rectTransform().rect().width;
-            EXPECT_GT(width, 0);
-            EXPECT_LE(width, fillWidth);
-            ASSERT_TRUE(arrows.textureRect);
-            // One tile of the default width per 64 units, mirrored for a falling value.
-            EXPECT_NEAR(arrows.textureRect->width, (right ? 1 : -1) * width / Slider::arrowsDefaultWidth, 1e-4);
-            const float from = arrows.textureRect->x;
-            pump.Advance(0.25f);
-            float moved = from - arrows.textureRect->x;
-            moved -= std::floor(moved);
-            EXPECT_NEAR(moved, 0.25f, 0.06f) << "back by the frame time: a tile a second";
+    // Bought, and not bought yet (tier 0, below every bar's range).
+    for (const int32_t tier : {1, 0}) {
+        SCOPED_TRACE("tier " + std::to_string(tier));
+        SetTier(UpgradeId::esCoffeeMaker, tier);
+        UpgradePopup& popup = OpenShop(UpgradeId::esCoffeeMaker);
+        using Slider = UpgradePopup::Slider;
+        int shown = 0;
+        for (Slider* slider : {popup.completionTimeSlider.Get(), popup.productionTimeSlider.Get(),
+                               popup.bonusPatienceSlider.Get(), popup.slotsSlider.Get(), popup.costSlider.Get(),
+                               popup.checkInSlider.Get(), popup.checkOutSlider.Get()}) {
+            if (!slider || !slider->gameObject().activeInHierarchy()) continue;
+            for (const bool right : {true, false}) {
+                Platform::Image& arrows = right ? *slider->handleArrowsRight : *slider->handleArrowsLeft;
+                if (!arrows.gameObject().activeSelf()) continue;
+                ++shown;
+                SCOPED_TRACE(slider->titleTxt->key + (right ? " right" : " left"));
+                const float fillWidth =
+                    dynamic_cast<const Platform::RectTransform*>(slider->slider->fillRect->parent())->rect().width;
+                const float width = arrows.rectTransform().rect().width;
+                EXPECT_GT(width, 0);
+                // From the handle no further than the bar's end on the arrows' side.
+                const Platform::Slider& bar = *slider->slider;
+                const float handle =
+                    fillWidth * std::clamp((bar.value() - bar.minValue) / (bar.maxValue - bar.minValue), 0.0f, 1.0f);
+                EXPECT_LE(right ? handle + width : width - handle, right ? fillWidth + 1e-3f : 1e-3f);
+                ASSERT_TRUE(arrows.textureRect);
+                // One tile of the default width per 64 units, mirrored for a falling value.
+                EXPECT_NEAR(arrows.textureRect->width, (right ? 1 : -1) * width / Slider::arrowsDefaultWidth, 1e-4);
+                const float from = arrows.textureRect->x;
+                pump.Advance(0.25f);
+                float moved = from - arrows.textureRect->x;
+                moved -= std::floor(moved);
+                EXPECT_NEAR(moved, 0.25f, 0.06f) << "back by the frame time: a tile a second";
+            }
         }
+        EXPECT_GT(shown, 0) << "a tier with a change shows its arrows";
+        popup.HideAndClose();
+        pump.Frames(30);
     }
-    EXPECT_GT(shown, 0) << "a tier with a change shows its arrows";
-    popup.HideAndClose();
-    pump.Frames(30);
 }
 
 TEST_F(UpgradePopupTest, BuyingPaysTheTierAndStartsItsDelivery) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "foundation/core/files/FileUtils.h"
+#include "foundation/core/log/Log.h"
+#include "platform/assets/Assets.h"
 #include "platform/device/DataFolder.h"
 
 namespace Core::Managers {
@@ -17,7 +19,13 @@ std::optional<AssetCatalogManager::Mode>& Held() {
 
 std::string AssetCatalogManager::ModePath() { return Platform::DataFolder::PathOf(modeFileName); }
 
-void AssetCatalogManager::Init() { (void)mode(); }
+void AssetCatalogManager::Init() {
+    (void)mode();
+    Platform::Assets::SetFailureHandler([](const std::exception& error) {
+        static const Core::Utils::Log log("AssetCatalogManager");
+        log.info(std::string(failurePrefix) + " " + error.what());
+    });
+}
 
 AssetCatalogManager::Mode AssetCatalogManager::mode() {
     if (!Held()) Held() = GetMode();

@@ -13,9 +13,10 @@ public:
     enum class Mode : int32_t { prod = 0, dev = 1 };
     static constexpr const char* modeFileName = "asset-catalog-mode";
 
-    // The asset loader needs no start of its own: single loads report their failures
-    // to their callers. Reads the mode.
+    // Reads the mode and installs the asset loader's handler of failed loads, which logs
+    // each at info level after failurePrefix (the callers of a load report it as theirs).
     static void Init();
+    static constexpr const char* failurePrefix = "[AssetCatalog]";
     static Mode mode();
     // What the file says now: dev only for exactly "dev".
     static Mode GetMode();

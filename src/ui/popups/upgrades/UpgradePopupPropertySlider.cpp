@@ -1,5 +1,6 @@
 #include "ui/popups/upgrades/UpgradePopupPropertySlider.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -147,9 +148,19 @@ UpgradePopupPropertySlider::Fill UpgradePopupPropertySlider::Compute(const Upgra
         fill.value = static_cast<float>(cur);
     }
     if (change) {
-        fill.arrows = growing ? Arrows::right : Arrows::left;
+        // The arrows start at the handle and stay on the bar. An upgrade not bought yet
+        // stands at tier 0, outside the range: its handle shows at the bar's end, and a
+        // change measured from the tier's own value would run the arrows past the bar, or
+        // away from the side they point to. Both ends are taken on the bar, and arrows
+        // that would point back show none.
         const float range = fill.maxValue - fill.minValue;
-        fill.delta = range != 0 ? static_cast<float>(*next - cur) / range : 0.0f;
+        const float from = std::clamp(static_cast<float>(cur), fill.minValue, fill.maxValue);
+        const float to = std::clamp(static_cast<float>(*next), fill.minValue, fill.maxValue);
+        const float delta = range != 0 ? (to - from) / range : 0.0f;
+        if (growing ? delta > 0 : delta < 0) {
+            fill.arrows = growing ? Arrows::right : Arrows::left;
+            fill.delta = delta;
+        }
     }
     return fill;
 }
