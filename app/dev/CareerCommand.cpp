@@ -306,7 +306,8 @@ int Run(const Args& args) {
             if (!range) return UsageError("career: --seeds is A-B (or one seed A), non-zero with A <= B");
             options.seeds = *range;
         } else if (arg == "--hotels") {
-            const auto range = ParseSeedRange(value);
+            auto range = ParseSeedRange(value);
+            if (range && value.find('-') == std::string::npos) range->first = 1;
             if (!range || range->first != 1)
                 return UsageError("career: --hotels is 1-B (or B): a new player starts in hotel 1");
             options.lastHotel = range->second;

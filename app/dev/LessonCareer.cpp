@@ -122,7 +122,7 @@ public:
             if (module->isBusy()) AnswerLesson();
             else AnswerScreens();
             done = Finished();
-            if (++sinceChange > idleFrames) {
+            if (++sinceChange > idleFrames && std::chrono::steady_clock::now() - lastMove > std::chrono::seconds(30)) {
                 failures.push_back(fmt::format("no level or lesson moved for {0} minutes of game time{1}", idleFrames / 30 / 60,
                                                PopupsUp()));
                 break;
@@ -273,6 +273,8 @@ private:
             if (playingFrames > (game->levelMeta->timeLimitSeconds() * 30 + overTimeFrames)) game->over.SetAdmGameWin();
             return;
         }
+        // A hotel loading (a move to the next hotel) takes real time on the loader's thread.
+        if (!game && !main().hasHotelViewScreen()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (frame % 30 != 0) return;
         bool anyPopup = false;
         for (auto* win : Platform::SceneManager::FindObjectsOfType<View::Screen::LevelWin::LevelWinScreen>()) {
@@ -292,6 +294,8 @@ private:
             if (seen >= 2) AnswerPopup(*popup);
         }
         popupsUp = std::move(stillUp);
+        // A gift screen gone: a later one may take its place in memory.
+        std::erase_if(claimed, [&](const void* gift) { return !popupsUp.contains(gift); });
         // The routine chain holds the input while it runs: the player waits for it.
         if (anyPopup || game || !main().hasHotelViewScreen() || main().taskManager().GetActive() ||
             !Core::Utils::Engine::Interacts::IsEnabled()) {
@@ -301,6 +305,11 @@ private:
         // Two quiet seconds on the hotel view: the play button.
         if (++quietFrames < 2) return;
         quietFrames = 0;
+        // The levels asked for are behind: the career ends where the next would start.
+        if (options.maxLevels > 0 && levelsStarted >= options.maxLevels) {
+            levelsDone = true;
+            return;
+        }
         PassOverLessonsNotOffered();
         WaitForALife();
         BringInStationsNoLessonBrings();
@@ -423,7 +432,7 @@ private:
             Note(fmt::format("moved on to hotel {0}: the career ends", hotelId));
             return true;
         }
-        if (options.maxLevels > 0 && levelsStarted >= options.maxLevels && !main().game() && !module->isBusy()) {
+        if (levelsDone) {
             Note(fmt::format("{0} levels played: the career ends", levelsStarted));
             return true;
         }
@@ -442,7 +451,10 @@ private:
     }
 
     // A level or a lesson started or ended: the career moves.
-    void Moved() { sinceChange = 0; }
+    void Moved() {
+        sinceChange = 0;
+        lastMove = std::chrono::steady_clock::now();
+    }
 
     void Note(const std::string& line) {
         Moved();
@@ -455,6 +467,8 @@ private:
         if (auto active = main().taskManager().GetActive()) over += " [active: " + active->Describe() + "]";
         if (auto* game = main().game()) over += fmt::format(" [level {0}]", Core::Utils::EnumName(game->state()));
         if (!main().hasHotelViewScreen()) over += " [no hotel view]";
+        over += fmt::format(" [hotel shown {0}, player's {1}]", main().hotel() ? main().hotel()->id() : 0,
+                            app->shortcuts->hotelId());
         for (auto context : {Core::Utils::Engine::InteractContext::global, Core::Utils::Engine::InteractContext::tutorial,
                              Core::Utils::Engine::InteractContext::appRoutines,
                              Core::Utils::Engine::InteractContext::cameraGameModeAnim})
@@ -473,6 +487,15 @@ private:
         for (LessonId id : lessonOrder)
             if (static_cast<int32_t>(id) < 10000 && !completed.contains(static_cast<int32_t>(id)))
                 failures.push_back(fmt::format("lesson {0} started and did not complete", LessonName(id)));
+        // The lessons the game offers at a level the player has gone past, never started.
+        const auto& here = app->player()->progress.hotels.GetCurrentPlayerHotel();
+        for (const auto& entry : module->lessons().metas()) {
+            const auto& c = entry.condition;
+            if (!entry.make || !c || !c->hotelId || !c->level || lessonStarts.contains(entry.lessonId)) continue;
+            if (here.id > *c->hotelId || (here.id == *c->hotelId && here.level > *c->level))
+                failures.push_back(fmt::format("lesson {0} of level {1}-{2} never started", LessonName(entry.lessonId),
+                                               *c->hotelId, *c->level));
+        }
         std::string ran;
         for (LessonId id : lessonOrder) ran += (ran.empty() ? "" : " ") + std::to_string(static_cast<int32_t>(id));
         std::string skipped;
@@ -495,6 +518,7 @@ private:
     int64_t clockMillis = 0;
     int64_t frame = 0;
     int64_t waitedSeconds = 0;
+    std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
     int sinceChange = 0, quietFrames = 0, handBackFrames = 0, playingFrames = 0;
     LessonId current = LessonId::none;
     int32_t lastCompleted = 0;
@@ -509,6 +533,7 @@ private:
     const Model::Game::Game* watchedGame = nullptr;
     std::optional<GameState> levelState;
     bool autoplayed = false;
+    bool levelsDone = false;
     int levelsStarted = 0, wins = 0, losses = 0, adminWins = 0;
 };
 
