@@ -57,6 +57,7 @@
 #include "ui/popups/upgrades/UpgradePopup.h"
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/gift/GiftScreen.h"
+#include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 
 namespace Dev {
@@ -325,6 +326,9 @@ private:
         } else if (auto* gift = dynamic_cast<View::Screen::Gift::GiftScreen*>(&popup)) {
             if (auto* open = gift->tapToOpenBtn.Get(); open && open->gameObject().activeInHierarchy()) open->Press();
             else if (claimed.insert(gift).second) gift->Claim();
+        } else if (auto* next = dynamic_cast<View::Screen::NextHotel::NextHotelScreen*>(&popup)) {
+            // The next hotel's one way out: its go button.
+            if (auto* go = next->goBtn.Get()) go->Press();
         } else if (auto* upgrades = dynamic_cast<UpgradePopup*>(&popup)) {
             Shop();
             if (auto* close = upgrades->closeBtn.Get()) close->Press();
