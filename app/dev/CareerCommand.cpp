@@ -389,8 +389,8 @@ const DevCommand::Registrar registrar({
     "level needs that no lesson of that level brings is bought before it. Prints a line per\n"
     "lesson and level and a summary; it ends when the player moves on past hotel B, or once\n"
     "hotel B's last lesson is behind (--levels N: after N levels). Exit code 1 when a lesson\n"
-    "ran twice, did not complete or was missed, or a level planned an order its hotel\n"
-    "cannot make.\n"
+    "ran twice, did not complete or was missed, a level planned an order its hotel\n"
+    "cannot make, or a level was not won in 100 attempts.\n"
     "--log        shows the game's log on stderr.\n"
     "Exit code: 0 when every level was won, 1 when one was not won in 30 attempts or\n"
     "could not be planned, 2 for wrong arguments.",

@@ -71,6 +71,7 @@ constexpr float frameSeconds = 1.0f / 30;
 constexpr int startFrames = 30 * 60;       // a minute to reach the hotel view
 constexpr int idleFrames = 30 * 60 * 15;   // a quarter of an hour of game time without a level or a lesson moving
 constexpr int handBackWinFrames = 30 * 30;  // a lesson's level played on by the taps before its admin win
+constexpr int maxAttempts = 100;         // a level lost this many times in a row ends the career
 constexpr int overTimeFrames = 30 * 120;   // a level past its time by this much is won by the admin win
 
 std::string LessonName(LessonId id) {
@@ -204,6 +205,12 @@ private:
             Note(fmt::format("level {0} {1} ({2}, {3:.0f} s of play)", level, won ? "won" : "lost", how,
                              playingFrames * frameSeconds));
             if (won) levelsWon.insert(level);
+            lostInARow = won ? 0 : (level == lastLevel ? lostInARow + 1 : 1);
+            lastLevel = level;
+            if (lostInARow == maxAttempts) {
+                failures.push_back(fmt::format("level {0} not won in {1} attempts", level, maxAttempts));
+                stuck = true;
+            }
             if (game->over.admGameWin) ++adminWins;
         }
     }
@@ -292,6 +299,8 @@ private:
             // The running one, answered once its show animation is over.
             if (popup->state() != Core::UI::UITaskState::running) continue;
             const int seen = stillUp[popup] = popupsUp[popup] + 1;
+            if (seen == 1 && dynamic_cast<View::Screen::Gift::GiftScreen*>(popup))
+                Note(fmt::format("a gift screen opened at {0}", Where()));
             if (seen >= 2) AnswerPopup(*popup);
         }
         popupsUp = std::move(stillUp);
@@ -436,6 +445,10 @@ private:
             Note(fmt::format("moved on to hotel {0}: the career ends", hotelId));
             return true;
         }
+        if (stuck && !main().game()) {
+            Note("a level not won: the career ends");
+            return true;
+        }
         if (levelsDone) {
             Note(fmt::format("{0} levels played: the career ends", levelsStarted));
             return true;
@@ -538,6 +551,9 @@ private:
     std::optional<GameState> levelState;
     bool autoplayed = false;
     bool levelsDone = false;
+    bool stuck = false;
+    int lostInARow = 0;
+    std::string lastLevel;
     int levelsStarted = 0, wins = 0, losses = 0, adminWins = 0;
 };
 
