@@ -164,6 +164,10 @@ private:
         if (running != current) {
             if (running != LessonId::none) {
                 const int n = ++lessonStarts[running];
+                if (n == 3) {
+                    failures.push_back(fmt::format("lesson {0} started a third time at {1}", LessonName(running), Where()));
+                    stuck = true;
+                }
                 Note(fmt::format("lesson {0} started at {1}{2}", LessonName(running), Where(),
                                  n > 1 ? fmt::format(" (start {0})", n) : ""));
                 lessonOrder.push_back(running);
@@ -202,8 +206,13 @@ private:
             const bool won = game->state() == GameState::win;
             won ? ++wins : ++losses;
             std::string how = game->over.admGameWin ? "the admin win" : autoplayed ? "autoplay" : "the lesson and the taps";
-            Note(fmt::format("level {0} {1} ({2}, {3:.0f} s of play)", level, won ? "won" : "lost", how,
-                             playingFrames * frameSeconds));
+            std::string waiting;
+            if (const auto& ex = module->currentExecutor(); ex && !won)
+                waiting = fmt::format("; lesson {0} at step {1}{2}", LessonName(ex->lesson()->lessonId), ex->stepIndex() + 1,
+                                      ex->awaitedTrigger() ? fmt::format(" waiting for {0}", Core::Utils::EnumName(*ex->awaitedTrigger()))
+                                                           : std::string());
+            Note(fmt::format("level {0} {1} ({2}, {3:.0f} s of play{4})", level, won ? "won" : "lost", how,
+                             playingFrames * frameSeconds, waiting));
             if (won) levelsWon.insert(level);
             lostInARow = won ? 0 : (level == lastLevel ? lostInARow + 1 : 1);
             lastLevel = level;
@@ -368,6 +377,14 @@ private:
     void Shop() {
         auto& hotel = app->shortcuts->playerHotel();
         while (const Model::GameData::Upgrade* next = hotel.GetNextRecommendVisualUpgrade()) {
+            // A new station a lesson ahead brings in is left to that lesson.
+            const auto& record = hotel.upgrades.at(next->id);
+            if (record.tier == record.minTier() && next->recommendLevel > hotel.level && LessonAt(hotel.id, next->recommendLevel)) {
+                if (leftToLessons.insert(next->id).second)
+                    Note(fmt::format("{0} {1} is left to the lesson of level {2}-{3}", ToString(next->id), next->tier,
+                                     hotel.id, next->recommendLevel));
+                break;
+            }
             const auto cost = next->GetCost();
             Core::Commands::Main::BuyUpgradeCommand buy(hotel.id, *next, cost.coins, cost.gems);
             if (!app->commands->CheckAndExecute(buy)) break;
@@ -421,10 +438,15 @@ private:
 
     // A station the level needs and that no lesson of the game brings in at this level:
     // its first tier before the level, at its price when the coins cover it.
+    bool LessonAt(int32_t hotelId, int32_t level) const {
+        for (const auto& entry : module->lessons().metas())
+            if (entry.make && entry.condition && entry.condition->NamesLevel({hotelId, level})) return true;
+        return false;
+    }
+
     void BringInStationsNoLessonBrings() {
         auto& hotel = app->shortcuts->playerHotel();
-        for (const auto& entry : module->lessons().metas())
-            if (entry.make && entry.condition && entry.condition->NamesLevel({hotel.id, hotel.level})) return;
+        if (LessonAt(hotel.id, hotel.level)) return;
         for (const auto& row : Model::GameData::Upgrades::GetRecommendUpgrades(hotel.id, hotel.level)) {
             const auto& record = hotel.upgrades.at(row.id);
             if (record.tier != record.minTier() || row.tier <= record.tier || record.deliveryTime) continue;
@@ -501,7 +523,7 @@ private:
             if (starts > 1) failures.push_back(fmt::format("lesson {0} started {1} times", LessonName(lesson), starts));
         std::set<int32_t> completed;
         for (LessonId id : lessonsCompleted) completed.insert(static_cast<int32_t>(id));
-        for (LessonId id : lessonOrder)
+        for (const auto& [id, starts] : lessonStarts)
             if (static_cast<int32_t>(id) < 10000 && !completed.contains(static_cast<int32_t>(id)))
                 failures.push_back(fmt::format("lesson {0} started and did not complete", LessonName(id)));
         // The lessons the game offers at a level the player has gone past, never started.
@@ -543,6 +565,7 @@ private:
     std::vector<LessonId> lessonOrder, lessonsCompleted, passedOver;
     std::vector<std::string> failures, bought, broughtByCareer;
     std::set<std::string> levelsWon;
+    std::set<Model::Director::Upgrades::UpgradeId> leftToLessons;
     std::set<const void*> claimed;
     std::map<const void*, int> popupsUp;  // the popups up at the last look, and how many looks
     std::shared_ptr<const View::Components::TutorialKit::TutorialOverlayOptions> answered;
