@@ -162,6 +162,12 @@ private:
     void Watch() {
         const LessonId running = module->isBusy() ? module->currentLessonId() : LessonId::none;
         if (running != current) {
+            // Read before the completion below: a lesson that ended without its record.
+            if (current != LessonId::none && app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(current) &&
+                static_cast<int32_t>(current) < 10000)
+                Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
+                                 lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
+                                             : std::string()));
             if (running != LessonId::none) {
                 const int n = ++lessonStarts[running];
                 if (n == 3) {
@@ -175,6 +181,10 @@ private:
             current = running;
             handBack = std::make_unique<HandBackPlay>();
             handBackFrames = 0;
+        }
+        if (const auto& ex = module->currentExecutor()) {
+            lastStep = ex->stepIndex();
+            lastAwaited = ex->awaitedTrigger();
         }
         const int32_t completed = app->player()->tutorial.lastCompletedLessonId;
         if (completed != lastCompleted) {
@@ -574,6 +584,8 @@ private:
     std::optional<GameState> levelState;
     bool autoplayed = false;
     bool levelsDone = false;
+    int lastStep = -1;
+    std::optional<TutorialTriggerId> lastAwaited;
     bool stuck = false;
     int lostInARow = 0;
     std::string lastLevel;
