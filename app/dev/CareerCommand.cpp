@@ -1,5 +1,6 @@
 // hotel-dev career --hotel H --seeds A-B [--levels N] [--log]: plays a new player through
-// a hotel's levels headless, the routine chain between the levels.
+// a hotel's levels headless, the routine chain between the levels; with --hotels 1-B the
+// player's career in the running game, with the lessons.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -24,6 +25,7 @@
 #include "data/tables/Upgrades.h"
 #include "dev/AutoplayAttempt.h"
 #include "dev/DevCommand.h"
+#include "dev/LessonCareer.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/ServerTime.h"
@@ -87,6 +89,7 @@ struct Options {
     int32_t hotelId = 0;
     std::pair<int32_t, int32_t> seeds{0, 0};
     std::optional<int32_t> levels;
+    std::optional<int32_t> lastHotel;  // --hotels 1-B: the career with the lessons
     int32_t maxAttempts = 30;
     bool log = false;
 };
@@ -302,12 +305,30 @@ int Run(const Args& args) {
             const auto range = ParseSeedRange(value);
             if (!range) return UsageError("career: --seeds is A-B (or one seed A), non-zero with A <= B");
             options.seeds = *range;
+        } else if (arg == "--hotels") {
+            auto range = ParseSeedRange(value);
+            if (range && value.find('-') == std::string::npos) range->first = 1;
+            if (!range || range->first != 1)
+                return UsageError("career: --hotels is 1-B (or B): a new player starts in hotel 1");
+            options.lastHotel = range->second;
         } else if (arg == "--levels") {
             options.levels = Core::Utils::ParseUtils::ParseIntSafe(value, 0);
             if (*options.levels < 1) return UsageError("career: --levels is a number of levels from 1");
         } else {
             return UsageError("career: unknown option " + arg);
         }
+    }
+    if (options.lastHotel) {
+        if (options.hotelId != 0 || options.seeds.first != 0)
+            return UsageError("career: --hotels plays one new player from hotel 1, without --hotel or --seeds");
+        Platform::SetConsoleLogEnabled(options.log);
+        Model::GameData::DesignTables::Init();
+        if (*options.lastHotel > Model::GameData::Hotels::maxHotelId())
+            return UsageError(fmt::format("career: --hotels goes to hotel {0} at most", Model::GameData::Hotels::maxHotelId()));
+        LessonCareerOptions career;
+        career.lastHotel = *options.lastHotel;
+        career.maxLevels = options.levels.value_or(0);
+        return RunLessonCareer(career);
     }
     if (options.seeds.first == 0) return UsageError("career: give --seeds");
 
@@ -340,6 +361,7 @@ const DevCommand::Registrar registrar({
     "career",
     "play a new player through a hotel's levels with the routines between them",
     "usage: hotel-dev career --hotel H --seeds A-B [--levels N] [--log]\n"
+    "       hotel-dev career --hotels 1-B [--levels N] [--log]\n"
     "\n"
     "Plays a new player (one for each seed) through the levels of hotel H headless, each\n"
     "level with autoplay and the player's own upgrades, until the hotel's last level (or\n"
@@ -357,6 +379,18 @@ const DevCommand::Registrar registrar({
     "the hotel's upgrades ('+' one on its way), what was bought and what was received;\n"
     "and a line per seed at the end.\n"
     "--levels N   stops after level N.\n"
+    "\n"
+    "With --hotels 1-B a new player's career is played in the running game, headless, with\n"
+    "the tutorial live: the hotel view's popups answered as a player answers them (the\n"
+    "upgrades popup buys the recommended upgrades), each level started from the play button\n"
+    "and the start-level popup, every lesson started by its own start event and answered as\n"
+    "hotel-dev lesson answers it, the levels no lesson takes over played by autoplay. A\n"
+    "lesson the game does not offer yet is passed over when its level comes; a station the\n"
+    "level needs that no lesson of that level brings is bought before it. Prints a line per\n"
+    "lesson and level and a summary; it ends when the player moves on past hotel B, or once\n"
+    "hotel B's last lesson is behind (--levels N: after N levels). Exit code 1 when a lesson\n"
+    "ran twice, did not complete or was missed, a level planned an order its hotel\n"
+    "cannot make, or a level was not won in 100 attempts.\n"
     "--log        shows the game's log on stderr.\n"
     "Exit code: 0 when every level was won, 1 when one was not won in 30 attempts or\n"
     "could not be planned, 2 for wrong arguments.",

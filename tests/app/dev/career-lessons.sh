@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# hotel-dev career --hotels 1: a new player's first levels in the running game with the
+# lessons live: each lesson of these levels starts by its own start event, once, and
+# completes; no level plans an order the hotel cannot make, and the career buys no
+# station itself (the lessons bring them).
+# usage: career-lessons.sh HOTEL_DEV
+set -euo pipefail
+dev=$1
+out=$("$dev" career --hotels 1 --levels 9 2>&1) || { echo "$out" >&2; echo "FAILED: exit code" >&2; exit 1; }
+
+fail() { echo "FAILED: $*" >&2; echo "$out" >&2; exit 1; }
+grep -q '^lessons run (10): 10 20 30 40 50 60 65 70 80 90$' <<< "$out" || fail "the lessons of levels 1-10, in order"
+grep -q '^levels: 9 started, 9 won' <<< "$out" || fail "nine levels won"
+grep -q '^stations the career brought in itself (0)$' <<< "$out" || fail "no station bought by the career"
+grep -q 'lesson 80 (tutorialLesson_08_Sandwiches) started at 1-9' <<< "$out" || fail "the sandwich lesson at level 9"
+! grep -q 'cannot make' <<< "$out" || fail "an order the hotel cannot make"
+grep -q '^career: every lesson on the way ran once$' <<< "$out" || fail "the summary"
+echo "career with the lessons: passed"
