@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "admin/tabs/FakeHappenings.h"
+#include "common/AchievementId.h"
 #include "common/App.h"
 #include "common/AppRoutines.h"
 #include "common/PlayerItemId.h"
 #include "data/player/Player.h"
+#include "data/player/achievements/PlayerAchievement.h"
 #include "data/player/happenings/HappeningsMetaDto.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/player/happenings/PlayerMarathons.h"
@@ -56,6 +58,14 @@ bool IsMarathonLesson(LessonId lessonId) {
 }  // namespace
 
 void PutPlayerWhereLiveLessonsStart(Core::App& app, LessonId lessonId) {
+    if (lessonId == LessonId::tutorialLesson_11_01_AchievementBook) {
+        // A player at the book's level has won levels with every room clean: the first
+        // stage of that achievement is ready to collect. (The lesson's own set-up readies
+        // the hotel's upgrades' one, which the hotel's load counts anew from its upgrades.)
+        if (auto* record = app.player()->achievements.GetPlayerAchievement(Model::AchievementsModel::AchievementId::cleanWork))
+            record->SetProgress(record->nextGoal());
+        return;
+    }
     if (!IsMarathonLesson(lessonId)) return;
     using Core::AppModule::Tutorial::Lessons::TutorialLesson;
     TutorialLesson::SetHotelProgress(app, 1, 32);

@@ -62,6 +62,8 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/achievements/AchievementBookPopup.h"
+#include "ui/popups/level/notices/GameExitPopup.h"
 #include "ui/popups/marathon/MarathonQualificationPopup.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 #include "ui/framework/templates/Templates.h"
@@ -288,6 +290,21 @@ Model::Players::PlayerItemId GiftBooster(LessonId id) {
     }
 }
 
+// The lesson's completion as the player record keeps it: a flag of its own for the
+// achievement book's and the live features' lessons, the last completed id for the rest.
+bool CompletionRecorded(const Model::Players::Player& player, LessonId id) {
+    const auto& t = player.tutorial;
+    switch (static_cast<int32_t>(id)) {
+        case 105: return t.achievementBookComplete;
+        case 11000: return t.marathonQualifiedComplete;
+        case 11100: case 11101: return t.marathonStartComplete;
+        case 11200: return t.wardrobeFirstSuit;
+        case 11201: return t.wardrobeAvatars;
+        case 11300: case 11301: return t.seasonPassStart;
+        default: return static_cast<int32_t>(id) >= 10000 || t.lastCompletedLessonId == static_cast<int32_t>(id);
+    }
+}
+
 class Run {
 public:
     explicit Run(LessonId id) : lessonId(id) {}
@@ -472,7 +489,7 @@ private:
             }
         }
         for (int i = 0; i < 60; ++i) Frame();  // the level's end road
-        if (app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) && static_cast<int32_t>(lessonId) < 10000)
+        if (!CompletionRecorded(*app->player(), lessonId))
             result.failures.push_back(fmt::format("the lesson ended without completing at step {0} (level {1})", lastStep + 1,
                                                   ended));
     }
@@ -668,6 +685,17 @@ private:
                 if (auto at = HotelApp::LessonAnswers::CentreOf(screen->continueBtn.Get())) Tap(*at);
             return;
         }
+        if (*awaited == TutorialTriggerId::bookTutorialPopupClosed || *awaited == TutorialTriggerId::achievementBookPopupClosed) {
+            // The book's icon taken by the popup's button; the book closed once its collect is over.
+            if (++popupClock % 30 != 0) return;
+            for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::BookIconStartPopup>())
+                if (!popup->IsFinishingOrFinished())
+                    if (auto at = HotelApp::LessonAnswers::CentreOf(popup->receiveBtn.Get())) Tap(*at);
+            for (auto* book : Platform::SceneManager::FindObjectsOfType<View::Popups::AchievementBook::AchievementBookPopup>())
+                if (!book->IsFinishingOrFinished() && !book->isCollecting())
+                    if (auto at = HotelApp::LessonAnswers::CentreOf(book->closeBtn.Get())) Tap(*at);
+            return;
+        }
         if (*awaited != TutorialTriggerId::marathonQualificationPopupClosed) return;
         // Tried every second: a tap while the popup still pops in is not taken. The lesson's
         // popup has no close button: the player goes on by its play button.
@@ -718,8 +746,7 @@ private:
                              player->tutorial.lastCompletedLessonId == static_cast<int32_t>(lessonId);
         if (chained) return;
         if (module->isBusy()) result.failures.push_back("the module is still busy");
-        if (entry && player->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) &&
-            static_cast<int32_t>(lessonId) < 10000)
+        if (entry && !CompletionRecorded(*player, lessonId))
             result.failures.push_back(fmt::format("player.tutorial was not updated (last completed {0})",
                                                   player->tutorial.lastCompletedLessonId));
         if (flags.disableGameInput.Value()) result.failures.push_back("the game input is still off");

@@ -22,6 +22,7 @@
 #include "tutorial/lessons/TutorialLesson_08_Sandwiches.h"
 #include "tutorial/lessons/TutorialLesson_09_MyHotelsScreen.h"
 #include "tutorial/lessons/TutorialLesson_10_Confetti.h"
+#include "tutorial/lessons/TutorialLesson_11_01_AchievementBook.h"
 #include "tutorial/lessons/TutorialLesson_13_Smiles.h"
 #include "tutorial/lessons/TutorialLesson_14_SuperBloom.h"
 #include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
@@ -160,7 +161,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_09_MyHotelsScreen, Make<Lessons::TutorialLesson_09_MyHotelsScreen>(), std::make_shared<TutorialCondition>(T::preMetaOpened, 1, 10, L(80)), false);
     Meta(L::tutorialLesson_10_01_ConfettiCollect, Make<Lessons::TutorialLesson_10_01_ConfettiCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 10, L(90)), false);
     Meta(L::tutorialLesson_10_Confetti, Make<Lessons::TutorialLesson_10_Confetti>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 10, L(95)), true);
-    Meta(L::tutorialLesson_11_01_AchievementBook, nullptr, std::make_shared<AchievementBookCondition>(T::metaOpened, 1, 11, L(100)), false);
+    Meta(L::tutorialLesson_11_01_AchievementBook, Make<Lessons::TutorialLesson_11_01_AchievementBook>(), std::make_shared<AchievementBookCondition>(T::metaOpened, 1, 11, L(100)), false);
     Meta(L::tutorialLesson_11_NoBanish, Make<Lessons::TutorialLesson_11_NoBanish>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 13, L(105)), false);
     Meta(L::tutorialLesson_12_NoTrash, Make<Lessons::TutorialLesson_12_NoTrash>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 16, L(110)), false);
     Meta(L::tutorialLesson_13_Smiles, Make<Lessons::TutorialLesson_13_Smiles>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 21, L(120)), true);
