@@ -14,6 +14,7 @@
 #include "common/App.h"
 #include "common/LessonStartContext.h"
 #include "common/Main.h"
+#include "common/PopupOpener.h"
 #include "common/Reward.h"
 #include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
@@ -47,6 +48,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIEventSystem.h"
 #include "scene/hotels/HotelObj.h"
 #include "shell/AppFlags.h"
@@ -71,6 +73,8 @@
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/gift/GiftScreenTask.h"
+#include "ui/screens/wardrobe/WardrobeScreen.h"
+#include "ui/framework/tabs/TabView.h"
 
 namespace Dev {
 namespace {
@@ -516,6 +520,20 @@ private:
                                Model::Rewards::Reward(GiftBooster(lessonId), 1)};
             options.skin = View::Screen::Gift::GiftSkin::empty;
             main.taskManager().Enqueue(View::Screen::Gift::CreateGiftScreenTask(*app, std::move(options)));
+        } else if (event == LessonStartTriggerEvent::wardrobeAvatarsOpened) {
+            // The wardrobe opened from the avatar pane, and its avatars' tab tapped.
+            if (app->popupOpener) app->popupOpener->OpenWardrobeScreen(std::nullopt);
+            for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) {
+                Frame();
+                if (i % 30 != 29) continue;
+                for (auto* screen : Platform::SceneManager::FindObjectsOfType<View::Screen::Wardrobe::WardrobeScreen>()) {
+                    auto* tabs = screen->tabView.Get();
+                    const auto avatars = static_cast<size_t>(View::Screen::Wardrobe::WardrobeScreen::avatarTabIdx);
+                    if (tabs && tabs->TabButtons().size() > avatars)
+                        if (auto at = HotelApp::LessonAnswers::CentreOf(tabs->TabButtons()[avatars])) Tap(*at);
+                }
+            }
+            return;
         } else {
             // The hotel view's lessons meet it as a player who closed what it opened by itself.
             if (event == LessonStartTriggerEvent::metaOpened)

@@ -9,6 +9,7 @@
 #include "data/player/Player.h"
 #include "data/player/happenings/HappeningMeta.h"
 #include "events/marathon/MarathonCtl.h"
+#include "events/seasonpass/SeasonPassCtl.h"
 #include "foundation/core/EnumNames.h"
 #include "level/runtime/start/CustomLevelStart.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -79,6 +80,7 @@
 #include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
 #include "tutorial/lessons/TutorialLesson_MarathonStart.h"
 #include "tutorial/lessons/TutorialLesson_NextHotelWarmups.h"
+#include "tutorial/lessons/TutorialLesson_SeasonPassStart.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupBoosters.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupRestrictions.h"
 #include "tutorial/lessons/TutorialLesson_TalksDemo.h"
@@ -97,9 +99,6 @@ LessonsMeta::Maker Make() {
     return [](std::shared_ptr<const LessonStartContext> ctx) { return std::make_shared<Lesson>(std::move(ctx)); };
 }
 
-// The live features' lessons whose controllers are not in the game yet.
-bool NotYetInTheGame(Core::App&) { return false; }
-
 Happenings::Marathon::MarathonCtl* Marathon(Core::App& app) {
     return app.appRoutines ? app.appRoutines->marathonCtl() : nullptr;
 }
@@ -114,6 +113,12 @@ bool MarathonStartSmiles(Core::App& app) {
 bool MarathonQualified(Core::App& app) {
     auto* ctl = Marathon(app);
     return ctl && ctl->CanStartMarathonQualifiedLesson();
+}
+
+template <Model::Happenings::SeasonPassSkin skin>
+bool SeasonPassStart(Core::App& app) {
+    auto* ctl = app.appRoutines ? app.appRoutines->seasonPassCtl() : nullptr;
+    return ctl && ctl->CanStartSeasonPassLesson(skin);
 }
 
 bool WardrobeAvatarsNotSeen(Core::App& app) { return !app.player()->tutorial.wardrobeAvatars; }
@@ -147,8 +152,8 @@ LessonsMeta::LessonsMeta() {
     // The wardrobe's lessons are written but not played through yet: the game does not offer them.
     Meta(L::tutorialLesson_WardrobeAvatars, nullptr, std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
     Meta(L::tutorialLesson_WardrobeFirstSuit, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
-    Meta(L::tutorialLesson_SeasonPassStartCabaret, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
-    Meta(L::tutorialLesson_SeasonPassStartHalloween, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
+    Meta(L::tutorialLesson_SeasonPassStartCabaret, Make<Lessons::TutorialLesson_SeasonPassStartCabaret>(), std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, SeasonPassStart<Model::Happenings::SeasonPassSkin::cabaret>), false);
+    Meta(L::tutorialLesson_SeasonPassStartHalloween, Make<Lessons::TutorialLesson_SeasonPassStartHalloween>(), std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, SeasonPassStart<Model::Happenings::SeasonPassSkin::halloween>), false);
     Meta(L::tutorialLesson_01_FirstLevel, Make<Lessons::TutorialLesson_01_FirstLevel>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 1, L::none), true);
     Meta(L::tutorialLesson_02_FirstMetaEnter, Make<Lessons::TutorialLesson_02_FirstMetaEnter>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 2, L(10)), false);
     Meta(L::tutorialLesson_03_CoinsGoal, Make<Lessons::TutorialLesson_03_CoinsGoal>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 2, L(20)), true);
