@@ -613,7 +613,11 @@ private:
         const LessonsMeta registry;
         const auto* entry = registry.Find(lessonId);
         laterHotel = entry && entry->condition && entry->condition->hotelId.value_or(1) > 1;
-        if (!laterHotel || !created.appFlags) return;
+        // The wardrobe's lessons too: the hotel view's lesson starts at the chain's end, and the
+        // ad reel's popup the chain opened before it would stand before the lesson's gift screen.
+        const bool wardrobe = lessonId == LessonId::tutorialLesson_WardrobeFirstSuit ||
+                              lessonId == LessonId::tutorialLesson_WardrobeAvatars;
+        if ((!laterHotel && !wardrobe) || !created.appFlags) return;
         Core::AppLifetime::TestAppFlagsDto quiet = created.appFlags->flagsTestOverrides.value_or(Core::AppLifetime::TestAppFlagsDto{});
         quiet.disableUpgradePopupAutoOpening = true;
         quiet.disableDailyBonusPopupAutoOpening = true;

@@ -149,9 +149,8 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_MarathonStartLikes, Make<Lessons::TutorialLesson_MarathonStartLikes>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartLikes), false);
     Meta(L::tutorialLesson_MarathonStartSmiles, Make<Lessons::TutorialLesson_MarathonStartSmiles>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartSmiles), false);
     Meta(L::tutorialLesson_MarathonQualified, Make<Lessons::TutorialLesson_MarathonQualified>(), std::make_shared<TutorialCondition>(T::marathonQualificationDone, MarathonQualified), false);
-    // The wardrobe's lessons are written but not played through yet: the game does not offer them.
-    Meta(L::tutorialLesson_WardrobeAvatars, nullptr, std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
-    Meta(L::tutorialLesson_WardrobeFirstSuit, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
+    Meta(L::tutorialLesson_WardrobeAvatars, Make<Lessons::TutorialLesson_WardrobeAvatars>(), std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
+    Meta(L::tutorialLesson_WardrobeFirstSuit, Make<Lessons::TutorialLesson_WardrobeFirstSuit>(), std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
     Meta(L::tutorialLesson_SeasonPassStartCabaret, Make<Lessons::TutorialLesson_SeasonPassStartCabaret>(), std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, SeasonPassStart<Model::Happenings::SeasonPassSkin::cabaret>), false);
     Meta(L::tutorialLesson_SeasonPassStartHalloween, Make<Lessons::TutorialLesson_SeasonPassStartHalloween>(), std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, SeasonPassStart<Model::Happenings::SeasonPassSkin::halloween>), false);
     Meta(L::tutorialLesson_01_FirstLevel, Make<Lessons::TutorialLesson_01_FirstLevel>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 1, L::none), true);
