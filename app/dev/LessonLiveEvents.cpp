@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "admin/tabs/FakeHappenings.h"
+#include "common/AchievementId.h"
 #include "common/App.h"
 #include "common/AppRoutines.h"
 #include "common/PlayerItemId.h"
 #include "data/player/Player.h"
+#include "data/player/achievements/PlayerAchievement.h"
 #include "data/player/happenings/HappeningsMetaDto.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/player/happenings/PlayerMarathons.h"
@@ -48,6 +50,30 @@ MarathonDto Marathon(const char* target, int32_t minGoal) {
     return marathon;
 }
 
+// A short season of the lesson's skin, open from the first hotel on.
+Model::Happenings::SeasonPassDto Season(const char* skin) {
+    Model::Happenings::SeasonPassDto season;
+    season.skin = skin;
+    season.levelCond = Model::Happenings::LevelCondMetaDto{1, 1};
+    season.tokensPerLevelWin = {10, 6, 3};
+    season.tokensPerHardLevelWin = {20, 12, 6};
+    std::vector<Model::Happenings::SeasonPassLevelDto> levels;
+    for (int32_t level = 0; level < 5; ++level)
+        levels.push_back({40, {RewardDto::SimpleReward(std::string("coin1"), 150)}, {RewardDto::SimpleReward(std::string("gem"), 3)}});
+    season.levels = std::move(levels);
+    season.goldenSafe = Model::Happenings::SeasonPassGoldenSafeDto{150, {RewardDto::SimpleReward(std::string("gem"), 60)}};
+    return season;
+}
+
+bool IsSeasonPassLesson(LessonId lessonId) {
+    return lessonId == LessonId::tutorialLesson_SeasonPassStartCabaret ||
+           lessonId == LessonId::tutorialLesson_SeasonPassStartHalloween;
+}
+
+bool IsWardrobeLesson(LessonId lessonId) {
+    return lessonId == LessonId::tutorialLesson_WardrobeFirstSuit || lessonId == LessonId::tutorialLesson_WardrobeAvatars;
+}
+
 bool IsMarathonLesson(LessonId lessonId) {
     return lessonId == LessonId::tutorialLesson_MarathonStartLikes || lessonId == LessonId::tutorialLesson_MarathonStartSmiles ||
            lessonId == LessonId::tutorialLesson_MarathonQualified;
@@ -56,13 +82,30 @@ bool IsMarathonLesson(LessonId lessonId) {
 }  // namespace
 
 void PutPlayerWhereLiveLessonsStart(Core::App& app, LessonId lessonId) {
-    if (!IsMarathonLesson(lessonId)) return;
+    if (lessonId == LessonId::tutorialLesson_11_01_AchievementBook) {
+        // A player at the book's level has won levels with every room clean: the first
+        // stage of that achievement is ready to collect. (The lesson's own set-up readies
+        // the hotel's upgrades' one, which the hotel's load counts anew from its upgrades.)
+        if (auto* record = app.player()->achievements.GetPlayerAchievement(Model::AchievementsModel::AchievementId::cleanWork))
+            record->SetProgress(record->nextGoal());
+        return;
+    }
+    const bool wardrobe = IsWardrobeLesson(lessonId);
+    if (!IsMarathonLesson(lessonId) && !IsSeasonPassLesson(lessonId) && !wardrobe) return;
     using Core::AppModule::Tutorial::Lessons::TutorialLesson;
-    TutorialLesson::SetHotelProgress(app, 1, 32);
     auto& tutorial = app.player()->tutorial;
-    tutorial.lastCompletedLessonId = static_cast<int32_t>(LessonId::tutorialLesson_17_TimeBooster);
-    tutorial.wardrobeFirstSuit = true;
-    tutorial.wardrobeAvatars = true;
+    if (wardrobe) {
+        // The wardrobe's suits open at level 18, after the lesson on trash of level 16.
+        TutorialLesson::SetHotelProgress(app, 1, 18);
+        tutorial.lastCompletedLessonId = static_cast<int32_t>(LessonId::tutorialLesson_12_NoTrash);
+        tutorial.achievementBookComplete = true;
+        tutorial.wardrobeFirstSuit = lessonId == LessonId::tutorialLesson_WardrobeAvatars;
+    } else {
+        TutorialLesson::SetHotelProgress(app, 1, 32);
+        tutorial.lastCompletedLessonId = static_cast<int32_t>(LessonId::tutorialLesson_17_TimeBooster);
+        tutorial.wardrobeFirstSuit = true;
+        tutorial.wardrobeAvatars = true;
+    }
     // Nothing else comes up first: no upgrade the coins buy, today's daily bonus taken.
     TutorialLesson::SetItemAmount(app, Model::Players::PlayerItemId::coin1, 0);
     auto& daily = app.player()->dailyBonus;
@@ -71,6 +114,15 @@ void PutPlayerWhereLiveLessonsStart(Core::App& app, LessonId lessonId) {
 }
 
 bool PutLiveEventsWhereTheLessonStarts(Core::App& app, LessonId lessonId) {
+    if (IsSeasonPassLesson(lessonId)) {
+        // The season's routine step starts the lesson once the season's art is loaded.
+        auto* module = app.happeningModule.get();
+        if (!module) return false;
+        auto dto = View::Adm::FakeHappenings::NewFake(*module, "seasonPass", Core::Utils::ServerTime::GetTimeUnixMillis());
+        dto.seasonPass = Season(lessonId == LessonId::tutorialLesson_SeasonPassStartCabaret ? "cabaret" : "halloween");
+        module->AdmUpdateFakeHappening(dto);
+        return true;
+    }
     if (!IsMarathonLesson(lessonId)) return false;
     const bool smiles = lessonId == LessonId::tutorialLesson_MarathonStartSmiles;
     const bool qualified = lessonId == LessonId::tutorialLesson_MarathonQualified;

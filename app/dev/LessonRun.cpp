@@ -14,6 +14,7 @@
 #include "common/App.h"
 #include "common/LessonStartContext.h"
 #include "common/Main.h"
+#include "common/PopupOpener.h"
 #include "common/Reward.h"
 #include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
@@ -47,6 +48,7 @@
 #include "platform/camera/Screen.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UIEventSystem.h"
 #include "scene/hotels/HotelObj.h"
 #include "shell/AppFlags.h"
@@ -62,6 +64,8 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/achievements/AchievementBookPopup.h"
+#include "ui/popups/level/notices/GameExitPopup.h"
 #include "ui/popups/marathon/MarathonQualificationPopup.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 #include "ui/framework/templates/Templates.h"
@@ -69,6 +73,8 @@
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/gift/GiftScreen.h"
 #include "ui/screens/gift/GiftScreenTask.h"
+#include "ui/screens/wardrobe/WardrobeScreen.h"
+#include "ui/framework/tabs/TabView.h"
 
 namespace Dev {
 namespace {
@@ -288,6 +294,21 @@ Model::Players::PlayerItemId GiftBooster(LessonId id) {
     }
 }
 
+// The lesson's completion as the player record keeps it: a flag of its own for the
+// achievement book's and the live features' lessons, the last completed id for the rest.
+bool CompletionRecorded(const Model::Players::Player& player, LessonId id) {
+    const auto& t = player.tutorial;
+    switch (static_cast<int32_t>(id)) {
+        case 105: return t.achievementBookComplete;
+        case 11000: return t.marathonQualifiedComplete;
+        case 11100: case 11101: return t.marathonStartComplete;
+        case 11200: return t.wardrobeFirstSuit;
+        case 11201: return t.wardrobeAvatars;
+        case 11300: case 11301: return t.seasonPassStart;
+        default: return static_cast<int32_t>(id) >= 10000 || t.lastCompletedLessonId == static_cast<int32_t>(id);
+    }
+}
+
 class Run {
 public:
     explicit Run(LessonId id) : lessonId(id) {}
@@ -472,7 +493,7 @@ private:
             }
         }
         for (int i = 0; i < 60; ++i) Frame();  // the level's end road
-        if (app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) && static_cast<int32_t>(lessonId) < 10000)
+        if (!CompletionRecorded(*app->player(), lessonId))
             result.failures.push_back(fmt::format("the lesson ended without completing at step {0} (level {1})", lastStep + 1,
                                                   ended));
     }
@@ -499,6 +520,20 @@ private:
                                Model::Rewards::Reward(GiftBooster(lessonId), 1)};
             options.skin = View::Screen::Gift::GiftSkin::empty;
             main.taskManager().Enqueue(View::Screen::Gift::CreateGiftScreenTask(*app, std::move(options)));
+        } else if (event == LessonStartTriggerEvent::wardrobeAvatarsOpened) {
+            // The wardrobe opened from the avatar pane, and its avatars' tab tapped.
+            if (app->popupOpener) app->popupOpener->OpenWardrobeScreen(std::nullopt);
+            for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) {
+                Frame();
+                if (i % 30 != 29) continue;
+                for (auto* screen : Platform::SceneManager::FindObjectsOfType<View::Screen::Wardrobe::WardrobeScreen>()) {
+                    auto* tabs = screen->tabView.Get();
+                    const auto avatars = static_cast<size_t>(View::Screen::Wardrobe::WardrobeScreen::avatarTabIdx);
+                    if (tabs && tabs->TabButtons().size() > avatars)
+                        if (auto at = HotelApp::LessonAnswers::CentreOf(tabs->TabButtons()[avatars])) Tap(*at);
+                }
+            }
+            return;
         } else {
             // The hotel view's lessons meet it as a player who closed what it opened by itself.
             if (event == LessonStartTriggerEvent::metaOpened)
@@ -578,7 +613,11 @@ private:
         const LessonsMeta registry;
         const auto* entry = registry.Find(lessonId);
         laterHotel = entry && entry->condition && entry->condition->hotelId.value_or(1) > 1;
-        if (!laterHotel || !created.appFlags) return;
+        // The wardrobe's lessons too: the hotel view's lesson starts at the chain's end, and the
+        // ad reel's popup the chain opened before it would stand before the lesson's gift screen.
+        const bool wardrobe = lessonId == LessonId::tutorialLesson_WardrobeFirstSuit ||
+                              lessonId == LessonId::tutorialLesson_WardrobeAvatars;
+        if ((!laterHotel && !wardrobe) || !created.appFlags) return;
         Core::AppLifetime::TestAppFlagsDto quiet = created.appFlags->flagsTestOverrides.value_or(Core::AppLifetime::TestAppFlagsDto{});
         quiet.disableUpgradePopupAutoOpening = true;
         quiet.disableDailyBonusPopupAutoOpening = true;
@@ -668,6 +707,17 @@ private:
                 if (auto at = HotelApp::LessonAnswers::CentreOf(screen->continueBtn.Get())) Tap(*at);
             return;
         }
+        if (*awaited == TutorialTriggerId::bookTutorialPopupClosed || *awaited == TutorialTriggerId::achievementBookPopupClosed) {
+            // The book's icon taken by the popup's button; the book closed once its collect is over.
+            if (++popupClock % 30 != 0) return;
+            for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::BookIconStartPopup>())
+                if (!popup->IsFinishingOrFinished())
+                    if (auto at = HotelApp::LessonAnswers::CentreOf(popup->receiveBtn.Get())) Tap(*at);
+            for (auto* book : Platform::SceneManager::FindObjectsOfType<View::Popups::AchievementBook::AchievementBookPopup>())
+                if (!book->IsFinishingOrFinished() && !book->isCollecting())
+                    if (auto at = HotelApp::LessonAnswers::CentreOf(book->closeBtn.Get())) Tap(*at);
+            return;
+        }
         if (*awaited != TutorialTriggerId::marathonQualificationPopupClosed) return;
         // Tried every second: a tap while the popup still pops in is not taken. The lesson's
         // popup has no close button: the player goes on by its play button.
@@ -718,8 +768,7 @@ private:
                              player->tutorial.lastCompletedLessonId == static_cast<int32_t>(lessonId);
         if (chained) return;
         if (module->isBusy()) result.failures.push_back("the module is still busy");
-        if (entry && player->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) &&
-            static_cast<int32_t>(lessonId) < 10000)
+        if (entry && !CompletionRecorded(*player, lessonId))
             result.failures.push_back(fmt::format("player.tutorial was not updated (last completed {0})",
                                                   player->tutorial.lastCompletedLessonId));
         if (flags.disableGameInput.Value()) result.failures.push_back("the game input is still off");

@@ -9,6 +9,7 @@
 #include "data/player/Player.h"
 #include "data/player/happenings/HappeningMeta.h"
 #include "events/marathon/MarathonCtl.h"
+#include "events/seasonpass/SeasonPassCtl.h"
 #include "foundation/core/EnumNames.h"
 #include "level/runtime/start/CustomLevelStart.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
@@ -22,6 +23,7 @@
 #include "tutorial/lessons/TutorialLesson_08_Sandwiches.h"
 #include "tutorial/lessons/TutorialLesson_09_MyHotelsScreen.h"
 #include "tutorial/lessons/TutorialLesson_10_Confetti.h"
+#include "tutorial/lessons/TutorialLesson_11_01_AchievementBook.h"
 #include "tutorial/lessons/TutorialLesson_13_Smiles.h"
 #include "tutorial/lessons/TutorialLesson_14_SuperBloom.h"
 #include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
@@ -78,6 +80,7 @@
 #include "tutorial/lessons/TutorialLesson_MarathonQualified.h"
 #include "tutorial/lessons/TutorialLesson_MarathonStart.h"
 #include "tutorial/lessons/TutorialLesson_NextHotelWarmups.h"
+#include "tutorial/lessons/TutorialLesson_SeasonPassStart.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupBoosters.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupRestrictions.h"
 #include "tutorial/lessons/TutorialLesson_TalksDemo.h"
@@ -96,9 +99,6 @@ LessonsMeta::Maker Make() {
     return [](std::shared_ptr<const LessonStartContext> ctx) { return std::make_shared<Lesson>(std::move(ctx)); };
 }
 
-// The live features' lessons whose controllers are not in the game yet.
-bool NotYetInTheGame(Core::App&) { return false; }
-
 Happenings::Marathon::MarathonCtl* Marathon(Core::App& app) {
     return app.appRoutines ? app.appRoutines->marathonCtl() : nullptr;
 }
@@ -113,6 +113,12 @@ bool MarathonStartSmiles(Core::App& app) {
 bool MarathonQualified(Core::App& app) {
     auto* ctl = Marathon(app);
     return ctl && ctl->CanStartMarathonQualifiedLesson();
+}
+
+template <Model::Happenings::SeasonPassSkin skin>
+bool SeasonPassStart(Core::App& app) {
+    auto* ctl = app.appRoutines ? app.appRoutines->seasonPassCtl() : nullptr;
+    return ctl && ctl->CanStartSeasonPassLesson(skin);
 }
 
 bool WardrobeAvatarsNotSeen(Core::App& app) { return !app.player()->tutorial.wardrobeAvatars; }
@@ -143,11 +149,10 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_MarathonStartLikes, Make<Lessons::TutorialLesson_MarathonStartLikes>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartLikes), false);
     Meta(L::tutorialLesson_MarathonStartSmiles, Make<Lessons::TutorialLesson_MarathonStartSmiles>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartSmiles), false);
     Meta(L::tutorialLesson_MarathonQualified, Make<Lessons::TutorialLesson_MarathonQualified>(), std::make_shared<TutorialCondition>(T::marathonQualificationDone, MarathonQualified), false);
-    // The wardrobe's lessons are written but not played through yet: the game does not offer them.
-    Meta(L::tutorialLesson_WardrobeAvatars, nullptr, std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
-    Meta(L::tutorialLesson_WardrobeFirstSuit, nullptr, std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
-    Meta(L::tutorialLesson_SeasonPassStartCabaret, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
-    Meta(L::tutorialLesson_SeasonPassStartHalloween, nullptr, std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, NotYetInTheGame), false);
+    Meta(L::tutorialLesson_WardrobeAvatars, Make<Lessons::TutorialLesson_WardrobeAvatars>(), std::make_shared<TutorialCondition>(T::wardrobeAvatarsOpened, WardrobeAvatarsNotSeen), false);
+    Meta(L::tutorialLesson_WardrobeFirstSuit, Make<Lessons::TutorialLesson_WardrobeFirstSuit>(), std::make_shared<TutorialCondition>(T::metaOpened, WardrobeFirstSuitDue), false);
+    Meta(L::tutorialLesson_SeasonPassStartCabaret, Make<Lessons::TutorialLesson_SeasonPassStartCabaret>(), std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, SeasonPassStart<Model::Happenings::SeasonPassSkin::cabaret>), false);
+    Meta(L::tutorialLesson_SeasonPassStartHalloween, Make<Lessons::TutorialLesson_SeasonPassStartHalloween>(), std::make_shared<TutorialCondition>(T::seasonPassRoutineStart, SeasonPassStart<Model::Happenings::SeasonPassSkin::halloween>), false);
     Meta(L::tutorialLesson_01_FirstLevel, Make<Lessons::TutorialLesson_01_FirstLevel>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 1, L::none), true);
     Meta(L::tutorialLesson_02_FirstMetaEnter, Make<Lessons::TutorialLesson_02_FirstMetaEnter>(), std::make_shared<TutorialCondition>(T::metaOpened, 1, 2, L(10)), false);
     Meta(L::tutorialLesson_03_CoinsGoal, Make<Lessons::TutorialLesson_03_CoinsGoal>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 2, L(20)), true);
@@ -160,7 +165,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_09_MyHotelsScreen, Make<Lessons::TutorialLesson_09_MyHotelsScreen>(), std::make_shared<TutorialCondition>(T::preMetaOpened, 1, 10, L(80)), false);
     Meta(L::tutorialLesson_10_01_ConfettiCollect, Make<Lessons::TutorialLesson_10_01_ConfettiCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 1, 10, L(90)), false);
     Meta(L::tutorialLesson_10_Confetti, Make<Lessons::TutorialLesson_10_Confetti>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 10, L(95)), true);
-    Meta(L::tutorialLesson_11_01_AchievementBook, nullptr, std::make_shared<AchievementBookCondition>(T::metaOpened, 1, 11, L(100)), false);
+    Meta(L::tutorialLesson_11_01_AchievementBook, Make<Lessons::TutorialLesson_11_01_AchievementBook>(), std::make_shared<AchievementBookCondition>(T::metaOpened, 1, 11, L(100)), false);
     Meta(L::tutorialLesson_11_NoBanish, Make<Lessons::TutorialLesson_11_NoBanish>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 13, L(105)), false);
     Meta(L::tutorialLesson_12_NoTrash, Make<Lessons::TutorialLesson_12_NoTrash>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 1, 16, L(110)), false);
     Meta(L::tutorialLesson_13_Smiles, Make<Lessons::TutorialLesson_13_Smiles>(), std::make_shared<TutorialCondition>(T::levelStart, 1, 21, L(120)), true);

@@ -8,6 +8,8 @@
 #include "common/AppProxy.h"
 #include "common/AppRoutines.h"
 #include "common/AppSignals.h"
+#include "common/Main.h"
+#include "common/TutorialIds.h"
 #include "data/player/Player.h"
 #include "data/player/happenings/PlayerHappening.h"
 #include "events/EventsHappenings.h"
@@ -17,6 +19,7 @@
 #include "foundation/core/files/OneBooleanFile.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/core/log/Log.h"
+#include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 
 namespace Core::AppModule::Happenings::SeasonPass {
@@ -63,7 +66,18 @@ void SeasonPassCtlImpl::ListenForMain(Core::AppModule::AppSignals& signals) {
     // Ends heard before the main controller exists could show nothing: the start-up's
     // own ends wait for the routine step instead (TakeFinishedAtStart). A second ready
     // binds nothing again.
-    mainReady = signals.onAppMainReady.Subscribe([this](Core::Main*) {
+    mainReady = signals.onAppMainReady.Subscribe([this](Core::Main* main) {
+        // A lesson's tap on the pass's icon opens the pass's screen while a pass runs.
+        if (main) {
+            using Model::GameEvents::Events::TutorialActionEvent;
+            std::weak_ptr<bool> living = alive;
+            TutorialActionEvent::AddOneHandler(
+                main->appModuleListenersHolder(),
+                static_cast<TutorialActionEvent::ActionId>(Core::AppModule::Tutorial::TutorialActionId::openSeasonPassScreen),
+                [this, living] {
+                    if (!living.expired() && happening && current != State::inactive) ShowPopup(true).Forget();
+                });
+        }
         if (finishedHandler) return;
         finishedHandler = FinishedEvents::Add(
             [this](const Model::GameEvents::Events::HappeningFinishedEvent& ev) { OnHappeningFinished(ev.activeHappening); });

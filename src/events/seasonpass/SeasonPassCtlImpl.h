@@ -124,6 +124,8 @@ private:
     bool canShowOfferRewardScreen = true;
     std::uint64_t finishedHandler = 0, stateChangeHandler = 0;
     Platform::Subscription mainReady;
+    // Held while the controller lives: the main controller's tutorial handler outlives it.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Core::AppModule::Happenings::SeasonPass

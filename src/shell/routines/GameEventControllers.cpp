@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/App.h"
+#include "common/TutorialIds.h"
 #include "common/TutorialModule.h"
 #include "common/AppProxy.h"
 #include "common/AppSignals.h"
@@ -15,6 +16,7 @@
 #include "events/goldkitty/GoldKittyCtlImpl.h"
 #include "events/marathon/MarathonCtlImpl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
+#include "foundation/core/EnumNames.h"
 #include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "foundation/texts/TextIdFn.h"
@@ -203,6 +205,15 @@ std::shared_ptr<Happenings::SeasonPass::SeasonPassCtlImpl> MakeSeasonPass(Core::
     game.isTutorialBusy = [proxy] {
         const Core::App* a = proxy->app();
         return a && a->tutorialModule && a->tutorialModule->isBusy();
+    };
+    game.isTutorialAutoStartEnabled = [proxy] {
+        const Core::App* a = proxy->app();
+        return a && a->tutorialModule && a->tutorialModule->autoStartEnabled();
+    };
+    game.tryStartLesson = [proxy](const std::string& trigger) {
+        Core::App* a = proxy->app();
+        const auto event = Core::Utils::TryParse<Tutorial::LessonStartTriggerEvent>(trigger);
+        return a && a->tutorialModule && event && a->tutorialModule->TryStartTutorial(*event);
     };
     return ::View::Popups::InstallSeasonPassCtl(
         proxy, std::move(views), std::move(game), [&owner, proxy, flags](SeasonPassCtlImpl& ctl, SeasonPassViews& filled) {

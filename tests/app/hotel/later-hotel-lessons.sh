@@ -49,6 +49,8 @@ hotels.append({"id": hotel, "level": level, "chapterLevel": level,
                "upgrades": [{"id": u, "tier": 0 if u in zero else 1} for u in sys.argv[7:]]})
 player["progress"]["hotels"] = hotels
 player.setdefault("tutorial", {})["lastCompletedLessonId"] = previous
+# The first hotel's feature lessons (the achievement book, the wardrobe) are behind the player.
+player["tutorial"].update(achievementBookComplete=True, wardrobeFirstSuit=True, wardrobeAvatars=True)
 player.setdefault("settings", {})["lang"] = lang
 json.dump(player, open(path, "w"))
 PY

@@ -46,7 +46,8 @@ hotels = [{"id": 1, "level": 41, "chapterLevel": 41, "upgrades": [{"id": u, "tie
 hotels += [{"id": h, "level": 81, "chapterLevel": 81} for h in range(2, hotel)]
 hotels.append({"id": hotel, "level": level, "chapterLevel": level, "upgrades": [{"id": u, "tier": t} for u, t in tiers]})
 player["progress"]["hotels"] = hotels
-player["tutorial"] = {"lastCompletedLessonId": predecessor}
+player["tutorial"] = {"lastCompletedLessonId": predecessor, "achievementBookComplete": True, "wardrobeFirstSuit": True,
+                      "wardrobeAvatars": True}
 player["settings"]["lang"] = lang
 player["items"] = [{"id": "coin1", "amount": 900}, {"id": "gem", "amount": 50}]
 json.dump(player, open(target, "w"))

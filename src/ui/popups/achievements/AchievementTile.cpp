@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "ui/framework/buttons/BtnText.h"
 
 namespace View::Popups::AchievementBook {
@@ -77,6 +78,15 @@ void AchievementTile::ChangeAchievement(AchievementTileItemModel& model) {
     achievementTileData = &model;
     shown = model.app->player()->achievements.GetPlayerAchievement(model.achievementId);
     Show(tutorialLayer, model.enableTutorialLayer);
+    // The book's first entry is the lesson's: the tile and its collect button are marked
+    // while the tile shows it.
+    using View::Components::HighlightElemId;
+    using View::Components::TutorialKit::HighlightElementId;
+    const bool first = model.enableTutorialLayer;
+    HighlightElementId::Mark(gameObject(), first ? HighlightElemId::achievementBookFirstAchievement : HighlightElemId::none);
+    if (auto* collect = collectBtn.Get())
+        HighlightElementId::Mark(collect->gameObject(),
+                                 first ? HighlightElemId::achievementBookFirstAchievementCollectBtn : HighlightElemId::none);
     model.currentAchievementTile = Platform::Ref<AchievementTile>(this);
     UpdateProgress();
     UpdateTxt();

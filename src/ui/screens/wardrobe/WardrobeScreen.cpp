@@ -27,6 +27,7 @@
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
 #include "scene/skins/Skins.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tabs/TabView.h"
@@ -130,6 +131,12 @@ WardrobeScreen& WardrobeScreen::Init(Core::App& owner, std::optional<SkinCharNam
         tabs->SwitchTo(!selectSkinTab && !unlocked ? avatarTabIdx : skinTabIdx);
     }
     TutorialActionEvent::AddOneHandler(gameObject(), closeScreenAction, [this] { HideAndClose(); });
+    // What the first suit's lesson points at: the big Zev and the exit.
+    using View::Components::TutorialKit::HighlightElementId;
+    if (auto* button = zevBtn.Get())
+        HighlightElementId::Mark(button->gameObject(), View::Components::HighlightElemId::wardrobeBigZev);
+    if (auto* button = closeBtn.Get())
+        HighlightElementId::Mark(button->gameObject(), View::Components::HighlightElemId::wardrobeExitButton);
     if (View::Adm::AdmPane::PlayerIsAdm(owner) && !adm) {
         adm = std::make_unique<View::Adm::AdmPane>(owner, task(), Platform::Vector2{260, 400});
         adm->DrawEachPass([this] { DrawAdmControls(); });

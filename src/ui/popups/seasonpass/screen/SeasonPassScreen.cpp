@@ -39,6 +39,7 @@
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/happenings/SeasonPassCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "ui/framework/adm/AdmPane.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/seasonpass/road/RoadTooltips.h"
@@ -219,10 +220,11 @@ SeasonPassScreen& SeasonPassScreen::Init(Core::App& owner, Ctl& controller, std:
     });
     RunEverySecond().Forget(Platform::CancelReport::ignore);
 
+    MarkLessonElements();
     using namespace Model::GameEvents::Events;
-    TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(TutorialAction::openSeasonPassGoldenTicket),
+    TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(goldenTicketAction),
                                        [this] { RunGuarded([this] { BuyGoldenTicket(); }); });
-    TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(TutorialAction::collectFirstSeasonPassReward),
+    TutorialActionEvent::AddOneHandler(gameObject(), static_cast<TutorialActionEvent::ActionId>(firstRewardAction),
                                        [this] { RunGuarded([this] { CollectZeroLevelReward(); }); });
     events.On<Core::Commands::Happenings::BeforeBuySeasonPassEvent>([this](const Core::Commands::Happenings::BeforeBuySeasonPassEvent&) { UpdateButtons(); });
     events.On<SeasonPassStateChangeEvent>([this](const SeasonPassStateChangeEvent&) {
@@ -231,6 +233,23 @@ SeasonPassScreen& SeasonPassScreen::Init(Core::App& owner, Ctl& controller, std:
     Initialized();
     inited = true;
     return *this;
+}
+
+void SeasonPassScreen::MarkLessonElements() {
+    using View::Components::HighlightElemId;
+    using View::Components::TutorialKit::HighlightElementId;
+    // The roads are the rows their labels head.
+    const auto row = [](const auto& label) -> Platform::GameObject* {
+        auto* text = label.Get();
+        auto* parent = text ? text->transform().parent() : nullptr;
+        return parent ? &parent->gameObject() : nullptr;
+    };
+    if (auto* free = row(freeRoadTxt)) HighlightElementId::Mark(*free, HighlightElemId::SeasonPassFreeRewardsRoad);
+    if (auto* gold = row(goldenRoadTxt)) HighlightElementId::Mark(*gold, HighlightElemId::SeasonPassGoldRewardsRoad);
+    if (auto* reward = hardcodedFreeReward.Get())
+        HighlightElementId::Mark(reward->gameObject(), HighlightElemId::seasonPassFirstFreeReward);
+    if (auto* buy = buyGoldenTicketBtn.Get())
+        HighlightElementId::Mark(buy->gameObject(), HighlightElemId::SeasonPassBuyGoldenPassBtn);
 }
 
 void SeasonPassScreen::InitLevels() {

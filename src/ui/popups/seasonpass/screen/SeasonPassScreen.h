@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Reward.h"
+#include "common/TutorialIds.h"
 #include "data/player/happenings/PlayerHappeningSeasonPassState.h"
 #include "platform/async/Task.h"
 #include "platform/math/Color.h"
@@ -99,7 +100,9 @@ public:
     Platform::Ref<Core::Components::Basic::BtnText> fpsBtn;
 
     // The lessons' actions on this screen.
-    enum class TutorialAction : int32_t { openSeasonPassGoldenTicket = 200, collectFirstSeasonPassReward = 201 };
+    // The lesson's taps: the golden ticket's button, the first free reward.
+    static constexpr auto goldenTicketAction = Core::AppModule::Tutorial::TutorialActionId::openSeasonPassGoldenTicket;
+    static constexpr auto firstRewardAction = Core::AppModule::Tutorial::TutorialActionId::collectFirstSeasonPassReward;
 
     // The controller must hold a running pass.
     SeasonPassScreen& Init(Core::App& app, Ctl& ctl, std::shared_ptr<SeasonPassPopupFactory> factory);
@@ -112,6 +115,8 @@ public:
 
     void CollectReward(RewardRoad::SeasonPassLevelColumn& column, bool isGold);
     void CollectZeroLevelReward();
+    // The elements the pass's lesson points at.
+    void MarkLessonElements();
     void CollectGoldenSafe();
     void TryBuyNextLevel();
     void BuyGoldenTicket();
