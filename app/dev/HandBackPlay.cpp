@@ -53,7 +53,15 @@ void HandBackPlay::Frame(Model::Game::Game& game) {
         } else {
             continue;
         }
-        if (recipe == recipes.end() || !served.emplace(guest, order).second) continue;
+        if (recipe == recipes.end()) continue;
+        // An order still asked for once Zev has nothing left to do (a station had
+        // nothing ready when he came by) is made once more.
+        const auto answered = served.find({guest, order});
+        if (answered != served.end()) {
+            const bool idle = game.zevQueue && game.zevQueue->IsEmpty() && !game.zevQueue->executingStep();
+            if (order < 0 || !idle || tick - answered->second < retryTicks) continue;
+        }
+        served[{guest, order}] = tick;
         // The plan set Zev off before its guest ordered; here he sets off at the order.
         auto act = std::make_shared<OrderAction>(recipe->first, placeId);
         act->makeItemActions = recipe->second->makeItemActions;

@@ -5,13 +5,13 @@
 // lesson hands over is not the empty one the plan starts from, so the guests sit in
 // other rooms than planned and order at other ticks: each time a room's guest asks
 // for a dish, or waits for its bag from the luggage rack, the plan's way of making it
-// is replayed for that room, as the hero steps that taps would make. Check-ins,
-// check-outs and cleaning stay the taps' work.
+// is replayed for that room, as the hero steps that taps would make, and once more
+// when the order is still asked for after Zev ran out of work. Check-ins, check-outs
+// and cleaning stay the taps' work.
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <utility>
 
 #include "common/ItemId.h"
@@ -44,8 +44,10 @@ private:
     std::shared_ptr<const Model::Director::Scenario::Scenario> learnt;
     // The first way of making each dish the plans showed.
     std::map<Model::Director::ItemId, std::shared_ptr<const Model::Director::Actions::OrderAction>> recipes;
-    // The orders already answered: the guest and the number of its order.
-    std::set<std::pair<const void*, int32_t>> served;
+    // The orders already answered, the guest and the number of its order, and the tick
+    // of the last answer.
+    std::map<std::pair<const void*, int32_t>, int32_t> served;
+    static constexpr int32_t retryTicks = 60;
     int32_t lastTick = -1;
 };
 

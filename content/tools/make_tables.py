@@ -68,7 +68,9 @@ DISH_KINDS = ("price", "dish")
 
 # ---------------------------------------------------------------------------
 # The hotels. Upgrades are listed in the hotel's upgrade order; a gated upgrade
-# names the level from which it is in play, a "price" dish names the upgrade of
+# names the level from which it is in play (where a lesson brings it in, the
+# lesson's level, or later: the kneading machine's lesson of hotel 7, at level 6, sets
+# the luggage rack up unbought), a "price" dish names the upgrade of
 # the station that makes it (its tiers follow that station's arrival).
 # ---------------------------------------------------------------------------
 
@@ -107,23 +109,23 @@ HOTELS = [
     ], features=dict(certainOrders="riSouvenirRack", specialNumber=10)),
     dict(id=6, region=2, levels=70, upgrades=[
         ("nlReception", "reception"), ("nlCleaner", "cleaner"), ("nlRoomBlue", "room"), ("nlRoomRed", "room"),
-        ("nlRoomGreen", "room"), ("nlLuggageRack", "luggage", 9), ("nlSleepCapsules", "capsules", 9),
-        ("nlCoffeeMachine", "factory", 1), ("nlCoffee", "price", "nlCoffeeMachine"), ("nlOven", "factory", 4),
-        ("nlKitchen", "transform", 4), ("nlTomatoMeatballs", "dish", 4), ("nlCreamyMeatballs", "dish", 20),
-        ("nlWaffles", "extra", 11), ("nlBuns", "extra", 27),
+        ("nlRoomGreen", "room"), ("nlLuggageRack", "luggage", 4), ("nlSleepCapsules", "capsules", 2),
+        ("nlCoffeeMachine", "factory", 3), ("nlCoffee", "price", "nlCoffeeMachine"), ("nlOven", "factory", 6),
+        ("nlKitchen", "transform", 6), ("nlTomatoMeatballs", "dish", 6), ("nlCreamyMeatballs", "dish", 20),
+        ("nlWaffles", "extra", 12), ("nlBuns", "extra", 17),
     ], features=dict(specialGuests="nlSleepCapsules", specialNumber="nlLuggageRack")),
     dict(id=7, region=2, levels=70, upgrades=[
         ("mbReception", "reception"), ("mbCleaner", "cleaner"), ("mbRoomViolet", "room"), ("mbRoomBeige", "room"),
-        ("mbRoomBlue", "room"), ("mbMilkshakeMaker", "factory", 1), ("mbBatido", "dish", 1),
-        ("mbRumbaba", "dish", 4), ("mbKneadingMachine", "manual", 4), ("mbOven", "conveyor", 10),
-        ("mbBakedLobster", "dish", 10), ("mbSnackRack", "snack", 19), ("mbArepa", "dish", 19),
-        ("mbLuggageRack", "luggage", 14), ("mbAquarium", "gate", 10),
+        ("mbRoomBlue", "room"), ("mbMilkshakeMaker", "factory", 3), ("mbBatido", "dish", 3),
+        ("mbRumbaba", "dish", 6), ("mbKneadingMachine", "manual", 6), ("mbOven", "conveyor", 9),
+        ("mbBakedLobster", "dish", 9), ("mbSnackRack", "snack", 12), ("mbArepa", "dish", 12),
+        ("mbLuggageRack", "luggage", 14), ("mbAquarium", "gate", 9),
     ], features=dict(specialNumber="mbLuggageRack")),
     dict(id=8, region=2, levels=70, upgrades=[
         ("trReception", "reception"), ("trCleaner", "cleaner"), ("trRoomGrey", "room"), ("trRoomBlue", "room"),
-        ("trRoomBlack", "room"), ("trLuggageRack", "luggage", 9), ("trBeverageMachine", "factory", 1),
-        ("trCocktail", "dish", 1), ("trOven", "manual", 4), ("trBlackBurger", "dish", 4),
-        ("trCamera", "camera", 15), ("trMarshmallow", "extra", 11), ("trMustard", "extra", 22),
+        ("trRoomBlack", "room"), ("trLuggageRack", "luggage", 2), ("trBeverageMachine", "factory", 3),
+        ("trCocktail", "dish", 3), ("trOven", "manual", 6), ("trBlackBurger", "dish", 6),
+        ("trCamera", "camera", 8), ("trMarshmallow", "extra", 12), ("trMustard", "extra", 14),
     ], features=dict(specialNumber="trLuggageRack", specialGuests="trCamera", certainOrders=12)),
 ]
 
@@ -135,8 +137,9 @@ FOOD_UPGRADES = {
     7: ["mbRumbaba", "mbBakedLobster", "mbArepa"], 8: ["trBlackBurger"],
 }
 
-# Hotel 6's special guests come with the capsules, luggage guests among them, so
-# the luggage rack arrives with the capsules (never later).
+# Hotel 6's special guests come with the capsules, luggage guests among them; a
+# level counts luggage guests only from the luggage rack's level on, so the rack may
+# come after the capsules (never before them).
 
 # Hotels whose rooms come in one colour only.
 SINGLE_COLOUR_HOTELS = {1}
@@ -356,8 +359,9 @@ def level_rows(hotel, plans):
         orders = int(round(guests * ratio))
         if hotel_id == 1:
             orders = 0 if num == 1 else min(orders, 2 * (num - 1)) if num <= 5 else orders
-            # No orders before the first station a lesson brings in (the coffee maker).
-            orders = 0 if num < station_from else orders
+        # No orders before the first station a lesson brings in (hotel 1's coffee maker,
+        # the bars of hotels 6 to 8).
+        orders = 0 if num < station_from else orders
 
         likes = hotel_id > 1 or num >= 6
         smiles = hotel_id > 1 and num >= 4 or num >= 16

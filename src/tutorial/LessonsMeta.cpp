@@ -61,6 +61,7 @@
 #include "tutorial/lessons/TutorialLesson_56_LuggageStand.h"
 #include "tutorial/lessons/TutorialLesson_57_KitchenFood.h"
 #include "tutorial/lessons/TutorialLesson_58_BerriesWaffles.h"
+#include "tutorial/lessons/TutorialLesson_59_CinnamonBuns.h"
 #include "tutorial/lessons/TutorialLesson_60_Colored_Rooms.h"
 #include "tutorial/lessons/TutorialLesson_61_MilkShake.h"
 #include "tutorial/lessons/TutorialLesson_62_Luggage.h"
@@ -216,7 +217,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_56_LuggageStand, Make<Lessons::TutorialLesson_56_LuggageStand>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 4, L(630)), true);
     Meta(L::tutorialLesson_57_KitchenFood, Make<Lessons::TutorialLesson_57_KitchenFood>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 6, L(640)), true);
     Meta(L::tutorialLesson_58_BerriesWaffles, Make<Lessons::TutorialLesson_58_BerriesWaffles>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 12, L(650)), true);
-    Meta(L::tutorialLesson_59_CinnamonBuns, nullptr, std::make_shared<TutorialCondition>(T::levelStart, 6, 17, L(660)), true);
+    Meta(L::tutorialLesson_59_CinnamonBuns, Make<Lessons::TutorialLesson_59_CinnamonBuns>(), std::make_shared<TutorialCondition>(T::levelStart, 6, 17, L(660)), true);
     Meta(L::tutorialLesson_60_Colored_Rooms, Make<Lessons::TutorialLesson_60_Colored_Rooms>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 1, L(670)), true);
     Meta(L::tutorialLesson_61_MilkShake, Make<Lessons::TutorialLesson_61_MilkShake>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 3, L(710)), true);
     Meta(L::tutorialLesson_62_Luggage, Make<Lessons::TutorialLesson_62_Luggage>(), std::make_shared<TutorialCondition>(T::levelStart, 7, 4, L(720)), true);

@@ -63,13 +63,19 @@ TEST_F(Hotel06RazavozaRuzadaTest, StationsAndOrdersByUpgrades) {
         std::vector<EntityId> entities;
         std::vector<ItemId> orders;
     } cases[] = {
-        {"level 1", Upgrades(1), {EntityId::nlLaundry, EntityId::nlCoffeeMachine}, {ItemId::nlCoffee}},
-        {"level 4: the oven and the tomato kitchen",
+        {"level 1: nothing to order", Upgrades(1), {EntityId::nlLaundry}, {}},
+        {"level 2: the capsules", Upgrades(2), {EntityId::nlLaundry, EntityId::nlSleepCapsuleButton}, {}},
+        {"level 4: the coffee machine and the luggage rack",
          Upgrades(4),
-         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlOven, EntityId::nlTomatoKitchen},
+         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlSleepCapsuleButton, EntityId::nlLuggageRack},
+         {ItemId::nlCoffee}},
+        {"level 6: the oven and the tomato kitchen",
+         Upgrades(6),
+         {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlOven, EntityId::nlTomatoKitchen,
+          EntityId::nlSleepCapsuleButton, EntityId::nlLuggageRack},
          {ItemId::nlCoffee, ItemId::nlTomatoMeatballs}},
-        {"level 11: capsules with the luggage rack, and waffles",
-         Upgrades(11),
+        {"level 12: waffles",
+         Upgrades(12),
          {EntityId::nlLaundry, EntityId::nlCoffeeMachine, EntityId::nlWafflesTable, EntityId::nlOven,
           EntityId::nlTomatoKitchen, EntityId::nlSleepCapsuleButton, EntityId::nlLuggageRack},
          {ItemId::nlCoffee, ItemId::nlCoffeeWaffles, ItemId::nlTomatoMeatballs}},
@@ -165,8 +171,10 @@ TEST_F(Hotel06RazavozaRuzadaTest, CapsuleAndLuggageGuestsComeWithTheCapsules) {
         ActiveUpgrades upgrades;
         std::vector<GuestSpecialOrder> orders;
     } cases[] = {
-        {"level 8", 8, Upgrades(8), {}},
-        {"level 9: capsules and luggage", 9, Upgrades(9), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
+        {"level 1", 1, Upgrades(1), {}},
+        // The luggage guests' range is the row's: none before the rack's level.
+        {"level 2: capsules", 2, Upgrades(2), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
+        {"level 4: capsules and luggage", 4, Upgrades(4), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
         {"level 50", 50, Upgrades(50), {GuestSpecialOrder::sleepCapsule, GuestSpecialOrder::luggage}},
         {"level 50 without capsules: no luggage either", 50, Upgrades(50, {{UpgradeId::nlSleepCapsules, 0}}), {}},
         // The luggage range does not depend on the rack.

@@ -82,13 +82,14 @@ TEST_F(Hotel07ZirarEzorevTest, StationsAndOrdersByUpgrades) {
         std::vector<EntityId> entities;
         std::vector<ItemId> orders;
     } cases[] = {
-        {"level 1", Upgrades(1), {EntityId::mbCleaner, EntityId::mbMilkshakeMaker}, {ItemId::mbBatido}},
-        {"level 4: the kneading machine",
-         Upgrades(4),
+        {"level 1: nothing to order", Upgrades(1), {EntityId::mbCleaner}, {}},
+        {"level 3: the milkshake maker", Upgrades(3), {EntityId::mbCleaner, EntityId::mbMilkshakeMaker}, {ItemId::mbBatido}},
+        {"level 6: the kneading machine",
+         Upgrades(6),
          {EntityId::mbCleaner, EntityId::mbKneadingMachine, EntityId::mbMilkshakeMaker},
          {ItemId::mbRumbaba, ItemId::mbBatido}},
-        {"level 10: the aquarium and the oven",
-         Upgrades(10),
+        {"level 9: the aquarium and the oven",
+         Upgrades(9),
          {EntityId::mbCleaner, EntityId::mbAquarium, EntityId::mbKneadingMachine, EntityId::mbMilkshakeMaker,
           EntityId::mbOven, EntityId::mbOvenStorage},
          {ItemId::mbRumbaba, ItemId::mbBatido, ItemId::mbBakedLobster}},

@@ -68,13 +68,17 @@ TEST_F(Hotel08ZadivirerevuTest, StationsAndOrdersByUpgrades) {
         std::vector<EntityId> entities;
         std::vector<ItemId> orders;
     } cases[] = {
-        {"level 1", Upgrades(1), {EntityId::trCleaner, EntityId::trBeverageMachine}, {ItemId::trCocktail}},
-        {"level 9: the oven and the luggage rack",
-         Upgrades(9),
-         {EntityId::trCleaner, EntityId::trOven, EntityId::trBeverageMachine, EntityId::trLuggageRack},
+        {"level 1: nothing to order", Upgrades(1), {EntityId::trCleaner}, {}},
+        {"level 3: the luggage rack and the beverage machine",
+         Upgrades(3),
+         {EntityId::trCleaner, EntityId::trBeverageMachine, EntityId::trLuggageRack},
+         {ItemId::trCocktail}},
+        {"level 8: the oven and the camera",
+         Upgrades(8),
+         {EntityId::trCleaner, EntityId::trOven, EntityId::trBeverageMachine, EntityId::trLuggageRack, EntityId::trCamera},
          {ItemId::trBlackBurger, ItemId::trCocktail}},
-        {"level 15: marshmallow and the camera",
-         Upgrades(15),
+        {"level 12: marshmallow",
+         Upgrades(12),
          {EntityId::trCleaner, EntityId::trOven, EntityId::trMarshmallowCocktail, EntityId::trBeverageMachine,
           EntityId::trLuggageRack, EntityId::trCamera},
          {ItemId::trBlackBurger, ItemId::trCocktail, ItemId::trMarshmallowCocktail}},
@@ -147,9 +151,9 @@ TEST_F(Hotel08ZadivirerevuTest, LuggageThenPhotoOrdersByTheirUpgrades) {
         ActiveUpgrades upgrades;
         Ranges orders;
     } cases[] = {
-        {"level 8", 8, Upgrades(8), {}},
-        {"level 9: luggage", 9, Upgrades(9), {GuestSpecialOrder::luggage}},
-        {"level 15: luggage and photos", 15, Upgrades(15), {GuestSpecialOrder::luggage, GuestSpecialOrder::photo}},
+        {"level 1", 1, Upgrades(1), {}},
+        {"level 2: luggage", 2, Upgrades(2), {GuestSpecialOrder::luggage}},
+        {"level 8: luggage and photos", 8, Upgrades(8), {GuestSpecialOrder::luggage, GuestSpecialOrder::photo}},
         {"level 50 with the camera alone", 50, Upgrades(50, {{UpgradeId::trLuggageRack, 0}}), {GuestSpecialOrder::photo}},
         {"level 50 with neither", 50, Upgrades(50, {{UpgradeId::trLuggageRack, 0}, {UpgradeId::trCamera, 0}}), {}},
     };

@@ -137,8 +137,8 @@ Model::Director::HotelEntityInfo Hotel_06_RazavozaRuzada::GetEntityInfo() const 
 Model::Director::SpecialOrderProviderPtr Hotel_06_RazavozaRuzada::GuestSpecialOrders(
     const ActiveUpgrades& upgrades, const Model::Level::LevelMeta& levelMeta) const {
     // Special guests come only with the capsules, luggage guests among them. The
-    // tables give no level the capsules without the rack; a luggage guest where
-    // the rack is off fails its check-in with the planner's missing-entity error.
+    // tables count luggage guests only from the rack's level on; a luggage guest
+    // where the rack is off fails its check-in with the planner's missing-entity error.
     std::vector<Model::Director::MinMaxSpecialOrders::OrderRange> ranges;
     upgrades.DoIfEnabled(UpgradeId::nlSleepCapsules, [&](const Upgrade&) {
         ranges.push_back({GuestSpecialOrder::sleepCapsule, levelMeta.specialGuests()});

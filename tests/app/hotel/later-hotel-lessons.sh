@@ -20,6 +20,7 @@ h8="trReception trCleaner trRoomGrey trRoomBlue trRoomBlack trLuggageRack trBeve
 declare -A lessons=(
   [630]="6 3 620 6 nlCoffeeMachine,nlOven,nlWaffles,nlBuns,nlLuggageRack"
   [660]="6 12 650 9 nlWaffles,nlBuns"
+  [670]="6 17 660 9 nlBuns"
   [720]="7 3 710 8 mbMilkshakeMaker,mbKneadingMachine,mbOven,mbLuggageRack,mbSnackRack"
   [740]="7 6 730 8 mbKneadingMachine,mbOven,mbLuggageRack,mbSnackRack"
   [750]="7 9 740 10 mbOven,mbSnackRack"
@@ -30,7 +31,7 @@ declare -A lessons=(
   [880]="8 14 870 9 trMarshmallow,trMustard"
 )
 ids=("$@")
-[ ${#ids[@]} -gt 0 ] || ids=(630 660 720 740 750 760 830 850 870 880)
+[ ${#ids[@]} -gt 0 ] || ids=(630 660 670 720 740 750 760 830 850 870 880)
 mkdir -p "$pictures"
 status=0
 for id in "${ids[@]}"; do

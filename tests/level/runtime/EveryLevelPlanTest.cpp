@@ -157,14 +157,14 @@ TEST_F(EveryLevelPlanTest, EveryLevelPlansWhatItsRowAsksForAndTheIdealPlayerWins
     }
 }
 
-TEST_F(EveryLevelPlanTest, NoLevelOfHotelSixHasTheCapsulesWithoutTheLuggageRack) {
+// The capsules come before the rack (their lessons' levels): a level with the capsules
+// and without the rack counts no luggage guests.
+TEST_F(EveryLevelPlanTest, NoLevelOfHotelSixHasLuggageGuestsWithoutTheLuggageRack) {
     for (int32_t levelNum = 1; levelNum <= LevelCount(6); ++levelNum) {
         const ActiveUpgrades recommended(Model::GameData::Upgrades::GetRecommendUpgrades(6, levelNum));
-        bool capsules = false;
         bool rack = false;
-        recommended.DoIfEnabled(UpgradeId::nlSleepCapsules, [&](const auto&) { capsules = true; });
         recommended.DoIfEnabled(UpgradeId::nlLuggageRack, [&](const auto&) { rack = true; });
-        EXPECT_TRUE(!capsules || rack) << "level " << levelNum;
+        EXPECT_TRUE(rack || Model::Level::LevelMetas::Get(6, levelNum)->specialNumber().max == 0) << "level " << levelNum;
     }
 }
 
