@@ -16,6 +16,7 @@
 #include "admin/AdmPopup.h"
 #include "admin/AdmPopupState.h"
 #include "admin/tabs/AdmTutorialTab.h"
+#include "admin/tabs/FakeHappenings.h"
 #include "admin/tabs/StartLevelPreset.h"
 #include "common/App.h"
 #include "common/AppProxy.h"
@@ -28,6 +29,7 @@
 #include "data/player/PlayerFile.h"
 #include "data/player/PlayerProgressSync.h"
 #include "data/player/happenings/HappeningMeta.h"
+#include "data/player/happenings/PlayerHappening.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
 #include "events/HappeningModule.h"
@@ -355,7 +357,7 @@ TEST_F(AdmPanelTest, AFakeLiveEventTakesAnIdBelowEveryKnownOneAndGoesAgain) {
     EXPECT_TRUE(meta->fake);
     EXPECT_EQ(meta->name, "fake-goldKitty" + std::to_string(fakeId) + "_10");
     Pump();
-    Press("Happenings/" + std::to_string(fakeId) + "/del");
+    Press("Happenings/FakeList/" + std::to_string(fakeId) + "/del");
     EXPECT_EQ(idsKnown(), before);
 }
 
@@ -634,6 +636,93 @@ TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeRepla
 
     // The build's facts, always shown.
     EXPECT_TRUE(gui.Drew(std::string("label version: ") + Core::Constants::clientVersionText));
+}
+
+TEST_F(AdmPanelTest, TheLiveEventEditorChangesTheRecordAndItsSeasonPassWithinTheirBounds) {
+    Grant();
+    Start();
+    auto& module = *app->happeningModule;
+    // A season pass of five levels of ten tokens each, and the player's record of it.
+    auto dto = View::Adm::FakeHappenings::NewFake(module, "seasonPass", Core::Utils::ServerTime::GetTimeUnixMillis());
+    Model::Happenings::SeasonPassDto pass;
+    pass.skin = "cabaret";
+    pass.tokensPerLevelWin = {1};
+    pass.tokensPerHardLevelWin = {2};
+    pass.levels = std::vector<Model::Happenings::SeasonPassLevelDto>(5, Model::Happenings::SeasonPassLevelDto{10, {}, {}});
+    pass.goldenSafe = Model::Happenings::SeasonPassGoldenSafeDto{};
+    dto.seasonPass = pass;
+    module.AdmUpdateFakeHappening(dto);
+    ASSERT_NE(module.GetHappeningMeta(dto.id), nullptr);
+    player->happenings.Add(std::make_shared<Model::Players::SubStates::PlayerHappening>(
+        dto.id, Core::Utils::ServerTime::GetUtcNow()));
+    auto& record = player->happenings.Get(dto.id);
+    OpenWithButton();
+    Press("Happenings");
+    const std::string row = "Happenings/" + std::to_string(dto.id);
+    Press(row + "/edit");
+    const std::string sp = row + "/edit/SeasonPass";
+
+    // The steps never take the tokens below 0 nor the level out of 0..5; tokens that
+    // fill the level pass it in the same command.
+    struct Step {
+        int tokens, level;
+        std::string press;
+        int tokensAfter, levelAfter;
+    };
+    const Step steps[] = {
+        {7, 2, "/tokens/-10", 0, 2},  {7, 2, "/tokens/-1", 6, 2},   {5, 2, "/tokens/+10", 5, 3},
+        {0, 2, "/level/+10", 0, 5},   {0, 0, "/level/-1", 0, 0},    {0, 4, "/level/-10", 0, 0},
+    };
+    for (const auto& step : steps) {
+        record.seasonPass.values.tokens = step.tokens;
+        record.seasonPass.values.level = step.level;
+        Pump();
+        Press(sp + step.press);
+        EXPECT_EQ(record.seasonPass.tokens(), step.tokensAfter) << step.press;
+        EXPECT_EQ(record.seasonPass.level(), step.levelAfter) << step.press;
+    }
+    Type(sp + "/Level: /value", "999");
+    Press(sp + "/Level: /apply");
+    EXPECT_EQ(record.seasonPass.level(), 5);
+
+    // The golden ticket comes and goes; taking it away while lives are unlimited adds
+    // none and keeps the clock of lives where it was.
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixSeconds();
+    player->lives.unlimitedLivesTimeEnd = now + 3600;
+    const auto refill = player->lives.livesRefillTimeEnd;
+    Press(sp + "/Apply Golden Ticket");
+    EXPECT_TRUE(record.seasonPass.hasGoldenTicket());
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Has golden ticket: True"));
+    Press(sp + "/Remove Golden Ticket");
+    EXPECT_FALSE(record.seasonPass.hasGoldenTicket());
+    EXPECT_EQ(player->lives.livesRefillTimeEnd, refill);
+    EXPECT_EQ(player->lives.extraLives, 0);
+
+    // The popup's bookkeeping: 0 clears the state, "Reset" the date.
+    record.lastPopupState = 4;
+    record.lastPopupShownDate = 1'800'000'000;
+    Pump();
+    Type(row + "/edit/lastPopupState/value", "0");
+    Press(row + "/edit/lastPopupState/apply");
+    EXPECT_FALSE(record.lastPopupState.has_value());
+    Press(row + "/edit/Reset");
+    EXPECT_FALSE(record.lastPopupShownDate.has_value());
+    Pump();
+    EXPECT_TRUE(gui.Drew("label lastPopupShownDate: "));
+    Press(row + "/edit/finished/finished");
+    EXPECT_FALSE(record.finished) << "a toggle waits for its apply";
+    Press(row + "/edit/finished/apply");
+    EXPECT_TRUE(record.finished);
+
+    // Every change reached the player file; "Deactivate (remove)" forgets the record.
+    auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.happenings.has_value());
+    Press(row + "/edit/Deactivate (remove)");
+    EXPECT_FALSE(player->happenings.Contains(dto.id));
+    Pump();
+    EXPECT_EQ(gui.FieldText(row + "/edit/lastPopupState/value"), std::nullopt);
+    EXPECT_FALSE(gui.Drew("button edit")) << "a row without a record has no editor";
 }
 
 }  // namespace
