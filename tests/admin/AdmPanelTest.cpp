@@ -725,4 +725,82 @@ TEST_F(AdmPanelTest, TheLiveEventEditorChangesTheRecordAndItsSeasonPassWithinThe
     EXPECT_FALSE(gui.Drew("button edit")) << "a row without a record has no editor";
 }
 
+TEST_F(AdmPanelTest, TheAchievementsTabFindsAnAchievementAndItsEditorSetsStagesResetWindowsAndFlags) {
+    Grant();
+    Start();
+    using Model::AchievementsModel::AchievementId;
+    auto& record = *player->achievements.GetPlayerAchievement(AchievementId::cleanWork);
+    const int first = record.achievementMeta->FirstStage(), last = record.achievementMeta->LastStage();
+    ASSERT_GT(last, first);
+    OpenWithButton();
+    Press("Achievements");
+    // A text that names no achievement finds nothing.
+    Type("Achievements/Search by id:/value", "noSuchThing");
+    Press("Achievements/Search by id:/apply");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Nothing found!"));
+    // The list's editor closes when a search finds one.
+    Press("Achievements/cleanWork/edit");
+    Pump();
+    EXPECT_TRUE(gui.FieldText("Achievements/cleanWork/Stage = /value").has_value());
+    Type("Achievements/Search by id:/value", "cleanWork");
+    Press("Achievements/Search by id:/apply");
+    Pump();
+    EXPECT_FALSE(gui.FieldText("Achievements/cleanWork/Stage = /value").has_value());
+    const std::string editor = "Achievements/Searched/";
+    ASSERT_EQ(gui.FieldText(editor + "Stage = /value"), std::to_string(record.stage));
+
+    // Completed is the stage past the last; a progress applied to a completed one
+    // takes it back to its last stage.
+    Press(editor + "Is completed = /");
+    EXPECT_EQ(record.stage, last + 1);
+    Press(editor + "Is completed = /");
+    EXPECT_EQ(record.stage, last);
+    Press(editor + "Is completed = /");
+    Type(editor + "Progress = /value", "2");
+    Press(editor + "Progress = /apply");
+    EXPECT_EQ(record.stage, last);
+    EXPECT_EQ(record.progress, 2);
+
+    // The reset window: none, then moved earlier, never past now.
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Time until reset = None"));
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixSeconds();
+    record.resetTimeEnd = now + 3 * 3600;
+    Press(editor + "Skip 2 hours");
+    EXPECT_NEAR(double(*record.resetTimeEnd), double(now + 3600), 2);
+    record.resetTimeEnd = now + 120;
+    Press(editor + "Skip 5 min");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Time until reset = 00:00:00"));
+    Press(editor + "Is notified = /");
+    EXPECT_TRUE(record.notified);
+
+    // The list marks a completed one and one past its first stage; the stage reset
+    // keeps the progress and clears the marks, in one command that reaches the file.
+    record.stage = last + 1;
+    Press("Achievements/Update Info");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label $ cleanWork"));
+    record.stage = first + 1;
+    Press("Achievements/Update Info");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label * cleanWork"));
+    Press("Achievements/Reset stages");
+    EXPECT_EQ(record.stage, first);
+    EXPECT_EQ(record.progress, 2);
+    EXPECT_FALSE(record.notified || record.resetTimeEnd);
+    Pump();
+    EXPECT_TRUE(gui.Drew("label cleanWork"));
+    const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.achievements.has_value());
+    const auto stored = std::find_if(saved.achievements->begin(), saved.achievements->end(),
+                                     [](const auto& dto) { return dto.id == "cleanWork"; });
+    ASSERT_NE(stored, saved.achievements->end());
+    EXPECT_EQ(stored->progress, 2);
+    Press(editor + "Close");
+    Pump();
+    EXPECT_FALSE(gui.FieldText(editor + "Stage = /value").has_value());
+}
+
 }  // namespace
