@@ -803,4 +803,40 @@ TEST_F(AdmPanelTest, TheAchievementsTabFindsAnAchievementAndItsEditorSetsStagesR
     EXPECT_FALSE(gui.FieldText(editor + "Stage = /value").has_value());
 }
 
+TEST_F(AdmPanelTest, TheMarathonEditorSetsTheScoreAndCreatesTheLeagueRecordOfItsKindOnlyWhenApplied) {
+    Grant();
+    Start();
+    auto& module = *app->happeningModule;
+    auto dto = View::Adm::FakeHappenings::NewFake(module, "marathon", Core::Utils::ServerTime::GetTimeUnixMillis());
+    dto.marathon = Model::Happenings::MarathonDto{7, 10, "likes", std::nullopt, {},
+                                                  std::vector<Model::Happenings::LeagueDto>{}};
+    module.AdmUpdateFakeHappening(dto);
+    ASSERT_NE(module.GetHappeningMeta(dto.id), nullptr);
+    auto& marathons = player->marathons;
+    marathons.GetOrAddActive(dto.id);
+    marathons.GetOrAddActive(99);  // a marathon whose event the module does not know
+    OpenWithButton();
+    Press("Happenings");
+    const std::string block = "Happenings/Marathon " + std::to_string(dto.id) + "/";
+    Press(block + "edit marathon");
+    Pump();
+    // A kind without a league record shows league 1 and stores none until applied.
+    EXPECT_EQ(gui.FieldText(block + "league/value"), "1");
+    EXPECT_EQ(marathons.GetPersistent(7), nullptr);
+    Type(block + "score/value", "345");
+    Press(block + "score/apply");
+    EXPECT_EQ(marathons.GetActive(dto.id)->score, 345);
+    Type(block + "league/value", "3");
+    Press(block + "league/apply");
+    ASSERT_NE(marathons.GetPersistent(7), nullptr);
+    EXPECT_EQ(marathons.GetPersistent(7)->leagueNum, 3);
+    const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.marathons.has_value());
+    // Another marathon's editor closes this one; its event's definition is missing.
+    Press("Happenings/Marathon 99/edit marathon");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label EventMeta 99 not found"));
+    EXPECT_FALSE(gui.FieldText(block + "score/value").has_value());
+}
+
 }  // namespace
