@@ -65,13 +65,18 @@
 #include "shell/main/MainImpl.h"
 #include "support/TestTemplates.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
+#include "ui/popups/RateUsPopup.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
+#include "ui/screens/gift/GiftScreen.h"
+#include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
+#include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/screens/test/TestScreens.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
@@ -459,6 +464,57 @@ TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     ExpectOpens<View::Popups::DiskIsFullPopup>("DiskIsFullPopup");
     for (int hotel = 1; hotel <= Model::GameData::Hotels::maxHotelId(); ++hotel)
         ExpectOpens<View::Screen::NextHotel::NextHotelScreen>("Popups/NextHotelScreen/" + std::to_string(hotel));
+    ExpectOpens<View::Popups::Marathon::MarathonAboutLeaguesScreen>("Popups/Marathon/1 of 3");
+    for (const char* change : {"Popups/Marathon/up/2", "Popups/Marathon/king", "Popups/Marathon/down/4"})
+        ExpectOpens<View::Popups::Marathon::MarathonLeagueChangePopup>(change);
+}
+
+TEST_F(AdmPanelTest, AGiftScreenOfThePopupsTabCreditsItsRewardsWhenClaimedAndTheRateUsCheckKeepsThePanel) {
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Popups");
+    // The game would not ask a new player for a rating: the check opens nothing.
+    Pump();
+    EXPECT_TRUE(gui.Drew("button RateUsPopup(isCanShow=False)"));
+    Press("RateUsPopup(isCanShow=False)");
+    Pump(3);
+    EXPECT_NE(View::Adm::AdmPopup::current(), nullptr);
+    EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<View::Popups::RateUsPopup>().empty());
+
+    const int gems = player->items.GetAmount(Model::Players::PlayerItemId::gem);
+    Press("Popups/[+] GiftScreen");
+    Press("GiftScreen (basic) blue");
+    View::Screen::Gift::GiftScreen* screen = nullptr;
+    for (int i = 0; i < 300 && !screen; ++i) {
+        Pump();
+        const auto shown = Platform::SceneManager::FindObjectsOfType<View::Screen::Gift::GiftScreen>();
+        if (!shown.empty()) screen = shown.front();
+    }
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+    EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::gem), gems) << "nothing before the claim";
+    const Platform::Ref<View::Screen::Gift::GiftScreen> alive(screen);
+    for (int i = 0; i < 800 && !screen->readyToCollect(); ++i) {
+        if (screen->tapToOpenBtn && screen->tapToOpenBtn->gameObject().activeInHierarchy()) screen->tapToOpenBtn->Press();
+        Pump();
+    }
+    ASSERT_TRUE(screen->readyToCollect());
+    screen->Claim();
+    for (int i = 0; i < 800 && alive; ++i) Pump();
+    EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::gem), gems + 10);
+
+    // The notification goes through the queue.
+    OpenWithButton();
+    Press("Popups");
+    Press("AchievementNotification");
+    Core::UI::UITaskPtr active;
+    for (int i = 0; i < 300 && !active; ++i) {
+        Pump();
+        active = main->taskManager().GetActive();
+    }
+    ASSERT_NE(active, nullptr);
+    EXPECT_NE(active->Describe().find("AchievementNotification"), std::string::npos) << active->Describe();
 }
 
 TEST_F(AdmPanelTest, ATestScreenShowsItselfOverTheClosedPanelAndATapRemovesItAtOnce) {

@@ -22,6 +22,14 @@
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/test/TestScreens.h"
+#include "admin/tabs/GiftScreenTests.h"
+#include "common/AppProxy.h"
+#include "data/player/Player.h"
+#include "data/tables/HotelInfo.h"
+#include "ui/popups/RateUsPopup.h"
+#include "ui/popups/achievements/AchievementPopups.h"
+#include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
+#include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 
 namespace View::Adm {
 namespace {
@@ -71,8 +79,79 @@ void AdmPopupsTab::OnGuiTab() {
         }
     }
     Gui::Space(10);
-    if (GuiOpenerPopups()) return;
+    if (GiftScreenTests::OnGui(app)) {
+        hideAdm();
+        return;
+    }
+    if (GuiAchievementPopups() || GuiMarathonScreens() || GuiOpenerPopups()) return;
     GuiOtherPopups();
+}
+
+bool AdmPopupsTab::GuiAchievementPopups() {
+    if (!Gui::Button("AchievementNotification", 200)) return false;
+    if (Core::Main* main = app.main())
+        main->taskManager().Enqueue(View::Popups::AchievementBook::CreateAchievementNotification(
+            Model::AchievementsModel::AchievementId::cleanWork, 1, 0.2f));
+    hideAdm();
+    return true;
+}
+
+bool AdmPopupsTab::GuiMarathonScreens() {
+    using View::Popups::Marathon::MarathonAboutLeaguesScreen;
+    using View::Popups::Marathon::MarathonLeagueChangePopup;
+    Gui::PushId("Marathon");
+    Gui::Label("MarathonAboutLeaguesScreen:", 200);
+    const std::pair<int, int> about[] = {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {1, 3}};
+    for (const auto& [num, count] : about) {
+        Gui::SameLine();
+        if (Gui::Button(std::to_string(num) + " of " + std::to_string(count), 50)) {
+            auto& screen = Core::UI::Templates::Create<MarathonAboutLeaguesScreen>();
+            screen.Init(num, count);
+            Gui::PopId();
+            StartPopup(screen.task());
+            return true;
+        }
+    }
+    using Type = MarathonLeagueChangePopup::Type;
+    const auto change = [this](int num, Type type) {
+        auto& popup = MarathonLeagueChangePopup::Create();
+        popup.Init(num, type);
+        Gui::PopId();
+        StartPopup(popup.task());
+        return true;
+    };
+    Gui::Label("MarathonLeagueChangePopup up:", 200);
+    Gui::PushId("up");
+    for (int num = 2; num <= 5; ++num) {
+        Gui::SameLine();
+        if (Gui::Button(std::to_string(num), 30)) {
+            Gui::PopId();
+            return change(num, Type::promotion);
+        }
+    }
+    Gui::PopId();
+    Gui::SameLine();
+    if (Gui::Button("king", 50)) return change(5, Type::king);
+    Gui::SameLine();
+    Gui::Label("down:", 40);
+    Gui::PushId("down");
+    for (int num = 1; num <= 4; ++num) {
+        Gui::SameLine();
+        if (Gui::Button(std::to_string(num), 30)) {
+            Gui::PopId();
+            return change(num, Type::demotion);
+        }
+    }
+    Gui::PopId();
+    Gui::PopId();
+    return false;
+}
+
+bool AdmPopupsTab::RateUsCanShow() {
+    auto* player = app.player();
+    if (!player) return false;
+    auto& furthest = player->progress.hotels.GetMaxAvailableHotel();
+    return View::Popups::RateUsPopup::IsCanShow(player->rateUs.rated, furthest.hotelInfo().rateUsPopup, furthest.level);
 }
 
 bool AdmPopupsTab::GuiOpenerPopups() {
@@ -90,6 +169,13 @@ bool AdmPopupsTab::GuiOpenerPopups() {
             (opener->*open)();
             return true;
         }
+    }
+    // Opens only while the game itself would show it.
+    if (Gui::Button("RateUsPopup(isCanShow=" + std::string(RateUsCanShow() ? "True" : "False") + ")", 210) &&
+        RateUsCanShow()) {
+        hideAdm();
+        opener->OpenRateUsPopup();
+        return true;
     }
     if (Gui::Button("My hotels", 200)) {
         hideAdm();

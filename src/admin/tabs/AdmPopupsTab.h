@@ -28,6 +28,10 @@ private:
     // The popups the game's opener makes; true when one was opened.
     bool GuiOpenerPopups();
     void GuiOtherPopups();
+    bool GuiAchievementPopups();
+    bool GuiMarathonScreens();
+    // Whether the game itself would show the rate-us popup now.
+    bool RateUsCanShow();
 
     Core::App& app;
     std::function<void()> hideAdm;
