@@ -32,6 +32,10 @@
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
+#include "data/tables/Upgrades.h"
+#include "data/tables/UpgradeList.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "scene/hotels/HotelObj.h"
 #include "events/HappeningModule.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/core/files/OneBooleanFile.h"
@@ -75,6 +79,7 @@
 #include "ui/popups/RateUsPopup.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/gift/GiftScreen.h"
+#include "ui/screens/wardrobe/WardrobePromoScreen.h"
 #include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/screens/test/TestScreens.h"
@@ -465,6 +470,8 @@ TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     for (int hotel = 1; hotel <= Model::GameData::Hotels::maxHotelId(); ++hotel)
         ExpectOpens<View::Screen::NextHotel::NextHotelScreen>("Popups/NextHotelScreen/" + std::to_string(hotel));
     ExpectOpens<View::Popups::Marathon::MarathonAboutLeaguesScreen>("Popups/Marathon/1 of 3");
+    for (const char* kits : {"WardrobePromoPopup 1 kit", "WardrobePromoPopup 3 kit"})
+        ExpectOpens<View::Screen::Wardrobe::WardrobePromoScreen>(kits);
     for (const char* change : {"Popups/Marathon/up/2", "Popups/Marathon/king", "Popups/Marathon/down/4"})
         ExpectOpens<View::Popups::Marathon::MarathonLeagueChangePopup>(change);
 }
@@ -893,6 +900,32 @@ TEST_F(AdmPanelTest, TheMarathonEditorSetsTheScoreAndCreatesTheLeagueRecordOfIts
     Pump();
     EXPECT_TRUE(gui.Drew("label EventMeta 99 not found"));
     EXPECT_FALSE(gui.FieldText(block + "score/value").has_value());
+}
+
+TEST_F(AdmPanelTest, TheHotelsVisualUpgradeShowsAnUpgradeATierLowerAndDeliversItAgainWithoutTouchingThePlayer) {
+    Grant();
+    Start();
+    using Model::Director::Upgrades::UpgradeId;
+    auto& hotel = player->progress.hotels.GetCurrentPlayerHotel();
+    auto& upgrade = hotel.upgrades.at(UpgradeId::esCoffeeMaker);
+    const int tier = Model::GameData::Upgrades::Get(UpgradeId::esCoffeeMaker).minTier + 1;
+    upgrade.tier = tier;
+    main->hotel()->SetTiers(hotel.GetActiveUpgrades());
+    OpenWithButton();
+    Press("Popups");
+    Press("Popups/[+] Hotel visual upgrade");
+    Pump();
+    // Only the upgrade above its lowest tier can be delivered again.
+    EXPECT_TRUE(gui.Drew("button esCoffeeMaker"));
+    EXPECT_FALSE(gui.Drew("button esCoffee"));
+    EXPECT_TRUE(gui.Drew("label Some upgrades are not shown here because their levels are too low."));
+    Press("Popups/Hotel visual upgrade/esCoffeeMaker");
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+    ASSERT_TRUE(main->hotel()->currentUpgrades().has_value());
+    EXPECT_EQ(main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier, tier - 1);
+    for (int i = 0; i < 900 && main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier != tier; ++i) Pump();
+    EXPECT_EQ(main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier, tier);
+    EXPECT_EQ(upgrade.tier, tier);
 }
 
 }  // namespace

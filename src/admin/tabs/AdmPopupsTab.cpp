@@ -23,6 +23,17 @@
 #include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/test/TestScreens.h"
 #include "admin/tabs/GiftScreenTests.h"
+#include "admin/gui/GUITools.h"
+#include "data/player/hotels/PlayerHotel.h"
+#include "common/UpgradeLists.h"
+#include "data/tables/UpgradeList.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "scene/hotels/HotelObj.h"
+#include "data/player/wardrobe/WardrobePack.h"
+#include "data/tables/Boosters.h"
+#include "scene/skins/Skins.h"
+#include "ui/screens/wardrobe/WardrobePromoScreen.h"
 #include "common/AppProxy.h"
 #include "data/player/Player.h"
 #include "data/tables/HotelInfo.h"
@@ -39,6 +50,22 @@ using Platform::Gui;
 
 View::Popups::UpdateNotice Notice(const std::string& text, bool blockApp) {
     return {std::map<std::string, std::string>{{"en", text}}, blockApp};
+}
+
+// The offer's packs of the first suits of both characters ("Casual", then "Vampire",
+// then "Futurism"); a suit one of them lacks gives no pack.
+std::vector<View::Screen::Wardrobe::WardrobePack> Kits(int amount) {
+    using World::Hotel::Skins::SkinCharName;
+    std::vector<View::Screen::Wardrobe::WardrobePack> packs;
+    const auto skins = World::Hotel::Skins::Skins::instance();
+    if (!skins) return packs;
+    const char* suits[] = {"Casual", "Vampire", "Futurism"};
+    for (int i = 0; i < amount && i < 3; ++i) {
+        if (!skins->HasSuit(SkinCharName::Zev, suits[i]) || !skins->HasSuit(SkinCharName::Zidudi, suits[i])) continue;
+        packs.push_back({45, &Model::GameData::Boosters::GetRandomBoosterInfo(),
+                         View::Screen::Wardrobe::WardrobePackSkinSet{suits[i], suits[i]}});
+    }
+    return packs;
 }
 
 }  // namespace
@@ -79,12 +106,46 @@ void AdmPopupsTab::OnGuiTab() {
         }
     }
     Gui::Space(10);
+    if (GuiHotelVisualUpgrade()) return;
     if (GiftScreenTests::OnGui(app)) {
         hideAdm();
         return;
     }
     if (GuiAchievementPopups() || GuiMarathonScreens() || GuiOpenerPopups()) return;
     GuiOtherPopups();
+}
+
+bool AdmPopupsTab::GuiHotelVisualUpgrade() {
+    if (!Components::ImmediateGUI::GUISection::Title("Hotel visual upgrade", 200, hotelVisualUpgradeOpened)) return false;
+    Core::Main* main = app.main();
+    if (!main || !main->hotel() || !app.shortcuts) return false;
+    const auto active = app.shortcuts->playerHotel().GetActiveUpgrades();
+    const auto& ids = Model::Director::Upgrades::UpgradeLists::HotelUpgradeIds(app.shortcuts->hotelId());
+    // Only upgrades with a tier below theirs can be delivered again.
+    std::vector<UpgradeId> candidates;
+    for (const UpgradeId id : ids)
+        if (Model::GameData::Upgrades::Get(id).minTier < active.Get(id).tier) candidates.push_back(id);
+    std::vector<UpgradeId> replay;
+    Gui::PushId("Hotel visual upgrade");
+    for (const UpgradeId id : candidates)
+        if (Gui::Button(std::string(Model::Director::Upgrades::upgradeIdNames.NameOf(id)), 150)) replay = {id};
+    Gui::Space(5);
+    if (Gui::Button("All upgrades", 200)) replay = candidates;
+    if (candidates.size() < ids.size()) {
+        Gui::Space(5);
+        Gui::Label("Some upgrades are not shown here because their levels are too low.");
+        Gui::Label("Do more hotel upgrades to make them appear.");
+    }
+    Gui::Space(15);
+    Gui::PopId();
+    if (replay.empty()) return false;
+    // The scene shows them a tier lower and plays their delivery; the player keeps his.
+    main->hotel()->SetTiers(active.WithDecreasedUpgrades(replay));
+    std::vector<Model::GameData::Upgrade> rows;
+    for (const UpgradeId id : replay) rows.push_back(active.Get(id));
+    main->ApplyVisualHotelUpgrades(Model::Director::Upgrades::ActiveUpgrades(rows)).Forget();
+    hideAdm();
+    return true;
 }
 
 bool AdmPopupsTab::GuiAchievementPopups() {
@@ -238,6 +299,14 @@ void AdmPopupsTab::GuiOtherPopups() {
         }
     }
     Gui::PopId();
+    for (int kits = 1; kits <= 3; ++kits) {
+        if (Gui::Button("WardrobePromoPopup " + std::to_string(kits) + " kit", 200)) {
+            auto& screen = Core::UI::Templates::Create<View::Screen::Wardrobe::WardrobePromoScreen>();
+            screen.Init(app, std::nullopt, Kits(kits));
+            StartPopup(screen.task());
+            return;
+        }
+    }
 }
 
 }  // namespace View::Adm

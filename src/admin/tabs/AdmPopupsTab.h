@@ -29,6 +29,8 @@ private:
     bool GuiOpenerPopups();
     void GuiOtherPopups();
     bool GuiAchievementPopups();
+    // Replays the delivery of the current hotel's upgrades; true when one started.
+    bool GuiHotelVisualUpgrade();
     bool GuiMarathonScreens();
     // Whether the game itself would show the rate-us popup now.
     bool RateUsCanShow();
@@ -36,6 +38,7 @@ private:
     Core::App& app;
     std::function<void()> hideAdm;
     AdmPopup::HideMainScreenWhile hideMainScreenWhile;
+    static inline bool hotelVisualUpgradeOpened = false;
 };
 
 }  // namespace View::Adm
