@@ -32,6 +32,13 @@
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
+#include "data/tables/Products/InAppProducts.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/FakeAdsProvider.h"
+#include "services/analytics/Attribution.h"
+#include "services/analytics/SdkManager.h"
+#include "services/purchasing/PayController.h"
+#include "common/InAppProduct.h"
 #include "data/tables/Upgrades.h"
 #include "data/tables/UpgradeList.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
@@ -926,6 +933,59 @@ TEST_F(AdmPanelTest, TheHotelsVisualUpgradeShowsAnUpgradeATierLowerAndDeliversIt
     for (int i = 0; i < 900 && main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier != tier; ++i) Pump();
     EXPECT_EQ(main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier, tier);
     EXPECT_EQ(upgrade.tier, tier);
+}
+
+TEST_F(AdmPanelTest, TheIntegrationsTabListsEveryProductAndItsPriceAndShowsTheServicesStandIns) {
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Integrations");
+    Press("[+] In App Purchases");
+    Pump();
+    ASSERT_NE(app->payController, nullptr);
+    // One "Buy" per product of the catalogue, each line with its price or "N/A".
+    const auto buttons = gui.Buttons();
+    EXPECT_EQ(size_t(std::count(buttons.begin(), buttons.end(), "Buy")),
+              Model::GameData::InAppProducts::products().size());
+    const std::string id(Model::GameData::InAppProducts::qvCoinsFor1.productId);
+    const auto price = app->payController->GetPrice(id);
+    EXPECT_TRUE(gui.Drew("label " + id + " - True - " + (price ? price->value + " " + price->currency : "N/A")));
+
+    Press("[+] OneSignal");
+    Press("[+] AppsFlyer");
+    Press("[+] Sentry");
+    Press("[+] App Update (Android)");
+    Pump();
+    EXPECT_TRUE(gui.Drew(std::string("label trackingEnabled: ") +
+                         (Core::Managers::Analytics::AppsFlyerAdapter::trackingEnabled ? "True" : "False")));
+    EXPECT_TRUE(gui.Drew(std::string("label initialized: ") +
+                         (Core::Managers::Sdk::OneSignalAdapter::instance().initialized ? "True" : "False")));
+    EXPECT_TRUE(gui.Drew("label [Firebase] initialized: False, IsCollectionEnabled:False"));
+    {
+        Platform::LogCapture quiet;
+        Press("Log test error");
+        EXPECT_TRUE(quiet.Contains("TestSentryError"));
+    }
+    // The update check's answer comes back in a message popup titled by it.
+    Press("Check App Update");
+    for (int i = 0; i < 600 && Platform::SceneManager::FindObjectsOfType<View::Popups::TextMessagePopup>().empty(); ++i)
+        Pump();
+    const auto shown = Platform::SceneManager::FindObjectsOfType<View::Popups::TextMessagePopup>();
+    ASSERT_EQ(shown.size(), 1u);
+
+    // The stand-in advert network's switch flips at once and is kept nowhere.
+    Press("[+] Advertisement");
+    Pump();
+    auto* fake = dynamic_cast<Core::AppModule::AdsProviders::FakeAdsProvider*>(app->adsService->AdmGetProvider());
+    if (fake) {
+        const bool before = fake->fakeAdsEnabled;
+        Press("Toggle fakeAdsEnabled");
+        EXPECT_NE(fake->fakeAdsEnabled, before);
+        Press("Toggle fakeAdsEnabled");
+        EXPECT_EQ(fake->fakeAdsEnabled, before);
+    } else {
+        EXPECT_TRUE(gui.Drew("label no fake provider"));
+    }
 }
 
 }  // namespace
