@@ -56,10 +56,10 @@ void AdmAchievementsTab::OnGuiTab() {
     auto* player = app.player();
     if (!player) return;
     if (auto* module = app.achievementModule.get()) {
-        Gui::Label("isAchievementBookBtnAvailable = " + TrueFalse(module->isAchievementBookBtnAvailable()), 400);
-        Gui::Label("isUnlockedByLevel = " + TrueFalse(module->isUnlockedByLevel()), 400);
-        Gui::Label("isAnyRewardAvailable = " + TrueFalse(module->isAnyRewardAvailable()), 400);
-        Gui::Label("isAnyAchievementCollected = " + TrueFalse(module->isAnyAchievementCollected()), 400);
+        Gui::Text("isAchievementBookBtnAvailable = " + TrueFalse(module->isAchievementBookBtnAvailable()));
+        Gui::Text("isUnlockedByLevel = " + TrueFalse(module->isUnlockedByLevel()));
+        Gui::Text("isAnyRewardAvailable = " + TrueFalse(module->isAnyRewardAvailable()));
+        Gui::Text("isAnyAchievementCollected = " + TrueFalse(module->isAnyAchievementCollected()));
     }
     achievementIdField.RenderField(selectedAchievementIdStr, [](std::string text) {
         selectedAchievementIdStr = text;
@@ -115,7 +115,6 @@ void AdmAchievementsTab::GuiAchievementList() {
             selectedAchievementIdStr.clear();
             selectedPlayerAchievement = id;
         }
-        Gui::Text("");
         if (selectedPlayerAchievement == id) AchievementEdit(*record);
         Gui::PopId();
     }

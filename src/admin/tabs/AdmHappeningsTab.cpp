@@ -52,6 +52,7 @@ void AdmHappeningsTab::GuiHappenings() {
     Gui::Label("name", 180);
     Gui::Label("act", 30);
     Gui::Label("fin", 30);
+    Gui::Text("");
     const auto statuses = module.AdmGetStatuses();
     if (statuses.empty()) Gui::Text("No live events.");
     for (const auto& status : statuses) {
@@ -65,14 +66,18 @@ void AdmHappeningsTab::GuiHappenings() {
             // Shown only: the record's presence and its finished flag.
             bool activated = true, finished = record->finished;
             Gui::Checkbox("act", activated);
+            Gui::SameLine();
             Gui::Checkbox("fin", finished);
+            Gui::SameLine();
             if (Gui::Button("edit", 50)) recordEditor.SetEditState(meta.id);
+            Gui::SameLine();
             if (Gui::Button("del", 40)) {
                 Core::Commands::Adm::AdmRemoveHappeningCommand command(meta.id);
                 app.commands->ExecuteOrFail(command);
             }
+        } else {
+            Gui::Text("");
         }
-        Gui::Text("");
         if (record && recordEditor.editState == meta.id) recordEditor.OnGui(*record, meta);
         Gui::PopId();
     }
@@ -106,8 +111,12 @@ void AdmHappeningsTab::GuiMarathons() {
             editCmpPersonalGoalRewarded.dirty.reset();
         }
         const auto record = app.player()->happenings.GetOrNull(id);
-        if (meta && record && !record->finished) Gui::Label("active", 50);
-        Gui::Text("");
+        if (meta && record && !record->finished) {
+            Gui::SameLine();
+            Gui::Space(20);
+            Gui::SameLine();
+            Gui::Text("active");
+        }
         if (editCmp == id) GuiMarathonEditor(id);
         Gui::PopId();
     }

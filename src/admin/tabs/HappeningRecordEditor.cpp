@@ -78,7 +78,6 @@ bool HappeningRecordEditor::OnGui(const PlayerHappening& record, const Model::Ha
     Gui::Label("lastPopupShownDate: " +
                    (record.lastPopupShownDate ? std::to_string(*record.lastPopupShownDate) : std::string()),
                300);
-    Gui::SameLine();
     if (Gui::Button("Reset", 100)) run([](PlayerHappening& ph) { ph.lastPopupShownDate.reset(); });
     editLastPopupState.RenderField(record.lastPopupState.value_or(0), [&run](int v) {
         // 0 stands for no state: it clears the value rather than storing 0.
@@ -119,7 +118,7 @@ void HappeningRecordEditor::GuiSeasonPassFields(const PlayerHappening& record) {
     };
     const auto& state = record.seasonPass;
     Gui::PushId("SeasonPass");
-    Gui::Label("[SeasonPass]", 300);
+    Gui::Text("[SeasonPass]");
     if (Gui::Button("Reset progress and Golden Ticket", 250)) {
         run([&a](PlayerHappeningSeasonPassState& s) {
             s.values.tokens = 0;
@@ -149,7 +148,6 @@ void HappeningRecordEditor::GuiSeasonPassFields(const PlayerHappening& record) {
     Gui::PopId();
     const bool hasTicket = state.hasGoldenTicket();
     Gui::Label(std::string("Has golden ticket: ") + (hasTicket ? "True" : "False"), 150);
-    Gui::SameLine();
     if (Gui::Button(hasTicket ? "Remove Golden Ticket" : "Apply Golden Ticket", 150)) {
         run([&a, hasTicket](PlayerHappeningSeasonPassState& s) { s.SetGoldenTicket(a, !hasTicket); });
         updateState();
@@ -159,9 +157,8 @@ void HappeningRecordEditor::GuiSeasonPassFields(const PlayerHappening& record) {
         updateState();
     }
     const auto shown = [](std::optional<int64_t> at) { return at ? IsoDate(*at, 0) : std::string(); };
-    Gui::Label("Last startScreen shown date: " + shown(state.GetLastStartScreenShownDate(StartScreenType::start)), 300);
-    Gui::Label("Last startScreen over shown date: " + shown(state.GetLastStartScreenShownDate(StartScreenType::over)),
-               300);
+    Gui::Text("Last startScreen shown date: " + shown(state.GetLastStartScreenShownDate(StartScreenType::start)));
+    Gui::Text("Last startScreen over shown date: " + shown(state.GetLastStartScreenShownDate(StartScreenType::over)));
     Gui::PopId();
 }
 
