@@ -18,6 +18,7 @@
 #include "progress/purchasing/PayControllerImpl.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/skins/ActiveSkins.h"
+#include "services/abtest/AbTestModule.h"
 #include "services/achievements/AchievementInspector.h"
 #include "services/achievements/AchievementsAnalytics.h"
 #include "services/achievements/AchievementsModule.h"
@@ -211,6 +212,9 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->avatarCaches = s.Resolve<AppModule::PlayerInfos::AvatarCaches>();
         app->popupOpener = s.Resolve<AppModule::PopupOpener>();
         app->segmentation = s.Resolve<SegmentationModule>();
+        // The A/B cohorts; it reaches the app it belongs to without owning it.
+        app->abTest = std::make_shared<AppModule::AbTest::AbTestModule>(
+            std::shared_ptr<Core::App>(std::shared_ptr<Core::App>(), app.get()));
         app->adsService = s.Resolve<AppModule::AdsService>();
         app->socialUser = s.Resolve<AppModule::SocialUserModule>();
         app->facebookModule = s.Resolve<AppModule::FacebookModule>();

@@ -32,6 +32,12 @@
 #include "data/player/happenings/PlayerHappening.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
+#include "data/tables/BankSlots/ShopInApps.h"
+#include "foundation/core/platform/Platform.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "services/abtest/AbTestModule.h"
+#include "services/analytics/GameStatsModule.h"
+#include "services/analytics/StatisticsModule.h"
 #include "data/tables/Products/InAppProducts.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/FakeAdsProvider.h"
@@ -986,6 +992,54 @@ TEST_F(AdmPanelTest, TheIntegrationsTabListsEveryProductAndItsPriceAndShowsTheSe
     } else {
         EXPECT_TRUE(gui.Drew("label no fake provider"));
     }
+}
+
+TEST_F(AdmPanelTest, TheMainTabsAbTestAndAnalyticsSectionsOverrideTheCohortAndATestPurchaseIsNoSale) {
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Main/[+] A/B Tests");
+    Press("Main/[+] Analytics");
+    ASSERT_NE(app->abTest, nullptr);
+    Press("Main/1");
+    EXPECT_EQ(app->abTest->GetAdmOverriddenCohort(), 1);
+    EXPECT_EQ(app->abTest->cohort(), 1);
+    Press("Main/def");
+    EXPECT_EQ(app->abTest->GetAdmOverriddenCohort(), std::nullopt);
+    player->abTests.testId = 11;
+    player->abTests.cohort = 2;
+    Press("Clear cohort");
+    EXPECT_EQ(player->abTests.cohort, 0);
+    EXPECT_EQ(player->abTests.testId, 0);
+
+    auto* stats = dynamic_cast<Core::Managers::Analytics::GameStatsModule*>(app->stats.get());
+    ASSERT_NE(stats, nullptr);
+    Press("Set DEV analyticsUrl");
+    EXPECT_EQ(stats->queue().url(), Core::Constants::analyticsUrlDev());
+    Press("Reset analyticsUrl");
+    EXPECT_EQ(stats->queue().url(), Core::Constants::analyticsUrlProd());
+
+    // Without the store's receipt a release build credits nothing; a developer build
+    // credits the pack, yet the player does not become a payer.
+    const auto* slot = Model::GameData::ShopInApps::Get(Model::GameData::InAppProducts::qvCoinsFor1);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_FALSE(slot->rewards.empty());
+    const auto pack = slot->rewards.front();
+    const auto coins = [this, pack] { return player->items.GetAmount(pack.itemId); };
+    const int before = coins();
+    const bool wasDev = Core::Managers::Platform::isDev;
+    Core::Managers::Platform::isDev = false;
+    Press("CheckAndExecute TestPurchase");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label testIAPResult: False"));
+    EXPECT_EQ(coins(), before);
+    Core::Managers::Platform::isDev = true;
+    Press("CheckAndExecute TestPurchase");
+    Core::Managers::Platform::isDev = wasDev;
+    Pump();
+    EXPECT_TRUE(gui.Drew("label testIAPResult: True"));
+    EXPECT_EQ(coins(), before + pack.count);
+    EXPECT_FALSE(player->tracking.isPayer);
 }
 
 }  // namespace
