@@ -50,6 +50,7 @@
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "scene/hotels/HotelObj.h"
 #include "events/HappeningModule.h"
+#include "events/goldkitty/GoldKittyCtl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/core/files/OneBooleanFile.h"
 #include "foundation/core/ServerTime.h"
@@ -107,9 +108,37 @@ using Model::Players::PlayerItemId;
 
 constexpr float frame = 1.0f / 60.0f;
 
+// A running gold kitty as the live-events tab sees it: its score item and the icon's
+// shown score.
+class RunningKitty final : public Core::AppModule::Happenings::GoldKitty::GoldKittyCtl {
+public:
+    explicit RunningKitty(Model::Players::Player& player) : player(player) {}
+    std::optional<Model::Happenings::ActiveHappening> running = Model::Happenings::ActiveHappening{};
+    int32_t visual = 0;
+    Model::Players::Player& player;
+    const std::optional<Model::Happenings::ActiveHappening>& ah() const override { return running; }
+    Core::AppModule::Happenings::GoldKitty::State state() const override {
+        return Core::AppModule::Happenings::GoldKitty::State::accumulate;
+    }
+    bool canBeBought() const override { return false; }
+    bool isIconBtnVisible() const override { return true; }
+    int32_t minGoal() const override { return 60; }
+    int32_t maxGoal() const override { return 110; }
+    std::optional<std::string> productId() const override { return std::nullopt; }
+    PlayerItemId scoreItem() const override { return PlayerItemId::piggyScore3; }
+    int32_t currentScoreAmount() const override { return player.items.GetAmount(PlayerItemId::piggyScore3); }
+    int32_t visualScoreAmount() const override { return visual; }
+    void SetVisualScoreAmount(int32_t amount) override { visual = amount; }
+    Platform::Task<void> RunRoutineUpdate() override { return Platform::CompletedTask(); }
+    void UpdateState() override {}
+    void OnIconBtnClick() override {}
+};
+
 class RecordingRoutines final : public Core::AppModule::Routines::AppRoutines {
 public:
     std::vector<AppRoutinesContext> runs;
+    std::shared_ptr<Core::AppModule::Happenings::GoldKitty::GoldKittyCtl> kitty;
+    Core::AppModule::Happenings::GoldKitty::GoldKittyCtl* goldKittyCtl() const override { return kitty.get(); }
     Platform::Task<void> RunHotelViewRoutines(AppRoutinesContext context) override {
         runs.push_back(context);
         return Platform::CompletedTask();
@@ -879,7 +908,7 @@ TEST_F(AdmPanelTest, TheAchievementsTabFindsAnAchievementAndItsEditorSetsStagesR
     EXPECT_FALSE(gui.FieldText(editor + "Stage = /value").has_value());
 }
 
-TEST_F(AdmPanelTest, TheMarathonEditorSetsTheScoreAndCreatesTheLeagueRecordOfItsKindOnlyWhenApplied) {
+TEST_F(AdmPanelTest, TheMarathonEditorAndTheGoldKittysScoresSetTheirRecordsOnlyWhenApplied) {
     Grant();
     Start();
     auto& module = *app->happeningModule;
@@ -908,6 +937,19 @@ TEST_F(AdmPanelTest, TheMarathonEditorSetsTheScoreAndCreatesTheLeagueRecordOfIts
     EXPECT_EQ(marathons.GetPersistent(7)->leagueNum, 3);
     const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
     ASSERT_TRUE(saved.marathons.has_value());
+
+    // The running gold kitty: the icon's score alone, or the saved score item.
+    auto kitty = std::make_shared<RunningKitty>(*player);
+    routines->kitty = kitty;
+    Pump();
+    Type("Happenings/Piggy/visualScore/value", "120");
+    Press("Happenings/Piggy/visualScore/apply");
+    EXPECT_EQ(kitty->visual, 120);
+    EXPECT_EQ(player->items.GetAmount(PlayerItemId::piggyScore3), 0);
+    Type("Happenings/Piggy/realScore/value", "45");
+    Press("Happenings/Piggy/realScore/apply");
+    EXPECT_EQ(player->items.GetAmount(PlayerItemId::piggyScore3), 45);
+    routines->kitty.reset();
     // Another marathon's editor closes this one; its event's definition is missing.
     Press("Happenings/Marathon 99/edit marathon");
     Pump();

@@ -8,6 +8,7 @@
 #include "data/player/happenings/HappeningMeta.h"
 #include "events/HappeningModule.h"
 #include "events/cascade/CascadeCtl.h"
+#include "events/goldkitty/GoldKittyCtl.h"
 #include "foundation/core/ServerTime.h"
 #include "platform/gui/Gui.h"
 #include "progress/commands/CommandsModule.h"
@@ -36,7 +37,25 @@ void AdmHappeningsTab::OnGuiTab() {
     GuiHappenings();
     fakes.OnGui(*module);
     GuiMarathons();
+    GuiPiggy();
     GuiActiveCascadeFields();
+}
+
+void AdmHappeningsTab::GuiPiggy() {
+    Gui::Space(10);
+    auto* ctl = app.appRoutines ? app.appRoutines->goldKittyCtl() : nullptr;
+    if (!ctl || !ctl->ah()) return;
+    Gui::PushId("Piggy");
+    Gui::Text("Piggy Scores:");
+    // The icon's animated score only: nothing is saved.
+    piggyVisualScore.RenderField(ctl->visualScoreAmount(), [ctl](int v) { ctl->SetVisualScoreAmount(v); }, 50);
+    piggyRealScore.RenderField(ctl->currentScoreAmount(), [this, ctl](int v) {
+        const auto item = ctl->scoreItem();
+        Core::Commands::Adm::AdmAnyActionCommand command(
+            [item, v](Model::Players::Player& player) { player.items.SetAmount(item, v); });
+        app.commands->CheckAndExecute(command);
+    }, 50);
+    Gui::PopId();
 }
 
 void AdmHappeningsTab::GuiHappenings() {

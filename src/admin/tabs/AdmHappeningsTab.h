@@ -30,6 +30,7 @@ private:
     void GuiHappenings();
     void GuiMarathons();
     void GuiMarathonEditor(int32_t marathonId);
+    void GuiPiggy();
     void GuiActiveCascadeFields();
 
     Core::App& app;
@@ -43,6 +44,8 @@ private:
     Components::ImmediateGUI::IntField editCmpLeague{"league"};
     Components::ImmediateGUI::BoolField editCmpKing{std::nullopt};
     Components::ImmediateGUI::IntField editCmpPersonalGoalRewarded{"personalGoalRewarded"};
+    Components::ImmediateGUI::IntField piggyVisualScore{"visualScore", 100};
+    Components::ImmediateGUI::IntField piggyRealScore{"realScore", 100};
     Components::ImmediateGUI::IntField cascadeCurrentSlotId{std::nullopt, 50};
 };
 
