@@ -18,6 +18,9 @@ struct ChapterTransition;
 namespace Core::AppModule::Happenings::Cascade {
 class CascadeCtl;
 }
+namespace Core::AppModule::Happenings::GoldKitty {
+class GoldKittyCtl;
+}
 namespace Core::AppModule::Happenings::Marathon {
 class MarathonCtl;
 }
@@ -99,6 +102,8 @@ public:
     virtual Core::AppModule::Happenings::Marathon::MarathonCtl* marathonCtl() const { return nullptr; }
     // The season pass's controller; null where the chain has none (tools, tests).
     virtual Core::AppModule::Happenings::SeasonPass::SeasonPassCtl* seasonPassCtl() const { return nullptr; }
+    // The gold kitty's controller; null where the chain has none (tools, tests).
+    virtual Core::AppModule::Happenings::GoldKitty::GoldKittyCtl* goldKittyCtl() const { return nullptr; }
     // The running marathon's target on the play button; none without one.
     virtual StartButtonBadge startButtonBadge() const { return StartButtonBadge::none; }
 };

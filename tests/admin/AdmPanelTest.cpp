@@ -16,6 +16,7 @@
 #include "admin/AdmPopup.h"
 #include "admin/AdmPopupState.h"
 #include "admin/tabs/AdmTutorialTab.h"
+#include "admin/tabs/FakeHappenings.h"
 #include "admin/tabs/StartLevelPreset.h"
 #include "common/App.h"
 #include "common/AppProxy.h"
@@ -28,9 +29,28 @@
 #include "data/player/PlayerFile.h"
 #include "data/player/PlayerProgressSync.h"
 #include "data/player/happenings/HappeningMeta.h"
+#include "data/player/happenings/PlayerHappening.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/Hotels.h"
+#include "data/tables/BankSlots/ShopInApps.h"
+#include "foundation/core/platform/Platform.h"
+#include "progress/shortcuts/PlayerShortcuts.h"
+#include "services/abtest/AbTestModule.h"
+#include "services/analytics/GameStatsModule.h"
+#include "services/analytics/StatisticsModule.h"
+#include "data/tables/Products/InAppProducts.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/FakeAdsProvider.h"
+#include "services/analytics/Attribution.h"
+#include "services/analytics/SdkManager.h"
+#include "services/purchasing/PayController.h"
+#include "common/InAppProduct.h"
+#include "data/tables/Upgrades.h"
+#include "data/tables/UpgradeList.h"
+#include "level/planning/upgrades/ActiveUpgrades.h"
+#include "scene/hotels/HotelObj.h"
 #include "events/HappeningModule.h"
+#include "events/goldkitty/GoldKittyCtl.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/core/files/OneBooleanFile.h"
 #include "foundation/core/ServerTime.h"
@@ -65,13 +85,19 @@
 #include "shell/main/MainImpl.h"
 #include "support/TestTemplates.h"
 #include "ui/framework/buttons/Btn.h"
+#include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/upgrades/UpgradeReadyPopup.h"
+#include "ui/popups/RateUsPopup.h"
 #include "ui/screens/hotels/NextHotelScreen.h"
+#include "ui/screens/gift/GiftScreen.h"
+#include "ui/screens/wardrobe/WardrobePromoScreen.h"
+#include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
+#include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/screens/test/TestScreens.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
@@ -84,9 +110,37 @@ using Model::Players::PlayerItemId;
 
 constexpr float frame = 1.0f / 60.0f;
 
+// A running gold kitty as the live-events tab sees it: its score item and the icon's
+// shown score.
+class RunningKitty final : public Core::AppModule::Happenings::GoldKitty::GoldKittyCtl {
+public:
+    explicit RunningKitty(Model::Players::Player& player) : player(player) {}
+    std::optional<Model::Happenings::ActiveHappening> running = Model::Happenings::ActiveHappening{};
+    int32_t visual = 0;
+    Model::Players::Player& player;
+    const std::optional<Model::Happenings::ActiveHappening>& ah() const override { return running; }
+    Core::AppModule::Happenings::GoldKitty::State state() const override {
+        return Core::AppModule::Happenings::GoldKitty::State::accumulate;
+    }
+    bool canBeBought() const override { return false; }
+    bool isIconBtnVisible() const override { return true; }
+    int32_t minGoal() const override { return 60; }
+    int32_t maxGoal() const override { return 110; }
+    std::optional<std::string> productId() const override { return std::nullopt; }
+    PlayerItemId scoreItem() const override { return PlayerItemId::piggyScore3; }
+    int32_t currentScoreAmount() const override { return player.items.GetAmount(PlayerItemId::piggyScore3); }
+    int32_t visualScoreAmount() const override { return visual; }
+    void SetVisualScoreAmount(int32_t amount) override { visual = amount; }
+    Platform::Task<void> RunRoutineUpdate() override { return Platform::CompletedTask(); }
+    void UpdateState() override {}
+    void OnIconBtnClick() override {}
+};
+
 class RecordingRoutines final : public Core::AppModule::Routines::AppRoutines {
 public:
     std::vector<AppRoutinesContext> runs;
+    std::shared_ptr<Core::AppModule::Happenings::GoldKitty::GoldKittyCtl> kitty;
+    Core::AppModule::Happenings::GoldKitty::GoldKittyCtl* goldKittyCtl() const override { return kitty.get(); }
     Platform::Task<void> RunHotelViewRoutines(AppRoutinesContext context) override {
         runs.push_back(context);
         return Platform::CompletedTask();
@@ -357,7 +411,7 @@ TEST_F(AdmPanelTest, AFakeLiveEventTakesAnIdBelowEveryKnownOneAndGoesAgain) {
     EXPECT_TRUE(meta->fake);
     EXPECT_EQ(meta->name, "fake-goldKitty" + std::to_string(fakeId) + "_10");
     Pump();
-    Press("Happenings/" + std::to_string(fakeId) + "/del");
+    Press("Happenings/FakeList/" + std::to_string(fakeId) + "/del");
     EXPECT_EQ(idsKnown(), before);
 }
 
@@ -459,6 +513,59 @@ TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     ExpectOpens<View::Popups::DiskIsFullPopup>("DiskIsFullPopup");
     for (int hotel = 1; hotel <= Model::GameData::Hotels::maxHotelId(); ++hotel)
         ExpectOpens<View::Screen::NextHotel::NextHotelScreen>("Popups/NextHotelScreen/" + std::to_string(hotel));
+    ExpectOpens<View::Popups::Marathon::MarathonAboutLeaguesScreen>("Popups/Marathon/1 of 3");
+    for (const char* kits : {"WardrobePromoPopup 1 kit", "WardrobePromoPopup 3 kit"})
+        ExpectOpens<View::Screen::Wardrobe::WardrobePromoScreen>(kits);
+    for (const char* change : {"Popups/Marathon/up/2", "Popups/Marathon/king", "Popups/Marathon/down/4"})
+        ExpectOpens<View::Popups::Marathon::MarathonLeagueChangePopup>(change);
+}
+
+TEST_F(AdmPanelTest, AGiftScreenOfThePopupsTabCreditsItsRewardsWhenClaimedAndTheRateUsCheckKeepsThePanel) {
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Popups");
+    // The game would not ask a new player for a rating: the check opens nothing.
+    Pump();
+    EXPECT_TRUE(gui.Drew("button RateUsPopup(isCanShow=False)"));
+    Press("RateUsPopup(isCanShow=False)");
+    Pump(3);
+    EXPECT_NE(View::Adm::AdmPopup::current(), nullptr);
+    EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<View::Popups::RateUsPopup>().empty());
+
+    const int gems = player->items.GetAmount(Model::Players::PlayerItemId::gem);
+    Press("Popups/[+] GiftScreen");
+    Press("GiftScreen (basic) blue");
+    View::Screen::Gift::GiftScreen* screen = nullptr;
+    for (int i = 0; i < 300 && !screen; ++i) {
+        Pump();
+        const auto shown = Platform::SceneManager::FindObjectsOfType<View::Screen::Gift::GiftScreen>();
+        if (!shown.empty()) screen = shown.front();
+    }
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+    EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::gem), gems) << "nothing before the claim";
+    const Platform::Ref<View::Screen::Gift::GiftScreen> alive(screen);
+    for (int i = 0; i < 800 && !screen->readyToCollect(); ++i) {
+        if (screen->tapToOpenBtn && screen->tapToOpenBtn->gameObject().activeInHierarchy()) screen->tapToOpenBtn->Press();
+        Pump();
+    }
+    ASSERT_TRUE(screen->readyToCollect());
+    screen->Claim();
+    for (int i = 0; i < 800 && alive; ++i) Pump();
+    EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::gem), gems + 10);
+
+    // The notification goes through the queue.
+    OpenWithButton();
+    Press("Popups");
+    Press("AchievementNotification");
+    Core::UI::UITaskPtr active;
+    for (int i = 0; i < 300 && !active; ++i) {
+        Pump();
+        active = main->taskManager().GetActive();
+    }
+    ASSERT_NE(active, nullptr);
+    EXPECT_NE(active->Describe().find("AchievementNotification"), std::string::npos) << active->Describe();
 }
 
 TEST_F(AdmPanelTest, ATestScreenShowsItselfOverTheClosedPanelAndATapRemovesItAtOnce) {
@@ -570,24 +677,16 @@ TEST_F(AdmPanelTest, TheIntegrationsTabsAppUpdateSectionDrivesTheStoresUpdateAnd
     Start();
     OpenWithButton();
     Press("Integrations");
-    Press("[+] App update");
-    EXPECT_TRUE(gui.Drew("label isUpdateAvailable: False"));
-    // Refused before a check found the update, then checked, downloaded and not installed.
-    Press("StartFlexibleUpdate");
+    Press("[+] App Update (Android)");
+    EXPECT_TRUE(gui.Drew("label IsUpdateAvailable: False"));
+    EXPECT_FALSE(gui.Drew("label Start Flexible Update allowAssetPackDeletion = ")) << "no update found yet";
+    // The check finds the update: its answer in a message, the update's rows drawn.
+    Press("Check App Update");
+    for (int i = 0; i < 600 && Platform::SceneManager::FindObjectsOfType<View::Popups::TextMessagePopup>().empty(); ++i) Pump();
+    ASSERT_EQ(Platform::SceneManager::FindObjectsOfType<View::Popups::TextMessagePopup>().size(), 1u);
     Pump();
-    EXPECT_TRUE(gui.Drew("label result: Can't flexible update if update is not available"));
-    Press("CheckForUpdate");
-    Pump();
-    EXPECT_TRUE(gui.Drew("label isUpdateAvailable: True"));
-    EXPECT_TRUE(gui.Drew("label result: Error: NoError"));
-    Press("StartFlexibleUpdate");
-    Pump(3);
-    EXPECT_TRUE(gui.Drew("label isFlexibleUpdateSuccess: True"));
-    EXPECT_TRUE(gui.Drew("label progress: 500/500 "));
-    Press("CompleteFlexibleUpdate");
-    Pump();
-    EXPECT_TRUE(gui.Drew("label result: Error: ErrorUpdateFailed"));
-    EXPECT_TRUE(gui.Drew("label errorCode: ErrorUpdateFailed"));
+    EXPECT_TRUE(gui.Drew("label IsUpdateAvailable: True"));
+    EXPECT_TRUE(gui.Drew("label Start Flexible Update allowAssetPackDeletion = "));
     if (auto* panel = View::Adm::AdmPopup::current()) panel->HideAndClose();
     Pump(2);
     AndroidUpdateManager::SetLibraryFactory(nullptr);
@@ -693,6 +792,347 @@ TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeRepla
 
     // The build's facts, always shown.
     EXPECT_TRUE(gui.Drew(std::string("label version: ") + Core::Constants::clientVersionText));
+}
+
+TEST_F(AdmPanelTest, TheLiveEventEditorChangesTheRecordAndItsSeasonPassWithinTheirBounds) {
+    Grant();
+    Start();
+    auto& module = *app->happeningModule;
+    // A season pass of five levels of ten tokens each, and the player's record of it.
+    auto dto = View::Adm::FakeHappenings::NewFake(module, "seasonPass", Core::Utils::ServerTime::GetTimeUnixMillis());
+    Model::Happenings::SeasonPassDto pass;
+    pass.skin = "cabaret";
+    pass.tokensPerLevelWin = {1};
+    pass.tokensPerHardLevelWin = {2};
+    pass.levels = std::vector<Model::Happenings::SeasonPassLevelDto>(5, Model::Happenings::SeasonPassLevelDto{10, {}, {}});
+    pass.goldenSafe = Model::Happenings::SeasonPassGoldenSafeDto{};
+    dto.seasonPass = pass;
+    module.AdmUpdateFakeHappening(dto);
+    ASSERT_NE(module.GetHappeningMeta(dto.id), nullptr);
+    player->happenings.Add(std::make_shared<Model::Players::SubStates::PlayerHappening>(
+        dto.id, Core::Utils::ServerTime::GetUtcNow()));
+    auto& record = player->happenings.Get(dto.id);
+    OpenWithButton();
+    Press("Happenings");
+    const std::string row = "Happenings/" + std::to_string(dto.id);
+    Press(row + "/edit");
+    const std::string sp = row + "/edit/SeasonPass";
+
+    // The steps never take the tokens below 0 nor the level out of 0..5; tokens that
+    // fill the level pass it in the same command.
+    struct Step {
+        int tokens, level;
+        std::string press;
+        int tokensAfter, levelAfter;
+    };
+    const Step steps[] = {
+        {7, 2, "/tokens/-10", 0, 2},  {7, 2, "/tokens/-1", 6, 2},   {5, 2, "/tokens/+10", 5, 3},
+        {0, 2, "/level/+10", 0, 5},   {0, 0, "/level/-1", 0, 0},    {0, 4, "/level/-10", 0, 0},
+    };
+    for (const auto& step : steps) {
+        record.seasonPass.values.tokens = step.tokens;
+        record.seasonPass.values.level = step.level;
+        Pump();
+        Press(sp + step.press);
+        EXPECT_EQ(record.seasonPass.tokens(), step.tokensAfter) << step.press;
+        EXPECT_EQ(record.seasonPass.level(), step.levelAfter) << step.press;
+    }
+    Type(sp + "/Level: /value", "999");
+    Press(sp + "/Level: /apply");
+    EXPECT_EQ(record.seasonPass.level(), 5);
+
+    // The golden ticket comes and goes; taking it away while lives are unlimited adds
+    // none and keeps the clock of lives where it was.
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixSeconds();
+    player->lives.unlimitedLivesTimeEnd = now + 3600;
+    const auto refill = player->lives.livesRefillTimeEnd;
+    Press(sp + "/Apply Golden Ticket");
+    EXPECT_TRUE(record.seasonPass.hasGoldenTicket());
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Has golden ticket: True"));
+    Press(sp + "/Remove Golden Ticket");
+    EXPECT_FALSE(record.seasonPass.hasGoldenTicket());
+    EXPECT_EQ(player->lives.livesRefillTimeEnd, refill);
+    EXPECT_EQ(player->lives.extraLives, 0);
+
+    // The popup's bookkeeping: 0 clears the state, "Reset" the date.
+    record.lastPopupState = 4;
+    record.lastPopupShownDate = 1'800'000'000;
+    Pump();
+    Type(row + "/edit/lastPopupState/value", "0");
+    Press(row + "/edit/lastPopupState/apply");
+    EXPECT_FALSE(record.lastPopupState.has_value());
+    Press(row + "/edit/Reset");
+    EXPECT_FALSE(record.lastPopupShownDate.has_value());
+    Pump();
+    EXPECT_TRUE(gui.Drew("label lastPopupShownDate: "));
+    Press(row + "/edit/finished/finished");
+    EXPECT_FALSE(record.finished) << "a toggle waits for its apply";
+    Press(row + "/edit/finished/apply");
+    EXPECT_TRUE(record.finished);
+
+    // Every change reached the player file; "Deactivate (remove)" forgets the record.
+    auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.happenings.has_value());
+    Press(row + "/edit/Deactivate (remove)");
+    EXPECT_FALSE(player->happenings.Contains(dto.id));
+    Pump();
+    EXPECT_EQ(gui.FieldText(row + "/edit/lastPopupState/value"), std::nullopt);
+    EXPECT_FALSE(gui.Drew("button edit")) << "a row without a record has no editor";
+}
+
+TEST_F(AdmPanelTest, TheAchievementsTabFindsAnAchievementAndItsEditorSetsStagesResetWindowsAndFlags) {
+    Grant();
+    Start();
+    using Model::AchievementsModel::AchievementId;
+    auto& record = *player->achievements.GetPlayerAchievement(AchievementId::cleanWork);
+    const int first = record.achievementMeta->FirstStage(), last = record.achievementMeta->LastStage();
+    ASSERT_GT(last, first);
+    OpenWithButton();
+    Press("Achievements");
+    // A text that names no achievement finds nothing.
+    Type("Achievements/Search by id:/value", "noSuchThing");
+    Press("Achievements/Search by id:/apply");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Nothing found!"));
+    // The list's editor closes when a search finds one.
+    Press("Achievements/cleanWork/edit");
+    Pump();
+    EXPECT_TRUE(gui.FieldText("Achievements/cleanWork/Stage = /value").has_value());
+    Type("Achievements/Search by id:/value", "cleanWork");
+    Press("Achievements/Search by id:/apply");
+    Pump();
+    EXPECT_FALSE(gui.FieldText("Achievements/cleanWork/Stage = /value").has_value());
+    const std::string editor = "Achievements/Searched/";
+    ASSERT_EQ(gui.FieldText(editor + "Stage = /value"), std::to_string(record.stage));
+
+    // Completed is the stage past the last; a progress applied to a completed one
+    // takes it back to its last stage.
+    Press(editor + "Is completed = /");
+    EXPECT_EQ(record.stage, last + 1);
+    Press(editor + "Is completed = /");
+    EXPECT_EQ(record.stage, last);
+    Press(editor + "Is completed = /");
+    Type(editor + "Progress = /value", "2");
+    Press(editor + "Progress = /apply");
+    EXPECT_EQ(record.stage, last);
+    EXPECT_EQ(record.progress, 2);
+
+    // The reset window: none, then moved earlier, never past now.
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Time until reset = None"));
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixSeconds();
+    record.resetTimeEnd = now + 3 * 3600;
+    Press(editor + "Skip 2 hours");
+    EXPECT_NEAR(double(*record.resetTimeEnd), double(now + 3600), 2);
+    record.resetTimeEnd = now + 120;
+    Press(editor + "Skip 5 min");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label Time until reset = 00:00:00"));
+    Press(editor + "Is notified = /");
+    EXPECT_TRUE(record.notified);
+
+    // The list marks a completed one and one past its first stage; the stage reset
+    // keeps the progress and clears the marks, in one command that reaches the file.
+    record.stage = last + 1;
+    Press("Achievements/Update Info");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label $ cleanWork"));
+    record.stage = first + 1;
+    Press("Achievements/Update Info");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label * cleanWork"));
+    Press("Achievements/Reset stages");
+    EXPECT_EQ(record.stage, first);
+    EXPECT_EQ(record.progress, 2);
+    EXPECT_FALSE(record.notified || record.resetTimeEnd);
+    Pump();
+    EXPECT_TRUE(gui.Drew("label cleanWork"));
+    const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.achievements.has_value());
+    const auto stored = std::find_if(saved.achievements->begin(), saved.achievements->end(),
+                                     [](const auto& dto) { return dto.id == "cleanWork"; });
+    ASSERT_NE(stored, saved.achievements->end());
+    EXPECT_EQ(stored->progress, 2);
+    Press(editor + "Close");
+    Pump();
+    EXPECT_FALSE(gui.FieldText(editor + "Stage = /value").has_value());
+}
+
+TEST_F(AdmPanelTest, TheMarathonEditorAndTheGoldKittysScoresSetTheirRecordsOnlyWhenApplied) {
+    Grant();
+    Start();
+    auto& module = *app->happeningModule;
+    auto dto = View::Adm::FakeHappenings::NewFake(module, "marathon", Core::Utils::ServerTime::GetTimeUnixMillis());
+    dto.marathon = Model::Happenings::MarathonDto{7, 10, "likes", std::nullopt, {},
+                                                  std::vector<Model::Happenings::LeagueDto>{}};
+    module.AdmUpdateFakeHappening(dto);
+    ASSERT_NE(module.GetHappeningMeta(dto.id), nullptr);
+    auto& marathons = player->marathons;
+    marathons.GetOrAddActive(dto.id);
+    marathons.GetOrAddActive(99);  // a marathon whose event the module does not know
+    OpenWithButton();
+    Press("Happenings");
+    const std::string block = "Happenings/Marathon " + std::to_string(dto.id) + "/";
+    Press(block + "edit marathon");
+    Pump();
+    // A kind without a league record shows league 1 and stores none until applied.
+    EXPECT_EQ(gui.FieldText(block + "league/value"), "1");
+    EXPECT_EQ(marathons.GetPersistent(7), nullptr);
+    Type(block + "score/value", "345");
+    Press(block + "score/apply");
+    EXPECT_EQ(marathons.GetActive(dto.id)->score, 345);
+    Type(block + "league/value", "3");
+    Press(block + "league/apply");
+    ASSERT_NE(marathons.GetPersistent(7), nullptr);
+    EXPECT_EQ(marathons.GetPersistent(7)->leagueNum, 3);
+    const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
+    ASSERT_TRUE(saved.marathons.has_value());
+
+    // The running gold kitty: the icon's score alone, or the saved score item.
+    auto kitty = std::make_shared<RunningKitty>(*player);
+    routines->kitty = kitty;
+    Pump();
+    Type("Happenings/Piggy/visualScore/value", "120");
+    Press("Happenings/Piggy/visualScore/apply");
+    EXPECT_EQ(kitty->visual, 120);
+    EXPECT_EQ(player->items.GetAmount(PlayerItemId::piggyScore3), 0);
+    Type("Happenings/Piggy/realScore/value", "45");
+    Press("Happenings/Piggy/realScore/apply");
+    EXPECT_EQ(player->items.GetAmount(PlayerItemId::piggyScore3), 45);
+    routines->kitty.reset();
+    // Another marathon's editor closes this one; its event's definition is missing.
+    Press("Happenings/Marathon 99/edit marathon");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label EventMeta 99 not found"));
+    EXPECT_FALSE(gui.FieldText(block + "score/value").has_value());
+}
+
+TEST_F(AdmPanelTest, TheHotelsVisualUpgradeShowsAnUpgradeATierLowerAndDeliversItAgainWithoutTouchingThePlayer) {
+    Grant();
+    Start();
+    using Model::Director::Upgrades::UpgradeId;
+    auto& hotel = player->progress.hotels.GetCurrentPlayerHotel();
+    auto& upgrade = hotel.upgrades.at(UpgradeId::esCoffeeMaker);
+    const int tier = Model::GameData::Upgrades::Get(UpgradeId::esCoffeeMaker).minTier + 1;
+    upgrade.tier = tier;
+    main->hotel()->SetTiers(hotel.GetActiveUpgrades());
+    OpenWithButton();
+    Press("Popups");
+    Press("Popups/[+] Hotel visual upgrade");
+    Pump();
+    // Only the upgrade above its lowest tier can be delivered again.
+    EXPECT_TRUE(gui.Drew("button esCoffeeMaker"));
+    EXPECT_FALSE(gui.Drew("button esCoffee"));
+    EXPECT_TRUE(gui.Drew("label Some upgrades are not shown here because their levels are too low."));
+    Press("Popups/Hotel visual upgrade/esCoffeeMaker");
+    EXPECT_EQ(View::Adm::AdmPopup::current(), nullptr);
+    ASSERT_TRUE(main->hotel()->currentUpgrades().has_value());
+    EXPECT_EQ(main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier, tier - 1);
+    for (int i = 0; i < 900 && main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier != tier; ++i) Pump();
+    EXPECT_EQ(main->hotel()->currentUpgrades()->Get(UpgradeId::esCoffeeMaker).tier, tier);
+    EXPECT_EQ(upgrade.tier, tier);
+}
+
+TEST_F(AdmPanelTest, TheIntegrationsTabListsEveryProductAndItsPriceAndShowsTheServicesStandIns) {
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Integrations");
+    Press("[+] In App Purchases");
+    Pump();
+    ASSERT_NE(app->payController, nullptr);
+    // One "Buy" per product of the catalogue, each line with its price or "N/A".
+    const auto buttons = gui.Buttons();
+    EXPECT_EQ(size_t(std::count(buttons.begin(), buttons.end(), "Buy")),
+              Model::GameData::InAppProducts::products().size());
+    const std::string id(Model::GameData::InAppProducts::qvCoinsFor1.productId);
+    const auto price = app->payController->GetPrice(id);
+    EXPECT_TRUE(gui.Drew("label " + id + " - True - " + (price ? price->value + " " + price->currency : "N/A")));
+
+    Press("[+] OneSignal");
+    Press("[+] AppsFlyer");
+    Press("[+] Sentry");
+    Press("[+] App Update (Android)");
+    Pump();
+    EXPECT_TRUE(gui.Drew(std::string("label trackingEnabled: ") +
+                         (Core::Managers::Analytics::AppsFlyerAdapter::trackingEnabled ? "True" : "False")));
+    EXPECT_TRUE(gui.Drew(std::string("label initialized: ") +
+                         (Core::Managers::Sdk::OneSignalAdapter::instance().initialized ? "True" : "False")));
+    EXPECT_TRUE(gui.Drew("label [Firebase] initialized: False, IsCollectionEnabled:False"));
+    {
+        Platform::LogCapture quiet;
+        Press("Log test error");
+        EXPECT_TRUE(quiet.Contains("TestSentryError"));
+    }
+    // The update check's answer comes back in a message popup titled by it.
+    Press("Check App Update");
+    for (int i = 0; i < 600 && Platform::SceneManager::FindObjectsOfType<View::Popups::TextMessagePopup>().empty(); ++i)
+        Pump();
+    const auto shown = Platform::SceneManager::FindObjectsOfType<View::Popups::TextMessagePopup>();
+    ASSERT_EQ(shown.size(), 1u);
+
+    // The stand-in advert network's switch flips at once and is kept nowhere.
+    Press("[+] Advertisement");
+    Pump();
+    auto* fake = dynamic_cast<Core::AppModule::AdsProviders::FakeAdsProvider*>(app->adsService->AdmGetProvider());
+    if (fake) {
+        const bool before = fake->fakeAdsEnabled;
+        Press("Toggle fakeAdsEnabled");
+        EXPECT_NE(fake->fakeAdsEnabled, before);
+        Press("Toggle fakeAdsEnabled");
+        EXPECT_EQ(fake->fakeAdsEnabled, before);
+    } else {
+        EXPECT_TRUE(gui.Drew("label no fake provider"));
+    }
+}
+
+TEST_F(AdmPanelTest, TheMainTabsAbTestAndAnalyticsSectionsOverrideTheCohortAndATestPurchaseIsNoSale) {
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Main/[+] A/B Tests");
+    Press("Main/[+] Analytics");
+    ASSERT_NE(app->abTest, nullptr);
+    Press("Main/1");
+    EXPECT_EQ(app->abTest->GetAdmOverriddenCohort(), 1);
+    EXPECT_EQ(app->abTest->cohort(), 1);
+    Press("Main/def");
+    EXPECT_EQ(app->abTest->GetAdmOverriddenCohort(), std::nullopt);
+    player->abTests.testId = 11;
+    player->abTests.cohort = 2;
+    Press("Clear cohort");
+    EXPECT_EQ(player->abTests.cohort, 0);
+    EXPECT_EQ(player->abTests.testId, 0);
+
+    auto* stats = dynamic_cast<Core::Managers::Analytics::GameStatsModule*>(app->stats.get());
+    ASSERT_NE(stats, nullptr);
+    Press("Set DEV analyticsUrl");
+    EXPECT_EQ(stats->queue().url(), Core::Constants::analyticsUrlDev());
+    Press("Reset analyticsUrl");
+    EXPECT_EQ(stats->queue().url(), Core::Constants::analyticsUrlProd());
+
+    // Without the store's receipt a release build credits nothing; a developer build
+    // credits the pack, yet the player does not become a payer.
+    const auto* slot = Model::GameData::ShopInApps::Get(Model::GameData::InAppProducts::qvCoinsFor1);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_FALSE(slot->rewards.empty());
+    const auto pack = slot->rewards.front();
+    const auto coins = [this, pack] { return player->items.GetAmount(pack.itemId); };
+    const int before = coins();
+    const bool wasDev = Core::Managers::Platform::isDev;
+    Core::Managers::Platform::isDev = false;
+    Press("CheckAndExecute TestPurchase");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label testIAPResult: False"));
+    EXPECT_EQ(coins(), before);
+    Core::Managers::Platform::isDev = true;
+    Press("CheckAndExecute TestPurchase");
+    Core::Managers::Platform::isDev = wasDev;
+    Pump();
+    EXPECT_TRUE(gui.Drew("label testIAPResult: True"));
+    EXPECT_EQ(coins(), before + pack.count);
+    EXPECT_FALSE(player->tracking.isPayer);
 }
 
 }  // namespace

@@ -17,7 +17,14 @@
 #include "progress/commands/adm/AmdAdsWatchCounterSkipSeconds.h"
 #include "platform/time/Clock.h"
 #include "services/ads/AdsService.h"
+#include "services/ads/FakeAdsProvider.h"
+#include "services/analytics/Attribution.h"
+#include "services/analytics/SdkManager.h"
 #include "services/appupdate/AndroidUpdateManager.h"
+#include "services/purchasing/PayController.h"
+#include "common/InAppProduct.h"
+#include "data/tables/Products/InAppProducts.h"
+#include "foundation/core/log/Log.h"
 #include "services/notifications/NotificationModule.h"
 #include "services/support/HelpshiftModule.h"
 #include "ui/popups/MessagePopups.h"
@@ -45,30 +52,146 @@ void AdmIntegrationsTab::OnGuiTab() {
     }
     Gui::Space(10);
     if (GUISection::Title("Advertisement", 200, showWatchAds)) GuiAdvertisement();
+    if (GUISection::Title("In App Purchases", 200, showIAP)) GuiPurchases();
     if (GUISection::Title("Notifications", 200, showNotifications)) GuiNotifications();
+    if (GUISection::Title("OneSignal", 200, showOneSignal)) GuiPush();
+    if (GUISection::Title("AppsFlyer", 200, showAppsFlyer)) GuiAttribution();
     if (GUISection::Title("Helpshift", 200, showHelpshift)) GuiHelpshift();
-    if (GUISection::Title("App update", 200, showAppUpdate)) GuiAppUpdate();
+    if (GUISection::Title("Sentry", 200, showSentry)) GuiErrorReporting();
+    if (GUISection::Title("App Update (Android)", 200, showAppUpdate)) GuiAppUpdate();
+    GuiCrashReporting();
+}
+
+void AdmIntegrationsTab::GuiFakeAds() {
+    auto* fake = app.adsService
+                     ? dynamic_cast<Core::AppModule::AdsProviders::FakeAdsProvider*>(app.adsService->AdmGetProvider())
+                     : nullptr;
+    Gui::Label("[FakeAds]", 300);
+    if (!fake) {
+        Gui::Label("no fake provider", 300);
+        return;
+    }
+    Gui::Label("fakeAdsEnabled : " + Bool(fake->fakeAdsEnabled), 300);
+    // The process's switch: nothing is stored.
+    if (Gui::Button("Toggle fakeAdsEnabled", 150)) fake->fakeAdsEnabled = !fake->fakeAdsEnabled;
+}
+
+void AdmIntegrationsTab::GuiPurchases() {
+    auto* pay = app.payController.get();
+    Gui::Space(10);
+    if (!pay) {
+        Gui::Label("[payController] none");
+        return;
+    }
+    if (iapProductInfos.empty()) RefreshProductInfos();
+    Gui::Label("[payController] IsInitialized: " + Bool(pay->IsInitialized()));
+    if (Gui::Button("TryInitialize()", 200)) pay->TryInitialize();
+    if (Gui::Button("Refresh product infos", 200)) RefreshProductInfos();
+    Gui::Label("Products: ");
+    for (const auto& [productId, line] : iapProductInfos) {
+        Gui::PushId(productId);
+        if (Gui::Button("Buy", 40)) pay->BuyProductIdAsync(productId, "adm");
+        Gui::SameLine();
+        Gui::Label(line);
+        Gui::PopId();
+    }
+}
+
+void AdmIntegrationsTab::RefreshProductInfos() {
+    iapProductInfos.clear();
+    auto* pay = app.payController.get();
+    if (!pay) return;
+    for (const auto* product : Model::GameData::InAppProducts::products()) {
+        const std::string id(product->productId);
+        const auto price = pay->GetPrice(id);
+        const std::string priceText = price ? price->value + " " + price->currency : "N/A";
+        iapProductInfos.emplace_back(id, fmt::format("{0} - {1} - {2}", id, Bool(product->shop), priceText));
+    }
+}
+
+void AdmIntegrationsTab::GuiPush() {
+    const auto& push = Core::Managers::Sdk::OneSignalAdapter::instance();
+    Gui::Space(10);
+    Gui::Label("initialized: " + Bool(push.initialized), 300);
+    Gui::Label("PushEnabled: " + Bool(push.pushEnabled), 300);
+    Gui::Label(std::string("stand-in: ") + Bool(push.fake), 300);
+    Gui::Label("ExternalUserId: " + Bool(push.hasExternalUserId), 300);
+}
+
+void AdmIntegrationsTab::GuiAttribution() {
+    Gui::Space(10);
+    Gui::Label("trackingEnabled: " + Bool(Core::Managers::Analytics::AppsFlyerAdapter::trackingEnabled), 300);
+}
+
+void AdmIntegrationsTab::GuiErrorReporting() {
+    Gui::Space(10);
+    if (Gui::Button("Log test error", 200)) {
+        static const auto log = Core::Utils::Log::create("AdmIntegrationsTab");
+        const auto* player = app.player();
+        log->info("UserId:" + (player && player->userId ? *player->userId : std::string()));
+        log->error("TestSentryError");
+    }
+}
+
+void AdmIntegrationsTab::ReportOnce(Platform::Signal<std::string>& event, std::string title) {
+    auto token = std::make_shared<Platform::Subscription>();
+    *token = event.Subscribe([token, title = std::move(title)](const std::string& text) {
+        if (!token->IsSubscribed()) return;
+        token->Dispose();
+        auto& popup = View::Popups::TextMessagePopup::Create();
+        popup.Init(title + "\n" + text, View::Popups::TextMessagePopup::Continue, nullptr);
+        popup.StartTask();
+    });
 }
 
 void AdmIntegrationsTab::GuiAppUpdate() {
-    if (!appUpdate) {
-        appUpdate = Core::Managers::AndroidUpdateManager::instance();
-        const auto heard = [this](const std::string& text) { appUpdateResult = text; };
-        appUpdateHeard.push_back(appUpdate->onInfoUpdateCompleted.Subscribe(heard));
-        appUpdateHeard.push_back(appUpdate->onFlexibleUpdateCompleted.Subscribe(heard));
-        appUpdateHeard.push_back(appUpdate->onFinishUpdateError.Subscribe(heard));
+    const auto manager = Core::Managers::AndroidUpdateManager::instance();
+    Gui::Space(10);
+    if (!manager) return;
+    Gui::Label("IsUpdateAvailable: " + Bool(manager->isUpdateAvailable()));
+    Gui::Label("IsFlexibleUpdateSuccess: " + Bool(manager->isFlexibleUpdateSuccess()));
+    Gui::Label("Process is Busy: " + Bool(manager->isBusy()));
+    if (manager->isBusy()) return;
+    if (Gui::Button("Check App Update", 200)) {
+        ReportOnce(manager->onInfoUpdateCompleted, "Check App Update");
+        manager->CheckForUpdate();
     }
-    Core::Managers::AndroidUpdateManager& manager = *appUpdate;
-    Gui::Label("isBusy: " + Bool(manager.isBusy()));
-    Gui::Label("isUpdateAvailable: " + Bool(manager.isUpdateAvailable()));
-    Gui::Label("isFlexibleUpdateSuccess: " + Bool(manager.isFlexibleUpdateSuccess()));
-    Gui::Label("errorCode: " + std::string(Core::Managers::NameOf(manager.errorCode())));
-    Gui::Label("progress: " + manager.progressInfoText());
-    Gui::Label("result: " + appUpdateResult);
-    if (Gui::Button("CheckForUpdate", 200)) manager.CheckForUpdate();
-    if (Gui::Button("StartFlexibleUpdate", 200)) manager.StartFlexibleUpdate(false);
-    if (Gui::Button("CompleteFlexibleUpdate", 200)) manager.CompleteFlexibleUpdate();
-    if (Gui::Button("StartImmediateUpdate", 200)) manager.StartImmediateUpdate(false);
+    if (!manager->isUpdateAvailable()) return;
+    if (manager->isFlexibleUpdateSuccess()) {
+        if (Gui::Button("FinishFlexibleUpdate", 200)) {
+            ReportOnce(manager->onFinishUpdateError, "FinishFlexibleUpdate");
+            manager->CompleteFlexibleUpdate();
+            hideAdm();
+        }
+        return;
+    }
+    for (const bool flexible : {true, false}) {
+        Gui::PushId(flexible ? "Flexible" : "Immediate");
+        Gui::Label(flexible ? "Start Flexible Update allowAssetPackDeletion = "
+                            : "Start Immediate Update allowAssetPackDeletion = ");
+        for (const bool allow : {false, true}) {
+            Gui::SameLine();
+            if (!Gui::Button(allow ? "true" : "false", 200)) continue;
+            const std::string deletion = std::string("(allowAssetPackDeletion = ") + (allow ? "true" : "false") + ")";
+            if (flexible) {
+                ReportOnce(manager->onFlexibleUpdateCompleted, "Start Flexible Update\n" + deletion);
+                manager->StartFlexibleUpdate(allow);
+            } else {
+                ReportOnce(manager->onFinishUpdateError, "StartImmediateUpdate\n" + deletion);
+                manager->StartImmediateUpdate(allow);
+            }
+            Gui::PopId();
+            hideAdm();
+            return;
+        }
+        Gui::PopId();
+    }
+}
+
+void AdmIntegrationsTab::GuiCrashReporting() {
+    Gui::Space(10);
+    const bool initialized = Core::Managers::Analytics::FirebaseAdapter::isInitialized();
+    Gui::Label("[Firebase] initialized: " + Bool(initialized) + ", IsCollectionEnabled:" + Bool(initialized));
 }
 
 void AdmIntegrationsTab::GuiNotifications() {
@@ -143,6 +266,7 @@ void AdmIntegrationsTab::GuiAdvertisement() {
         Gui::Label("[Placements Status (unitId - isReady)]");
         for (const std::string& line : ads->AdmGetUnitsStatus()) Gui::Label(line);
         if (Gui::Button("Mediation Debugger", 150)) ads->ShowMediationDebugger();
+        GuiFakeAds();
     }
     Gui::Space(10);
     if (auto player = app.player()) {

@@ -7,11 +7,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "admin/AdmPopup.h"
 #include "admin/AdmTab.h"
-#include "platform/reactive/Subscription.h"
+#include "platform/reactive/Signal.h"
 
 namespace Core {
 class App;
@@ -37,7 +38,16 @@ private:
     void GuiAdvertisement();
     void GuiNotifications();
     void GuiHelpshift();
+    void GuiFakeAds();
+    void GuiPurchases();
+    void RefreshProductInfos();
+    void GuiPush();
+    void GuiAttribution();
+    void GuiErrorReporting();
     void GuiAppUpdate();
+    void GuiCrashReporting();
+    // Shows the title and the event's text in a message popup when the event fires next.
+    static void ReportOnce(Platform::Signal<std::string>& event, std::string title);
     void GuiAdsCounter(const std::string& name, Model::Players::SubStates::AdsWatchCounter& counter);
     // The advert's result in a message popup.
     static void ShowResult(const std::string& what, bool result);
@@ -48,11 +58,13 @@ private:
     bool showWatchAds = false;
     bool showNotifications = false;
     bool showHelpshift = false;
+    bool showIAP = false;
+    bool showOneSignal = false;
+    bool showAppsFlyer = false;
+    bool showSentry = false;
     bool showAppUpdate = false;
-    // The update manager's last outcome, as its signals told it.
-    std::shared_ptr<Core::Managers::AndroidUpdateManager> appUpdate;
-    std::vector<Platform::Subscription> appUpdateHeard;
-    std::string appUpdateResult;
+    // The purchases section's products: id and line.
+    std::vector<std::pair<std::string, std::string>> iapProductInfos;
     // The seconds field of the counters, shared by all three.
     std::string secondsToSkip = "0";
 };

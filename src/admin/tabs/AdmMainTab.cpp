@@ -102,7 +102,9 @@ void AdmMainTab::OnGuiTab() {
     GuiWardrobeOffer();
     GuiAdvReel();
     GuiSeasonPass();
+    GuiAbTests();
     GuiNetwork();
+    GuiAnalytics();
     GuiSegmentation();
     GuiBuildInfo();
 }
@@ -380,6 +382,14 @@ void AdmMainTab::GuiSeasonPass() {
     seasonPassSlowAssets.GuiLayoutToggle("SeasonPass slow asset loading (delay 5 seconds)");
     Gui::PopId();
     Gui::Space(10);
+}
+
+void AdmMainTab::GuiAbTests() {
+    if (GUISection::Title("A/B Tests", 150, showAbTests)) abTestAdm.GuiAbTests();
+}
+
+void AdmMainTab::GuiAnalytics() {
+    if (GUISection::Title("Analytics", 150, showAnalytics)) statsAdm.GuiAnalytics();
 }
 
 void AdmMainTab::GuiNetwork() {

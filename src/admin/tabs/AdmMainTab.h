@@ -12,7 +12,9 @@
 #include <map>
 
 #include "admin/AdmTab.h"
+#include "admin/tabs/AbTestAdm.h"
 #include "admin/tabs/DailyBonusCtlAdm.h"
+#include "admin/tabs/StatsAdm.h"
 #include "admin/gui/Fields.h"
 #include "common/PlayerItemId.h"
 #include "foundation/core/files/OneBooleanFile.h"
@@ -46,6 +48,8 @@ private:
     void GuiAdvReel();
     void GuiSeasonPass();
     void GuiNetwork();
+    void GuiAbTests();
+    void GuiAnalytics();
     void GuiSegmentation();
     void SetSegment(std::optional<std::string> segment, std::optional<float> maxGross,
                     std::chrono::sys_seconds maxGrossTime);
@@ -70,6 +74,8 @@ private:
     bool showAdvReel = false;
     bool showSeasonPass = false;
     bool showNetwork = false;
+    bool showAbTests = false;
+    bool showAnalytics = false;
     bool segmentation = false;
     Components::ImmediateGUI::IntField maxGrossField{"maxGross(int)", 100};
     // Replacing the server's copy of the progress asks once more before it runs.
@@ -80,6 +86,8 @@ private:
     Core::Utils::OneBooleanFile noServerSync;
     Core::Utils::OneBooleanFile seasonPassSlowAssets;
     Core::AppModule::Routines::Modules::DailyBonusCtlAdm dailyBonusCtlAdm;
+    AbTestAdm abTestAdm{app};
+    StatsAdm statsAdm{app};
 };
 
 }  // namespace View::Adm

@@ -28,10 +28,17 @@ private:
     // The popups the game's opener makes; true when one was opened.
     bool GuiOpenerPopups();
     void GuiOtherPopups();
+    bool GuiAchievementPopups();
+    // Replays the delivery of the current hotel's upgrades; true when one started.
+    bool GuiHotelVisualUpgrade();
+    bool GuiMarathonScreens();
+    // Whether the game itself would show the rate-us popup now.
+    bool RateUsCanShow();
 
     Core::App& app;
     std::function<void()> hideAdm;
     AdmPopup::HideMainScreenWhile hideMainScreenWhile;
+    static inline bool hotelVisualUpgradeOpened = false;
 };
 
 }  // namespace View::Adm

@@ -69,6 +69,7 @@ void FakeHappenings::OnGui(Core::AppModule::Happenings::HappeningModule& module)
     Gui::Space(10);
     Gui::Text("[Fake happenings]");
     Gui::Space(10);
+    GuiListFakeHappenings(module);
     const int64_t now = Core::Utils::ServerTime::GetTimeUnixMillis();
     if (!hm) {
         if (Gui::Button("+ cascade", 150)) hm = NewFake(module, "cascade", now);
@@ -107,6 +108,25 @@ void FakeHappenings::OnGui(Core::AppModule::Happenings::HappeningModule& module)
     } else {
         Gui::SameLine();
         if (Gui::Button("Cancel", 100)) hm.reset();
+    }
+    Gui::PopId();
+}
+
+void FakeHappenings::GuiListFakeHappenings(Core::AppModule::Happenings::HappeningModule& module) {
+    Gui::PushId("FakeList");
+    Gui::Label("id", 30);
+    Gui::Label("type", 80);
+    Gui::Label("name", 180);
+    Gui::Text("");
+    for (const auto& meta : module.AdmGetAllEventMetas()) {
+        // Only the panel's own definitions (negative ids) are listed and can be taken away.
+        if (!meta->fake || meta->id >= 0) continue;
+        Gui::PushId(std::to_string(meta->id));
+        Gui::Label(std::to_string(meta->id), 30);
+        Gui::Label(std::string(Model::Happenings::happeningTypeNames.NameOf(meta->tpe)), 80);
+        Gui::Label(meta->name, 180);
+        if (Gui::Button("del", 40)) module.AdmRemoveFakeHappening(meta->id);
+        Gui::PopId();
     }
     Gui::PopId();
 }

@@ -32,6 +32,9 @@ public:
     std::optional<Model::Happenings::HappeningMetaDto> hm;
 
 private:
+    // The fake definitions the module holds, each with "del".
+    static void GuiListFakeHappenings(Core::AppModule::Happenings::HappeningModule& module);
+
     bool cascadeTypeDropdown = false;
 };
 

@@ -84,6 +84,8 @@ public:
     std::vector<std::string> AdmGetUnitsStatus() const;
     void AdmRemovePreloaded();
     void ShowMediationDebugger();
+    // The provider itself, for the admin panel's switches; null without one.
+    AdsProviders::AdsProvider* AdmGetProvider() const { return provider.get(); }
 
     // The preloader's object; null once the service is gone.
     Platform::GameObject* preloaderObject() const;

@@ -113,6 +113,11 @@ public:
         seasonPass = std::move(controller);
     }
     Core::AppModule::Happenings::SeasonPass::SeasonPassCtl* seasonPassCtl() const override { return seasonPass.get(); }
+    // The gold kitty's controller for the admin panel's score fields.
+    void SetGoldKittyCtl(std::shared_ptr<Core::AppModule::Happenings::GoldKitty::GoldKittyCtl> controller) {
+        goldKitty = std::move(controller);
+    }
+    Core::AppModule::Happenings::GoldKitty::GoldKittyCtl* goldKittyCtl() const override { return goldKitty.get(); }
     StartButtonBadge startButtonBadge() const override { return marathonBadge ? marathonBadge() : StartButtonBadge::none; }
     bool IsSideButtonVisible(HotelViewSideButton button) const override;
     void OnAdvReelIconBtnClick(Platform::Transform& tooltipAnchor) override;
@@ -144,6 +149,7 @@ private:
     SideButtons sideButtons;
     std::shared_ptr<Core::AppModule::Happenings::Cascade::CascadeCtl> cascade;
     std::shared_ptr<Core::AppModule::Happenings::SeasonPass::SeasonPassCtl> seasonPass;
+    std::shared_ptr<Core::AppModule::Happenings::GoldKitty::GoldKittyCtl> goldKitty;
     std::shared_ptr<Core::AppModule::Happenings::Marathon::MarathonCtl> marathon;
     std::function<StartButtonBadge()> marathonBadge;
     State state;

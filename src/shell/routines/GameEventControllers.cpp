@@ -319,6 +319,7 @@ std::shared_ptr<GameEventControllers> InstallGameEventControllers(Core::App& app
                               step(&GameEventControllers::seasonPass), step(&GameEventControllers::advReel),
                               std::move(buttons));
     chain.SetSeasonPassCtl(controllers->seasonPass);
+    chain.SetGoldKittyCtl(controllers->goldKitty);
     chain.SetCascadeCtl(controllers->cascade,
                         std::make_shared<ContextRoutineStep>([weak](AppRoutinesContext context) -> Platform::Task<void> {
                             auto held = weak.lock();

@@ -26,8 +26,8 @@ if grep -q "missed:" "$work/err"; then
   cat "$work/out" "$work/err"
   exit 1
 fi
-grep -q "hotel view steps: 30 taken, 0 missed" "$work/out" || { cat "$work/out" "$work/err"; exit 1; }
-for tab in main main-sections start-level happenings popups integrations tutorial achievements tutorial-set lesson-demo; do
+grep -q "hotel view steps: 34 taken, 0 missed" "$work/out" || { cat "$work/out" "$work/err"; exit 1; }
+for tab in main main-sections start-level happenings happenings-edit popups integrations tutorial achievements achievements-edit tutorial-set lesson-demo; do
   [ -s "$work/adm-$tab.png" ] || { echo "no picture adm-$tab.png"; exit 1; }
 done
 [ -s "$work/test-safe-area.png" ] || { echo "no picture test-safe-area.png"; exit 1; }
