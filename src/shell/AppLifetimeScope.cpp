@@ -237,9 +237,6 @@ void AppLifetimeScope::RegisterApp(Platform::ContainerBuilder& builder) {
         app->avatarCaches = s.Resolve<AppModule::PlayerInfos::AvatarCaches>();
         app->popupOpener = s.Resolve<AppModule::PopupOpener>();
         app->segmentation = s.Resolve<SegmentationModule>();
-        // The A/B cohorts; it reaches the app it belongs to without owning it.
-        app->abTest = std::make_shared<AppModule::AbTest::AbTestModule>(
-            std::shared_ptr<Core::App>(std::shared_ptr<Core::App>(), app.get()));
         app->adsService = s.Resolve<AppModule::AdsService>();
         app->socialUser = s.Resolve<AppModule::SocialUserModule>();
         app->facebookModule = s.Resolve<AppModule::FacebookModule>();
