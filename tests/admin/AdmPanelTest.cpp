@@ -432,7 +432,7 @@ TEST_F(AdmPanelTest, TheTutorialTabSetsProgressAndStartsALessonWithItsAdminSetUp
     EXPECT_EQ(hotel1[1].title, "Lesson 02 FirstMetaEnter");
     EXPECT_TRUE(gui.Drew("button Lesson 01 FirstLevel (level 1)"));
     EXPECT_TRUE(gui.Drew("button Lesson 03 CoinsGoal (level 2)"));
-    EXPECT_TRUE(gui.Drew("button Lesson 11 01 AchievementBook (level 11) (disabled)"));
+    EXPECT_TRUE(gui.Drew("button Lesson 11 01 AchievementBook (level 11)"));
     EXPECT_TRUE(gui.Drew("button Lesson Demo"));
 
     Press("Set last lesson = 305");
