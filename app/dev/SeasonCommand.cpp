@@ -223,7 +223,7 @@ private:
     int64_t Day() const { return (nowSeconds - dayZero) / secondsPerDay; }
 
     // A player who has come as far as the season pass asks: hotel 1 passed, hotel 2 at
-    // its level 35; the season pass's start lesson (not in the game yet) counted as had.
+    // its level 35; the season pass's and the wardrobe's start lessons counted as had.
     void PlacePlayer() {
         auto& hotels = player().progress.hotels;
         hotels.AdmUnlockHotel(startHotel);
@@ -232,6 +232,8 @@ private:
         hotels.Get(startHotel).level = startLevel;
         hotels.currentHotelId = startHotel;
         player().tutorial.seasonPassStart = true;
+        player().tutorial.wardrobeFirstSuit = true;
+        player().tutorial.wardrobeAvatars = true;
     }
 
     // The game's start: the definitions loaded (or not), then the main controller, the

@@ -68,15 +68,14 @@ void SeasonPassCtlImpl::ListenForMain(Core::AppModule::AppSignals& signals) {
     // binds nothing again.
     mainReady = signals.onAppMainReady.Subscribe([this](Core::Main* main) {
         // A lesson's tap on the pass's icon opens the pass's screen while a pass runs.
-        if (main) {
+        if (main && !tutorialActionHandler) {
             using Model::GameEvents::Events::TutorialActionEvent;
-            std::weak_ptr<bool> living = alive;
-            TutorialActionEvent::AddOneHandler(
-                main->appModuleListenersHolder(),
-                static_cast<TutorialActionEvent::ActionId>(Core::AppModule::Tutorial::TutorialActionId::openSeasonPassScreen),
-                [this, living] {
-                    if (!living.expired() && happening && current != State::inactive) ShowPopup(true).Forget();
-                });
+            tutorialActionHandler = Model::GameEvents::GameEvents<TutorialActionEvent>::Add([this](const TutorialActionEvent& e) {
+                if (e.actionId == static_cast<TutorialActionEvent::ActionId>(
+                                      Core::AppModule::Tutorial::TutorialActionId::openSeasonPassScreen) &&
+                    happening && current != State::inactive)
+                    ShowPopup(true).Forget();
+            });
         }
         if (finishedHandler) return;
         finishedHandler = FinishedEvents::Add(
@@ -86,6 +85,8 @@ void SeasonPassCtlImpl::ListenForMain(Core::AppModule::AppSignals& signals) {
 
 SeasonPassCtlImpl::~SeasonPassCtlImpl() {
     if (finishedHandler) FinishedEvents::Remove(finishedHandler);
+    if (tutorialActionHandler)
+        Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialActionEvent>::Remove(tutorialActionHandler);
     StateChangeEvents::Remove(stateChangeHandler);
 }
 

@@ -122,7 +122,7 @@ private:
     int32_t iconLevel0 = 0;
     bool offerIconBtnVisible = false;
     bool canShowOfferRewardScreen = true;
-    std::uint64_t finishedHandler = 0, stateChangeHandler = 0;
+    std::uint64_t finishedHandler = 0, stateChangeHandler = 0, tutorialActionHandler = 0;
     Platform::Subscription mainReady;
     // Held while the controller lives: the main controller's tutorial handler outlives it.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
