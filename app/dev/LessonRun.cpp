@@ -288,6 +288,18 @@ Model::Players::PlayerItemId GiftBooster(LessonId id) {
     }
 }
 
+// The cards of a gift lesson's screen: coins and a booster; the money booster's lesson
+// points at a third card, the tokens' lesson at a second card of booster tokens.
+std::vector<Model::Rewards::Reward> GiftRewards(LessonId id) {
+    using Model::Players::PlayerItemId;
+    using Model::Rewards::Reward;
+    if (id == LessonId::tutorialLesson_23_01_DoubleIncomeBoosterCollect)
+        return {Reward(PlayerItemId::coin1, 50), Reward(PlayerItemId::speedBooster, 1), Reward(PlayerItemId::moneyBooster, 1)};
+    if (id == LessonId::tutorialLesson_25_Tokens)
+        return {Reward(PlayerItemId::coin1, 50), Reward(PlayerItemId::moneyBoosterToken, 3)};
+    return {Reward(PlayerItemId::coin1, 50), Reward(GiftBooster(id), 1)};
+}
+
 class Run {
 public:
     explicit Run(LessonId id) : lessonId(id) {}
@@ -472,7 +484,7 @@ private:
             }
         }
         for (int i = 0; i < 60; ++i) Frame();  // the level's end road
-        if (app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) && static_cast<int32_t>(lessonId) < 10000)
+        if (!CompletionRecorded() && static_cast<int32_t>(lessonId) < 10000)
             result.failures.push_back(fmt::format("the lesson ended without completing at step {0} (level {1})", lastStep + 1,
                                                   ended));
     }
@@ -493,10 +505,11 @@ private:
                         popup->HideAndClose();
                 Frame();
             }
+        } else if (event == LessonStartTriggerEvent::secondChancePopupOpened) {
+            PlayALevelOutOfTime(main);
         } else if (event == LessonStartTriggerEvent::giftOpenStart) {
             View::Screen::Gift::GiftScreenOptions options;
-            options.rewards = {Model::Rewards::Reward(Model::Players::PlayerItemId::coin1, 50),
-                               Model::Rewards::Reward(GiftBooster(lessonId), 1)};
+            options.rewards = GiftRewards(lessonId);
             options.skin = View::Screen::Gift::GiftSkin::empty;
             main.taskManager().Enqueue(View::Screen::Gift::CreateGiftScreenTask(*app, std::move(options)));
         } else {
@@ -511,6 +524,26 @@ private:
             return;
         }
         for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) Frame();
+    }
+
+    // The player starts the hotel's level by the play button's popup and its start
+    // button, and the level's time runs out (its admin loss): the goal-not-met notice
+    // closes by itself and the second chance is offered.
+    void PlayALevelOutOfTime(Core::Main& main) {
+        main.ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
+        bool started = false;
+        for (int i = 0; i < startFrames && !main.game(); ++i) {
+            if (i % 30 == 29 && !started)
+                for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::StartLevelPopup>())
+                    if (!popup->IsFinishingOrFinished())
+                        if (auto at = HotelApp::LessonAnswers::CentreOf(popup->startBtn.Get())) {
+                            Tap(*at);
+                            started = true;
+                        }
+            Frame();
+        }
+        for (int i = 0; i < startFrames && main.game() && !main.game()->isPlaying(); ++i) Frame();
+        if (auto* game = main.game(); game && game->isPlaying()) game->over.SetAdmGameLose();
     }
 
     // The popup that announces an arrived upgrade is tapped away as a player taps it.
@@ -542,6 +575,10 @@ private:
         const auto* entry = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(lessonId);
         // A developer's player: no lesson of the first run takes the hotel view over.
         if (entry && !entry->condition) loaded.tutorialModule->setAutoStartEnabled(false);
+        if (lessonId == LessonId::tutorialLesson_28_SecondChancePopup) {
+            PutPlayerAtTheFirstSecondChance(loaded, hotelToLoad);
+            return;
+        }
         // A lesson that follows no particular one (hotel 3's opening) still finds its hotel.
         if (!entry || !entry->make || !entry->condition ||
             entry->condition->lastCompletedLessonId.value_or(LessonId(-1)) == LessonId::none)
@@ -571,13 +608,33 @@ private:
         loaded.Resolve<TutorialModuleImpl>()->tutorAppFlags().disableDailyBonusPopupAutoOpening = true;
     }
 
+    // The first second chance's lesson may come at any level from the tenth of the first
+    // hotel on: it meets the player its texts name, at the second hotel's tenth level with
+    // that hotel's lessons before it done and its set-up's items and upgrades.
+    void PutPlayerAtTheFirstSecondChance(Core::App& loaded, int32_t& hotelToLoad) {
+        const auto* before = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(LessonId::tutorialLesson_23_DoubleIncomeBooster);
+        if (before && before->make)
+            before->make(std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::none))->AdmSetup(loaded);
+        auto& hotels = loaded.player()->progress.hotels;
+        hotels.CreateNewHotelIfNotExist(2);
+        hotels.currentHotelId = 2;
+        hotels.Get(2).level = 10;
+        hotelToLoad = 2;
+        auto& tutorial = loaded.player()->tutorial;
+        tutorial.lastCompletedLessonId = static_cast<int32_t>(LessonId::tutorialLesson_24_PastaMaker);
+        tutorial.achievementBookComplete = true;
+        tutorial.wardrobeFirstSuit = true;
+        loaded.Resolve<TutorialModuleImpl>()->tutorAppFlags().disableDailyBonusPopupAutoOpening = true;
+    }
+
     // For a lesson past the first hotel the routines open none of their popups by
     // themselves, as for the window's scripted player: the daily bonus and the upgrade
     // offers of a player that far would stand before the lesson's level.
     void QuietenLaterHotels(Core::App& created) {
         const LessonsMeta registry;
         const auto* entry = registry.Find(lessonId);
-        laterHotel = entry && entry->condition && entry->condition->hotelId.value_or(1) > 1;
+        laterHotel = (entry && entry->condition && entry->condition->hotelId.value_or(1) > 1) ||
+                     lessonId == LessonId::tutorialLesson_28_SecondChancePopup;
         if (!laterHotel || !created.appFlags) return;
         Core::AppLifetime::TestAppFlagsDto quiet = created.appFlags->flagsTestOverrides.value_or(Core::AppLifetime::TestAppFlagsDto{});
         quiet.disableUpgradePopupAutoOpening = true;
@@ -625,7 +682,17 @@ private:
             result.failures.push_back(fmt::format("step {0}: a highlighted element is not on screen:{1}{2}", step + 1, missing,
                                                   PopupsUp()));
 
-        } else if (tap->onElement) {
+        } else if (!tap->onElement) {
+            // A balloon closed by any tap shows no highlight when its element is not there:
+            // told, though the lesson goes on.
+            std::string missing;
+            for (HighlightElemId id : tap->options->elements)
+                if (id != HighlightElemId::none && !View::Components::TutorialKit::HighlightElementId::GetElementOnScreen(id))
+                    missing += " " + Name(id);
+            if (!missing.empty())
+                std::fprintf(stderr, "lesson %s step %d: its balloon's element is not on screen:%s%s\n", Name(lessonId).c_str(),
+                             step + 1, missing.c_str(), PopupsUp().c_str());
+        } else {
             CheckRoom(step, tap->options->elements);
             Tap(HotelApp::LessonAnswers::shadeCorner);  // the shade, away from every element: nothing happens
             Frame();
@@ -709,6 +776,14 @@ private:
         script.DeliverDue(game);
     }
 
+    // The first second chance's lesson records its own flag and leaves the last lesson
+    // completed as it was; every other lesson is the last completed.
+    bool CompletionRecorded() const {
+        const auto& tutorial = app->player()->tutorial;
+        if (lessonId == LessonId::tutorialLesson_28_SecondChancePopup) return tutorial.secondChanceTutorialComplete;
+        return tutorial.lastCompletedLessonId == static_cast<int32_t>(lessonId);
+    }
+
     void CheckTheEnd() {
         const auto* player = app->player();
         const auto& flags = module->tutorAppFlags();
@@ -718,8 +793,7 @@ private:
                              player->tutorial.lastCompletedLessonId == static_cast<int32_t>(lessonId);
         if (chained) return;
         if (module->isBusy()) result.failures.push_back("the module is still busy");
-        if (entry && player->tutorial.lastCompletedLessonId != static_cast<int32_t>(lessonId) &&
-            static_cast<int32_t>(lessonId) < 10000)
+        if (entry && !CompletionRecorded() && static_cast<int32_t>(lessonId) < 10000)
             result.failures.push_back(fmt::format("player.tutorial was not updated (last completed {0})",
                                                   player->tutorial.lastCompletedLessonId));
         if (flags.disableGameInput.Value()) result.failures.push_back("the game input is still off");
