@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,12 +20,17 @@
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
 #include "dev/LessonLiveEvents.h"
+#ifdef HOTEL_DEV_WINDOW
+#include "dev/OffscreenFrames.h"
+#endif
 #include "dev/HandBackPlay.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/texts/Lang.h"
+#include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "hotel/LessonAnswers.h"
 #include "hotel/PlayerSession.h"
@@ -308,10 +314,19 @@ public:
         ScratchDataFolder folder("lesson", ScratchDataFolder::Place::memory);
         folder.Use();
         Platform::Screen::SetSize(1280, 720);
+#ifdef HOTEL_DEV_WINDOW
+        // The bubbles as pictures: the frames are drawn in an offscreen window.
+        std::unique_ptr<OffscreenFrames> window;
+        if (pictures) window = std::make_unique<OffscreenFrames>(1280, 720, true);
+        drawn = window.get();
+#endif
         HotelApp::Startup::Options options;
         options.offline = true;
         options.appCreated = [this](Core::App& created) { QuietenLaterHotels(created); };
-        options.playerLoaded = [this](Core::App& loaded) { PutPlayerWhereLiveLessonsStart(loaded, lessonId); };
+        options.playerLoaded = [this](Core::App& loaded) {
+            PutPlayerWhereLiveLessonsStart(loaded, lessonId);
+            SpeakThePicturesLanguage(loaded);
+        };
         options.playerReady = [this](Core::App& loaded, int32_t& hotelId) { PutPlayerWhereTheLessonStarts(loaded, hotelId); };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(options));
@@ -608,6 +623,16 @@ private:
         loaded.Resolve<TutorialModuleImpl>()->tutorAppFlags().disableDailyBonusPopupAutoOpening = true;
     }
 
+    // The language the pictures are taken in (HOTEL_LESSON_LANG, English when unset).
+    void SpeakThePicturesLanguage(Core::App& loaded) {
+        static const char* const codes[] = {"en", "ru", "de", "fr", "es", "pt", "it", "pl"};
+        for (int32_t i = 0; i < 8; ++i)
+            if (pictureLang == codes[i]) {
+                loaded.player()->settings.lang = static_cast<Core::Nls::Lang>(i);
+                Core::Nls::NLS::SetLang(loaded.player()->settings.lang);
+            }
+    }
+
     // The first second chance's lesson may come at any level from the tenth of the first
     // hotel on: it meets the player its texts name, at the second hotel's tenth level with
     // that hotel's lessons before it done and its set-up's items and upgrades.
@@ -672,6 +697,15 @@ private:
         answered = tap->options;
         const int step = CurrentStep();
         TutorialOverlay& overlay = TutorialOverlay::instance();
+#ifdef HOTEL_DEV_WINDOW
+        if (drawn && step >= 0) {
+            std::filesystem::create_directories(*pictures);
+            drawn->Write((std::filesystem::path(*pictures) /
+                          fmt::format("lesson-{0}-step-{1}-{2}.png", static_cast<int32_t>(lessonId), step + 1, pictureLang))
+                             .string(),
+                         "/dev/null");
+        }
+#endif
         if (tap->missingElement && meantMissing) {
             if (step >= 0) seen[step].missing = true;
         } else if (tap->missingElement) {
@@ -855,6 +889,13 @@ private:
     HandBackPlay handBack;
     std::string ended = "not running";
     const bool trace = std::getenv("HOTEL_LESSON_TRACE") != nullptr;
+    // HOTEL_LESSON_PICTURES=DIR keeps a picture of each bubble as it is answered.
+    const std::optional<std::string> pictures =
+        std::getenv("HOTEL_LESSON_PICTURES") ? std::optional<std::string>(std::getenv("HOTEL_LESSON_PICTURES")) : std::nullopt;
+    const std::string pictureLang = std::getenv("HOTEL_LESSON_LANG") ? std::getenv("HOTEL_LESSON_LANG") : "en";
+#ifdef HOTEL_DEV_WINDOW
+    OffscreenFrames* drawn = nullptr;
+#endif
 };
 
 }  // namespace
