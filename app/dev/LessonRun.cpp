@@ -360,6 +360,8 @@ private:
     struct StepSeen {
         std::vector<std::string> fired;
         bool missing = false;
+        // The elements a balloon closed by any tap names that were not on screen.
+        std::string unseen;
     };
 
     static void Frame() { Platform::FrameLoop::RunFrame(frameSeconds); }
@@ -718,12 +720,13 @@ private:
 
         } else if (!tap->onElement) {
             // A balloon closed by any tap shows no highlight when its element is not there:
-            // told, though the lesson goes on.
+            // the dump tells it, though the lesson goes on.
             std::string missing;
             for (HighlightElemId id : tap->options->elements)
                 if (id != HighlightElemId::none && !View::Components::TutorialKit::HighlightElementId::GetElementOnScreen(id))
                     missing += " " + Name(id);
-            if (!missing.empty())
+            if (!missing.empty() && step >= 0) seen[step].unseen = missing;
+            if (!missing.empty() && trace)
                 std::fprintf(stderr, "lesson %s step %d: its balloon's element is not on screen:%s%s\n", Name(lessonId).c_str(),
                              step + 1, missing.c_str(), PopupsUp().c_str());
         } else {
@@ -866,6 +869,9 @@ private:
             line += " fires=";
             for (size_t a = 0; a < f->second.fired.size(); ++a) line += (a ? "; " : "") + f->second.fired[a];
         }
+        // A balloon closed by any tap shows no highlight when its element is not there.
+        if (auto f = seen.find(static_cast<int>(i)); f != seen.end() && !f->second.unseen.empty())
+            line += " not-on-screen=" + f->second.unseen.substr(1);
         return line;
     }
 
