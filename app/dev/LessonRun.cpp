@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,12 +21,17 @@
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
 #include "dev/LessonLiveEvents.h"
+#ifdef HOTEL_DEV_WINDOW
+#include "dev/OffscreenFrames.h"
+#endif
 #include "dev/HandBackPlay.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
+#include "foundation/texts/Lang.h"
+#include "foundation/texts/NLS.h"
 #include "foundation/texts/TextId.h"
 #include "hotel/LessonAnswers.h"
 #include "hotel/PlayerSession.h"
@@ -305,8 +311,21 @@ bool CompletionRecorded(const Model::Players::Player& player, LessonId id) {
         case 11200: return t.wardrobeFirstSuit;
         case 11201: return t.wardrobeAvatars;
         case 11300: case 11301: return t.seasonPassStart;
+        case 300: return t.secondChanceTutorialComplete;
         default: return static_cast<int32_t>(id) >= 10000 || t.lastCompletedLessonId == static_cast<int32_t>(id);
     }
+}
+
+// The cards of a gift lesson's screen: coins and a booster; the money booster's lesson
+// points at a third card, the tokens' lesson at a second card of booster tokens.
+std::vector<Model::Rewards::Reward> GiftRewards(LessonId id) {
+    using Model::Players::PlayerItemId;
+    using Model::Rewards::Reward;
+    if (id == LessonId::tutorialLesson_23_01_DoubleIncomeBoosterCollect)
+        return {Reward(PlayerItemId::coin1, 50), Reward(PlayerItemId::speedBooster, 1), Reward(PlayerItemId::moneyBooster, 1)};
+    if (id == LessonId::tutorialLesson_25_Tokens)
+        return {Reward(PlayerItemId::coin1, 50), Reward(PlayerItemId::moneyBoosterToken, 3)};
+    return {Reward(PlayerItemId::coin1, 50), Reward(GiftBooster(id), 1)};
 }
 
 class Run {
@@ -317,10 +336,19 @@ public:
         ScratchDataFolder folder("lesson", ScratchDataFolder::Place::memory);
         folder.Use();
         Platform::Screen::SetSize(1280, 720);
+#ifdef HOTEL_DEV_WINDOW
+        // The bubbles as pictures: the frames are drawn in an offscreen window.
+        std::unique_ptr<OffscreenFrames> window;
+        if (pictures) window = std::make_unique<OffscreenFrames>(1280, 720, true);
+        drawn = window.get();
+#endif
         HotelApp::Startup::Options options;
         options.offline = true;
         options.appCreated = [this](Core::App& created) { QuietenLaterHotels(created); };
-        options.playerLoaded = [this](Core::App& loaded) { PutPlayerWhereLiveLessonsStart(loaded, lessonId); };
+        options.playerLoaded = [this](Core::App& loaded) {
+            PutPlayerWhereLiveLessonsStart(loaded, lessonId);
+            SpeakThePicturesLanguage(loaded);
+        };
         options.playerReady = [this](Core::App& loaded, int32_t& hotelId) { PutPlayerWhereTheLessonStarts(loaded, hotelId); };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(options));
@@ -354,6 +382,8 @@ private:
     struct StepSeen {
         std::vector<std::string> fired;
         bool missing = false;
+        // The elements a balloon closed by any tap names that were not on screen.
+        std::string unseen;
     };
 
     static void Frame() { Platform::FrameLoop::RunFrame(frameSeconds); }
@@ -514,10 +544,11 @@ private:
                         popup->HideAndClose();
                 Frame();
             }
+        } else if (event == LessonStartTriggerEvent::secondChancePopupOpened) {
+            PlayALevelOutOfTime(main);
         } else if (event == LessonStartTriggerEvent::giftOpenStart) {
             View::Screen::Gift::GiftScreenOptions options;
-            options.rewards = {Model::Rewards::Reward(Model::Players::PlayerItemId::coin1, 50),
-                               Model::Rewards::Reward(GiftBooster(lessonId), 1)};
+            options.rewards = GiftRewards(lessonId);
             options.skin = View::Screen::Gift::GiftSkin::empty;
             main.taskManager().Enqueue(View::Screen::Gift::CreateGiftScreenTask(*app, std::move(options)));
         } else if (event == LessonStartTriggerEvent::wardrobeAvatarsOpened) {
@@ -546,6 +577,26 @@ private:
             return;
         }
         for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) Frame();
+    }
+
+    // The player starts the hotel's level by the play button's popup and its start
+    // button, and the level's time runs out (its admin loss): the goal-not-met notice
+    // closes by itself and the second chance is offered.
+    void PlayALevelOutOfTime(Core::Main& main) {
+        main.ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
+        bool started = false;
+        for (int i = 0; i < startFrames && !main.game(); ++i) {
+            if (i % 30 == 29 && !started)
+                for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::StartLevelPopup>())
+                    if (!popup->IsFinishingOrFinished())
+                        if (auto at = HotelApp::LessonAnswers::CentreOf(popup->startBtn.Get())) {
+                            Tap(*at);
+                            started = true;
+                        }
+            Frame();
+        }
+        for (int i = 0; i < startFrames && main.game() && !main.game()->isPlaying(); ++i) Frame();
+        if (auto* game = main.game(); game && game->isPlaying()) game->over.SetAdmGameLose();
     }
 
     // The popup that announces an arrived upgrade is tapped away as a player taps it.
@@ -577,6 +628,10 @@ private:
         const auto* entry = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(lessonId);
         // A developer's player: no lesson of the first run takes the hotel view over.
         if (entry && !entry->condition) loaded.tutorialModule->setAutoStartEnabled(false);
+        if (lessonId == LessonId::tutorialLesson_28_SecondChancePopup) {
+            PutPlayerAtTheFirstSecondChance(loaded, hotelToLoad);
+            return;
+        }
         // A lesson that follows no particular one (hotel 3's opening) still finds its hotel.
         if (!entry || !entry->make || !entry->condition ||
             entry->condition->lastCompletedLessonId.value_or(LessonId(-1)) == LessonId::none)
@@ -606,13 +661,43 @@ private:
         loaded.Resolve<TutorialModuleImpl>()->tutorAppFlags().disableDailyBonusPopupAutoOpening = true;
     }
 
+    // The language the pictures are taken in (HOTEL_LESSON_LANG, English when unset).
+    void SpeakThePicturesLanguage(Core::App& loaded) {
+        static const char* const codes[] = {"en", "ru", "de", "fr", "es", "pt", "it", "pl"};
+        for (int32_t i = 0; i < 8; ++i)
+            if (pictureLang == codes[i]) {
+                loaded.player()->settings.lang = static_cast<Core::Nls::Lang>(i);
+                Core::Nls::NLS::SetLang(loaded.player()->settings.lang);
+            }
+    }
+
+    // The first second chance's lesson may come at any level from the tenth of the first
+    // hotel on: it meets the player its texts name, at the second hotel's tenth level with
+    // that hotel's lessons before it done and its set-up's items and upgrades.
+    void PutPlayerAtTheFirstSecondChance(Core::App& loaded, int32_t& hotelToLoad) {
+        const auto* before = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(LessonId::tutorialLesson_23_DoubleIncomeBooster);
+        if (before && before->make)
+            before->make(std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::none))->AdmSetup(loaded);
+        auto& hotels = loaded.player()->progress.hotels;
+        hotels.CreateNewHotelIfNotExist(2);
+        hotels.currentHotelId = 2;
+        hotels.Get(2).level = 10;
+        hotelToLoad = 2;
+        auto& tutorial = loaded.player()->tutorial;
+        tutorial.lastCompletedLessonId = static_cast<int32_t>(LessonId::tutorialLesson_24_PastaMaker);
+        tutorial.achievementBookComplete = true;
+        tutorial.wardrobeFirstSuit = true;
+        loaded.Resolve<TutorialModuleImpl>()->tutorAppFlags().disableDailyBonusPopupAutoOpening = true;
+    }
+
     // For a lesson past the first hotel the routines open none of their popups by
     // themselves, as for the window's scripted player: the daily bonus and the upgrade
     // offers of a player that far would stand before the lesson's level.
     void QuietenLaterHotels(Core::App& created) {
         const LessonsMeta registry;
         const auto* entry = registry.Find(lessonId);
-        laterHotel = entry && entry->condition && entry->condition->hotelId.value_or(1) > 1;
+        laterHotel = (entry && entry->condition && entry->condition->hotelId.value_or(1) > 1) ||
+                     lessonId == LessonId::tutorialLesson_28_SecondChancePopup;
         // The wardrobe's lessons too: the hotel view's lesson starts at the chain's end, and the
         // ad reel's popup the chain opened before it would stand before the lesson's gift screen.
         const bool wardrobe = lessonId == LessonId::tutorialLesson_WardrobeFirstSuit ||
@@ -654,6 +739,15 @@ private:
         answered = tap->options;
         const int step = CurrentStep();
         TutorialOverlay& overlay = TutorialOverlay::instance();
+#ifdef HOTEL_DEV_WINDOW
+        if (drawn && step >= 0) {
+            std::filesystem::create_directories(*pictures);
+            drawn->Write((std::filesystem::path(*pictures) /
+                          fmt::format("lesson-{0}-step-{1}-{2}.png", static_cast<int32_t>(lessonId), step + 1, pictureLang))
+                             .string(),
+                         "/dev/null");
+        }
+#endif
         if (tap->missingElement && meantMissing) {
             if (step >= 0) seen[step].missing = true;
         } else if (tap->missingElement) {
@@ -664,7 +758,18 @@ private:
             result.failures.push_back(fmt::format("step {0}: a highlighted element is not on screen:{1}{2}", step + 1, missing,
                                                   PopupsUp()));
 
-        } else if (tap->onElement) {
+        } else if (!tap->onElement) {
+            // A balloon closed by any tap shows no highlight when its element is not there:
+            // the dump tells it, though the lesson goes on.
+            std::string missing;
+            for (HighlightElemId id : tap->options->elements)
+                if (id != HighlightElemId::none && !View::Components::TutorialKit::HighlightElementId::GetElementOnScreen(id))
+                    missing += " " + Name(id);
+            if (!missing.empty() && step >= 0) seen[step].unseen = missing;
+            if (!missing.empty() && trace)
+                std::fprintf(stderr, "lesson %s step %d: its balloon's element is not on screen:%s%s\n", Name(lessonId).c_str(),
+                             step + 1, missing.c_str(), PopupsUp().c_str());
+        } else {
             CheckRoom(step, tap->options->elements);
             Tap(HotelApp::LessonAnswers::shadeCorner);  // the shade, away from every element: nothing happens
             Frame();
@@ -807,6 +912,9 @@ private:
             line += " fires=";
             for (size_t a = 0; a < f->second.fired.size(); ++a) line += (a ? "; " : "") + f->second.fired[a];
         }
+        // A balloon closed by any tap shows no highlight when its element is not there.
+        if (auto f = seen.find(static_cast<int>(i)); f != seen.end() && !f->second.unseen.empty())
+            line += " not-on-screen=" + f->second.unseen.substr(1);
         return line;
     }
 
@@ -830,6 +938,13 @@ private:
     HandBackPlay handBack;
     std::string ended = "not running";
     const bool trace = std::getenv("HOTEL_LESSON_TRACE") != nullptr;
+    // HOTEL_LESSON_PICTURES=DIR keeps a picture of each bubble as it is answered.
+    const std::optional<std::string> pictures =
+        std::getenv("HOTEL_LESSON_PICTURES") ? std::optional<std::string>(std::getenv("HOTEL_LESSON_PICTURES")) : std::nullopt;
+    const std::string pictureLang = std::getenv("HOTEL_LESSON_LANG") ? std::getenv("HOTEL_LESSON_LANG") : "en";
+#ifdef HOTEL_DEV_WINDOW
+    OffscreenFrames* drawn = nullptr;
+#endif
 };
 
 }  // namespace

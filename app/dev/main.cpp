@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
     }
 #ifndef HOTEL_DEV_WINDOW
     if (IsWindowCommand(args[0])) return RunWindowCommand(argv);
+    // A lesson whose bubbles are kept as pictures is drawn in the window.
+    if (args[0] == "lesson" && std::getenv("HOTEL_LESSON_PICTURES")) return RunWindowCommand(argv);
 #endif
     // The tool's own output is what it prints; the engine log goes to stderr only on request.
     Platform::SetConsoleLogEnabled(std::getenv("HOTEL_DEV_LOG") != nullptr);

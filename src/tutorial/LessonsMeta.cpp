@@ -29,9 +29,13 @@
 #include "tutorial/lessons/TutorialLesson_20_ChekInAndSoap.h"
 #include "tutorial/lessons/TutorialLesson_21_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_22_CoffeeMaker.h"
+#include "tutorial/lessons/TutorialLesson_23_01_DoubleIncomeBoosterCollect.h"
+#include "tutorial/lessons/TutorialLesson_23_DoubleIncomeBooster.h"
 #include "tutorial/lessons/TutorialLesson_24_PastaMaker.h"
+#include "tutorial/lessons/TutorialLesson_25_Tokens.h"
 #include "tutorial/lessons/TutorialLesson_26_Taxi.h"
 #include "tutorial/lessons/TutorialLesson_27_Bathrobe.h"
+#include "tutorial/lessons/TutorialLesson_28_SecondChancePopup.h"
 #include "tutorial/lessons/TutorialLesson_29_ColoredRooms.h"
 #include "tutorial/lessons/TutorialLesson_30_CoffeeMaker.h"
 #include "tutorial/lessons/TutorialLesson_31_Fireplace.h"
@@ -48,6 +52,7 @@
 #include "tutorial/lessons/TutorialLesson_42_MasalaTea.h"
 #include "tutorial/lessons/TutorialLesson_43_RiceTandoorChicken.h"
 #include "tutorial/lessons/TutorialLesson_44_SaladTandoorChicken.h"
+#include "tutorial/lessons/TutorialLesson_45_MovingToZudevIdadid.h"
 #include "tutorial/lessons/TutorialLesson_46_RoomsAndGarbage.h"
 #include "tutorial/lessons/TutorialLesson_47_Smoothie.h"
 #include "tutorial/lessons/TutorialLesson_48_SpecialGuest.h"
@@ -180,13 +185,13 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_20_ChekInAndSoap, Make<Lessons::TutorialLesson_20_ChekInAndSoap>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 1, L(190)), true);
     Meta(L::tutorialLesson_21_ColoredRooms, Make<Lessons::TutorialLesson_21_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 2, L(210)), true);
     Meta(L::tutorialLesson_22_CoffeeMaker, Make<Lessons::TutorialLesson_22_CoffeeMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 4, L(220)), true);
-    Meta(L::tutorialLesson_23_01_DoubleIncomeBoosterCollect, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 6, L(230)), false);
-    Meta(L::tutorialLesson_23_DoubleIncomeBooster, nullptr, std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 2, 6, L(240)), false);
+    Meta(L::tutorialLesson_23_01_DoubleIncomeBoosterCollect, Make<Lessons::TutorialLesson_23_01_DoubleIncomeBoosterCollect>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 6, L(230)), false);
+    Meta(L::tutorialLesson_23_DoubleIncomeBooster, Make<Lessons::TutorialLesson_23_DoubleIncomeBooster>(), std::make_shared<TutorialCondition>(T::levelStartPopupOpened, 2, 6, L(240)), false);
     Meta(L::tutorialLesson_24_PastaMaker, Make<Lessons::TutorialLesson_24_PastaMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 8, L(250)), true);
-    Meta(L::tutorialLesson_25_Tokens, nullptr, std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 11, L(260)), false);
+    Meta(L::tutorialLesson_25_Tokens, Make<Lessons::TutorialLesson_25_Tokens>(), std::make_shared<TutorialCondition>(T::giftOpenStart, 2, 11, L(260)), false);
     Meta(L::tutorialLesson_26_Taxi, Make<Lessons::TutorialLesson_26_Taxi>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 14, L(270)), true);
     Meta(L::tutorialLesson_27_Bathrobe, Make<Lessons::TutorialLesson_27_Bathrobe>(), std::make_shared<TutorialCondition>(T::levelStart, 2, 21, L(280)), true);
-    Meta(L::tutorialLesson_28_SecondChancePopup, nullptr, std::make_shared<SecondChanceCondition>(T::secondChancePopupOpened, std::nullopt, std::nullopt, std::nullopt), false);
+    Meta(L::tutorialLesson_28_SecondChancePopup, Make<Lessons::TutorialLesson_28_SecondChancePopup>(), std::make_shared<SecondChanceCondition>(T::secondChancePopupOpened, std::nullopt, std::nullopt, std::nullopt), false);
     Meta(L::tutorialLesson_29_ColoredRooms, Make<Lessons::TutorialLesson_29_ColoredRooms>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 1, std::nullopt), true);
     Meta(L::tutorialLesson_30_CoffeeMaker, Make<Lessons::TutorialLesson_30_CoffeeMaker>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 3, L(310)), true);
     Meta(L::tutorialLesson_31_Fireplace, Make<Lessons::TutorialLesson_31_Fireplace>(), std::make_shared<TutorialCondition>(T::levelStart, 3, 4, L(320)), true);
@@ -203,7 +208,7 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_42_MasalaTea, Make<Lessons::TutorialLesson_42_MasalaTea>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 13, L(450)), true);
     Meta(L::tutorialLesson_43_RiceTandoorChicken, Make<Lessons::TutorialLesson_43_RiceTandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 16, L(460)), true);
     Meta(L::tutorialLesson_44_SaladTandoorChicken, Make<Lessons::TutorialLesson_44_SaladTandoorChicken>(), std::make_shared<TutorialCondition>(T::levelStart, 4, 21, L(470)), true);
-    Meta(L::tutorialLesson_45_MovingToZudevIdadid, nullptr, std::make_shared<TutorialCondition>(T::unlockNextHotel, 4, 81, L(480)), false);
+    Meta(L::tutorialLesson_45_MovingToZudevIdadid, Make<Lessons::TutorialLesson_45_MovingToZudevIdadid>(), std::make_shared<TutorialCondition>(T::unlockNextHotel, 4, 81, L(480)), false);
     Meta(L::tutorialLesson_46_RoomsAndGarbage, Make<Lessons::TutorialLesson_46_RoomsAndGarbage>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 1, L(510)), true);
     Meta(L::tutorialLesson_47_Smoothie, Make<Lessons::TutorialLesson_47_Smoothie>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 3, L(520)), true);
     Meta(L::tutorialLesson_48_SpecialGuest, Make<Lessons::TutorialLesson_48_SpecialGuest>(), std::make_shared<TutorialCondition>(T::levelStart, 5, 4, L(530)), true);

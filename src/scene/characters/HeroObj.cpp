@@ -15,6 +15,7 @@
 #include "scene/hotels/HotelObj.h"
 #include "scene/skins/ActiveSkins.h"
 #include "scene/transport/CarWithDriverObj.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "scene/ui/ItemIcons.h"
 #include "scene/ui/clouds/NeedItemCloud.h"
 #include "scene/ui/clouds/SayCloud.h"
@@ -207,6 +208,9 @@ void ZevObj::InitGame(Model::Game::Game& level) {
         return sprite ? &sprite->transform() : container.Get();
     };
     const World::Hotel::Hotels::HotelObj* hotel = level.hotel.Get();
+    garbageItem.reset();
+    if (level.cs && level.cs->cleanStrategy() == Model::Director::CleanStrategy::garbageRecycling)
+        garbageItem = level.cs->cleanerItemId();
     if (Platform::Transform* left = holder(leftHandItemSprite, leftHandContainer))
         leftHandSprites = HandItemSprites::CopyFor(*left, hotel, leftHandSprites);
     if (Platform::Transform* right = holder(rightHandItemSprite, rightHandContainer))
@@ -234,6 +238,15 @@ void ZevObj::SetHandContainersActive(bool value) {
 
 void ZevObj::ShowHands() {
     const bool shown = handsShown && !somethingMakingType;
+    const auto mark = [this](const Platform::Ref<Platform::Transform>& container, std::optional<Model::Director::ItemId> item) {
+        const bool garbage = garbageItem && item == garbageItem;
+        auto* marked = container ? container->gameObject().GetComponent<View::Components::HighlightElementId>() : nullptr;
+        if (garbage || marked)
+            View::Components::HighlightElementId::Mark(container->gameObject(), garbage ? View::Components::HighlightElemId::hotelZevGarbageHand
+                                                                                      : View::Components::HighlightElemId::none);
+    };
+    mark(leftHandContainer, leftHandItem);
+    mark(rightHandContainer, rightHandItem);
     if (leftHandContainer) leftHandContainer->gameObject().SetActive(shown && leftHandItem.has_value());
     if (rightHandContainer) rightHandContainer->gameObject().SetActive(shown && rightHandItem.has_value());
 }

@@ -200,6 +200,9 @@ protected:
 private:
     Platform::Ref<World::Hotel::Transport::CarWithDriverObj> heldCar;
     Platform::Subscription driveStop;
+    // The item that cleaning leaves in a hotel that recycles its garbage: the hand that
+    // holds it is the element the garbage lesson points at.
+    std::optional<Model::Director::ItemId> garbageItem;
 
     void ShowHands();
 };

@@ -222,13 +222,21 @@ GiftScreen& GiftScreen::Init(Core::App& owner, std::vector<Model::Rewards::Rewar
         card->gameObject().SetActive(used);
         if (used) card->Init(owner, shownRewards[i], cascade);
     }
-    // The booster lessons point at the second card.
+    // The booster lessons point at the second card or the third, and the token lesson
+    // at the second card's token bar.
+    using View::Components::HighlightElemId;
+    const auto mark = [](Platform::GameObject& object, HighlightElemId id) {
+        auto* marked = object.GetComponent<View::Components::HighlightElementId>();
+        if (!marked) marked = object.AddComponent<View::Components::HighlightElementId>();
+        marked->SetId(id);
+    };
     if (giftCards.size() > 1)
         if (GiftCard* second = giftCards[1].Get()) {
-            auto* mark = second->GetComponent<View::Components::HighlightElementId>();
-            if (!mark) mark = second->gameObject().AddComponent<View::Components::HighlightElementId>();
-            mark->SetId(View::Components::HighlightElemId::giftScreenSecondGift);
+            mark(second->gameObject(), HighlightElemId::giftScreenSecondGift);
+            if (auto* bar = second->tokenProgressSkin.Get()) mark(*bar, HighlightElemId::giftScreenSecondGiftTokenProgress);
         }
+    if (giftCards.size() > 2)
+        if (GiftCard* third = giftCards[2].Get()) mark(third->gameObject(), HighlightElemId::giftScreenThirdGift);
 
     if (auto* veil = blackVeil.Get()) {
         veil->color = {0, 0, 0, 0};
@@ -342,8 +350,10 @@ Platform::Task<void> GiftScreen::ShowSlotsAnimated() {
         one.AppendInterval(static_cast<float>(tokenCards) * tokenCardStep);
         one.Append(flip);
         one.AppendInterval(flipToFill);
-        fill.OnComplete([] { TutorialTriggerEvent::Fire(cardRotatedAndTokenFilled); });
         one.Append(fill);
+        // Told from the card's own sequence: a completion handler on the nested fill is
+        // not reached.
+        one.AppendCallback([] { TutorialTriggerEvent::Fire(cardRotatedAndTokenFilled); });
         if (collect) {
             one.AppendInterval(fillToCollect);
             one.Append(collect);

@@ -42,6 +42,7 @@ public:
     static constexpr const char* templatePath = "Screen/MyHotels/HotelSlot";
     // The tutorial's highlight id of the first tile of a region.
     static constexpr int32_t firstHotelSlotHighlightId = int32_t(View::Components::HighlightElemId::myHotelsFirstHotelSlot);
+    static constexpr int32_t lastMovedSlotHighlightId = int32_t(View::Components::HighlightElemId::myHotelsLastMovedSlot);
     static constexpr float activeScale = 1.0f;
     static constexpr float inactiveScale = 0.85f;
 

@@ -181,7 +181,11 @@ void MyHotelsScreen::FillSlots(const std::vector<Model::GameData::HotelInfo>& ho
         made.SetActive(true);
         HotelSlot* tile = made.GetComponent<HotelSlot>();
         if (!tile) throw Core::Utils::NullReferenceError("The hotel tile's template has no HotelSlot");
-        tile->Init(*app, hotels[i], i == 0 ? HotelSlot::firstHotelSlotHighlightId : 0);
+        // The first slot, and the last one, the scroll to the end brings in beside the
+        // next region's button.
+        const int32_t mark = i == 0 ? HotelSlot::firstHotelSlotHighlightId
+                             : i + 1 == hotels.size() ? HotelSlot::lastMovedSlotHighlightId : 0;
+        tile->Init(*app, hotels[i], mark);
         subscriptions += tile->onClick.Subscribe([this](HotelSlot& slot) { OnSlotClick(slot); });
         tiles.push_back(tile);
     }
