@@ -54,6 +54,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
 
 SdlRenderBackend::~SdlRenderBackend() {
     SetWantedPagesLoader({});
+    for (auto& [file, decoded] : decoding)
+        if (SDL_Surface* surface = decoded.get()) SDL_FreeSurface(surface);
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : pages) SDL_DestroyTexture(t);
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
@@ -192,46 +194,75 @@ SDL_Surface* DecodePage(const std::string& file) {
 
 // The pages a frame needs and that are not loaded yet are decoded side by side: one
 // after another they would hold up the first picture of the game for most of its
-// start. Pages no frame asks for and no level wants (other hotels' art) are never
-// loaded.
+// start. Pages wanted ahead (a template's, as it is preloaded) that the frame does not
+// draw yet are decoded aside, off this thread, and become textures in the first frame
+// after they are ready. Pages no frame asks for and no level wants (other hotels' art)
+// are never loaded.
 void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
-    std::vector<std::string> files = TakeWantedPages();
+    std::vector<std::string> files;
     const SpriteSheet& sheet = SpriteSheet::Main();
     const std::string* lastKey = nullptr;
-    auto want = [&](const Sprite& sprite) {
-        if (!sprite.texture) return;
-        const std::string& file = sprite.texture->file();
+    auto wantFile = [&](const std::string& file) {
         if (file.empty() || pages.contains(file) || std::find(files.begin(), files.end(), file) != files.end()) return;
         files.push_back(file);
     };
+    auto want = [&](const Sprite& sprite) {
+        if (sprite.texture) wantFile(sprite.texture->file());
+    };
     for (const DrawItem& item : items) {
         // A material's own pictures (a timer's second face) are drawn with the item's.
-        if (item.material)
+        if (item.material) {
             for (const auto& [property, sprite] : item.material->spriteProperties())
                 if (sprite) want(*sprite);
+            if (const Texture* main = item.material->mainTexture()) wantFile(main->file());
+        }
+        if (item.texture) wantFile(item.texture->file());
         if (item.sprite.empty() || item.texture || (lastKey && *lastKey == item.sprite)) continue;
         lastKey = &item.sprite;
         if (const Sprite* sprite = sheet.Find(item.sprite)) want(*sprite);
+    }
+    for (std::string& file : TakeWantedPages())
+        if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
+            decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
+    for (auto it = decoding.begin(); it != decoding.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+            std::find(files.begin(), files.end(), it->first) == files.end()) {
+            PageTexture(it->first, it->second.get());
+            it = decoding.erase(it);
+        } else {
+            ++it;
+        }
     }
     LoadPages(std::move(files));
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
     std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
-    for (const std::string& file : files) Resources::NoteRead(file);  // on this thread: the watch reads the frame
-    if (files.size() == 1) PageTexture(files[0], DecodePage(files[0]));
-    if (files.size() < 2) return;
-    std::vector<std::future<SDL_Surface*>> decoding;
-    decoding.reserve(files.size());
-    for (const std::string& file : files) decoding.push_back(std::async(std::launch::async, DecodePage, file));
-    for (size_t i = 0; i < files.size(); ++i) PageTexture(files[i], decoding[i].get());
+    // On this thread: the watch names the frame that waits for a page.
+    for (const std::string& file : files) Resources::NoteRead(file);
+    std::vector<std::future<SDL_Surface*>> pending;
+    pending.reserve(files.size());
+    for (const std::string& file : files) {
+        if (auto aside = decoding.find(file); aside != decoding.end()) {
+            pending.push_back(std::move(aside->second));
+            decoding.erase(aside);
+        } else if (files.size() == 1) {
+            std::promise<SDL_Surface*> decoded;
+            decoded.set_value(DecodePage(file));
+            pending.push_back(decoded.get_future());
+        } else {
+            pending.push_back(std::async(std::launch::async, DecodePage, file));
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) PageTexture(files[i], pending[i].get());
 }
 
 SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
     if (!texture.file().empty()) {
         auto found = pages.find(texture.file());
         if (found != pages.end()) return found->second;
-        return PageTexture(texture.file(), DecodePage(texture.file()));
+        LoadPages({texture.file()});
+        return pages[texture.file()];
     }
     Uploaded& up = textures[&texture];
     up.lastUsed = frame;

@@ -51,7 +51,8 @@ private:
     // The texture of an atlas page from its decoded pixels (which it frees).
     SDL_Texture* PageTexture(const std::string& file, SDL_Surface* decoded);
     void LoadPagesOf(const std::vector<DrawItem>& items);
-    // Decodes the pages not loaded yet side by side.
+    // Decodes the pages not loaded yet side by side (a page decoded aside is waited for),
+    // noting each as read by this frame.
     void LoadPages(std::vector<std::string> files);
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
@@ -147,6 +148,8 @@ private:
     std::uint64_t frame = 0;
     std::map<const Texture*, Uploaded> textures;
     std::map<std::string, SDL_Texture*> pages;  // atlas page files
+    // Pages wanted ahead, being decoded aside.
+    std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;
