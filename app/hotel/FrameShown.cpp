@@ -24,7 +24,7 @@ std::string_view FrameShown(const Model::Game::Game* level) {
     for (const Core::UI::Pref::BasePopup* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>()) {
         if (popup->IsFinishingOrFinished()) {
             if (shown == "hotel view") shown = "popup closing";
-        } else if (popup->state() != Core::UI::UITaskState::running) {
+        } else if (popup->isShowing() || popup->state() != Core::UI::UITaskState::running) {
             return "popup opening";
         } else {
             shown = "popup";
