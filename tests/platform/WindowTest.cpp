@@ -28,6 +28,8 @@
 #include "platform/render/RenderPhase.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
+#include "platform/render/WantedPages.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/window/ImageFile.h"
 #include "platform/window/Window.h"
@@ -403,6 +405,34 @@ TEST_F(WindowTest, ABackdropPartlyOffScreenShowsTheSamePixelsInAZoomAndOnceItsSi
                                     {90, 90, green}, {239, 179, green}, {240, 90, blue}, {319, 0, blue}})
             EXPECT_EQ(shot.GetPixel(x, y), colour) << "frame " << frame << " at " << x << ", " << y;
     }
+}
+
+TEST_F(WindowTest, APageWantedAheadIsDecodedAsideAndAFrameThatWaitsForAPageIsNamed) {
+    // A page wanted ahead (a template's, as it is preloaded) is decoded off the frames,
+    // so the frame that first draws from it reads nothing; a page no one wanted is read
+    // by the frame that first draws it, which the watch of frame reads hears.
+    const Sprite* ahead = SpriteSheet::Main().Find("Goal_icon_clean");
+    const Sprite* late = SpriteSheet::Main().Find("UI/AchievementIcons/allAtOnce1");
+    ASSERT_TRUE(ahead && late && ahead->texture && late->texture);
+    ASSERT_NE(ahead->texture->file(), late->texture->file());
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    WantPageOf("Goal_icon_clean");
+    // Frames that do not draw it while it is decoded (a slow build takes a while).
+    for (int i = 0; i < 100; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+    EXPECT_EQ(reads, std::vector<std::string>{});
+    auto* icon = GameObject::Create("Icon");
+    icon->transform().SetPosition({8, 4.5f, 0});
+    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    window->Run(1, [](int) {});
+    EXPECT_EQ(reads, std::vector<std::string>{}) << "the page was decoded aside";
+    icon->GetComponent<SpriteRenderer>()->sprite = "UI/AchievementIcons/allAtOnce1";
+    window->Run(1, [](int) {});
+    EXPECT_EQ(reads, std::vector<std::string>{late->texture->file()});
+    Resources::SetReadObserver({});
 }
 
 TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt) {
