@@ -10,6 +10,8 @@ namespace HotelApp {
 
 std::string_view FrameShown(const Model::Game::Game* level) {
     if (Platform::SceneManager::FindObjectOfType<View::Screen::LevelWin::LevelWinScreen>()) return "win screen";
+    // A level started from the hotel view's play button runs outside the level loop.
+    if (!level) level = Platform::SceneManager::FindObjectOfType<Model::Game::Game>();
     if (level) {
         switch (level->state()) {
             case Model::Game::GameState::starting:

@@ -11,7 +11,7 @@ class Game;
 
 namespace HotelApp {
 
-// `level` is the running level, if any.
+// `level` is the level loop's running level, if any (else the one in the scene).
 std::string_view FrameShown(const Model::Game::Game* level);
 
 }  // namespace HotelApp
