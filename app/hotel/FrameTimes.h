@@ -1,21 +1,24 @@
 #pragma once
-// How long each frame of the window took: the drawing of the frame before, the events
-// and the frame's phases, kept in memory and written as a table at the end:
-// "frame<TAB>ms<TAB>level", level 1 while a level was playing. What the program does
-// between frames (preparing the next level, taking a result) is not a frame's time.
+// How long each frame of the window took, whole: from the end of the frame before, its
+// events, phases and drawing and the program's own work after it (preparing the next
+// level, taking a result), kept in memory and written as a table at the end:
+// "frame<TAB>ms<TAB>level<TAB>shown", level 1 while a level was playing, shown naming
+// what the frame showed (FrameShown.h).
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace HotelApp {
 
 class FrameTimes {
 public:
-    // Mark is called as a frame's work ends, Resume when the program's own work after
-    // it is done; the first frame is timed from construction.
-    void Mark(int frame, bool levelPlaying);
-    void Resume() { last = std::chrono::steady_clock::now(); }
+    // Called as a frame's work ends, after the program's own; the first frame is timed
+    // from construction. `shown` is asked after the frame's time is taken, and its own
+    // time is no frame's.
+    void Mark(int frame, bool levelPlaying, const std::function<std::string_view()>& shown);
     // Fails naming the file when it cannot be written.
     void Write(const std::string& path) const;
 
@@ -23,6 +26,7 @@ public:
         int frame = 0;
         double ms = 0;
         bool levelPlaying = false;
+        std::string_view shown;
     };
     const std::vector<Frame>& frames() const { return frames_; }
 

@@ -20,9 +20,10 @@
 // (with SDL_VIDEODRIVER=offscreen neither needs a display). --draw-list writes the
 // last frame's draw list as text too; with --hotel and --seed the engine's random
 // source is seeded as well, so the same frames come again. --frame-times FILE writes
-// how long each frame took to run and draw, one line a frame; its frames are 1/60 s
-// of game time drawn one after another without waiting for the screen, so a level's
-// longest frames show however fast the machine draws.
+// how long each frame took to run and draw, the program's work after it included, one
+// line a frame naming what it showed; its frames are 1/60 s of game time drawn one
+// after another without waiting for the screen, so a level's longest frames show
+// however fast the machine draws.
 
 #include <chrono>
 #include <cstdio>
@@ -45,6 +46,7 @@
 #include "foundation/engine/SafeAreaProxy.h"
 #include "foundation/engine/animation/StateMachineTriggers.h"
 #include "hotel/ClickTargets.h"
+#include "hotel/FrameShown.h"
 #include "hotel/FrameTimes.h"
 #include "hotel/HotelScene.h"
 #include "hotel/HotelView.h"
@@ -135,8 +137,8 @@ constexpr const char* help =
     "--screenshot FILE.png --frames N\n"
     "                       draws N frames, saves the last one and exits.\n"
     "--draw-list FILE       with --screenshot, writes the last frame's draw list as text.\n"
-    "--frame-times FILE     writes how long each frame took (frames of 1/60 s drawn without\n"
-    "                       waiting for the screen).\n"
+    "--frame-times FILE     writes how long each frame took and what it showed (frames of\n"
+    "                       1/60 s drawn without waiting for the screen).\n"
     "--seed S               the level's seed; with --hotel the engine's random source too.\n"
     "--software             draws with the software renderer.\n"
     "With --screenshot or --clicks each frame is 1/30 s of game time, however fast it\n"
@@ -289,8 +291,8 @@ int Run(const Options& options) {
             return;
         }
         const int frame = ++gameFrame;
-        Model::Game::Game* playing = levelLoop ? levelLoop->game() : nullptr;
-        if (timed) frameTimes.Mark(frame, playing && playing->isPlaying());
+        const Model::Game::Game* playing = levelLoop ? levelLoop->game() : nullptr;
+        const bool levelPlaying = playing && playing->isPlaying();
         if (frame == 1 && shot) {
             const auto drawn = std::chrono::steady_clock::now() - programStart;
             std::printf("hotel: first frame drawn %lld ms after start\n",
@@ -312,7 +314,9 @@ int Run(const Options& options) {
             window.Close();
         }
         if (levelLoop && levelLoop->finished()) window.Close();
-        if (timed) frameTimes.Resume();
+        if (timed)
+            frameTimes.Mark(frame, levelPlaying,
+                            [&levelLoop] { return HotelApp::FrameShown(levelLoop ? levelLoop->game() : nullptr); });
     });
     if (saved)
         std::printf("hotel: frame %d of hotel %d saved to %s\n", options.frames, hotelId, options.screenshot.c_str());

@@ -28,6 +28,8 @@
 #include "platform/render/RenderPhase.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
+#include "platform/render/WantedPages.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/window/ImageFile.h"
 #include "platform/window/Window.h"
@@ -403,6 +405,109 @@ TEST_F(WindowTest, ABackdropPartlyOffScreenShowsTheSamePixelsInAZoomAndOnceItsSi
                                     {90, 90, green}, {239, 179, green}, {240, 90, blue}, {319, 0, blue}})
             EXPECT_EQ(shot.GetPixel(x, y), colour) << "frame " << frame << " at " << x << ", " << y;
     }
+}
+
+TEST_F(WindowTest, APageWantedAheadIsDecodedAsideAndAFrameThatWaitsForAPageIsNamed) {
+    // A page wanted ahead (a template's, as it is preloaded) is decoded off the frames,
+    // so the frame that first draws from it reads nothing; a page no one wanted is read
+    // by the frame that first draws it, which the watch of frame reads hears.
+    const Sprite* ahead = SpriteSheet::Main().Find("Goal_icon_clean");
+    const Sprite* late = SpriteSheet::Main().Find("UI/AchievementIcons/allAtOnce1");
+    ASSERT_TRUE(ahead && late && ahead->texture && late->texture);
+    ASSERT_NE(ahead->texture->file(), late->texture->file());
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    WantPageOf("Goal_icon_clean");
+    // Frames that do not draw it while it is decoded (a slow build takes a while).
+    for (int i = 0; i < 100; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+    EXPECT_EQ(reads, std::vector<std::string>{});
+    auto* icon = GameObject::Create("Icon");
+    icon->transform().SetPosition({8, 4.5f, 0});
+    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    window->Run(1, [](int) {});
+    EXPECT_EQ(reads, std::vector<std::string>{}) << "the page was decoded aside";
+    icon->GetComponent<SpriteRenderer>()->sprite = "UI/AchievementIcons/allAtOnce1";
+    window->Run(1, [](int) {});
+    EXPECT_EQ(reads, std::vector<std::string>{late->texture->file()});
+    Resources::SetReadObserver({});
+}
+
+TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt) {
+    // A scene quad under a veil of half-transparent black over the whole screen and a
+    // panel over the veil that moves every frame, as a popup stands over the hotel: the
+    // frames after the first ones put back the veiled scene kept from before, so they
+    // must show what the first frame showed, the panel where it is now, and the scene's
+    // new pixels once they change.
+    // The scene at its size on screen, so that no frame draws a stand-in for a scaled copy.
+    Texture scene(160, 140), white(1, 1), panel(1, 1);
+    for (auto& pixel : scene.GetRawTextureData()) pixel = {255, 0, 0, 255};
+    scene.Apply();
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    panel.SetPixel(0, 0, {0, 0, 255, 255});
+    panel.Apply();
+    struct Popup : Renderer {
+        const Texture *scene = nullptr, *veil = nullptr, *panel = nullptr;
+        float panelX = 0;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& under = out.emplace_back();
+            under.texture = scene;
+            under.corners = {Vector2{1, 1}, {9, 1}, {9, 8}, {1, 8}};
+            DrawItem& dim = out.emplace_back();
+            dim.texture = veil;
+            dim.color = {0, 0, 0, 0.5f};
+            dim.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+            DrawItem& over = out.emplace_back();
+            over.texture = panel;
+            over.corners = {Vector2{panelX, 3.5f}, {panelX + 2, 3.5f}, {panelX + 2, 5.5f}, {panelX, 5.5f}};
+        }
+        void Update() override { panelX += 1; }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 4.5f;
+    camera->backgroundColor = {0, 1, 0, 1};
+    auto* popup = GameObject::Create("Popup")->AddComponent<Popup>();
+    popup->scene = &scene;
+    popup->veil = &white;
+    popup->panel = &panel;
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-veil.png";
+    // Under the veil: the scene (x 20 to 180, y 20 to 160), the background beside it;
+    // the panel's row, y 70 to 110.
+    auto shoot = [&](int frames) {
+        window->Run(frames, [&](int n) {
+            if (n == frames) window->SaveScreenshot(file);
+        });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        return shot;
+    };
+    const Texture first = shoot(1);
+    const Color32 dimRed = first.GetPixel(40, 150), dimGreen = first.GetPixel(300, 150);
+    EXPECT_LT(dimRed.r, 200);
+    EXPECT_GT(dimRed.r, 100);
+    EXPECT_EQ(dimRed.g, 0);
+    EXPECT_GT(dimGreen.g, 100);
+    const Texture later = shoot(6);
+    EXPECT_EQ(later.GetPixel(40, 150), dimRed);
+    EXPECT_EQ(later.GetPixel(300, 150), dimGreen);
+    // The panel has moved on a unit (20 pixels) a frame; where it stood first (x 20 to
+    // 60) is veiled scene again.
+    EXPECT_EQ(later.GetPixel(int(popup->panelX * 20) + 10, 90), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(later.GetPixel(30, 90), dimRed);
+    // Half-transparent yellow now: over the green background (more green than red
+    // under the veil), not over the red drawn before.
+    for (auto& pixel : scene.GetRawTextureData()) pixel = {255, 255, 0, 128};
+    scene.Apply();
+    const Texture changed = shoot(1);
+    const Color32 dimYellow = changed.GetPixel(40, 150);
+    EXPECT_GT(dimYellow.r, 40);
+    EXPECT_GT(dimYellow.g, dimYellow.r + 40) << "the scene's new pixels over the background, veiled";
+    EXPECT_EQ(changed.GetPixel(300, 150), dimGreen);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,6 +1,13 @@
 #include "platform/render/Material.h"
 
+#include <atomic>
+
 namespace Platform {
+
+std::uint64_t Material::NextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Material Material::FromShaderName(std::string_view shaderName) {
     if (const Shader* shader = Shader::Find(shaderName)) return Material(*shader);

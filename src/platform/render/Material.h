@@ -4,6 +4,7 @@
 // another's.
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,24 +35,37 @@ public:
     bool HasProperty(std::string_view property) const { return materialShader->HasProperty(property); }
 
     // Values of properties the shader does not read are kept and ignored.
-    void SetFloat(std::string_view property, float value) { floats.insert_or_assign(std::string(property), value); }
-    void SetColor(std::string_view property, Color value) { colors.insert_or_assign(std::string(property), value); }
+    void SetFloat(std::string_view property, float value) {
+        floats.insert_or_assign(std::string(property), value);
+        Changed();
+    }
+    void SetColor(std::string_view property, Color value) {
+        colors.insert_or_assign(std::string(property), value);
+        Changed();
+    }
     // A picture property: a sprite (its page and rectangle) or a whole texture.
     void SetSprite(std::string_view property, const Sprite* value) {
         sprites.insert_or_assign(std::string(property), value);
+        Changed();
     }
     void SetTexture(std::string_view property, const Texture* value) {
         textures.insert_or_assign(std::string(property), value);
+        Changed();
     }
 
     // Four numbers (a position and a size, say).
     void SetVector(std::string_view property, std::array<float, 4> value) {
         vectors.insert_or_assign(std::string(property), value);
+        Changed();
     }
     // Keywords switch parts of the shader on, by name.
-    void EnableKeyword(std::string_view keyword) { keywords.emplace(keyword); }
+    void EnableKeyword(std::string_view keyword) {
+        keywords.emplace(keyword);
+        Changed();
+    }
     void DisableKeyword(std::string_view keyword) {
         if (auto it = keywords.find(keyword); it != keywords.end()) keywords.erase(it);
+        Changed();
     }
     bool IsKeywordEnabled(std::string_view keyword) const { return keywords.find(keyword) != keywords.end(); }
 
@@ -65,10 +79,18 @@ public:
     // The texture the renderer's own picture is replaced by (a composited skin page);
     // null keeps the renderer's picture.
     const Texture* mainTexture() const { return GetTexture("_MainTex"); }
+
+    // Different after every change of a value, across all materials (a drawn frame
+    // kept while its materials stay as they were tells a change by it).
+    std::uint64_t changeStamp() const { return stamp; }
     void SetMainTexture(const Texture* texture) { SetTexture("_MainTex", texture); }
 
 private:
+    void Changed() { stamp = NextStamp(); }
+    static std::uint64_t NextStamp();
+
     const Shader* materialShader;
+    std::uint64_t stamp = NextStamp();
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, std::array<float, 4>, std::less<>> vectors;

@@ -5,49 +5,15 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/window/PixelBlend.h"
+
 namespace Platform {
 namespace {
-
-// SDL's blend of a straight-alpha pixel over the frame: red and blue in one multiply,
-// green in another, the frame's alpha grown the same way.
-inline std::uint32_t Over(std::uint32_t s, std::uint32_t d) {
-    std::uint32_t alpha = s >> 24;
-    if (alpha == 255) return s;
-    std::uint32_t s1 = s & 0xff00ff, d1 = d & 0xff00ff;
-    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-    std::uint32_t s2 = s & 0xff00, d2 = d & 0xff00;
-    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-    std::uint32_t dalpha = alpha + ((d >> 24) * (alpha ^ 0xff) >> 8);
-    return d1 | d2 | (dalpha << 24);
-}
 
 inline std::uint32_t Tinted(std::uint32_t s, BlendTint tint) {
     std::uint32_t a = (s >> 24) * tint.a / 255, r = ((s >> 16) & 0xff) * tint.r / 255,
                   g = ((s >> 8) & 0xff) * tint.g / 255, b = (s & 0xff) * tint.b / 255;
     return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-inline void Put(std::uint32_t& d, std::uint32_t s) {
-    if (s >> 24) d = Over(s, d);
-}
-
-// Put of one pixel value over n frame pixels.
-inline void OverSpan(std::uint32_t* d, int n, std::uint32_t s) {
-    const std::uint32_t alpha = s >> 24;
-    if (alpha == 0) return;
-    if (alpha == 255) {
-        std::fill(d, d + n, s);
-        return;
-    }
-    const std::uint32_t s1 = s & 0xff00ff, s2 = s & 0xff00, keep = alpha ^ 0xff;
-    for (int i = 0; i < n; ++i) {
-        const std::uint32_t v = d[i];
-        const std::uint32_t d1 = v & 0xff00ff, d2 = v & 0xff00;
-        const std::uint32_t r1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xff00ff;
-        const std::uint32_t r2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xff00;
-        const std::uint32_t dalpha = alpha + ((v >> 24) * keep >> 8);
-        d[i] = r1 | r2 | (dalpha << 24);
-    }
 }
 
 // The whole pixels x (centre x + 0.5) where 0 <= start + step * (x + 0.5) < 1.
@@ -104,17 +70,28 @@ void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint)
             if (plain && run.opaque) {
                 std::memcpy(dst + x0, src + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
             } else if (plain) {
-                for (int i = x0; i < x1; ++i) dst[i] = Over(src[i], dst[i]);
+                BlendRun(dst + x0, src + x0, x1 - x0);
             } else {
                 // Spans of one colour (a veil, a panel's middle) are tinted once and
-                // blended by a loop without branches.
+                // blended as one; the pixels between them are tinted into a row of
+                // their own and blended together.
+                thread_local std::vector<std::uint32_t> tinted;
+                if (tinted.size() < std::size_t(x1 - x0)) tinted.resize(std::size_t(x1 - x0));
+                int pending = x0;  // x0 .. pending blended; pending .. i tinted
                 for (int i = x0; i < x1;) {
                     const std::uint32_t colour = src[i];
                     int j = i + 1;
                     while (j < x1 && src[j] == colour) ++j;
-                    OverSpan(dst + i, j - i, Tinted(colour, tint));
+                    if (j - i >= 8) {
+                        BlendRun(dst + pending, tinted.data(), i - pending);
+                        BlendSpan(dst + i, j - i, Tinted(colour, tint));
+                        pending = j;
+                    } else {
+                        for (int k = i; k < j; ++k) tinted[std::size_t(k - pending)] = Tinted(colour, tint);
+                    }
                     i = j;
                 }
+                BlendRun(dst + pending, tinted.data(), x1 - pending);
             }
         }
     }
@@ -158,7 +135,7 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
         for (int x = x0; x < x1; ++x, u += du, v += dv) {
             const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
             const std::uint32_t s = (*pixels)[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
-            Put(dst[x], plain ? s : Tinted(s, tint));
+            dst[x] = BlendOver(plain ? s : Tinted(s, tint), dst[x]);
         }
     }
 }
@@ -203,9 +180,9 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
             if (plain && run.opaque) {
                 for (int x = from; x < to; ++x) dst[x] = src[column[x]];
             } else if (plain) {
-                for (int x = from; x < to; ++x) dst[x] = Over(src[column[x]], dst[x]);
+                for (int x = from; x < to; ++x) dst[x] = BlendOver(src[column[x]], dst[x]);
             } else {
-                for (int x = from; x < to; ++x) Put(dst[x], Tinted(src[column[x]], tint));
+                for (int x = from; x < to; ++x) dst[x] = BlendOver(Tinted(src[column[x]], tint), dst[x]);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <set>
 #include <thread>
@@ -53,6 +54,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
 
 SdlRenderBackend::~SdlRenderBackend() {
     SetWantedPagesLoader({});
+    for (auto& [file, decoded] : decoding)
+        if (SDL_Surface* surface = decoded.get()) SDL_FreeSurface(surface);
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : pages) SDL_DestroyTexture(t);
     for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
@@ -64,6 +67,23 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::ApplyClip(const DrawItem& item) {
+    if (limit) {
+        SDL_Rect area = *limit;
+        if (item.clip) {
+            SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
+            SDL_Rect own{int(std::lround(a.x)), int(std::lround(a.y)), 0, 0};
+            own.w = std::max(0, int(std::lround(b.x)) - own.x);
+            own.h = std::max(0, int(std::lround(b.y)) - own.y);
+            if (!SDL_IntersectRect(&area, &own, &area)) area = {limit->x, limit->y, 0, 0};
+        }
+        SDL_RenderSetClipRect(renderer, &area);
+        clipping = true;
+        frameTarget.clipX0 = std::max(0, area.x);
+        frameTarget.clipY0 = std::max(0, area.y);
+        frameTarget.clipX1 = std::min(screenWidth, area.x + area.w);
+        frameTarget.clipY1 = std::min(screenHeight, area.y + area.h);
+        return;
+    }
     if (!item.clip) {
         if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
         clipping = false;
@@ -174,46 +194,75 @@ SDL_Surface* DecodePage(const std::string& file) {
 
 // The pages a frame needs and that are not loaded yet are decoded side by side: one
 // after another they would hold up the first picture of the game for most of its
-// start. Pages no frame asks for and no level wants (other hotels' art) are never
-// loaded.
+// start. Pages wanted ahead (a template's, as it is preloaded) that the frame does not
+// draw yet are decoded aside, off this thread, and become textures in the first frame
+// after they are ready. Pages no frame asks for and no level wants (other hotels' art)
+// are never loaded.
 void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
-    std::vector<std::string> files = TakeWantedPages();
+    std::vector<std::string> files;
     const SpriteSheet& sheet = SpriteSheet::Main();
     const std::string* lastKey = nullptr;
-    auto want = [&](const Sprite& sprite) {
-        if (!sprite.texture) return;
-        const std::string& file = sprite.texture->file();
+    auto wantFile = [&](const std::string& file) {
         if (file.empty() || pages.contains(file) || std::find(files.begin(), files.end(), file) != files.end()) return;
         files.push_back(file);
     };
+    auto want = [&](const Sprite& sprite) {
+        if (sprite.texture) wantFile(sprite.texture->file());
+    };
     for (const DrawItem& item : items) {
         // A material's own pictures (a timer's second face) are drawn with the item's.
-        if (item.material)
+        if (item.material) {
             for (const auto& [property, sprite] : item.material->spriteProperties())
                 if (sprite) want(*sprite);
+            if (const Texture* main = item.material->mainTexture()) wantFile(main->file());
+        }
+        if (item.texture) wantFile(item.texture->file());
         if (item.sprite.empty() || item.texture || (lastKey && *lastKey == item.sprite)) continue;
         lastKey = &item.sprite;
         if (const Sprite* sprite = sheet.Find(item.sprite)) want(*sprite);
+    }
+    for (std::string& file : TakeWantedPages())
+        if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
+            decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
+    for (auto it = decoding.begin(); it != decoding.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+            std::find(files.begin(), files.end(), it->first) == files.end()) {
+            PageTexture(it->first, it->second.get());
+            it = decoding.erase(it);
+        } else {
+            ++it;
+        }
     }
     LoadPages(std::move(files));
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
     std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
-    for (const std::string& file : files) Resources::NoteRead(file);  // on this thread: the watch reads the frame
-    if (files.size() == 1) PageTexture(files[0], DecodePage(files[0]));
-    if (files.size() < 2) return;
-    std::vector<std::future<SDL_Surface*>> decoding;
-    decoding.reserve(files.size());
-    for (const std::string& file : files) decoding.push_back(std::async(std::launch::async, DecodePage, file));
-    for (size_t i = 0; i < files.size(); ++i) PageTexture(files[i], decoding[i].get());
+    // On this thread: the watch names the frame that waits for a page.
+    for (const std::string& file : files) Resources::NoteRead(file);
+    std::vector<std::future<SDL_Surface*>> pending;
+    pending.reserve(files.size());
+    for (const std::string& file : files) {
+        if (auto aside = decoding.find(file); aside != decoding.end()) {
+            pending.push_back(std::move(aside->second));
+            decoding.erase(aside);
+        } else if (files.size() == 1) {
+            std::promise<SDL_Surface*> decoded;
+            decoded.set_value(DecodePage(file));
+            pending.push_back(decoded.get_future());
+        } else {
+            pending.push_back(std::async(std::launch::async, DecodePage, file));
+        }
+    }
+    for (size_t i = 0; i < files.size(); ++i) PageTexture(files[i], pending[i].get());
 }
 
 SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
     if (!texture.file().empty()) {
         auto found = pages.find(texture.file());
         if (found != pages.end()) return found->second;
-        return PageTexture(texture.file(), DecodePage(texture.file()));
+        LoadPages({texture.file()});
+        return pages[texture.file()];
     }
     Uploaded& up = textures[&texture];
     up.lastUsed = frame;
@@ -335,6 +384,7 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         const bool resized = whole.w != src.w || whole.h != src.h;
         const Scaled* ready = nullptr;
         if (ownBlending || resized) ready = ScaledCopy(texture, src, whole.w, whole.h, ownBlending && !resized);
+        if (!ready && resized) provisional = true;
         if (!ready && ownBlending && resized) {
             // A size of this frame only (a zoom under way): the nearest pixels of the
             // unscaled copy, sampled where the quad is on screen. SDL would stretch the
@@ -579,11 +629,64 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     LoadPagesOf(items);
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
     ownBlending = StartOwnBlending();
-    SDL_Color back = ToSdl(view.background);
-    SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
-    SDL_RenderClear(renderer);
+    // Under a popup's veil: the scene kept from the frame before, drawn again only where
+    // its quads changed.
+    const std::size_t veilEnd = ownBlending ? VeilEnd(items) : 0;
+    bool reuse = false;
+    if (veilEnd) {
+        frameHashes.resize(veilEnd);
+        frameBoxes.resize(veilEnd);
+        for (std::size_t i = 0; i < veilEnd; ++i) {
+            frameHashes[i] = SignatureOf(items[i]);
+            frameBoxes[i] = BoxOf(items[i]);
+        }
+        const std::uint64_t viewHash = ViewSignature();
+        if (veiled.kept && veiled.viewHash == viewHash && veiled.hashes.size() == veilEnd &&
+            veiled.width == screenWidth && veiled.height == screenHeight) {
+            SDL_Rect dirty{0, 0, 0, 0};
+            for (std::size_t i = 0; i < veilEnd; ++i)
+                if (frameHashes[i] != veiled.hashes[i]) {
+                    SDL_UnionRect(&dirty, &veiled.boxes[i], &dirty);
+                    SDL_UnionRect(&dirty, &frameBoxes[i], &dirty);
+                }
+            const SDL_Rect screen{0, 0, screenWidth, screenHeight};
+            if (!SDL_IntersectRect(&dirty, &screen, &dirty)) dirty = {0, 0, 0, 0};
+            if (dirty.w * dirty.h <= screenWidth * screenHeight / 2) {
+                reuse = true;
+                if (dirty.w > 0 && dirty.h > 0) limit = dirty;
+            }
+        }
+        veiled.viewHash = viewHash;
+    } else if (veiled.kept) {
+        veiled = {};
+    }
+    if (reuse) {
+        SDL_RenderFlush(renderer);
+        for (int y = 0; y < screenHeight; ++y)
+            std::memcpy(frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch,
+                        &veiled.pixels[std::size_t(y) * std::size_t(screenWidth)],
+                        std::size_t(screenWidth) * sizeof(std::uint32_t));
+        if (limit) {
+            // The part drawn again starts from the background.
+            const SDL_Color back = ToSdl(view.background);
+            const std::uint32_t fill = 0xff000000u | std::uint32_t(back.r) << 16 | std::uint32_t(back.g) << 8 | back.b;
+            for (int y = limit->y; y < limit->y + limit->h; ++y) {
+                std::uint32_t* row = frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch;
+                std::fill(row + limit->x, row + limit->x + limit->w, fill);
+            }
+        }
+    } else {
+        SDL_Color back = ToSdl(view.background);
+        SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
+        SDL_RenderClear(renderer);
+    }
+    provisional = false;
 
-    for (const DrawItem& item : items) {
+    for (std::size_t index = reuse && !limit ? veilEnd : 0; index < items.size(); ++index) {
+        if (veilEnd && index == veilEnd) KeepVeiled(reuse);
+        // Over the kept scene only the quads over the part drawn again.
+        if (limit && index < veilEnd && !SDL_HasIntersection(&frameBoxes[index], &*limit)) continue;
+        const DrawItem& item = items[index];
         SDL_Color tint = ToSdl(item.color);
         // A plain sprite faded out (a camera layer in game mode) leaves no pixel.
         if (tint.a == 0 && !item.material && item.text.empty()) continue;
@@ -672,10 +775,145 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
             }
         }
     }
+    if (veilEnd && veilEnd == items.size()) KeepVeiled(reuse);
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
     if (overlay) overlay();
     DropUnused();
+}
+
+std::size_t SdlRenderBackend::VeilEnd(const std::vector<DrawItem>& items) const {
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const DrawItem& item = items[i];
+        if (item.material || !item.text.empty() || item.clip || item.greyscale > 0) continue;
+        if (item.color.a <= 0 || item.color.a >= 1) continue;
+        float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+        for (const Vector2& corner : item.corners) {
+            const SDL_FPoint p = ToScreen(corner);
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        // Upright (two corners share a row) and over every pixel.
+        const SDL_FPoint a = ToScreen(item.corners[0]), b = ToScreen(item.corners[1]);
+        if (std::abs(a.y - b.y) < 0.5f && minX < 0.5f && minY < 0.5f && maxX > float(screenWidth) - 0.5f &&
+            maxY > float(screenHeight) - 0.5f)
+            return i + 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// FNV-1a over the bytes of values.
+struct Hasher {
+    std::uint64_t hash = 1469598103934665603ull;
+    void Add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Value(const T& value) {
+        Add(&value, sizeof value);
+    }
+    void Text(const std::string& text) {
+        Add(text.data(), text.size());
+        Value(text.size());
+    }
+    void TextureOf(const Texture* texture) {
+        Value(texture);
+        if (texture) {
+            Value(texture->id());
+            Value(texture->appliedVersionNumber());
+        }
+    }
+};
+
+}  // namespace
+
+std::uint64_t SdlRenderBackend::ViewSignature() const {
+    Hasher hasher;
+    hasher.Value(view.world);
+    hasher.Value(view.background);
+    hasher.Value(screenWidth);
+    hasher.Value(screenHeight);
+    return hasher.hash;
+}
+
+std::uint64_t SdlRenderBackend::SignatureOf(const DrawItem& item) {
+    Hasher hasher;
+    hasher.Text(item.sprite);
+    hasher.Value(item.corners);
+    hasher.Value(item.color);
+    hasher.Value(item.material);
+    if (item.material) {
+        hasher.Value(item.material->changeStamp());
+        hasher.TextureOf(item.material->mainTexture());
+    }
+    hasher.TextureOf(item.texture);
+    hasher.Value(item.uv.has_value());
+    if (item.uv) hasher.Value(*item.uv);
+    hasher.Text(item.text);
+    hasher.Value(item.font);
+    hasher.Value(item.italic);
+    hasher.Value(item.clip.has_value());
+    if (item.clip) hasher.Value(*item.clip);
+    hasher.Value(item.greyscale);
+    return hasher.hash;
+}
+
+SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
+    float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (const Vector2& corner : item.corners) {
+        const SDL_FPoint p = ToScreen(corner);
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (item.clip) {
+        const SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
+        minX = std::max(minX, a.x);
+        minY = std::max(minY, a.y);
+        maxX = std::min(maxX, b.x);
+        maxY = std::min(maxY, b.y);
+    }
+    if (!(minX < maxX && minY < maxY)) return {0, 0, 0, 0};
+    // A pixel more each way: smooth scaling reaches a little past the quad's edge.
+    const float left = std::clamp(std::floor(minX) - 1, -1.0f, float(screenWidth) + 1),
+                top = std::clamp(std::floor(minY) - 1, -1.0f, float(screenHeight) + 1),
+                right = std::clamp(std::ceil(maxX) + 1, -1.0f, float(screenWidth) + 1),
+                bottom = std::clamp(std::ceil(maxY) + 1, -1.0f, float(screenHeight) + 1);
+    return {int(left), int(top), int(right - left), int(bottom - top)};
+}
+
+void SdlRenderBackend::KeepVeiled(bool reused) {
+    SDL_RenderFlush(renderer);
+    const std::size_t count = frameHashes.size();
+    // While the veil itself changes (it fades in) the frames are not worth keeping.
+    const bool veilStill = veiled.hashes.size() == count && veiled.hashes.back() == frameHashes.back();
+    auto copyRows = [this](const SDL_Rect& area) {
+        for (int y = area.y; y < area.y + area.h; ++y)
+            std::memcpy(&veiled.pixels[std::size_t(y) * std::size_t(screenWidth) + std::size_t(area.x)],
+                        frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch + area.x,
+                        std::size_t(area.w) * sizeof(std::uint32_t));
+    };
+    if (reused) {
+        if (limit) copyRows(*limit);
+        veiled.kept = !provisional;
+    } else if (veilStill && !provisional) {
+        veiled.pixels.resize(std::size_t(screenWidth) * std::size_t(screenHeight));
+        copyRows({0, 0, screenWidth, screenHeight});
+        veiled.width = screenWidth;
+        veiled.height = screenHeight;
+        veiled.kept = true;
+    } else {
+        veiled.kept = false;
+    }
+    veiled.hashes.assign(frameHashes.begin(), frameHashes.end());
+    veiled.boxes.assign(frameBoxes.begin(), frameBoxes.end());
+    limit.reset();
 }
 
 void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {

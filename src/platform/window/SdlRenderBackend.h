@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,7 +51,8 @@ private:
     // The texture of an atlas page from its decoded pixels (which it frees).
     SDL_Texture* PageTexture(const std::string& file, SDL_Surface* decoded);
     void LoadPagesOf(const std::vector<DrawItem>& items);
-    // Decodes the pages not loaded yet side by side.
+    // Decodes the pages not loaded yet side by side (a page decoded aside is waited for),
+    // noting each as read by this frame.
     void LoadPages(std::vector<std::string> files);
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
@@ -98,6 +100,37 @@ private:
     // a 32-bit frame of ours to blend into; false otherwise.
     bool StartOwnBlending();
 
+    // The index just past a modal popup's veil (a translucent plain quad over the whole
+    // screen, the last such), 0 when the frame has none.
+    std::size_t VeilEnd(const std::vector<DrawItem>& items) const;
+    // What a quad draws, and what the view shows, as one number each.
+    static std::uint64_t SignatureOf(const DrawItem& item);
+    std::uint64_t ViewSignature() const;
+    // The screen pixels a quad may touch (a pixel more each way).
+    SDL_Rect BoxOf(const DrawItem& item) const;
+    // Keeps the frame drawn up to its veil as the veiled scene (`reused`: only the part
+    // drawn again over the one kept).
+    void KeepVeiled(bool reused);
+
+    // The dimmed scene under a popup: the frame as it stood after the veil, with what
+    // each quad up to it drew and where; the next frame puts it back and draws again
+    // only where quads changed (a figure idling), the veil included.
+    struct Veiled {
+        std::vector<std::uint64_t> hashes;
+        std::vector<SDL_Rect> boxes;
+        std::uint64_t viewHash = 0;
+        bool kept = false;
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;
+    };
+    Veiled veiled;
+    std::vector<std::uint64_t> frameHashes;
+    std::vector<SDL_Rect> frameBoxes;
+    // The part of the screen drawn again over the kept scene; every quad is clipped to it.
+    std::optional<SDL_Rect> limit;
+    // Set while a frame draws a stand-in (a copy still being scaled): not a frame to keep.
+    bool provisional = false;
+
     SDL_Renderer* renderer;
     bool software = false;
     bool ownBlending = false;
@@ -115,6 +148,8 @@ private:
     std::uint64_t frame = 0;
     std::map<const Texture*, Uploaded> textures;
     std::map<std::string, SDL_Texture*> pages;  // atlas page files
+    // Pages wanted ahead, being decoded aside.
+    std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;

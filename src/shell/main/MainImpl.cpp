@@ -34,6 +34,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UITemplates.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "scene/HotelSceneLoader.h"
@@ -50,6 +51,7 @@
 #include "ui/framework/tasks/UIOptions.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/ErrorPopup.h"
+#include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/SystemPopups.h"
 #include "ui/popups/level/StartLevelPopup.h"
 #include "ui/screens/HotelGameScreen.h"
@@ -229,6 +231,18 @@ void MainImpl::OpenHotelViewScreen() {
     CloseHotelViewScreen();
     View::Popups::RegisterSystemPopups();  // the screens' kinds with the popups'
     viewScreen = &View::Screen::HotelViewScreen::Create(*this);
+    // The bank opens from the hotel view without reading its templates or decoding its
+    // atlas pages in its first frames: read once here, their pages decoded aside.
+    static const bool bankPreloaded = [] {
+        using View::Popups::Bank::BankPopup;
+        for (std::string_view path :
+             {std::string_view(Core::UI::Pref::PopupWrapper::useTemplate.path), std::string_view(BankPopup::useTemplate.path),
+              std::string_view(BankPopup::bigSlotTemplate), std::string_view(BankPopup::smallSlotTemplate),
+              std::string_view(BankPopup::doubleSlotTemplate), std::string_view(BankPopup::moreBtnSlotsTemplate)})
+            Platform::UITemplates::Preload(path);
+        return true;
+    }();
+    (void)bankPreloaded;
     if (auto* root = hotelRoot.Get()) Sounds::UpdateMainTheme(root->hotelMusicLoop);
     Sounds::SwitchMusic(Sounds::MusicTheme::mainTheme);
 }

@@ -20,7 +20,7 @@ for level in "$@"; do
     exit 1
   fi
   grep -q "hotel $id level $num: " "$work/out"
-  head -1 "$work/times" | grep -q "^frame	ms	level$"
+  head -1 "$work/times" | grep -q "^frame	ms	level	shown$"
   awk -F'\t' 'NR > 1 && $3 == 1 { n++ } END { exit n > 0 ? 0 : 1 }' "$work/times"
 done
 echo "ok"

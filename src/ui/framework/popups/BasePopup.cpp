@@ -126,7 +126,9 @@ Platform::Task<void> BasePopup::StartTaskAsync() {
 void BasePopup::Show(Done onComplete) {
     SetInteractable(showInteractable);
     ++animCount;
+    showing = true;
     showAnim(*this, Guarded([this, onComplete = std::move(onComplete)] {
+        showing = false;
         if (onComplete) onComplete();
         onShown.Invoke();
     }));

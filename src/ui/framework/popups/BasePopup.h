@@ -86,6 +86,8 @@ public:
     // Counts the shows and hides begun; an animation that ends after a newer one began
     // leaves the object as the newer one wants it.
     int animGeneration() const { return animCount; }
+    // Its show animation is under way.
+    bool isShowing() const { return showing; }
 
     static void DefaultShowAnim(BasePopup& popup, Done done);
     static void DefaultHideAnim(BasePopup& popup, Done done);
@@ -119,6 +121,7 @@ private:
 
     Handle* handle;  // owned by taskHandle
     int animCount = 0;
+    bool showing = false;
     UITaskPtr taskHandle;
     std::shared_ptr<UIOptions> options = std::make_shared<UIOptions>();
 };

@@ -1,0 +1,58 @@
+// The software renderer's blend of runs and spans: four pixels at a time must give
+// the bits SDL's one-pixel blend gives, at every alpha, length and offset.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/window/PixelBlend.h"
+
+using namespace Platform;
+
+namespace {
+
+// SDL's blend of one straight-alpha pixel, written out; a transparent one is skipped.
+std::uint32_t Reference(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    const std::uint32_t rb = ((d & 0xff00ff) + (((s & 0xff00ff) - (d & 0xff00ff)) * a >> 8)) & 0xff00ff;
+    const std::uint32_t g = ((d & 0xff00) + (((s & 0xff00) - (d & 0xff00)) * a >> 8)) & 0xff00;
+    return rb | g | ((a + ((d >> 24) * (255 - a) >> 8)) << 24);
+}
+
+TEST(PixelBlendTest, RunsAndSpansGiveTheOnePixelBlendsBits) {
+    std::mt19937 random(7);
+    // Alphas 0, 255 and between them, so a group of four mixes all three kinds.
+    auto pixel = [&] {
+        const std::uint32_t kind = random() % 4, rgb = random() & 0xffffff;
+        const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
+        return (a << 24) | rgb;
+    };
+    for (int n : {0, 1, 3, 4, 5, 8, 13, 64}) {
+        for (int offset : {0, 1, 3}) {
+            std::vector<std::uint32_t> src(std::size_t(n + offset)), dst(src.size());
+            for (auto& p : src) p = pixel();
+            for (auto& p : dst) p = random();
+            std::vector<std::uint32_t> expected = dst;
+            for (int i = 0; i < n; ++i)
+                expected[std::size_t(offset + i)] = Reference(src[std::size_t(offset + i)], dst[std::size_t(offset + i)]);
+            BlendRun(dst.data() + offset, src.data() + offset, n);
+            EXPECT_EQ(dst, expected) << "run of " << n << " at " << offset;
+        }
+    }
+    // Every alpha of one colour over a row of every kind of frame pixel.
+    std::vector<std::uint32_t> frame(37);
+    for (auto& p : frame) p = random();
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        const std::uint32_t colour = (a << 24) | (random() & 0xffffff);
+        std::vector<std::uint32_t> dst = frame, expected = frame;
+        for (std::size_t i = 1; i < frame.size(); ++i) expected[i] = Reference(colour, frame[i]);
+        BlendSpan(dst.data() + 1, int(frame.size()) - 1, colour);
+        EXPECT_EQ(dst, expected) << "alpha " << a;
+        EXPECT_EQ(BlendOver(colour, frame[0]), Reference(colour, frame[0])) << "alpha " << a;
+    }
+}
+
+}  // namespace
