@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include "level/runtime/game/Game.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "level/runtime/game/LevelConstants.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/start/Level.h"
+#include "level/runtime/stations/EntityCtl.h"
 
 namespace Model::Game {
 

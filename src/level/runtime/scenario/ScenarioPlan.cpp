@@ -5,6 +5,7 @@
 #include "level/planning/model/context/ContextImpl.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelMain.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/scene/GameObject.h"
