@@ -4,13 +4,13 @@
 // light up, from the first source on, to show where a missing item comes from (none
 // for an item the hotel's stations cannot make).
 
-#include "level/runtime/game/CheckInMode.h"
+#include "level/runtime/game/LevelCheckInMode.h"
 
 namespace Model::Game {
 
 class Game;
 
-class GameInteract final : public CheckInMode {
+class GameInteract final : public LevelCheckInMode {
 public:
     explicit GameInteract(Game& game) : game(game) {}
 

@@ -1,8 +1,9 @@
 #pragma once
 // The root of one running level: a component on a scene object of its own, "Game",
 // that survives scene loads. It holds the level's parts (each reaching the others
-// through it), the level's inputs, the live objects built from the hotel scene and
-// the level state. The main controller creates it when a level is prepared and
+// through it; the parts of the rooms above are named here and built by the start
+// room), the level's inputs, the live objects built from the hotel scene and the
+// level state. The main controller creates it when a level is prepared and
 // destroys it when the player leaves the level.
 
 #include <cstdint>
@@ -22,9 +23,9 @@
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/game/AdmTweaks.h"
-#include "level/runtime/game/CheckInMode.h"
 #include "level/runtime/game/Indicators.h"
 #include "level/runtime/game/LevelBoosters.h"
+#include "level/runtime/game/LevelCheckInMode.h"
 #include "level/runtime/game/LevelEnd.h"
 #include "level/runtime/game/LevelGuest.h"
 #include "level/runtime/game/LevelSecondChance.h"
@@ -86,7 +87,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     // Each part is a room's; the rooms below a part's own reach it through the door
-    // declared here (`LevelEnd`, `LevelBoosters`, `LevelSecondChance`, `CheckInMode`).
+    // declared here (`LevelEnd`, `LevelBoosters`, `LevelSecondChance`, `LevelCheckInMode`).
     GameInit& init;
     GameLevel& level;
     LevelEnd& over;
@@ -100,7 +101,7 @@ public:
     LevelSecondChance& secondChance;
     GameIndicators indicators{*this};
     GameGuests& guests;
-    CheckInMode& interact;
+    LevelCheckInMode& interact;
 
     // The live places and heroes, built from the hotel scene when the level is prepared.
     std::map<int32_t, std::unique_ptr<Rooms::CheckinableCtl>> checkinables;

@@ -12,7 +12,7 @@ class GuestCtl;
 
 namespace Model::Game {
 
-class CheckInMode {
+class LevelCheckInMode {
 public:
     Guest::GuestCtl* checkInModeGuestCtl = nullptr;
 
@@ -25,7 +25,7 @@ public:
     virtual bool CanBeMade(Model::Director::ItemId itemId) const = 0;
 
 protected:
-    ~CheckInMode() = default;
+    ~LevelCheckInMode() = default;
 };
 
 }  // namespace Model::Game
