@@ -17,8 +17,6 @@
 #include "level/runtime/rooms/CheckinableCtl.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
-#include "level/runtime/start/Init.h"
-#include "level/runtime/start/Level.h"
 #include "platform/async/Waits.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
@@ -30,7 +28,7 @@ using namespace Model::GameEvents;
 
 void GameOver::CheckGameOver(const Callback& loseCallback, const Callback& winCallback) {
     if (game.state() != GameState::playing) return;
-    const GameGoalsStatus status = game.level.GetGameGoalsStatus();
+    const GameGoalsStatus status = game.life.GetGameGoalsStatus();
     if (!status.gameOver) return;
     const bool won = status.goalAchieved && !status.IsAnyRestrictionFailed();
     if (won) {
@@ -57,7 +55,7 @@ void GameOver::SetPreGameOverState() {
 void GameOver::SetGameOverState() {
     game.SetState(GameState::gameOver);
     if (game.scenario.player) game.scenario.player->GameOver();
-    if (game.hotel) game.init.ResetHotel();
+    if (game.hotel) game.life.ResetHotel();
 }
 
 Platform::Task<void> GameOver::PlayLevelWinAnim() {

@@ -8,14 +8,13 @@
 #include "level/runtime/guests/Guests.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
-#include "level/runtime/start/Level.h"
 #include "level/runtime/stations/EntityCtl.h"
 
 namespace Model::Game {
 
 void GameSecondChance::ApplySecondChance() {
     ++continuesCount;
-    const GameGoalsStatus status = game.level.GetGameGoalsStatus();
+    const GameGoalsStatus status = game.life.GetGameGoalsStatus();
     if (status.IsAnyRestrictionFailed()) {
         game.boosters.ConfettiAction(true);
         if (continuesCount > 1) game.boosters.ActivateSpeedBooster();

@@ -28,6 +28,7 @@
 #include "level/runtime/game/LevelCheckInMode.h"
 #include "level/runtime/game/LevelEnd.h"
 #include "level/runtime/game/LevelGuest.h"
+#include "level/runtime/game/LevelLife.h"
 #include "level/runtime/game/LevelSecondChance.h"
 #include "level/runtime/game/State.h"
 #include "level/runtime/game/Time.h"
@@ -87,9 +88,12 @@ public:
     Game& operator=(const Game&) = delete;
 
     // Each part is a room's; the rooms below a part's own reach it through the door
-    // declared here (`LevelEnd`, `LevelBoosters`, `LevelSecondChance`, `LevelCheckInMode`).
+    // declared here (`LevelEnd`, `LevelBoosters`, `LevelSecondChance`, `LevelCheckInMode`,
+    // `LevelLife`).
     GameInit& init;
     GameLevel& level;
+    // What the rules read of `init` and `level`.
+    LevelLife& life;
     LevelEnd& over;
     GameValues values;
     GameResults& results;

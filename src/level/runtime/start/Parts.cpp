@@ -22,7 +22,7 @@
 
 namespace Model::Game {
 
-struct GameParts {
+struct GameParts final : LevelLife {
     explicit GameParts(Game& game)
         : init(game), level(game), over(game), stat(game), autoplay(game), scenario(game), boosters(game),
           secondChance(game), guests(game), interact(game) {}
@@ -38,12 +38,16 @@ struct GameParts {
     GameSecondChance secondChance;
     GameGuests guests;
     GameInteract interact;
+
+    GameGoalsStatus GetGameGoalsStatus() const override { return level.GetGameGoalsStatus(); }
+    void ResetHotel() override { init.ResetHotel(); }
 };
 
 Game::Game()
     : parts_(std::make_unique<GameParts>(*this)),
       init(parts_->init),
       level(parts_->level),
+      life(*parts_),
       over(parts_->over),
       results(parts_->results),
       stat(parts_->stat),
