@@ -15,6 +15,8 @@
 
 namespace Model::Game {
 
+void GameInteract::EndRegistration() { game.zidudi->obj->SetRegistration(false); }
+
 void GameInteract::SetCheckInModeGuestCtl(Guest::GuestCtl* value) {
     if (value == checkInModeGuestCtl) return;
     checkInModeGuestCtl = value;

@@ -17,6 +17,7 @@ public:
     Game& game;
 
     void SetCheckInModeGuestCtl(Guest::GuestCtl* value) override;
+    void EndRegistration() override;
     Platform::Task<void> PlayEntitiesAttentionCirclesForItemProduced(Model::Director::ItemId itemId) override;
     bool CanBeMade(Model::Director::ItemId itemId) const override;
 };

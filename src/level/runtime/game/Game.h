@@ -105,6 +105,8 @@ public:
     LevelSecondChance& secondChance;
     GameIndicators indicators{*this};
     GameGuests& guests;
+    // The guests still expected (the guests' counter), as the rooms below the guests read it.
+    const int32_t& guestsExpected;
     LevelCheckInMode& interact;
 
     // The live places and heroes, built from the hotel scene when the level is prepared.

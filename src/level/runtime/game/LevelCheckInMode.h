@@ -18,6 +18,8 @@ public:
 
     virtual void SetCheckInModeGuestCtl(Guest::GuestCtl* value) = 0;
     void StopCheckInMode() { SetCheckInModeGuestCtl(nullptr); }
+    // Zidudi's registration at the desk ends (a guest is checked in).
+    virtual void EndRegistration() = 0;
     // Not awaited by its callers.
     virtual Platform::Task<void> PlayEntitiesAttentionCirclesForItemProduced(Model::Director::ItemId itemId) = 0;
     // Zev holds the item, or the hotel's stations make it from what he holds or what

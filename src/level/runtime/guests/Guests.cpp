@@ -5,7 +5,6 @@
 #include "foundation/core/log/Errors.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
-#include "level/runtime/heroes/ZidudiCtl.h"
 #include "level/runtime/rooms/CheckinableCtl.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
@@ -24,7 +23,7 @@ GuestQueue& GameGuests::GetGuestQueue(Model::Director::QueueOrderType type) cons
 }
 
 void GameGuests::CheckInGuest(int32_t placeId) {
-    game.zidudi->obj->SetRegistration(false);
+    game.interact.EndRegistration();
     Guest::GuestCtl& guest = *game.interact.checkInModeGuestCtl;
     Rooms::CheckinableCtl& place = game.GetCheckinable(placeId);
     const GuestTimerState timerState =

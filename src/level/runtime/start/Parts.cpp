@@ -56,6 +56,7 @@ Game::Game()
       boosters(parts_->boosters),
       secondChance(parts_->secondChance),
       guests(parts_->guests),
+      guestsExpected(parts_->guests.counter),
       interact(parts_->interact) {}
 
 Game::~Game() = default;
