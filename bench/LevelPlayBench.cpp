@@ -15,6 +15,7 @@
 #include "level/runtime/game/LevelConstants.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "level/runtime/scenario/LevelPlanningSession.h"
+#include "level/runtime/start/Level.h"
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/HeadlessPump.h"

@@ -30,6 +30,7 @@
 #include "platform/Log.h"
 #include "platform/math/GlobalRandom.h"
 #include "platform/render/RenderPhase.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/window/Window.h"

@@ -12,6 +12,8 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelConstants.h"
 #include "level/runtime/headless/HeadlessLevelMain.h"
+#include "level/runtime/scenario/Scenario.h"
+#include "level/runtime/start/Level.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/HeadlessPump.h"
 #include "progress/commands/CommandsModule.h"

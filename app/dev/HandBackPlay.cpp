@@ -10,6 +10,8 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/scenario/Scenario.h"
+#include "level/runtime/scenario/ScenarioPlayer.h"
 
 namespace Dev {
 

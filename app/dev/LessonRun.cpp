@@ -43,6 +43,7 @@
 #include "level/runtime/headless/LevelTapScript.h"
 #include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "level/runtime/start/Level.h"
 #include "platform/http/WebRequest.h"

@@ -11,6 +11,7 @@
 #include "level/runtime/guests/states/GuestStayStates.h"
 #include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/RenderPhase.h"

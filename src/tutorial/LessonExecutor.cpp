@@ -13,6 +13,7 @@
 #include "foundation/core/log/Log.h"
 #include "foundation/events/EventsTutorial.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"

@@ -57,6 +57,7 @@
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/EventsShell.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "platform/Log.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/adm/AdmAnyActionCommand.h"

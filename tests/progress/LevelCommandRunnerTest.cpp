@@ -3,6 +3,7 @@
 #include "CommandsFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "level/runtime/CommandsLevelCommandRunner.h"
+#include "level/runtime/flow/Results.h"
 #include "level/runtime/game/Game.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/scene/GameObject.h"

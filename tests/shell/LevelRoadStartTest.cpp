@@ -4,6 +4,7 @@
 
 #include "LevelRoadFixture.h"
 #include "level/runtime/LevelFixture.h"
+#include "level/runtime/guests/Guests.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "level/runtime/flow/Results.h"
 #include "level/runtime/game/Game.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/level/DoubleRewardForVideoAdsCommand.h"

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "common/App.h"
+#include "level/runtime/analytics/Stat.h"
+#include "level/runtime/start/Level.h"
 #include "shell/routines/RoutinesFlags.h"
 #include "common/TutorialModule.h"
 #include "common/AppRoutines.h"

@@ -17,6 +17,7 @@
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Log.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
+#include "level/runtime/start/Level.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"

@@ -6,6 +6,7 @@
 #include "common/Main.h"
 #include "level/planning/scenario/GuestPlannedOrder.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/guests/Guests.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {

@@ -10,7 +10,9 @@
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "level/runtime/start/CustomLevelStart.h"
 

@@ -10,6 +10,8 @@
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestQueue.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "platform/async/Task.h"
 #include "scene/camera/HotelCamera.h"
 #include "scene/hotels/HotelObj.h"

@@ -15,6 +15,8 @@
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/start/CustomLevelStart.h"
 
 namespace Core::AppModule::Tutorial::Lessons {

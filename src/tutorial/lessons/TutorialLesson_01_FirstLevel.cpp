@@ -11,6 +11,7 @@
 #include "level/planning/scenario/GuestPlan.h"
 #include "level/planning/scenario/Scenario.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/start/CustomLevelStart.h"
 
 namespace Core::AppModule::Tutorial::Lessons {

@@ -7,7 +7,9 @@
 #include "level/planning/scenario/GuestSpecialOrder.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/FireplaceStates.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 
 namespace Core::AppModule::Tutorial::Lessons {

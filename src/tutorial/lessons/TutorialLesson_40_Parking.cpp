@@ -8,7 +8,9 @@
 #include "level/planning/scenario/GuestSpecialOrder.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/ValetStates.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "tutorial/lessons/EarlierHotelsSetup.h"
 

@@ -10,6 +10,7 @@
 #include "level/planning/scenario/GuestPlannedOrder.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 
 namespace Core::AppModule::Tutorial::Lessons {

@@ -9,6 +9,8 @@
 #include "level/planning/scenario/GuestPlannedOrder.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "level/runtime/stations/EntityCtl.h"
 

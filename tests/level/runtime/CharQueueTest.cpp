@@ -8,6 +8,8 @@
 
 #include "level/runtime/game/Extensions.h"
 #include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
 #include "platform/scene/GameObject.h"
 #include "scene/ui/marks/CharQueueStepOverlay.h"
 #include "LevelFixture.h"

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GuestFixture.h"
+#include "level/runtime/guests/Guests.h"
 #include "scene/ui/timers/SimpleTimer.h"
 #include "TriggerRecorder.h"
 #include "level/runtime/guests/states/FireplaceStates.h"

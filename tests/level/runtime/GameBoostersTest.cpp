@@ -2,6 +2,8 @@
 
 #include "foundation/events/EventsTutorial.h"
 #include "level/runtime/LevelFixture.h"
+#include "level/runtime/analytics/Stat.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/stations/FactoryCtl.h"
 
 using Model::Game::ActiveBoosters;

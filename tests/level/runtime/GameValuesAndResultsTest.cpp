@@ -4,6 +4,8 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/LevelFixture.h"
+#include "level/runtime/flow/Results.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
 #include "services/achievements/AchievementTriggerContext.h"
 
 using Core::AppModule::Happenings::Cascade::CascadeTarget;

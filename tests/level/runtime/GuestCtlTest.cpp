@@ -5,6 +5,7 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "GuestFixture.h"
+#include "level/runtime/guests/Guests.h"
 
 using Model::Director::GuestTimer;
 using Model::Director::GuestTimerState;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "LevelFixture.h"
+#include "level/runtime/start/Level.h"
 
 class GuestLevelTest : public LevelTest {
 protected:

@@ -6,6 +6,11 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "GuestFixture.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/start/Level.h"
 #include "scene/ui/orders/GuestZevOrder.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/SpriteRenderer.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "scene/ItemSpritesProbe.h"
 #include "scene/characters/HandItemSprites.h"
 #include "scene/characters/HeroObj.h"

@@ -7,6 +7,8 @@
 
 #include "foundation/core/Singletons.h"
 #include "LevelFixture.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/render/DrawItem.h"
 #include "platform/render/Material.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "level/runtime/LevelFixture.h"
+#include "level/runtime/start/Level.h"
 #include "level/runtime/start/LevelAssets.h"
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"

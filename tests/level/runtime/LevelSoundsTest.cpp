@@ -12,6 +12,10 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "GuestFixture.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/start/Level.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioRecorder.h"
 

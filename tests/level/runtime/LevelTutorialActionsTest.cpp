@@ -5,7 +5,9 @@
 
 #include "LevelFixture.h"
 #include "foundation/events/EventsTutorial.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "level/runtime/tutorial/LevelTutorialActions.h"
 

@@ -7,8 +7,12 @@
 
 #include "GuestFixture.h"
 #include "TriggerRecorder.h"
+#include "level/runtime/autoplay/Autoplay.h"
 #include "level/runtime/guests/states/LuggageStates.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/heroes/ZevSteps.h"
+#include "level/runtime/rooms/RoomCtl.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/hotels/HotelObj.h"

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "GuestFixture.h"
+#include "level/runtime/autoplay/Autoplay.h"
+#include "level/runtime/guests/GuestQueue.h"
+#include "level/runtime/guests/Guests.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
 #include "TriggerRecorder.h"
 #include "foundation/events/EventsLevel.h"

@@ -6,6 +6,8 @@
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/LevelFixture.h"
 #include "foundation/core/log/Errors.h"
+#include "level/runtime/scenario/Scenario.h"
+#include "level/runtime/start/Level.h"
 #include "platform/time/FrameLoop.h"
 
 using Model::Director::Scenario::GuestSpecialOrder;

@@ -4,6 +4,11 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/rooms/OrderPlaceCtl.h"
+#include "level/runtime/start/Level.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/input/PointerInput.h"
 #include "GuestFixture.h"

@@ -3,6 +3,10 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/LevelFixture.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/start/Level.h"
 #include "scene/hotels/HotelObj.h"
 
 using Model::Game::GameState;

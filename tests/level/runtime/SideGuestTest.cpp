@@ -4,6 +4,9 @@
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/guests/GuestMoveScenario.h"
 #include "GuestFixture.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/rooms/OrderPlaceCtl.h"
+#include "level/runtime/start/Level.h"
 
 using Model::Director::ItemId;
 using Model::Director::Scenario::GuestSpecialOrder;

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "GuestFixture.h"
+#include "level/runtime/autoplay/Autoplay.h"
+#include "level/runtime/rooms/SleepCapsuleCtl.h"
 #include "scene/ui/timers/SimpleTimer.h"
 #include "scene/ui/timers/UberHalftoneTimer.h"
 #include "TriggerRecorder.h"

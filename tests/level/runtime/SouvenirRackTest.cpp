@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "GuestFixture.h"
+#include "level/runtime/autoplay/Autoplay.h"
+#include "level/runtime/guests/Guests.h"
 #include "scene/ui/orders/GuestZidudiOrder.h"
 #include "TriggerRecorder.h"
 #include "level/runtime/guests/states/SouvenirStates.h"

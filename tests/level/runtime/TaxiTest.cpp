@@ -7,9 +7,12 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/TaxiStates.h"
+#include "level/runtime/heroes/CharQueue.h"
 #include "level/runtime/heroes/ZidudiSteps.h"
+#include "level/runtime/start/Level.h"
 #include "level/runtime/stations/TaxiStandCtl.h"
 #include "level/runtime/transport/TaxiCtl.h"
 #include "scene/hotels/Hotel_02_RoZaze.h"

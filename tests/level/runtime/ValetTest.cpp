@@ -5,8 +5,11 @@
 
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/ValetStates.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/start/Level.h"
 #include "level/runtime/stations/ValetParkingCtl.h"
 #include "level/runtime/transport/ParkingGarageCtl.h"
 #include "scene/entities/ValetParkingObj.h"

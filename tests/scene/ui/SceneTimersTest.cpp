@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/Animator.h"
+#include "level/runtime/guests/Guests.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/SceneTemplates.h"
 #include "scene/ui/timers/OrderTimer.h"

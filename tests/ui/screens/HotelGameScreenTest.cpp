@@ -15,6 +15,8 @@
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "scene/characters/GuestObj.h"
 #include "scene/entities/ShowObj.h"
 #include "scene/hotels/Hotel_04_RovOvaraz.h"

@@ -2,7 +2,9 @@
 
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/heroes/CharQueue.h"
 #include "level/runtime/heroes/ZidudiSteps.h"
 
 namespace Model::Game {

@@ -1,23 +1,25 @@
 #include "level/runtime/flow/Boosters.h"
 
 #include "foundation/events/EventsAchievements.h"
+#include "level/runtime/analytics/Stat.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelCommandRunner.h"
-#include "level/runtime/game/LevelConstants.h"
 #include "level/runtime/game/LevelMain.h"
 #include "level/runtime/game/LevelPopup.h"
 #include "level/runtime/game/LevelTriggerIds.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/heroes/ZevSteps.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/stations/EntityCtl.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game {
 
 using Model::Players::PlayerItemId;
-
-float GameBoosters::zevZidudiSpeed() const {
-    return boosters.speedBooster ? LevelConstants::zevZidudiBoosterSpeed : LevelConstants::zevZidudiDefaultSpeed;
-}
 
 void GameBoosters::ActivateSpeedBooster() {
     boosters = boosters.WithSpeedBooster(true);
@@ -35,7 +37,7 @@ void GameBoosters::UsePlayerItem(PlayerItemId item, void (GameBoosters::*action)
     if (main.PlayerItemAmount(item) < 1) {
         Platform::Ref<Game> level(&game);
         game.ShowPopup(main.CreateBuyBoosterPopup(item, "Game", [level, item, action]() {
-            if (Game* g = level.Get()) g->boosters.UsePlayerItem(item, action);
+            if (Game* g = level.Get()) static_cast<GameBoosters&>(g->boosters).UsePlayerItem(item, action);
         }));
         return;
     }

@@ -4,6 +4,9 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/GuestOrderFailContext.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/scenario/Scenario.h"
+#include "level/runtime/scenario/ScenarioPlayer.h"
 
 namespace Model::Game {
 

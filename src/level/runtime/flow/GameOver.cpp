@@ -6,9 +6,16 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
+#include "level/runtime/flow/Results.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "level/runtime/game/LevelMain.h"
 #include "level/runtime/game/LevelTriggerIds.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/async/Waits.h"
 #include "scene/audio/Sounds.h"
@@ -21,7 +28,7 @@ using namespace Model::GameEvents;
 
 void GameOver::CheckGameOver(const Callback& loseCallback, const Callback& winCallback) {
     if (game.state() != GameState::playing) return;
-    const GameGoalsStatus status = game.level.GetGameGoalsStatus();
+    const GameGoalsStatus status = game.life.GetGameGoalsStatus();
     if (!status.gameOver) return;
     const bool won = status.goalAchieved && !status.IsAnyRestrictionFailed();
     if (won) {
@@ -48,7 +55,7 @@ void GameOver::SetPreGameOverState() {
 void GameOver::SetGameOverState() {
     game.SetState(GameState::gameOver);
     if (game.scenario.player) game.scenario.player->GameOver();
-    if (game.hotel) game.init.ResetHotel();
+    if (game.hotel) game.life.ResetHotel();
 }
 
 Platform::Task<void> GameOver::PlayLevelWinAnim() {

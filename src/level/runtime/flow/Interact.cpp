@@ -7,9 +7,15 @@
 #include "level/planning/model/Entity.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/stations/EntityCtl.h"
 #include "platform/async/Waits.h"
 
 namespace Model::Game {
+
+void GameInteract::EndRegistration() { game.zidudi->obj->SetRegistration(false); }
 
 void GameInteract::SetCheckInModeGuestCtl(Guest::GuestCtl* value) {
     if (value == checkInModeGuestCtl) return;

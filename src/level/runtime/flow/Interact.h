@@ -4,31 +4,22 @@
 // light up, from the first source on, to show where a missing item comes from (none
 // for an item the hotel's stations cannot make).
 
-#include "common/ItemId.h"
-#include "platform/async/Task.h"
-
-namespace Model::Game::Guest {
-class GuestCtl;
-}
+#include "level/runtime/game/LevelCheckInMode.h"
 
 namespace Model::Game {
 
 class Game;
 
-class GameInteract {
+class GameInteract final : public LevelCheckInMode {
 public:
     explicit GameInteract(Game& game) : game(game) {}
 
     Game& game;
-    Guest::GuestCtl* checkInModeGuestCtl = nullptr;
 
-    void SetCheckInModeGuestCtl(Guest::GuestCtl* value);
-    void StopCheckInMode() { SetCheckInModeGuestCtl(nullptr); }
-    // Not awaited by its callers.
-    Platform::Task<void> PlayEntitiesAttentionCirclesForItemProduced(Model::Director::ItemId itemId);
-    // Zev holds the item, or the hotel's stations make it from what he holds or what
-    // they make themselves.
-    bool CanBeMade(Model::Director::ItemId itemId) const;
+    void SetCheckInModeGuestCtl(Guest::GuestCtl* value) override;
+    void EndRegistration() override;
+    Platform::Task<void> PlayEntitiesAttentionCirclesForItemProduced(Model::Director::ItemId itemId) override;
+    bool CanBeMade(Model::Director::ItemId itemId) const override;
 };
 
 }  // namespace Model::Game

@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 
 #include "level/runtime/game/Game.h"
+#include "level/runtime/game/GoalsStatus.h"
 #include "level/runtime/game/LevelConstants.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/stations/EntityCtl.h"
 
 namespace Model::Game {
 
 void GameSecondChance::ApplySecondChance() {
     ++continuesCount;
-    const GameGoalsStatus status = game.level.GetGameGoalsStatus();
+    const GameGoalsStatus status = game.life.GetGameGoalsStatus();
     if (status.IsAnyRestrictionFailed()) {
         game.boosters.ConfettiAction(true);
         if (continuesCount > 1) game.boosters.ActivateSpeedBooster();

@@ -4,24 +4,21 @@
 // time or guests 60 s and 3 guests more (and from the second continue the super
 // bloom); the fail counters start again from 0.
 
-#include <cstdint>
+#include "level/runtime/game/LevelSecondChance.h"
 
 namespace Model::Game {
 
 class Game;
 
-class GameSecondChance {
+class GameSecondChance final : public LevelSecondChance {
 public:
     explicit GameSecondChance(Game& game) : game(game) {}
 
     Game& game;
-    int32_t continuesCount = 0;
 
-    // With the level losing and its clock paused; the level plays again.
-    void ApplySecondChance();
-    // Plans made by the level's generator from the next tick on, counted as expected.
-    void AddSecondChanceGuests(int32_t toAdd);
-    void ClearFailValues();
+    void ApplySecondChance() override;
+    void AddSecondChanceGuests(int32_t toAdd) override;
+    void ClearFailValues() override;
 };
 
 }  // namespace Model::Game

@@ -3,10 +3,15 @@
 #include "foundation/events/EventsLevel.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/TaxiStates.h"
+#include "level/runtime/heroes/CharQueue.h"
 #include "level/runtime/heroes/ZevSteps.h"
 #include "level/runtime/heroes/ZidudiSteps.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/rooms/OrderPlaceCtl.h"
+#include "level/runtime/stations/EntityCtl.h"
 
 namespace Model::Game {
 

@@ -6,7 +6,6 @@
 #include "foundation/events/EventsLevel.h"
 #include "foundation/events/GameEvents.h"
 #include "level/runtime/game/LevelPopup.h"
-#include "level/runtime/guests/GuestCtl.h"
 #include "platform/scene/GameObject.h"
 
 namespace Model::Game {
@@ -14,18 +13,6 @@ namespace Model::Game {
 const Core::Utils::Log& Game::log() {
     static const Core::Utils::Log instance("Game");
     return instance;
-}
-
-Game* Game::Create() {
-    Platform::GameObject* object = Platform::GameObject::Create("Game");
-    Platform::GameObject::DontDestroyOnLoad(object);
-    Game* game = object->AddComponent<Game>();
-    game->guestFactory = [](Game& level, Model::Director::Scenario::GuestPlanPtr plan) -> LevelGuestPtr {
-        auto guest = std::make_shared<Guest::GuestCtl>(level, std::move(plan));
-        level.guests.all.push_back(guest);
-        return guest;
-    };
-    return game;
 }
 
 namespace {
@@ -63,13 +50,6 @@ Rooms::CheckinableCtl& Game::GetCheckinable(int32_t placeId) const {
 Entities::EntityCtl& Game::GetEntity(Model::Director::EntityId entityId) const {
     if (auto* entity = FindEntity(entityId)) return *entity;
     NotFound<int>(Core::Utils::EnumToString(entityId), "entities");
-}
-
-bool Game::HasCleanRoomFor(const Guest::GuestCtl& guest) const {
-    for (const auto& [id, place] : checkinables) {
-        if (place->isClean() && place->CanCheckinGuest(guest)) return true;
-    }
-    return false;
 }
 
 void Game::SetState(GameState value) {

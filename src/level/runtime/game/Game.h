@@ -1,8 +1,9 @@
 #pragma once
 // The root of one running level: a component on a scene object of its own, "Game",
 // that survives scene loads. It holds the level's parts (each reaching the others
-// through it), the level's inputs, the live objects built from the hotel scene and
-// the level state. The main controller creates it when a level is prepared and
+// through it; the parts of the rooms above are named here and built by the start
+// room), the level's inputs, the live objects built from the hotel scene and the
+// level state. The main controller creates it when a level is prepared and
 // destroys it when the player leaves the level.
 
 #include <cstdint>
@@ -22,54 +23,91 @@
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
 #include "level/runtime/game/AdmTweaks.h"
-#include "level/runtime/autoplay/Autoplay.h"
-#include "level/runtime/flow/Boosters.h"
-#include "level/runtime/guests/Guests.h"
 #include "level/runtime/game/Indicators.h"
-#include "level/runtime/flow/Interact.h"
-#include "level/runtime/start/Init.h"
-#include "level/runtime/start/Level.h"
-#include "level/runtime/flow/GameOver.h"
-#include "level/runtime/flow/Results.h"
-#include "level/runtime/scenario/Scenario.h"
-#include "level/runtime/flow/SecondChance.h"
-#include "level/runtime/analytics/Stat.h"
+#include "level/runtime/game/LevelBoosters.h"
+#include "level/runtime/game/LevelCheckInMode.h"
+#include "level/runtime/game/LevelEnd.h"
+#include "level/runtime/game/LevelGuest.h"
+#include "level/runtime/game/LevelLife.h"
+#include "level/runtime/game/LevelSecondChance.h"
 #include "level/runtime/game/State.h"
 #include "level/runtime/game/Time.h"
 #include "level/runtime/game/Values.h"
-#include "level/runtime/game/LevelGuest.h"
-#include "level/runtime/rooms/OrderPlaceCtl.h"
-#include "level/runtime/heroes/CharQueue.h"
-#include "level/runtime/heroes/ZevCtl.h"
-#include "level/runtime/heroes/ZidudiCtl.h"
-#include "level/runtime/rooms/RoomCtl.h"
-#include "level/runtime/rooms/SleepCapsuleCtl.h"
-#include "level/runtime/stations/EntityCtl.h"
 #include "platform/scene/Component.h"
+
+namespace World::Hotel::Hotels {
+class HotelObj;
+}
+
+namespace Model::Game::Entities {
+class EntityCtl;
+}
+
+namespace Model::Game::Guest {
+class GuestCtl;
+}
+
+namespace Model::Game::Queue {
+class CharQueue;
+}
+
+namespace Model::Game::Rooms {
+class CheckinableCtl;
+class RoomCtl;
+}  // namespace Model::Game::Rooms
 
 namespace Model::Game {
 
 class LevelMain;
 class LevelPopup;
+class OrderPlaceCtl;
+class ZevCtl;
+class ZidudiCtl;
+// The parts of the rooms above this one.
+class GameInit;
+class GameLevel;
+class GameResults;
+class GameStat;
+class GameAutoplay;
+class GameScenario;
+class GameGuests;
+// Owns them; built by the start room (start/Parts.cpp), which defines `Game`'s
+// constructor and destructor.
+struct GameParts;
 
 class Game : public Platform::Component {
+    // Declared first: the parts' references below bind into it.
+    std::unique_ptr<GameParts> parts_;
+
 public:
     static const Core::Utils::Log& log();
 
-    GameInit init{*this};
-    GameLevel level{*this};
-    GameOver over{*this};
+    Game();
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Each part is a room's; the rooms below a part's own reach it through the door
+    // declared here (`LevelEnd`, `LevelBoosters`, `LevelSecondChance`, `LevelCheckInMode`,
+    // `LevelLife`).
+    GameInit& init;
+    GameLevel& level;
+    // What the rules read of `init` and `level`.
+    LevelLife& life;
+    LevelEnd& over;
     GameValues values;
-    GameResults results;
-    GameStat stat{*this};
+    GameResults& results;
+    GameStat& stat;
     GameTime time{*this};
-    GameAutoplay autoplay{*this};
-    GameScenario scenario{*this};
-    GameBoosters boosters{*this};
-    GameSecondChance secondChance{*this};
+    GameAutoplay& autoplay;
+    GameScenario& scenario;
+    LevelBoosters& boosters;
+    LevelSecondChance& secondChance;
     GameIndicators indicators{*this};
-    GameGuests guests{*this};
-    GameInteract interact{*this};
+    GameGuests& guests;
+    // The guests still expected (the guests' counter), as the rooms below the guests read it.
+    const int32_t& guestsExpected;
+    LevelCheckInMode& interact;
 
     // The live places and heroes, built from the hotel scene when the level is prepared.
     std::map<int32_t, std::unique_ptr<Rooms::CheckinableCtl>> checkinables;
@@ -89,8 +127,8 @@ public:
     Rooms::RoomCtl* FindRoom(int32_t placeId) const;
     OrderPlaceCtl* FindOrderPlace(int32_t placeId) const;
     Entities::EntityCtl* FindEntity(Model::Director::EntityId entityId) const;
-    // Some clean place takes the guest.
-    bool HasCleanRoomFor(const Guest::GuestCtl& guest) const;
+    // Some clean place takes the guest (defined with the places, rooms/RoomCtl.cpp).
+    bool HasCleanRoomFor(const LevelGuest& guest) const;
 
     LevelMain* main = nullptr;
     Model::Director::Upgrades::ActiveUpgrades activeUpgrades;
@@ -109,7 +147,7 @@ public:
     // its guests unattended.
     LevelGuestFactory guestFactory;
 
-    // A new object "Game" that survives scene loads, with the Game on it.
+    // A new object "Game" that survives scene loads, with the Game on it (start/Parts.cpp).
     static Game* Create();
 
     GameState state() const { return state_; }

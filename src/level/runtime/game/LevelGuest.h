@@ -38,10 +38,15 @@ public:
     virtual bool Is(const Platform::Ref<Guest::GuestCtl>& controller) const = 0;
 
     bool isSideGuest() const;
+    bool isSleepCapsuleGuest() const;
 };
 
 inline bool LevelGuest::isSideGuest() const {
     return plan()->specialOrder == Model::Director::Scenario::GuestSpecialOrder::sideGuest;
+}
+
+inline bool LevelGuest::isSleepCapsuleGuest() const {
+    return plan()->specialOrder == Model::Director::Scenario::GuestSpecialOrder::sleepCapsule;
 }
 
 using LevelGuestPtr = std::shared_ptr<LevelGuest>;

@@ -10,6 +10,7 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestQueue.h"
 #include "level/runtime/guests/GuestMoveScenario.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/WanderingGuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/TaxiStates.h"

@@ -5,6 +5,8 @@
 #include "foundation/core/log/Errors.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 
 namespace Model::Game {
@@ -21,7 +23,7 @@ GuestQueue& GameGuests::GetGuestQueue(Model::Director::QueueOrderType type) cons
 }
 
 void GameGuests::CheckInGuest(int32_t placeId) {
-    game.zidudi->obj->SetRegistration(false);
+    game.interact.EndRegistration();
     Guest::GuestCtl& guest = *game.interact.checkInModeGuestCtl;
     Rooms::CheckinableCtl& place = game.GetCheckinable(placeId);
     const GuestTimerState timerState =

@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include "foundation/events/EventsAchievements.h"
+#include "level/runtime/analytics/Stat.h"
+#include "level/runtime/flow/Results.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelTriggerIds.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/start/Level.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"

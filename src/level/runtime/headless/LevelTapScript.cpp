@@ -12,6 +12,10 @@
 #include "level/runtime/flow/TapHandlers.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/rooms/OrderPlaceCtl.h"
+#include "level/runtime/stations/EntityCtl.h"
 
 namespace Model::Game {
 

@@ -3,6 +3,8 @@
 #include "level/runtime/game/Extensions.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/heroes/HeroCtl.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
 #include "scene/audio/Sounds.h"
 
 namespace Model::Game::Queue {

@@ -10,6 +10,12 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/rooms/OrderPlaceCtl.h"
+#include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/stations/EntityCtl.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 

@@ -8,7 +8,12 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/rooms/CheckinableCtl.h"
+#include "level/runtime/stations/EntityCtl.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 

@@ -11,6 +11,10 @@
 #include "scene/core/Direction2D.h"
 #include "scene/rooms/CheckinableLook.h"
 
+namespace Model::Game {
+class LevelGuest;
+}
+
 namespace Model::Game::Guest {
 class GuestCtl;
 }
@@ -34,7 +38,7 @@ public:
     virtual World::Hotel::Rooms::CheckinableLook& look() const = 0;
     virtual void Reset() = 0;
     // Whether this kind of place takes the guest; the state is not looked at.
-    virtual bool CanCheckinGuest(const Guest::GuestCtl& guest) const = 0;
+    virtual bool CanCheckinGuest(const LevelGuest& guest) const = 0;
     virtual void CheckInMode(bool enabled) = 0;
     virtual void SetReserved(Guest::GuestCtl* guest) = 0;
     virtual void SetOccupied() = 0;

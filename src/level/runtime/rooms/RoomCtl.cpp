@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "level/runtime/game/Game.h"
-#include "level/runtime/guests/GuestCtl.h"
 
 namespace Model::Game::Rooms {
 
@@ -28,7 +27,7 @@ void RoomCtl::Reset() {
     luggageState_ = RoomLuggageState::none;
 }
 
-bool RoomCtl::CanCheckinGuest(const Guest::GuestCtl& guest) const { return !guest.IsSleepCapsuleGuest(); }
+bool RoomCtl::CanCheckinGuest(const LevelGuest& guest) const { return !guest.isSleepCapsuleGuest(); }
 
 void RoomCtl::CheckInMode(bool enabled) {
     checkInMode = enabled;
@@ -96,3 +95,14 @@ void RoomCtl::SetLuggageFinished() {
 }
 
 }  // namespace Model::Game::Rooms
+
+namespace Model::Game {
+
+bool Game::HasCleanRoomFor(const LevelGuest& guest) const {
+    for (const auto& [id, place] : checkinables) {
+        if (place->isClean() && place->CanCheckinGuest(guest)) return true;
+    }
+    return false;
+}
+
+}  // namespace Model::Game

@@ -47,7 +47,7 @@ public:
     World::Hotel::Rooms::CheckinableLook& look() const override { return obj->look; }
 
     void Reset() override;
-    bool CanCheckinGuest(const Guest::GuestCtl& guest) const override;
+    bool CanCheckinGuest(const LevelGuest& guest) const override;
     void CheckInMode(bool enabled) override;
     void SetReserved(Guest::GuestCtl* guest) override;
     void SetOccupied() override { state_ = RoomState::occupied; }

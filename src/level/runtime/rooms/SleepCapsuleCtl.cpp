@@ -1,7 +1,6 @@
 #include "level/runtime/rooms/SleepCapsuleCtl.h"
 
 #include "level/runtime/game/Game.h"
-#include "level/runtime/guests/GuestCtl.h"
 
 namespace Model::Game::Rooms {
 
@@ -18,7 +17,7 @@ void SleepCapsuleCtl::Reset() {
     UpdateCableAndLight();
 }
 
-bool SleepCapsuleCtl::CanCheckinGuest(const Guest::GuestCtl& guest) const { return guest.IsSleepCapsuleGuest(); }
+bool SleepCapsuleCtl::CanCheckinGuest(const LevelGuest& guest) const { return guest.isSleepCapsuleGuest(); }
 
 void SleepCapsuleCtl::CheckInMode(bool enabled) {
     checkInMode = enabled;

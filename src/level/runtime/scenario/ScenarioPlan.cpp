@@ -23,7 +23,7 @@ GameScenario::ScenarioPtr GameScenario::CreateScenario(std::shared_ptr<const Mod
 }
 
 void GameScenario::CreateAndUseNewScenario(const ContextProvider& contextProvider, bool contextAtCurrentTick) {
-    const auto model = CreateScenarioContextStatic(game->guests.counter);
+    const auto model = CreateScenarioContextStatic(game->guestsExpected);
     Model::Director::ContextImpl context(model, false);
     if (contextAtCurrentTick) context.NextTicks(game->ticks() + 1);
     const Model::Director::MutableContext* start = contextProvider ? contextProvider(context) : &context;

@@ -3,9 +3,17 @@
 #include <exception>
 
 #include "foundation/core/EnumNames.h"
+#include "level/runtime/analytics/Stat.h"
+#include "level/runtime/autoplay/Autoplay.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelMain.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/heroes/CharQueue.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/start/Init.h"
 #include "level/runtime/start/LevelAssets.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"

@@ -7,6 +7,7 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestMoveScenario.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/heroes/CharQueue.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"

@@ -5,6 +5,7 @@
 #include "level/planning/entities/transform/ConveyorEntity.h"
 #include "level/planning/entities/transform/ConveyorOutputEntity.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "platform/async/Waits.h"
 #include "scene/entities/ConveyorObj.h"
 #include "platform/time/Time.h"

@@ -1,6 +1,7 @@
 #include "level/runtime/stations/FactoryCtl.h"
 
 #include "level/runtime/game/Game.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "scene/entities/FactoryObj.h"
 #include "platform/async/Waits.h"
 #include "platform/time/Time.h"

@@ -3,6 +3,7 @@
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "level/planning/entities/providers/UnlimitedProviderEntity.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/heroes/ZevCtl.h"
 
 namespace Model::Game::Entities {
 

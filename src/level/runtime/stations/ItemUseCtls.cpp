@@ -4,6 +4,7 @@
 #include "level/planning/entities/storage/StockpileEntity.h"
 #include "level/planning/entities/transform/TransformEntity.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "scene/entities/StockpileEntityObj.h"
 
 namespace Model::Game::Entities {

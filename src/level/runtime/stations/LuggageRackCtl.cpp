@@ -1,6 +1,7 @@
 #include "level/runtime/stations/LuggageRackCtl.h"
 
 #include "level/runtime/game/Game.h"
+#include "level/runtime/heroes/ZevCtl.h"
 
 namespace Model::Game::Entities {
 

@@ -8,7 +8,10 @@
 #include "level/planning/scenario/ScenarioGenerator.h"
 #include "level/runtime/game/Extensions.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/heroes/CharQueueStep.h"
+#include "level/runtime/heroes/ZidudiCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "platform/async/Waits.h"
 #include "platform/math/GlobalRandom.h"
 

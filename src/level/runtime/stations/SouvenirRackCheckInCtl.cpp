@@ -3,6 +3,7 @@
 #include "level/planning/model/timings/Timings.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/SouvenirStates.h"
 
 namespace Model::Game::Entities {

@@ -4,6 +4,7 @@
 #include "level/planning/entities/transform/CookingTableEntity.h"
 #include "level/planning/entities/storage/StorageEntity.h"
 #include "level/runtime/game/Game.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "scene/entities/FactoryObj.h"
 
 namespace Model::Game::Entities {

@@ -3,7 +3,9 @@
 #include "level/planning/model/timings/Timings.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
 #include "level/runtime/guests/states/ValetStates.h"
+#include "level/runtime/heroes/ZevCtl.h"
 #include "scene/entities/ValetParkingObj.h"
 
 namespace Model::Game::Entities {

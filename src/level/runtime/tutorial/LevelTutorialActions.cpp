@@ -15,10 +15,15 @@
 #include "foundation/events/EventsTutorial.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/Guests.h"
+#include "level/runtime/heroes/CharQueue.h"
 #include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/heroes/ZidudiSteps.h"
+#include "level/runtime/rooms/OrderPlaceCtl.h"
 #include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/stations/EntityCtl.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game::LevelTutorialActions {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level/runtime/game/Game.h"
+#include "level/runtime/guests/Guests.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/scene/GameObject.h"

@@ -9,6 +9,7 @@
 #include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/rooms/RoomCtl.h"
 #include "level/runtime/stations/LuggageRackCtl.h"
 #include "scene/audio/Sounds.h"
 

@@ -5,6 +5,8 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/GuestQueue.h"
+#include "level/runtime/guests/Guests.h"
 #include "scene/audio/Sounds.h"
 
 namespace Model::Game::Guest {

@@ -8,6 +8,8 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/LevelTriggerIds.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/guests/GuestQueue.h"
+#include "level/runtime/guests/Guests.h"
 #include "scene/audio/Sounds.h"
 #include "scene/hotels/HotelObj.h"
 
