@@ -9,6 +9,7 @@
 #include "level/runtime/autoplay/AutoplayReplay.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "level/runtime/heroes/CharQueue.h"
 #include "level/runtime/rooms/RoomCtl.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
