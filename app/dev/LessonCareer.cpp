@@ -53,7 +53,9 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/popups/achievements/AchievementBookPopup.h"
 #include "ui/popups/level/LevelLosePopup.h"
+#include "ui/popups/level/notices/GameExitPopup.h"
 #include "ui/popups/level/SecondChancePopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
 #include "ui/popups/upgrades/UpgradePopup.h"
@@ -275,6 +277,13 @@ private:
         if (awaited == TutorialTriggerId::giftCollected)
             if (auto* gift = Platform::SceneManager::FindObjectOfType<View::Screen::Gift::GiftScreen>())
                 if (claimed.insert(gift).second) gift->Claim();
+        if (awaited == TutorialTriggerId::bookTutorialPopupClosed || awaited == TutorialTriggerId::achievementBookPopupClosed) {
+            // The book's icon taken by the popup's button; the book closed once its collect is over.
+            for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::BookIconStartPopup>())
+                if (!popup->IsFinishingOrFinished()) TapOn(popup->receiveBtn.Get());
+            for (auto* book : Platform::SceneManager::FindObjectsOfType<View::Popups::AchievementBook::AchievementBookPopup>())
+                if (!book->IsFinishingOrFinished() && !book->isCollecting()) TapOn(book->closeBtn.Get());
+        }
         for (auto* popup : Platform::SceneManager::FindObjectsOfType<View::Popups::UpgradeReadyPopup>())
             if (!popup->IsFinishingOrFinished() && popup->CanFinish()) popup->HideAndClose();
         PlayOnAfterHandBack();

@@ -518,10 +518,46 @@ CHAPTER_COLUMNS = ["chapterId", "level", "unlimitedLives", "gem", "superBloom", 
                    "timeBooster", "moneyBooster", "speedBoosterToken", "timeBoosterToken", "moneyBoosterToken"]
 
 
-def chapter_rows(hotel):
+# Hotel 1's first four chapters are laid out by hand around its lessons: the
+# gift-screen lessons wait on the hotel view after the wins of levels 6, 9, 23
+# and 27 for a gift whose second card is the booster they name (speed booster,
+# confetti, super bloom, time booster), and the next-hotel warm-up lessons of
+# levels 38 and 39 come before the end of chapter 4, which opens hotel 2.
+HOTEL1_CHAPTERS = [
+    (6, [(2, dict(timeBoosterToken=3)), (4, dict(gem=3)), (6, dict(gem=3, speedBooster=3))]),
+    (8, [(9, dict(gem=2, confetti=3)), (11, dict(speedBoosterToken=4)), (14, dict(unlimitedLives=60, gem=10))]),
+    (9, [(17, dict(speedBoosterToken=4)), (20, dict(gem=4)), (23, dict(gem=5, superBloom=3))]),
+    (16, [(27, dict(gem=5, timeBooster=3)), (31, dict(speedBoosterToken=5)), (35, dict(speedBooster=2)),
+          (39, dict(unlimitedLives=60, gem=14))]),
+]
+
+
+def hotel1_chapter_rows():
     rows = []
+    for chapter, (_, gifts) in enumerate(HOTEL1_CHAPTERS, start=1):
+        for level, counts in gifts:
+            row = {column: 0 for column in CHAPTER_COLUMNS}
+            row.update(chapterId=chapter, level=level, **counts)
+            rows.append(row)
+    return rows
+
+
+def hotel_chapter_sizes(hotel):
+    if hotel["id"] != 1:
+        return chapter_sizes(hotel["levels"])
+    sizes = [size for size, _ in HOTEL1_CHAPTERS]
+    rest = hotel["levels"] - sum(sizes)
+    return sizes + [14, rest - 14]
+
+
+def chapter_rows(hotel):
+    rows = hotel1_chapter_rows() if hotel["id"] == 1 else []
+    hand_made = len(HOTEL1_CHAPTERS) if hotel["id"] == 1 else 0
     begin = 1
-    for chapter, size in enumerate(chapter_sizes(hotel["levels"]), start=1):
+    for chapter, size in enumerate(hotel_chapter_sizes(hotel), start=1):
+        if chapter <= hand_made:
+            begin += size
+            continue
         end = begin + size - 1
         gifts = [begin + size // 3 - 1, begin + (2 * size) // 3 - 1, end]
         for index, level in enumerate(gifts):
@@ -553,7 +589,7 @@ def next_hotel_chapter(hotel):
     target = int(hotel["levels"] * 0.67)
     best, end = 1, 0
     best_distance = None
-    for chapter, size in enumerate(chapter_sizes(hotel["levels"]), start=1):
+    for chapter, size in enumerate(hotel_chapter_sizes(hotel), start=1):
         end += size
         distance = abs(end - target)
         if best_distance is None or distance < best_distance:

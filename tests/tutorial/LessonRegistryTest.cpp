@@ -1,10 +1,13 @@
 // The registry's table and its conditions, the record a finished lesson leaves, and the
 // repair of players whose last lesson is 890.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "TutorialFixture.h"
 #include "common/UpgradeId.h"
+#include "data/tables/Chapters.h"
+#include "data/tables/Hotels.h"
 #include "level/runtime/start/CustomLevelStart.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/TutorialFix890Impl.h"
@@ -102,6 +105,37 @@ TEST_F(RegistryTest, TheCustomLevelFactoryFindsTheLevelsGameLevelLesson) {
     EXPECT_TRUE(lesson->lessonContext->useAdmSetup);
     EXPECT_EQ(lesson->lessonContext->customLevelStart, start);
     EXPECT_EQ(lesson->stepInfos().size(), 15u);
+}
+
+// Hotel 1's lessons wait where its design tables bring a player: a gift-screen lesson on
+// the hotel view of a level whose last win opens a gift with its booster on the second
+// card, and every lesson of the hotel before the level that moves the player to hotel 2.
+TEST_F(RegistryTest, HotelOnesLessonsWaitWhereItsChaptersBringThePlayer) {
+    using Model::GameData::Chapters;
+    using Model::Players::PlayerItemId;
+    const std::map<LessonId, PlayerItemId> giftBoosters = {
+        {LessonId(60), PlayerItemId::speedBooster},
+        {LessonId(95), PlayerItemId::confetti},
+        {LessonId(135), PlayerItemId::superBloom},
+        {LessonId(160), PlayerItemId::timeBooster},
+    };
+    const auto& hotel1 = Model::GameData::Hotels::GetOrFail(1);
+    const int32_t lastLevelOfHotel1 = Chapters::GetChapterById(1, hotel1.nextHotelChapterId)->endLevel;
+    size_t giftLessons = 0;
+    for (const auto& meta : game.metas()) {
+        const auto* cond = meta.condition.get();
+        if (!cond || cond->hotelId != 1 || !cond->level) continue;
+        SCOPED_TRACE("lesson " + std::to_string(static_cast<int32_t>(meta.lessonId)));
+        EXPECT_LE(*cond->level, lastLevelOfHotel1) << "hotel 2 opens before the lesson's level";
+        if (cond->lessonStartEvent != S::giftOpenStart) continue;
+        ++giftLessons;
+        const auto transition = Chapters::GetTransition(true, 1, *cond->level);
+        ASSERT_TRUE(transition.needReward()) << "no gift opens at level " << *cond->level;
+        const auto rewards = transition.GetRewards();
+        ASSERT_GE(rewards.size(), 2u);
+        EXPECT_EQ(rewards[1].itemId, giftBoosters.at(meta.lessonId));
+    }
+    EXPECT_EQ(giftLessons, giftBoosters.size());
 }
 
 TEST_F(RegistryTest, AFinishedLessonSetsItsFlagOrRaisesTheLastCompletedLesson) {

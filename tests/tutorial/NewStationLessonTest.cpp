@@ -75,7 +75,7 @@ protected:
 };
 
 // An admin custom start gets the new upgrades in its active and recommended sets; the
-// player's tiers stay; the lesson's own empty plan, level, lesson id and callback start.
+// player's tiers stay; the lesson's own plan, level, lesson id and callback start.
 TEST_F(NewStationLessonTest, ACustomStartIsPatchedAndThePlayerIsLeftAlone) {
     const struct {
         LessonId id;
@@ -83,6 +83,7 @@ TEST_F(NewStationLessonTest, ACustomStartIsPatchedAndThePlayerIsLeftAlone) {
         std::vector<U> unlocked;
         std::vector<U> introduced;  // in the order they were unlocked
         int32_t level, recommended;
+        size_t plannedGuests = 0;
     } cases[] = {
         {LessonId::tutorialLesson_22_CoffeeMaker, 2, {U::llSangriaPot}, {U::llSangriaPot}, 4, 5},
         {LessonId::tutorialLesson_33_Fruits, 3, {U::bcIngredientsWine, U::bcFruits}, {U::bcFruits}, 13, 14},
@@ -90,6 +91,11 @@ TEST_F(NewStationLessonTest, ACustomStartIsPatchedAndThePlayerIsLeftAlone) {
          {U::rpTandoor, U::rpChicken, U::rpRice}, 16, 17},
         {LessonId::tutorialLesson_51_SmoothieCoconut, 5, {U::riIngredientsDrinks, U::riCoconutSmoothie},
          {U::riIngredientsDrinks, U::riCoconutSmoothie}, 13, 14},
+        // The kitchen lesson's guests order both dishes, and a player of hotel 6 level 6 has
+        // no creamy meatballs on sale yet: the lesson brings them with its stations.
+        {LessonId::tutorialLesson_57_KitchenFood, 6,
+         {U::nlOven, U::nlKitchen, U::nlTomatoMeatballs, U::nlCreamyMeatballs},
+         {U::nlOven, U::nlKitchen, U::nlTomatoMeatballs, U::nlCreamyMeatballs}, 6, 7, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
@@ -112,7 +118,7 @@ TEST_F(NewStationLessonTest, ACustomStartIsPatchedAndThePlayerIsLeftAlone) {
         EXPECT_EQ(main.started->recommendedUpgradesLevel, c.recommended);
         EXPECT_EQ(main.started->runningTutorId, c.id);
         ASSERT_NE(main.started->customScenario, nullptr);
-        EXPECT_TRUE(main.started->customScenario->guestPlans.empty());
+        EXPECT_EQ(main.started->customScenario->guestPlans.size(), c.plannedGuests);
         EXPECT_TRUE(static_cast<bool>(main.started->onGamePreparedToStart));
         EXPECT_TRUE(flags->disableLevelStart);
         EXPECT_TRUE(flags->disableGameInput.Value());

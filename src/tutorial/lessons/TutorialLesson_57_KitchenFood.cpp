@@ -41,7 +41,10 @@ TutorialLesson_57_KitchenFood::TutorialLesson_57_KitchenFood(std::shared_ptr<con
     : TakeoverLesson(LessonId::tutorialLesson_57_KitchenFood, std::move(lctx)) {
     TutorialLevel level;
     level.hotel = 6;
-    level.upgrades = {U::nlOven, U::nlKitchen};
+    // The oven and the kitchen, and the two dishes the guests order: a player meets this
+    // level before the creamy meatballs are on sale, and a kitchen table makes no dish the
+    // player does not own.
+    level.upgrades = {U::nlOven, U::nlKitchen, U::nlTomatoMeatballs, U::nlCreamyMeatballs};
     level.guests = {
         std::make_shared<const GuestPlan>(1, 5, std::vector{GuestPlannedOrder(70, ItemId::nlTomatoMeatballs)}, 0)};
     level.level = 6;

@@ -9,7 +9,7 @@ dev=$1
 out=$("$dev" career --hotels 1 --levels 9 2>&1) || { echo "$out" >&2; echo "FAILED: exit code" >&2; exit 1; }
 
 fail() { echo "FAILED: $*" >&2; echo "$out" >&2; exit 1; }
-grep -q '^lessons run (10): 10 20 30 40 50 60 65 70 80 90$' <<< "$out" || fail "the lessons of levels 1-10, in order"
+grep -q '^lessons run (11): 10 20 30 40 50 60 65 70 80 90 95$' <<< "$out" || fail "the lessons of levels 1-10, in order"
 grep -q '^levels: 9 started, 9 won' <<< "$out" || fail "nine levels won"
 grep -q '^stations the career brought in itself (0)$' <<< "$out" || fail "no station bought by the career"
 grep -q 'lesson 80 (tutorialLesson_08_Sandwiches) started at 1-9' <<< "$out" || fail "the sandwich lesson at level 9"
