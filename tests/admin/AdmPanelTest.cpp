@@ -45,6 +45,7 @@
 #include "services/analytics/SdkManager.h"
 #include "services/purchasing/PayController.h"
 #include "common/InAppProduct.h"
+#include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "data/tables/UpgradeList.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
@@ -477,6 +478,43 @@ TEST_F(AdmPanelTest, ADeveloperLessonRunsUntilStoppedAndRecordsNothing) {
     EXPECT_FALSE(app->tutorialModule->tutorAppFlags().disableSync());
     EXPECT_EQ(player->tutorial.lastCompletedLessonId, 20);
 }
+
+struct LoopLevelLesson {
+    const char* button;
+    Core::AppModule::Tutorial::LessonId lesson;
+    bool timerStopped;  // the item lesson keeps the level's time still for looking at items
+};
+
+class AdmLoopLevelLessonTest : public AdmPanelTest, public ::testing::WithParamInterface<LoopLevelLesson> {};
+
+TEST_P(AdmLoopLevelLessonTest, TheTutorialTabStartsTheHotelsLoopLevelWithItsRecommendedUpgrades) {
+    const LoopLevelLesson& c = GetParam();
+    const int32_t loopLevel = Model::Level::LevelMetas::GetStartLoopIdx(1) + 1;
+    const auto recommended = Model::GameData::Upgrades::GetRecommendUpgrades(1, loopLevel);
+    ASSERT_FALSE(recommended.empty());
+    Grant();
+    Start();
+    player->progress.hotels.Get(1).level = 3;
+    OpenWithButton();
+    Press("Tutorial");
+    Press(c.button);
+    for (int i = 0; i < 600 && !main->game(); ++i) Pump();
+    ASSERT_NE(main->game(), nullptr);
+    const auto& game = *main->game();
+    EXPECT_EQ(game.levelNum, loopLevel);
+    EXPECT_EQ(game.runningTutorId, c.lesson);
+    for (const auto& upgrade : recommended)
+        EXPECT_TRUE(game.activeUpgrades.Has(upgrade.id)) << static_cast<int>(upgrade.id);
+    EXPECT_EQ(app->tutorialModule->tutorAppFlags().disableGameTimer, c.timerStopped);
+    EXPECT_EQ(player->progress.hotels.Get(1).level, 3);
+    app->tutorialModule->StopLesson();
+    Pump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeveloperLessons, AdmLoopLevelLessonTest,
+    ::testing::Values(LoopLevelLesson{"Lesson TestItems", Core::AppModule::Tutorial::LessonId::tutorialLesson_TestItems, true},
+                      LoopLevelLesson{"Lesson TestSkins", Core::AppModule::Tutorial::LessonId::tutorialLesson_TestSkins, false}));
 
 TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     Grant();
