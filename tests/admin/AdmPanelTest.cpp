@@ -100,6 +100,8 @@
 #include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/screens/test/TestScreens.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/Texture.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/screens/HotelViewScreen.h"
@@ -830,6 +832,36 @@ TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeRepla
 
     // The build's facts, always shown.
     EXPECT_TRUE(gui.Drew(std::string("label version: ") + Core::Constants::clientVersionText));
+}
+
+TEST_F(AdmPanelTest, CheckSpritesLogsEachSpriteWithItsTexture) {
+    // An atlas page of two sprites and a texture of its own that is not a power of two.
+    Platform::SpriteSheet sheet;
+    Platform::Texture atlas(64, 64);
+    atlas.name = "atlas-0";
+    Platform::Texture own(100, 50, Platform::TextureFormat::rgb24);
+    own.name = "banner";
+    const int atlasPage = sheet.AddPage(std::move(atlas));
+    const int ownPage = sheet.AddPage(std::move(own));
+    sheet.AddSprite("coin1", atlasPage, {0, 0, 32, 32});
+    sheet.AddSprite("gem", atlasPage, {32, 0, 32, 64});
+    sheet.AddSprite("banner", ownPage, {0, 0, 100, 50});
+    Platform::SpriteSheet::SetMain(std::move(sheet));
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Main/[+] Utils");
+    Platform::LogCapture log;
+    Press("Main/Utils/Check sprites");
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines(Platform::LogLevel::info))
+        if (line.find("Sprite:") != std::string::npos) lines.push_back(line.substr(line.find("Sprite:")));
+    Platform::SpriteSheet::ResetMain();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Sprite:banner Tex:banner packed:False size: 100 50 RGB24 pot:False mips:False",
+                         "Sprite:coin1 Tex:atlas-0 packed:True size: 64 64 RGBA32 pot:True mips:False",
+                         "Sprite:gem Tex:atlas-0 packed:True size: 64 64 RGBA32 pot:True mips:False",
+                     }));
 }
 
 TEST_F(AdmPanelTest, TheLiveEventEditorChangesTheRecordAndItsSeasonPassWithinTheirBounds) {
