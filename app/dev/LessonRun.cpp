@@ -98,6 +98,8 @@ constexpr int stepFrames = 30 * 90;      // a step waits at most 90 s of game ti
 constexpr int playFrames = 30 * 60 * 4;  // the level after the hand-back
 constexpr int adminWinFrames = 30 * 20;  // a level played on by the taps before its admin win
 constexpr int firstHotelAdminWinFrames = 30 * 30;  // the first hotel's, whose orders the taps mostly serve
+constexpr int missingWaitFrames = 30 * 5;  // a bubble's missing element is waited for while it is read
+constexpr int32_t developerLevel = 12;  // a developer lesson meets hotel 1 here: my hotels shown, no lesson of its own
 
 std::string Name(HighlightElemId id) {
     static const std::map<HighlightElemId, std::string> names{
@@ -260,6 +262,11 @@ std::string SayKey(const std::string& text) {
     for (const Core::Nls::TextId* id : Core::Nls::TextId::RegistryMembers())
         if (id->key.starts_with("Tutor.") && id->GetRawText() == text) return std::string(id->key);
     return "\"" + text + "\"";
+}
+
+bool OnScreen(Platform::Vector2 at) {
+    return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(Platform::Screen::width()) &&
+           at.y < static_cast<float>(Platform::Screen::height());
 }
 
 void Tap(Platform::Vector2 at) {
@@ -426,6 +433,11 @@ private:
                     std::fprintf(stderr, "frame %lld: %s raised while step %d activates\n", Platform::Time::frameCount(),
                                  Name(e.triggerId).c_str(), ex->stepIndex() + 1);
             });
+        // A lesson of one step ends within its start: it is taken as it starts.
+        starts = Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialLessonPreStartEvent>::Add(
+            [this](const Model::GameEvents::Events::TutorialLessonPreStartEvent& e) {
+                if (!lesson && e.lesson && e.lesson->lessonId == lessonId) lesson = e.lesson;
+            });
         says = Model::GameEvents::GameEvents<Model::GameEvents::Events::CharacterSayEvent>::Add(
             [this](const Model::GameEvents::Events::CharacterSayEvent& e) {
                 const int step = CurrentStep();
@@ -436,6 +448,7 @@ private:
         Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialActionEvent>::Remove(actions);
         Model::GameEvents::GameEvents<Model::GameEvents::Events::CharacterSayEvent>::Remove(says);
         Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialTriggerEvent>::Remove(triggers);
+        Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialLessonPreStartEvent>::Remove(starts);
     }
 
     void PlayLesson() {
@@ -454,18 +467,19 @@ private:
             Frame();
             if (i % 30 == 29) CloseThePopupsUp();
         }
-        if (module->currentLessonId() != lessonId) {
+        TakeRunningLesson();
+        if (!lesson) {
             // A lesson whose condition names no event starts on the hotel view.
             const auto event = entry->condition && entry->condition->lessonStartEvent ? *entry->condition->lessonStartEvent
                                                                                        : LessonStartTriggerEvent::metaOpened;
             RaiseStartEvent(event);
         }
-        if (module->currentLessonId() != lessonId) {
+        TakeRunningLesson();
+        if (!lesson) {
             result.failures.push_back("its start event did not start lesson " + Name(lessonId) +
                                       (module->isBusy() ? " (lesson " + Name(module->currentLessonId()) + " runs)" : ""));
             return;
         }
-        lesson = module->currentExecutor()->lesson();
         steps = lesson->stepInfos();
         int lastStep = -1, waited = 0, played = 0;
         while (module->currentLessonId() == lessonId) {
@@ -527,6 +541,12 @@ private:
         if (!CompletionRecorded(*app->player(), lessonId))
             result.failures.push_back(fmt::format("the lesson ended without completing at step {0} (level {1})", lastStep + 1,
                                                   ended));
+    }
+
+    // The lesson running now (the start-up may have started it before the run listened), if
+    // no start of it was seen.
+    void TakeRunningLesson() {
+        if (!lesson && module->currentLessonId() == lessonId) lesson = module->currentExecutor()->lesson();
     }
 
     // The start events a popup or screen raises come from that popup or screen, opened as
@@ -627,8 +647,17 @@ private:
     // view that comes up is the lesson's hotel.
     void PutPlayerWhereTheLessonStarts(Core::App& loaded, int32_t& hotelToLoad) {
         const auto* entry = loaded.Resolve<TutorialModuleImpl>()->lessons().Find(lessonId);
-        // A developer's player: no lesson of the first run takes the hotel view over.
-        if (entry && !entry->condition) loaded.tutorialModule->setAutoStartEnabled(false);
+        // A developer's player: no lesson of the first run takes the hotel view over, and the
+        // hotel view shows the buttons the developer lessons point at (my hotels from level 10).
+        if (entry && !entry->condition) {
+            loaded.tutorialModule->setAutoStartEnabled(false);
+            // The chapter's progress was shown at that level: no chapter gift stands before the lesson.
+            loaded.player()->progress.hotels.Get(1).level = developerLevel;
+            loaded.player()->progress.hotels.Get(1).chapterLevel = developerLevel;
+            loaded.player()->tutorial.lastCompletedLessonId = static_cast<int32_t>(LessonId::tutorialLesson_10_Confetti);
+            loaded.player()->tutorial.achievementBookComplete = true;
+            return;
+        }
         if (lessonId == LessonId::tutorialLesson_28_SecondChancePopup) {
             PutPlayerAtTheFirstSecondChance(loaded, hotelToLoad);
             return;
@@ -699,11 +728,13 @@ private:
         const auto* entry = registry.Find(lessonId);
         laterHotel = (entry && entry->condition && entry->condition->hotelId.value_or(1) > 1) ||
                      lessonId == LessonId::tutorialLesson_28_SecondChancePopup;
+        // A developer's player is past the level from which the day's bonus opens by itself.
+        const bool developer = entry && !entry->condition;
         // The wardrobe's lessons too: the hotel view's lesson starts at the chain's end, and the
         // ad reel's popup the chain opened before it would stand before the lesson's gift screen.
         const bool wardrobe = lessonId == LessonId::tutorialLesson_WardrobeFirstSuit ||
                               lessonId == LessonId::tutorialLesson_WardrobeAvatars;
-        if ((!laterHotel && !wardrobe) || !created.appFlags) return;
+        if ((!laterHotel && !wardrobe && !developer) || !created.appFlags) return;
         Core::AppLifetime::TestAppFlagsDto quiet = created.appFlags->flagsTestOverrides.value_or(Core::AppLifetime::TestAppFlagsDto{});
         quiet.disableUpgradePopupAutoOpening = true;
         quiet.disableDailyBonusPopupAutoOpening = true;
@@ -737,6 +768,12 @@ private:
         if (!tap) return;
         const bool meantMissing = tap->options->elements.size() == 1 &&
                                   tap->options->elements.front() == HighlightElemId::uiTestMissingElement;
+        // An element that comes on screen while its bubble is up (a popup opening after the
+        // bubble) is waited for as a player reads the bubble, and then tapped.
+        if (tap->missingElement && !meantMissing && ++missingWaited < missingWaitFrames) return;
+        missingWaited = 0;
+        // An element still flying in (its popup popping up) is tapped once it is on screen.
+        if (tap->onElement && !OnScreen(tap->at)) return;
         answered = tap->options;
         const int step = CurrentStep();
         TutorialOverlay& overlay = TutorialOverlay::instance();
@@ -931,9 +968,10 @@ private:
     std::vector<int32_t> roomIdsAtStart;
     std::shared_ptr<const TutorialOverlayOptions> answered;
     std::set<const View::Screen::Gift::GiftScreen*> claimed;
-    uint64_t actions = 0, says = 0, triggers = 0;
+    uint64_t actions = 0, says = 0, triggers = 0, starts = 0;
     int tapClock = 0, popupClock = 0;
     int upgradeReadyShown = 0;
+    int missingWaited = 0;
     bool liveEvent = false;
     bool laterHotel = false;
     HandBackPlay handBack;

@@ -90,6 +90,8 @@
 #include "tutorial/lessons/TutorialLesson_StartPopupBoosters.h"
 #include "tutorial/lessons/TutorialLesson_StartPopupRestrictions.h"
 #include "tutorial/lessons/TutorialLesson_TalksDemo.h"
+#include "tutorial/lessons/TutorialLesson_TestItems.h"
+#include "tutorial/lessons/TutorialLesson_TestSkins.h"
 #include "tutorial/lessons/TutorialLesson_TestTutorialHighlight.h"
 #include "tutorial/lessons/TutorialLesson_TestWithSync.h"
 #include "tutorial/lessons/TutorialLesson_Wardrobe.h"
@@ -149,8 +151,8 @@ LessonsMeta::LessonsMeta() {
     Meta(L::tutorialLesson_TalksDemo, Make<Lessons::TutorialLesson_TalksDemo>(), nullptr, false);
     Meta(L::tutorialLesson_TestWithoutSync, Make<Lessons::TutorialLesson_TestWithoutSync>(), nullptr, false);
     Meta(L::tutorialLesson_TestWithSync, Make<Lessons::TutorialLesson_TestWithSync>(), nullptr, false);
-    Meta(L::tutorialLesson_TestItems, nullptr, nullptr, false);
-    Meta(L::tutorialLesson_TestSkins, nullptr, nullptr, false);
+    Meta(L::tutorialLesson_TestItems, Make<Lessons::TutorialLesson_TestItems>(), nullptr, false);
+    Meta(L::tutorialLesson_TestSkins, Make<Lessons::TutorialLesson_TestSkins>(), nullptr, false);
     Meta(L::tutorialLesson_TestTutorialHighlight, Make<Lessons::TutorialLesson_TestTutorialHighlight>(), nullptr, false);
     Meta(L::tutorialLesson_MarathonStartLikes, Make<Lessons::TutorialLesson_MarathonStartLikes>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartLikes), false);
     Meta(L::tutorialLesson_MarathonStartSmiles, Make<Lessons::TutorialLesson_MarathonStartSmiles>(), std::make_shared<TutorialCondition>(T::marathonRoutineStart, MarathonStartSmiles), false);

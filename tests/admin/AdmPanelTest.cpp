@@ -45,6 +45,7 @@
 #include "services/analytics/SdkManager.h"
 #include "services/purchasing/PayController.h"
 #include "common/InAppProduct.h"
+#include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "data/tables/UpgradeList.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
@@ -100,6 +101,8 @@
 #include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/screens/test/TestScreens.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/Texture.h"
 #include "ui/framework/popups/BasePopup.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/screens/HotelViewScreen.h"
@@ -479,6 +482,43 @@ TEST_F(AdmPanelTest, ADeveloperLessonRunsUntilStoppedAndRecordsNothing) {
     EXPECT_EQ(player->tutorial.lastCompletedLessonId, 20);
 }
 
+struct LoopLevelLesson {
+    const char* button;
+    Core::AppModule::Tutorial::LessonId lesson;
+    bool timerStopped;  // the item lesson keeps the level's time still for looking at items
+};
+
+class AdmLoopLevelLessonTest : public AdmPanelTest, public ::testing::WithParamInterface<LoopLevelLesson> {};
+
+TEST_P(AdmLoopLevelLessonTest, TheTutorialTabStartsTheHotelsLoopLevelWithItsRecommendedUpgrades) {
+    const LoopLevelLesson& c = GetParam();
+    const int32_t loopLevel = Model::Level::LevelMetas::GetStartLoopIdx(1) + 1;
+    const auto recommended = Model::GameData::Upgrades::GetRecommendUpgrades(1, loopLevel);
+    ASSERT_FALSE(recommended.empty());
+    Grant();
+    Start();
+    player->progress.hotels.Get(1).level = 3;
+    OpenWithButton();
+    Press("Tutorial");
+    Press(c.button);
+    for (int i = 0; i < 600 && !main->game(); ++i) Pump();
+    ASSERT_NE(main->game(), nullptr);
+    const auto& game = *main->game();
+    EXPECT_EQ(game.levelNum, loopLevel);
+    EXPECT_EQ(game.runningTutorId, c.lesson);
+    for (const auto& upgrade : recommended)
+        EXPECT_TRUE(game.activeUpgrades.Has(upgrade.id)) << static_cast<int>(upgrade.id);
+    EXPECT_EQ(app->tutorialModule->tutorAppFlags().disableGameTimer, c.timerStopped);
+    EXPECT_EQ(player->progress.hotels.Get(1).level, 3);
+    app->tutorialModule->StopLesson();
+    Pump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeveloperLessons, AdmLoopLevelLessonTest,
+    ::testing::Values(LoopLevelLesson{"Lesson TestItems", Core::AppModule::Tutorial::LessonId::tutorialLesson_TestItems, true},
+                      LoopLevelLesson{"Lesson TestSkins", Core::AppModule::Tutorial::LessonId::tutorialLesson_TestSkins, false}));
+
 TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     Grant();
     Start();
@@ -793,6 +833,36 @@ TEST_F(AdmPanelTest, TheMainTabsSectionsSetTheBonusOfferAndReelAndAskBeforeRepla
 
     // The build's facts, always shown.
     EXPECT_TRUE(gui.Drew(std::string("label version: ") + Core::Constants::clientVersionText));
+}
+
+TEST_F(AdmPanelTest, CheckSpritesLogsEachSpriteWithItsTexture) {
+    // An atlas page of two sprites and a texture of its own that is not a power of two.
+    Platform::SpriteSheet sheet;
+    Platform::Texture atlas(64, 64);
+    atlas.name = "atlas-0";
+    Platform::Texture own(100, 50, Platform::TextureFormat::rgb24);
+    own.name = "banner";
+    const int atlasPage = sheet.AddPage(std::move(atlas));
+    const int ownPage = sheet.AddPage(std::move(own));
+    sheet.AddSprite("coin1", atlasPage, {0, 0, 32, 32});
+    sheet.AddSprite("gem", atlasPage, {32, 0, 32, 64});
+    sheet.AddSprite("banner", ownPage, {0, 0, 100, 50});
+    Platform::SpriteSheet::SetMain(std::move(sheet));
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Main/[+] Utils");
+    Platform::LogCapture log;
+    Press("Main/Utils/Check sprites");
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines(Platform::LogLevel::info))
+        if (line.find("Sprite:") != std::string::npos) lines.push_back(line.substr(line.find("Sprite:")));
+    Platform::SpriteSheet::ResetMain();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Sprite:banner Tex:banner packed:False size: 100 50 RGB24 pot:False mips:False",
+                         "Sprite:coin1 Tex:atlas-0 packed:True size: 64 64 RGBA32 pot:True mips:False",
+                         "Sprite:gem Tex:atlas-0 packed:True size: 64 64 RGBA32 pot:True mips:False",
+                     }));
 }
 
 TEST_F(AdmPanelTest, TheLiveEventEditorChangesTheRecordAndItsSeasonPassWithinTheirBounds) {

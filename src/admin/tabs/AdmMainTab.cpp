@@ -16,11 +16,14 @@
 #include "data/tables/LevelMetas.h"
 #include "events/seasonpass/SeasonPassCtlImpl.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/log/Log.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/core/platform/PlatformSettings.h"
 #include "foundation/texts/TimeFormatUtils.h"
 #include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/render/Texture.h"
 #include "progress/commands/ArgText.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/SettingsCommands.h"
@@ -106,6 +109,7 @@ void AdmMainTab::OnGuiTab() {
     GuiNetwork();
     GuiAnalytics();
     GuiSegmentation();
+    GuiUtils();
     GuiBuildInfo();
 }
 
@@ -464,6 +468,32 @@ void AdmMainTab::GuiSegmentation() {
     }
     Gui::PopId();
     Gui::Space(10);
+}
+
+void AdmMainTab::GuiUtils() {
+    if (!GUISection::Title("Utils", 150, utils)) return;
+    Gui::PushId("Utils");
+    if (Gui::Button("Check sprites", 150)) CheckSprites();
+    Gui::PopId();
+}
+
+void AdmMainTab::CheckSprites() {
+    static const auto log = Core::Utils::Log::create("AdmMainTab");
+    const auto yes = [](bool value) { return value ? "True" : "False"; };
+    const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
+    const auto& sheet = Platform::SpriteSheet::Main();
+    for (const std::string& key : sheet.Keys()) {
+        const Platform::Sprite* sprite = sheet.Find(key);
+        if (!sprite || !sprite->texture) continue;
+        const Platform::Texture& texture = *sprite->texture;
+        // Packed: the sprite shares its page with others rather than filling a texture of its own.
+        const bool packed = static_cast<int>(sprite->rect.width) < texture.width() ||
+                            static_cast<int>(sprite->rect.height) < texture.height();
+        // The engine's textures carry no mipmaps, so none is a non-power-of-two texture with mips.
+        log->info(fmt::format("Sprite:{0} Tex:{1} packed:{2} size: {3} {4} {5} pot:{6} mips:{7}", sprite->name.empty() ? key : sprite->name, texture.name,
+                              yes(packed), texture.width(), texture.height(), Platform::ToString(texture.format()),
+                              yes(powerOfTwo(texture.width()) && powerOfTwo(texture.height())), yes(false)));
+    }
 }
 
 void AdmMainTab::GuiBuildInfo() {

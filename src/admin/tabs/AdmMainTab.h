@@ -53,6 +53,9 @@ private:
     void GuiSegmentation();
     void SetSegment(std::optional<std::string> segment, std::optional<float> maxGross,
                     std::chrono::sys_seconds maxGrossTime);
+    void GuiUtils();
+    // One log line for each sprite of the game's sheet: its texture, size, format and packing.
+    void CheckSprites();
     void GuiBuildInfo();
     void SkipAdvReel(int64_t seconds);
     void Run(Core::Commands::Command& command);
@@ -77,6 +80,7 @@ private:
     bool showAbTests = false;
     bool showAnalytics = false;
     bool segmentation = false;
+    bool utils = false;
     Components::ImmediateGUI::IntField maxGrossField{"maxGross(int)", 100};
     // Replacing the server's copy of the progress asks once more before it runs.
     bool approveReplaceProgress = false;

@@ -18,7 +18,9 @@ public:
 private:
     void ZevSay(std::optional<TutorialTriggerId> triggerId, std::string message, float activationDelaySec);
     void ZidudiSay(std::optional<TutorialTriggerId> triggerId, std::string message, float activationDelaySec);
-    void GuestSay(std::optional<TutorialTriggerId> triggerId, std::string message, float activationDelaySec);
+    // standing: what the line waits to hold instead of a trigger, checked each frame.
+    void GuestSay(std::optional<TutorialTriggerId> triggerId, std::string message, float activationDelaySec,
+                  TriggerPredicate standing = nullptr);
 };
 
 }  // namespace Core::AppModule::Tutorial::Lessons
