@@ -9,6 +9,7 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "platform/async/Task.h"
 #include "tutorial/lessons/DevLessonSteps.h"
