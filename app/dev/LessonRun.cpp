@@ -772,8 +772,10 @@ private:
         // bubble) is waited for as a player reads the bubble, and then tapped.
         if (tap->missingElement && !meantMissing && ++missingWaited < missingWaitFrames) return;
         missingWaited = 0;
-        // An element still flying in (its popup popping up) is tapped once it is on screen.
-        if (tap->onElement && !OnScreen(tap->at)) return;
+        // An element still flying in (its popup popping up) is tapped once it is on screen, or
+        // where it stands once it has had the time to come (a slot left at the screen's edge).
+        if (tap->onElement && !OnScreen(tap->at) && ++offScreenWaited < missingWaitFrames) return;
+        offScreenWaited = 0;
         answered = tap->options;
         const int step = CurrentStep();
         TutorialOverlay& overlay = TutorialOverlay::instance();
@@ -971,7 +973,7 @@ private:
     uint64_t actions = 0, says = 0, triggers = 0, starts = 0;
     int tapClock = 0, popupClock = 0;
     int upgradeReadyShown = 0;
-    int missingWaited = 0;
+    int missingWaited = 0, offScreenWaited = 0;
     bool liveEvent = false;
     bool laterHotel = false;
     HandBackPlay handBack;
