@@ -531,10 +531,21 @@ HOTEL1_CHAPTERS = [
           (39, dict(unlimitedLives=60, gem=14))]),
 ]
 
+# Hotel 2's first two chapters are laid out by hand too: its gift-screen lessons
+# wait on the hotel view after the wins of levels 5 and 10, the money booster
+# lesson for a gift whose third card is the money booster, the booster token
+# lesson for one whose second card is a token card.
+HOTEL2_CHAPTERS = [
+    (5, [(2, dict(timeBoosterToken=3)), (4, dict(confetti=1)), (5, dict(unlimitedLives=30, gem=9, moneyBooster=1))]),
+    (9, [(7, dict(superBloom=1)), (10, dict(gem=3, moneyBoosterToken=4)), (14, dict(unlimitedLives=60, gem=11))]),
+]
 
-def hotel1_chapter_rows():
+HAND_MADE_CHAPTERS = {1: HOTEL1_CHAPTERS, 2: HOTEL2_CHAPTERS}
+
+
+def hand_made_chapter_rows(hotel_id):
     rows = []
-    for chapter, (_, gifts) in enumerate(HOTEL1_CHAPTERS, start=1):
+    for chapter, (_, gifts) in enumerate(HAND_MADE_CHAPTERS.get(hotel_id, []), start=1):
         for level, counts in gifts:
             row = {column: 0 for column in CHAPTER_COLUMNS}
             row.update(chapterId=chapter, level=level, **counts)
@@ -542,17 +553,31 @@ def hotel1_chapter_rows():
     return rows
 
 
+# Hotels that open the next one after a level of their own rather than near two
+# thirds of their levels: hotel 4 moves the player to the next region after
+# level 80, where the region move lesson waits; its chapters run on past its
+# last level (its levels repeat) to a chapter ending there.
+NEXT_HOTEL_AFTER = {4: 80}
+
+
 def hotel_chapter_sizes(hotel):
+    if hotel["id"] == 2:
+        # the hand-made chapters cover the levels of the first two generated ones
+        return [size for size, _ in HOTEL2_CHAPTERS] + chapter_sizes(hotel["levels"])[2:]
     if hotel["id"] != 1:
-        return chapter_sizes(hotel["levels"])
+        sizes = chapter_sizes(hotel["levels"])
+        last = NEXT_HOTEL_AFTER.get(hotel["id"])
+        if last and last > hotel["levels"]:
+            sizes.append(last - hotel["levels"])
+        return sizes
     sizes = [size for size, _ in HOTEL1_CHAPTERS]
     rest = hotel["levels"] - sum(sizes)
     return sizes + [14, rest - 14]
 
 
 def chapter_rows(hotel):
-    rows = hotel1_chapter_rows() if hotel["id"] == 1 else []
-    hand_made = len(HOTEL1_CHAPTERS) if hotel["id"] == 1 else 0
+    rows = hand_made_chapter_rows(hotel["id"])
+    hand_made = len(HAND_MADE_CHAPTERS.get(hotel["id"], []))
     begin = 1
     for chapter, size in enumerate(hotel_chapter_sizes(hotel), start=1):
         if chapter <= hand_made:
@@ -585,7 +610,15 @@ def chapter_rows(hotel):
 
 def next_hotel_chapter(hotel):
     """The chapter whose end opens the next hotel: the one ending nearest to
-    two thirds of the hotel's levels."""
+    two thirds of the hotel's levels, or the one ending at the hotel's own
+    next-hotel level."""
+    if hotel["id"] in NEXT_HOTEL_AFTER:
+        end = 0
+        for chapter, size in enumerate(hotel_chapter_sizes(hotel), start=1):
+            end += size
+            if end == NEXT_HOTEL_AFTER[hotel["id"]]:
+                return chapter
+        raise ValueError(f"no chapter of hotel {hotel['id']} ends at level {NEXT_HOTEL_AFTER[hotel['id']]}")
     target = int(hotel["levels"] * 0.67)
     best, end = 1, 0
     best_distance = None

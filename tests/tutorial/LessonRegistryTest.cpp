@@ -107,35 +107,46 @@ TEST_F(RegistryTest, TheCustomLevelFactoryFindsTheLevelsGameLevelLesson) {
     EXPECT_EQ(lesson->stepInfos().size(), 15u);
 }
 
-// Hotel 1's lessons wait where its design tables bring a player: a gift-screen lesson on
-// the hotel view of a level whose last win opens a gift with its booster on the second
-// card, and every lesson of the hotel before the level that moves the player to hotel 2.
-TEST_F(RegistryTest, HotelOnesLessonsWaitWhereItsChaptersBringThePlayer) {
+// Each hotel's lessons wait where its design tables bring a player: a gift-screen lesson on
+// the hotel view of a level whose last win opens a gift with its booster on the card it
+// points at, a next-hotel lesson on the level that opens the next hotel, and every other
+// lesson of the hotel before that level.
+TEST_F(RegistryTest, EachHotelsLessonsWaitWhereItsChaptersBringThePlayer) {
     using Model::GameData::Chapters;
+    using Model::GameData::Hotels;
     using Model::Players::PlayerItemId;
-    const std::map<LessonId, PlayerItemId> giftBoosters = {
-        {LessonId(60), PlayerItemId::speedBooster},
-        {LessonId(95), PlayerItemId::confetti},
-        {LessonId(135), PlayerItemId::superBloom},
-        {LessonId(160), PlayerItemId::timeBooster},
+    struct GiftCard {
+        size_t card;
+        PlayerItemId item;
     };
-    const auto& hotel1 = Model::GameData::Hotels::GetOrFail(1);
-    const int32_t lastLevelOfHotel1 = Chapters::GetChapterById(1, hotel1.nextHotelChapterId)->endLevel;
+    const std::map<LessonId, GiftCard> giftCards = {
+        {LessonId(60), {1, PlayerItemId::speedBooster}},       {LessonId(95), {1, PlayerItemId::confetti}},
+        {LessonId(135), {1, PlayerItemId::superBloom}},        {LessonId(160), {1, PlayerItemId::timeBooster}},
+        {LessonId(240), {2, PlayerItemId::moneyBooster}},      {LessonId(270), {1, PlayerItemId::moneyBoosterToken}},
+    };
     size_t giftLessons = 0;
     for (const auto& meta : game.metas()) {
         const auto* cond = meta.condition.get();
-        if (!cond || cond->hotelId != 1 || !cond->level) continue;
+        if (!cond || !cond->hotelId || !cond->level) continue;
         SCOPED_TRACE("lesson " + std::to_string(static_cast<int32_t>(meta.lessonId)));
-        EXPECT_LE(*cond->level, lastLevelOfHotel1) << "hotel 2 opens before the lesson's level";
+        const auto& hotel = Hotels::GetOrFail(*cond->hotelId);
+        if (hotel.nextHotelChapterId != 0) {
+            const int32_t lastLevel = Chapters::GetChapterById(hotel.id, hotel.nextHotelChapterId)->endLevel;
+            if (cond->lessonStartEvent == S::unlockNextHotel)
+                EXPECT_EQ(*cond->level, lastLevel + 1) << "the next hotel opens after level " << lastLevel;
+            else
+                EXPECT_LE(*cond->level, lastLevel) << "the next hotel opens before the lesson's level";
+        }
         if (cond->lessonStartEvent != S::giftOpenStart) continue;
         ++giftLessons;
-        const auto transition = Chapters::GetTransition(true, 1, *cond->level);
+        const auto transition = Chapters::GetTransition(true, hotel.id, *cond->level);
         ASSERT_TRUE(transition.needReward()) << "no gift opens at level " << *cond->level;
         const auto rewards = transition.GetRewards();
-        ASSERT_GE(rewards.size(), 2u);
-        EXPECT_EQ(rewards[1].itemId, giftBoosters.at(meta.lessonId));
+        const GiftCard& expected = giftCards.at(meta.lessonId);
+        ASSERT_GT(rewards.size(), expected.card);
+        EXPECT_EQ(rewards[expected.card].itemId, expected.item);
     }
-    EXPECT_EQ(giftLessons, giftBoosters.size());
+    EXPECT_EQ(giftLessons, giftCards.size());
 }
 
 TEST_F(RegistryTest, AFinishedLessonSetsItsFlagOrRaisesTheLastCompletedLesson) {
