@@ -77,6 +77,9 @@ TEST_F(LevelRoadPlanTest, AStationStillOnItsWayGetsNoOrdersAndOnceDeliveredItIsP
         UpgradeId station;
     } cases[] = {
         {2, 5, UpgradeId::llKitchen},
+        {3, 2, UpgradeId::bcMulledWinePot},  // the hotel's first station
+        {4, 2, UpgradeId::rpTandoor},
+        {5, 5, UpgradeId::riGrill},
         {2, 18, UpgradeId::llBathrobe},
         {3, 5, UpgradeId::bcKitchen},
         {3, 10, UpgradeId::bcFruits},
