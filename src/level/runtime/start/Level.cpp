@@ -28,9 +28,7 @@ std::optional<std::string> LessonName(std::optional<Core::AppModule::Tutorial::L
 bool GameLevel::PrepareLevel(PrepareArgs args) {
     game.main = args.main;
     game.activeUpgrades = args.activeUpgrades;
-    // Planned at the recommended tiers, but only with what stands in the hotel: a
-    // station still being delivered gets no orders.
-    game.recommendUpgrades = args.recommendUpgrades.LimitedTo(args.activeUpgrades);
+    game.recommendUpgrades = args.recommendUpgrades;
     game.levelMeta = args.levelMeta;
     game.levelNum = args.levelNum;
     game.scenario.randomSeed = args.randomSeed.value_or(0);
