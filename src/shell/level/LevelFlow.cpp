@@ -184,10 +184,12 @@ Platform::Task<void> LevelFlow::StartPlayerLevel(Core::PlayerLevelStart start) {
     const auto& hotel = ShortcutsOf(app).playerHotel();
     const int32_t hotelId = hotel.id;
     const int32_t levelNum = start.levelNum.value_or(hotel.level);
-    // The level runs with what the player bought; it is planned with what it recommends.
+    // The level runs with what the player bought; it is planned with what it recommends,
+    // but only with what stands in the hotel: a station still on its way gets no orders.
     ActiveUpgrades active = hotel.GetActiveUpgrades();
-    const ActiveUpgrades recommended(Model::GameData::Upgrades::GetRecommendUpgrades(
-        hotelId, start.recommendedUpgradesLevel.value_or(levelNum)));
+    const ActiveUpgrades recommended = ActiveUpgrades(Model::GameData::Upgrades::GetRecommendUpgrades(
+                                                          hotelId, start.recommendedUpgradesLevel.value_or(levelNum)))
+                                           .LimitedTo(active);
     auto meta = Model::Level::LevelMetas::Get(hotelId, levelNum);
 
     Core::Commands::GameLevel::GameStartCommand command(*meta);

@@ -171,7 +171,7 @@ const std::vector<TutorialLesson::UpgradeId>& TakeoverLesson::Hotel7Upgrades() {
     static const std::vector<UpgradeId> order{
         U::mbReception,      U::mbCleaner,  U::mbRoomViolet,       U::mbRoomBeige,    U::mbRoomBlue,
         U::mbMilkshakeMaker, U::mbRumbaba,  U::mbBatido,           U::mbKneadingMachine, U::mbBakedLobster,
-        U::mbArepa,          U::mbOven,     U::mbLuggageRack,      U::mbSnackRack};
+        U::mbArepa,          U::mbOven,     U::mbLuggageRack,      U::mbSnackRack, U::mbAquarium};
     return order;
 }
 

@@ -48,7 +48,7 @@ TutorialLesson_61_MilkShake::TutorialLesson_61_MilkShake(std::shared_ptr<const L
 void TutorialLesson_61_MilkShake::AdmSetup(Core::App& app) {
     SetHotelState(app, 7, 3, Hotel7Upgrades(),
                   {UpgradeId::mbMilkshakeMaker, UpgradeId::mbKneadingMachine, UpgradeId::mbOven, UpgradeId::mbLuggageRack,
-                   UpgradeId::mbSnackRack});
+                   UpgradeId::mbSnackRack, UpgradeId::mbAquarium});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -15,7 +15,8 @@ TutorialLesson_62_Luggage::TutorialLesson_62_Luggage(std::shared_ptr<const Lesso
                          false}) {}
 
 void TutorialLesson_62_Luggage::AdmSetup(Core::App& app) {
-    SetHotelState(app, 7, 4, Hotel7Upgrades(), {U::mbKneadingMachine, U::mbOven, U::mbLuggageRack, U::mbSnackRack});
+    SetHotelState(app, 7, 4, Hotel7Upgrades(),
+                  {U::mbKneadingMachine, U::mbOven, U::mbLuggageRack, U::mbSnackRack, U::mbAquarium});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

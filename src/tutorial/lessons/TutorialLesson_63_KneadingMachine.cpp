@@ -46,7 +46,8 @@ TutorialLesson_63_KneadingMachine::TutorialLesson_63_KneadingMachine(std::shared
 
 void TutorialLesson_63_KneadingMachine::AdmSetup(Core::App& app) {
     SetHotelState(app, 7, 6, Hotel7Upgrades(),
-                  {UpgradeId::mbKneadingMachine, UpgradeId::mbOven, UpgradeId::mbLuggageRack, UpgradeId::mbSnackRack});
+                  {UpgradeId::mbKneadingMachine, UpgradeId::mbOven, UpgradeId::mbLuggageRack, UpgradeId::mbSnackRack,
+                   UpgradeId::mbAquarium});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -57,7 +57,7 @@ TutorialLesson_64_Oven::TutorialLesson_64_Oven(std::shared_ptr<const LessonStart
 }
 
 void TutorialLesson_64_Oven::AdmSetup(Core::App& app) {
-    SetHotelState(app, 7, 9, Hotel7Upgrades(), {UpgradeId::mbOven, UpgradeId::mbSnackRack});
+    SetHotelState(app, 7, 9, Hotel7Upgrades(), {UpgradeId::mbOven, UpgradeId::mbSnackRack, UpgradeId::mbAquarium});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -112,6 +112,31 @@ TEST(ActiveUpgrades, DecreasedUpgradesComeFromTheTable) {
               "No tier: 0 for upgrade: esCoffee");
 }
 
+TEST(ActiveUpgrades, LimitedToAHotelTakesTheHotelsRowOfEveryUpgradeNotStandingThere) {
+    const ActiveUpgrades recommended({Row(UpgradeId::esCoffeeMaker, 2), Row(UpgradeId::esSandwichMaker, 1),
+                                      Row(UpgradeId::esCoffee, 3), Row(UpgradeId::esCleaner, 1)});
+    const ActiveUpgrades inHotel({Row(UpgradeId::esCoffeeMaker, 1), Row(UpgradeId::esSandwichMaker, 0, false),
+                                  Row(UpgradeId::esCoffee, 4)});
+    const ActiveUpgrades limited = recommended.LimitedTo(inHotel);
+    struct Case {
+        UpgradeId id;
+        int32_t tier;
+        bool enabled;
+    } cases[] = {
+        {UpgradeId::esCoffeeMaker, 2, true},     // standing: the recommended tier
+        {UpgradeId::esSandwichMaker, 0, false},  // on its way: the hotel's row
+        {UpgradeId::esCoffee, 3, true},          // a higher tier in the hotel changes nothing
+        {UpgradeId::esCleaner, 1, true},         // not in the hotel's set: kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.id));
+        EXPECT_EQ(limited.Get(c.id).tier, c.tier);
+        EXPECT_EQ(limited.Get(c.id).enabled, c.enabled);
+    }
+    EXPECT_EQ(limited.GetUpgrades().size(), 4u);
+    EXPECT_EQ(recommended.Get(UpgradeId::esSandwichMaker).tier, 1);
+}
+
 TEST(ItemToUpgrade, PoliciesGiveTheTiersOfTheirUpgrades) {
     const ActiveUpgrades set({Row(UpgradeId::bcRaclette, 3), Row(UpgradeId::bcMulledWine, 2),
                               Row(UpgradeId::bcIngredientsWine, 3), Row(UpgradeId::trBlackBurger, 4),

@@ -56,6 +56,15 @@ ActiveUpgrades ActiveUpgrades::WithDecreasedUpgrades(const std::vector<UpgradeId
     return decreased;
 }
 
+ActiveUpgrades ActiveUpgrades::LimitedTo(const ActiveUpgrades& inHotel) const {
+    ActiveUpgrades limited(*this);
+    for (auto& row : limited.rows_) {
+        const Upgrade* standing = inHotel.Find(row.id);
+        if (standing && !standing->enabled) row = *standing;
+    }
+    return limited;
+}
+
 std::vector<std::string> ActiveUpgrades::ToListOfString() const {
     std::vector<std::string> texts;
     texts.reserve(rows_.size());

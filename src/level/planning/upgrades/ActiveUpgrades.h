@@ -67,6 +67,12 @@ public:
     // The listed upgrades one tier lower (the upgrades table must have that tier).
     ActiveUpgrades WithDecreasedUpgrades(const std::vector<UpgradeId>& decreaseUpgradeIds) const;
 
+    // This set with every upgrade that is not enabled in `inHotel` (a station not
+    // standing in the hotel yet, say one still being delivered) at its row there: a
+    // plan made on it asks for nothing the hotel cannot make. Ids `inHotel` lacks
+    // keep their rows.
+    ActiveUpgrades LimitedTo(const ActiveUpgrades& inHotel) const;
+
     // "name:tier" of every row, by upgrade value.
     std::vector<std::string> ToListOfString() const;
 
