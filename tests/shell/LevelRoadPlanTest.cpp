@@ -5,10 +5,12 @@
 
 #include "LevelRoadFixture.h"
 #include "data/tables/Upgrades.h"
+#include "foundation/core/EnumNames.h"
 #include "level/planning/actions/DoubleOrderAction.h"
 #include "level/planning/actions/OrderAction.h"
 #include "level/planning/model/context/ContextStatic.h"
 #include "level/planning/scenario/Scenario.h"
+#include "level/runtime/scenario/Scenario.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/UpgradeCommands.h"
 

@@ -113,7 +113,9 @@ std::vector<ItemId> Hotel_07_ZirarEzorev::GuestOrderItems(const ActiveUpgrades& 
     };
     addIf(UpgradeId::mbKneadingMachine, UpgradeId::mbRumbaba, ItemId::mbRumbaba);
     addIf(UpgradeId::mbMilkshakeMaker, UpgradeId::mbBatido, ItemId::mbBatido);
-    addIf(UpgradeId::mbOven, UpgradeId::mbBakedLobster, ItemId::mbBakedLobster);
+    // The baked lobster is ordered only where the aquarium stands to fish its lobster.
+    upgrades.DoIfEnabled(UpgradeId::mbAquarium, UpgradeId::mbBakedLobster, UpgradeId::mbOven,
+                         [&](const Upgrade&, const Upgrade&, const Upgrade&) { items.push_back(ItemId::mbBakedLobster); });
     addIf(UpgradeId::mbSnackRack, UpgradeId::mbArepa, ItemId::mbArepa);
     return items;
 }
