@@ -3,6 +3,7 @@
 // while the admin popup is open), the HUD flags it follows, and its build label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,10 @@
 #include "foundation/core/ServerTime.h"
 #include "foundation/core/platform/Platform.h"
 #include "foundation/texts/TimeFormatUtils.h"
+#include "platform/render/RenderPhase.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "data/player/Player.h"
 #include "ui/framework/buttons/BtnText.h"
 #include <chrono>
@@ -244,3 +248,45 @@ TEST(HotelViewBuildLabelTest, TheLabelNamesTheBranchAndTheBuildOrIsHidden) {
 }
 
 }  // namespace
+
+// The lessons' black veil: faded in, it is drawn over the whole hud, last of the screen,
+// black at the alpha it was given; faded out, it draws no more.
+TEST_F(HotelViewScreenTest, TheBlackVeilDimsTheWholeHudAtItsAlphaUntilItFadesOut) {
+    HotelViewScreen& screen = Open();
+    pump.Advance(0.2f);
+    const auto veilAt = [](const std::vector<Platform::DrawItem>& items) {
+        return std::find_if(items.begin(), items.end(), [](const Platform::DrawItem& item) {
+            return item.path.str().find("BlackVeil") != std::string::npos;
+        });
+    };
+    const auto veilDrawn = [&] {
+        const std::vector<Platform::DrawItem> now = Platform::RenderPhase::Collect();
+        return veilAt(now) != now.end();
+    };
+    EXPECT_FALSE(veilDrawn());
+
+    screen.ShowBlackVeil(0.7f, 1.0f);
+    pump.Advance(1.2f);
+    Platform::Canvas::ForceUpdateCanvases();
+    const std::vector<Platform::DrawItem> items = Platform::RenderPhase::Collect();
+    const auto veil = veilAt(items);
+    ASSERT_NE(veil, items.end()) << "the veil draws nothing";
+    EXPECT_NEAR(veil->color.a, 0.7f, 1e-3f);
+    EXPECT_EQ(veil->color.r + veil->color.g + veil->color.b, 0.0f);
+    // It covers the view and nothing of the hud is drawn over it.
+    const Platform::Rect view = Platform::RenderPhase::MainView().world;
+    const Platform::Rect covered = Platform::BoundsOfCorners(
+        {Platform::Vector3{veil->corners[0].x, veil->corners[0].y, 0}, {veil->corners[1].x, veil->corners[1].y, 0},
+         {veil->corners[2].x, veil->corners[2].y, 0}, {veil->corners[3].x, veil->corners[3].y, 0}});
+    EXPECT_LE(covered.xMin(), view.xMin() + 1);
+    EXPECT_GE(covered.xMax(), view.xMax() - 1);
+    EXPECT_LE(covered.yMin(), view.yMin() + 1);
+    EXPECT_GE(covered.yMax(), view.yMax() - 1);
+    for (auto after = veil + 1; after != items.end(); ++after) {
+        EXPECT_EQ(after->path.str().find("HotelViewScreen/SafeArea"), std::string::npos) << after->path.str();
+    }
+
+    screen.HideBlackVeil(1.5f);
+    pump.Advance(1.7f);
+    EXPECT_FALSE(veilDrawn());
+}
