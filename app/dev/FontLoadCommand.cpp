@@ -64,9 +64,10 @@ int Run(const Args& args) {
     script.clearBtn->onClick.Invoke();
     pump.Frames(1);
     std::printf("cleared: %zu fallbacks\n", mainFont->fallbackFontAssetTable.size());
-    Platform::GameObject::DestroyImmediate(scene);
+    const bool cleared = script.fallback || mainFont->fallbackFontAssetTable.empty();
+    Platform::GameObject::DestroyImmediate(scene);  // the script with it
     Platform::FrameLoop::Reset();
-    return script.fallback || mainFont->fallbackFontAssetTable.empty() ? 0 : 1;
+    return cleared ? 0 : 1;
 }
 
 const DevCommand::Registrar registrar({
