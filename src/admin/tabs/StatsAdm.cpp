@@ -24,12 +24,11 @@ using Platform::Gui;
 bool StatsAdm::TestPurchase() {
     // Outside a developer build a purchase without the store's receipt credits nothing.
     if (!Core::Managers::Platform::isDev || !app.player()) return false;
-    const auto& product = Model::GameData::InAppProducts::qvCoinsFor1;
     Core::App& a = app;
     // The pack's rewards alone: no sale reaches the analytics and the player does not
     // become a payer.
-    Core::Commands::Adm::AdmAnyActionCommand command([&a, &product](Model::Players::Player& player) {
-        const auto rewards = Core::Commands::Main::InAppPurchaseCommand::Unpack(a, product);
+    Core::Commands::Adm::AdmAnyActionCommand command([&a](Model::Players::Player& player) {
+        const auto rewards = Core::Commands::Main::InAppPurchaseCommand::Unpack(a, Model::GameData::InAppProducts::qvCoinsFor1);
         Model::Rewards::RewardUtils::ApplyRewards(player, a, rewards, Core::Commands::Main::RewardType::inAppPurchase);
     });
     return app.commands->CheckAndExecute(command);

@@ -129,7 +129,7 @@ TEST_F(UpgradePartsTest, PropertyBarsShowTheChangeAgainstTheRangeOfAllTiers) {
                                 Row(UpgradeId::esCoffeeMaker, 2, 30, 2), Row(UpgradeId::esCoffeeMaker, 3, 20, 3)});
     const UpgradeList sandwich({Row(UpgradeId::esSandwichMaker, 0, 0, 0), Row(UpgradeId::esSandwichMaker, 1, 40, 2),
                                 Row(UpgradeId::esSandwichMaker, 2, 30, 3)});
-    const auto state = [this](UpgradeId id, int32_t tier, int32_t maxTier) {
+    const auto state = [](UpgradeId id, int32_t tier, int32_t maxTier) {
         UpgradeState us(UpgradeId::esCleaner, 1, std::nullopt, 30);
         us.upgradeId = id;
         us.tier = tier;
