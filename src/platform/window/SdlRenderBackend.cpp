@@ -787,18 +787,11 @@ std::size_t SdlRenderBackend::VeilEnd(const std::vector<DrawItem>& items) const 
         const DrawItem& item = items[i];
         if (item.material || !item.text.empty() || item.clip || item.greyscale > 0) continue;
         if (item.color.a <= 0 || item.color.a >= 1) continue;
-        float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-        for (const Vector2& corner : item.corners) {
-            const SDL_FPoint p = ToScreen(corner);
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
+        const ScreenBox box = CornersBox(item);
         // Upright (two corners share a row) and over every pixel.
         const SDL_FPoint a = ToScreen(item.corners[0]), b = ToScreen(item.corners[1]);
-        if (std::abs(a.y - b.y) < 0.5f && minX < 0.5f && minY < 0.5f && maxX > float(screenWidth) - 0.5f &&
-            maxY > float(screenHeight) - 0.5f)
+        if (std::abs(a.y - b.y) < 0.5f && box.minX < 0.5f && box.minY < 0.5f && box.maxX > float(screenWidth) - 0.5f &&
+            box.maxY > float(screenHeight) - 0.5f)
             return i + 1;
     }
     return 0;
@@ -863,7 +856,7 @@ std::uint64_t SdlRenderBackend::SignatureOf(const DrawItem& item) {
     return hasher.hash;
 }
 
-SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
+SdlRenderBackend::ScreenBox SdlRenderBackend::CornersBox(const DrawItem& item) const {
     float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (const Vector2& corner : item.corners) {
         const SDL_FPoint p = ToScreen(corner);
@@ -872,6 +865,11 @@ SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
+    return {minX, minY, maxX, maxY};
+}
+
+SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
+    auto [minX, minY, maxX, maxY] = CornersBox(item);
     if (item.clip) {
         const SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
         minX = std::max(minX, a.x);

@@ -60,6 +60,11 @@ private:
     TTF_Font* FontOf(const std::string& file, int pixelSize);
 
     SDL_FPoint ToScreen(Vector2 world) const;
+    // The screen's box around a quad's corners.
+    struct ScreenBox {
+        float minX, minY, maxX, maxY;
+    };
+    ScreenBox CornersBox(const DrawItem& item) const;
     static BlendImage MirroredImage(const BlendImage& image);
     void DrawQuad(const DrawItem& item, const Source& source, SDL_Color tint, bool flipU = false);
     bool CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint);
