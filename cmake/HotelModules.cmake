@@ -35,7 +35,7 @@ function(hotel_module name)
     add_library(hotel_${name} STATIC ${sources})
     target_include_directories(hotel_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(hotel_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-    hotel_precompile(hotel_${name})
+    hotel_precompile(hotel_${name} hotel_pch)
   else()
     add_library(hotel_${name} INTERFACE)
     target_include_directories(hotel_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -43,11 +43,32 @@ function(hotel_module name)
   endif()
 endfunction()
 
-# The standard headers nearly every source includes, compiled once per target.
-function(hotel_precompile target)
-  if(HOTEL_PCH)
-    target_precompile_headers(${target} PRIVATE <algorithm> <functional> <map> <memory> <optional> <string>
-      <string_view> <vector>)
+# The standard headers nearly every source includes, compiled once for all the
+# libraries (hotel_pch) and once, with GoogleTest's, for all the test programs
+# (hotel_pch_test): one header each, where one per target made 57 of 80 MB. A
+# target built with SDL's flags (_XOPEN_SOURCE and its kin change what the C
+# library's headers declare, so the shared header would be refused) compiles its own.
+set(HOTEL_PCH_HEADERS <algorithm> <functional> <map> <memory> <optional> <string> <string_view> <vector>)
+set(HOTEL_OWN_PCH_TARGETS hotel_platform test_platform)
+if(HOTEL_PCH)
+  add_library(hotel_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  target_precompile_headers(hotel_pch PRIVATE ${HOTEL_PCH_HEADERS})
+  add_library(hotel_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(hotel_pch_test PRIVATE GTest::gtest)
+  target_precompile_headers(hotel_pch_test PRIVATE ${HOTEL_PCH_HEADERS} <gtest/gtest.h>)
+endif()
+
+function(hotel_precompile target shared)
+  if(NOT HOTEL_PCH)
+    return()
+  endif()
+  if(target IN_LIST HOTEL_OWN_PCH_TARGETS)
+    target_precompile_headers(${target} PRIVATE ${HOTEL_PCH_HEADERS})
+    if(shared STREQUAL hotel_pch_test)
+      target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+    endif()
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${shared})
   endif()
 endfunction()
 
@@ -67,10 +88,7 @@ function(hotel_test dir)
   target_link_libraries(${exe} PRIVATE ${library} ${ARG_DEPS} hotel_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE HOTEL_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${dir}"
     HOTEL_CONTENT_DIR="${HOTEL_CONTENT_DIR}" HOTEL_RESOURCES_DIR="${HOTEL_RESOURCES_DIR}")
-  hotel_precompile(${exe})
-  if(HOTEL_PCH)
-    target_precompile_headers(${exe} PRIVATE <gtest/gtest.h>)
-  endif()
+  hotel_precompile(${exe} hotel_pch_test)
   add_test(NAME ${module} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${module} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -339,6 +340,9 @@ struct HttpListener::Impl {
     Receiver receiver;
     std::mutex drainMutex;
     bool drained = false;
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> runStarted{false};
+    std::atomic<bool> runEnded{false};
     int listenSocket = -1;
     struct GetHandler {
         std::function<bool(const std::string& path)> accepts;
@@ -417,12 +421,27 @@ int HttpListener::Bind(const std::string& host, int port) {
 }
 
 bool HttpListener::Run() {
-    const bool listened = impl->http.listen_after_bind();
+    impl->runStarted = true;
+    const bool listened = impl->stopRequested || impl->http.listen_after_bind();
+    impl->runEnded = true;
     impl->Drain();
     return listened;
 }
 
-void HttpListener::Stop() { impl->http.stop(); }
+void HttpListener::Stop() {
+    impl->stopRequested = true;
+    // The library forgets a stop that comes before its accept loop has begun (a
+    // server told to stop as soon as it said it listens kept listening): ask again
+    // until the loop runs or Run has ended. A stop before Run keeps Run from listening.
+    if (!impl->runStarted) return;
+    while (!impl->runEnded) {
+        if (impl->http.is_running()) {
+            impl->http.stop();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
 
 bool HttpListener::running() const { return impl->http.is_running(); }
 

@@ -49,7 +49,7 @@ public:
 
     // The port bound (a free one for port 0), or -1.
     int Bind(const std::string& host, int port);
-    // Serves until Stop; false when it could not.
+    // Serves until Stop (one from any thread, before Run too); false when it could not.
     bool Run();
     void Stop();
     bool running() const;

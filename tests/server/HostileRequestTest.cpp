@@ -289,5 +289,29 @@ TEST_F(HostileRequestTest, ControlCharactersOfAPathAreEscapedInTheLog) {
     EXPECT_TRUE(named) << "the refusal names the path, escaped";
 }
 
+// A server told to stop as soon as it said it listens (a game closed at once) ends:
+// the stop may come before the accept loop has begun, or before Run.
+TEST_F(ServerTest, AListenerStoppedAtOnceEnds) {
+    for (int round = 0; round < 200; ++round) {
+        Server::HttpListener http(*game);
+        ASSERT_GT(http.Bind("127.0.0.1", 0), 0);
+        std::atomic<bool> ended{false};
+        std::thread runner([&] {
+            EXPECT_TRUE(http.Run());
+            ended = true;
+        });
+        if (round % 2 == 0) std::this_thread::sleep_for(std::chrono::microseconds(round * 10));
+        http.Stop();
+        const auto until = SteadyClock::now() + 10s;
+        while (!ended && SteadyClock::now() < until) std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(ended) << "round " << round;
+        runner.join();
+    }
+    Server::HttpListener never(*game);
+    ASSERT_GT(never.Bind("127.0.0.1", 0), 0);
+    never.Stop();
+    EXPECT_TRUE(never.Run());
+}
+
 }  // namespace
 }  // namespace ServerTests
