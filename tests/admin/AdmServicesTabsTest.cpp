@@ -13,6 +13,7 @@
 #include "admin/AdmPopup.h"
 #include "admin/tabs/FakeHappenings.h"
 #include "common/App.h"
+#include "common/AppRoutines.h"
 #include "common/AppProxy.h"
 #include "common/Constants.h"
 #include "common/FacebookModule.h"
@@ -20,10 +21,12 @@
 #include "common/TutorialModule.h"
 #include "data/player/Player.h"
 #include "data/player/happenings/HappeningMeta.h"
+#include "data/player/happenings/PlayerHappening.h"
 #include "data/tables/DesignTables.h"
 #include "events/EventsHappenings.h"
 #include "events/HappeningModule.h"
 #include "events/marathon/FakeMarathonService.h"
+#include "events/seasonpass/SeasonPassCtl.h"
 #include "foundation/core/ServerTime.h"
 #include "foundation/engine/Interacts.h"
 #include "foundation/events/GameEvents.h"
@@ -34,6 +37,7 @@
 #include "platform/files/WriteQueue.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/ScriptedGui.h"
+#include "platform/reactive/ReactiveProperty.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -82,6 +86,60 @@ public:
     bool enabled = false, connected = false, loggedIn = false;
     int inits = 0;
     std::vector<bool> loginRewards;
+};
+
+// A running season pass as the live-events tab's time skip sees it: the pass only.
+class RunningSeasonPass final : public Core::AppModule::Happenings::SeasonPass::SeasonPassCtl {
+public:
+    using State = Core::AppModule::Happenings::SeasonPass::State;
+    std::optional<Model::Happenings::ActiveHappening> running;
+    Model::Players::SubStates::PlayerHappeningSeasonPassState snapshot{std::nullopt};
+    Platform::ReactiveProperty<bool> ticket{false};
+
+    const Model::Players::SubStates::PlayerHappeningSeasonPassState& lastPopupScreenState() const override {
+        return snapshot;
+    }
+    const std::optional<Model::Happenings::ActiveHappening>& ah() const override { return running; }
+    bool isIconBtnVisible() const override { return false; }
+    State state() const override { return State::inProgress; }
+    const Platform::ReadOnlyReactiveProperty<bool>& hasGoldenTicket() const override { return ticket; }
+    bool showGoldenTicketInShop() const override { return false; }
+    int32_t realTokens() const override { return 0; }
+    int32_t realLevel() const override { return 0; }
+    std::optional<std::string> productId() const override { return std::nullopt; }
+    bool slowAssets() const override { return false; }
+    int32_t iconTokens() const override { return 0; }
+    int32_t iconLevel() const override { return 0; }
+    bool isOfferIconBtnVisible() const override { return false; }
+    const Core::AppModule::Happenings::SeasonPass::SeasonPassSkinConfig* skinConfig() const override { return nullptr; }
+    Platform::Task<void> RunRoutineUpdate() override { return Platform::CompletedTask(); }
+    void SyncIconDataToReal() override {}
+    void UpdateState() override {}
+    bool IsMaxLevelReached() const override { return false; }
+    bool IsGoldenSafeReached() const override { return false; }
+    void OnIconBtnClick(Platform::Transform*) override {}
+    void UpdateLastPopupState() override {}
+    void OnOfferIconBtnClick() override {}
+    bool CanStartSeasonPassLesson(Model::Happenings::SeasonPassSkin) const override { return false; }
+    bool IsDiscountActive(int64_t) const override { return false; }
+    bool IsDoubleWinActive(int64_t) const override { return false; }
+    std::optional<std::string> GetCurrentSaleValue() const override { return std::nullopt; }
+    std::optional<std::string> GetCurrentFullPrice() const override { return std::nullopt; }
+    Platform::Task<void> ShowPopup(bool) override { return Platform::CompletedTask(); }
+    Platform::Task<void> ShowOfferScreen(bool) override { return Platform::CompletedTask(); }
+    Platform::Task<void> AfterOfferBuy() override { return Platform::CompletedTask(); }
+};
+
+class PassRoutines final : public Core::AppModule::Routines::AppRoutines {
+public:
+    std::shared_ptr<RunningSeasonPass> pass;
+    Core::AppModule::Happenings::SeasonPass::SeasonPassCtl* seasonPassCtl() const override { return pass.get(); }
+    Platform::Task<void> RunHotelViewRoutines(Core::AppModule::Routines::AppRoutinesContext) override {
+        return Platform::CompletedTask();
+    }
+    Platform::Task<void> HotelViewPeriodicallyUpdate() override { return Platform::CompletedTask(); }
+    void StopPeriodicallyUpdate() override {}
+    bool inRoutineChain() const override { return false; }
 };
 
 class AdmServicesTabsTest : public ::testing::Test {
@@ -352,6 +410,131 @@ TEST_F(AdmServicesTabsTest, TheLiveEventsTabOpensItsHelpPagesAndDrivesAFakeMarat
     GroupSet::Remove(heard);
     FakeMarathon::SetSlowInternet(false);
     Core::ServiceSettings::Reset();
+}
+
+// The fake list's next id: below every id the module knows, and below zero.
+int32_t NextFakeId(Core::AppModule::Happenings::HappeningModule& module) {
+    int32_t smallest = 0;
+    for (const auto& meta : module.AdmGetAllEventMetas()) smallest = std::min(smallest, meta->id);
+    return smallest - 1;
+}
+
+TEST_F(AdmServicesTabsTest, AFakeMarathonsGoalsAndLeaguesAreEditedInPlaceAndADateButtonHandsItOver) {
+    auto& module = *app->happeningModule;
+    const int32_t id = NextFakeId(module);
+    Open("Happenings");
+    Press("Happenings/+ marathon");
+    Pump();
+    const std::string md = "Happenings/Fake/marathon/";
+    EXPECT_EQ(gui.FieldText(md + "groupSize"), "100");
+    EXPECT_TRUE(gui.Drew("label personalGoals: 3"));
+    EXPECT_TRUE(gui.Drew("toolbar [likes]|smiles"));
+    EXPECT_EQ(gui.FieldText("Happenings/Fake/pass").has_value(), true) << "a marathon has a pass date";
+    // A personal goal one above the last, paying 100 coins.
+    Press(md + "personalGoals/+1");
+    Pump();
+    EXPECT_TRUE(gui.Drew("label personalGoals: 4"));
+    EXPECT_EQ(gui.FieldText(md + "personalGoals/goal 3/goal"), "21");
+    EXPECT_EQ(gui.FieldText(md + "personalGoals/goal 3/reward 0/count"), "100");
+
+    // Leagues: a sixth league of 3000 coins below a new promotion place, and back.
+    Press(md + "leagues/+1");
+    Pump();
+    EXPECT_EQ(gui.FieldText(md + "leagues/League 6/placeDown"), "80");
+    EXPECT_EQ(gui.FieldText(md + "leagues/League 6/tier 0/reward 0/count"), "3000");
+    EXPECT_EQ(gui.FieldText(md + "leagues/League 5/placeUp"), "20");
+    Press(md + "leagues/-1");
+    Pump();
+    EXPECT_FALSE(gui.FieldText(md + "leagues/League 6/placeDown").has_value());
+    EXPECT_EQ(gui.FieldText(md + "leagues/League 5/placeUp"), "0") << "the last league promotes nobody";
+    // Places are cut toward zero from the group size.
+    Type(md + "groupSize", "33");
+    Press(md + "leagues/+1");
+    Pump();
+    EXPECT_EQ(gui.FieldText(md + "leagues/League 6/placeDown"), "26");
+    EXPECT_EQ(gui.FieldText(md + "leagues/League 5/placeUp"), "6");
+    Type(md + "leagues/League 1/placeUp", "0");
+    Press(md + "smiles");
+
+    // "(passed)": the pass date behind, the end six hours ahead, and the module has it.
+    const int64_t now = Core::Utils::ServerTime::GetTimeUnixMillis();
+    Press("Happenings/Fake/=now + 6h (passed)");
+    Pump();
+    EXPECT_FALSE(gui.FieldText(md + "groupSize").has_value()) << "the editor closed";
+    const auto meta = module.GetHappeningMeta(id);
+    ASSERT_NE(meta, nullptr);
+    EXPECT_NEAR(double(meta->pass.unixMillis - now), -3600e3, 5e3);
+    EXPECT_NEAR(double(meta->end.unixMillis - now), 6 * 3600e3, 5e3);
+    const auto& handed = View::Adm::FakeHappenings::Handed().at(id).marathon;
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->target, "smiles");
+    EXPECT_EQ(handed->groupSize, 33);
+    ASSERT_EQ(handed->leagues->size(), 6u);
+    EXPECT_FALSE(handed->leagues->front().placeUp.has_value());
+    EXPECT_EQ(handed->personalGoals.back().goal, 21);
+
+    // "edit" opens it again as handed; "Cancel" hands nothing.
+    Press("Happenings/FakeList/" + std::to_string(id) + "/edit");
+    Pump();
+    EXPECT_EQ(gui.FieldText(md + "groupSize"), "33");
+    Type(md + "groupSize", "50");
+    Press("Happenings/Fake/Cancel");
+    Pump();
+    EXPECT_EQ(View::Adm::FakeHappenings::Handed().at(id).marathon->groupSize, 33);
+    EXPECT_TRUE(gui.Drew("button + marathon"));
+    module.AdmRemoveFakeHappening(id);
+    View::Adm::FakeHappenings::Handed().clear();
+}
+
+TEST_F(AdmServicesTabsTest, AFakeSeasonPassKeepsAGoalOfAtLeastOneAndItsTimeSkipMovesTheRunningPassesDates) {
+    auto& module = *app->happeningModule;
+    // A running pass with a stored double-win start and no discount start.
+    auto record = std::make_shared<Model::Players::SubStates::PlayerHappening>(99, Core::Utils::ServerTime::GetUtcNow());
+    record->seasonPass.values.doubleWinLastStartDate = int64_t{1'700'000'000'000};
+    player->happenings.Add(record);
+    auto routines = std::make_shared<PassRoutines>();
+    routines->pass = std::make_shared<RunningSeasonPass>();
+    routines->pass->running = Model::Happenings::ActiveHappening{nullptr, record};
+    app->appRoutines = routines;
+
+    const int32_t id = NextFakeId(module);
+    Open("Happenings");
+    Press("Happenings/+ seasonPass");
+    Press("Happenings/Fake/seasonPass/[+] Levels");
+    Pump();
+    const std::string sp = "Happenings/Fake/seasonPass/";
+    EXPECT_EQ(gui.FieldText(sp + "levelCond/hotel"), "2");
+    EXPECT_EQ(gui.FieldText(sp + "levelCond/level"), "35");
+    EXPECT_EQ(gui.FieldText(sp + "Level 4/goal"), "20");
+    // A new level's goal reads 1 from the next pass; "x" goes while more than one is left.
+    Press(sp + "+ Add level");
+    Pump(2);
+    EXPECT_EQ(gui.FieldText(sp + "Level 5/goal"), "1");
+    for (int level = 5; level > 1; --level) Press(sp + "Level " + std::to_string(level) + "/x");
+    Pump();
+    EXPECT_FALSE(gui.FieldText(sp + "Level 2/goal").has_value());
+    gui.Press(sp + "Level 1/x");
+    Pump();
+    EXPECT_EQ(gui.missedPresses.size(), 1u) << "the last level stays";
+    gui.missedPresses.clear();
+    Type(sp + "Level 1/goal", "0");
+    Pump();
+    EXPECT_EQ(gui.FieldText(sp + "Level 1/goal"), "1");
+
+    // One day skipped: the definition's dates and the running pass's stored one.
+    const std::string start = gui.FieldText("Happenings/Fake/start").value_or("");
+    Type("Happenings/Fake/skip/days", "1");
+    Press("Happenings/Fake/skip/Skip");
+    EXPECT_EQ(record->seasonPass.values.doubleWinLastStartDate, int64_t{1'700'000'000'000} - 86'400'000);
+    EXPECT_FALSE(record->seasonPass.values.discountLastStartDate.has_value());
+    const auto& handed = View::Adm::FakeHappenings::Handed().at(id);
+    EXPECT_EQ(handed.start, View::Adm::FakeHappenings::MovedEarlier(start, 86'400));
+    ASSERT_TRUE(handed.seasonPass && handed.seasonPass->levels);
+    EXPECT_EQ(handed.seasonPass->levels->size(), 1u);
+    EXPECT_NE(module.GetHappeningMeta(id), nullptr);
+    module.AdmRemoveFakeHappening(id);
+    View::Adm::FakeHappenings::Handed().clear();
+    app->appRoutines.reset();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace View::Adm {
 class AdmHappeningsTab final : public AdmTab {
 public:
     AdmHappeningsTab(Core::App& app, std::function<void()> hideAdm)
-        : app(app), hideAdm(std::move(hideAdm)), recordEditor(app) {}
+        : app(app), hideAdm(std::move(hideAdm)), recordEditor(app), fakes(app) {}
 
     std::string GetName() const override { return "Happenings"; }
     void OnGuiTab() override;
