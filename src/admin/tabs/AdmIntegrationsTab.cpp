@@ -155,12 +155,13 @@ void AdmIntegrationsTab::RefreshProductInfos() {
 void AdmIntegrationsTab::GuiPush() {
     const auto& push = OneSignalAdapter::instance();
     Gui::Space(10);
-    Gui::Label("initialized: " + Bool(push.initialized), 300);
-    Gui::Label("PushEnabled: " + Bool(push.pushEnabled), 300);
-    Gui::Label("PrivacyConsent: " + Bool(push.privacyConsent), 300);
-    Gui::Label("RequiresPrivacyConsent: " + Bool(push.requiresPrivacyConsent), 300);
-    Gui::Label(std::string("NotificationPermission: ") + OneSignalAdapter::NameOf(push.permission), 350);
-    Gui::Label("PushSubscriptionState: " + push.PushSubscriptionState(), 500);
+    // One line each: a sized label would keep the line.
+    Gui::Label("initialized: " + Bool(push.initialized));
+    Gui::Label("PushEnabled: " + Bool(push.pushEnabled));
+    Gui::Label("PrivacyConsent: " + Bool(push.privacyConsent));
+    Gui::Label("RequiresPrivacyConsent: " + Bool(push.requiresPrivacyConsent));
+    Gui::Label(std::string("NotificationPermission: ") + OneSignalAdapter::NameOf(push.permission));
+    Gui::Label("PushSubscriptionState: " + push.PushSubscriptionState());
     if (Gui::Button("PromptForPushNotificationsWithUserResponse", 400))
         OneSignalAdapter::instance().PromptForPushNotificationsWithUserResponse();
 }

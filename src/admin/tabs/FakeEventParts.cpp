@@ -145,7 +145,7 @@ void FakeEventParts::GuiMarathonFields(Model::Happenings::MarathonDto& md) {
         Gui::SameLine();
         Gui::Label("rewards: ", 50);
         GUITools::RewardFieldList(goals[i].rewards, 90, 40, false);
-        Gui::Space(10);
+        Gui::SameLine();
         const bool removed = Gui::Button("del row", 55);
         Gui::PopId();
         if (removed) goals.erase(goals.begin() + std::ptrdiff_t(i));
@@ -194,7 +194,7 @@ void FakeEventParts::GuiLeagues(Model::Happenings::MarathonDto& md) {
             Gui::Checkbox("hide", tiers[i].hideReward);
             Gui::SameLine();
             GUITools::RewardFieldList(tiers[i].rewards, 90, 40, false);
-            Gui::Space(10);
+            Gui::SameLine();
             const bool removed = Gui::Button("del row", 55);
             Gui::PopId();
             if (removed) tiers.erase(tiers.begin() + std::ptrdiff_t(i));
