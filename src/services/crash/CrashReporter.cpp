@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 
 #include "platform/Log.h"
 
@@ -11,6 +12,7 @@ namespace Core::Managers::Crash {
 namespace {
 
 struct State {
+    std::mutex lock;
     std::deque<std::string> reports;
     CrashReporterLogLevel level = CrashReporterLogLevel::Info;
     bool listening = false;
@@ -24,14 +26,21 @@ State& S() {
 }  // namespace
 
 void CrashReporter::LogException(const std::string& message) {
+    std::lock_guard guard(S().lock);
     auto& reports = S().reports;
     reports.push_back(message);
     while (reports.size() > kept) reports.pop_front();
 }
 
-const std::deque<std::string>& CrashReporter::Reports() { return S().reports; }
+std::deque<std::string> CrashReporter::Reports() {
+    std::lock_guard guard(S().lock);
+    return S().reports;
+}
 
-void CrashReporter::ClearReports() { S().reports.clear(); }
+void CrashReporter::ClearReports() {
+    std::lock_guard guard(S().lock);
+    S().reports.clear();
+}
 
 void CrashReporter::ListenToEngineLog() {
     if (S().listening) return;

@@ -19,8 +19,8 @@ public:
 
     // Reports an exception without throwing it.
     static void LogException(const std::string& message);
-    // The latest `kept` exceptions reported, oldest first.
-    static const std::deque<std::string>& Reports();
+    // The latest `kept` exceptions reported, oldest first (any thread may report).
+    static std::deque<std::string> Reports();
     static void ClearReports();
 
     // From now on the engine's logged exceptions (its "Exception" and "Task" error
