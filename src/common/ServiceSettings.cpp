@@ -26,6 +26,11 @@ std::string Member(const nlohmann::json& json, const char* name) {
     return it->get<std::string>();
 }
 
+std::string OptionalMember(const nlohmann::json& json, const char* name) {
+    auto it = json.find(name);
+    return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 }  // namespace
 
 ServiceSettings ServiceSettings::Parse(const std::string& text) {
@@ -46,6 +51,8 @@ ServiceSettings ServiceSettings::Parse(const std::string& text) {
     s.helpshiftAppId = Member(json, "helpshiftAppId");
     s.fbAppId = Member(json, "fbAppId");
     s.fbAppSecret = Member(json, "fbAppSecret");
+    s.marathonHelpUrl = OptionalMember(json, "marathonHelpUrl");
+    s.seasonPassHelpUrl = OptionalMember(json, "seasonPassHelpUrl");
     return s;
 }
 

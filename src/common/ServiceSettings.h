@@ -27,6 +27,9 @@ struct ServiceSettings {
     std::string helpshiftAppId;
     std::string fbAppId;      // 15 decimal digits
     std::string fbAppSecret;  // 32 lower-case hexadecimal digits, or empty when the build has none
+    // The developers' help pages the admin panel opens; optional, empty when absent.
+    std::string marathonHelpUrl;
+    std::string seasonPassHelpUrl;
 
     // Read on first use; a missing resource or member is an InvalidOperationError
     // that names the member.

@@ -1,5 +1,6 @@
 #include "admin/gui/GUITools.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/gui/Gui.h"
@@ -59,6 +60,45 @@ void GUITools::FieldListInt(std::vector<int>& items, int itemWidth, bool horizon
         if (horizontalWrapper) Platform::Gui::SameLine();
     }
     if (Platform::Gui::Button("+", 30)) items.push_back(0);
+}
+
+void GUITools::RewardField(Model::Rewards::RewardDto& reward, int itemWidth, int countWidth, bool horizontalWrapper) {
+    const auto next = [horizontalWrapper] {
+        if (horizontalWrapper) Platform::Gui::SameLine();
+    };
+    const auto optionalText = [itemWidth](const std::string& id, std::optional<std::string>& value) {
+        std::string text = value.value_or("");
+        if (Platform::Gui::TextField(id, text, float(itemWidth))) value = text.empty() ? std::nullopt : std::optional(text);
+    };
+    optionalText("itemId", reward.itemId);
+    next();
+    std::string count = std::to_string(reward.count);
+    if (Platform::Gui::TextField("count", count, float(countWidth))) reward.count = std::max(1, ToIntOrZero(count));
+    next();
+    Platform::Gui::Label("Avatar:", 45);
+    optionalText("avatar", reward.avatar);
+    next();
+    Platform::Gui::Label("Skin:", 35);
+    optionalText("skin", reward.skin);
+}
+
+void GUITools::RewardFieldList(std::vector<Model::Rewards::RewardDto>& rewards, int itemWidth, int countWidth,
+                               bool horizontalWrapper) {
+    for (size_t i = 0; i < rewards.size();) {
+        Platform::Gui::PushId("reward " + std::to_string(i));
+        RewardField(rewards[i], itemWidth, countWidth, true);
+        Platform::Gui::SameLine();
+        const bool removed = Platform::Gui::Button("x", 20);
+        Platform::Gui::PopId();
+        if (horizontalWrapper) Platform::Gui::SameLine();
+        if (removed) rewards.erase(rewards.begin() + std::ptrdiff_t(i));
+        else ++i;
+    }
+    if (!rewards.empty()) {
+        Platform::Gui::Space(10);
+        if (horizontalWrapper) Platform::Gui::SameLine();
+    }
+    if (Platform::Gui::Button("+", 30)) rewards.push_back(Model::Rewards::RewardDto::SimpleReward("rewardCoin", 1));
 }
 
 bool GUITools::DropdownRow(const std::string& title, bool current, int itemWidth, int itemsIndent, size_t index) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/RewardDto.h"
+
 namespace View::Components::ImmediateGUI {
 
 struct GUISection {
@@ -23,6 +25,11 @@ struct GUITools {
 
     // Edits the list in place: a field per item with an "x" that removes it, and "+".
     static void FieldListInt(std::vector<int>& items, int itemWidth, bool horizontalWrapper);
+    // A reward's item, count (at least 1), avatar and skin; an emptied text is none.
+    static void RewardField(Model::Rewards::RewardDto& reward, int itemWidth, int countWidth, bool horizontalWrapper);
+    // The rewards in place, each with an "x" that removes it, and "+" for rewardCoin x 1.
+    static void RewardFieldList(std::vector<Model::Rewards::RewardDto>& rewards, int itemWidth, int countWidth,
+                                bool horizontalWrapper);
 
     // A fold-out choice list; the current value not among the items shows
     // "<undefined>" when allowed, else becomes the first item.

@@ -6,7 +6,12 @@
 #include "common/AppRoutines.h"
 #include "data/player/Player.h"
 #include "data/player/happenings/HappeningMeta.h"
+#include "common/ServiceSettings.h"
+#include "events/EventsHappenings.h"
 #include "events/HappeningModule.h"
+#include "events/marathon/FakeMarathonService.h"
+#include "foundation/events/GameEvents.h"
+#include "platform/device/Links.h"
 #include "events/cascade/CascadeCtl.h"
 #include "events/goldkitty/GoldKittyCtl.h"
 #include "foundation/core/ServerTime.h"
@@ -25,6 +30,14 @@ using Core::AppModule::Happenings::HappeningMetaMode;
 using Model::Happenings::HappeningType;
 using Model::Players::SubStates::PlayerMarathons;
 using Platform::Gui;
+using Core::AppModule::Happenings::Marathon::Service::FakeMarathonService;
+
+// The group id a fake marathon gets: a fake group needs no server's.
+constexpr const char* fakeGroupId = "00000000-0000-0000-0000-000000000000";
+
+void OpenHelp(const std::string& url) {
+    if (!url.empty()) Platform::Device::OpenUrl(url);
+}
 
 }  // namespace
 
@@ -60,7 +73,12 @@ void AdmHappeningsTab::GuiPiggy() {
 
 void AdmHappeningsTab::GuiHappenings() {
     auto& module = *app.happeningModule;
-    Gui::Label("[Happenings]");
+    Gui::Label("[Happenings]", 300);
+    Gui::Label("help:", 35);
+    // The pages' addresses are settings of the build; read at the click.
+    if (Gui::Button("marathon", 80)) OpenHelp(Core::ServiceSettings::Current().marathonHelpUrl);
+    Gui::SameLine();
+    if (Gui::Button("seasonPass", 100)) OpenHelp(Core::ServiceSettings::Current().seasonPassHelpUrl);
     Gui::Label("Use happenings.json", 140);
     const int mode = int(module.GetHappeningMetaMode());
     const int chosen = Gui::Toolbar(mode, {"prod", "dev", "none"});
@@ -128,6 +146,8 @@ void AdmHappeningsTab::GuiMarathons() {
             editCmpLeague.dirty.reset();
             editCmpKing.dirty.reset();
             editCmpPersonalGoalRewarded.dirty.reset();
+            editCmpFakeGroupSize.dirty.reset();
+            editCmpFakeGroupSlowInternet.dirty.reset();
         }
         const auto record = app.player()->happenings.GetOrNull(id);
         if (meta && record && !record->finished) {
@@ -184,7 +204,47 @@ void AdmHappeningsTab::GuiMarathonEditor(int32_t id) {
         });
         app.commands->ExecuteOrFail(command);
     }, 70);
+    if (meta->fake) GuiFakeGroup(meta, id);
     Gui::Space(10);
+}
+
+void AdmHappeningsTab::GuiFakeGroup(const std::shared_ptr<const Model::Happenings::HappeningMeta>& meta, int32_t id) {
+    const auto* cmp = app.player()->marathons.GetActive(id);
+    const bool hadGroup = cmp->groupId.has_value();
+    Gui::PushId("group");
+    const int chosen = Gui::Toolbar(hadGroup ? 1 : 0, {"no group", "has group"});
+    if (chosen != (hadGroup ? 1 : 0)) {
+        const bool withGroup = chosen == 1;
+        Core::Commands::Adm::AdmFakeMarathonCommand command([id, withGroup](PlayerMarathons& m) {
+            for (auto& active : m.active) {
+                if (active.id != id) continue;
+                if (withGroup) active.groupId = fakeGroupId;
+                else active.groupId.reset();
+            }
+            Model::GameEvents::GameEvents<Model::GameEvents::Events::MarathonGroupSetEvent>::Fire(
+                Model::GameEvents::Events::MarathonGroupSetEvent());
+        });
+        app.commands->ExecuteOrFail(command);
+    }
+    if (hadGroup) {
+        auto& service = FakeMarathonService::GetInstance(app, meta);
+        const int32_t rows = int32_t(service.SortedTable().size());
+        Gui::Text("Fake group has " + std::to_string(rows) + " players");
+        editCmpFakeGroupSize.RenderField(rows, [this, id](int v) {
+            if (v <= 0) return;
+            if (const auto* active = app.player()->marathons.GetActive(id))
+                FakeMarathonService::FillFakeGroup(app, *active, v, 0, false);
+        }, 70);
+        editCmpFakeGroupSlowInternet.RenderField(FakeMarathonService::slowInternet(), "Slow internet",
+                                                 [](bool v) { FakeMarathonService::SetSlowInternet(v); });
+        if (Gui::Button("Refill group", 100)) {
+            if (const auto* active = app.player()->marathons.GetActive(id))
+                FakeMarathonService::FillFakeGroup(app, *active, rows, 0, false);
+        }
+        Gui::SameLine();
+        if (Gui::Button("Clear group", 100)) FakeMarathonService::ClearTable(meta->id);
+    }
+    Gui::PopId();
 }
 
 void AdmHappeningsTab::GuiActiveCascadeFields() {

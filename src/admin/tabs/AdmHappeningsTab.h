@@ -2,9 +2,11 @@
 // The admin panel's "Happenings" tab: where the live-event definitions come from,
 // every definition the live-event module knows with the player's record of it and
 // that record's editor, the fake definitions, the joined marathons with their
-// editor, and the running cascade's slot.
+// editor (a fake one's group and made-up table), the running gold kitty's score, the
+// running cascade's slot, and the developers' help pages.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "admin/AdmTab.h"
@@ -15,13 +17,16 @@
 namespace Core {
 class App;
 }
+namespace Model::Happenings {
+class HappeningMeta;
+}
 
 namespace View::Adm {
 
 class AdmHappeningsTab final : public AdmTab {
 public:
     AdmHappeningsTab(Core::App& app, std::function<void()> hideAdm)
-        : app(app), hideAdm(std::move(hideAdm)), recordEditor(app) {}
+        : app(app), hideAdm(std::move(hideAdm)), recordEditor(app), fakes(app) {}
 
     std::string GetName() const override { return "Happenings"; }
     void OnGuiTab() override;
@@ -30,6 +35,8 @@ private:
     void GuiHappenings();
     void GuiMarathons();
     void GuiMarathonEditor(int32_t marathonId);
+    // A fake marathon's group: with or without one, and its made-up table.
+    void GuiFakeGroup(const std::shared_ptr<const Model::Happenings::HappeningMeta>& meta, int32_t marathonId);
     void GuiPiggy();
     void GuiActiveCascadeFields();
 
@@ -44,6 +51,8 @@ private:
     Components::ImmediateGUI::IntField editCmpLeague{"league"};
     Components::ImmediateGUI::BoolField editCmpKing{std::nullopt};
     Components::ImmediateGUI::IntField editCmpPersonalGoalRewarded{"personalGoalRewarded"};
+    Components::ImmediateGUI::IntField editCmpFakeGroupSize{"fake group size", std::nullopt, true};
+    Components::ImmediateGUI::BoolField editCmpFakeGroupSlowInternet{std::nullopt};
     Components::ImmediateGUI::IntField piggyVisualScore{"visualScore", 100};
     Components::ImmediateGUI::IntField piggyRealScore{"realScore", 100};
     Components::ImmediateGUI::IntField cascadeCurrentSlotId{std::nullopt, 50};

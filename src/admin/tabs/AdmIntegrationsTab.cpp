@@ -3,16 +3,20 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <stdexcept>
 
 #include "admin/gui/GUITools.h"
 #include "common/App.h"
+#include "common/FacebookModule.h"
 #include "common/Constants.h"
 #include "data/player/Player.h"
 #include "foundation/core/ServerTime.h"
+#include "foundation/core/platform/AndroidSignatures.h"
 #include "foundation/core/text/ParseUtils.h"
 #include "foundation/texts/TimeFormatUtils.h"
 #include "platform/device/Device.h"
 #include "platform/gui/Gui.h"
+#include "platform/scene/GameObject.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/adm/AmdAdsWatchCounterSkipSeconds.h"
 #include "platform/time/Clock.h"
@@ -21,6 +25,9 @@
 #include "services/analytics/Attribution.h"
 #include "services/analytics/SdkManager.h"
 #include "services/appupdate/AndroidUpdateManager.h"
+#include "services/crash/CrashReporter.h"
+#include "services/crash/CrashlyticsTester.h"
+#include "services/crash/SentryTester.h"
 #include "services/purchasing/PayController.h"
 #include "common/InAppProduct.h"
 #include "data/tables/Products/InAppProducts.h"
@@ -35,6 +42,12 @@ namespace {
 using Components::ImmediateGUI::GUISection;
 using Core::AppModule::AdInterstitialType;
 using Core::AppModule::AdRewardType;
+using Core::Managers::Crash::CrashReporter;
+using Core::Managers::Crash::CrashReporterLogLevel;
+using Core::Managers::Crash::ForcedCrashKind;
+using Core::Managers::Sdk::OneSignalAdapter;
+using Core::Managers::Sdk::Adapters::Helpers::CrashlyticsTester;
+using Core::Managers::Sdk::Adapters::Helpers::SentryTester;
 using Platform::Gui;
 
 constexpr size_t secondsFieldLength = 10;
@@ -52,6 +65,7 @@ void AdmIntegrationsTab::OnGuiTab() {
     }
     Gui::Space(10);
     if (GUISection::Title("Advertisement", 200, showWatchAds)) GuiAdvertisement();
+    if (GUISection::Title("Facebook", 200, showFacebook)) GuiFacebook();
     if (GUISection::Title("In App Purchases", 200, showIAP)) GuiPurchases();
     if (GUISection::Title("Notifications", 200, showNotifications)) GuiNotifications();
     if (GUISection::Title("OneSignal", 200, showOneSignal)) GuiPush();
@@ -60,6 +74,35 @@ void AdmIntegrationsTab::OnGuiTab() {
     if (GUISection::Title("Sentry", 200, showSentry)) GuiErrorReporting();
     if (GUISection::Title("App Update (Android)", 200, showAppUpdate)) GuiAppUpdate();
     GuiCrashReporting();
+}
+
+void AdmIntegrationsTab::GuiFacebook() {
+    auto* facebook = app.facebookModule.get();
+    Gui::Label("[Facebook]");
+    if (!facebook) {
+        Gui::Label("no social login");
+        return;
+    }
+    Gui::Label("IsEnabled: " + Bool(facebook->IsEnabled()));
+    Gui::Label("IsInitialized: " + Bool(facebook->IsInitialized()));
+    Gui::Label("IsConnected: " + Bool(facebook->IsConnected()));
+    Gui::Label("IsLoggedIn: " + Bool(facebook->IsLoggedIn()));
+    const auto* player = app.player();
+    const auto& user = player ? player->facebook.user : Model::Players::SubStates::PlayerFacebookUser{};
+    Gui::Label("userId: " + user.id.value_or(""));
+    Gui::Label("firstName: " + user.firstName.value_or(""));
+    if (!facebook->IsEnabled()) return;
+    if (Gui::Button("Facebook - Init()", 150)) facebook->Init();
+    if (facebook->IsConnected()) {
+        if (Gui::Button("Facebook - Disconnect", 150)) facebook->Disconnect();
+    } else if (Gui::Button("Facebook - Connect", 150)) {
+        auto module = app.facebookModule;
+        facebook->Connect([module] {
+            if (module->IsLoggedIn()) module->OnLoggedIn(false, nullptr, nullptr);
+        });
+    }
+    if (Gui::Button("Copy App Hashes For Facebook", 200))
+        Core::Utils::Platform::AndroidTools::AndroidSignatures::GetAppSignatureHashKeys(true);
 }
 
 void AdmIntegrationsTab::GuiFakeAds() {
@@ -110,12 +153,17 @@ void AdmIntegrationsTab::RefreshProductInfos() {
 }
 
 void AdmIntegrationsTab::GuiPush() {
-    const auto& push = Core::Managers::Sdk::OneSignalAdapter::instance();
+    const auto& push = OneSignalAdapter::instance();
     Gui::Space(10);
-    Gui::Label("initialized: " + Bool(push.initialized), 300);
-    Gui::Label("PushEnabled: " + Bool(push.pushEnabled), 300);
-    Gui::Label(std::string("stand-in: ") + Bool(push.fake), 300);
-    Gui::Label("ExternalUserId: " + Bool(push.hasExternalUserId), 300);
+    // One line each: a sized label would keep the line.
+    Gui::Label("initialized: " + Bool(push.initialized));
+    Gui::Label("PushEnabled: " + Bool(push.pushEnabled));
+    Gui::Label("PrivacyConsent: " + Bool(push.privacyConsent));
+    Gui::Label("RequiresPrivacyConsent: " + Bool(push.requiresPrivacyConsent));
+    Gui::Label(std::string("NotificationPermission: ") + OneSignalAdapter::NameOf(push.permission));
+    Gui::Label("PushSubscriptionState: " + push.PushSubscriptionState());
+    if (Gui::Button("PromptForPushNotificationsWithUserResponse", 400))
+        OneSignalAdapter::instance().PromptForPushNotificationsWithUserResponse();
 }
 
 void AdmIntegrationsTab::GuiAttribution() {
@@ -131,6 +179,9 @@ void AdmIntegrationsTab::GuiErrorReporting() {
         log->info("UserId:" + (player && player->userId ? *player->userId : std::string()));
         log->error("TestSentryError");
     }
+    const std::string userId = app.player() && app.player()->userId ? *app.player()->userId : std::string();
+    if (Gui::Button("SentryTester(30s)", 200)) SentryTester::Init(userId, 30);
+    if (Gui::Button("SentryTester(60s)", 200)) SentryTester::Init(userId, 60);
 }
 
 void AdmIntegrationsTab::ReportOnce(Platform::Signal<std::string>& event, std::string title) {
@@ -191,7 +242,35 @@ void AdmIntegrationsTab::GuiAppUpdate() {
 void AdmIntegrationsTab::GuiCrashReporting() {
     Gui::Space(10);
     const bool initialized = Core::Managers::Analytics::FirebaseAdapter::isInitialized();
-    Gui::Label("[Firebase] initialized: " + Bool(initialized) + ", IsCollectionEnabled:" + Bool(initialized));
+    Gui::Label("[Firebase] initialized: " + Bool(initialized) +
+               ", IsCollectionEnabled:" + Bool(initialized && CrashReporter::IsCollectionEnabled()));
+    if (!initialized) return;
+    Gui::Label("ForceCrash");
+    bool first = true;
+    for (const auto kind : {ForcedCrashKind::Abort, ForcedCrashKind::FatalError, ForcedCrashKind::AccessViolation,
+                            ForcedCrashKind::PureVirtualFunction}) {
+        if (!first) Gui::SameLine();
+        first = false;
+        if (Gui::Button(CrashReporter::NameOf(kind), 80)) CrashReporter::ForceCrash(kind);
+    }
+    if (Gui::Button("throw", 80)) throw std::runtime_error("[FirebaseTest] Test exception please ignore");
+    Gui::SameLine();
+    if (Gui::Button("throw from coroutine", 140)) CrashlyticsTester::DoRoutineCrash();
+    Gui::SameLine();
+    if (Gui::Button("CrashlyticsTester(60s)", 140)) {
+        // Lives until the process ends.
+        auto* object = Platform::GameObject::Create(CrashlyticsTester::objectName);
+        Platform::GameObject::DontDestroyOnLoad(object);
+        object->AddComponent<CrashlyticsTester>();
+    }
+    if (Gui::Button("LogException", 140)) CrashReporter::LogException("[FirebaseTest] Test LogException");
+    Gui::SameLine();
+    if (Gui::Button("Do stack overflow", 140)) CrashlyticsTester::DoStackOverflow();
+    const bool debug = CrashReporter::logLevel() == CrashReporterLogLevel::Debug;
+    Gui::Label(std::string("LogLevel: ") + (debug ? "Debug" : "Info"));
+    if (Gui::Button("Info", 120)) CrashReporter::SetLogLevel(CrashReporterLogLevel::Info);
+    Gui::SameLine();
+    if (Gui::Button("Debug", 120)) CrashReporter::SetLogLevel(CrashReporterLogLevel::Debug);
 }
 
 void AdmIntegrationsTab::GuiNotifications() {

@@ -1,8 +1,10 @@
 #pragma once
 // The admin panel's "Integrations" tab: the outside services' state, here the advert
 // service with its adverts shown by hand and the player's ad-watch counters, whose
-// refill waits can be skipped, a local test notification, the support desk, and the
-// store's in-app update (its check, flexible download and install, immediate update).
+// refill waits can be skipped, the social login, the store's purchases, a local test
+// notification, push with its permission prompt, attribution, the support desk, the
+// error reporter's testers, the store's in-app update (its check, flexible download
+// and install, immediate update), and the crash reporter's crash tests.
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,7 @@ private:
     void GuiAdvertisement();
     void GuiNotifications();
     void GuiHelpshift();
+    void GuiFacebook();
     void GuiFakeAds();
     void GuiPurchases();
     void RefreshProductInfos();
@@ -56,6 +59,7 @@ private:
     std::function<void()> hideAdm;
     AdmPopup::HideMainScreenWhile hideMainScreenWhile;
     bool showWatchAds = false;
+    bool showFacebook = false;
     bool showNotifications = false;
     bool showHelpshift = false;
     bool showIAP = false;

@@ -1,5 +1,9 @@
 #include "platform/gui/GuiPass.h"
 
+#include <exception>
+#include <string>
+
+#include "platform/Log.h"
 #include "platform/gui/Gui.h"
 #include "platform/reactive/Signal.h"
 #include "platform/time/FrameLoop.h"
@@ -32,7 +36,14 @@ void GuiPass::Run() {
         GuiBackend* backend;
         ~End() { backend->EndFrame(); }
     } end{backend};
-    Drawers().Invoke();
+    // An error leaves this pass only: it is logged, and the drawers run again next pass.
+    try {
+        Drawers().Invoke();
+    } catch (const std::exception& e) {
+        LogWrite(LogLevel::error, "Exception", std::string("GUI pass: ") + e.what());
+    } catch (...) {
+        LogWrite(LogLevel::error, "Exception", "GUI pass: unknown error");
+    }
 }
 
 void GuiPass::RegisterWithFrameLoop() {

@@ -1,6 +1,7 @@
 #include "platform/window/WindowGui.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +165,11 @@ void WindowGui::StartImGuiFrame() {
 
 void WindowGui::EndFrame() {
     drawReady = frameStarted;
-    if (frameStarted) ImGui::Render();
+    // A drawer that threw left its panes open: they are closed before the frame ends.
+    if (frameStarted) {
+        ImGui::ErrorCheckEndFrameRecover(nullptr);
+        ImGui::Render();
+    }
     frameStarted = false;
     shownPanes = buildingPanes;
     shownBackgrounds = buildingBackgrounds;

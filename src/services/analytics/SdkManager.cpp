@@ -3,6 +3,7 @@
 #include "foundation/core/log/Log.h"
 #include "platform/Log.h"
 #include "services/analytics/Attribution.h"
+#include "services/crash/CrashReporter.h"
 
 namespace Core::Managers::Sdk {
 namespace {
@@ -41,6 +42,7 @@ void SdkManager::InitAppsFlyer() {
 }
 
 void SdkManager::InitFirebase() {
+    Core::Managers::Crash::CrashReporter::ListenToEngineLog();
     FirebaseAdapter::Init([](const std::string& event) { log("FirebaseAdapter").info("would log " + event); },
                           [] { return true; });
 }
@@ -84,6 +86,27 @@ void OneSignalAdapter::Static::SetNotificationsEnabled(bool notificationsEnabled
     if (fake) return;
     pushEnabled = notificationsEnabled;
     log("OneSignalAdapter").info(std::string("push ") + (pushEnabled ? "on" : "off"));
+}
+
+void OneSignalAdapter::Static::PromptForPushNotificationsWithUserResponse() {
+    if (fake || !initialized) return;
+    permission = NotificationPermission::Authorized;
+    log("OneSignalAdapter").info("notification permission prompt answered: Authorized");
+}
+
+std::string OneSignalAdapter::Static::PushSubscriptionState() const {
+    const auto flag = [](bool value) { return value ? "True" : "False"; };
+    return std::string("optedIn: ") + flag(pushEnabled && permission == NotificationPermission::Authorized) +
+           ", permission: " + NameOf(permission) + ", externalUserId: " + flag(hasExternalUserId);
+}
+
+const char* OneSignalAdapter::NameOf(NotificationPermission permission) {
+    switch (permission) {
+        case NotificationPermission::NotDetermined: return "NotDetermined";
+        case NotificationPermission::Denied: return "Denied";
+        case NotificationPermission::Authorized: return "Authorized";
+    }
+    return "NotDetermined";
 }
 
 bool SentryAdapter::ReportsWarning(const std::string& text) {

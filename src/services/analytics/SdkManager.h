@@ -24,19 +24,30 @@ public:
     static void OnPlayerLoaded(bool firstStart);
 };
 
-// The push service: its stand-in keeps the switch and whether a user is set.
+// The push service: its stand-in keeps the switch, whether a user is set and the
+// notification permission, which its prompt grants (this machine has no system prompt).
 class OneSignalAdapter {
 public:
+    enum class NotificationPermission { NotDetermined, Denied, Authorized };
+
     struct Static {
         bool initialized = false;
         bool fake = false;
         bool pushEnabled = false;
         bool hasExternalUserId = false;
+        bool privacyConsent = true;
+        bool requiresPrivacyConsent = false;
+        NotificationPermission permission = NotificationPermission::NotDetermined;
+        // Asks for the system's notification permission.
+        void PromptForPushNotificationsWithUserResponse();
+        // "optedIn: B, permission: P, externalUserId: B".
+        std::string PushSubscriptionState() const;
         void InitOneSignal(bool notificationsEnabled);
         void SetUserId(const std::optional<std::string>& userId);
         void SetNotificationsEnabled(bool notificationsEnabled);
         void Destroy() { initialized = false; }
     };
+    static const char* NameOf(NotificationPermission permission);
     static Static& instance();
 };
 
