@@ -5,7 +5,7 @@ the developer lessons put over the level:
 - AdmItemTestPane: a dark bar along the bottom of the screen with the selected item and
   its tier(s) above a scrollbar between a left and a right button; the scrollbar's
   handle takes one step of the track;
-- AdmSkinsTestPane: a dark panel in the upper left corner with the search field, the
+- AdmSkinsTestPane: a dark panel at the left under the level's top bar with the search field, the
   reset button and the expand toggle over the scrolling list of skins found;
 - AdmSkinsTestRow: one skin found, its name on a button and a check mark while the skin
   is dressed.
@@ -88,7 +88,8 @@ def skins_test_pane():
          "childForceExpandWidth": True, "childForceExpandHeight": False},
         {"type": "ContentSizeFitter", "verticalFit": "preferredSize"},
     ], active=False)])
-    pane = obj("Pane", rect((0, 1), (0, 1), (0, 1), (460, 120), (10, -10)), [{"type": "Image", "color": DARK}],
+    # Below the level's top bar, at the left.
+    pane = obj("Pane", rect((0, 1), (0, 1), (0, 1), (460, 120), (10, -100)), [{"type": "Image", "color": DARK}],
                [search, reset, expand, results])
     return {"objects": [obj("AdmSkinsTestPane", STRETCH, ROOT + [
         {"type": "AdmSkinsTestPane", "selfPane": ref(path), "searchInput": ref(path + "/Search"),
