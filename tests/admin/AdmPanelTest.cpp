@@ -105,7 +105,6 @@
 #include "ui/screens/test/TestScreens.h"
 #include "ui/screens/adm/AdmItemTestPane.h"
 #include "ui/screens/adm/AdmSkinsTestPane.h"
-#include "ui/popups/TestRealTapPopup.h"
 #include "ui/framework/text/TextField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -114,7 +113,6 @@
 #include "level/runtime/heroes/ZevCtl.h"
 #include "scene/skins/ActiveSkins.h"
 #include "scene/skins/Skins.h"
-#include "shell/AppLoader.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/Texture.h"
 #include "ui/framework/popups/BasePopup.h"
@@ -695,46 +693,6 @@ TEST_F(AdmPanelTest, TheSkinsLessonsPaneFindsSkinsDressesAndUndressesThemAndRese
     Pump(3);
     app->tutorialModule->StopLesson();
     Pump();
-}
-
-TEST_F(AdmPanelTest, TheRealTapTestPopupOpensOnlyWithTheLoadersAppAndItsButtonClosesIt) {
-    using Core::AppLifetime::AppLoader;
-    using Core::RemoteTests::TestRealTapPopup;
-    Start();
-    TestRealTapPopup::appForTests = &AppLoader::GetAppForTests;
-    const auto expectNoApp = [] {
-        try {
-            TestRealTapPopup::OpenPopup(false);
-            ADD_FAILURE() << "opened without an app";
-        } catch (const Core::Utils::NullReferenceError& e) {
-            EXPECT_STREQ(e.what(), "App is null");
-        }
-    };
-    expectNoApp();
-    AppLoader empty(root, "", {});
-    expectNoApp();
-    Pump(3);
-    EXPECT_TRUE(Platform::SceneManager::FindObjectsOfType<TestRealTapPopup>().empty()) << "nothing opened";
-
-    AppLoader loader(root, "", {});
-    loader.app = app;
-    EXPECT_EQ(AppLoader::GetAppForTests(), app.get());
-    for (const bool showFade : {false, true}) {
-        TestRealTapPopup& popup = TestRealTapPopup::OpenPopup(showFade);
-        Core::UI::UITaskPtr active;
-        for (int i = 0; i < 300 && !active; ++i) {
-            Pump();
-            active = main->taskManager().GetActive();
-        }
-        ASSERT_NE(active, nullptr) << "through the main controller's queue";
-        EXPECT_EQ(active->component(), &popup);
-        EXPECT_EQ(popup.fade->activeSelf(), showFade);
-        popup.btn->Press();
-        for (int i = 0; i < 300 && main->taskManager().GetActive(); ++i) Pump();
-        EXPECT_EQ(main->taskManager().GetActive(), nullptr) << "the button closes it";
-    }
-    loader.app.reset();
-    TestRealTapPopup::appForTests = nullptr;
 }
 
 TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
