@@ -765,6 +765,9 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     Core::App& app = main.app();
     auto* player = app.player();
     if (!player) return false;
+    // The view steps go on over the level of a lesson they started (a developer lesson's
+    // test pane is looked at there).
+    if (!started && views.begun() && main.game() && TakeViewSteps(main, window, frame)) return false;
     if (AnswerLesson(main, window, frame)) return false;
     if (beforeLevel) {
         // The live events' screens first; the chain's own popups are closed until the first tap.

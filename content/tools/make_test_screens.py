@@ -7,7 +7,11 @@ the admin panel's popups tab opens over the game:
 - TransparencyTestScreen: a faint cover, its button, with three overlapping
   half-transparent squares and a frame that show how the screen's layers blend.
 
-A tap anywhere on either removes it."""
+A tap anywhere on either removes it.
+
+And the popup of the automated test runs' real taps (content/resources/TestRealTapPopup),
+shown in the popup wrapper: a fade layer, hidden unless the run asks for it, and a panel
+that is one big button, which closes the popup."""
 
 import os
 
@@ -54,9 +58,21 @@ def transparency_screen():
     ], [cover(0.25, [frame] + squares)])]}
 
 
+def real_tap_popup():
+    fade = obj("Fade", STRETCH, [{"type": "Image", "color": [0, 0, 0, 0.5], "raycastTarget": False}], active=False)
+    target = obj("Target", at((0.5, 0.5), (180, 180)), [{"type": "Image", "color": [1, 0.3, 0.2, 1],
+                                                         "raycastTarget": False}])
+    button = obj("Button", at((0.5, 0.5), (360, 280)), [{"type": "Image", "color": [1, 1, 1, 0.9]}, {"type": "Btn"}],
+                 [target])
+    return {"objects": [obj("TestRealTapPopup", STRETCH, [
+        {"type": "TestRealTapPopup", "btn": ref("TestRealTapPopup/Button"), "fade": ref("TestRealTapPopup/Fade")},
+    ], [fade, button])]}
+
+
 def main():
     for name, data in (("SafeAreaTestScreen", safe_area_screen()), ("TransparencyTestScreen", transparency_screen())):
         write_if_changed(os.path.join(RESOURCES, "Screen", "Test", name + ".json"), dump(data))
+    write_if_changed(os.path.join(RESOURCES, "TestRealTapPopup.json"), dump(real_tap_popup()))
 
 
 if __name__ == "__main__":

@@ -45,9 +45,12 @@ constexpr int serverAttempts = 3;
 }  // namespace
 
 AppLoader::AppLoader(std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope, std::string serverBaseUrl, Hooks hooks)
-    : rootLifetimeScope(std::move(rootLifetimeScope)), serverBaseUrl(std::move(serverBaseUrl)), hooks(std::move(hooks)) {}
+    : rootLifetimeScope(std::move(rootLifetimeScope)), serverBaseUrl(std::move(serverBaseUrl)), hooks(std::move(hooks)) {
+    loaders_.push_back(this);
+}
 
 AppLoader::~AppLoader() {
+    std::erase(loaders_, this);
     *alive = false;
     EndApp();
 }

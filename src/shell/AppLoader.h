@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/async/Task.h"
 #include "progress/sync/SyncLoadRecords.h"
@@ -108,6 +109,8 @@ public:
     std::shared_ptr<Core::App> StartTest(const StartTestDto& dto, bool allowSync);
     // Disposes the app scope and its modules.
     void EndTest();
+    // The app of the first live loader that has one, else null.
+    static Core::App* GetAppForTests();
 
 private:
     Platform::Task<void> RunNormalStart();
@@ -123,6 +126,8 @@ private:
     Platform::Task<void> RunAutomationStart();
 
     static inline bool appStarted_ = false;
+    // The live loaders, oldest first.
+    static inline std::vector<AppLoader*> loaders_;
     static inline AppLoaderMode mode_ = AppLoaderMode::normal;
 
     std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope;

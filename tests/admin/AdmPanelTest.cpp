@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "admin/AdmPopup.h"
 #include "admin/AdmPopupState.h"
@@ -88,6 +89,7 @@
 #include "support/TestTemplates.h"
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/buttons/BtnText.h"
+#include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
@@ -101,6 +103,16 @@
 #include "ui/popups/marathon/MarathonAboutLeaguesScreen.h"
 #include "ui/popups/marathon/MarathonLeagueChangePopup.h"
 #include "ui/screens/test/TestScreens.h"
+#include "ui/screens/adm/AdmItemTestPane.h"
+#include "ui/screens/adm/AdmSkinsTestPane.h"
+#include "ui/framework/text/TextField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/scene/RectTransform.h"
+#include "level/planning/model/ItemLists.h"
+#include "level/runtime/heroes/ZevCtl.h"
+#include "scene/skins/ActiveSkins.h"
+#include "scene/skins/Skins.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/Texture.h"
 #include "ui/framework/popups/BasePopup.h"
@@ -300,6 +312,11 @@ TEST_F(AdmPanelTest, TheButtonOpensTheMainTabWhoseFieldsRunCommandsIntoThePlayer
     EXPECT_EQ(player->progress.hotels.Get(1).level, 7);
     const auto saved = Model::Players::PlayerFile::Read(Core::Constants::playerPath());
     EXPECT_EQ(saved.progress->hotels.front().level, 7);
+    // The loop's start is the level of the first repeated row.
+    const int32_t loopLevel = Model::Level::LevelMetas::GetStartLoopIdx(1) + 1;
+    ASSERT_TRUE(Model::Level::LevelMetas::Get(1, loopLevel)->startLoop());
+    Press("Main/Level/= " + std::to_string(loopLevel) + " (start loop)");
+    EXPECT_EQ(player->progress.hotels.Get(1).level, loopLevel);
 
     // "[x]" closes, keeps the tab and runs the routines of an admin exit.
     Press("[x]");
@@ -505,6 +522,7 @@ TEST_P(AdmLoopLevelLessonTest, TheTutorialTabStartsTheHotelsLoopLevelWithItsReco
     ASSERT_NE(main->game(), nullptr);
     const auto& game = *main->game();
     EXPECT_EQ(game.levelNum, loopLevel);
+    EXPECT_TRUE(game.levelMeta->startLoop());
     EXPECT_EQ(game.runningTutorId, c.lesson);
     for (const auto& upgrade : recommended)
         EXPECT_TRUE(game.activeUpgrades.Has(upgrade.id)) << static_cast<int>(upgrade.id);
@@ -518,6 +536,164 @@ INSTANTIATE_TEST_SUITE_P(
     DeveloperLessons, AdmLoopLevelLessonTest,
     ::testing::Values(LoopLevelLesson{"Lesson TestItems", Core::AppModule::Tutorial::LessonId::tutorialLesson_TestItems, true},
                       LoopLevelLesson{"Lesson TestSkins", Core::AppModule::Tutorial::LessonId::tutorialLesson_TestSkins, false}));
+
+TEST_F(AdmPanelTest, TheItemLessonsPaneStepsThroughEveryItemTierAndShowsItInTheLevel) {
+    using View::Adm::AdmItemTestPane;
+    Grant();
+    Start();
+    OpenWithButton();
+    Press("Tutorial");
+    Press("Lesson TestItems");
+    for (int i = 0; i < 600 && Platform::SceneManager::FindObjectsOfType<AdmItemTestPane>().empty(); ++i) Pump();
+    const auto panes = Platform::SceneManager::FindObjectsOfType<AdmItemTestPane>();
+    ASSERT_EQ(panes.size(), 1u);
+    AdmItemTestPane& pane = *panes.front();
+    ASSERT_NE(main->game(), nullptr);
+    Model::Game::Game& game = *main->game();
+    EXPECT_EQ(pane.transform().parent(), &game.transform()) << "made under the running level";
+    for (int i = 0; i < 900 && !game.isPlaying(); ++i) Pump();
+    ASSERT_TRUE(game.isPlaying());
+
+    // Every item of the hotel but the souvenirs, in the hotel's order, each at every
+    // tier from 1 (and every second tier), no pair twice.
+    const auto& entries = pane.itemUpgrades();
+    const int n = static_cast<int>(entries.size());
+    ASSERT_GE(n, 3);
+    std::vector<Model::Director::ItemId> order;
+    std::set<std::tuple<int, int, int>> seen;
+    for (const auto& entry : entries) {
+        EXPECT_NE(entry.itemId, Model::Director::ItemId::riSouvenirs);
+        EXPECT_GE(entry.upgrade1.tier, 1);
+        if (order.empty() || order.back() != entry.itemId) order.push_back(entry.itemId);
+        EXPECT_TRUE(seen.insert({static_cast<int>(entry.itemId), entry.upgrade1.tier,
+                                 entry.upgrade2 ? entry.upgrade2->tier : 0}).second);
+    }
+    std::vector<Model::Director::ItemId> hotelOrder;
+    for (const auto item : Model::Director::ItemLists::HotelItemIds(1))
+        if (item != Model::Director::ItemId::riSouvenirs) hotelOrder.push_back(item);
+    EXPECT_EQ(order, hotelOrder);
+
+    // The first one is shown at once: the level's upgrades, Zev's hands and the text.
+    const auto expectShown = [&](int index) {
+        const auto& entry = entries[static_cast<size_t>(index)];
+        EXPECT_EQ(pane.selectedIdx(), index);
+        EXPECT_EQ(game.activeUpgrades.Get(entry.upgrade1.id).tier, entry.upgrade1.tier) << index;
+        if (entry.upgrade2) {
+            EXPECT_EQ(game.activeUpgrades.Get(entry.upgrade2->id).tier, entry.upgrade2->tier) << index;
+        }
+        EXPECT_EQ(game.zev->leftHandItem, entry.itemId);
+        EXPECT_EQ(game.zev->rightHandItem, entry.itemId);
+        EXPECT_EQ(pane.itemTxt->text, AdmItemTestPane::ItemText(entry));
+    };
+    expectShown(0);
+    const std::string name(Model::Director::itemIdNames.NameOf(entries[0].itemId));
+    EXPECT_EQ(pane.itemTxt->text, name + ": " + std::to_string(entries[0].upgrade1.tier) +
+                                      (entries[0].upgrade2 ? " / " + std::to_string(entries[0].upgrade2->tier) : ""));
+    for (const auto& table : game.hotel->GetTableUpgradeItems())
+        EXPECT_TRUE(table->gameObject().activeSelf());
+
+    // The buttons step by one, and stop at the ends; the scrollbar picks the nearest.
+    pane.btnRight->Press();
+    expectShown(1);
+    pane.btnLeft->Press();
+    pane.btnLeft->Press();
+    expectShown(0);
+    EXPECT_EQ(pane.scrollbar->value(), 0);
+    pane.scrollbar->SetValue(1);
+    expectShown(n - 1);
+    pane.btnRight->Press();
+    expectShown(n - 1);
+    pane.scrollbar->SetValue(2.4f / static_cast<float>(n - 1));
+    expectShown(2);
+    // An item of two upgrades (none in hotel 1) names both tiers.
+    AdmItemTestPane::ItemUpgrade two{entries[0].itemId, entries[0].upgrade1, entries[0].upgrade1};
+    two.upgrade1.tier = 2;
+    two.upgrade2->tier = 3;
+    EXPECT_EQ(AdmItemTestPane::ItemText(two), name + ": 2 / 3");
+    app->tutorialModule->StopLesson();
+    Pump();
+}
+
+TEST_F(AdmPanelTest, TheSkinsLessonsPaneFindsSkinsDressesAndUndressesThemAndResets) {
+    using View::Adm::AdmSkinsTestPane;
+    using View::Adm::AdmSkinsTestRow;
+    Grant();
+    // As the start-up dresses the characters in what the player wears.
+    app->activeSkins->Init(*player);
+    Start();
+    OpenWithButton();
+    Press("Tutorial");
+    Press("Lesson TestSkins");
+    for (int i = 0; i < 600 && Platform::SceneManager::FindObjectsOfType<AdmSkinsTestPane>().empty(); ++i) Pump();
+    const auto panes = Platform::SceneManager::FindObjectsOfType<AdmSkinsTestPane>();
+    ASSERT_EQ(panes.size(), 1u);
+    AdmSkinsTestPane& pane = *panes.front();
+    ASSERT_NE(main->game(), nullptr);
+    EXPECT_EQ(pane.transform().parent(), &main->game()->transform());
+    // Its buttons take taps once the level plays (the briefing before it holds them).
+    for (int i = 0; i < 900 && !main->game()->isPlaying(); ++i) Pump();
+    ASSERT_TRUE(main->game()->isPlaying());
+    const auto catalogue = World::Hotel::Skins::Skins::instance();
+    // The rows shown (the ones a rebuild replaced go at the end of the frame).
+    const auto rows = [&] {
+        std::vector<AdmSkinsTestRow*> shown;
+        for (auto* r : pane.resultsContainer->gameObject().GetComponentsInChildren<AdmSkinsTestRow>(true))
+            if (!r->gameObject().IsPendingDestroy()) shown.push_back(r);
+        return shown;
+    };
+    const auto row = [&](const std::string& name) -> AdmSkinsTestRow* {
+        for (auto* r : rows())
+            if (r->btn->text() == name) return r;
+        return nullptr;
+    };
+
+    // Every skin, and the template's height until the toggle changes.
+    EXPECT_EQ(rows().size(), catalogue->SearchSkins("").size());
+    EXPECT_TRUE(pane.expandBtn->isOn());
+    EXPECT_NE(pane.selfPane->rect().height, AdmSkinsTestPane::paneExpandedHeight);
+    pane.expandBtn->SetIsOn(false);
+    EXPECT_EQ(pane.selfPane->rect().height, AdmSkinsTestPane::paneCollapsedHeight);
+    EXPECT_FALSE(pane.resultsContainer->gameObject().activeSelf());
+    // Selecting the search field opens the list again; the typed words narrow it.
+    pane.searchInput->Focus();
+    EXPECT_TRUE(pane.expandBtn->isOn());
+    EXPECT_EQ(pane.selfPane->rect().height, AdmSkinsTestPane::paneExpandedHeight);
+    pane.searchInput->Type("zev");
+    Pump();
+    const auto zev = catalogue->SearchSkins("zev");
+    ASSERT_FALSE(zev.empty());
+    EXPECT_EQ(rows().size(), zev.size());
+    EXPECT_LT(zev.size(), catalogue->SearchSkins("").size());
+
+    // A dressed skin's row: a tap takes it off and its check mark goes; a second puts it on.
+    World::Hotel::Skins::SkinPtr dressed;
+    for (const auto& skin : zev)
+        if (app->activeSkins->HasSkin(*skin)) dressed = skin;
+    ASSERT_NE(dressed, nullptr) << "Zev wears his default skins";
+    const std::string name = dressed->serializedName();
+    ASSERT_NE(row(name), nullptr);
+    EXPECT_TRUE(row(name)->checkIcon->activeSelf());
+    row(name)->btn->Press();
+    Pump();
+    EXPECT_FALSE(app->activeSkins->HasSkin(*dressed));
+    ASSERT_NE(row(name), nullptr);
+    EXPECT_FALSE(row(name)->checkIcon->activeSelf());
+    const auto zevSkins = player->skins.zevDressed;
+    const auto zidudiSkins = player->skins.zidudiDressed;
+
+    // The reset dresses both characters in their default suits.
+    pane.resetBtn->Press();
+    for (const auto& character : catalogue->skinChars()) {
+        if (const auto* suit = character->defaultSuit()) {
+            EXPECT_TRUE(app->activeSkins->IsSuitDressed(*suit)) << character->name;
+        }
+    }
+    EXPECT_EQ(player->skins.zevDressed, zevSkins) << "the player record is left as it was";
+    EXPECT_EQ(player->skins.zidudiDressed, zidudiSkins);
+    Pump(3);
+    app->tutorialModule->StopLesson();
+    Pump();
+}
 
 TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     Grant();
@@ -546,6 +722,7 @@ TEST_F(AdmPanelTest, ThePopupsTabOpensEachOfItsPopupsOverTheClosedPanel) {
     // The popups made with test data start at once, outside the queue.
     ExpectOpens<View::Popups::AppUpdatePopup>("AppUpdatePopup");
     ExpectOpens<View::Popups::AppUpdatePopup>("with blockApp");
+    ExpectOpens<View::Popups::AppRestartPopup>("RestartClientAlertCommand(FB)");
     for (const char* upgrades : {"UpgradeReadyPopup (1 upg)", "2 upg", "3 upg"})
         ExpectOpens<View::Popups::UpgradeReadyPopup>(upgrades);
     ExpectOpens<View::Popups::ErrorPopup>("ErrorPopup");

@@ -183,7 +183,8 @@ void AdmMainTab::GuiLevel() {
     Gui::SameLine();
     if (Gui::Button("= 1", 40)) SetLevelCmd(1);
     Gui::SameLine();
-    const int loop = Model::Level::LevelMetas::GetStartLoopIdx(hotel.id);
+    // The table's loop-start index counts rows from 0; the player's level counts from 1.
+    const int loop = Model::Level::LevelMetas::GetStartLoopIdx(hotel.id) + 1;
     if (Gui::Button("= " + std::to_string(loop) + " (start loop)", 120)) SetLevelCmd(loop);
     Gui::SameLine();
     const int next = hotel.levelForNextHotel + 1;

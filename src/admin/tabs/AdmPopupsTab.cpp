@@ -14,6 +14,7 @@
 #include "platform/gui/Gui.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/framework/templates/Templates.h"
+#include "ui/popups/AppRestartPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/DiskIsFullPopup.h"
@@ -87,6 +88,14 @@ void AdmPopupsTab::OnGuiTab() {
         auto& popup = View::Popups::AppUpdatePopup::Create();
         popup.Init(Notice("Please update!\nThis popup should block application", true));
         StartPopup(popup.task());
+        return;
+    }
+    if (Gui::Button("RestartClientAlertCommand(FB)", 200)) {
+        Core::App* restarted = &app;
+        View::Popups::AppRestartPopup::Open([restarted] {
+            if (Core::Main* main = restarted->main()) main->RestartApp();
+        });
+        hideAdm();
         return;
     }
     const std::pair<const char*, std::vector<UpgradeId>> ready[] = {

@@ -19,6 +19,7 @@
 
 #include "common/TutorialModule.h"
 #include "shell/automation/StartTestDto.h"
+#include "ui/popups/TestRealTapPopup.h"
 
 namespace Core::AppLifetime {
 
@@ -58,6 +59,8 @@ void SetHappeningsForTest(Core::App& app, const StartTestDto& dto) {
 std::unique_ptr<AppLoader> AppLoader::CreateForTests(std::shared_ptr<Platform::LifetimeScope> rootLifetimeScope,
                                                      std::string serverBaseUrl, Hooks hooks) {
     mode_ = AppLoaderMode::tests;
+    // The automation client's test popups find the app of the run here.
+    Core::RemoteTests::TestRealTapPopup::appForTests = &AppLoader::GetAppForTests;
     auto loader = std::make_unique<AppLoader>(std::move(rootLifetimeScope), std::move(serverBaseUrl), std::move(hooks));
     loader->automationStart_ = std::make_shared<Platform::Task<void>>(loader->RunAutomationStart());
     return loader;
@@ -94,5 +97,11 @@ std::shared_ptr<Core::App> AppLoader::StartTest(const StartTestDto& dto, bool al
 }
 
 void AppLoader::EndTest() { EndApp(); }
+
+Core::App* AppLoader::GetAppForTests() {
+    for (const AppLoader* loader : loaders_)
+        if (loader->app) return loader->app.get();
+    return nullptr;
+}
 
 }  // namespace Core::AppLifetime

@@ -13,6 +13,7 @@
 #include "platform/async/Task.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "tutorial/lessons/DevLessonSteps.h"
+#include "ui/screens/adm/AdmItemTestPane.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -46,7 +47,12 @@ void TutorialLesson_TestItems::StartLoopLevel(Core::App& app, LessonId runningLe
 TutorialLesson_TestItems::TutorialLesson_TestItems(std::shared_ptr<const LessonStartContext> lctx)
     : TutorialLesson(LessonId::tutorialLesson_TestItems, std::move(lctx), true, {}, {}) {
     Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) {
-        StartLoopLevel(app, LessonId::tutorialLesson_TestItems, [] { FireActionEvents({A::closeFirstRoomDoor}); });
+        // The pane reads the prepared level: it is made as the level is about to start.
+        Core::App* paneApp = &app;
+        StartLoopLevel(app, LessonId::tutorialLesson_TestItems, [paneApp] {
+            FireActionEvents({A::closeFirstRoomDoor});
+            View::Adm::AdmItemTestPane::CreateForLevel(*paneApp);
+        });
         app.tutorialModule->tutorAppFlags().SetGameTimerState(false);
     });
     Step(T::levelBriefingStripPopupClosed, nullptr, nullptr, nullptr, [](Core::App&) {

@@ -1,7 +1,8 @@
 #pragma once
 // Developer lesson 10004: the current hotel's loop-start level with its recommended
-// upgrades, an empty plan and the level timer stopped; a coffee guest of unending
-// patience comes in and is put in the first room, whose door was closed at the start.
+// upgrades, an empty plan and the level timer stopped, with the item test pane over it;
+// a coffee guest of unending patience comes in and is put in the first room, whose door
+// was closed at the start.
 
 #include <functional>
 #include <memory>

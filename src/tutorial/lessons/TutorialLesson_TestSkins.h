@@ -1,6 +1,6 @@
 #pragma once
-// Developer lesson 10005: the same loop-start level as lesson 10004, for looking at the
-// hotel's skins in it.
+// Developer lesson 10005: the same loop-start level as lesson 10004, with the skins test
+// pane over it for trying the wardrobe's skins on.
 
 #include <memory>
 

@@ -20,6 +20,7 @@
 #include "ui/popups/upgrades/UpgradePopups.h"
 #include "ui/screens/ScreenComponents.h"
 #include "ui/popups/AppRestartPopup.h"
+#include "ui/popups/TestRealTapPopup.h"
 #include "ui/popups/AppUpdatePopup.h"
 #include "ui/popups/BlackScreens.h"
 #include "ui/popups/ConnectionErrorPopup.h"
@@ -58,6 +59,7 @@ void RegisterSystemPopups(Platform::ComponentRegistry& registry) {
     MessagePopup::Register(registry);
     RateUsPopup::Register(registry);
     TestStorePopup::Register(registry);
+    Core::RemoteTests::TestRealTapPopup::Register(registry);
     BlackScreen::Register(registry);
     FadingBlackScreen::Register(registry);
     RegisterLevelPopups(registry);

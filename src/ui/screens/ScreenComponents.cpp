@@ -5,6 +5,7 @@
 #include "ui/framework/FrameworkComponents.h"
 #include "ui/screens/HotelGameScreen.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/adm/AdmSkinsTestPane.h"
 #include "ui/screens/test/TestScreens.h"
 
 namespace View::Screen {
@@ -25,6 +26,7 @@ void RegisterScreenComponents(Platform::ComponentRegistry& registry) {
     RegisterAvatarComponents(registry);
     RegisterWardrobeComponents(registry);
     Test::RegisterTestScreenComponents(registry);
+    View::Adm::RegisterAdmPaneComponents(registry);
 }
 
 }  // namespace View::Screen

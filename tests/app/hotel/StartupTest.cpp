@@ -52,6 +52,8 @@
 #include "shell/AppLoader.h"
 #include "shell/AppFlags.h"
 #include "shell/automation/StartTestDto.h"
+#include "ui/popups/TestRealTapPopup.h"
+#include "foundation/core/log/Errors.h"
 #include "foundation/texts/LangUtils.h"
 #include "progress/sync/SyncSwitches.h"
 #include "shell/PlayerLoader.h"
@@ -419,10 +421,23 @@ TEST_F(AppStartupTest, AnAutomatedRunStartsWithItsPlayerSwitchesAndLanguageAndEn
         hotelsLoaded.push_back(hotelId);
         co_await World::HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
     };
+    using Core::RemoteTests::TestRealTapPopup;
+    // The automation client's real-tap popup needs the run's app: without it, nothing opens.
+    const auto expectNoApp = [] {
+        try {
+            TestRealTapPopup::OpenPopup(false);
+            ADD_FAILURE() << "the real-tap popup opened without an app";
+        } catch (const Core::Utils::NullReferenceError& e) {
+            EXPECT_STREQ(e.what(), "App is null");
+        }
+        EXPECT_EQ(Platform::SceneManager::FindObjectOfType<TestRealTapPopup>(), nullptr);
+    };
+    expectNoApp();
     loader = AppLoader::CreateForTests(root, "http://127.0.0.1:" + std::to_string(FreePort()), std::move(hooks));
     EXPECT_EQ(AppLoader::mode(), Core::AppLifetime::AppLoaderMode::tests);
     ASSERT_TRUE(PumpUntil([&] { return loader->automationStart()->IsCompleted(); }));
     EXPECT_EQ(loader->app, nullptr) << "only the test's start creates the app";
+    expectNoApp();
 
     std::ifstream file(std::string(HOTEL_TEST_DIR) + "/no-lives-player.json");
     const std::string player((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -437,8 +452,22 @@ TEST_F(AppStartupTest, AnAutomatedRunStartsWithItsPlayerSwitchesAndLanguageAndEn
     EXPECT_EQ(Core::Nls::LangUtils::overrideSystemLang, Core::Nls::Lang::de);
     EXPECT_TRUE(Core::Managers::SyncSwitches::stat().testsNoSync);
 
+    // With it, the popup goes through the main controller's queue, shows its fade only
+    // when asked, and its button closes it.
+    for (const bool showFade : {false, true}) {
+        TestRealTapPopup& tap = TestRealTapPopup::OpenPopup(showFade);
+        ASSERT_TRUE(PumpUntil([&] {
+            const auto active = app->main()->taskManager().GetActive();
+            return active && active->component() == &tap;
+        }));
+        EXPECT_EQ(tap.fade->activeSelf(), showFade);
+        tap.btn->Press();
+        ASSERT_TRUE(PumpUntil([&] { return Platform::SceneManager::FindObjectOfType<TestRealTapPopup>() == nullptr; }));
+    }
+
     loader->EndTest();
     EXPECT_EQ(loader->app, nullptr);
+    expectNoApp();
     Core::Nls::LangUtils::overrideSystemLang.reset();
     Core::Managers::SyncSwitches::Reload();
 }

@@ -3,7 +3,8 @@
 # makes the player on the game server, hotel-server admin-grant gives that player the
 # developer tools, and the next run's initial load carries the grant: the hotel
 # view's admin button opens the panel and each tab of its toolbar is tapped and its
-# frame saved. Set KEEP_SHOTS=DIR to keep the pictures.
+# frame saved; then the tutorial tab starts the item and the skins lessons, one run each,
+# and their test panes over the level are saved. Set KEEP_SHOTS=DIR to keep the pictures.
 # usage: adm-road.sh HOTEL HOTEL_DEV HOTEL_SERVER CLICKS
 set -euo pipefail
 hotel=$1
@@ -31,6 +32,12 @@ for tab in main main-sections start-level happenings happenings-edit popups inte
   [ -s "$work/adm-$tab.png" ] || { echo "no picture adm-$tab.png"; exit 1; }
 done
 [ -s "$work/test-safe-area.png" ] || { echo "no picture test-safe-area.png"; exit 1; }
+# The developer lessons' test panes over the loop level each starts from the tutorial tab.
+for pane in item skins; do
+  run --clicks "$(dirname "$clicks")/adm-$pane-pane-road.clicks" > "$work/out-$pane" 2> "$work/err-$pane" || true
+  grep -q "hotel view steps: 4 taken, 0 missed" "$work/out-$pane" || { cat "$work/out-$pane" "$work/err-$pane"; exit 1; }
+  [ -s "$work/adm-$pane-pane.png" ] || { echo "no picture adm-$pane-pane.png"; exit 1; }
+done
 # The presses reached the player file: the daily bonus's day, the last lesson set from
 # the lesson's row, the achievement book's flag.
 "$dev" player show "$work/data/Player.json" | python3 -c "

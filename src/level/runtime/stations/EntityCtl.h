@@ -62,6 +62,9 @@ public:
     virtual void ConfettiAction() = 0;
     // The station's part of a second chance.
     virtual void ApplySecondChance() = 0;
+    // The admin's item test: the view's item pictures drawn again for the level's
+    // upgrades (most stations show none of their own).
+    virtual void AdmResetItemSprites() {}
 };
 
 }  // namespace Model::Game::Entities

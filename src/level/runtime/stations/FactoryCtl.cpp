@@ -26,6 +26,10 @@ void FactoryCtl::PlayAttentionCircleOnTimerAnim() {
     if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->PlayAttentionCircleOnTimerAnim();
 }
 
+void FactoryCtl::AdmResetItemSprites() {
+    if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->SetItemSprites(entity.itemId());
+}
+
 void FactoryCtl::ShowItems() const {
     if (auto* factory = ViewAs<World::Hotel::Entities::FactoryObj>()) factory->SetItems(items);
 }

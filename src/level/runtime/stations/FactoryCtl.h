@@ -24,6 +24,7 @@ public:
     void PostInteract() override;
     float waitForItemGenerated() const override { return items > 0 ? 0 : timeToProduce; }
     void PlayAttentionCircleOnTimerAnim() override;
+    void AdmResetItemSprites() override;
     bool SuperBloomFill() override;
 
 private:

@@ -45,6 +45,10 @@ void StorageCtl::PlayAttentionCircleOnTimerAnim() {
     if (auto* shelf = ViewAs<World::Hotel::Entities::FactoryObj>()) shelf->PlayAttentionCircleOnTimerAnim();
 }
 
+void StorageCtl::AdmResetItemSprites() {
+    if (auto* shelf = ViewAs<World::Hotel::Entities::FactoryObj>()) shelf->SetItemSprites(itemId);
+}
+
 CookingTableCtl::CookingTableCtl(Game& game, Model::Director::EntityId entityId, StorageCtl& storage)
     : ZidudiEntityCtl(game, entityId),
       storage(storage),

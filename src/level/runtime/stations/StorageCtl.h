@@ -25,6 +25,7 @@ public:
     void AddItem();
     // The circle plays above the shelf, where a factory shows its work timer.
     void PlayAttentionCircleOnTimerAnim() override;
+    void AdmResetItemSprites() override;
 
 private:
     void ShowItems() const;

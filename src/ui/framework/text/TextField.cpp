@@ -37,6 +37,7 @@ void TextField::Focus() {
     caretTime = 0;
     Platform::TextInput::Focus(*this);
     Show();
+    onSelect.Invoke();
 }
 
 void TextField::EndEdit() {

@@ -31,6 +31,8 @@ public:
     Platform::Ref<Platform::Text> textView, placeholder;
     bool interactable = true;
     Platform::Signal<> onValueChanged, onEndEdit;
+    // Raised when the field takes the keyboard's focus.
+    Platform::Signal<> onSelect;
 
     const std::string& text() const { return value; }
     void SetTextWithoutNotify(std::string text);
