@@ -22,6 +22,7 @@
 #include "data/tables/LevelMeta.h"
 #include "data/tables/Upgrades.h"
 #include "dev/HandBackPlay.h"
+#include "dev/LessonCompletion.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -166,12 +167,19 @@ private:
     void Watch() {
         const LessonId running = module->isBusy() ? module->currentLessonId() : LessonId::none;
         if (running != current) {
-            // Read before the completion below: a lesson that ended without its record.
-            if (current != LessonId::none && app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(current) &&
-                static_cast<int32_t>(current) < 10000)
-                Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
-                                 lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
-                                             : std::string()));
+            // Read before the completion below: a lesson that ended without its record. A lesson
+            // whose record is a flag of its own (the first second chance's) completes here.
+            if (current != LessonId::none && static_cast<int32_t>(current) < 10000) {
+                const bool byLastId = app->player()->tutorial.lastCompletedLessonId == static_cast<int32_t>(current);
+                if (!LessonCompletionRecorded(*app->player(), current)) {
+                    Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
+                                     lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
+                                                 : std::string()));
+                } else if (!byLastId) {
+                    lessonsCompleted.push_back(current);
+                    Note(fmt::format("lesson {0} completed", LessonName(current)));
+                }
+            }
             if (running != LessonId::none) {
                 const int n = ++lessonStarts[running];
                 if (n == 3) {
@@ -428,6 +436,8 @@ private:
             for (const auto& entry : module->lessons().metas()) {
                 const auto& c = entry.condition;
                 if (!c || !c->hotelId || !c->level || c->lastCompletedLessonId != last) continue;
+                // A lesson whose record is a flag of its own is behind the player once it is set.
+                if (LessonCompletionRecorded(*app->player(), entry.lessonId)) continue;
                 const auto& here = hotels.GetCurrentPlayerHotel();
                 const bool reached = here.id > *c->hotelId || (here.id == *c->hotelId && here.level >= *c->level);
                 const bool passed = here.id > *c->hotelId || (here.id == *c->hotelId && here.level > *c->level);
