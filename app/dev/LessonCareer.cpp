@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/HudFlags.h"
 #include "common/Main.h"
 #include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
@@ -344,9 +345,12 @@ private:
         popupsUp = std::move(stillUp);
         // A gift screen gone: a later one may take its place in memory.
         std::erase_if(claimed, [&](const void* gift) { return !popupsUp.contains(gift); });
-        // The routine chain holds the input while it runs: the player waits for it.
+        // The routine chain holds the input while it runs: the player waits for it. Its
+        // blocker over the hotel view (an arrived upgrade put on the scene) takes the taps
+        // meant for the play button too.
+        const bool viewBlocked = app->hudFlags && app->hudFlags->hotelViewInputBlocked().Value();
         if (anyPopup || game || !main().hasHotelViewScreen() || main().taskManager().GetActive() ||
-            !Core::Utils::Engine::Interacts::IsEnabled()) {
+            !Core::Utils::Engine::Interacts::IsEnabled() || viewBlocked) {
             quietFrames = 0;
             return;
         }
