@@ -310,7 +310,11 @@ private:
             for (auto& target : HotelApp::LessonAnswers::HandBackTargets(*game)) taps.push_back({0, std::move(target)});
             if (!taps.empty()) Model::Game::LevelTapScript(std::move(taps)).DeliverDue(*game);
         }
-        if (++handBackFrames == handBackWinFrames) game->over.SetAdmGameWin();
+        // Not while the lesson still has steps the level brings (the show lesson's final show).
+        const auto& ex = module->currentExecutor();
+        if (++handBackFrames >= handBackWinFrames && !game->over.admGameWin &&
+            !(ex && HotelApp::LessonAnswers::StepsAheadOfTheWin(*ex)))
+            game->over.SetAdmGameWin();
     }
 
     // No lesson runs: the screens answered as a player answers them, once a second.
