@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/HudFlags.h"
 #include "common/Main.h"
 #include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
@@ -22,6 +23,7 @@
 #include "data/tables/LevelMeta.h"
 #include "data/tables/Upgrades.h"
 #include "dev/HandBackPlay.h"
+#include "dev/LessonCompletion.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -166,12 +168,19 @@ private:
     void Watch() {
         const LessonId running = module->isBusy() ? module->currentLessonId() : LessonId::none;
         if (running != current) {
-            // Read before the completion below: a lesson that ended without its record.
-            if (current != LessonId::none && app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(current) &&
-                static_cast<int32_t>(current) < 10000)
-                Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
-                                 lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
-                                             : std::string()));
+            // Read before the completion below: a lesson that ended without its record. A lesson
+            // whose record is a flag of its own (the first second chance's) completes here.
+            if (current != LessonId::none && static_cast<int32_t>(current) < 10000) {
+                const bool byLastId = app->player()->tutorial.lastCompletedLessonId == static_cast<int32_t>(current);
+                if (!LessonCompletionRecorded(*app->player(), current)) {
+                    Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
+                                     lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
+                                                 : std::string()));
+                } else if (!byLastId) {
+                    lessonsCompleted.push_back(current);
+                    Note(fmt::format("lesson {0} completed", LessonName(current)));
+                }
+            }
             if (running != LessonId::none) {
                 const int n = ++lessonStarts[running];
                 if (n == 3) {
@@ -301,7 +310,11 @@ private:
             for (auto& target : HotelApp::LessonAnswers::HandBackTargets(*game)) taps.push_back({0, std::move(target)});
             if (!taps.empty()) Model::Game::LevelTapScript(std::move(taps)).DeliverDue(*game);
         }
-        if (++handBackFrames == handBackWinFrames) game->over.SetAdmGameWin();
+        // Not while the lesson still has steps the level brings (the show lesson's final show).
+        const auto& ex = module->currentExecutor();
+        if (++handBackFrames >= handBackWinFrames && !game->over.admGameWin &&
+            !(ex && HotelApp::LessonAnswers::StepsAheadOfTheWin(*ex)))
+            game->over.SetAdmGameWin();
     }
 
     // No lesson runs: the screens answered as a player answers them, once a second.
@@ -336,9 +349,12 @@ private:
         popupsUp = std::move(stillUp);
         // A gift screen gone: a later one may take its place in memory.
         std::erase_if(claimed, [&](const void* gift) { return !popupsUp.contains(gift); });
-        // The routine chain holds the input while it runs: the player waits for it.
+        // The routine chain holds the input while it runs: the player waits for it. Its
+        // blocker over the hotel view (an arrived upgrade put on the scene) takes the taps
+        // meant for the play button too.
+        const bool viewBlocked = app->hudFlags && app->hudFlags->hotelViewInputBlocked().Value();
         if (anyPopup || game || !main().hasHotelViewScreen() || main().taskManager().GetActive() ||
-            !Core::Utils::Engine::Interacts::IsEnabled()) {
+            !Core::Utils::Engine::Interacts::IsEnabled() || viewBlocked) {
             quietFrames = 0;
             return;
         }
@@ -428,6 +444,8 @@ private:
             for (const auto& entry : module->lessons().metas()) {
                 const auto& c = entry.condition;
                 if (!c || !c->hotelId || !c->level || c->lastCompletedLessonId != last) continue;
+                // A lesson whose record is a flag of its own is behind the player once it is set.
+                if (LessonCompletionRecorded(*app->player(), entry.lessonId)) continue;
                 const auto& here = hotels.GetCurrentPlayerHotel();
                 const bool reached = here.id > *c->hotelId || (here.id == *c->hotelId && here.level >= *c->level);
                 const bool passed = here.id > *c->hotelId || (here.id == *c->hotelId && here.level > *c->level);

@@ -25,6 +25,7 @@
 #include "dev/OffscreenFrames.h"
 #endif
 #include "dev/HandBackPlay.h"
+#include "dev/LessonCompletion.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -308,22 +309,6 @@ Model::Players::PlayerItemId GiftBooster(LessonId id) {
     }
 }
 
-// The lesson's completion as the player record keeps it: a flag of its own for the
-// achievement book's and the live features' lessons, the last completed id for the rest.
-bool CompletionRecorded(const Model::Players::Player& player, LessonId id) {
-    const auto& t = player.tutorial;
-    switch (static_cast<int32_t>(id)) {
-        case 105: return t.achievementBookComplete;
-        case 11000: return t.marathonQualifiedComplete;
-        case 11100: case 11101: return t.marathonStartComplete;
-        case 11200: return t.wardrobeFirstSuit;
-        case 11201: return t.wardrobeAvatars;
-        case 11300: case 11301: return t.seasonPassStart;
-        case 300: return t.secondChanceTutorialComplete;
-        default: return static_cast<int32_t>(id) >= 10000 || t.lastCompletedLessonId == static_cast<int32_t>(id);
-    }
-}
-
 // The cards of a gift lesson's screen: coins and a booster; the money booster's lesson
 // points at a third card, the tokens' lesson at a second card of booster tokens.
 std::vector<Model::Rewards::Reward> GiftRewards(LessonId id) {
@@ -516,9 +501,11 @@ private:
                 PlayOn(game);
                 // The taps serve what the plan's stations make, not every order a level asks: a
                 // level not won by them after a while is won with the level's admin win, whose
-                // road is the win's.
+                // road is the win's; not while the lesson still has steps the level brings.
                 const bool firstHotel = !game.hotel || game.hotel->id() == 1;
-                if (played == (firstHotel ? firstHotelAdminWinFrames : adminWinFrames) && game.isPlaying())
+                const auto& ex = module->currentExecutor();
+                if (played >= (firstHotel ? firstHotelAdminWinFrames : adminWinFrames) && game.isPlaying() &&
+                    !game.over.admGameWin && !(ex && HotelApp::LessonAnswers::StepsAheadOfTheWin(*ex)))
                     game.over.SetAdmGameWin();
                 if (++played > playFrames) {
                     result.failures.push_back(fmt::format("watchdog: the level was not won {0} s after the hand-back at step {1}",
@@ -538,7 +525,7 @@ private:
             }
         }
         for (int i = 0; i < 60; ++i) Frame();  // the level's end road
-        if (!CompletionRecorded(*app->player(), lessonId))
+        if (!LessonCompletionRecorded(*app->player(), lessonId))
             result.failures.push_back(fmt::format("the lesson ended without completing at step {0} (level {1})", lastStep + 1,
                                                   ended));
     }
@@ -913,7 +900,7 @@ private:
                              player->tutorial.lastCompletedLessonId == static_cast<int32_t>(lessonId);
         if (chained) return;
         if (module->isBusy()) result.failures.push_back("the module is still busy");
-        if (entry && !CompletionRecorded(*player, lessonId))
+        if (entry && !LessonCompletionRecorded(*player, lessonId))
             result.failures.push_back(fmt::format("player.tutorial was not updated (last completed {0})",
                                                   player->tutorial.lastCompletedLessonId));
         if (flags.disableGameInput.Value()) result.failures.push_back("the game input is still off");

@@ -18,6 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/ui/Graphic.h"
+#include "tutorial/LessonExecutor.h"
 #include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
 #include "tutorial/overlay/TutorialOverlay.h"
@@ -101,6 +102,12 @@ std::vector<std::string> HandBackTargets(Model::Game::Game& game) {
         break;
     }
     return targets;
+}
+
+bool StepsAheadOfTheWin(const Core::AppModule::Tutorial::LessonExecutor& executor) {
+    const auto& steps = executor.lesson()->stepInfos();
+    if (steps.empty() || steps.back().triggerId != Core::AppModule::Tutorial::TutorialTriggerId::playerWinLevel) return false;
+    return executor.stepIndex() + 1 < static_cast<int32_t>(steps.size());
 }
 
 }  // namespace HotelApp::LessonAnswers

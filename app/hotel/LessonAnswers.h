@@ -22,6 +22,9 @@ class TutorialOverlayOptions;
 namespace Platform {
 class Component;
 }
+namespace Core::AppModule::Tutorial {
+class LessonExecutor;
+}
 
 namespace HotelApp::LessonAnswers {
 
@@ -44,5 +47,10 @@ std::optional<Platform::Vector2> CentreOf(const Platform::Component* target);
 
 // Tap-script targets ("desk:checkIn", "room:2", "station:esLaundry") for the level now.
 std::vector<std::string> HandBackTargets(Model::Game::Game& game);
+
+// The running lesson has steps still to come before its last, the wait for the level's
+// win (the show lesson's final show and Zidudi's performance): the level is played on
+// until they have come rather than won before them.
+bool StepsAheadOfTheWin(const Core::AppModule::Tutorial::LessonExecutor& executor);
 
 }  // namespace HotelApp::LessonAnswers

@@ -117,6 +117,22 @@ TEST_F(HotelAndItemCommandsTest, UpgradeIsBoughtDeliveredAndShown) {
     EXPECT_EQ(Record(nextId).deliveryTime->time_since_epoch().count(), now);
 }
 
+// A lesson brings in a station the player bought and is waiting for: the tier on its way
+// is the one the lesson raises, and no delivery is left to raise it past its last tier.
+TEST_F(HotelAndItemCommandsTest, ATutorialPurchaseTakesTheDeliveryOnItsWay) {
+    const auto [upgradeId, tier] = NextTier();
+    const int32_t tierBefore = Record(upgradeId).tier;
+    SetCount(PlayerItemId::coin1, 1000);
+    ASSERT_TRUE(Run(BuyUpgradeCommand(1, tier, 100, 0)));
+    ASSERT_TRUE(Record(upgradeId).deliveryTime);
+    ASSERT_TRUE(Run(TutorialBuyUpgradeCommand(1, tier, 0, 0)));
+    EXPECT_EQ(Record(upgradeId).tier, tierBefore + 1);
+    EXPECT_EQ(Record(upgradeId).visualTier, tierBefore + 1);
+    EXPECT_FALSE(Record(upgradeId).deliveryTime);
+    EXPECT_TRUE(player->progress.hotels.Get(1).GetReadyUpgrades(std::chrono::sys_seconds::max()).ToVector().empty());
+    EXPECT_EQ(Count(PlayerItemId::coin1), 900);
+}
+
 TEST_F(HotelAndItemCommandsTest, LivesBoughtOrWatchedMayExceedTheMaximum) {
     SetCount(PlayerItemId::gem, 10);
     ASSERT_TRUE(Run(BuyLifeCommand(10)));

@@ -88,6 +88,9 @@ void TutorialBuyUpgradeCommand::Execute(Core::App& app) {
     PlayerUpgrade& record = UpgradeOf(app, hotelId, upgrade.id);
     record.tier += 1;
     record.visualTier = record.tier;
+    // A tier the player bought and that is still on its way is the one raised here: its
+    // delivery has come, or it would raise the upgrade a second time, past its last tier.
+    record.deliveryTime.reset();
 }
 
 std::vector<Command::Arg> TutorialBuyUpgradeCommand::Args() const {

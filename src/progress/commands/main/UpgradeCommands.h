@@ -28,7 +28,8 @@ public:
     const int32_t costGems;
 };
 
-// The tutorial's purchase: paid, delivered and shown at once.
+// The tutorial's purchase: paid, delivered and shown at once (a delivery on its way
+// with it).
 class TutorialBuyUpgradeCommand final : public Command {
 public:
     TutorialBuyUpgradeCommand(int32_t hotelId, Model::GameData::Upgrade upgrade, int32_t costCoins, int32_t costGems)
