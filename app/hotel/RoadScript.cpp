@@ -13,6 +13,8 @@
 #include "data/player/Player.h"
 #include "data/player/hotels/PlayerHotel.h"
 #include "data/player/lives/PlayerLives.h"
+#include "events/marathon/MarathonCtl.h"
+#include "events/marathon/MarathonTable.h"
 #include "common/TutorialModule.h"
 #include "common/TutorAppFlags.h"
 #include "hotel/ClickTargets.h"
@@ -340,37 +342,24 @@ std::unique_ptr<EventRoad> EventRoad::Cascade() {
     return std::make_unique<EventRoad>(*folder, std::move(steps));
 }
 
-std::unique_ptr<EventRoad> EventRoad::Marathon() {
+namespace {
+
+using MarathonMainPopup = View::Popups::Marathon::MarathonMainPopup;
+
+bool MarathonIconShown(Core::Main& main) {
+    auto* icon = Platform::SceneManager::FindObjectOfType<View::Popups::Marathon::MarathonIconBtn>();
+    return HotelViewIdle(main) && icon && icon->gameObject().activeInHierarchy();
+}
+
+void TapMarathonIcon(Platform::Window& window) {
+    if (auto* icon = Platform::SceneManager::FindObjectOfType<View::Popups::Marathon::MarathonIconBtn>())
+        TapOn(window, icon->btn.Get(), "the marathon's button");
+}
+
+// The qualified player's way into a group: the qualification's gift taken, the done popup
+// continued.
+void QualifiedSteps(std::vector<EventStep>& steps) {
     using namespace View::Popups::Marathon;
-    const auto qualifying = FolderFromEnvironment("HOTEL_ROAD_MARATHON");
-    const auto table = FolderFromEnvironment("HOTEL_ROAD_MARATHON_TABLE");
-    if (!qualifying && !table) return nullptr;
-    const auto iconShown = [](Core::Main& main) {
-        auto* icon = Platform::SceneManager::FindObjectOfType<MarathonIconBtn>();
-        return HotelViewIdle(main) && icon && icon->gameObject().activeInHierarchy();
-    };
-    const auto tapIcon = [](Platform::Window& window) {
-        if (auto* icon = Platform::SceneManager::FindObjectOfType<MarathonIconBtn>())
-            TapOn(window, icon->btn.Get(), "the marathon's button");
-    };
-    std::vector<Step> steps;
-    if (qualifying) {
-        // The marathon's first lesson opens the qualification popup and leaves its play
-        // button alone, which takes the player to the level's start.
-        steps.push_back({"the qualification popup, its play tapped",
-                         [](Core::Main&) { return OpenPopup<MarathonQualificationPopup>() != nullptr; }, "1-qualification-popup.png",
-                         {}, 45, [](Platform::Window& window) {
-                             if (auto* popup = OpenPopup<MarathonQualificationPopup>()) TapOn(window, popup->mainBtn.Get(), "play");
-                         }});
-        steps.push_back({"the start-level popup, closed",
-                         [](Core::Main&) { return OpenPopup<View::Popups::StartLevelPopup>() != nullptr; }, "", {}, 45,
-                         [](Platform::Window& window) {
-                             if (auto* popup = OpenPopup<View::Popups::StartLevelPopup>())
-                                 TapOn(window, popup->closeBtn.Get(), "the start-level popup's close button");
-                         }});
-        steps.push_back({"the hotel view with the marathon's button", iconShown, "2-hotel-view-marathon-button.png", {}, 30});
-        return std::make_unique<EventRoad>(*qualifying, std::move(steps));
-    }
     steps.push_back({"the qualification's gift, opened", [](Core::Main&) { return OpenPopup<GiftScreen>() != nullptr; },
                      "1-welcome-gift.png", {}, 30, [](Platform::Window& window) {
                          if (auto* gift = OpenPopup<GiftScreen>()) TapOn(window, gift->tapToOpenBtn.Get(), "the gift");
@@ -390,8 +379,54 @@ std::unique_ptr<EventRoad> EventRoad::Marathon() {
                          if (auto* popup = OpenPopup<MarathonQualificationDonePopup>())
                              TapOn(window, popup->mainBtn.Get(), "the qualification done popup's continue");
                      }});
-    steps.push_back({"the hotel view with the marathon's place, its button tapped", iconShown, "3-hotel-view-place.png", {}, 30,
-                     tapIcon});
+}
+
+// The main popup's table once its rows are made, and the own row's places in it: where
+// it is drawn and where it goes.
+struct OwnRow {
+    int32_t at = 0, to = 0;
+    int rows = 0;
+};
+std::optional<OwnRow> TableShown(Core::Main& main) {
+    auto* popup = OpenPopup<MarathonMainPopup>();
+    auto* board = popup ? popup->leaderboard() : nullptr;
+    auto* ctl = main.app().appRoutines ? main.app().appRoutines->marathonCtl() : nullptr;
+    if (!board || !ctl || board->createdRowCount() == 0 || !ctl->table().myIdx()) return std::nullopt;
+    return OwnRow{*ctl->table().myIdx(), ctl->table().myNewIdx(), board->layout().rowCount};
+}
+
+void CloseMainPopup(Platform::Window& window) {
+    if (auto* popup = OpenPopup<MarathonMainPopup>()) TapOn(window, popup->closeBtn.Get(), "the main popup's close button");
+}
+
+}  // namespace
+
+std::unique_ptr<EventRoad> EventRoad::Marathon() {
+    using namespace View::Popups::Marathon;
+    const auto qualifying = FolderFromEnvironment("HOTEL_ROAD_MARATHON");
+    const auto table = FolderFromEnvironment("HOTEL_ROAD_MARATHON_TABLE");
+    if (!qualifying && !table) return nullptr;
+    std::vector<Step> steps;
+    if (qualifying) {
+        // The marathon's first lesson opens the qualification popup and leaves its play
+        // button alone, which takes the player to the level's start.
+        steps.push_back({"the qualification popup, its play tapped",
+                         [](Core::Main&) { return OpenPopup<MarathonQualificationPopup>() != nullptr; }, "1-qualification-popup.png",
+                         {}, 45, [](Platform::Window& window) {
+                             if (auto* popup = OpenPopup<MarathonQualificationPopup>()) TapOn(window, popup->mainBtn.Get(), "play");
+                         }});
+        steps.push_back({"the start-level popup, closed",
+                         [](Core::Main&) { return OpenPopup<View::Popups::StartLevelPopup>() != nullptr; }, "", {}, 45,
+                         [](Platform::Window& window) {
+                             if (auto* popup = OpenPopup<View::Popups::StartLevelPopup>())
+                                 TapOn(window, popup->closeBtn.Get(), "the start-level popup's close button");
+                         }});
+        steps.push_back({"the hotel view with the marathon's button", MarathonIconShown, "2-hotel-view-marathon-button.png", {}, 30});
+        return std::make_unique<EventRoad>(*qualifying, std::move(steps));
+    }
+    QualifiedSteps(steps);
+    steps.push_back({"the hotel view with the marathon's place, its button tapped", MarathonIconShown, "3-hotel-view-place.png",
+                     {}, 30, TapMarathonIcon});
     // The group's table as the server placed the player in it; the lesson's hand on the
     // league badge.
     steps.push_back({"the main popup with the group's table, its league badge tapped",
@@ -417,11 +452,70 @@ std::unique_ptr<EventRoad> EventRoad::Marathon() {
                      [](Core::Main& main) {
                          return !OpenPopup<MarathonAboutLeaguesScreen>() && (OpenPopup<MarathonMainPopup>() || HotelViewIdle(main));
                      },
-                     "", {}, 45, [](Platform::Window& window) {
-                         if (auto* popup = OpenPopup<MarathonMainPopup>()) TapOn(window, popup->closeBtn.Get(), "the main popup's close button");
-                     }});
+                     "", {}, 45, CloseMainPopup});
     steps.push_back({"back on the hotel view", HotelViewIdle, "", {}, 15});
     return std::make_unique<EventRoad>(*table, std::move(steps));
+}
+
+std::unique_ptr<EventRoad> EventRoad::MarathonBeforeWin() {
+    const auto folder = FolderFromEnvironment("HOTEL_ROAD_MARATHON_WIN");
+    if (!folder) return nullptr;
+    std::vector<Step> steps;
+    // Without the marathon's lesson the done popup's continue opens the main popup.
+    QualifiedSteps(steps);
+    steps.push_back({"the main popup with the own row before the level, closed",
+                     [](Core::Main& main) {
+                         const auto own = TableShown(main);
+                         return own && own->at == own->to && !OpenPopup<MarathonMainPopup>()->leaderboard()->isAnimatingNow();
+                     },
+                     "4-table-before.png", {}, 60, [](Platform::Window& window) {
+                         CloseMainPopup(window);
+                     }});
+    steps.push_back({"back on the hotel view before the level", HotelViewIdle, "", {}, 15});
+    return std::make_unique<EventRoad>(*folder, std::move(steps));
+}
+
+std::unique_ptr<EventRoad> EventRoad::MarathonAfterWin() {
+    const auto folder = FolderFromEnvironment("HOTEL_ROAD_MARATHON_WIN");
+    if (!folder) return nullptr;
+    std::vector<Step> steps;
+    // The icon counts the win's score up, then the hotel view stands idle (or the main
+    // popup opens by itself for a personal goal).
+    steps.push_back({"the marathon's button after the win, tapped",
+                     [](Core::Main& main) { return MarathonIconShown(main) || OpenPopup<MarathonMainPopup>(); }, "5-after-win.png",
+                     {}, 10, [](Platform::Window& window) {
+                         if (!OpenPopup<MarathonMainPopup>()) TapMarathonIcon(window);
+                     }});
+    // The own row drawn at its old place, then walking up one swap at a time.
+    auto from = std::make_shared<std::optional<OwnRow>>();
+    steps.push_back({"the own row at its old place",
+                     [from](Core::Main& main) {
+                         const auto own = TableShown(main);
+                         if (own && own->at != own->to) *from = own;
+                         return own && own->at != own->to;
+                     },
+                     "6-walk-from.png", {}, 0});
+    // A swap on (or the walk over, for a walk of one swap).
+    steps.push_back({"the own row walking up",
+                     [from](Core::Main& main) {
+                         const auto own = TableShown(main);
+                         return own && *from && own->at != (*from)->at;
+                     },
+                     "7-walk-on.png", {}, 0});
+    steps.push_back({"the own row at its new place, the main popup closed",
+                     [from](Core::Main& main) {
+                         auto* popup = OpenPopup<MarathonMainPopup>();
+                         const auto own = TableShown(main);
+                         return own && own->at == own->to && popup && !popup->leaderboard()->isAnimatingNow();
+                     },
+                     "8-walk-done.png", {}, 15, [from](Platform::Window& window) {
+                         if (*from)
+                             std::fprintf(stderr, "hotel: season road: the own row walked from place %d to %d of %d\n",
+                                          (*from)->at + 1, (*from)->to + 1, (*from)->rows);
+                         CloseMainPopup(window);
+                     }});
+    steps.push_back({"back on the hotel view", HotelViewIdle, "", {}, 15});
+    return std::make_unique<EventRoad>(*folder, std::move(steps));
 }
 
 bool EventRoad::AfterFrame(Core::Main& main, Platform::Window& window, int frame) {
@@ -496,6 +590,13 @@ RoadScript::RoadScript(ScriptedClicks& clicks, int secondChances)
     if (auto marathon = EventRoad::Marathon()) {
         beforeLevel = std::move(marathon);
         marathonOnly = true;
+        ListenForFaults();
+        return;
+    }
+    if (auto marathon = EventRoad::MarathonBeforeWin()) {
+        beforeLevel = std::move(marathon);
+        afterLevel = EventRoad::MarathonAfterWin();
+        marathonWin = true;
         ListenForFaults();
         return;
     }
@@ -772,7 +873,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     if (beforeLevel) {
         // The live events' screens first; the chain's own popups are closed until the first tap.
         // The marathon's popups are its road's own from the start.
-        if (!beforeLevel->driving() && !marathonOnly) AnswerPopups(main, window, frame);
+        if (!beforeLevel->driving() && !marathonOnly && !marathonWin) AnswerPopups(main, window, frame);
         if (!EventRoadsAfterFrame(main, window, frame, false)) return false;
         if (kittyOnly || cascadeOnly || marathonOnly || eventRoadFailed) {
             finished = true;
@@ -816,7 +917,9 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         // The level's line is kept; the season pass's screens after it.
         if (afterLevel && !afterLevel->driving()) AnswerPopups(main, window, frame);
         if (!EventRoadsAfterFrame(main, window, frame, true)) return false;
-        if (eventRoadFailed) line += "; the season pass's road stopped: a screen did not come";
+        if (eventRoadFailed)
+            line += marathonWin ? "; the marathon's road stopped: a screen did not come"
+                                : "; the season pass's road stopped: a screen did not come";
         finished = true;
         return true;
     }

@@ -117,6 +117,10 @@ public:
     // The marathon's: a competitor to be qualifies (HOTEL_ROAD_MARATHON), or a qualified
     // one is placed in a group and reads its table (HOTEL_ROAD_MARATHON_TABLE).
     static std::unique_ptr<EventRoad> Marathon();
+    // HOTEL_ROAD_MARATHON_WIN: a qualified player is placed in a group and reads its
+    // table, wins the level, and watches the own row walk up the table after it.
+    static std::unique_ptr<EventRoad> MarathonBeforeWin();
+    static std::unique_ptr<EventRoad> MarathonAfterWin();
 
     // True once every step is done (or one did not come in 20 seconds).
     bool AfterFrame(Core::Main& main, Platform::Window& window, int frame);
@@ -169,7 +173,8 @@ private:
     ScriptedClicks& clicks;
     const int secondChancesAllowed;
     std::unique_ptr<EventRoad> beforeLevel, afterLevel;
-    bool kittyOnly = false, cascadeOnly = false, marathonOnly = false, eventRoadFailed = false, levelOver = false;
+    bool kittyOnly = false, cascadeOnly = false, marathonOnly = false, marathonWin = false, eventRoadFailed = false,
+         levelOver = false;
     int logListener = -1;
     ViewSteps views;
     std::optional<std::filesystem::path> answerPictures, lessonPictures;

@@ -115,8 +115,10 @@ constexpr const char* help =
     "The marathon groups: a player whose uploaded record has qualified for a marathon (its\n"
     "qualification reward claimed) is placed into a group of that marathon when the server\n"
     "next answers the player, with the assignCompetitionGroup order in that answer. A group\n"
-    "holds up to 10 players and 49 generated competitors whose scores grow with the server's\n"
-    "clock (three of them cheaters); POST .../marathon_group-scores and .../marathon_group-players\n"
+    "holds the group size of its marathon's definition in --happenings (50 without one): up\n"
+    "to 10 players, and generated competitors in the places they leave, whose scores grow\n"
+    "with the server's clock (three of them cheaters); a player goes into the oldest group\n"
+    "with room, or a new one. POST .../marathon_group-scores and .../marathon_group-players\n"
     "answer a member with the sync's auth. marathon lists the groups and their tables.\n"
     "\n"
     "--dev-clock lets a developer tool move the server's clock forward: POST .../dev/clock\n"
@@ -375,7 +377,7 @@ int ListMarathonGroups(const Options& options) {
     Server::MarathonGroups groups(store, options.db, [] { return Platform::Clock::UtcNowMillis(); });
     for (const auto& group : groups.Groups()) {
         std::cout << "group " << group.groupId << " marathon " << group.marathonId << " created " << UtcText(group.createdAt)
-                  << " players " << group.realPlayers << "\n";
+                  << " size " << group.size << " players " << group.realPlayers << "\n";
         int place = 0;
         for (const auto& row : groups.Table(group.groupId)) {
             std::cout << "  " << ++place << "\t" << row.score << "\t" << row.userId << "\t" << row.nick
@@ -453,8 +455,13 @@ int Serve(const Options& options) {
     Server::DevClock devClock;
     Server::GameServer game(store, options.devClock ? devClock.Clock() : Server::GameServer::Clock{});
     if (options.devClock) devClock.RegisterWith(game);
+    // A new group takes the size of its marathon's definition, read when it is made.
+    Server::MarathonGroups::GroupSizeOf groupSizeOf;
+    if (!options.happenings.empty())
+        groupSizeOf = [path = options.happenings](int32_t id) { return Server::HappeningsFile::MarathonGroupSize(path, id); };
     Server::MarathonGroups marathons(store, options.db,
-                                     options.devClock ? devClock.Clock() : [] { return Platform::Clock::UtcNowMillis(); });
+                                     options.devClock ? devClock.Clock() : [] { return Platform::Clock::UtcNowMillis(); },
+                                     std::move(groupSizeOf));
     marathons.RegisterWith(game);
     Server::PurchaseReceipts receipts(store, options.db, ReceiptKeysOf(options));
     game.SetDeveloperGrants([&developerGrants](const std::string& playerId) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "data/player/happenings/HappeningMeta.h"
@@ -91,6 +92,26 @@ std::vector<std::string> HappeningsFile::Problems(const std::string& path, int64
         }
     }
     return problems;
+}
+
+std::optional<int32_t> HappeningsFile::MarathonGroupSize(const std::string& path, int32_t id) {
+    Json file;
+    try {
+        file = Read(path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    for (const auto& event : file["events"]) {
+        if (!event.is_object() || event.value("id", Json()) != Json(id)) continue;
+        const auto marathon = event.find("marathon");
+        if (marathon == event.end() || !marathon->is_object()) return std::nullopt;
+        const auto size = marathon->find("groupSize");
+        if (size == marathon->end() || !size->is_number_integer()) return std::nullopt;
+        const int64_t value = size->get<int64_t>();
+        if (value < 1 || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+        return static_cast<int32_t>(value);
+    }
+    return std::nullopt;
 }
 
 }  // namespace Server

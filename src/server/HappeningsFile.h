@@ -4,6 +4,7 @@
 // can be read by the game. The file keeps its relative dates.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // written out from startDay (Unix s at 00:00 UTC). An argument error when the
     // file itself cannot be read.
     static std::vector<std::string> Problems(const std::string& path, int64_t startDay);
+    // The group size of the marathon of that id; none when the file cannot be read or
+    // has no such marathon with a size.
+    static std::optional<int32_t> MarathonGroupSize(const std::string& path, int32_t id);
 };
 
 }  // namespace Server

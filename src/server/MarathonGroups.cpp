@@ -63,10 +63,17 @@ struct RealPlayer {
     std::optional<int32_t> avatarEmbedded;
 };
 
+// A group's size (g is the group's row): the one kept with it, or the default for a
+// group stored before sizes were kept.
+const std::string groupSize =
+    "COALESCE((SELECT s.size FROM marathon_group_sizes s WHERE s.group_id = g.group_id), " +
+    std::to_string(MarathonGroups::defaultGroupSize) + ")";
+const std::string groupMembers = "(SELECT COUNT(*) FROM marathon_members m WHERE m.group_id = g.group_id)";
+
 }  // namespace
 
-MarathonGroups::MarathonGroups(PlayerStore& store, const std::string& path, GameServer::Clock clock)
-    : store(store), clock(std::move(clock)) {
+MarathonGroups::MarathonGroups(PlayerStore& store, const std::string& path, GameServer::Clock clock, GroupSizeOf groupSizeOf)
+    : store(store), clock(std::move(clock)), groupSizeOf(std::move(groupSizeOf)) {
     db = Sqlite::Open(path, true, 5000);
     Sqlite::CreateSchema(db,
                          {"CREATE TABLE IF NOT EXISTS marathon_groups (group_id TEXT PRIMARY KEY,"
@@ -74,7 +81,8 @@ MarathonGroups::MarathonGroups(PlayerStore& store, const std::string& path, Game
                           " created_at INTEGER NOT NULL)",
                           "CREATE TABLE IF NOT EXISTS marathon_members (player_id TEXT NOT NULL,"
                           " marathon_id INTEGER NOT NULL,"
-                          " group_id TEXT NOT NULL, PRIMARY KEY (player_id, marathon_id))"},
+                          " group_id TEXT NOT NULL, PRIMARY KEY (player_id, marathon_id))",
+                          "CREATE TABLE IF NOT EXISTS marathon_group_sizes (group_id TEXT PRIMARY KEY, size INTEGER NOT NULL)"},
                          "SQLite");
 }
 
@@ -111,12 +119,13 @@ void MarathonGroups::RegisterWith(GameServer& game) {
 }
 
 std::optional<MarathonGroupInfo> MarathonGroups::FindGroup(const std::string& groupId) {
-    Sqlite::Statement query(db,
-                            "SELECT g.marathon_id, g.created_at, (SELECT COUNT(*) FROM marathon_members m WHERE m.group_id = "
-                            "g.group_id) FROM marathon_groups g WHERE g.group_id = ?");
+    const std::string sql = "SELECT g.marathon_id, g.created_at, " + groupMembers + ", " + groupSize +
+                            " FROM marathon_groups g WHERE g.group_id = ?";
+    Sqlite::Statement query(db, sql.c_str());
     query.Bind(1, groupId);
     if (!query.Step()) return std::nullopt;
-    return MarathonGroupInfo{groupId, static_cast<int32_t>(query.Int(0)), query.Int(1), query.Int(2)};
+    return MarathonGroupInfo{groupId, static_cast<int32_t>(query.Int(0)), query.Int(1), query.Int(2),
+                             static_cast<int32_t>(query.Int(3))};
 }
 
 std::vector<std::string> MarathonGroups::Members(const std::string& groupId) {
@@ -134,15 +143,23 @@ std::optional<std::string> MarathonGroups::GroupOf(const std::string& playerId, 
     return query.Text(0);
 }
 
+int32_t MarathonGroups::NewGroupSize(int32_t marathonId) const {
+    const std::optional<int32_t> size = groupSizeOf ? groupSizeOf(marathonId) : std::nullopt;
+    return size && *size > 0 ? *size : defaultGroupSize;
+}
+
 std::string MarathonGroups::OpenGroup(int32_t marathonId) {
-    Sqlite::Statement open(db,
-                           "SELECT g.group_id FROM marathon_groups g WHERE g.marathon_id = ? AND (SELECT COUNT(*) FROM "
-                           "marathon_members m WHERE m.group_id = g.group_id) < ? ORDER BY g.created_at LIMIT 1");
+    // Room: fewer real players than ten and than the group's size.
+    const std::string sql = "SELECT g.group_id FROM marathon_groups g WHERE g.marathon_id = ? AND " + groupMembers +
+                            " < MIN(?, " + groupSize + ") ORDER BY g.created_at, g.rowid LIMIT 1";
+    Sqlite::Statement open(db, sql.c_str());
     open.Bind(1, int64_t{marathonId}).Bind(2, int64_t{realPlayersPerGroup});
     if (open.Step()) return open.Text(0);
     const std::string groupId = NewId();
     Sqlite::Statement insert(db, "INSERT INTO marathon_groups (group_id, marathon_id, created_at) VALUES (?, ?, ?)");
     insert.Bind(1, groupId).Bind(2, int64_t{marathonId}).Bind(3, clock()).Step();
+    Sqlite::Statement size(db, "INSERT INTO marathon_group_sizes (group_id, size) VALUES (?, ?)");
+    size.Bind(1, groupId).Bind(2, int64_t{NewGroupSize(marathonId)}).Step();
     return groupId;
 }
 
@@ -177,7 +194,7 @@ void MarathonGroups::PlaceIfQualified(const std::string& playerId) {
 
 std::vector<MarathonGroupInfo> MarathonGroups::Groups() {
     std::lock_guard lock(mutex);
-    Sqlite::Statement query(db, "SELECT group_id FROM marathon_groups ORDER BY created_at, group_id");
+    Sqlite::Statement query(db, "SELECT group_id FROM marathon_groups ORDER BY created_at, rowid");
     std::vector<std::string> ids;
     while (query.Step()) ids.push_back(query.Text(0));
     std::vector<MarathonGroupInfo> groups;
@@ -197,7 +214,9 @@ std::vector<MarathonGroupRow> MarathonGroups::Table(const std::string& groupId) 
     }
     const double hours = double(clock() - group->createdAt) / 3'600'000.0;
     std::vector<MarathonGroupRow> rows;
-    for (int32_t i = 0; i < competitorsPerGroup; ++i) {
+    // The generated competitors fill the places the real players leave.
+    const int32_t competitors = std::max<int32_t>(0, group->size - static_cast<int32_t>(members.size()));
+    for (int32_t i = 0; i < competitors; ++i) {
         MarathonGroupRow row;
         row.userId = CompetitorId(groupId, i);
         row.nick = nicks[Hash(row.userId) % nicks.size()];

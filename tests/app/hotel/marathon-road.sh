@@ -5,8 +5,11 @@
 # qualification popup; its play button takes the player to the level's start, and the
 # hotel view shows the marathon's button with the qualification bar. A player who has
 # the likes to qualify takes the qualification's gift, is placed by the server into a
-# group of 50 or more (its real players beside 49 others), and the marathon's lesson shows the main popup with the group's table,
-# portraits and the own row, and the leagues' screen from the league badge.
+# group of 50 (its real players and generated competitors in the places they leave), and
+# the marathon's lesson shows the main popup with the group's table,
+# portraits and the own row, and the leagues' screen from the league badge. A day of the
+# server's clock later, another qualified player joins that group, reads the table,
+# wins level 22 with clicks, and watches the own row walk up the table after the win.
 # Each showing is saved as a picture (in PICTURES, when given, by language).
 # usage: marathon-road.sh HOTEL PLAYER HAPPENINGS [PICTURES]
 set -uo pipefail
@@ -18,7 +21,8 @@ pictures=${4:-$work/pictures}
 server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 server="$(dirname "$hotel")/hotel-server"
-"$server" --db "$work/db.sqlite" --port 0 --happenings "$happenings" --for-tests > "$work/server.out" 2>/dev/null &
+clicks="$(dirname "$0")/hotel1-level22-taps.clicks"
+"$server" --db "$work/db.sqlite" --port 0 --happenings "$happenings" --for-tests --dev-clock > "$work/server.out" 2>/dev/null &
 server_pid=$!
 for _ in $(seq 100); do grep -q "^listening on" "$work/server.out" && break; sleep 0.05; done
 port=$(sed -n 's/^listening on .*://p' "$work/server.out")
@@ -39,6 +43,11 @@ lang, road, qualified = sys.argv[2], sys.argv[3], sys.argv[4] == "1"
 player["settings"]["lang"] = lang
 player["userId"] += "-" + road + "-" + lang
 player["dailyBonus"] = {"lastDayNum": 1, "lastRewardTimeSec": int(time.time())}
+if road == "win":
+    # The tiers level 22 is planned with, so that the clicks win it.
+    player["progress"]["hotels"][0]["upgrades"] = [{"id": name, "tier": tier} for name, tier in [
+        ("esCleaner", 1), ("esRoom", 2), ("esReception", 1), ("esCoffeeMaker", 2), ("esCoffee", 1),
+        ("esSandwichMaker", 2), ("esSandwich", 1)]]
 if qualified:
     player["tutorial"]["marathonStartComplete"] = True
     player["marathons"] = {"active": [{"id": 303, "score": 40}]}
@@ -60,9 +69,9 @@ pictures_made() {  # FOLDER PICTURE...
     [ "$(head -c 8 "$folder/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$lang: no picture $picture"
   done
 }
-run() {  # ROAD_VARIABLE FOLDER
+run() {  # ROAD_VARIABLE FOLDER [CLICKS]
   env SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" "$1=$2" HOTEL_ROAD_LESSON_PICTURES="$2/lesson" "$hotel" --software \
-    --seed 1 --clicks "$work/road.clicks" --server "http://127.0.0.1:$port" > "$work/out" 2> "$work/err"
+    --seed 1 --clicks "${3:-$work/road.clicks}" --server "http://127.0.0.1:$port" > "$work/out" 2> "$work/err"
 }
 
 for lang in en ru; do
@@ -84,6 +93,22 @@ for lang in en ru; do
   pictures_made "$pictures/$lang/table" 1-welcome-gift.png 2-qualified.png 3-hotel-view-place.png 4-main-popup-table.png \
     5-leagues.png lesson/lesson-11000-step-2.png
 done
-# The server placed both qualified players into the marathon's one open group.
-[ "$("$server" marathon --db "$work/db.sqlite" | grep -c '^group .* marathon 303 .* players 2$')" = 1 ] || fail "the server's group"
+
+# A day on: the group's competitors have climbed, and a player joining it stands among them.
+curl -sf -X POST -d '{"advanceSeconds": 86400}' "http://127.0.0.1:$port/api/v1/dev/clock" > /dev/null || fail "the server's clock"
+for lang in en ru; do
+  player_in "$lang" win 1
+  run HOTEL_ROAD_MARATHON_WIN "$pictures/$lang/win" "$clicks"
+  grep -q "^hotel 1 level 22: won, back in the hotel view" "$work/out" || fail "$lang: the level won"
+  ! grep -q "did not come" "$work/err" || fail "$lang: a screen did not come"
+  steps_in_order "the qualification's gift, claimed" "the qualification done popup, continued" \
+    "the main popup with the own row before the level, closed" "the marathon's button after the win, tapped" \
+    "the own row at its old place" "the own row walking up" "the own row at its new place, the main popup closed" \
+    "the own row walked from place" "back on the hotel view"
+  pictures_made "$pictures/$lang/win" 4-table-before.png 5-after-win.png 6-walk-from.png 7-walk-on.png 8-walk-done.png
+done
+# The server placed the four qualified players into the marathon's one open group of 50.
+[ "$("$server" marathon --db "$work/db.sqlite" | grep -c '^group .* marathon 303 .* size 50 players 4$')" = 1 ] ||
+  fail "the server's group"
+[ "$("$server" marathon --db "$work/db.sqlite" | grep -c $'^  [0-9]*\t')" = 50 ] || fail "the group's table of 50"
 echo "ok"

@@ -1,7 +1,8 @@
 // The marathon's league screens: the about-leagues strip for each league and league
 // count, the league-change popup for each kind of change, and the main popup's league
 // badge, info button and the lesson's action opening them over it; the leaderboard's
-// backgrounds of the leagues its zones lead to and the own row's pinned copies.
+// backgrounds of the leagues its zones lead to, the own row's pinned copies, and its walk
+// up after a won level.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -66,7 +67,7 @@ public:
 };
 
 // A group of `count` in league `num`, promoting places 1 to `up`, dropping from `down`.
-class ZonedLeague final : public Marathon::IdleMarathonCtl {
+class ZonedLeague : public Marathon::IdleMarathonCtl {
 public:
     ZonedLeague(int32_t num, std::optional<int32_t> up, std::optional<int32_t> down, int32_t count,
                 const std::string& me = "u0")
@@ -96,6 +97,16 @@ public:
         board.UpdateRows(rows, myScore);
         persistent.leagueNum = num;
     }
+};
+
+// u20 of a league of 40 (1000, 990, ... 610), seen at its 800 before a won level took it
+// to 905: its row stands at place 21 and goes to place 11.
+class WonLevel final : public ZonedLeague {
+public:
+    WonLevel() : ZonedLeague(2, std::nullopt, std::nullopt, 40, "u20") { board.UpdateScoreAndResortRows(905, false); }
+    int32_t mainVisualScore() const override { return seen; }
+    void SetMainVisualScore(int32_t score) override { seen = score; }
+    int32_t seen = 800;
 };
 
 class MarathonLeagueScreensTest : public LevelPopupsTest {
@@ -326,6 +337,34 @@ TEST_F(MarathonLeagueScreensTest, TheOwnRowOutOfViewIsPinnedToTheEdgeItLeftBy) {
         if (auto* row = ownTableRow()) EXPECT_EQ(row->activeSelf(), c.tableRowShown) << what;
         else EXPECT_FALSE(c.tableRowShown) << what << ": the own row is in view";
     }
+    popup.HideAndClose();
+    pump.Advance(1);
+}
+
+// The popup is drawn from its opening on: the own row stands at its old place with the
+// score the player saw, then walks up while its score counts up to the won level's.
+TEST_F(MarathonLeagueScreensTest, TheOwnRowWalksUpAfterAWonLevelCountingFromTheScoreSeen) {
+    WonLevel marathon;
+    player().userId = "u20";
+    ASSERT_EQ(marathon.table().myIdx(), std::optional<int32_t>(20));
+    ASSERT_EQ(marathon.table().myNewIdx(), 10);
+    auto& popup = MarathonMainPopup::Create(MarathonTarget::likes);
+    popup.Init(app, marathon);
+    popup.StartTask();
+    // "place score" of each own row shown: the table's and its pinned copies.
+    auto ownRows = [&] {
+        std::vector<std::string> shown;
+        for (auto* row : popup.gameObject().GetComponentsInChildren<View::Popups::Marathon::MarathonPlayerRow>(true))
+            if (row->gameObject().name() == "PlayerRow:u20" && row->gameObject().activeInHierarchy())
+                shown.push_back(row->placeNumTxt->text + " " + row->scoreTxt->text);
+        return shown;
+    };
+    pump.Frames(1);
+    EXPECT_EQ(ownRows(), std::vector<std::string>{"21 800"});
+    pump.Advance(6);
+    EXPECT_EQ(marathon.table().myIdx(), std::optional<int32_t>(10));
+    EXPECT_EQ(marathon.seen, 905);
+    EXPECT_EQ(ownRows(), std::vector<std::string>{"11 905"});
     popup.HideAndClose();
     pump.Advance(1);
 }

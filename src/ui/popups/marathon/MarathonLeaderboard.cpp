@@ -122,7 +122,7 @@ MarathonPlayerRow* MarathonLeaderboard::RowAt(int32_t idx) {
     row.Init(data.userId, InfoOf(app, data), SharedAvatarCache());
     row.UpdatePlace(idx + 1, ctl.league());
     const bool me = app.player() && app.player()->userId == data.userId;
-    row.UpdateScore(me && counting ? ctl.mainVisualScore() : data.score);
+    row.UpdateScore(ShownScore(data.score, me));
     PlaceRow(row, idx);
     rows[static_cast<size_t>(idx)] = &row;
     return &row;
@@ -172,7 +172,7 @@ void MarathonLeaderboard::UpdateStickyRows(const LeaderboardLayout::Window& wind
                     row = &made;
                 }
                 row->UpdatePlace(*mine + 1, ctl.league());
-                if (!counting) row->UpdateScore(own->score);
+                row->UpdateScore(ShownScore(own->score, true));
             }
         }
         parent->gameObject().SetActive(stickyEnabled && show && row.Get());
@@ -236,6 +236,13 @@ void MarathonLeaderboard::ScrollToSelf() {
     view->StopMovement();
     view->SetVerticalNormalizedPosition(lay.ScrollPosForIdx(*mine, ViewportHeight()));
     UpdateVisibleRows();
+}
+
+int32_t MarathonLeaderboard::ShownScore(int32_t score, bool own) const {
+    // The popup is drawn from its opening on, before the count-up of the opening starts:
+    // the own row shows the score the count starts from, not the one it ends at.
+    if (own && (counting || ctl.mainVisualScore() != ctl.table().myScore())) return ctl.mainVisualScore();
+    return score;
 }
 
 void MarathonLeaderboard::ShowOwnScore(int32_t score) {

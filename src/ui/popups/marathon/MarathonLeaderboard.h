@@ -73,6 +73,9 @@ private:
     Platform::Task<void> SwapAllRowsAnim();
     Platform::Task<void> UpdateScoreDoAnim();
     void ShowOwnScore(int32_t score);
+    // A row's score as it is shown: the own row's is the one counted so far, while a
+    // count-up runs or is due.
+    int32_t ShownScore(int32_t score, bool own) const;
 
     Core::App& app;
     Core::AppModule::Happenings::Marathon::MarathonCtl& ctl;
