@@ -52,19 +52,31 @@ player["settings"]["lang"] = lang
 json.dump(player, open(out, "w"))
 PY
 : > "$work/empty.clicks"
-# The level after the hand-back is not this test's: the run is bounded, and how it ends
-# does not count.
-(cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" HOTEL_ROAD_LESSON_PICTURES="$work/pics" LANG="$lang" \
-  timeout 150 "$hotel" --software --offline --clicks "$work/empty.clicks") > "$work/out" 2> "$work/err" || true
-if grep -q "its element is not on screen" "$work/err"; then
-  grep "its element is not on screen" "$work/err"
-  exit 1
-fi
 # The bubbles up to the hand-back, by the lesson's step numbers.
 declare -A bubbles=(
   [610]="4 5 6 7 8 9 10 11" [620]="5 6 7 8 9 10 11 12 13 14 15 16" [640]="5 6 7 8 9 10 11 12 13 14"
   [650]="6 7 8 9 10 12 14 15 16 17 18" [710]="4 5 6 7 8 9 10 11" [730]="9" [810]="4 5 6 7 8 9 10 11" [820]="9"
   [840]="3 4 5 6 8" [860]="4 6 7 8")
+last=${bubbles[$lesson]##* }
+# The level after the hand-back is not this test's: the run ends once the last bubble
+# has been pictured (bounded at ten minutes), and how it ends does not count.
+(cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" HOTEL_ROAD_LESSON_PICTURES="$work/pics" LANG="$lang" \
+  exec "$hotel" --software --offline --clicks "$work/empty.clicks") > "$work/out" 2> "$work/err" &
+runner=$!
+for _ in $(seq 1 1200); do
+  if [ -s "$work/pics/lesson-$lesson-step-$last.png" ]; then
+    sleep 1
+    break
+  fi
+  kill -0 "$runner" 2>/dev/null || break
+  sleep 0.5
+done
+kill "$runner" 2>/dev/null || true
+wait "$runner" || true
+if grep -q "its element is not on screen" "$work/err"; then
+  grep "its element is not on screen" "$work/err"
+  exit 1
+fi
 for step in ${bubbles[$lesson]}; do
   test -s "$work/pics/lesson-$lesson-step-$step.png" || { echo "no bubble of lesson $lesson step $step"; ls "$work/pics"; tail -5 "$work/out"; exit 1; }
 done
