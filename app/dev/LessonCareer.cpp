@@ -1,5 +1,6 @@
 #include "dev/LessonCareer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "common/App.h"
+#include "common/HudFlags.h"
 #include "common/Main.h"
 #include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
@@ -22,6 +24,7 @@
 #include "data/tables/LevelMeta.h"
 #include "data/tables/Upgrades.h"
 #include "dev/HandBackPlay.h"
+#include "dev/LessonCompletion.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -166,12 +169,16 @@ private:
     void Watch() {
         const LessonId running = module->isBusy() ? module->currentLessonId() : LessonId::none;
         if (running != current) {
-            // Read before the completion below: a lesson that ended without its record.
-            if (current != LessonId::none && app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(current) &&
-                static_cast<int32_t>(current) < 10000)
-                Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
-                                 lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
-                                             : std::string()));
+            // The lesson that ended, as the player record keeps its completion (a flag of its
+            // own for the book's and the second chance's lessons).
+            if (current != LessonId::none) {
+                if (CompletionRecorded(*app->player(), current))
+                    NoteCompleted(current);
+                else
+                    Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
+                                     lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
+                                                 : std::string()));
+            }
             if (running != LessonId::none) {
                 const int n = ++lessonStarts[running];
                 if (n == 3) {
@@ -193,8 +200,7 @@ private:
         const int32_t completed = app->player()->tutorial.lastCompletedLessonId;
         if (completed != lastCompleted) {
             lastCompleted = completed;
-            lessonsCompleted.push_back(static_cast<LessonId>(completed));
-            Note(fmt::format("lesson {0} completed", LessonName(static_cast<LessonId>(completed))));
+            NoteCompleted(static_cast<LessonId>(completed));
         }
         auto* game = main().game();
         if (game != watchedGame) {
@@ -236,6 +242,12 @@ private:
             }
             if (game->over.admGameWin) ++adminWins;
         }
+    }
+
+    void NoteCompleted(LessonId lesson) {
+        if (std::find(lessonsCompleted.begin(), lessonsCompleted.end(), lesson) != lessonsCompleted.end()) return;
+        lessonsCompleted.push_back(lesson);
+        Note(fmt::format("lesson {0} completed", LessonName(lesson)));
     }
 
     // The plan's orders whose dish no station of the level's hotel makes.
@@ -337,8 +349,10 @@ private:
         // A gift screen gone: a later one may take its place in memory.
         std::erase_if(claimed, [&](const void* gift) { return !popupsUp.contains(gift); });
         // The routine chain holds the input while it runs: the player waits for it.
+        // The hotel view's blocker takes every tap while the chain runs (an upgrade's
+        // arrival too, whose popup gives the input back before the chain ends).
         if (anyPopup || game || !main().hasHotelViewScreen() || main().taskManager().GetActive() ||
-            !Core::Utils::Engine::Interacts::IsEnabled()) {
+            !Core::Utils::Engine::Interacts::IsEnabled() || (app->hudFlags && app->hudFlags->hotelViewInputBlocked().Value())) {
             quietFrames = 0;
             return;
         }
@@ -420,14 +434,20 @@ private:
 
     // The next lesson of the chain is one the game does not offer yet (no script), or
     // one whose level the player has passed: the chain goes on past it as if it had run.
+    // A lesson that completed (the book's keeps its own flag and leaves the last completed
+    // id as it was) or that the chain has gone past is behind the player; the one after a
+    // completed lesson follows it.
     void PassOverLessonsNotOffered() {
         const auto& hotels = app->player()->progress.hotels;
+        const auto& player = *app->player();
         for (bool moved = true; moved;) {
             moved = false;
-            const auto last = static_cast<LessonId>(app->player()->tutorial.lastCompletedLessonId);
+            const auto last = static_cast<LessonId>(player.tutorial.lastCompletedLessonId);
             for (const auto& entry : module->lessons().metas()) {
                 const auto& c = entry.condition;
-                if (!c || !c->hotelId || !c->level || c->lastCompletedLessonId != last) continue;
+                if (!c || !c->hotelId || !c->level || !c->lastCompletedLessonId) continue;
+                if (CompletionRecorded(player, entry.lessonId) || entry.lessonId <= last) continue;
+                if (*c->lastCompletedLessonId != last && !CompletionRecorded(player, *c->lastCompletedLessonId)) continue;
                 const auto& here = hotels.GetCurrentPlayerHotel();
                 const bool reached = here.id > *c->hotelId || (here.id == *c->hotelId && here.level >= *c->level);
                 const bool passed = here.id > *c->hotelId || (here.id == *c->hotelId && here.level > *c->level);
@@ -545,7 +565,7 @@ private:
         std::set<int32_t> completed;
         for (LessonId id : lessonsCompleted) completed.insert(static_cast<int32_t>(id));
         for (const auto& [id, starts] : lessonStarts)
-            if (static_cast<int32_t>(id) < 10000 && !completed.contains(static_cast<int32_t>(id)))
+            if (!completed.contains(static_cast<int32_t>(id)))
                 failures.push_back(fmt::format("lesson {0} started and did not complete", LessonName(id)));
         // The lessons the game offers at a level the player has gone past, never started.
         const auto& here = app->player()->progress.hotels.GetCurrentPlayerHotel();
