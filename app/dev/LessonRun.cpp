@@ -20,6 +20,7 @@
 #include "common/StartLevelCause.h"
 #include "common/TutorAppFlags.h"
 #include "data/player/Player.h"
+#include "dev/LessonCompletion.h"
 #include "dev/LessonLiveEvents.h"
 #ifdef HOTEL_DEV_WINDOW
 #include "dev/OffscreenFrames.h"

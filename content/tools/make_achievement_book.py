@@ -97,9 +97,19 @@ SYMBOLS = {
             '<rect x="34" y="46" width="60" height="14" rx="4" fill="%(r)s" stroke="%(o)s" stroke-width="4"/>'
             '<path d="M64 46 L64 92" stroke="%(g)s" stroke-width="8"/>'
             '<path d="M64 46 C52 30 40 38 50 46 M64 46 C76 30 88 38 78 46" fill="none" stroke="%(o)s" stroke-width="4"/>',
-    # guests: a guest's head and shoulders
-    "guest": '<circle cx="64" cy="52" r="16" fill="#F2C9A0" stroke="%(o)s" stroke-width="4"/>'
-             '<path d="M36 94 A28 24 0 0 1 92 94 Z" fill="%(t)s" stroke="%(o)s" stroke-width="4" stroke-linejoin="round"/>',
+    # guests: a smiling guest in a travelling hat with a suitcase (a bare head and
+    # shoulders read as a missing portrait)
+    "guest": '<path d="M34 94 A26 22 0 0 1 86 94 Z" fill="%(t)s" stroke="%(o)s" stroke-width="4" stroke-linejoin="round"/>'
+             '<path d="M52 74 L60 84 L68 74" fill="%(c)s" stroke="%(o)s" stroke-width="3" stroke-linejoin="round"/>'
+             '<circle cx="60" cy="56" r="15" fill="#F2C9A0" stroke="%(o)s" stroke-width="4"/>'
+             '<circle cx="54.5" cy="56" r="2.6" fill="%(o)s"/><circle cx="65.5" cy="56" r="2.6" fill="%(o)s"/>'
+             '<path d="M54 62 Q60 67 66 62" fill="none" stroke="%(o)s" stroke-width="3" stroke-linecap="round"/>'
+             '<path d="M48 44 L50 30 L70 30 L72 44 Z" fill="%(r)s" stroke="%(o)s" stroke-width="4" stroke-linejoin="round"/>'
+             '<path d="M49.5 38 L70.5 38" stroke="%(g)s" stroke-width="4"/>'
+             '<rect x="40" y="42" width="40" height="6" rx="3" fill="%(r)s" stroke="%(o)s" stroke-width="3"/>'
+             '<path d="M83 74 L83 69 L93 69 L93 74" fill="none" stroke="%(o)s" stroke-width="3.5"/>'
+             '<rect x="77" y="74" width="22" height="18" rx="3" fill="%(g)s" stroke="%(o)s" stroke-width="4"/>'
+             '<path d="M84 74 L84 92 M92 74 L92 92" stroke="%(o)s" stroke-width="2.5"/>',
     # keys matched: a room key
     "key": '<circle cx="48" cy="64" r="14" fill="%(g)s" stroke="%(o)s" stroke-width="4"/>'
            '<circle cx="48" cy="64" r="5" fill="%(c)s" stroke="%(o)s" stroke-width="3"/>'

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -488,10 +489,13 @@ TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt)
     };
     const Texture first = shoot(1);
     const Color32 dimRed = first.GetPixel(40, 150), dimGreen = first.GetPixel(300, 150);
-    EXPECT_LT(dimRed.r, 200);
-    EXPECT_GT(dimRed.r, 100);
+    // The picture read back as a screenshot reads it holds what the renderer blended: the
+    // veil's black at its alpha over the red scene and over the green background.
+    const int underTheVeil = int(std::lround(255 * (1 - 0.5f)));
+    EXPECT_NEAR(dimRed.r, underTheVeil, 1);
     EXPECT_EQ(dimRed.g, 0);
-    EXPECT_GT(dimGreen.g, 100);
+    EXPECT_NEAR(dimGreen.g, underTheVeil, 1);
+    EXPECT_EQ(dimGreen.r, 0);
     const Texture later = shoot(6);
     EXPECT_EQ(later.GetPixel(40, 150), dimRed);
     EXPECT_EQ(later.GetPixel(300, 150), dimGreen);

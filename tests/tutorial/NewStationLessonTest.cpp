@@ -3,9 +3,11 @@
 // custom start and for a player who owns the station already.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "TutorialFixture.h"
 #include "common/Main.h"
@@ -140,6 +142,26 @@ TEST_F(NewStationLessonTest, AnOwnedUpgradeIsNeitherUnlockedNorDelivered) {
     EXPECT_FALSE(main.custom);
     EXPECT_FALSE(static_cast<bool>(main.started->onGamePreparedToStart));
     EXPECT_EQ(main.started->levelNum, 3);
+}
+
+// A player who bought the new station and waits for its delivery: the lesson's unlock is
+// that delivery, arrived now, so the station stands at its first tier and nothing lands
+// later (a second tier of a one-tier station stopped every later level start).
+TEST_F(NewStationLessonTest, AStationOnItsWayArrivesWithTheLessonOnce) {
+    player->progress.hotels.CreateNewHotelIfNotExist(3);
+    auto& hotel = player->progress.hotels.Get(3);
+    hotel.upgrades.at(U::bcIngredientsWine).tier = 1;
+    auto& fruits = hotel.upgrades.at(U::bcFruits);
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    fruits.deliveryTime = now + std::chrono::hours(3);
+    auto lesson = RunFrameStart(LessonId::tutorialLesson_33_Fruits,
+                                std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::levelStart));
+    EXPECT_EQ(fruits.tier, 1);
+    EXPECT_FALSE(fruits.deliveryTime);
+    EXPECT_TRUE(hotel.GetReadyUpgrades(now + std::chrono::hours(24)).ToVector().empty());
+    EXPECT_EQ(lesson->justUnlockedUpgrades(), (std::vector<U>{U::bcFruits}));
+    ASSERT_TRUE(main.started);
+    EXPECT_EQ(main.started->levelNum, 13);
 }
 
 }  // namespace

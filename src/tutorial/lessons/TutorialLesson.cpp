@@ -113,8 +113,18 @@ void TutorialLesson::SetHotelUpgrade(Core::App& app, int32_t hotelId, UpgradeId 
 
 void TutorialLesson::UnlockUpgrade(Core::App& app, int32_t hotelId, UpgradeId upgradeId) {
     const auto& hotel = app.player()->progress.hotels.Get(hotelId);
-    if (auto held = hotel.upgrades.find(upgradeId); held != hotel.upgrades.end() && held->second.tier > 0) return;
+    const auto held = hotel.upgrades.find(upgradeId);
+    if (held != hotel.upgrades.end() && held->second.tier > 0) return;
     RecordUnlocked(upgradeId);
+    // Bought and still on its way: it arrives now. A tier given beside the delivery would be
+    // given again when the delivery lands, past the last tier of a one-tier station.
+    if (held != hotel.upgrades.end() && held->second.deliveryTime) {
+        Core::Commands::Main::ActivateUpgradeCommand arrived(hotelId, upgradeId);
+        app.commands->ExecuteOrFail(arrived);
+        Core::Commands::Main::ApplyUpgradeVisualTierCommand shown(hotelId, upgradeId);
+        app.commands->ExecuteOrFail(shown);
+        return;
+    }
     const int32_t sceneHotel = app.main()->hotel()->id();
     Core::Commands::Main::TutorialBuyUpgradeCommand command(
         sceneHotel, Model::GameData::Upgrades::GetOrFail(upgradeId, 0), 0, 0);
