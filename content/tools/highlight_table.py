@@ -151,7 +151,7 @@ TABLE = {
     "upgradesBuyButton": (30001, ("ui", "Popups/UpgradePopup", "Panel/Right/Purchase/Buy")),
     "upgradesCloseButton": (30002, ("ui", "Popups/UpgradePopup", "Panel/Close")),
     "upgradesSpeedUpButton": (30003, ("ui", "Popups/UpgradePopup", "Panel/Right/Delivery/Gems")),
-    "flyIndicatorLike": (40001, ("runtime", "the flying like indicator")),
+    "flyIndicatorLike": (40001, ("ui", "Components/Indicators/Game/LikeFlyIndicator", "Icon")),
     "giftScreenFirstGift": (50001, ("runtime", "the gift screen's first card")),
     "giftScreenSecondGift": (50002, ("runtime", "the gift screen's second card")),
     "giftScreenThirdGift": (50003, ("runtime", "the gift screen's third card")),

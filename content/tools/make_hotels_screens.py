@@ -8,9 +8,13 @@ My hotels: the region's title ribbon at the top, the coins pane of each region a
 left under the ribbon (only the shown region's is active), the close button at the top right, the
 strip of tiles in a horizontal scroll between the previous and next region arrows. A
 tile is 320 x 420 and a region holds four, 30 apart with 52 at either end, so the strip
-is 1474 wide; the scroll's viewport leaves 90 at either side for the arrows, so on the
-1280 x 720 screen the strip's end shows at -374. On a tall phone (about 650 units wide)
-the strip scrolls a tile or so at a time. Everything lies inside the safe area.
+is 1474 wide; drawn at 0.78 it is 1150 wide in a viewport that leaves 90 at either side
+for the arrows, so on the 1280 x 720 screen it scrolls by 50, less than a tile's margin:
+every tile of a region is in view at either end, and the screen's end offset (-374, for
+the taller strip of a narrower screen) springs back to the strip's end. The next
+region's first hotel, where its lesson points after paging forward, is in view there.
+On a tall phone (about 650 units wide) the strip scrolls a tile or so at a time.
+Everything lies inside the safe area.
 
 Next hotel: a panel with the title, the next hotel's description, up to four reward
 slots and the go button.
@@ -38,6 +42,8 @@ TILE = (320, 420)
 TILE_SPACING = 30
 TILE_PADDING = 52
 SIDE_ROOM = 90
+# The strip's scale: the four tiles of a region and their end padding fill the viewport.
+STRIP_SCALE = 0.78
 REWARD_SLOTS = 4
 
 
@@ -322,7 +328,7 @@ def my_hotels_screen():
                          "childControlWidth": False, "childControlHeight": False,
                          "childForceExpandWidth": True, "childForceExpandHeight": False},
                         {"type": "ContentSizeFitter", "horizontalFit": "preferredSize"},
-                    ]),
+                    ], scale=STRIP_SCALE),
                 ]),
                 arrow("Prev", (0, 0.5), SIDE_ROOM / 2, True),
                 arrow("Next", (1, 0.5), -SIDE_ROOM / 2, False),

@@ -18,6 +18,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from tool_files import write_if_changed  # noqa: E402
 from make_hud_panes import NUMBERS_FONT  # noqa: E402
+import highlight_table  # noqa: E402
 
 RESOURCES = os.path.join(os.path.dirname(HERE), "resources")
 WHITE = [1, 1, 1, 1]
@@ -132,6 +133,9 @@ def showcase(made):
 def main():
     made = templates()
     made["Components/Indicators/IndicatorShowcase"] = showcase(made)
+    # The like a lesson points at as it pops up over the guest (the showcase's copy stays unmarked).
+    like = "Components/Indicators/Game/LikeFlyIndicator"
+    highlight_table.apply_marks(like, made[like])
     for path, data in made.items():
         write_if_changed(os.path.join(RESOURCES, path + ".json"), json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 

@@ -308,6 +308,9 @@ LESSON_GOALS = {1: {2: "coins", 6: "likes", 21: "smiles"}}
 # Levels played with the lesson's own guests only, and how many of them check in: lesson
 # 40 feeds level 3 three coffee guests, the first of them straight into a room.
 LESSON_GUESTS = {1: {3: 2}}
+# Levels whose start popup's lesson points at their restriction: no banish (lesson
+# 110), no trash (lesson 120) and no expire (lesson 150).
+LESSON_RESTRICTIONS = {1: {13: "noBanish", 16: "noTrash", 27: "noExpire"}}
 
 
 def feature_level(hotel, feature, plans):
@@ -412,6 +415,7 @@ def level_rows(hotel, plans):
         restriction = ""
         if not hard and num >= 10 and num % 5 == 0:
             restriction = RESTRICTIONS[(num // 5 + hotel_id) % 3]
+        restriction = LESSON_RESTRICTIONS.get(hotel_id, {}).get(num, restriction)
         # The ideal player lets an unplanned order run out, which a no-expire level
         # counts as its lost restriction: such a level has none.
         if restriction == "noExpire":

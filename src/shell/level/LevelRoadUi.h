@@ -19,6 +19,7 @@ namespace Core::UI {
 class UITask;
 }
 namespace Model::Game {
+struct FlyIndicator;
 class Game;
 class LevelPopup;
 struct GameGoalsStatus;
@@ -55,6 +56,9 @@ public:
     // The reasons of a loss marked on the screen, and taken off again.
     virtual void ShowLoseReasons(View::Screen::HotelGameScreen& screen, const Model::Game::GameGoalsStatus& status) = 0;
     virtual void HideLoseReasons(View::Screen::HotelGameScreen& screen) = 0;
+    // A reward indicator popping up over the running level's scene (and flying on to the
+    // goal counter when it flies); a road that draws nothing shows none.
+    virtual void ShowFlyIndicator(Model::Game::Game&, const Model::Game::FlyIndicator&) {}
 
     // --- The hotel camera of the loaded hotel (nothing without one).
     virtual Platform::Task<void> SetCameraGameMode(Core::Main& main, bool gameMode, bool cinematic) = 0;

@@ -30,6 +30,11 @@ ShellLevelMain::~ShellLevelMain() = default;
 
 Core::App& ShellLevelMain::app() const { return main().app(); }
 
+void ShellLevelMain::Indicators::AppearAndFly(const Model::Game::FlyIndicator& indicator) {
+    if (owner.indicatorsTarget) owner.indicatorsTarget->AppearAndFly(indicator);
+    else if (Model::Game::Game* level = owner.flow.game()) owner.ui.ShowFlyIndicator(*level, indicator);
+}
+
 void ShellLevelMain::LevelWin() { flow.LevelWin(); }
 void ShellLevelMain::LevelLoseButMayRecover() { flow.LevelLoseButMayRecover(); }
 void ShellLevelMain::ScenarioCreationFailed() { flow.ScenarioCreationFailed(); }

@@ -26,7 +26,7 @@ public:
     ShellLevelMain(LevelFlow& flow, LevelRoadUi& ui, std::function<Core::Main&()> main);
     ~ShellLevelMain() override;
 
-    // Where the level's reward indicators go; none drops them.
+    // Where the level's reward indicators go instead of the road's screen (a test's record).
     Model::Game::FlyIndicators* indicatorsTarget = nullptr;
 
     void LevelWin() override;
@@ -61,9 +61,7 @@ private:
     class Indicators final : public Model::Game::FlyIndicators {
     public:
         explicit Indicators(ShellLevelMain& owner) : owner(owner) {}
-        void AppearAndFly(const Model::Game::FlyIndicator& indicator) override {
-            if (owner.indicatorsTarget) owner.indicatorsTarget->AppearAndFly(indicator);
-        }
+        void AppearAndFly(const Model::Game::FlyIndicator& indicator) override;
 
     private:
         ShellLevelMain& owner;

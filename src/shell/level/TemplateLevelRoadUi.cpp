@@ -5,6 +5,9 @@
 #include "common/App.h"
 #include "common/Main.h"
 #include "foundation/core/log/Log.h"
+#include "data/tables/Hotels.h"
+#include "level/runtime/game/FlyIndicators.h"
+#include "level/runtime/game/Game.h"
 #include "level/runtime/game/GoalsStatus.h"
 #include "level/runtime/game/LevelPopup.h"
 #include "platform/scene/GameObject.h"
@@ -28,6 +31,7 @@
 #include "ui/screens/HotelGameScreen.h"
 #include "ui/screens/fly/CoinsPane.h"
 #include "ui/screens/fly/FlyGroupAnimatorImpl.h"
+#include "ui/screens/hotelview/SimpleFlyIndicator.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 
 namespace Core::AppLifetime {
@@ -77,6 +81,30 @@ TemplateLevelRoadUi::~TemplateLevelRoadUi() = default;
 
 View::Screen::HotelGameScreen& TemplateLevelRoadUi::CreateHotelGameScreen(Core::Main& main, Model::Game::Game& game) {
     return View::Screen::HotelGameScreen::Create(main, game);
+}
+
+void TemplateLevelRoadUi::ShowFlyIndicator(Model::Game::Game& game, const Model::Game::FlyIndicator& indicator) {
+    using Kind = Model::Game::FlyIndicatorKind;
+    using View::Components::SimpleFlyIndicator;
+    Platform::Transform* anchor = indicator.anchor.Get();
+    if (!anchor) return;
+    const int32_t region = game.hotel ? Model::GameData::Hotels::GetRegionIdByHotelId(game.hotel->id()) : 1;
+    SimpleFlyIndicator* made = nullptr;
+    switch (indicator.kind) {
+        case Kind::like: made = &SimpleFlyIndicator::LikeFlyIndicator(game, *anchor); break;
+        case Kind::smile: made = &SimpleFlyIndicator::SmileFlyIndicator(game, *anchor); break;
+        case Kind::coins: made = &SimpleFlyIndicator::GameCoinFlyIndicator(game, *anchor, indicator.coins, region); break;
+        case Kind::doubleCoins:
+            made = &SimpleFlyIndicator::GameDoubleCoinFlyIndicator(game, *anchor, indicator.coins, region);
+            break;
+        case Kind::thankYou:
+            made = &SimpleFlyIndicator::ThankYouFlyIndicator(game, *anchor, indicator.textColor.value_or(Platform::Color{}));
+            break;
+        case Kind::foodServed: made = &SimpleFlyIndicator::FoodServedFlyIndicator(game, *anchor); break;
+        case Kind::roomColorMatched: made = &SimpleFlyIndicator::RoomColorMatchedFlyIndicator(game, *anchor); break;
+        case Kind::roomCleaned: made = &SimpleFlyIndicator::RoomCleanedFlyIndicator(game, *anchor); break;
+    }
+    if (made) made->AppearAndFly(indicator.fly, std::nullopt).Forget(Platform::CancelReport::ignore);
 }
 
 void TemplateLevelRoadUi::StartCinematicFadeIn(View::Screen::HotelGameScreen& screen) { screen.StartCinematicFadeIn(); }

@@ -21,6 +21,7 @@ public:
     Platform::Task<void> ShowLevelBriefingStrip(View::Screen::HotelGameScreen& screen) override;
     void ShowLoseReasons(View::Screen::HotelGameScreen& screen, const Model::Game::GameGoalsStatus& status) override;
     void HideLoseReasons(View::Screen::HotelGameScreen& screen) override;
+    void ShowFlyIndicator(Model::Game::Game& game, const Model::Game::FlyIndicator& indicator) override;
 
     Platform::Task<void> SetCameraGameMode(Core::Main& main, bool gameMode, bool cinematic) override;
     void SetCameraInteractive(Core::Main& main, bool interactive) override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/scene/RectTransform.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/Greyscale.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progress/commands/CommandsModule.h"
@@ -93,6 +95,19 @@ protected:
         auto& screen = MyHotelsScreen::Open(*switching, false);
         pump.Advance(1.2f);
         return screen;
+    }
+
+    // The strip rests at its end: the screen's end offset springs back there on a strip
+    // that overflows its view by less.
+    static bool AtStripEnd(const MyHotelsScreen& screen) {
+        return std::abs(screen.scrollRect->horizontalNormalizedPosition() - 1) < 0.01f;
+    }
+    // The tile lies wholly inside the strip's view, where a player sees it.
+    static bool InView(const MyHotelsScreen& screen, const HotelSlot& slot) {
+        Platform::Vector3 view[4], tile[4];
+        screen.scrollRect->viewRect().GetWorldCorners(view);
+        static_cast<const Platform::RectTransform&>(slot.transform()).GetWorldCorners(tile);
+        return tile[0].x >= view[0].x - 0.5f && tile[2].x <= view[2].x + 0.5f;
     }
 
     static std::string Label(Platform::Text* text) { return text ? text->text : "<none>"; }
@@ -268,7 +283,8 @@ TEST_F(MyHotelsScreenTest, ARegionTwoHotelOpensTheStripAtItsEnd) {
     Progress(8, 3, 8);
     auto& screen = Open();
     EXPECT_EQ(screen.regionId(), 2);
-    EXPECT_FLOAT_EQ(screen.contentContainer->anchoredPosition().x, MyHotelsScreen::endPosX);
+    EXPECT_TRUE(AtStripEnd(screen));
+    EXPECT_TRUE(InView(screen, *screen.slots().back())) << "the current hotel";
     EXPECT_TRUE(screen.coinPanes[1]->gameObject().activeSelf());
     // Region 2 pays in its own coin.
     Progress(8, 3, 8, 13h);
@@ -287,6 +303,10 @@ TEST_F(MyHotelsScreenTest, TheLessonRestartsTheLastHotelsTimerThenPagesForward) 
     EXPECT_EQ(player->progress.hotels.Get(5).lastEarningsCollectTime, Now());
     EXPECT_EQ(player->progress.hotels.Get(4).lastEarningsCollectTime, Now() - 30s - 10h);
     EXPECT_EQ(screen.regionId(), 2);
+    // The lesson then points at the new region's first hotel: it is in view at the strip's end.
+    pump.Advance(0.6f);
+    EXPECT_TRUE(AtStripEnd(screen));
+    for (const HotelSlot* slot : screen.slots()) EXPECT_TRUE(InView(screen, *slot)) << slot->hotelInfo().id;
 }
 
 class Admin final : public Core::AppModule::AdmRights {
@@ -353,9 +373,9 @@ TEST_F(MyHotelsScreenTest, TheLessonFindsTheFirstTileScrollsTheStripAndClicksThe
     pump.Advance(0.5f);
     const float halfway = screen.contentContainer->anchoredPosition().x;
     EXPECT_LT(halfway, start);
-    EXPECT_GT(halfway, MyHotelsScreen::endPosX);
+    EXPECT_FALSE(AtStripEnd(screen)) << "halfway";
     pump.Advance(0.6f);
-    EXPECT_FLOAT_EQ(screen.contentContainer->anchoredPosition().x, MyHotelsScreen::endPosX) << "in 1 s";
+    EXPECT_TRUE(AtStripEnd(screen)) << "in 1 s";
 
     TutorialActionEvent::Fire(TutorialActionId::myHotelsClickFirstSlot);
     pump.Advance(1);

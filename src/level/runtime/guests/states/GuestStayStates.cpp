@@ -112,6 +112,11 @@ void SpawningState::Spawn() {
         guest.SetState(std::make_shared<DriveToValetPointState>(guest, position));
     } else if (guest.HasSpecialOrder(GuestSpecialOrder::frozen)) {
         guest.obj->SetFrozen(true);
+        // The first frozen guest is the one the fireplace lesson shows thawing.
+        if (!View::Components::HighlightElementId::GetElementOnScreen(
+                View::Components::HighlightElemId::hotelFirstFireplaceGuest))
+            View::Components::HighlightElementId::Mark(guest.obj->gameObject(),
+                                                       View::Components::HighlightElemId::hotelFirstFireplaceGuest);
         guest.SetState(std::make_shared<MoveToFireplaceState>(guest));
     } else if (guest.HasSpecialOrder(GuestSpecialOrder::sideGuest)) {
         // The special guest is the element its lesson points at.
