@@ -9,7 +9,9 @@ frames=$2
 limit=$3
 # Under the address sanitizer freed memory is held back, and the graphics driver's own
 # leaks end the program with an error: nothing to measure there.
-if ldd "$hotel" | grep -q libasan; then
+# grep reads the whole list: one that stopped at the first match would cut ldd off
+# with SIGPIPE, and the pipeline would fail under pipefail.
+if ldd "$hotel" | grep libasan >/dev/null; then
   echo "skipped: a sanitizer build"
   exit 77
 fi
