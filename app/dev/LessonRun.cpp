@@ -59,6 +59,7 @@
 #include "platform/ui/UIEventSystem.h"
 #include "scene/hotels/HotelObj.h"
 #include "shell/AppFlags.h"
+#include "shell/level/LevelFlow.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "tutorial/LessonsMeta.h"
@@ -359,6 +360,9 @@ public:
         };
         options.playerReady = [this](Core::App& loaded, int32_t& hotelId) { PutPlayerWhereTheLessonStarts(loaded, hotelId); };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
+        // HOTEL_LESSON_SEED=N plans the lesson's level with seed N.
+        if (const char* seed = std::getenv("HOTEL_LESSON_SEED"))
+            Core::AppLifetime::LevelFlow::SetScriptedPlanSeed(std::atoi(seed));
         HotelApp::Startup startup(std::move(options));
         startup.Begin();
         // Frames until the hotel view is up (the loads between them take real time).
@@ -518,7 +522,7 @@ private:
                 // level not won by them after a while is won with the level's admin win, whose
                 // road is the win's.
                 const bool firstHotel = !game.hotel || game.hotel->id() == 1;
-                if (played == (firstHotel ? firstHotelAdminWinFrames : adminWinFrames) && game.isPlaying())
+                if (adminWin && played == (firstHotel ? firstHotelAdminWinFrames : adminWinFrames) && game.isPlaying())
                     game.over.SetAdmGameWin();
                 if (++played > playFrames) {
                     result.failures.push_back(fmt::format("watchdog: the level was not won {0} s after the hand-back at step {1}",
@@ -979,6 +983,8 @@ private:
     HandBackPlay handBack;
     std::string ended = "not running";
     const bool trace = std::getenv("HOTEL_LESSON_TRACE") != nullptr;
+    // HOTEL_LESSON_NO_ADMIN_WIN: the level after the hand-back is left to the taps alone.
+    const bool adminWin = std::getenv("HOTEL_LESSON_NO_ADMIN_WIN") == nullptr;
     // HOTEL_LESSON_PICTURES=DIR keeps a picture of each bubble as it is answered.
     const std::optional<std::string> pictures =
         std::getenv("HOTEL_LESSON_PICTURES") ? std::optional<std::string>(std::getenv("HOTEL_LESSON_PICTURES")) : std::nullopt;
