@@ -524,6 +524,13 @@ private:
 
     std::string PopupsUp() const {
         std::string over;
+        if (module->isBusy()) {
+            const auto& ex = module->currentExecutor();
+            over += fmt::format(" [lesson {0} runs at step {1}{2}]", LessonName(module->currentLessonId()),
+                                ex ? ex->stepIndex() + 1 : 0,
+                                ex && ex->awaitedTrigger() ? fmt::format(", waiting for {0}", Core::Utils::EnumName(*ex->awaitedTrigger()))
+                                                           : std::string());
+        }
         if (auto active = main().taskManager().GetActive()) over += " [active: " + active->Describe() + "]";
         if (auto* game = main().game()) over += fmt::format(" [level {0}]", Core::Utils::EnumName(game->state()));
         if (!main().hasHotelViewScreen()) over += " [no hotel view]";

@@ -3,6 +3,7 @@
 // custom start and for a player who owns the station already.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -140,6 +141,26 @@ TEST_F(NewStationLessonTest, AnOwnedUpgradeIsNeitherUnlockedNorDelivered) {
     EXPECT_FALSE(main.custom);
     EXPECT_FALSE(static_cast<bool>(main.started->onGamePreparedToStart));
     EXPECT_EQ(main.started->levelNum, 3);
+}
+
+// A station the player bought before its lesson and that is still on its way arrives
+// with the lesson, once: a free tier on top of the delivery would leave the hotel past
+// the station's last tier when the delivery lands, and no level could start again.
+TEST_F(NewStationLessonTest, AStationBoughtAndOnItsWayArrivesWithTheLessonOnce) {
+    player->progress.hotels.CreateNewHotelIfNotExist(3);
+    auto& hotel = player->progress.hotels.Get(3);
+    hotel.upgrades.at(U::bcIngredientsWine).tier = 1;
+    auto& fruits = hotel.upgrades.at(U::bcFruits);
+    fruits.deliveryTime = std::chrono::sys_seconds(std::chrono::hours(24 * 365 * 60));
+    auto lesson = RunFrameStart(LessonId::tutorialLesson_33_Fruits,
+                                std::make_shared<const LessonStartContext>(LessonStartTriggerEvent::levelStart));
+    EXPECT_EQ(lesson->justUnlockedUpgrades(), std::vector<U>{U::bcFruits});
+    EXPECT_EQ(fruits.tier, 1);
+    EXPECT_EQ(fruits.visualTier, 1);
+    EXPECT_FALSE(fruits.deliveryTime);
+    EXPECT_NO_THROW(hotel.GetActiveUpgrades());
+    ASSERT_TRUE(main.started);
+    EXPECT_EQ(main.started->levelNum, 13);
 }
 
 }  // namespace

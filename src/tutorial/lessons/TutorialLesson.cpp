@@ -113,8 +113,19 @@ void TutorialLesson::SetHotelUpgrade(Core::App& app, int32_t hotelId, UpgradeId 
 
 void TutorialLesson::UnlockUpgrade(Core::App& app, int32_t hotelId, UpgradeId upgradeId) {
     const auto& hotel = app.player()->progress.hotels.Get(hotelId);
-    if (auto held = hotel.upgrades.find(upgradeId); held != hotel.upgrades.end() && held->second.tier > 0) return;
+    const auto held = hotel.upgrades.find(upgradeId);
+    if (held != hotel.upgrades.end() && held->second.tier > 0) return;
     RecordUnlocked(upgradeId);
+    // Bought before the lesson and still on its way: it arrives now. A free tier on top
+    // of the delivery would take the hotel past the upgrade's last tier when the
+    // delivery lands, and no level of the hotel could be planned again.
+    if (held != hotel.upgrades.end() && held->second.deliveryTime) {
+        Core::Commands::Main::ActivateUpgradeCommand arrival(hotelId, upgradeId);
+        app.commands->ExecuteOrFail(arrival);
+        Core::Commands::Main::ApplyUpgradeVisualTierCommand shown(hotelId, upgradeId);
+        app.commands->ExecuteOrFail(shown);
+        return;
+    }
     const int32_t sceneHotel = app.main()->hotel()->id();
     Core::Commands::Main::TutorialBuyUpgradeCommand command(
         sceneHotel, Model::GameData::Upgrades::GetOrFail(upgradeId, 0), 0, 0);
