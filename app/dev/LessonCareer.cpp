@@ -22,6 +22,7 @@
 #include "data/tables/LevelMeta.h"
 #include "data/tables/Upgrades.h"
 #include "dev/HandBackPlay.h"
+#include "dev/LessonCompletion.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -166,12 +167,17 @@ private:
     void Watch() {
         const LessonId running = module->isBusy() ? module->currentLessonId() : LessonId::none;
         if (running != current) {
-            // Read before the completion below: a lesson that ended without its record.
-            if (current != LessonId::none && app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(current) &&
-                static_cast<int32_t>(current) < 10000)
+            // Read before the completion below: a lesson that ended without its record. A
+            // lesson with a flag of its own completes apart from the chain's last id.
+            if (current != LessonId::none && !CompletionRecorded(*app->player(), current))
                 Note(fmt::format("lesson {0} ended at step {1} without completing{2}", LessonName(current), lastStep + 1,
                                  lastAwaited ? " (it waited for " + std::string(Core::Utils::EnumName(*lastAwaited)) + ")"
                                              : std::string()));
+            else if (current != LessonId::none && static_cast<int32_t>(current) < 10000 &&
+                     app->player()->tutorial.lastCompletedLessonId != static_cast<int32_t>(current)) {
+                lessonsCompleted.push_back(current);
+                Note(fmt::format("lesson {0} completed", LessonName(current)));
+            }
             if (running != LessonId::none) {
                 const int n = ++lessonStarts[running];
                 if (n == 3) {
@@ -428,6 +434,8 @@ private:
             for (const auto& entry : module->lessons().metas()) {
                 const auto& c = entry.condition;
                 if (!c || !c->hotelId || !c->level || c->lastCompletedLessonId != last) continue;
+                // A lesson that keeps its completion apart leaves the chain's last id as it was.
+                if (CompletionRecorded(*app->player(), entry.lessonId)) continue;
                 const auto& here = hotels.GetCurrentPlayerHotel();
                 const bool reached = here.id > *c->hotelId || (here.id == *c->hotelId && here.level >= *c->level);
                 const bool passed = here.id > *c->hotelId || (here.id == *c->hotelId && here.level > *c->level);

@@ -25,6 +25,7 @@
 #include "dev/OffscreenFrames.h"
 #endif
 #include "dev/HandBackPlay.h"
+#include "dev/LessonCompletion.h"
 #include "dev/ScratchDataFolder.h"
 #include "foundation/core/EnumNames.h"
 #include "foundation/engine/Interacts.h"
@@ -306,22 +307,6 @@ Model::Players::PlayerItemId GiftBooster(LessonId id) {
         case LessonId::tutorialLesson_14_01_SuperBloomCollect: return PlayerItemId::superBloom;
         case LessonId::tutorialLesson_16_TimeBoosterReward: return PlayerItemId::timeBooster;
         default: return PlayerItemId::speedBooster;
-    }
-}
-
-// The lesson's completion as the player record keeps it: a flag of its own for the
-// achievement book's and the live features' lessons, the last completed id for the rest.
-bool CompletionRecorded(const Model::Players::Player& player, LessonId id) {
-    const auto& t = player.tutorial;
-    switch (static_cast<int32_t>(id)) {
-        case 105: return t.achievementBookComplete;
-        case 11000: return t.marathonQualifiedComplete;
-        case 11100: case 11101: return t.marathonStartComplete;
-        case 11200: return t.wardrobeFirstSuit;
-        case 11201: return t.wardrobeAvatars;
-        case 11300: case 11301: return t.seasonPassStart;
-        case 300: return t.secondChanceTutorialComplete;
-        default: return static_cast<int32_t>(id) >= 10000 || t.lastCompletedLessonId == static_cast<int32_t>(id);
     }
 }
 
