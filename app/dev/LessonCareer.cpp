@@ -47,6 +47,7 @@
 #include "progress/commands/main/UpgradeCommands.h"
 #include "progress/shortcuts/PlayerShortcuts.h"
 #include "scene/hotels/HotelObj.h"
+#include "shell/AppFlags.h"
 #include "tutorial/LessonsMeta.h"
 #include "tutorial/TutorialModuleImpl.h"
 #include "tutorial/overlay/TutorialOverlay.h"
@@ -342,9 +343,11 @@ private:
         popupsUp = std::move(stillUp);
         // A gift screen gone: a later one may take its place in memory.
         std::erase_if(claimed, [&](const void* gift) { return !popupsUp.contains(gift); });
-        // The routine chain holds the input while it runs: the player waits for it.
+        // The routine chain holds the input while it runs (the hotel view's buttons among
+        // it, between its popups too): the player waits for it.
+        const bool viewHeld = app->appFlags && app->appFlags->disableHotelViewInput.Value();
         if (anyPopup || game || !main().hasHotelViewScreen() || main().taskManager().GetActive() ||
-            !Core::Utils::Engine::Interacts::IsEnabled()) {
+            !Core::Utils::Engine::Interacts::IsEnabled() || viewHeld) {
             quietFrames = 0;
             return;
         }
