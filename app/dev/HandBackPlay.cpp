@@ -45,13 +45,22 @@ void HandBackPlay::Frame(Model::Game::Game& game) {
         auto* guest = room->guest();
         if (!guest) continue;
         // A dish the guest orders, or its bag from the luggage rack (counted apart).
+        // Every bag comes from the rack the same way, whichever bag the plan fetched.
+        const auto anyBag = [&] {
+            return std::find_if(recipes.begin(), recipes.end(),
+                                [](const auto& known) { return Model::Director::ItemIdExtension::IsGuestBag(known.first); });
+        };
         auto recipe = recipes.end();
         int32_t order = guest->main.nextOrderIdx;
-        if (room->isGuestOrder() && guest->orderItemId()) {
+        if (room->isGuestOrder() && guest->orderItemId() &&
+            Model::Director::ItemIdExtension::IsGuestBag(*guest->orderItemId())) {
+            // The bag asked for is the one already fetched when the room could take it.
+            recipe = anyBag();
+            order = -1;
+        } else if (room->isGuestOrder() && guest->orderItemId()) {
             recipe = recipes.find(*guest->orderItemId());
         } else if (room->canDeliverLuggage()) {
-            recipe = std::find_if(recipes.begin(), recipes.end(),
-                                  [](const auto& known) { return Model::Director::ItemIdExtension::IsGuestBag(known.first); });
+            recipe = anyBag();
             order = -1;
         } else {
             continue;
@@ -62,7 +71,7 @@ void HandBackPlay::Frame(Model::Game::Game& game) {
         const auto answered = served.find({guest, order});
         if (answered != served.end()) {
             const bool idle = game.zevQueue && game.zevQueue->IsEmpty() && !game.zevQueue->executingStep();
-            if (order < 0 || !idle || tick - answered->second < retryTicks) continue;
+            if (!idle || tick - answered->second < retryTicks) continue;
         }
         served[{guest, order}] = tick;
         // The plan set Zev off before its guest ordered; here he sets off at the order.

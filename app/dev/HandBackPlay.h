@@ -6,7 +6,7 @@
 // other rooms than planned and order at other ticks: each time a room's guest asks
 // for a dish, or waits for its bag from the luggage rack, the plan's way of making it
 // is replayed for that room, as the hero steps that taps would make, and once more
-// when the order is still asked for after Zev ran out of work. Check-ins, check-outs
+// when the dish or the bag is still waited for after Zev ran out of work. Check-ins, check-outs
 // and cleaning stay the taps' work.
 
 #include <cstdint>

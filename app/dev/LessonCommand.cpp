@@ -112,7 +112,9 @@ const DevCommand::Registrar registrar({
     "carries and offers by a start event (of hotel H with --hotel); --dump prints one line a step first: its trigger,\n"
     "delay, bubble (text key, avatar, place, exit rule, hand, highlights) and the actions\n"
     "and say clouds it fired, then the upgrades the lesson introduced (unlocked and\n"
-    "delivered on the scene), if any. Exit code 1 when a lesson failed.\n",
+    "delivered on the scene), if any. Exit code 1 when a lesson failed.\n"
+    "HOTEL_LESSON_SEED=N plans the lesson's level with seed N; HOTEL_LESSON_NO_ADMIN_WIN leaves\n"
+    "the level after the hand-back to the taps alone (no admin win after 20 s).\n",
     Run,
 });
 

@@ -61,6 +61,7 @@
 #include "platform/ui/UIEventSystem.h"
 #include "scene/hotels/HotelObj.h"
 #include "shell/AppFlags.h"
+#include "shell/level/LevelFlow.h"
 #include "scene/rooms/RoomObj.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "tutorial/LessonsMeta.h"
@@ -345,6 +346,9 @@ public:
         };
         options.playerReady = [this](Core::App& loaded, int32_t& hotelId) { PutPlayerWhereTheLessonStarts(loaded, hotelId); };
         options.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
+        // HOTEL_LESSON_SEED=N plans the lesson's level with seed N.
+        if (const char* seed = std::getenv("HOTEL_LESSON_SEED"))
+            Core::AppLifetime::LevelFlow::SetScriptedPlanSeed(std::atoi(seed));
         HotelApp::Startup startup(std::move(options));
         startup.Begin();
         // Frames until the hotel view is up (the loads between them take real time).
@@ -505,7 +509,7 @@ private:
                 // road is the win's; not while the lesson still has steps the level brings.
                 const bool firstHotel = !game.hotel || game.hotel->id() == 1;
                 const auto& ex = module->currentExecutor();
-                if (played >= (firstHotel ? firstHotelAdminWinFrames : adminWinFrames) && game.isPlaying() &&
+                if (adminWin && played >= (firstHotel ? firstHotelAdminWinFrames : adminWinFrames) && game.isPlaying() &&
                     !game.over.admGameWin && !(ex && HotelApp::LessonAnswers::StepsAheadOfTheWin(*ex)))
                     game.over.SetAdmGameWin();
                 if (++played > playFrames) {
@@ -967,6 +971,8 @@ private:
     HandBackPlay handBack;
     std::string ended = "not running";
     const bool trace = std::getenv("HOTEL_LESSON_TRACE") != nullptr;
+    // HOTEL_LESSON_NO_ADMIN_WIN: the level after the hand-back is left to the taps alone.
+    const bool adminWin = std::getenv("HOTEL_LESSON_NO_ADMIN_WIN") == nullptr;
     // HOTEL_LESSON_PICTURES=DIR keeps a picture of each bubble as it is answered.
     const std::optional<std::string> pictures =
         std::getenv("HOTEL_LESSON_PICTURES") ? std::optional<std::string>(std::getenv("HOTEL_LESSON_PICTURES")) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "hotel/LessonAnswers.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/core/EnumNames.h"
@@ -9,10 +10,15 @@
 #include "level/runtime/guests/GuestCtl.h"
 #include "level/runtime/guests/states/GuestLeaveStates.h"
 #include "level/runtime/guests/states/GuestStayStates.h"
+#include "level/runtime/heroes/CharQueue.h"
 #include "level/runtime/heroes/ZevCtl.h"
+#include "level/runtime/heroes/ZevSteps.h"
+#include "level/runtime/heroes/ZidudiSteps.h"
 #include "level/runtime/rooms/RoomCtl.h"
+#include "level/runtime/rooms/SleepCapsuleCtl.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/stations/SleepCapsuleButtonCtl.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
@@ -90,12 +96,40 @@ std::vector<std::string> HandBackTargets(Model::Game::Game& game) {
         targets.push_back("desk:checkIn");
     }
     if (atCheckOut) targets.push_back("desk:checkOut");
+    // Capsule guests sleep only while the capsules have power: the button, when one
+    // waits in an unpowered capsule and Zidudi is not already on his way to it.
+    using Model::Director::EntityId;
+    if (const auto* button = dynamic_cast<const Model::Game::Entities::SleepCapsuleButtonCtl*>(
+            game.FindEntity(EntityId::nlSleepCapsuleButton));
+        button && !button->active && !button->capsules.empty() && !button->capsules.front()->hasPower()) {
+        const auto guests = button->CapsuleGuests();
+        const bool waiting = std::any_of(guests.begin(), guests.end(), [](const Model::Game::Guest::GuestCtl* guest) {
+            return Model::Game::Guest::Is<Model::Game::Guest::SleepInCapsuleState>(guest->state());
+        });
+        const bool onHisWay = game.zidudiQueue && game.zidudiQueue->HasStep([](const Model::Game::Queue::CharQueueStep* step) {
+            const auto* station = dynamic_cast<const Model::Game::Queue::ZidudiEntityStep*>(step);
+            return station && station->entityId == EntityId::nlSleepCapsuleButton;
+        });
+        if (waiting && !onHisWay) targets.push_back("station:nlSleepCapsuleButton");
+    }
     // The hotel's own cleaner (soap at the laundry in the first hotel).
     const Model::Director::ItemId cleaner = game.cs->cleanerItemId();
     const Model::Director::EntityPtr laundry =
         game.cs->IsItemProduced(cleaner) ? game.cs->GetEntityByItemProduced(cleaner) : nullptr;
+    // One cleaning at a time: a tap while Zev has one queued queues it again, and the
+    // copies keep the dishes out of his queue. The dishes come first: a room is cleaned
+    // when Zev has nothing else to do, or when a guest at the desk finds no clean room.
+    const bool cleaning = game.zevQueue && game.zevQueue->HasStep([&](const Model::Game::Queue::CharQueueStep* step) {
+        if (dynamic_cast<const Model::Game::Queue::CheckinableCleanStep*>(step)) return true;
+        const auto* station = dynamic_cast<const Model::Game::Queue::ZevEntityStep*>(step);
+        return station && laundry && station->entityId == laundry->id();
+    });
+    const bool zevIdle = !game.zevQueue || (game.zevQueue->IsEmpty() && !game.zevQueue->executingStep());
+    const bool roomWanted = (atCheckIn || game.interact.checkInModeGuestCtl) &&
+                            std::none_of(game.rooms.begin(), game.rooms.end(),
+                                         [](const auto& entry) { return entry.second->isClean(); });
     for (const auto& [id, room] : game.rooms) {
-        if (!room->isDirty()) continue;
+        if (cleaning || !(zevIdle || roomWanted) || !room->isDirty()) continue;
         const bool soap = game.zev && game.zev->Has(cleaner);
         if (soap) targets.push_back("room:" + std::to_string(id));
         else if (laundry) targets.push_back("station:" + std::string(Core::Utils::EnumName(laundry->id())));

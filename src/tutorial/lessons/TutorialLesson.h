@@ -100,7 +100,8 @@ public:
                                 int32_t delivering = 0);
 
     // Raises the scene hotel's upgrade by one tier for free, unless the player's hotel
-    // has it above tier 0 already.
+    // has it above tier 0 already; one the player bought and that is still on its way
+    // arrives instead.
     void UnlockUpgrade(Core::App& app, int32_t hotelId, UpgradeId upgradeId);
     std::vector<Model::GameData::Upgrade>& UnlockUpgrade(std::vector<Model::GameData::Upgrade>& upgrades,
                                                          UpgradeId upgradeId);
