@@ -45,7 +45,13 @@ void WarnOnce(const std::string& what) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // An alpha format the renderer takes as it is.
+        for (Uint32 k = 0; k < info.num_texture_formats && pageFormat == SDL_PIXELFORMAT_UNKNOWN; ++k)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[k]) && SDL_BITSPERPIXEL(info.texture_formats[k]) == 32)
+                pageFormat = info.texture_formats[k];
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
     SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
         if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
@@ -180,9 +186,16 @@ SDL_Texture* SdlRenderBackend::PageTexture(const std::string& file, SDL_Surface*
 
 namespace {
 
-SDL_Surface* DecodePage(const std::string& file) {
+// In the renderer's own pixel format, so that making its texture on the frame thread
+// copies the pixels without converting them (a few milliseconds a page).
+SDL_Surface* DecodePage(const std::string& file, Uint32 format) {
     auto path = Resources::Find(file);
-    return path ? IMG_Load(path->string().c_str()) : nullptr;
+    SDL_Surface* decoded = path ? IMG_Load(path->string().c_str()) : nullptr;
+    if (!decoded || format == SDL_PIXELFORMAT_UNKNOWN || decoded->format->format == format) return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
+    if (!converted) return decoded;
+    SDL_FreeSurface(decoded);
+    return converted;
 }
 
 }  // namespace
@@ -190,8 +203,8 @@ SDL_Surface* DecodePage(const std::string& file) {
 // The pages a frame needs and that are not loaded yet are decoded side by side: one
 // after another they would hold up the first picture of the game for most of its
 // start. Pages wanted ahead (a template's, as it is preloaded) that the frame does not
-// draw yet are decoded aside, off this thread, and become textures in the first frame
-// after they are ready. Pages no frame asks for and no level wants (other hotels' art)
+// draw yet are decoded aside, off this thread, and become textures one a frame once
+// they are ready (a frame that needs one takes it at once). Pages no frame asks for and no level wants (other hotels' art)
 // are never loaded.
 void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     std::vector<std::string> files;
@@ -218,14 +231,14 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     }
     for (std::string& file : TakeWantedPages())
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
-            decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
-    for (auto it = decoding.begin(); it != decoding.end();) {
+            decoding.emplace(file, std::async(std::launch::async, DecodePage, file, pageFormat));
+    // One a frame, so that pages wanted together do not make one frame long.
+    for (auto it = decoding.begin(); it != decoding.end(); ++it) {
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
             std::find(files.begin(), files.end(), it->first) == files.end()) {
             PageTexture(it->first, it->second.get());
-            it = decoding.erase(it);
-        } else {
-            ++it;
+            decoding.erase(it);
+            break;
         }
     }
     LoadPages(std::move(files));
@@ -243,10 +256,10 @@ void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
             decoding.erase(aside);
         } else if (files.size() == 1) {
             std::promise<SDL_Surface*> decoded;
-            decoded.set_value(DecodePage(file));
+            decoded.set_value(DecodePage(file, pageFormat));
             pending.push_back(decoded.get_future());
         } else {
-            pending.push_back(std::async(std::launch::async, DecodePage, file));
+            pending.push_back(std::async(std::launch::async, DecodePage, file, pageFormat));
         }
     }
     for (size_t i = 0; i < files.size(); ++i) PageTexture(files[i], pending[i].get());
