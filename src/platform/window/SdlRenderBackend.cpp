@@ -45,13 +45,7 @@ void WarnOnce(const std::string& what) {
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        // An alpha format the renderer takes as it is.
-        for (Uint32 k = 0; k < info.num_texture_formats && pageFormat == SDL_PIXELFORMAT_UNKNOWN; ++k)
-            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[k]) && SDL_BITSPERPIXEL(info.texture_formats[k]) == 32)
-                pageFormat = info.texture_formats[k];
-    }
+    if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
     SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
         if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
@@ -186,16 +180,9 @@ SDL_Texture* SdlRenderBackend::PageTexture(const std::string& file, SDL_Surface*
 
 namespace {
 
-// In the renderer's own pixel format, so that making its texture on the frame thread
-// copies the pixels without converting them (a few milliseconds a page).
-SDL_Surface* DecodePage(const std::string& file, Uint32 format) {
+SDL_Surface* DecodePage(const std::string& file) {
     auto path = Resources::Find(file);
-    SDL_Surface* decoded = path ? IMG_Load(path->string().c_str()) : nullptr;
-    if (!decoded || format == SDL_PIXELFORMAT_UNKNOWN || decoded->format->format == format) return decoded;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
-    if (!converted) return decoded;
-    SDL_FreeSurface(decoded);
-    return converted;
+    return path ? IMG_Load(path->string().c_str()) : nullptr;
 }
 
 }  // namespace
@@ -204,8 +191,8 @@ SDL_Surface* DecodePage(const std::string& file, Uint32 format) {
 // after another they would hold up the first picture of the game for most of its
 // start. Pages wanted ahead (a template's, as it is preloaded) that the frame does not
 // draw yet are decoded aside, off this thread, and become textures one a frame once
-// they are ready (a frame that needs one takes it at once). Pages no frame asks for and no level wants (other hotels' art)
-// are never loaded.
+// they are ready (a frame that needs one takes it at once). Pages no frame asks for
+// and no level wants (other hotels' art) are never loaded.
 void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     std::vector<std::string> files;
     const SpriteSheet& sheet = SpriteSheet::Main();
@@ -231,7 +218,7 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     }
     for (std::string& file : TakeWantedPages())
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
-            decoding.emplace(file, std::async(std::launch::async, DecodePage, file, pageFormat));
+            decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
     // One a frame, so that pages wanted together do not make one frame long.
     for (auto it = decoding.begin(); it != decoding.end(); ++it) {
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
@@ -256,10 +243,10 @@ void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
             decoding.erase(aside);
         } else if (files.size() == 1) {
             std::promise<SDL_Surface*> decoded;
-            decoded.set_value(DecodePage(file, pageFormat));
+            decoded.set_value(DecodePage(file));
             pending.push_back(decoded.get_future());
         } else {
-            pending.push_back(std::async(std::launch::async, DecodePage, file, pageFormat));
+            pending.push_back(std::async(std::launch::async, DecodePage, file));
         }
     }
     for (size_t i = 0; i < files.size(); ++i) PageTexture(files[i], pending[i].get());

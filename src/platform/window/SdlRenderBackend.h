@@ -165,8 +165,6 @@ private:
 
     SDL_Renderer* renderer;
     bool software = false;
-    // What the atlas pages are decoded to (unknown: as their files have them).
-    Uint32 pageFormat = SDL_PIXELFORMAT_UNKNOWN;
     bool ownBlending = false;
     // The shade's small picture, for a renderer that does not blend by our own loops.
     SDL_Texture* shadeTexture = nullptr;
