@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "platform/window/BlendImage.h"
@@ -128,6 +130,39 @@ TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRun
             EXPECT_EQ(Rgb(frame.At(x, 1)), Rgb(c.expected[std::size_t(x)])) << c.what << " at " << x;
             EXPECT_EQ(Rgb(frame.At(x, 0)), Rgb(grey)) << c.what << " above, at " << x;
         }
+    }
+}
+
+TEST(BlendImageTest, TheOpaqueBoxIsTheLargestRectangleOfOpaquePixelsOnly) {
+    // Pictures drawn as rows of letters: o opaque, t translucent, . transparent.
+    struct Case {
+        const char* what;
+        std::vector<const char*> rows;
+        BlendImage::Box expected;
+    };
+    const Case cases[] = {
+        {"all opaque", {"ooo", "ooo"}, {0, 0, 3, 2}},
+        {"a panel: transparent and translucent rings round an opaque middle",
+         {"......", ".tttt.", ".tooo.", ".tooo.", ".tttt.", "......"}, {2, 2, 5, 4}},
+        {"a translucent pixel in the middle: the longest opaque row beside it",
+         {"ooooo", "ootoo", "ooooo", "ooooo"}, {0, 2, 5, 4}},
+        {"the larger of two blocks", {"oo.ooo", "oo.ooo", "...ooo"}, {3, 0, 6, 3}},
+        {"a skyline: the largest of its rectangles", {"..o...", ".ooo..", "ooooo."}, {1, 1, 4, 3}},
+        {"nothing opaque", {"tt.", ".tt"}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const int w = int(std::strlen(c.rows[0])), h = int(c.rows.size());
+        std::vector<std::uint32_t> argb;
+        for (const char* row : c.rows)
+            for (int x = 0; x < w; ++x) argb.push_back(row[x] == 'o' ? red : row[x] == 't' ? 0x80ffffff : clear);
+        const BlendImage::Box box = BlendImage(argb, w, h).OpaqueBox();
+        if (c.expected.empty()) {
+            EXPECT_TRUE(box.empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(std::tie(box.x0, box.y0, box.x1, box.y1),
+                  std::tie(c.expected.x0, c.expected.y0, c.expected.x1, c.expected.y1))
+            << c.what;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +35,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/window/ImageFile.h"
+#include "platform/window/PixelBlend.h"
 #include "platform/window/Window.h"
 
 using namespace Platform;
@@ -503,6 +506,8 @@ TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt)
     // 60) is veiled scene again.
     EXPECT_EQ(later.GetPixel(int(popup->panelX * 20) + 10, 90), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(later.GetPixel(30, 90), dimRed);
+    // So is every pixel of the row it passed over (the frames kept drew the scene under it too).
+    for (int x = 20; x < std::min(180, int(popup->panelX * 20)); ++x) EXPECT_EQ(later.GetPixel(x, 90), dimRed) << x;
     // Half-transparent yellow now: over the green background (more green than red
     // under the veil), not over the red drawn before.
     for (auto& pixel : scene.GetRawTextureData()) pixel = {255, 255, 0, 128};
@@ -512,6 +517,88 @@ TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt)
     EXPECT_GT(dimYellow.r, 40);
     EXPECT_GT(dimYellow.g, dimYellow.r + 40) << "the scene's new pixels over the background, veiled";
     EXPECT_EQ(changed.GetPixel(300, 150), dimGreen);
+}
+
+TEST_F(WindowTest, WhatAPanelHidesIsLeftOutAndItsSeeThroughRingsShowWhatIsUnder) {
+    // A red backdrop, a half-transparent green quad wholly under a panel's opaque middle
+    // and a half-transparent blue band from under it out past its right edge; the panel
+    // (80 x 80 pixels: a transparent ring 4 wide, a half-transparent white ring 4 wide,
+    // an opaque yellow middle) drawn at its size and twice it, in the first frame (a
+    // stand-in for the copy at twice its size) and the fourth. Every pixel is what the
+    // quads blended one over another give, the rings over the band's blend included.
+    Texture backdrop(1, 1), green(1, 1), blue(1, 1), panel(80, 80);
+    backdrop.SetPixel(0, 0, {255, 0, 0, 255});
+    backdrop.Apply();
+    green.SetPixel(0, 0, {0, 255, 0, 128});
+    green.Apply();
+    blue.SetPixel(0, 0, {0, 0, 255, 128});
+    blue.Apply();
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const int ring = std::min({x, y, 79 - x, 79 - y});
+            panel.SetPixel(x, y, ring < 4 ? Color32{0, 0, 0, 0} : ring < 8 ? Color32{255, 255, 255, 128} : Color32{255, 255, 0, 255});
+        }
+    panel.Apply();
+    // World units of 20 pixels, y up from the screen's bottom (180 pixels).
+    auto quad = [](float left, float top, float right, float bottom) {
+        return std::array<Vector2, 4>{Vector2{left / 20, 9 - bottom / 20}, {right / 20, 9 - bottom / 20},
+                                      {right / 20, 9 - top / 20}, {left / 20, 9 - top / 20}};
+    };
+    struct Scene : Renderer {
+        std::vector<DrawItem> items;
+        void CollectDraws(std::vector<DrawItem>& out) const override { out.insert(out.end(), items.begin(), items.end()); }
+    };
+    const std::uint32_t red = 0xffff0000, overRed = Platform::BlendOver(0x800000ff, red), yellow = 0xffffff00,
+                        white = 0x80ffffff;
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-panel.png";
+    for (int scale : {1, 2})
+        for (int frames : {1, 4}) {
+            FrameLoop::Reset();
+            auto* cameraObject = GameObject::Create("Camera");
+            cameraObject->transform().SetPosition({8, 4.5f, -10});
+            auto* camera = cameraObject->AddComponent<Camera>();
+            camera->orthographicSize = 4.5f;
+            auto* scene = GameObject::Create("Scene")->AddComponent<Scene>();
+            auto add = [&](const Texture& texture, std::array<Vector2, 4> corners) {
+                DrawItem& item = scene->items.emplace_back();
+                item.texture = &texture;
+                item.corners = corners;
+            };
+            add(backdrop, quad(0, 0, 320, 180));
+            add(green, quad(74, 50, 94, 74));
+            add(blue, quad(90, 40, 250, 150));
+            const float size = 80.0f * float(scale);
+            add(panel, quad(50, 10, 50 + size, 10 + size));
+            window->Run(frames, [&](int n) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));  // time for a copy made aside
+                if (n == frames) window->SaveScreenshot(file);
+            });
+            const Texture shot = LoadImageFile(file);
+            std::filesystem::remove(file);
+            auto at = [&](int x, int y) {  // y from the top
+                const Color32 c = shot.GetPixel(x, 179 - y);
+                return std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b;
+            };
+            const int s = scale;
+            const struct {
+                const char* what;
+                int x;
+                std::uint32_t expected;
+            } checks[] = {
+                {"the opaque middle over the green quad", 84, yellow},
+                {"the opaque middle over the band", 92, yellow},
+                {"the transparent ring over the backdrop", 50 + 2 * s, red},
+                {"the see-through ring over the backdrop", 50 + 6 * s, Platform::BlendOver(white, red)},
+                {"the see-through ring over the band", 50 + 74 * s, Platform::BlendOver(white, overRed)},
+                {"the transparent ring over the band", 50 + 78 * s, overRed},
+                {"the band beyond the panel", 240, overRed},
+            };
+            for (const auto& check : checks)
+                EXPECT_EQ(at(check.x, 60), check.expected & 0xffffff)
+                    << check.what << " (x " << check.x << "), at " << scale << " times its size, frame " << frames;
+            EXPECT_EQ(at(100, 5), red & 0xffffff) << "above the panel";
+            EXPECT_EQ(at(60, 10 + 80 * s + 4), red & 0xffffff) << "below the panel";
+        }
 }
 
 #if defined(__SANITIZE_ADDRESS__)

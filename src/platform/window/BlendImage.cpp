@@ -56,6 +56,41 @@ const std::vector<std::uint32_t>& BlendImage::argb() const {
     return pixels ? *pixels : none;
 }
 
+BlendImage::Box BlendImage::OpaqueBox() const {
+    if (opaque) return *opaque;
+    opaque = Box{};
+    // Row by row, how many opaque pixels stand in each column down to this row; the
+    // largest rectangle under that skyline (a stack of rising heights) is the largest
+    // one ending on this row.
+    std::vector<int> heights(std::size_t(std::max(w, 0)) + 1, 0);
+    std::vector<int> stack;
+    long best = 0;
+    for (int y = 0; y < h; ++y) {
+        int x = 0;
+        for (std::uint32_t k = rowRuns[std::size_t(y)]; k < rowRuns[std::size_t(y) + 1]; ++k) {
+            const Run& run = runs[k];
+            if (!run.opaque) continue;
+            for (; x < run.x0; ++x) heights[std::size_t(x)] = 0;
+            for (; x < run.x1; ++x) ++heights[std::size_t(x)];
+        }
+        for (; x < w; ++x) heights[std::size_t(x)] = 0;
+        stack.clear();
+        for (int i = 0; i <= w; ++i) {  // heights[w] stays 0 and empties the stack
+            while (!stack.empty() && heights[std::size_t(stack.back())] >= heights[std::size_t(i)]) {
+                const int height = heights[std::size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (long(height) * (i - left) > best) {
+                    best = long(height) * (i - left);
+                    *opaque = {left, y + 1 - height, i, y + 1};
+                }
+            }
+            stack.push_back(i);
+        }
+    }
+    return *opaque;
+}
+
 void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const {
     const int rowBegin = std::max(0, target.clipY0 - y), rowEnd = std::min(h, target.clipY1 - y);
     const int left = target.clipX0 - x, right = target.clipX1 - x;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Vector.h"
@@ -39,6 +40,15 @@ public:
     // The pixels, shared (a copy of the picture shares them too), for a reader elsewhere.
     std::shared_ptr<const std::vector<std::uint32_t>> sharedArgb() const { return pixels; }
 
+    // A rectangle of the picture's pixels that are all opaque, the largest there is
+    // (x0 <= x < x1, y0 <= y < y1; empty when none is): what the picture hides of the
+    // frame under it. Found once, when first asked.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    Box OpaqueBox() const;
+
     // The picture with its top-left pixel at (x, y).
     void DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const;
     // The picture over the parallelogram whose top-left corner is `origin` and whose
@@ -59,6 +69,7 @@ private:
     std::shared_ptr<const std::vector<std::uint32_t>> pixels;  // null while empty
     std::vector<Run> runs;
     std::vector<std::uint32_t> rowRuns;  // the runs of row y are rowRuns[y] .. rowRuns[y + 1]
+    mutable std::optional<Box> opaque;
 };
 
 }  // namespace Platform

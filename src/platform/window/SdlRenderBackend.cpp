@@ -66,25 +66,24 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (shadeTexture) SDL_DestroyTexture(shadeTexture);
 }
 
+SDL_Rect SdlRenderBackend::ClipRectOf(const Rect& clip) const {
+    const SDL_FPoint a = ToScreen({clip.xMin(), clip.yMax()}), b = ToScreen({clip.xMax(), clip.yMin()});
+    SDL_Rect area{int(std::lround(a.x)), int(std::lround(a.y)), 0, 0};
+    area.w = std::max(0, int(std::lround(b.x)) - area.x);
+    area.h = std::max(0, int(std::lround(b.y)) - area.y);
+    return area;
+}
+
 void SdlRenderBackend::ApplyClip(const DrawItem& item) {
-    if (limit) {
-        SDL_Rect area = *limit;
-        if (item.clip) {
-            SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
-            SDL_Rect own{int(std::lround(a.x)), int(std::lround(a.y)), 0, 0};
-            own.w = std::max(0, int(std::lround(b.x)) - own.x);
-            own.h = std::max(0, int(std::lround(b.y)) - own.y);
-            if (!SDL_IntersectRect(&area, &own, &area)) area = {limit->x, limit->y, 0, 0};
-        }
-        SDL_RenderSetClipRect(renderer, &area);
-        clipping = true;
-        frameTarget.clipX0 = std::max(0, area.x);
-        frameTarget.clipY0 = std::max(0, area.y);
-        frameTarget.clipX1 = std::min(screenWidth, area.x + area.w);
-        frameTarget.clipY1 = std::min(screenHeight, area.y + area.h);
-        return;
-    }
-    if (!item.clip) {
+    std::optional<SDL_Rect> area;
+    auto narrow = [&area](const SDL_Rect& next) {
+        if (!area) area = next;
+        else if (!SDL_IntersectRect(&*area, &next, &*area)) area = SDL_Rect{area->x, area->y, 0, 0};
+    };
+    if (limit) narrow(*limit);
+    if (item.clip) narrow(ClipRectOf(*item.clip));
+    if (piece) narrow(*piece);
+    if (!area) {
         if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
         clipping = false;
         frameTarget.clipX0 = frameTarget.clipY0 = 0;
@@ -92,16 +91,12 @@ void SdlRenderBackend::ApplyClip(const DrawItem& item) {
         frameTarget.clipY1 = screenHeight;
         return;
     }
-    SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
-    SDL_Rect area{int(std::lround(a.x)), int(std::lround(a.y)), 0, 0};
-    area.w = std::max(0, int(std::lround(b.x)) - area.x);
-    area.h = std::max(0, int(std::lround(b.y)) - area.y);
-    SDL_RenderSetClipRect(renderer, &area);
+    SDL_RenderSetClipRect(renderer, &*area);
     clipping = true;
-    frameTarget.clipX0 = std::max(0, area.x);
-    frameTarget.clipY0 = std::max(0, area.y);
-    frameTarget.clipX1 = std::min(screenWidth, area.x + area.w);
-    frameTarget.clipY1 = std::min(screenHeight, area.y + area.h);
+    frameTarget.clipX0 = std::max(0, area->x);
+    frameTarget.clipY0 = std::max(0, area->y);
+    frameTarget.clipX1 = std::max(frameTarget.clipX0, std::min(screenWidth, area->x + area->w));
+    frameTarget.clipY1 = std::max(frameTarget.clipY0, std::min(screenHeight, area->y + area->h));
 }
 
 bool SdlRenderBackend::StartOwnBlending() {
@@ -195,9 +190,9 @@ SDL_Surface* DecodePage(const std::string& file) {
 // The pages a frame needs and that are not loaded yet are decoded side by side: one
 // after another they would hold up the first picture of the game for most of its
 // start. Pages wanted ahead (a template's, as it is preloaded) that the frame does not
-// draw yet are decoded aside, off this thread, and become textures in the first frame
-// after they are ready. Pages no frame asks for and no level wants (other hotels' art)
-// are never loaded.
+// draw yet are decoded aside, off this thread, and become textures one a frame once
+// they are ready (a frame that needs one takes it at once). Pages no frame asks for
+// and no level wants (other hotels' art) are never loaded.
 void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     std::vector<std::string> files;
     const SpriteSheet& sheet = SpriteSheet::Main();
@@ -224,13 +219,13 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     for (std::string& file : TakeWantedPages())
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
             decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
-    for (auto it = decoding.begin(); it != decoding.end();) {
+    // One a frame, so that pages wanted together do not make one frame long.
+    for (auto it = decoding.begin(); it != decoding.end(); ++it) {
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
             std::find(files.begin(), files.end(), it->first) == files.end()) {
             PageTexture(it->first, it->second.get());
-            it = decoding.erase(it);
-        } else {
-            ++it;
+            decoding.erase(it);
+            break;
         }
     }
     LoadPages(std::move(files));
@@ -458,10 +453,11 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
         entry.lastUsed = frame;
         return &entry;
     }
-    // A size not asked for in the frame before as well (a zoom under way) is drawn
-    // scaled each time.
+    // A size not asked for in one of the two frames before as well (a zoom under way)
+    // is drawn scaled each time; one that a scrolled quad's rounding takes back and
+    // forth by a pixel gets its copy.
     if (!now) {
-        if (entry.firstAsked == 0 || entry.lastUsed + 1 < frame) entry.firstAsked = frame;
+        if (entry.firstAsked == 0 || entry.lastUsed + 2 < frame) entry.firstAsked = frame;
         entry.lastUsed = frame;
         if (entry.firstAsked == frame) return nullptr;
     }
@@ -623,6 +619,96 @@ void SdlRenderBackend::DrawMissing(const DrawItem& item) {
     DrawQuad(item, {}, SDL_Color{230, 40, 200, 255});
 }
 
+void SdlRenderBackend::DrawItemNow(const DrawItem& item) {
+    SDL_Color tint = ToSdl(item.color);
+    // A plain sprite faded out (a camera layer in game mode) leaves no pixel.
+    if (tint.a == 0 && !item.material && item.text.empty()) return;
+    ApplyClip(item);
+    if (!item.text.empty() && item.font) {
+        float height = ToScreen(item.corners[0]).y - ToScreen(item.corners[3]).y;
+        SDL_Texture* text = TextOf(item, std::max(1, int(std::lround(std::abs(height)))));
+        if (!text) return;
+        SDL_SetTextureColorMod(text, 255, 255, 255);
+        DrawQuad(item, {text, {0, 0, 1, 1}}, tint);
+        return;
+    }
+    Source source = SourceOf(item);
+    if (!source.texture) {
+        DrawMissing(item);
+        return;
+    }
+    const Material* material = item.material;
+    ShaderKind kind = material ? material->shader().kind : ShaderKind::sprite;
+    switch (kind) {
+        case ShaderKind::sprite:
+            if (item.greyscale > 0) {
+                // The grey picture over the coloured one, as strong as the factor.
+                Source grey = GreyOf(source);
+                ApplyClip(item);
+                float factor = std::min(item.greyscale, 1.0f);
+                if (factor < 1 || !grey.texture) DrawQuad(item, source, tint);
+                if (grey.texture) {
+                    SDL_Color greyTint = tint;
+                    greyTint.a = std::uint8_t(std::lround(float(tint.a) * factor));
+                    DrawQuad(item, grey, greyTint);
+                }
+                break;
+            }
+            DrawQuad(item, source, tint);
+            break;
+        case ShaderKind::radialTimer:
+            DrawQuad(item, source, ToSdl(material->GetColor("_BackColor")));
+            DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"),
+                       material->GetFloat("_Anticlockwise") < 0.5f);
+            break;
+        case ShaderKind::blendTimer: {
+            bool flip = material->GetFloat("_FlipXAxis") >= 0.5f;
+            float blend = std::clamp(material->GetFloat("_Blend"), 0.0f, 1.0f);
+            // The second picture over the first: a cross-fade over whatever lies beneath.
+            SDL_Color first = tint, second = tint;
+            second.a = std::uint8_t(std::lround(float(tint.a) * blend));
+            DrawQuad(item, source, first, flip);
+            if (const Sprite* other = material->GetSprite("_MainTex2"))
+                DrawQuad(item, SourceOfSprite(*other), second, flip);
+            if (const Sprite* front = material->GetSprite("_FrontTex")) {
+                Source frontSource = SourceOfSprite(*front);
+                if (flip) {
+                    frontSource.uv.x += frontSource.uv.w;
+                    frontSource.uv.w = -frontSource.uv.w;
+                }
+                DrawRadial(item, frontSource, ToSdl(material->GetColor("_FrontColor")),
+                           material->GetFloat("_Progress"));
+            }
+            break;
+        }
+        case ShaderKind::ellipseShade:
+            DrawEllipseShade(item, *material);
+            break;
+        case ShaderKind::halftoneFade: {
+            // Fade out through a coarse screen: rows of dots that shrink as the fade grows.
+            float fade = std::clamp(material->GetFloat("_HalftoneFade"), 0.0f, 1.0f);
+            constexpr int cells = 8;
+            float dot = (1 - fade);
+            vertices.clear();
+            indices.clear();
+            for (int cy = 0; cy < cells && dot > 0; ++cy)
+                for (int cx = 0; cx < cells; ++cx) {
+                    float s0 = (float(cx) + 0.5f - dot / 2) / cells, s1 = (float(cx) + 0.5f + dot / 2) / cells;
+                    float t0 = (float(cy) + 0.5f - dot / 2) / cells, t1 = (float(cy) + 0.5f + dot / 2) / cells;
+                    int base = int(vertices.size());
+                    for (auto [s, t] : {std::pair{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}})
+                        vertices.push_back({ToScreen(Bilinear(item.corners, s, t)), tint,
+                                            {source.uv.x + s * source.uv.w, source.uv.y + (1 - t) * source.uv.h}});
+                    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+                }
+            if (!vertices.empty())
+                SDL_RenderGeometry(renderer, source.texture, vertices.data(), int(vertices.size()), indices.data(),
+                                   int(indices.size()));
+            break;
+        }
+    }
+}
+
 void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const RenderView& frameView) {
     ++frame;
     view = frameView;
@@ -681,105 +767,181 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         SDL_RenderClear(renderer);
     }
     provisional = false;
+    // A frame whose scene under the veil is kept draws all of it, under the popup too.
+    const bool keepScene =
+        veilEnd && (reuse || (veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes.back()));
+    FindHidden(items, reuse && !limit ? veilEnd : 0, veilEnd, keepScene);
 
     for (std::size_t index = reuse && !limit ? veilEnd : 0; index < items.size(); ++index) {
         if (veilEnd && index == veilEnd) KeepVeiled(reuse);
         // Over the kept scene only the quads over the part drawn again.
         if (limit && index < veilEnd && !SDL_HasIntersection(&frameBoxes[index], &*limit)) continue;
-        const DrawItem& item = items[index];
-        SDL_Color tint = ToSdl(item.color);
-        // A plain sprite faded out (a camera layer in game mode) leaves no pixel.
-        if (tint.a == 0 && !item.material && item.text.empty()) continue;
-        ApplyClip(item);
-        if (!item.text.empty() && item.font) {
-            float height = ToScreen(item.corners[0]).y - ToScreen(item.corners[3]).y;
-            SDL_Texture* text = TextOf(item, std::max(1, int(std::lround(std::abs(height)))));
-            if (!text) continue;
-            SDL_SetTextureColorMod(text, 255, 255, 255);
-            DrawQuad(item, {text, {0, 0, 1, 1}}, tint);
+        const Shown& part = shown[index];
+        if (part.hidden) continue;
+        if (part.count == 0) {
+            DrawItemNow(items[index]);
             continue;
         }
-        Source source = SourceOf(item);
-        if (!source.texture) {
-            DrawMissing(item);
-            continue;
+        for (std::uint32_t k = part.first; k < part.first + part.count; ++k) {
+            piece = pieces[k];
+            DrawItemNow(items[index]);
         }
-        const Material* material = item.material;
-        ShaderKind kind = material ? material->shader().kind : ShaderKind::sprite;
-        switch (kind) {
-            case ShaderKind::sprite:
-                if (item.greyscale > 0) {
-                    // The grey picture over the coloured one, as strong as the factor.
-                    Source grey = GreyOf(source);
-                    ApplyClip(item);
-                    float factor = std::min(item.greyscale, 1.0f);
-                    if (factor < 1 || !grey.texture) DrawQuad(item, source, tint);
-                    if (grey.texture) {
-                        SDL_Color greyTint = tint;
-                        greyTint.a = std::uint8_t(std::lround(float(tint.a) * factor));
-                        DrawQuad(item, grey, greyTint);
-                    }
-                    break;
-                }
-                DrawQuad(item, source, tint);
-                break;
-            case ShaderKind::radialTimer:
-                DrawQuad(item, source, ToSdl(material->GetColor("_BackColor")));
-                DrawRadial(item, source, ToSdl(material->GetColor("_FrontColor")), material->GetFloat("_Progress"),
-                           material->GetFloat("_Anticlockwise") < 0.5f);
-                break;
-            case ShaderKind::blendTimer: {
-                bool flip = material->GetFloat("_FlipXAxis") >= 0.5f;
-                float blend = std::clamp(material->GetFloat("_Blend"), 0.0f, 1.0f);
-                // The second picture over the first: a cross-fade over whatever lies beneath.
-                SDL_Color first = tint, second = tint;
-                second.a = std::uint8_t(std::lround(float(tint.a) * blend));
-                DrawQuad(item, source, first, flip);
-                if (const Sprite* other = material->GetSprite("_MainTex2"))
-                    DrawQuad(item, SourceOfSprite(*other), second, flip);
-                if (const Sprite* front = material->GetSprite("_FrontTex")) {
-                    Source frontSource = SourceOfSprite(*front);
-                    if (flip) {
-                        frontSource.uv.x += frontSource.uv.w;
-                        frontSource.uv.w = -frontSource.uv.w;
-                    }
-                    DrawRadial(item, frontSource, ToSdl(material->GetColor("_FrontColor")),
-                               material->GetFloat("_Progress"));
-                }
-                break;
-            }
-            case ShaderKind::ellipseShade:
-                DrawEllipseShade(item, *material);
-                break;
-            case ShaderKind::halftoneFade: {
-                // Fade out through a coarse screen: rows of dots that shrink as the fade grows.
-                float fade = std::clamp(material->GetFloat("_HalftoneFade"), 0.0f, 1.0f);
-                constexpr int cells = 8;
-                float dot = (1 - fade);
-                vertices.clear();
-                indices.clear();
-                for (int cy = 0; cy < cells && dot > 0; ++cy)
-                    for (int cx = 0; cx < cells; ++cx) {
-                        float s0 = (float(cx) + 0.5f - dot / 2) / cells, s1 = (float(cx) + 0.5f + dot / 2) / cells;
-                        float t0 = (float(cy) + 0.5f - dot / 2) / cells, t1 = (float(cy) + 0.5f + dot / 2) / cells;
-                        int base = int(vertices.size());
-                        for (auto [s, t] : {std::pair{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}})
-                            vertices.push_back({ToScreen(Bilinear(item.corners, s, t)), tint,
-                                                {source.uv.x + s * source.uv.w, source.uv.y + (1 - t) * source.uv.h}});
-                        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-                    }
-                if (!vertices.empty())
-                    SDL_RenderGeometry(renderer, source.texture, vertices.data(), int(vertices.size()), indices.data(),
-                                       int(indices.size()));
-                break;
-            }
-        }
+        piece.reset();
     }
     if (veilEnd && veilEnd == items.size()) KeepVeiled(reuse);
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
     if (overlay) overlay();
     DropUnused();
+}
+
+bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect& out) {
+    if (item.material || !item.text.empty() || item.greyscale > 0 || ToSdl(item.color).a != 255) return false;
+    // Upright and unmirrored: drawn on whole pixels by CopyRectangle.
+    const SDL_FPoint p0 = ToScreen(item.corners[0]), p1 = ToScreen(item.corners[1]), p3 = ToScreen(item.corners[3]);
+    if (std::abs(p0.y - p1.y) > 0.01f || std::abs(p0.x - p3.x) > 0.01f || p1.x - p0.x < 1 || p0.y - p3.y < 1)
+        return false;
+    const Source source = SourceOf(item);
+    if (!source.texture || source.uv.w <= 0 || source.uv.h <= 0) return false;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH);
+    const SDL_Rect src{int(std::lround(source.uv.x * float(texW))), int(std::lround(source.uv.y * float(texH))),
+                       int(std::lround(source.uv.w * float(texW))), int(std::lround(source.uv.h * float(texH)))};
+    const int left = int(std::lround(p3.x)), top = int(std::lround(p3.y));
+    const SDL_Rect whole{left, top, int(std::lround(p1.x)) - left, int(std::lround(p0.y)) - top};
+    if (whole.w <= 0 || whole.h <= 0 || src.w <= 0 || src.h <= 0) return false;
+    const Scaled* unscaled = ScaledCopy(source.texture, src, src.w, src.h, true);
+    if (!unscaled || unscaled->image.empty()) return false;
+    const BlendImage::Box box = unscaled->image.OpaqueBox();
+    if (box.empty()) return false;
+    if (whole.w == src.w && whole.h == src.h) {
+        out = {whole.x + box.x0, whole.y + box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    } else {
+        // Scaled (smoothly once ready, by the nearest pixels meanwhile): the box's inner
+        // edges give way by more than a picture pixel, where the stretch mixes in the
+        // pixels beside it; its edges on the picture's own stay on the quad's.
+        auto span = [](int from, int to, int size, int length, int at, int& begin, int& end) {
+            const float scale = float(length) / float(size);
+            const int margin = int(std::ceil(scale)) + 1;
+            begin = at + (from == 0 ? 0 : int(std::ceil(float(from) * scale)) + margin);
+            end = at + (to == size ? length : int(std::floor(float(to) * scale)) - margin);
+        };
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        span(box.x0, box.x1, src.w, whole.w, whole.x, x0, x1);
+        span(box.y0, box.y1, src.h, whole.h, whole.y, y0, y1);
+        if (x0 >= x1 || y0 >= y1) return false;
+        out = {x0, y0, x1 - x0, y1 - y0};
+    }
+    auto narrow = [&out](const SDL_Rect& area) {
+        if (!SDL_IntersectRect(&out, &area, &out)) out = {0, 0, 0, 0};
+    };
+    if (item.clip) narrow(ClipRectOf(*item.clip));
+    if (limited && limit) narrow(*limit);
+    narrow({0, 0, screenWidth, screenHeight});
+    return out.w > 0 && out.h > 0;
+}
+
+namespace {
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The parts of `area` outside `cut`, appended: the bands above and below it, and beside
+// it between them.
+void Subtract(const SDL_Rect& area, const SDL_Rect& cut, std::vector<SDL_Rect>& out) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&area, &cut, &both)) {
+        out.push_back(area);
+        return;
+    }
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    if (both.y > area.y) out.push_back({area.x, area.y, area.w, both.y - area.y});
+    if (both.y + both.h < bottom) out.push_back({area.x, both.y + both.h, area.w, bottom - both.y - both.h});
+    if (both.x > area.x) out.push_back({area.x, both.y, both.x - area.x, both.h});
+    if (both.x + both.w < right) out.push_back({both.x + both.w, both.y, right - both.x - both.w, both.h});
+}
+
+}  // namespace
+
+void SdlRenderBackend::AddCover(SDL_Rect cover) {
+    constexpr std::size_t most = 24;
+    for (const SDL_Rect& kept : covers)
+        if (Holds(kept, cover)) return;
+    // One with those it lines up with (tiles side by side, the rows of a list); those it
+    // holds go.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t k = 0; k < covers.size(); ++k) {
+            const SDL_Rect c = covers[k];
+            const bool column = c.x == cover.x && c.w == cover.w && c.y <= cover.y + cover.h && cover.y <= c.y + c.h;
+            const bool row = c.y == cover.y && c.h == cover.h && c.x <= cover.x + cover.w && cover.x <= c.x + c.w;
+            if (!column && !row && !Holds(cover, c)) continue;
+            if (column || row) SDL_UnionRect(&c, &cover, &cover);
+            covers.erase(covers.begin() + std::ptrdiff_t(k));
+            joined = true;
+            break;
+        }
+    }
+    covers.push_back(cover);
+    if (covers.size() > most) {
+        auto area = [](const SDL_Rect& r) { return long(r.w) * long(r.h); };
+        covers.erase(std::min_element(covers.begin(), covers.end(),
+                                      [&](const SDL_Rect& x, const SDL_Rect& y) { return area(x) < area(y); }));
+    }
+}
+
+void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_t from, std::size_t veilEnd,
+                                  bool keepScene) {
+    shown.assign(items.size(), {});
+    pieces.clear();
+    covers.clear();
+    if (!ownBlending) return;
+    // A quad cut into more pieces than this is drawn in the pieces it had.
+    constexpr std::size_t mostPieces = 16;
+    // Quads smaller than these (in pixels) hide too little to be worth finding what
+    // they hide, and are cut into pieces at a cost greater than what the pieces save.
+    constexpr long smallestCover = 64 * 64, smallestCut = 128 * 128;
+    thread_local std::vector<SDL_Rect> parts, next;
+    for (std::size_t i = items.size(); i-- > from;) {
+        if (keepScene && i + 1 == veilEnd) covers.clear();
+        const DrawItem& item = items[i];
+        const SDL_Rect box = i < veilEnd ? frameBoxes[i] : BoxOf(item);
+        const long area = long(box.w) * long(box.h);
+        if (!covers.empty() && area > 0) {
+            if (area < smallestCut) {
+                // Small: hidden when one cover holds it, else drawn whole.
+                for (const SDL_Rect& cover : covers)
+                    if (Holds(cover, box)) {
+                        shown[i].hidden = true;
+                        break;
+                    }
+            } else {
+                parts.assign(1, box);
+                for (const SDL_Rect& cover : covers) {
+                    next.clear();
+                    for (const SDL_Rect& part : parts) Subtract(part, cover, next);
+                    if (next.size() > mostPieces) break;
+                    parts.swap(next);
+                    if (parts.empty()) break;
+                }
+                Shown& part = shown[i];
+                if (parts.empty()) {
+                    part.hidden = true;
+                    continue;
+                }
+                if (parts.size() > 1 || !SDL_RectEquals(&parts[0], &box)) {
+                    part.first = std::uint32_t(pieces.size());
+                    part.count = std::uint32_t(parts.size());
+                    pieces.insert(pieces.end(), parts.begin(), parts.end());
+                }
+            }
+        }
+        if (shown[i].hidden || area < smallestCover) continue;
+        SDL_Rect opaque;
+        if (OpaqueRectOf(item, i < veilEnd, opaque)) AddCover(opaque);
+    }
 }
 
 std::size_t SdlRenderBackend::VeilEnd(const std::vector<DrawItem>& items) const {

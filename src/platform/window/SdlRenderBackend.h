@@ -73,7 +73,12 @@ private:
     // The tutorial's shade with its holes ("TutorialKit/DrawEllipse").
     void DrawEllipseShade(const DrawItem& item, const Material& material);
     void DropUnused();
+    // Clips drawing to the item's clip, the part of the screen drawn again and the
+    // piece of the item still to draw, those of them there are.
     void ApplyClip(const DrawItem& item);
+    SDL_Rect ClipRectOf(const Rect& clip) const;
+    // One quad of the frame, whole or (with `piece`) the part of it inside that.
+    void DrawItemNow(const DrawItem& item);
     // The source's picture in shades of grey (alpha kept), made once per source.
     Source GreyOf(const Source& source);
 
@@ -90,7 +95,7 @@ private:
         std::future<BlendImage> making;
         std::uint64_t firstAsked = 0, lastUsed = 0;
     };
-    // Null for a size not asked for in the frame before (unless `now`) or still being made.
+    // Null for a size not asked for in the two frames before (unless `now`) or still being made.
     const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height, bool now = false);
     struct ScaledKey {
         SDL_Texture* texture;
@@ -104,6 +109,17 @@ private:
     // The window's pixels for the frame when the software renderer draws straight into
     // a 32-bit frame of ours to blend into; false otherwise.
     bool StartOwnBlending();
+
+    // The screen rectangle a quad fills with opaque pixels (inside its clip and, before
+    // the veil, the part of the screen drawn again); false for one that lets what is
+    // under it show everywhere, or is not an upright picture blended by our own loops.
+    bool OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect& out);
+    // For each quad what the opaque quads after it leave to draw: nothing, all of it,
+    // or a few rectangles of its box (the quads before `from` are not drawn). Under a
+    // veil whose scene is kept the quads of the scene are hidden only by the scene's
+    // own (the copy must hold all of it).
+    void FindHidden(const std::vector<DrawItem>& items, std::size_t from, std::size_t veilEnd, bool keepScene);
+    void AddCover(SDL_Rect cover);
 
     // The index just past a modal popup's veil (a translucent plain quad over the whole
     // screen, the last such), 0 when the frame has none.
@@ -133,6 +149,17 @@ private:
     std::vector<SDL_Rect> frameBoxes;
     // The part of the screen drawn again over the kept scene; every quad is clipped to it.
     std::optional<SDL_Rect> limit;
+    // What each quad of the frame draws: `count` rectangles of `pieces` from `first`
+    // (none: all of it), or nothing when hidden.
+    struct Shown {
+        std::uint32_t first = 0, count = 0;
+        bool hidden = false;
+    };
+    std::vector<Shown> shown;
+    std::vector<SDL_Rect> pieces;
+    // The opaque rectangles of the quads after the one looked at.
+    std::vector<SDL_Rect> covers;
+    std::optional<SDL_Rect> piece;
     // Set while a frame draws a stand-in (a copy still being scaled): not a frame to keep.
     bool provisional = false;
 

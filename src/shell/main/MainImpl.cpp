@@ -53,7 +53,14 @@
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/popups/level/NoLivesPopup.h"
 #include "ui/popups/level/StartLevelPopup.h"
+#include "ui/popups/achievements/AchievementBookPopup.h"
+#include "ui/popups/daily/DailyBonusPopup.h"
+#include "ui/popups/settings/SettingsPopup.h"
+#include "ui/popups/upgrades/UpgradePopup.h"
+#include "ui/popups/upgrades/UpgradePopupItemBtn.h"
+#include "ui/screens/hotels/MyHotelsScreen.h"
 #include "ui/screens/HotelGameScreen.h"
 #include "ui/screens/HotelViewScreen.h"
 
@@ -231,18 +238,32 @@ void MainImpl::OpenHotelViewScreen() {
     CloseHotelViewScreen();
     View::Popups::RegisterSystemPopups();  // the screens' kinds with the popups'
     viewScreen = &View::Screen::HotelViewScreen::Create(*this);
-    // The bank opens from the hotel view without reading its templates or decoding its
-    // atlas pages in its first frames: read once here, their pages decoded aside.
-    static const bool bankPreloaded = [] {
-        using View::Popups::Bank::BankPopup;
+    // The popups the hotel view opens (the bank, the level's start, the settings, the
+    // upgrades, my hotels, no lives, the daily bonus, the achievement book) open
+    // without reading their templates or decoding their atlas pages in their first
+    // frames: read once here, as the game starts, their pages decoded aside.
+    static const bool popupsPreloaded = [] {
+        using namespace View::Popups;
+        using Bank::BankPopup;
         for (std::string_view path :
              {std::string_view(Core::UI::Pref::PopupWrapper::useTemplate.path), std::string_view(BankPopup::useTemplate.path),
               std::string_view(BankPopup::bigSlotTemplate), std::string_view(BankPopup::smallSlotTemplate),
-              std::string_view(BankPopup::doubleSlotTemplate), std::string_view(BankPopup::moreBtnSlotsTemplate)})
-            Platform::UITemplates::Preload(path);
+              std::string_view(BankPopup::doubleSlotTemplate), std::string_view(BankPopup::moreBtnSlotsTemplate),
+              StartLevelPopup::useTemplate.path, StartLevelPopup::useTemplate.optionalPaths,
+              Settings::SettingsPopup::useTemplate.path, UpgradePopup::useTemplate.path,
+              View::Components::UpgradePopup::UpgradePopupItemBtn::useTemplate.path,
+              View::Screen::MyHotels::MyHotelsScreen::useTemplate.path,
+              NoLivesPopup::useTemplate.path, Daily::DailyBonusPopup::useTemplate.path,
+              AchievementBook::AchievementBookPopup::useTemplate.path}) {
+            try {
+                Platform::UITemplates::Preload(path);
+            } catch (const std::exception&) {
+                // Read ahead only: the popup's own opening reports a template it cannot read.
+            }
+        }
         return true;
     }();
-    (void)bankPreloaded;
+    (void)popupsPreloaded;
     if (auto* root = hotelRoot.Get()) Sounds::UpdateMainTheme(root->hotelMusicLoop);
     Sounds::SwitchMusic(Sounds::MusicTheme::mainTheme);
 }
