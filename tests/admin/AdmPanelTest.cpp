@@ -1303,6 +1303,8 @@ TEST_F(AdmPanelTest, TheIntegrationsTabListsEveryProductAndItsPriceAndShowsTheSe
     Press("[+] Sentry");
     Press("[+] App Update (Android)");
     Pump();
+    EXPECT_TRUE(gui.Drew("label sdkVersion: " + Core::Managers::Analytics::AppsFlyerAdapter::SdkVersion()));
+    EXPECT_TRUE(gui.Drew("label appsFlyerId: " + Core::Managers::Analytics::AppsFlyerAdapter::InstallId()));
     EXPECT_TRUE(gui.Drew(std::string("label trackingEnabled: ") +
                          (Core::Managers::Analytics::AppsFlyerAdapter::trackingEnabled ? "True" : "False")));
     EXPECT_TRUE(gui.Drew(std::string("label initialized: ") +

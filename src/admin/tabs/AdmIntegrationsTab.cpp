@@ -167,8 +167,11 @@ void AdmIntegrationsTab::GuiPush() {
 }
 
 void AdmIntegrationsTab::GuiAttribution() {
+    using Core::Managers::Analytics::AppsFlyerAdapter;
     Gui::Space(10);
-    Gui::Label("trackingEnabled: " + Bool(Core::Managers::Analytics::AppsFlyerAdapter::trackingEnabled), 300);
+    Gui::Label("sdkVersion: " + AppsFlyerAdapter::SdkVersion(), 300);
+    Gui::Label("appsFlyerId: " + AppsFlyerAdapter::InstallId(), 500);
+    Gui::Label("trackingEnabled: " + Bool(AppsFlyerAdapter::trackingEnabled), 300);
 }
 
 void AdmIntegrationsTab::GuiErrorReporting() {

@@ -80,6 +80,37 @@ void AppsFlyerAdapter::sendEvent(const std::string& eventName, const std::map<st
 
 void AppsFlyerAdapter::SetSink(Sink installed) { attributionLibrary() = std::move(installed); }
 
+namespace {
+struct AttributionAbout {
+    std::mutex lock;
+    std::string version;
+    std::string installId;
+};
+AttributionAbout& attributionAbout() {
+    static AttributionAbout about;
+    return about;
+}
+}  // namespace
+
+void AppsFlyerAdapter::SetLibrary(std::string version, std::string installId) {
+    auto& about = attributionAbout();
+    std::lock_guard lock(about.lock);
+    about.version = std::move(version);
+    about.installId = std::move(installId);
+}
+
+std::string AppsFlyerAdapter::SdkVersion() {
+    auto& about = attributionAbout();
+    std::lock_guard lock(about.lock);
+    return about.version;
+}
+
+std::string AppsFlyerAdapter::InstallId() {
+    auto& about = attributionAbout();
+    std::lock_guard lock(about.lock);
+    return about.installId;
+}
+
 void FirebaseAdapter::LogEvent(EventProducer producer) {
     Firebase& state = firebase();
     std::unique_lock lock(state.bufferLock);

@@ -24,6 +24,11 @@ public:
 
     static void sendEvent(const std::string& eventName, const std::map<std::string, std::string>& values = {});
     static void SetSink(Sink installed);
+    // What the installed library says of itself: its version and its id of this
+    // install (both empty until a library is installed).
+    static void SetLibrary(std::string version, std::string installId);
+    static std::string SdkVersion();
+    static std::string InstallId();
 };
 
 class FirebaseAdapter {

@@ -2,6 +2,7 @@
 
 #include "foundation/core/log/Log.h"
 #include "platform/Log.h"
+#include "platform/device/Device.h"
 #include "services/analytics/Attribution.h"
 #include "services/crash/CrashReporter.h"
 
@@ -39,6 +40,9 @@ void SdkManager::InitAppsFlyer() {
     AppsFlyerAdapter::SetSink([](const std::string& name, const std::map<std::string, std::string>& values) {
         log("AppsFlyerAdapter").info("would send " + name + (values.empty() ? "" : " with " + Keys(values)));
     });
+    // The stand-in's id of this install is the device's.
+    const std::string& device = ::Platform::Device::UniqueIdentifier();
+    AppsFlyerAdapter::SetLibrary("stand-in", device == "n/a" ? std::string() : device);
 }
 
 void SdkManager::InitFirebase() {

@@ -143,6 +143,10 @@ TEST_F(OutsideServicesTest, TheStandInsLogWhatTheyWouldSendWithoutIds) {
         EXPECT_EQ(line.find("order-77"), std::string::npos) << line;
         EXPECT_EQ(line.find("receipt-88"), std::string::npos) << line;
     }
+    // What the admin panel shows of it: the stand-in's version and its id of this install.
+    EXPECT_EQ(AppsFlyerAdapter::SdkVersion(), "stand-in");
+    const std::string& device = ::Platform::Device::UniqueIdentifier();
+    EXPECT_EQ(AppsFlyerAdapter::InstallId(), device == "n/a" ? std::string() : device);
 }
 
 }  // namespace
