@@ -175,9 +175,11 @@ bool FakeHappenings::GuiCommonEventFields(Core::AppModule::Happenings::Happening
         std::string text = std::to_string(value);
         if (Gui::TextField(id, text, width)) value = GUITools::ToIntOrZero(text);
     };
+    // 200 wide, not 170: a date with its offset ("2025-03-05T14:07:09+00:00") is 175 px
+    // in the panel's font, and its end was cut off.
     const auto dateField = [](const std::string& id, std::optional<std::string>& date) {
         std::string text = date.value_or("");
-        if (Gui::TextField(id, text, 170)) date = text;
+        if (Gui::TextField(id, text, 200)) date = text;
     };
     // A date button: its change, then the definition goes to the module.
     bool saved = false;
