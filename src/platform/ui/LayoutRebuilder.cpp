@@ -83,6 +83,8 @@ void LayoutRebuilder::RebuildPending() {
     }
 }
 
+void LayoutRebuilder::DiscardPending() { Pending().clear(); }
+
 int LayoutRebuilder::pendingCount() { return int(Pending().size()); }
 
 }  // namespace Platform

@@ -13,6 +13,8 @@ public:
     static void MarkLayoutForRebuild(RectTransform& rect);
     // Rebuilds what was marked (and the groups whose children changed).
     static void RebuildPending();
+    // Forgets what was marked, rebuilding nothing (frames that lay nothing out).
+    static void DiscardPending();
     static int pendingCount();
 };
 
