@@ -20,7 +20,7 @@ public:
     void RunPhase(FramePhase phase) override {
         if (phase != FramePhase::lateUpdate) return;
         if (updateEachFrame) Canvas::ForceUpdateCanvases();
-        else LayoutRebuilder::DiscardPending();
+        else LayoutRebuilder::ForgetGone();
     }
 };
 

@@ -83,7 +83,9 @@ void LayoutRebuilder::RebuildPending() {
     }
 }
 
-void LayoutRebuilder::DiscardPending() { Pending().clear(); }
+void LayoutRebuilder::ForgetGone() {
+    std::erase_if(Pending(), [](const Ref<Transform>& ref) { return !ref.Get(); });
+}
 
 int LayoutRebuilder::pendingCount() { return int(Pending().size()); }
 
