@@ -39,8 +39,8 @@
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
-#include "platform/ui/Canvas.h"
 #include "platform/time/HeadlessPump.h"
+#include "platform/ui/Canvas.h"
 #include "services/analytics/GameStatsModule.h"
 #include "services/analytics/WebUtility.h"
 
