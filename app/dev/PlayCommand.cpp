@@ -40,6 +40,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
+#include "platform/ui/Canvas.h"
 #include "services/analytics/GameStatsModule.h"
 #include "services/analytics/WebUtility.h"
 
@@ -365,6 +366,8 @@ int Run(const Args& args) {
         // shown the level reads ahead as the game does, so the log names any file a
         // frame of it still reads.
         Model::Game::LevelAssets::SetReadAhead(options.log);
+        // Nothing is drawn: the frames lay out no canvas.
+        Platform::Canvas::SetUpdateEachFrame(false);
         if (const int32_t last = Model::GameData::Hotels::maxHotelId(); options.hotelId < 1 || options.hotelId > last)
             return UsageError(fmt::format("play: --hotel is a hotel id from 1 to {0}", last));
         const Model::Game::LevelPlanningSession session(options.hotelId);

@@ -199,3 +199,36 @@ TEST_F(UiLayoutTest, TextsGiveTheirMeasuredSizeToFitters) {
 }
 
 }  // namespace
+
+TEST_F(UiLayoutTest, FramesThatDrawNothingLayOutNothingAndKeepOnlyTheMarksOfObjectsThatStay) {
+    GameObject& column = Group({400, 10});
+    column.AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    column.AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::preferredSize;
+    auto* cell = Child(column, "Cell", {}, {}, {0.5f, 0.5f}, {}).gameObject().AddComponent<LayoutElement>();
+    cell->preferredHeight = 40;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(column));
+    ASSERT_FLOAT_EQ(RectOf(column).rect().height, 40);
+    GameObject& other = Group({100, 10});
+    other.AddComponent<VerticalLayoutGroup>();
+
+    struct UpdatesBackOn {
+        ~UpdatesBackOn() { Canvas::SetUpdateEachFrame(true); }
+    } backOn;
+    Canvas::SetUpdateEachFrame(false);
+    cell->preferredHeight = 70;
+    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform&>(cell->transform()));
+    LayoutRebuilder::MarkLayoutForRebuild(RectOf(other));
+    GameObject::Destroy(&other);
+    pump.Frames(3);
+    EXPECT_FLOAT_EQ(RectOf(column).rect().height, 40);
+    EXPECT_EQ(LayoutRebuilder::pendingCount(), 1);
+
+    // Asked for, the canvases are still brought up to date; and the frames again once on.
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(RectOf(column).rect().height, 70);
+    Canvas::SetUpdateEachFrame(true);
+    cell->preferredHeight = 90;
+    LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<RectTransform&>(cell->transform()));
+    pump.Frames(1);
+    EXPECT_FLOAT_EQ(RectOf(column).rect().height, 90);
+}

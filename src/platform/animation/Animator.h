@@ -29,7 +29,7 @@ namespace Platform {
 
 class AnimatorClipTarget;
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }

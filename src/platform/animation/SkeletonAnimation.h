@@ -16,7 +16,7 @@ namespace Platform {
 
 class Material;
 
-class SkeletonAnimation : public Renderer, public AnimatorClipTarget {
+class SkeletonAnimation final : public Renderer, public AnimatorClipTarget {
 public:
     SkeletonAnimation() = default;
     explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data, std::string initialSkin = {});

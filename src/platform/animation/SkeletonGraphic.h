@@ -16,7 +16,7 @@ namespace Platform {
 class Texture;
 class Material;
 
-class SkeletonGraphic : public Renderer {
+class SkeletonGraphic final : public Renderer {
 public:
     SkeletonGraphic() = default;
     explicit SkeletonGraphic(std::shared_ptr<const SkeletonData> data, std::string initialSkin = {});

@@ -34,7 +34,7 @@ struct Particle {
     Color color = Color::white();
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     // Main.
     float duration = 5;  // seconds of one emission cycle

@@ -12,11 +12,15 @@
 namespace Platform {
 namespace {
 
+bool updateEachFrame = true;
+
 // Brings the canvases up to date once a frame, after the components' LateUpdate.
 class CanvasUpdates final : public FrameSystem {
 public:
     void RunPhase(FramePhase phase) override {
-        if (phase == FramePhase::lateUpdate) Canvas::ForceUpdateCanvases();
+        if (phase != FramePhase::lateUpdate) return;
+        if (updateEachFrame) Canvas::ForceUpdateCanvases();
+        else LayoutRebuilder::ForgetGone();
     }
 };
 
@@ -92,6 +96,11 @@ void Canvas::PlaceOnScreen() {
     rect->SetLocalScale({scale, world.height / h * factor, scale});
     rect->SetLocalRotationZ(0);
     rect->SetLocalPosition({world.center().x, world.center().y, 0});
+}
+
+void Canvas::SetUpdateEachFrame(bool on) {
+    RegisterUpdates();
+    updateEachFrame = on;
 }
 
 void Canvas::ForceUpdateCanvases() {

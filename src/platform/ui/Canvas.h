@@ -45,6 +45,10 @@ public:
     // Places the screen-space root canvases over the screen, runs the pending layout
     // rebuilds and the scalers of every canvas. Done every frame before drawing.
     static void ForceUpdateCanvases();
+    // On by default. A process that draws nothing (a headless tool timing whole plays)
+    // turns the update of every frame off: the frames then lay nothing out (the marks of
+    // objects gone are dropped); ForceUpdateCanvases still does the whole work.
+    static void SetUpdateEachFrame(bool on);
     // The enabled canvases of active objects, in the order they were enabled.
     static std::vector<Canvas*> All();
 

@@ -83,6 +83,10 @@ void LayoutRebuilder::RebuildPending() {
     }
 }
 
+void LayoutRebuilder::ForgetGone() {
+    std::erase_if(Pending(), [](const Ref<Transform>& ref) { return !ref.Get(); });
+}
+
 int LayoutRebuilder::pendingCount() { return int(Pending().size()); }
 
 }  // namespace Platform

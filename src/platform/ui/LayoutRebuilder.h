@@ -13,6 +13,9 @@ public:
     static void MarkLayoutForRebuild(RectTransform& rect);
     // Rebuilds what was marked (and the groups whose children changed).
     static void RebuildPending();
+    // Forgets the marks of objects that are gone, rebuilding nothing: frames that lay
+    // nothing out keep the rest for the next rebuild.
+    static void ForgetGone();
     static int pendingCount();
 };
 

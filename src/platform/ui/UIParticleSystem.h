@@ -21,7 +21,7 @@ namespace Platform {
 class Material;
 class ParticleSystem;
 
-class UIParticleSystem : public Graphic {
+class UIParticleSystem final : public Graphic {
 public:
     std::string sprite;
     const Material* material = nullptr;

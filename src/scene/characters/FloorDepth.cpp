@@ -7,7 +7,10 @@ namespace World::Hotel::Characters {
 void FloorDepth::Apply() {
     const Platform::Transform& feet = floor ? *floor : transform();
     Platform::Vector3 at = transform().position();
-    at.z = feet.position().y + offset;
+    const float z = feet.position().y + offset;
+    // A figure standing still keeps its depth: nothing below it moves.
+    if (at.z == z) return;
+    at.z = z;
     transform().SetPosition(at);
 }
 
