@@ -574,8 +574,10 @@ private:
             }
             return;
         } else {
-            // The hotel view's lessons meet it as a player who closed what it opened by itself.
-            if (event == LessonStartTriggerEvent::metaOpened)
+            // The hotel view's lessons meet it as a player who closed what it opened by itself,
+            // and so do the level's: a player starts the level with the hotel view's popups
+            // closed (the upgrades it opened by itself stood over the level's bubbles).
+            if (event == LessonStartTriggerEvent::metaOpened || event == LessonStartTriggerEvent::levelStart)
                 for (int i = 0; i < 60; ++i) {
                     for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
                         if (!popup->IsFinishingOrFinished() && popup->CanFinish()) popup->HideAndClose();
