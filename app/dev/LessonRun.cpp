@@ -546,6 +546,11 @@ private:
     // screen with a booster (the screen raises its event as it opens).
     void RaiseStartEvent(LessonStartTriggerEvent event) {
         Core::Main& main = *app->main();
+        // A player opens the start-level popup or a gift from a hotel view whose own popups
+        // (the upgrades, the video rewards it opened by itself) were closed first: left open
+        // they stood over the lesson's popup or behind its gift screen.
+        if (event == LessonStartTriggerEvent::levelStartPopupOpened || event == LessonStartTriggerEvent::giftOpenStart)
+            CloseWhatTheHotelViewOpened();
         if (event == LessonStartTriggerEvent::levelStartPopupOpened) {
             main.ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
             // What the hotel view opened by itself before it (the upgrades it recommends) is
@@ -579,17 +584,23 @@ private:
             }
             return;
         } else {
-            // The hotel view's lessons meet it as a player who closed what it opened by itself.
-            if (event == LessonStartTriggerEvent::metaOpened)
-                for (int i = 0; i < 60; ++i) {
-                    for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
-                        if (!popup->IsFinishingOrFinished() && popup->CanFinish()) popup->HideAndClose();
-                    Frame();
-                }
+            // The hotel view's lessons meet it as a player who closed what it opened by itself,
+            // and so do the level's: a player starts the level with the hotel view's popups
+            // closed (the upgrades it opened by itself stood over the level's bubbles).
+            if (event == LessonStartTriggerEvent::metaOpened || event == LessonStartTriggerEvent::levelStart)
+                CloseWhatTheHotelViewOpened();
             Model::GameEvents::Events::TutorialStartTriggerEvent::Fire(event);
             return;
         }
         for (int i = 0; i < startFrames && module->currentLessonId() != lessonId; ++i) Frame();
+    }
+
+    void CloseWhatTheHotelViewOpened() {
+        for (int i = 0; i < 60; ++i) {
+            for (auto* popup : Platform::SceneManager::FindObjectsOfType<Core::UI::Pref::BasePopup>())
+                if (!popup->IsFinishingOrFinished() && popup->CanFinish()) popup->HideAndClose();
+            Frame();
+        }
     }
 
     // The player starts the hotel's level by the play button's popup and its start

@@ -262,6 +262,11 @@ def estimated_coins(hotel, plans, level, guests, orders):
     return guests * 2 * room + orders * dish
 
 
+# Tiers a lesson buys with the coins its player holds: lesson 20 buys the cleaner's first
+# tier with the coins of the first level (124, its admin set-up).
+LESSON_COSTS = {1: {("esCleaner", 1): 120}}
+
+
 def upgrade_rows(hotel, plans, level_rows):
     coins_at = {row["num"]: row["_coins"] for row in level_rows}
     rows = []
@@ -275,7 +280,7 @@ def upgrade_rows(hotel, plans, level_rows):
                 delivery = 0
             else:
                 income = coins_at[max(1, rec)]
-                cost = nice(income * (0.6 + 0.5 * tier))
+                cost = LESSON_COSTS.get(hotel["id"], {}).get((plan["name"], tier), nice(income * (0.6 + 0.5 * tier)))
                 delivery = nice([0, 5, 30, 120, 240][tier] * (1 + 0.1 * (hotel["id"] - 1)))
                 if tier == 1 and rec == 1:
                     delivery = 2  # what the first level of a hotel needs arrives at once, nearly

@@ -28,6 +28,7 @@ using A = TutorialActionId;
 using T = TutorialTriggerId;
 
 constexpr HighlightElemId firstGuestAtCheckIn = HighlightElemId::hotelFirstGuestOnReceptionPlaceChekIn;
+constexpr HighlightElemId firstGuestAtCheckOut = HighlightElemId::hotelFirstGuestOnReceptionPlaceChekOut;
 constexpr HighlightElemId laundry = HighlightElemId::hotelLaundryPlace;
 constexpr HighlightElemId secondRoom = HighlightElemId::hotelSecondRoomPlace;
 constexpr HighlightElemId zev = HighlightElemId::characterZev;
@@ -96,10 +97,11 @@ TutorialLesson_01_FirstLevel::TutorialLesson_01_FirstLevel(std::shared_ptr<const
         Model::GameEvents::Events::CharacterSayEvent::FireZidudiSay(
             Core::Nls::TextId0("Tutor.01.04.level1.checkOutBuble.zidudi.text"), 3);
     });
-    // 6. The check-out at the desk.
+    // 6. The check-out at the desk: the guest waits at the desk's check-out place, not where
+    // they checked in.
     Step(T::guestWaitForCheckOut, nullptr,
          Pointing(Core::Nls::TextId0("Tutor.01.05.level1.checkOutTutor.zidudi.text"), Avatar::zidudi,
-                  AvatarPlace::MiddleLeft, firstGuestAtCheckIn),
+                  AvatarPlace::MiddleLeft, firstGuestAtCheckOut),
          nullptr, Fire(A::activateCheckOutGuest), 0.2f);
     // 7. Zev and the room he is to clean.
     Step(std::nullopt, nullptr,

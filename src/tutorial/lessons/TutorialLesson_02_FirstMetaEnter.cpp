@@ -93,13 +93,17 @@ void TutorialLesson_02_FirstMetaEnter::AdmSetup(Core::App& app) {
     SetItemAmount(app, PlayerItemId::coin1, 124);
     SetItemAmount(app, PlayerItemId::gem, 1);
     SetHotelProgress(app, 1, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
+    // The hotel as a new player leaves the first level: this game's tables count the first
+    // tier of an upgrade the hotel has from the start as 0, and the lesson buys the
+    // cleaner's next one with these coins (at tier 1 its next tier cost more than them and
+    // the popup's buy opened "not enough" under the lesson's bubbles).
+    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 0);
+    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 0);
+    SetHotelUpgrade(app, 1, UpgradeId::esReception, 0);
     SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
+    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 0);
     SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 0);
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

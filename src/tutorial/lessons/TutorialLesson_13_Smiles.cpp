@@ -44,9 +44,10 @@ TutorialLesson_13_Smiles::TutorialLesson_13_Smiles(std::shared_ptr<const LessonS
     Step(T::guestCheckingIn, nullptr,
          Bubble("Tutor.13.03.level21.smilesBubble.zidudi.text2", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,
          nullptr, 3.0f);
+    // The guest waits for the check-out at the desk's check-out place, not where they checked in.
     Step(T::guestWaitForCheckOut, nullptr,
          Pointing("Tutor.13.04.level21.smilesTutor.zidudi.text2", Avatar::zidudi, AvatarPlace::MiddleCenter,
-                  HighlightElemId::hotelFirstGuestOnReceptionPlaceChekIn),
+                  HighlightElemId::hotelFirstGuestOnReceptionPlaceChekOut),
          nullptr, Fire({A::activateCheckOutGuest}), 1.0f);
     Step(std::nullopt, nullptr,
          Bubble("Tutor.13.05.level21.smilesBubble.zidudi.text3", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,

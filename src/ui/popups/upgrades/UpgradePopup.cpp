@@ -247,7 +247,10 @@ void UpgradePopup::BuildItemList() {
         buttons[id] = button;
     }
     if (visible.empty()) return;
-    const Upgrade* recommended = playerHotel.GetNextRecommendVisualUpgrade();
+    // With recommendations off (a lesson leads the popup) it opens on its first item, as the
+    // item buttons show no recommendation then either.
+    const bool off = Core::AppModule::Tutorial::LessonSwitches(*app).disableUpgradeRecommendation;
+    const Upgrade* recommended = off ? nullptr : playerHotel.GetNextRecommendVisualUpgrade();
     SelectUpgrade(recommended && buttons.contains(recommended->id) ? recommended->id : visible.front());
 }
 
