@@ -1,5 +1,6 @@
 #include "hotel/RoadScript.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -532,7 +533,9 @@ Core::AppLifetime::TestAppFlagsDto ScriptedClicks::QuietFlags(const std::vector<
     quiet.disableAchievementNotifications = true;
     quiet.disableAdvReelPopupAutoOpening = true;
     // A script with taps of its own is for the level's own plan: no lesson takes it over.
-    quiet.tutorialAutoStart = script.empty();
+    quiet.tutorialAutoStart = std::all_of(script.begin(), script.end(), [](const Tap& tap) {
+        return tap.target.rfind("player:", 0) == 0;
+    });
     return quiet;
 }
 
@@ -545,6 +548,17 @@ std::vector<float> ScriptedClicks::TakeWinTaps(std::vector<Tap>& script) {
     }
     script = std::move(rest);
     return times;
+}
+
+int32_t ScriptedClicks::TakeThroughLevel(std::vector<Tap>& script) {
+    int32_t level = 0;
+    std::vector<Tap> rest;
+    for (Tap& tap : script) {
+        if (tap.target.rfind("player:", 0) == 0) level = std::stoi(tap.target.substr(7));
+        else rest.push_back(std::move(tap));
+    }
+    script = std::move(rest);
+    return level;
 }
 
 void ScriptedClicks::DeliverOnWinScreen(const Platform::Component* continueButton, float secondsShown,
@@ -622,7 +636,8 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
         if (next && next->interactable() && win->poppedIn() && !win->inBaseAnimation()) {
             popup = win;
             kind = "win";
-            answer = [next, win] {
+            answer = [this, next, win] {
+                winContinued = true;
                 const auto* counter = win->coinsCounterPane.Get();
                 std::fprintf(stderr, "hotel: win screen continued after counting %d coins; its cards: %s\n",
                              counter ? counter->value : 0, WinCards(*win).c_str());
@@ -752,7 +767,9 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     auto* game = main.game();
     // A lesson of the hotel view waits for a tap on a screen: the live event's road taps it.
     if (!game && beforeLevel) return false;
-    if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && frame % 6 == 0) {
+    if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && clicks.throughLevel()) {
+        PlayerTapsOn(*game, window, frame);
+    } else if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && frame % 6 == 0) {
         for (const std::string& target : LessonAnswers::HandBackTargets(*game)) {
             const ClickPoint point = FindClickPoint(*game, target);
             if (point.screen) press(*point.screen);
@@ -811,6 +828,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     if (Model::Game::Game* game = main.game(); game && game->isPlaying()) {
         inLevel = true;
         clicks.Deliver(*game, window);
+        if (clicks.throughLevel()) PlayerTapsOn(*game, window, frame);
     }
     if (levelOver) {
         // The level's line is kept; the season pass's screens after it.
@@ -839,11 +857,43 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
                std::to_string(now) + " on the play button, " + LivesText(lives) + " lives (" +
                LivesText(livesBefore) + " before), " + std::to_string(secondChancesTaken) +
                " second chances taken; the lives pane shows " + LivesPaneShows();
+        if (clicks.throughLevel()) {
+            line += std::string("; ") + (winContinued ? "its win screen continued" : "no win screen continued");
+            std::string unmakeable;
+            for (; unmakeableNoted < playerTaps.unmakeable().size(); ++unmakeableNoted)
+                unmakeable += (unmakeable.empty() ? "" : ", ") + playerTaps.unmakeable()[unmakeableNoted];
+            line += "; orders no station makes: " + (unmakeable.empty() ? std::string("none") : unmakeable);
+            if (NextLevel(main)) return false;
+        }
         if (afterLevel && back) return false;
         finished = true;
         return true;
     }
     return false;
+}
+
+void RoadScript::PlayerTapsOn(Model::Game::Game& game, Platform::Window& window, int frame) {
+    for (const std::string& target : playerTaps.Targets(game, frame)) {
+        const ClickPoint point = FindClickPoint(game, target);
+        if (point.screen) PushTap(window, *point.screen);
+        else std::fprintf(stderr, "hotel: player's tap on %s missed: %s\n", target.c_str(), point.why.c_str());
+    }
+}
+
+bool RoadScript::NextLevel(Core::Main& main) {
+    std::fprintf(stderr, "hotel: player: %s\n", line.c_str());
+    lines += (lines.empty() ? "" : "\n") + line;
+    line = lines;
+    const auto* player = main.app().player();
+    const int32_t now = player ? player->progress.hotels.Get(hotelId).level : 0;
+    if (!wonLevel || now > clicks.throughLevel()) return false;
+    // The road again, from the hotel view's play button.
+    levelOver = started = inLevel = levelShown = winContinued = false;
+    idleFrames = 0;
+    winScreenSince = shownSince = -1;
+    shownPopup = nullptr;
+    secondChancesTaken = giveUpTaps = 0;
+    return true;
 }
 
 }  // namespace HotelApp
