@@ -25,6 +25,7 @@ constexpr int tapEveryFrames = 6;
 constexpr int32_t retryTicks = 60;
 constexpr int32_t ticksBetweenOrders = 10;
 constexpr int ordersAtOnce = 2;
+constexpr int32_t ticksBetweenSameTaps = 15;
 
 }  // namespace
 
@@ -48,9 +49,21 @@ void PlayerTaps::Learn(Model::Game::Game& game) {
 
 std::vector<std::string> PlayerTaps::Targets(Model::Game::Game& game, int frame) {
     if (!game.isPlaying() || frame % tapEveryFrames != 0) return {};
-    Learn(game);
-    std::vector<std::string> targets = LessonAnswers::HandBackTargets(game);
     const int32_t tick = game.ticks();
+    // A new level (its clock starts again): nothing of the last one holds.
+    if (&game != level || tick < lastTick) *this = PlayerTaps();
+    level = &game;
+    lastTick = tick;
+    Learn(game);
+    // The desk, a room and the laundry tapped again only after a while: a player does not
+    // tap the same dirty room five times a second (each tap queues a step).
+    std::vector<std::string> targets;
+    for (std::string& target : LessonAnswers::HandBackTargets(game)) {
+        auto [last, first] = tapped.emplace(target, tick);
+        if (!first && tick - last->second < ticksBetweenSameTaps) continue;
+        last->second = tick;
+        targets.push_back(std::move(target));
+    }
     int ordersNow = 0;
     const bool zevIdle = game.zevQueue && game.zevQueue->IsEmpty() && !game.zevQueue->executingStep();
     for (const auto& [placeId, room] : game.rooms) {

@@ -43,6 +43,11 @@ private:
     std::vector<std::string> unmakeable_;
     std::map<std::pair<const void*, int32_t>, bool> notedUnmakeable;
     int32_t lastOrderTick = -1000;
+    // The tick each check-in, check-out and cleaning target was last tapped.
+    std::map<std::string, int32_t> tapped;
+    // The level played, and its tick when last tapped.
+    const Model::Game::Game* level = nullptr;
+    int32_t lastTick = -1;
 };
 
 }  // namespace HotelApp

@@ -35,6 +35,7 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/popups/cascade/CascadeMainPopup.h"
 #include "ui/popups/cascade/CascadeProgressBar.h"
 #include "ui/popups/cascade/CascadeStartPopup.h"
@@ -659,6 +660,15 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             if (at) PushTap(window, *at);
             else noLives->HideAndClose();
         };
+    } else if (auto* ready = Platform::SceneManager::FindObjectOfType<View::Popups::UpgradeReadyPopup>();
+               ready && !ready->IsFinishingOrFinished() && clicks.throughLevel()) {
+        // A player's upgrade arrived: received, then continued, each with a tap on the popup's button.
+        popup = ready;
+        kind = "upgrade-ready";
+        answer = [ready, &window] {
+            const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
+            std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button%s\n", why.empty() ? "" : (": " + why).c_str());
+        };
     } else if (auto task = main.taskManager().GetActive(); task && !main.game()) {
         // Any other popup over the hotel view (a live event's, opened by itself) is closed.
         if (auto* other = dynamic_cast<Core::UI::Pref::BasePopup*>(task->component());
@@ -806,6 +816,8 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         if (views.any() && !clicks.hasLevelTaps()) return ViewStepsOver(main, frame);
         AnswerPopups(main, window, frame);
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
+        // A player's play button takes taps once the routines after the start or the level are over.
+        if (clicks.throughLevel() && app.appRoutines && app.appRoutines->inRoutineChain()) return false;
         hotelId = player->progress.hotels.currentHotelId;
         levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
         livesBefore = LivesNow(app);

@@ -6,6 +6,7 @@
 # a new player who wins every level keeps his five lives at each step, as the hotel
 # view's pane shows them; no level plans an order no station of the hotel makes, no tap
 # raises a task error, and the player is saved past the last level.
+# With a language the device speaks it; with a folder each popup answered is pictured there.
 # usage: new-player-levels.sh HOTEL CLICKS LAST_LEVEL [LANG [PICTURES]]
 set -euo pipefail
 hotel=$1
@@ -16,10 +17,9 @@ pictures=${5:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data"
-if [ -n "$lang" ]; then
-  printf '{"userId": "new-player", "version": "1.0.0", "settings": {"lang": "%s"}}\n' "$lang" > "$work/data/Player.json"
-fi
 shots=${pictures:-$work/shots}
+# The device's language, as a new player brings it.
+[ -z "$lang" ] || export LANG=$lang LC_ALL= LC_MESSAGES=
 SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" HOTEL_ROAD_PICTURES="$shots" "$hotel" --software --seed 1 \
   --clicks "$clicks" > "$work/out" 2> "$work/err" || { cat "$work/out" "$work/err"; exit 1; }
 cat "$work/out"
