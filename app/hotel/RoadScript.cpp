@@ -773,6 +773,18 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
         press(tap->at);
         return true;
     }
+    // An upgrade that arrives while the lesson waits for it to be put in (the delivery's
+    // lesson): its popup received and continued with taps, as the player taps them.
+    if (auto* ready = Platform::SceneManager::FindObjectOfType<View::Popups::UpgradeReadyPopup>();
+        clicks.throughLevel() && ready && !ready->IsFinishingOrFinished()) {
+        if (bubbleSince < 0) bubbleSince = frame;
+        if (frame - bubbleSince < answerAfterFrames) return true;
+        bubbleSince = -1;
+        PictureAnswered(window, "upgrade-ready");
+        const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
+        std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button in a lesson%s\n", why.empty() ? "" : (": " + why).c_str());
+        return true;
+    }
     // Handed over: the player's taps on the level.
     auto* game = main.game();
     // A lesson of the hotel view waits for a tap on a screen: the live event's road taps it.
