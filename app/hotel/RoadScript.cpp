@@ -1,5 +1,6 @@
 #include "hotel/RoadScript.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -36,6 +37,7 @@
 #include "ui/framework/buttons/Btn.h"
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/TestStorePopup.h"
+#include "ui/popups/upgrades/UpgradeReadyPopup.h"
 #include "ui/popups/cascade/CascadeMainPopup.h"
 #include "ui/popups/cascade/CascadeProgressBar.h"
 #include "ui/popups/cascade/CascadeStartPopup.h"
@@ -633,7 +635,9 @@ Core::AppLifetime::TestAppFlagsDto ScriptedClicks::QuietFlags(const std::vector<
     quiet.disableAchievementNotifications = true;
     quiet.disableAdvReelPopupAutoOpening = true;
     // A script with taps of its own is for the level's own plan: no lesson takes it over.
-    quiet.tutorialAutoStart = script.empty();
+    quiet.tutorialAutoStart = std::all_of(script.begin(), script.end(), [](const Tap& tap) {
+        return tap.target.rfind("player:", 0) == 0;
+    });
     return quiet;
 }
 
@@ -646,6 +650,17 @@ std::vector<float> ScriptedClicks::TakeWinTaps(std::vector<Tap>& script) {
     }
     script = std::move(rest);
     return times;
+}
+
+int32_t ScriptedClicks::TakeThroughLevel(std::vector<Tap>& script) {
+    int32_t level = 0;
+    std::vector<Tap> rest;
+    for (Tap& tap : script) {
+        if (tap.target.rfind("player:", 0) == 0) level = std::stoi(tap.target.substr(7));
+        else rest.push_back(std::move(tap));
+    }
+    script = std::move(rest);
+    return level;
 }
 
 void ScriptedClicks::DeliverOnWinScreen(const Platform::Component* continueButton, float secondsShown,
@@ -723,7 +738,8 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
         if (next && next->interactable() && win->poppedIn() && !win->inBaseAnimation()) {
             popup = win;
             kind = "win";
-            answer = [next, win] {
+            answer = [this, next, win] {
+                winContinued = true;
                 const auto* counter = win->coinsCounterPane.Get();
                 std::fprintf(stderr, "hotel: win screen continued after counting %d coins; its cards: %s\n",
                              counter ? counter->value : 0, WinCards(*win).c_str());
@@ -744,6 +760,15 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
                          caption ? caption->DisplayedText().c_str() : "");
             if (at) PushTap(window, *at);
             else noLives->HideAndClose();
+        };
+    } else if (auto* ready = Platform::SceneManager::FindObjectOfType<View::Popups::UpgradeReadyPopup>();
+               ready && !ready->IsFinishingOrFinished() && clicks.throughLevel()) {
+        // A player's upgrade arrived: received, then continued, each with a tap on the popup's button.
+        popup = ready;
+        kind = "upgrade-ready";
+        answer = [ready, &window] {
+            const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
+            std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button%s\n", why.empty() ? "" : (": " + why).c_str());
         };
     } else if (auto task = main.taskManager().GetActive(); task && !main.game()) {
         // Any other popup over the hotel view (a live event's, opened by itself) is closed.
@@ -849,11 +874,25 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
         press(tap->at);
         return true;
     }
+    // An upgrade that arrives while the lesson waits for it to be put in (the delivery's
+    // lesson): its popup received and continued with taps, as the player taps them.
+    if (auto* ready = Platform::SceneManager::FindObjectOfType<View::Popups::UpgradeReadyPopup>();
+        clicks.throughLevel() && ready && !ready->IsFinishingOrFinished()) {
+        if (bubbleSince < 0) bubbleSince = frame;
+        if (frame - bubbleSince < answerAfterFrames) return true;
+        bubbleSince = -1;
+        PictureAnswered(window, "upgrade-ready");
+        const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
+        std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button in a lesson%s\n", why.empty() ? "" : (": " + why).c_str());
+        return true;
+    }
     // Handed over: the player's taps on the level.
     auto* game = main.game();
     // A lesson of the hotel view waits for a tap on a screen: the live event's road taps it.
     if (!game && beforeLevel) return false;
-    if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && frame % 6 == 0) {
+    if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && clicks.throughLevel()) {
+        PlayerTapsOn(*game, window, frame);
+    } else if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && frame % 6 == 0) {
         for (const std::string& target : LessonAnswers::HandBackTargets(*game)) {
             const ClickPoint point = FindClickPoint(*game, target);
             if (point.screen) press(*point.screen);
@@ -890,6 +929,8 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         if (views.any() && !clicks.hasLevelTaps()) return ViewStepsOver(main, frame);
         AnswerPopups(main, window, frame);
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
+        // A player's play button takes taps once the routines after the start or the level are over.
+        if (clicks.throughLevel() && app.appRoutines && app.appRoutines->inRoutineChain()) return false;
         hotelId = player->progress.hotels.currentHotelId;
         levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
         livesBefore = LivesNow(app);
@@ -912,6 +953,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     if (Model::Game::Game* game = main.game(); game && game->isPlaying()) {
         inLevel = true;
         clicks.Deliver(*game, window);
+        if (clicks.throughLevel()) PlayerTapsOn(*game, window, frame);
     }
     if (levelOver) {
         // The level's line is kept; the season pass's screens after it.
@@ -942,11 +984,43 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
                std::to_string(now) + " on the play button, " + LivesText(lives) + " lives (" +
                LivesText(livesBefore) + " before), " + std::to_string(secondChancesTaken) +
                " second chances taken; the lives pane shows " + LivesPaneShows();
+        if (clicks.throughLevel()) {
+            line += std::string("; ") + (winContinued ? "its win screen continued" : "no win screen continued");
+            std::string unmakeable;
+            for (; unmakeableNoted < playerTaps.unmakeable().size(); ++unmakeableNoted)
+                unmakeable += (unmakeable.empty() ? "" : ", ") + playerTaps.unmakeable()[unmakeableNoted];
+            line += "; orders no station makes: " + (unmakeable.empty() ? std::string("none") : unmakeable);
+            if (NextLevel(main)) return false;
+        }
         if (afterLevel && back) return false;
         finished = true;
         return true;
     }
     return false;
+}
+
+void RoadScript::PlayerTapsOn(Model::Game::Game& game, Platform::Window& window, int frame) {
+    for (const std::string& target : playerTaps.Targets(game, frame)) {
+        const ClickPoint point = FindClickPoint(game, target);
+        if (point.screen) PushTap(window, *point.screen);
+        else std::fprintf(stderr, "hotel: player's tap on %s missed: %s\n", target.c_str(), point.why.c_str());
+    }
+}
+
+bool RoadScript::NextLevel(Core::Main& main) {
+    std::fprintf(stderr, "hotel: player: %s\n", line.c_str());
+    lines += (lines.empty() ? "" : "\n") + line;
+    line = lines;
+    const auto* player = main.app().player();
+    const int32_t now = player ? player->progress.hotels.Get(hotelId).level : 0;
+    if (!wonLevel || now > clicks.throughLevel()) return false;
+    // The road again, from the hotel view's play button.
+    levelOver = started = inLevel = levelShown = winContinued = false;
+    idleFrames = 0;
+    winScreenSince = shownSince = -1;
+    shownPopup = nullptr;
+    secondChancesTaken = giveUpTaps = 0;
+    return true;
 }
 
 }  // namespace HotelApp

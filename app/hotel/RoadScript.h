@@ -33,6 +33,12 @@
 //
 // "TIME win:continue" taps the win screen's continue button through the window TIME
 // seconds after the screen was made, as a hasty player does while it still pops in.
+//
+// "0 player:LEVEL" plays as a new player plays, the lessons live: each level's guests,
+// dishes and rooms tapped through the window (PlayerTaps.h), the road taken again from
+// the hotel view's play button after each win until the hotel's level LEVEL is won (or
+// a level is not). Each level's line names whether its win screen was continued and the
+// orders met that no station of the hotel makes.
 
 #include <chrono>
 #include <filesystem>
@@ -42,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "hotel/PlayerTaps.h"
 #include "hotel/ViewSteps.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "shell/TestAppFlagsDto.h"
@@ -66,7 +73,8 @@ class ScriptedClicks {
 public:
     using Tap = Model::Game::LevelTapScript::Tap;
     explicit ScriptedClicks(std::vector<Tap> script)
-        : views(ViewSteps::TakeFrom(script)), winTaps(TakeWinTaps(script)), taps(std::move(script)) {}
+        : views(ViewSteps::TakeFrom(script)), winTaps(TakeWinTaps(script)), through(TakeThroughLevel(script)),
+          taps(std::move(script)) {}
 
     // The switches of a scripted run: the routines open no popup by themselves (the
     // script answers the level road's), except the daily bonus for a script that
@@ -81,13 +89,17 @@ public:
     void DeliverOnWinScreen(const Platform::Component* continueButton, float secondsShown, Platform::Window& window);
     const std::vector<ViewSteps::Step>& viewSteps() const { return views; }
     bool hasLevelTaps() const { return !taps.empty(); }
+    // The level a player's run plays through ("player:LEVEL"), or 0.
+    int32_t throughLevel() const { return through; }
 
 private:
     static std::vector<float> TakeWinTaps(std::vector<Tap>& script);
+    static int32_t TakeThroughLevel(std::vector<Tap>& script);
 
     std::vector<ViewSteps::Step> views;
     std::vector<float> winTaps;
     size_t nextWinTap = 0;
+    int32_t through = 0;
     std::vector<Tap> taps;
     size_t next = 0;
 };
@@ -165,6 +177,11 @@ private:
     // The live events' roads, when the environment asks for them (see above).
     bool EventRoadsAfterFrame(Core::Main& main, Platform::Window& window, int frame, bool afterTheLevel);
     void ListenForFaults();
+    // A player's run: taps on the running level as the player taps.
+    void PlayerTapsOn(Model::Game::Game& game, Platform::Window& window, int frame);
+    // A player's run: the level's line kept and the road taken again for the next level;
+    // false once the run is over.
+    bool NextLevel(Core::Main& main);
     // The hotel view steps; true while they run (the level waits).
     bool TakeViewSteps(Core::Main& main, Platform::Window& window, int frame);
     // For a script of view steps alone: true once they are over and the view is idle.
@@ -188,6 +205,11 @@ private:
     const void* shownPopup = nullptr;
     int32_t hotelId = 0, levelNum = 0, livesBefore = 0;
     std::string line;
+    // A player's run: the levels' lines so far, the taps, and whether this level's win screen was continued.
+    std::string lines;
+    PlayerTaps playerTaps;
+    size_t unmakeableNoted = 0;
+    bool winContinued = false;
 };
 
 }  // namespace HotelApp

@@ -30,7 +30,9 @@ TEST(LevelTapScriptTest, LevelTapsHotelViewStepsAndWinScreenTapsKeepClocksOfThei
          std::nullopt, 4},
         {"a win screen tap on what it does not have", "1 win:double\n", "1: the win screen has continue, not double", 0},
         {"an unknown kind", "1 door:1\n",
-         "1: unknown target kind door (guest, room, seat, station, desk, view, shot, win)", 0},
+         "1: unknown target kind door (guest, room, seat, station, desk, view, shot, win, player)", 0},
+        {"a player's levels after the level's taps", "5 room:1\n0 player:10\n", std::nullopt, 2},
+        {"a player's levels through no level", "0 player:0\n", "1: a player plays through a level's number, not 0", 0},
     };
     TestSupport::TempFolder folder;
     const std::string path = (folder.Path() / "script.clicks").string();

@@ -60,11 +60,15 @@ std::optional<std::string> LevelTapScript::CheckTarget(const std::string& target
         return std::nullopt;
     }
     if (kind == "view" || kind == "shot") return std::nullopt;
+    if (kind == "player") {
+        if (!Number(value) || *Number(value) < 1) return "a player plays through a level's number, not " + value;
+        return std::nullopt;
+    }
     if (kind == "win") {
         if (value != "continue") return "the win screen has continue, not " + value;
         return std::nullopt;
     }
-    return "unknown target kind " + kind + " (guest, room, seat, station, desk, view, shot, win)";
+    return "unknown target kind " + kind + " (guest, room, seat, station, desk, view, shot, win, player)";
 }
 
 std::optional<std::string> LevelTapScript::Read(const std::string& path, std::vector<Tap>& taps) {
@@ -73,7 +77,7 @@ std::optional<std::string> LevelTapScript::Read(const std::string& path, std::ve
     std::string line;
     int number = 0;
     // The hotel view's steps and the win screen's taps keep clocks of their own.
-    float lastLevelTime = 0, lastViewTime = 0, lastWinTime = 0;
+    float lastLevelTime = 0, lastViewTime = 0, lastWinTime = 0, lastPlayerTime = 0;
     while (std::getline(in, line)) {
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -91,6 +95,7 @@ std::optional<std::string> LevelTapScript::Read(const std::string& path, std::ve
         }
         float& last = tap.target.rfind("view:", 0) == 0 ? lastViewTime
                       : tap.target.rfind("win:", 0) == 0  ? lastWinTime
+                      : tap.target.rfind("player:", 0) == 0 ? lastPlayerTime
                                                           : lastLevelTime;
         if (tap.time < 0 || tap.time < last)
             return fmt::format("{0}:{1}: times start at 0 and do not go back", path, number);
@@ -147,6 +152,7 @@ std::optional<std::string> LevelTapScript::Deliver(Game& game, const std::string
     if (t.kind == "view") return "a step in the hotel view: only the window plays those, before the level";
     if (t.kind == "shot") return "a picture of the frame: only the window takes those";
     if (t.kind == "win") return "a tap on the win screen: only the window makes those, after the level";
+    if (t.kind == "player") return "a player's levels: only the window plays those";
     if (t.value == "checkIn") LevelTapHandlers::OnReceptionCheckInClicked(game);
     else LevelTapHandlers::OnReceptionCheckOutClicked(game);
     return std::nullopt;

@@ -7,6 +7,8 @@
 // hotel view before the level (app/hotel/ViewSteps.h), and "win:continue" a tap the
 // window's script makes on the win screen at its TIME after the screen was made
 // (app/hotel/RoadScript.h); a level takes neither, and each keeps a clock of its own.
+// "player:LEVEL" has the window play as a player, level after level, until the hotel's
+// level LEVEL is won (its time is not read).
 // The developer tool and tests play levels with it.
 
 #include <cstdint>
