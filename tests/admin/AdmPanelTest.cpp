@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "AdmAppFixture.h"
 #include "admin/AdmPopup.h"
 #include "admin/AdmPopupState.h"
 #include "admin/tabs/AdmTutorialTab.h"
@@ -124,8 +125,6 @@ namespace {
 using Core::AppModule::Routines::AppRoutinesContext;
 using Model::Players::PlayerItemId;
 
-constexpr float frame = 1.0f / 60.0f;
-
 // A running gold kitty as the live-events tab sees it: its score item and the icon's
 // shown score.
 class RunningKitty final : public Core::AppModule::Happenings::GoldKitty::GoldKittyCtl {
@@ -166,66 +165,12 @@ public:
     bool inRoutineChain() const override { return false; }
 };
 
-class AdmPanelTest : public ::testing::Test {
+class AdmPanelTest : public AdmTests::AdmAppFixture {
 protected:
-    static void SetUpTestSuite() {
-        Platform::LogCapture quiet;
-        Core::Constants::Initialize();
-        Model::GameData::DesignTables::Init();
-    }
-    static void TearDownTestSuite() { Platform::Resources::ResetSearchPath(); }
-
     void SetUp() override {
-        Platform::FrameLoop::Reset();
-        Core::Utils::Engine::Interacts::Clear();
-        TestSupport::AddStandInTemplates();
-        folder = std::filesystem::temp_directory_path() /
-                 ("hotel-adm-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        Platform::DataFolder::SetPath(folder.string());
-        root = Platform::LifetimeScope::CreateRoot();
-        scope = root->CreateChild(&Core::AppLifetime::AppLifetimeScope::Install);
-        app = scope->Resolve<Core::App>();
-        scope->Resolve<Core::AppLifetime::AppProxy>()->SetApp(app.get());
-        player = std::make_shared<Model::Players::Player>("p");
-        app->playerProxy->SetPlayer(player);
-        app->appRoutines = routines;
-        // As automated starts do: no lesson takes the hotel view over.
-        app->tutorialModule->setAutoStartEnabled(false);
-        Platform::Gui::SetBackend(&gui);
-    }
-    void TearDown() override {
-        if (auto* panel = View::Adm::AdmPopup::current()) panel->HideAndClose();
-        Platform::Gui::SetBackend(nullptr);
-        if (main) app->mainProxy->SetMain(nullptr);
-        main.reset();
-        scope->Dispose();
-        root->Dispose();
-        Platform::FrameLoop::Reset();
-        Platform::Time::SetTimeScale(1);
-        Platform::DataFolder::ResetPath();
-        Platform::Files::WriteQueue::Shared().WaitAll();
-        std::filesystem::remove_all(folder);
+        MakeApp("hotel-adm-", [this] { app->appRoutines = routines; });
     }
 
-    void Grant() {
-        app->adm->InitWithoutFile(Core::Managers::Network::DeveloperToolsDto{true, "p", "2099-01-01T00:00:00Z"});
-    }
-    static void Pump(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Platform::FrameLoop::RunFrame(frame);
-    }
-    // Hotel 1 loaded and the main controller started on it, as the start-up does.
-    Core::MainImpl& Start() {
-        auto load = World::HotelSceneLoader::LoadHotelById(1, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
-        for (int i = 0; i < 600 && !load.IsCompleted(); ++i) Pump();
-        main = std::static_pointer_cast<Core::MainImpl>(scope->Resolve<Core::Main>());
-        // As the start-up hands it to the main proxy.
-        app->mainProxy->SetMain(main.get());
-        main->StartApp([] {}).Forget();
-        Pump(2);
-        return *main;
-    }
     View::Screen::HotelViewScreen& View() { return *main->hotelViewScreen(); }
     // The panel opened with the hotel view's admin button, and its first pass drawn.
     void OpenWithButton() {
@@ -233,17 +178,6 @@ protected:
         View().admBtn->Press();
         Pump(2);
         ASSERT_NE(View::Adm::AdmPopup::current(), nullptr);
-    }
-    // One pass after pressing (or typing into) the controls named.
-    void Press(const std::string& path) {
-        gui.Press(path);
-        Pump();
-        EXPECT_TRUE(gui.missedPresses.empty()) << gui.missedPresses.front();
-        gui.missedPresses.clear();
-    }
-    void Type(const std::string& path, const std::string& text) {
-        gui.Type(path, text);
-        Pump();
     }
     std::string Toolbar() const {
         for (const auto& line : gui.lastPass())
@@ -270,13 +204,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::filesystem::path folder;
-    std::shared_ptr<Platform::LifetimeScope> root, scope;
-    std::shared_ptr<Core::App> app;
-    std::shared_ptr<Model::Players::Player> player;
     std::shared_ptr<RecordingRoutines> routines = std::make_shared<RecordingRoutines>();
-    std::shared_ptr<Core::MainImpl> main;
-    Platform::ScriptedGui gui;
 };
 
 TEST_F(AdmPanelTest, APlayerWithoutRightsHasNoAdminButtonAndTheKeyDoesNothing) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "AdmAppFixture.h"
 #include "admin/AdmPopup.h"
 #include "admin/tabs/FakeHappenings.h"
 #include "common/App.h"
@@ -61,7 +62,6 @@ namespace {
 using Core::Managers::Crash::CrashReporter;
 using Core::Managers::Sdk::OneSignalAdapter;
 using FakeMarathon = Core::AppModule::Happenings::Marathon::Service::FakeMarathonService;
-constexpr float frame = 1.0f / 60.0f;
 
 // The social login as the shell's module answers it, recording what the panel asks.
 class RecordingFacebook final : public Core::AppModule::FacebookModule {
@@ -142,39 +142,12 @@ public:
     bool inRoutineChain() const override { return false; }
 };
 
-class AdmServicesTabsTest : public ::testing::Test {
+class AdmServicesTabsTest : public AdmTests::AdmAppFixture {
 protected:
-    static void SetUpTestSuite() {
-        Platform::LogCapture quiet;
-        Core::Constants::Initialize();
-        Model::GameData::DesignTables::Init();
-    }
-    static void TearDownTestSuite() { Platform::Resources::ResetSearchPath(); }
-
     void SetUp() override {
-        Platform::FrameLoop::Reset();
-        Core::Utils::Engine::Interacts::Clear();
-        TestSupport::AddStandInTemplates();
-        folder = std::filesystem::temp_directory_path() /
-                 ("hotel-adm-services-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        Platform::DataFolder::SetPath(folder.string());
-        root = Platform::LifetimeScope::CreateRoot();
-        scope = root->CreateChild(&Core::AppLifetime::AppLifetimeScope::Install);
-        app = scope->Resolve<Core::App>();
-        scope->Resolve<Core::AppLifetime::AppProxy>()->SetApp(app.get());
-        player = std::make_shared<Model::Players::Player>("p");
-        app->playerProxy->SetPlayer(player);
-        app->tutorialModule->setAutoStartEnabled(false);
-        app->adm->InitWithoutFile(Core::Managers::Network::DeveloperToolsDto{true, "p", "2099-01-01T00:00:00Z"});
-        Platform::Gui::SetBackend(&gui);
-        auto load = World::HotelSceneLoader::LoadHotelById(1, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
-        for (int i = 0; i < 600 && !load.IsCompleted(); ++i) Pump();
-        main = std::static_pointer_cast<Core::MainImpl>(scope->Resolve<Core::Main>());
-        app->mainProxy->SetMain(main.get());
-        main->StartApp([] {}).Forget();
-        Pump(2);
+        MakeApp("hotel-adm-services-", [] {});
+        Grant();
+        Start();
     }
     void TearDown() override {
         if (auto* panel = View::Adm::AdmPopup::current()) panel->HideAndClose();
@@ -184,49 +157,20 @@ protected:
             Platform::GameObject::DestroyImmediate(&tester->gameObject());
         for (auto* tester : Platform::SceneManager::FindObjectsOfType<SentryTester>())
             Platform::GameObject::DestroyImmediate(&tester->gameObject());
-        Platform::Gui::SetBackend(nullptr);
-        app->mainProxy->SetMain(nullptr);
-        main.reset();
-        scope->Dispose();
-        root->Dispose();
-        Platform::FrameLoop::Reset();
-        Platform::Time::SetTimeScale(1);
+        AdmAppFixture::TearDown();
         FakeMarathon::ResetStatic();
-        Platform::DataFolder::ResetPath();
-        Platform::Files::WriteQueue::Shared().WaitAll();
-        std::filesystem::remove_all(folder);
     }
 
-    static void Pump(int frames = 1) {
-        for (int i = 0; i < frames; ++i) Platform::FrameLoop::RunFrame(frame);
-    }
     void Open(const std::string& tab) {
         main->hotelViewScreen()->admBtn->Press();
         Pump(2);
         ASSERT_NE(View::Adm::AdmPopup::current(), nullptr);
         Press(tab);
     }
-    void Press(const std::string& path) {
-        gui.Press(path);
-        Pump();
-        EXPECT_TRUE(gui.missedPresses.empty()) << gui.missedPresses.front();
-        gui.missedPresses.clear();
-    }
-    void Type(const std::string& path, const std::string& text) {
-        gui.Type(path, text);
-        Pump();
-    }
     bool HasButton(const std::string& label) const {
         const auto buttons = gui.Buttons();
         return std::find(buttons.begin(), buttons.end(), label) != buttons.end();
     }
-
-    std::filesystem::path folder;
-    std::shared_ptr<Platform::LifetimeScope> root, scope;
-    std::shared_ptr<Core::App> app;
-    std::shared_ptr<Model::Players::Player> player;
-    std::shared_ptr<Core::MainImpl> main;
-    Platform::ScriptedGui gui;
 };
 
 TEST_F(AdmServicesTabsTest, TheSocialLoginSectionAsksTheShellsModuleThroughItsDoorAndThePushPromptGrantsPermission) {
