@@ -1,13 +1,15 @@
 #pragma once
 // The dishes of a level a lesson has handed over, made and brought as the level's new
 // plan makes them: the lesson had the rest planned anew, and its ideal player's order
-// acts show how each dish is made (the stations Zev runs to, in order). The level the
+// acts show how each dish is made (the stations Zev runs to, in order; a dish the plan
+// made only together with another guest's takes its part of that run). The level the
 // lesson hands over is not the empty one the plan starts from, so the guests sit in
-// other rooms than planned and order at other ticks: each time a room's guest asks
-// for a dish, or waits for its bag from the luggage rack, the plan's way of making it
-// is replayed for that room, as the hero steps that taps would make, and once more
-// when the dish or the bag is still waited for after Zev ran out of work. Check-ins, check-outs
-// and cleaning stay the taps' work.
+// other rooms than planned and order at other ticks: each time a room's guest or one
+// at an order place asks for a dish, or a room's guest waits for its bag from the
+// luggage rack, the plan's way of making it is replayed for that place, as the hero
+// steps that taps would make: one order at a time, the one waited for longest first,
+// each time Zev is free (again, when it is still waited for after its delivery).
+// Check-ins, check-outs, cleaning and the souvenirs stay the taps' work.
 
 #include <cstdint>
 #include <map>
@@ -44,10 +46,9 @@ private:
     std::shared_ptr<const Model::Director::Scenario::Scenario> learnt;
     // The first way of making each dish the plans showed.
     std::map<Model::Director::ItemId, std::shared_ptr<const Model::Director::Actions::OrderAction>> recipes;
-    // The orders already answered, the guest and the number of its order, and the tick
-    // of the last answer.
-    std::map<std::pair<const void*, int32_t>, int32_t> served;
-    static constexpr int32_t retryTicks = 60;
+    // The orders waited for, the guest and the number of its order, and the tick each
+    // was first seen.
+    std::map<std::pair<const void*, int32_t>, int32_t> waiting;
     int32_t lastTick = -1;
 };
 

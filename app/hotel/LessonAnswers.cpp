@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/core/EnumNames.h"
+#include "level/planning/model/CleanStrategy.h"
 #include "level/planning/model/Entity.h"
 #include "level/planning/model/context/ContextStatic.h"
 #include "level/runtime/game/Game.h"
@@ -19,6 +20,7 @@
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "level/runtime/stations/SleepCapsuleButtonCtl.h"
+#include "level/runtime/stations/SouvenirRackCheckInCtl.h"
 #include "platform/camera/Screen.h"
 #include "platform/render/RenderPhase.h"
 #include "platform/scene/GameObject.h"
@@ -112,27 +114,52 @@ std::vector<std::string> HandBackTargets(Model::Game::Game& game) {
         });
         if (waiting && !onHisWay) targets.push_back("station:nlSleepCapsuleButton");
     }
-    // The hotel's own cleaner (soap at the laundry in the first hotel).
+    // A guest on its way to its room waits at the souvenir rack for Zidudi to sell it one.
+    if (const auto* rack = dynamic_cast<const Model::Game::Entities::SouvenirRackCheckInCtl*>(
+            game.FindEntity(EntityId::riSouvenirRack));
+        rack && rack->WaitingGuest()) {
+        const bool onHisWay =
+            game.zidudiQueue && game.zidudiQueue->HasStep([](const Model::Game::Queue::CharQueueStep* step) {
+                const auto* station = dynamic_cast<const Model::Game::Queue::ZidudiEntityStep*>(step);
+                return station && station->entityId == EntityId::riSouvenirRack;
+            });
+        if (!onHisWay) targets.push_back("station:riSouvenirRack");
+    }
+    // The hotel's own cleaner: soap from the laundry (the first hotel's), or the garbage
+    // bag a dirty room gives Zev, which he takes to the recycling bin.
     const Model::Director::ItemId cleaner = game.cs->cleanerItemId();
+    const bool garbage = game.cs->cleanStrategy() == Model::Director::CleanStrategy::garbageRecycling;
     const Model::Director::EntityPtr laundry =
-        game.cs->IsItemProduced(cleaner) ? game.cs->GetEntityByItemProduced(cleaner) : nullptr;
+        !garbage && game.cs->IsItemProduced(cleaner) ? game.cs->GetEntityByItemProduced(cleaner) : nullptr;
+    const Model::Director::EntityPtr bin = garbage ? game.cs->GetEntityByItemConsumed(cleaner) : nullptr;
+    const auto station = [](const Model::Director::EntityPtr& entity) {
+        return "station:" + std::string(Core::Utils::EnumName(entity->id()));
+    };
     // One cleaning at a time: a tap while Zev has one queued queues it again, and the
     // copies keep the dishes out of his queue. The dishes come first: a room is cleaned
     // when Zev has nothing else to do, or when a guest at the desk finds no clean room.
     const bool cleaning = game.zevQueue && game.zevQueue->HasStep([&](const Model::Game::Queue::CharQueueStep* step) {
         if (dynamic_cast<const Model::Game::Queue::CheckinableCleanStep*>(step)) return true;
-        const auto* station = dynamic_cast<const Model::Game::Queue::ZevEntityStep*>(step);
-        return station && laundry && station->entityId == laundry->id();
+        const auto* at = dynamic_cast<const Model::Game::Queue::ZevEntityStep*>(step);
+        const auto& cleanerStation = garbage ? bin : laundry;
+        return at && cleanerStation && at->entityId == cleanerStation->id();
     });
     const bool zevIdle = !game.zevQueue || (game.zevQueue->IsEmpty() && !game.zevQueue->executingStep());
     const bool roomWanted = (atCheckIn || game.interact.checkInModeGuestCtl) &&
                             std::none_of(game.rooms.begin(), game.rooms.end(),
                                          [](const auto& entry) { return entry.second->isClean(); });
+    const bool holdsCleaner = game.zev && game.zev->Has(cleaner);
+    if (cleaning || !(zevIdle || roomWanted)) return targets;
+    // A garbage bag in Zev's hand goes to the bin first: his hands are the dishes'.
+    if (garbage && holdsCleaner && bin) {
+        targets.push_back(station(bin));
+        return targets;
+    }
     for (const auto& [id, room] : game.rooms) {
-        if (cleaning || !(zevIdle || roomWanted) || !room->isDirty()) continue;
-        const bool soap = game.zev && game.zev->Has(cleaner);
-        if (soap) targets.push_back("room:" + std::to_string(id));
-        else if (laundry) targets.push_back("station:" + std::string(Core::Utils::EnumName(laundry->id())));
+        if (!room->isDirty()) continue;
+        const bool canClean = garbage ? game.zev && game.zev->HasEmptyHand() : holdsCleaner;
+        if (canClean) targets.push_back("room:" + std::to_string(id));
+        else if (laundry) targets.push_back(station(laundry));
         break;
     }
     return targets;

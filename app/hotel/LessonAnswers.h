@@ -47,7 +47,9 @@ std::optional<Platform::Vector2> CentreOf(const Platform::Component* target);
 
 // Tap-script targets ("desk:checkIn", "room:2", "station:esLaundry") for the level now:
 // check-ins into a room of the guest's colour, check-outs, the capsule button for a
-// sleeper without power, and one cleaning at a time when Zev is free or a room is wanted.
+// sleeper without power, the souvenir rack for a guest waiting there, and one cleaning
+// at a time when Zev is free or a room is wanted (soap from the laundry, or a garbage
+// bag taken from the room to the recycling bin).
 std::vector<std::string> HandBackTargets(Model::Game::Game& game);
 
 // The running lesson has steps still to come before its last, the wait for the level's
