@@ -245,8 +245,10 @@ public:
     FakeMain(Core::App& app, Core::UI::UITaskManager& tasks) : app_(app), tasks(tasks) {}
 
     Core::AppLifetime::LevelFlow* flow = nullptr;
+    bool viewShown = true;  // the host's hotel view screen
 
     Platform::GameObject& sceneObject() const override { return *object; }
+    bool hasHotelViewScreen() const override { return viewShown; }
     Core::App& app() const override { return app_; }
     Core::UI::UITaskManager& taskManager() const override { return tasks; }
     View::Screen::HotelGameScreen* hotelGameScreen() const override { return flow->hotelGameScreen(); }
@@ -305,8 +307,14 @@ class FakeHost final : public Core::AppLifetime::LevelFlowHost {
 public:
     FakeHost(FakeMain& main, std::vector<std::string>& calls) : main_(main), calls(calls) {}
     Core::Main& main() override { return main_; }
-    void CloseHotelViewScreen() override { calls.push_back("view closed"); }
-    void OpenHotelViewScreen() override { calls.push_back("view opened"); }
+    void CloseHotelViewScreen() override {
+        calls.push_back("view closed");
+        main_.viewShown = false;
+    }
+    void OpenHotelViewScreen() override {
+        calls.push_back("view opened");
+        main_.viewShown = true;
+    }
 
 private:
     FakeMain& main_;

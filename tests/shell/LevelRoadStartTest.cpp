@@ -199,6 +199,77 @@ TEST_F(LevelRoadTest, ALevelStillStartingAfterThreeSecondsIsDroppedWithTheErrorP
     }
 }
 
+// A start that throws (here a hotel record with an upgrade past its last tier, as a
+// delivery that landed twice once left it) was swallowed by its task: the popup
+// closed, no level came and the player was told nothing.
+TEST_F(LevelRoadTest, ALevelWhoseStartThrowsShowsTheErrorPopupOnceAndThePlayButtonWorksAgain) {
+    struct Case {
+        const char* name;
+        int32_t level;  // from level 7 the play button opens the pre-level popup
+        bool retry;     // from a lost level's lose popup, which leaves the view
+    } cases[] = {
+        {"the play button starts the level", 4, false},
+        {"the pre-level popup's start", 8, false},
+        {"a retry after a loss", 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerAt(c.level);
+        main.viewShown = true;
+        routines->runs.clear();
+        auto& upgrade = player->progress.hotels.Get(1).upgrades.begin()->second;
+        const int32_t tier = upgrade.tier;
+        tasks.startPopups.clear();
+        const auto tapPlay = [&] {
+            main.StartButtonClicked();  // what the hotel view's play button calls
+            if (c.level < 7) return;
+            ASSERT_EQ(tasks.startPopups.size(), 1u);
+            tasks.startPopups.back()->onStartLevel.Invoke({});
+        };
+        if (c.retry) {
+            StartFromPlayButton();
+            Lose();
+            auto losePopup = WaitFor("LevelLosePopup");
+            ASSERT_TRUE(losePopup);
+            routines->runs.clear();
+            upgrade.tier = 99;
+            ui->calls.clear();
+            ui->errorPopups = 0;
+            log.Clear();
+            losePopup->lose.onRetry();
+        } else {
+            upgrade.tier = 99;
+            ui->calls.clear();
+            ui->errorPopups = 0;
+            log.Clear();
+            tapPlay();
+        }
+        pump.Frames(3);
+        EXPECT_EQ(ui->errorPopups, 1);
+        const auto errors = log.Lines(Platform::LogLevel::error);
+        EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_TRUE(log.Contains("The level could not start"));
+        EXPECT_FALSE(flow->game());
+        EXPECT_FALSE(flow->hotelGameScreen());
+        EXPECT_TRUE(main.viewShown);
+        // The view is left alone, or the lost level's screen goes back to it as a cancel does.
+        EXPECT_EQ(Has(ui->calls, "view opened"), c.retry);
+        EXPECT_EQ(Has(ui->calls, "camera view"), c.retry);
+        EXPECT_EQ(routines->runs.size(), c.retry ? 1u : 0u);
+        EXPECT_EQ(tasks.GetActive(), nullptr);
+        EXPECT_TRUE(Core::Utils::Engine::Interacts::IsEnabled());
+
+        // The hotel view is still the player's: once the record is sound, play starts the level.
+        upgrade.tier = tier;
+        tasks.startPopups.clear();
+        tapPlay();
+        ASSERT_TRUE(RunUntil([this]() { return Running(); }));
+        EXPECT_EQ(ui->errorPopups, 1);
+        flow->DestroyGame();
+        pump.Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace LevelRoadTest
 
@@ -249,7 +320,7 @@ TEST_F(StartPopupFailureTest, APopupOfTheStartThatCannotBeMadeShowsTheErrorPopup
         EXPECT_EQ(tasks.GetActive(), nullptr);
         // A retry that cannot go on brings the view back as a cancel does.
         EXPECT_EQ(std::count(ui->calls.begin(), ui->calls.end(), "camera view"), c.retry ? 1 : 0);
-        EXPECT_EQ(routines->runs.size(), c.retry ? 1u : 0u);
+        EXPECT_EQ(routines->runs.size(), c.retry ? 1u : 0u) << ::testing::PrintToString(ui->calls);
         EXPECT_TRUE(Core::Utils::Engine::Interacts::IsEnabled());
     }
 }

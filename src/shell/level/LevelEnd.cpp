@@ -285,7 +285,7 @@ void LevelFlow::RetryAfterLose() {
                 return;
             }
             if (!lesson) {
-                StartPlayerLevel({}).Forget();
+                StartOrShowError(StartPlayerLevel({}), backToView).Forget();
             } else if (*lesson == Core::AppModule::Tutorial::LessonId::tutorialLesson_01_FirstLevel) {
                 // The lesson starts its level again itself.
                 using namespace Core::AppModule::Tutorial;

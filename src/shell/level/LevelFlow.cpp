@@ -18,6 +18,7 @@
 #include "foundation/core/log/Log.h"
 #include "level/runtime/guests/GuestSkinProvider.h"
 #include "level/runtime/start/Level.h"
+#include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/ObjectSubscriptions.h"
@@ -98,7 +99,7 @@ void LevelFlow::StartButtonClicked() {
         [this]() {
             Core::App& app = host.main().app();
             if (ShortcutsOf(app).playerHotel().levelCond() < Core::Constants::startLevelCondPopupLevelCond) {
-                StartCurrentLevelWithEvent(std::nullopt).Forget();
+                StartOrShowError(StartCurrentLevelWithEvent(std::nullopt)).Forget();
                 return;
             }
             try {
@@ -146,7 +147,7 @@ View::Popups::StartLevelPopup& LevelFlow::CreateStartLevelPopup(View::Popups::St
     }));
     Platform::ObjectSubscriptions::Bind(popup, popup.onStartLevel.Subscribe([this, alive](Model::Game::ActiveBoosters boosters) {
         if (alive.IsCancellationRequested()) return;
-        StartCurrentLevelWithEvent(boosters).Forget();
+        StartOrShowError(StartCurrentLevelWithEvent(boosters)).Forget();
     }));
     Platform::ObjectSubscriptions::Bind(popup, popup.onCancel.Subscribe([this, alive, onCancel = std::move(onCancel)]() {
         if (alive.IsCancellationRequested()) return;
@@ -243,7 +244,7 @@ void LevelFlow::ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart& 
             if (alive.IsCancellationRequested() || !state->customStart) return;
             Model::Level::CustomLevelStart copy = *state->customStart;
             copy.boosters = boosters;
-            StartCustomLevel(std::move(copy)).Forget();
+            StartOrShowError(StartCustomLevel(std::move(copy))).Forget();
         }));
     host.main().taskManager().Enqueue(popup.task());
 }
@@ -284,6 +285,26 @@ void LevelFlow::DropUnpreparedGame() {
     state->game = nullptr;
     if (!level) return;
     Platform::GameObject::Destroy(&level->gameObject());
+    state->ui->ShowErrorPopup();
+}
+
+Platform::Task<void> LevelFlow::StartOrShowError(Platform::Task<void> starting, std::function<void()> onFailed) {
+    try {
+        co_await starting;
+        co_return;
+    } catch (const Platform::OperationCanceledError&) {
+        throw;  // the road went
+    } catch (const std::exception& error) {
+        log().error("The level could not start", error);
+    }
+    // A start that had closed the hotel view for its level goes back to it as a
+    // cancelled start does.
+    if (!host.main().hasHotelViewScreen()) {
+        DestroyGameAndExitToViewScreen(false, false, true, true).Forget();
+    } else {
+        DestroyGame();
+        if (onFailed) onFailed();
+    }
     state->ui->ShowErrorPopup();
 }
 

@@ -86,6 +86,12 @@ private:
     // none); onFailed when that popup cannot be shown (the error popup is).
     void CheckLives(std::function<void()> handler, std::function<void()> onFailed);
     Platform::Task<void> PrepareGameForRestart();
+    // A start the player asked for (the play button, a pre-level popup's start, a retry
+    // after a loss) whose step throws: logged once, the error popup shown, and the hotel
+    // view left usable: the level it made goes, a view closed for the level comes back
+    // as after a cancel, and onFailed runs on a view still there (the retry's own way
+    // back, which the new level would have made unneeded).
+    Platform::Task<void> StartOrShowError(Platform::Task<void> starting, std::function<void()> onFailed = nullptr);
     Platform::Task<void> StartPreparedLevel();
     // A failed preparation: the level object goes without its destroy step.
     void DropUnpreparedGame();
