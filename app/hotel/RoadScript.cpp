@@ -61,6 +61,7 @@
 #include "ui/screens/fly/LivesPane.h"
 #include "ui/screens/hotelview/StartLevelPane.h"
 #include "ui/screens/gift/GiftScreen.h"
+#include "ui/screens/hotels/NextHotelScreen.h"
 #include "ui/screens/levelwin/LevelWinScreen.h"
 #include "ui/screens/levelwin/LevelObjectiveTile.h"
 #include "ui/screens/levelwin/MoneyCounter.h"
@@ -770,6 +771,26 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
             std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button%s\n", why.empty() ? "" : (": " + why).c_str());
         };
+    } else if (auto* gift = OpenPopup<GiftScreen>(); gift && !main.game()) {
+        // A chapter's gift over the hotel view: opened, then claimed, each with a tap on
+        // its button as the player taps it (its lesson, if one waits, starts as it opens).
+        popup = gift;
+        kind = "gift";
+        answer = [gift, &window] {
+            auto* open = gift->tapToOpenBtn.Get();
+            const bool shut = open && open->gameObject().activeInHierarchy();
+            const char* what = shut ? "the gift's open button" : "the gift's claim button";
+            const std::string why = shut ? TapOn(window, open, what) : TapOn(window, gift->claimBtn.Get(), what);
+            std::fprintf(stderr, "hotel: tapped %s%s\n", what, why.empty() ? "" : (": " + why).c_str());
+        };
+    } else if (auto* next = OpenPopup<View::Screen::NextHotel::NextHotelScreen>()) {
+        // The next hotel's one way on: its go button.
+        popup = next;
+        kind = "next-hotel";
+        answer = [next, &window] {
+            const std::string why = TapOn(window, next->goBtn.Get(), "the next hotel's go button");
+            std::fprintf(stderr, "hotel: tapped the next hotel's go button%s\n", why.empty() ? "" : (": " + why).c_str());
+        };
     } else if (auto task = main.taskManager().GetActive(); task && !main.game()) {
         // Any other popup over the hotel view (a live event's, opened by itself) is closed.
         if (auto* other = dynamic_cast<Core::UI::Pref::BasePopup*>(task->component());
@@ -885,6 +906,21 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
         const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
         std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button in a lesson%s\n", why.empty() ? "" : (": " + why).c_str());
         return true;
+    }
+    // A gift screen the lesson waits on to be claimed (the gift lessons of hotel 1 end as
+    // it is): its claim button tapped as the player taps it.
+    if (auto* module = dynamic_cast<Core::AppModule::Tutorial::TutorialModuleImpl*>(tutorial)) {
+        const auto& running = module->currentExecutor();
+        auto* gift = OpenPopup<GiftScreen>();
+        if (gift && running && running->awaitedTrigger() == Core::AppModule::Tutorial::TutorialTriggerId::giftCollected) {
+            if (bubbleSince < 0) bubbleSince = frame;
+            if (frame - bubbleSince < answerAfterFrames) return true;
+            bubbleSince = -1;
+            PictureAnswered(window, "gift");
+            const std::string why = TapOn(window, gift->claimBtn.Get(), "the gift's claim button");
+            std::fprintf(stderr, "hotel: tapped the gift's claim button in a lesson%s\n", why.empty() ? "" : (": " + why).c_str());
+            return true;
+        }
     }
     // Handed over: the player's taps on the level.
     auto* game = main.game();

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "foundation/core/log/Log.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEventHandler.h"
+#include "platform/animation/SkeletonAnimation.h"
 #include "platform/camera/Camera.h"
 #include "platform/math/Bounds.h"
+#include "platform/render/DrawItem.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -34,8 +37,9 @@ struct WorldBox {
     Platform::Vector3 low, high;
 };
 
-// Where a scene object is: its own box when it has one, else the box of its sprites (a
-// guest's figure), or its position alone when it draws nothing.
+// Where a scene object is: its own box when it has one, else the box of what it draws
+// (a guest's skeleton figure with its shadow, bag and order bubble sprites), or its
+// position alone when it draws nothing.
 WorldBox SceneBoxOf(const HighlightElementId& element) {
     const Platform::Vector3 at = element.transform().position();
     if (element.box.x > 0 && element.box.y > 0) {
@@ -44,16 +48,40 @@ WorldBox SceneBoxOf(const HighlightElementId& element) {
     }
     WorldBox box{at, at};
     bool first = true;
-    for (const auto* sprite : element.gameObject().GetComponentsInChildren<Platform::SpriteRenderer>()) {
-        const Platform::Bounds drawn = sprite->bounds();
-        const Platform::Vector3 low = drawn.min(), high = drawn.max();
+    const auto add = [&](Platform::Vector3 low, Platform::Vector3 high) {
         if (first) {
             box = {low, high};
             first = false;
-            continue;
+            return;
         }
         box.low = {std::min(box.low.x, low.x), std::min(box.low.y, low.y), box.low.z};
         box.high = {std::max(box.high.x, high.x), std::max(box.high.y, high.y), box.high.z};
+    };
+    for (const auto* sprite : element.gameObject().GetComponentsInChildren<Platform::SpriteRenderer>()) {
+        const Platform::Bounds drawn = sprite->bounds();
+        add(drawn.min(), drawn.max());
+    }
+    // A skeleton is drawn as quads, each shown only inside its clip when it has one (a
+    // guest in the pool shows above the water).
+    std::vector<Platform::DrawItem> quads;
+    for (const auto* skeleton : element.gameObject().GetComponentsInChildren<Platform::SkeletonAnimation>())
+        if (skeleton->isActiveAndEnabled()) skeleton->CollectDraws(quads);
+    for (const Platform::DrawItem& quad : quads) {
+        float lowX = quad.corners[0].x, lowY = quad.corners[0].y, highX = lowX, highY = lowY;
+        for (const Platform::Vector2& corner : quad.corners) {
+            lowX = std::min(lowX, corner.x);
+            lowY = std::min(lowY, corner.y);
+            highX = std::max(highX, corner.x);
+            highY = std::max(highY, corner.y);
+        }
+        if (quad.clip) {
+            lowX = std::max(lowX, quad.clip->xMin());
+            lowY = std::max(lowY, quad.clip->yMin());
+            highX = std::min(highX, quad.clip->xMax());
+            highY = std::min(highY, quad.clip->yMax());
+        }
+        if (lowX >= highX || lowY >= highY || quad.color.a <= 0) continue;
+        add({lowX, lowY, at.z}, {highX, highY, at.z});
     }
     return box;
 }

@@ -15,6 +15,17 @@ void PointerBob::Register(Platform::ComponentRegistry& registry) {
         .Field("period", &PointerBob::period);
 }
 
+Platform::Rect PointerBob::Reach() const {
+    const auto* rect = dynamic_cast<const Platform::RectTransform*>(&transform());
+    if (!rect) return {};
+    Platform::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const float scale = rect->lossyScale().y;
+    const float lift = (rect->anchoredPosition().y - rest.y) * scale;
+    return {corners[0].x, corners[0].y - lift, corners[2].x - corners[0].x,
+            corners[2].y - corners[0].y + amplitude * scale};
+}
+
 void PointerBob::Awake() {
     if (auto* rect = dynamic_cast<Platform::RectTransform*>(&transform())) rest = rect->anchoredPosition();
 }

@@ -17,6 +17,9 @@ public:
     float period = 0.9f;   // seconds for one bob
 
     static void Register(Platform::ComponentRegistry& registry);
+    // What the hand covers over a whole bob, in world units: where it rests, grown up by
+    // the amplitude (the same in every frame of the bob).
+    Platform::Rect Reach() const;
 
 protected:
     void Awake() override;

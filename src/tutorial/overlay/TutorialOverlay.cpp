@@ -24,6 +24,7 @@
 #include "tutorial/overlay/TutorialKitComponents.h"
 #include "tutorial/highlights/HighlightArea.h"
 #include "tutorial/highlights/HighlightsOverlay.h"
+#include "tutorial/highlights/PointerBob.h"
 #include "tutorial/overlay/MessageBalloon.h"
 #include "tutorial/overlay/MessageLayer.h"
 #include "tutorial/overlay/MessagePanel.h"
@@ -146,6 +147,9 @@ void TutorialOverlay::LateUpdate() {
         Platform::Vector3 corners[4];
         a->selfRect->GetWorldCorners(corners);
         boxes.push_back({corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y});
+        // The pointing hand stands above its element's middle, often past its top.
+        if (Platform::GameObject* hand = a->pointerIconObj.Get(); hand && hand->activeSelf())
+            if (const auto* bob = hand->GetComponent<PointerBob>()) boxes.push_back(bob->Reach());
     }
     Platform::Vector3 corners[4];
     self->GetWorldCorners(corners);

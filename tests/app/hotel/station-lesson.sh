@@ -43,6 +43,11 @@ LESSONS = {
                        ("llSangriaPot", 1), ("llSangria", 1), ("llKitchen", 1), ("llPaella", 1)]),
     530: (5, 3, 520, [(u, 1) for u in HOTEL5] + [("riSmoothie", 1), ("riGrilledTuna", 1)]),
     550: (5, 7, 540, [(u, 1) for u in HOTEL5] + [("riBlender", 1), ("riSmoothie", 1), ("riGrilledTuna", 1)]),
+    570: (5, 13, 560, [(u, 1) for u in HOTEL5] + [("riBlender", 1), ("riSmoothie", 1), ("riGrill", 1),
+                                                   ("riGrilledTuna", 1), ("riSouvenirRack", 1), ("riIngredientsDrinks", 1)]),
+    580: (5, 20, 570, [(u, 1) for u in HOTEL5] + [("riBlender", 1), ("riSmoothie", 1), ("riGrill", 1),
+                                                   ("riGrilledTuna", 1), ("riSouvenirRack", 1), ("riIngredientsDrinks", 1),
+                                                   ("riCoconutSmoothie", 1)]),
 }
 hotel, level, predecessor, tiers = LESSONS[lesson]
 player = json.load(open(source))

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "OverlayFixture.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/animation/SkeletonData.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -116,6 +118,31 @@ TEST_F(HighlightsTest, ASceneObjectIsBoxedByWhatItDrawsThroughTheCamera) {
     EXPECT_EQ(mark->selfRect(), nullptr);
     EXPECT_EQ(TutorialKit::HighlightElementId::GetElementOnScreen(HighlightElemId::hotelLaundryPlace), mark);
     EXPECT_EQ(TutorialKit::HighlightElementId::GetElementOnScreen(HighlightElemId::none), nullptr);
+}
+
+// A guest is drawn by its skeleton; its sprites are the shadow at its feet and now and
+// then an order bubble. The cut-out spans the figure, not the shadow alone (the special
+// guest in the pool was marked by a small ring under the water).
+TEST_F(HighlightsTest, AGuestsCutOutSpansItsSkeletonFigureNotItsShadowAlone) {
+    auto* guest = Platform::GameObject::Create("Guest");
+    auto* shadow = Platform::GameObject::Create("Shadow");
+    shadow->transform().SetParent(&guest->transform(), false);
+    shadow->AddComponent<Platform::SpriteRenderer>()->sprite = "characters/guests/shadow";
+    auto* figure = Platform::GameObject::Create("Figure");
+    figure->transform().SetParent(&guest->transform(), false);
+    figure->AddComponent<Platform::SkeletonAnimation>(Platform::SkeletonData::Load("Skeletons/Guests/GuestAdventurer"));
+    auto* mark = guest->AddComponent<TutorialKit::HighlightElementId>();
+    mark->SetId(HighlightElemId::hotelSpecialGuest);
+    guest->SetActive(false);
+    guest->SetActive(true);
+    const Platform::Rect whole = Unpadded(*mark);
+    figure->SetActive(false);
+    const Platform::Rect shadowAlone = Unpadded(*mark);
+    ASSERT_GT(shadowAlone.height, 0);
+    EXPECT_GT(whole.height, 3 * shadowAlone.height) << "the figure stands above its shadow";
+    EXPECT_GE(whole.yMax(), shadowAlone.yMax() + 2 * shadowAlone.height);
+    EXPECT_LE(whole.xMin(), shadowAlone.xMax());
+    EXPECT_GE(whole.xMax(), shadowAlone.xMin());
 }
 
 TEST_F(HighlightsTest, NoneIsNeverOnScreen) {

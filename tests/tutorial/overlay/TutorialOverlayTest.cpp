@@ -112,6 +112,32 @@ TEST_F(OverlayTest, ATapOnAHighlightActivatesTheElementThatStepNamed) {
     EXPECT_EQ(journal, (std::vector<std::string>{"enter check in", "exit check in"})) << "one close however often";
 }
 
+// The avatar and balloon keep clear of the pointing hand as well as of the cut-out: the
+// hand stands above a small element's top, and the panel right over the element hid it.
+TEST_F(OverlayTest, ThePanelKeepsClearOfThePointingHandThroughItsWholeBob) {
+    auto overlapping = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    for (float y : {-170.0f, -190.0f, -210.0f}) {
+        auto& element = Element(HighlightElemId::hotelBlenderPlace, {-400, y});
+        TutorialOverlay::Show(Pointing("tap the blender", {HighlightElemId::hotelBlenderPlace}));
+        Settle();
+        auto& panel = dynamic_cast<Platform::RectTransform&>(overlay().messageLayer->messagePanel->transform());
+        auto& hand = dynamic_cast<Platform::RectTransform&>(area(0).pointerIconObj->transform());
+        ASSERT_TRUE(area(0).pointerIconObj->activeSelf());
+        for (int frame = 0; frame < 90; ++frame) {
+            pump.Frames(1);
+            EXPECT_FALSE(overlapping(OnScreen(panel), OnScreen(hand))) << "element at " << y << ", frame " << frame;
+            EXPECT_FALSE(overlapping(OnScreen(panel), OnScreen(*area(0).selfRect))) << "element at " << y;
+        }
+        TutorialOverlay::Hide();
+        Settle();
+        element.gameObject().SetActive(false);
+        Platform::GameObject::Destroy(&element.gameObject());
+        pump.Frames(1);
+    }
+}
+
 TEST_F(OverlayTest, AMissingElementShowsNoCutOutAndAnyTapCloses) {
     auto task = TutorialOverlay::Show(Pointing("where", {HighlightElemId::uiTestMissingElement}));
     Settle();

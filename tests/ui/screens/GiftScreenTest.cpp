@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scene/tutorial/HighlightElementId.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/screens/fly/CoinImage.h"
 #include "ui/screens/fly/CoinsPane.h"
@@ -256,6 +257,28 @@ TEST_F(GiftScreenTest, TokensThatMakeAWholeBoosterCollectItAndRefillFromZero) {
     ASSERT_TRUE(pump.RunUntil([&] { return Closed(); }, 800));
     EXPECT_EQ(landed, 1) << "one whole booster, the partial tokens fly nowhere";
     EXPECT_EQ(claims, 1);
+}
+
+// The booster lessons point at the second card or the third, and the token lesson at
+// the second card's bar alone (its whole token face stood for the bar before).
+TEST_F(GiftScreenTest, TheLessonsMarksAreTheSecondAndThirdCardsAndTheSecondCardsTokenBar) {
+    using View::Components::HighlightElemId;
+    using View::Components::HighlightElementId;
+    GiftScreen& screen = Open({{PlayerItemId::gem, 3}, {PlayerItemId::moneyBoosterToken, 4}, {PlayerItemId::moneyBooster, 1}});
+    OpenAndSettle(screen);
+    const struct {
+        HighlightElemId id;
+        const Platform::GameObject* object;
+    } marks[] = {
+        {HighlightElemId::giftScreenSecondGift, &screen.giftCards[1]->gameObject()},
+        {HighlightElemId::giftScreenThirdGift, &screen.giftCards[2]->gameObject()},
+        {HighlightElemId::giftScreenSecondGiftTokenProgress, &screen.giftCards[1]->progressSlider->gameObject()},
+    };
+    for (const auto& mark : marks) {
+        const HighlightElementId* found = HighlightElementId::GetElementOnScreen(mark.id);
+        ASSERT_NE(found, nullptr) << static_cast<int>(mark.id);
+        EXPECT_EQ(&found->gameObject(), mark.object) << static_cast<int>(mark.id);
+    }
 }
 
 TEST_F(GiftScreenTest, TheClaimIsRaisedOnceWhileTheRewardsFlyIntoTheScreensPanesThenItCloses) {

@@ -27,6 +27,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasSortOrder.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "ui/framework/buttons/Btn.h"
@@ -233,7 +234,7 @@ GiftScreen& GiftScreen::Init(Core::App& owner, std::vector<Model::Rewards::Rewar
     if (giftCards.size() > 1)
         if (GiftCard* second = giftCards[1].Get()) {
             mark(second->gameObject(), HighlightElemId::giftScreenSecondGift);
-            if (auto* bar = second->tokenProgressSkin.Get()) mark(*bar, HighlightElemId::giftScreenSecondGiftTokenProgress);
+            if (auto* bar = second->progressSlider.Get()) mark(bar->gameObject(), HighlightElemId::giftScreenSecondGiftTokenProgress);
         }
     if (giftCards.size() > 2)
         if (GiftCard* third = giftCards[2].Get()) mark(third->gameObject(), HighlightElemId::giftScreenThirdGift);
