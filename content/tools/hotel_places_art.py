@@ -489,6 +489,20 @@ def machine_sandwich(pal, tier):
     return c
 
 
+def station_spot(pal, w=1.3, depth=0.94):
+    """The floor where a station not bought yet will stand: a pale patch the size of its
+    counter, its outline dashed, a plus in the middle."""
+    c = Canvas(1.5, 1.5, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
+    c.rect(-w / 2, 0.02, w, depth, "#fff6e0", r=0.1, stroke=False, opacity=0.55)
+    c.items.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="none" stroke="%s" '
+                   'stroke-width="4" stroke-dasharray="12 9" stroke-linecap="round" opacity="0.8"/>'
+                   % (c.X(-w / 2), c.Y(0.02 + depth), c.L(w), c.L(depth), c.L(0.1), pal["outline"]))
+    mid = 0.02 + depth / 2
+    for x1, y1, x2, y2 in ((-0.16, mid, 0.16, mid), (0, mid - 0.16, 0, mid + 0.16)):
+        c.line(x1, y1, x2, y2, pal["outline"], 6)
+    return c
+
+
 def laundry(pal, tier):
     c = Canvas(1.5, 1.8, (0.5, 0.0), pal["outline"], scale=STATION_SCALE)
     c.shadow(0, 0.05, 0.7, 0.1)

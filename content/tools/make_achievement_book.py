@@ -43,6 +43,10 @@ GOLD_TEXT = [0.85, 0.52, 0.05, 1]
 DIR = "Popups/AchievementBook/"
 PANEL = (1080, 650)
 TILE = (500, 176)
+# The collect button stands where the progress bar does (from x 150); the reward's label
+# starts past it.
+COLLECT_WIDTH = 164
+REWARD_LEFT = 150 + COLLECT_WIDTH + 8
 
 # --- the badges -------------------------------------------------------------
 
@@ -256,8 +260,8 @@ def achievement_tile():
       + [picture("Star%d" % (i + 1), P + "star", (38, 38), (star_x[i], 2), active=False) for i in range(3)])
     # The outline of all three stars done is the band behind them.
     outlines = [ref(p + "Stars/Ring1"), ref(p + "Stars/Ring2"), ref(p + "Stars/Band")]
-    collect = button(p + "Collect", "Universal.collect", "ui_button_primary", 180, (150, 14), anchor=(0, 0))
-    collect["rect"] = at((0, 0), (180, 58), (150, 12), (0, 0))
+    collect = button(p + "Collect", "Universal.collect", "ui_button_primary", COLLECT_WIDTH, (150, 14), anchor=(0, 0))
+    collect["rect"] = at((0, 0), (COLLECT_WIDTH, 58), (150, 12), (0, 0))
     collect["children"][0]["components"][0]["fontSize"] = 26
     collect["children"][0]["components"][0]["maxFontSize"] = 26
     collect["active"] = False
@@ -280,8 +284,8 @@ def achievement_tile():
         collect,
         obj("Complete", at((0, 0), (180, 44), (150, 40), (0, 0.5)), [text(None, 28, GREEN_TEXT, align="left")],
             active=False),
-        # the reward's label beside the bar, wide enough for it at a readable size
-        obj("Process", at((1, 0), (196, 40), (-12, 40), (1, 0.5)), [], [
+        # the reward's label beside the bar and the collect button, clear of both
+        obj("Process", at((1, 0), (TILE[0] - 12 - REWARD_LEFT, 40), (-12, 40), (1, 0.5)), [], [
             obj("Reward", STRETCH, [text(None, 21, align="right")])]),
         obj("Inspect", at((1, 1), (52, 52), (-10, -12), (1, 1)), [image(P + "go", preserveAspect=True),
                                                                     {"type": "Btn"}]),

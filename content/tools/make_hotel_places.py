@@ -42,6 +42,10 @@ LOSE_LEVEL_ENTITY = 80001
 STATION_TYPES = {"CommonEntityObj", "FactoryObj", "ConveyorObj", "FireplaceObj", "LuggageRackObj", "ShowObj",
                  "SleepCapsuleButtonObj", "StockpileEntityObj", "ValetParkingObj", "CameraEntityObj"}
 
+# Stations a lesson points at before they are bought: their tier 0 shows the spot where
+# they will stand (hotel 1's kitchen, the sandwich maker, before it is delivered).
+SPOTS = {1: {"SandwichMaker"}}
+
 # Each station view by its object's path below "Stations": what it is drawn as, the
 # upgrade whose tier it shows (its tier 0 is drawn only when that upgrade is there
 # from the start) and how many tier objects it has.
@@ -690,9 +694,12 @@ def make_station(hotel, path, obj, comp, spec):
             if kind == "conveyor":
                 belt = hotel.add("conveyor_belt", art.conveyor_oven(pal, tier, "belt"))
                 children.append(sprite("Belt", belt, 1.55, 0.55, y + 0.55, order=1))
+        masks.append(ref(path + "/Tiers/Tier%d/Body" % tier) if children else None)
+        if tier < drawn_from and path.split("/Stations/", 1)[1] in SPOTS.get(hotel.id, ()):
+            children.append(sprite("Spot", hotel.add("station_spot", art.station_spot(pal)), 0, 0, y,
+                                   order=FLAT_ORDER))
         tiers.append(group("Tier%d" % tier, children, active=tier == 0))
         refs.append(ref(path + "/Tiers/Tier%d" % tier))
-        masks.append(ref(path + "/Tiers/Tier%d/Body" % tier) if children else None)
     scene.set_child(path, group("Tiers", tiers))
     fields = {"tiers": refs, "upgradeMasks": masks, "attentionContainer": ref(path + "/Attention"),
               "upgradeEntityEffectConfig": {"particleNum": 800, "particleSize": 0.8, "starShapeScale": [1.4, 1.4, 1],

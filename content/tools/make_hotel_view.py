@@ -471,7 +471,8 @@ def side_button(content, name, icon):
     if name == "AdvReelIconBtn":
         comps += [{"type": "BtnText", "targetGraphic": {"ref": full}, "buttonText": {"ref": full + "/Timer"}},
                   {"type": "AdvReelIconBtn", "mainBtn": {"ref": full}, "tooltipAnchor": {"ref": full}}]
-        children.append(obj("Timer", at((0.5, 0), (0.5, 0.5), (130, 32), (0, 4)), [text(24, WHITE, value="")]))
+        # As wide as the button: in the right column a wider timer ran off the screen.
+        children.append(obj("Timer", at((0.5, 0), (0.5, 0.5), (112, 32), (0, 4)), [text(24, WHITE, value="")]))
     elif name == "WardrobePromoIconBtn":
         comps += [{"type": "BtnText", "targetGraphic": {"ref": full}, "buttonText": {"ref": full + "/Timer"}},
                   {"type": "WardrobePromoIconBtn", "mainBtn": {"ref": full}}]

@@ -613,6 +613,10 @@ def season_pass_screen(skin):
                 label_button("Fps", content + "/Fps", at((0, 0), (0, 0), (160, 60), (20, 20)), None, "ui_button",
                              size=28, value="0.0", active=False),
                 top_bar,
+                # The two roads as the season pass lesson frames them: each row from its label
+                # across the visible road (nothing drawn).
+                obj("GoldRoadRow", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-50, 260), (5, 70)), []),
+                obj("FreeRoadRow", rect((0, 0.5), (1, 0.5), (0.5, 0.5), (-50, 200), (5, -250)), []),
                 rows,
                 road_view,
             ]),

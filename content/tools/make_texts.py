@@ -32,7 +32,9 @@ SEPARATOR = " ^ "
 
 # Cells that are rightly written the same as in English in some language
 # (names and words the language uses as they are).
-SAME_AS_ENGLISH = {"LevelWinScreen.likes": ("de",)}
+SAME_AS_ENGLISH = {"LevelWinScreen.likes": ("de",),
+                   # the upgrades: the button that opens them and the popup's title, one word
+                   "Universal.upgrades": ("de",), "UpgradePopup.title": ("de",)}
 
 
 def read_sources():

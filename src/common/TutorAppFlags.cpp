@@ -15,6 +15,7 @@ void TutorAppFlags::SetDefaultFlags() {
     disableExitAfterWin = false;
     disableGameInput.SetValueAndForceNotify(false);
     disableUiBtnInput.SetValueAndForceNotify(false);
+    if (hideHotelViewHud.Value()) hideHotelViewHud.SetValueAndForceNotify(false);
     disableFadingBlackScreen = false;
     tutorialBoosters.clear();
     hideUpgradesPopupAfterDelivery = false;

@@ -38,6 +38,8 @@ public:
     bool disableFadingBlackScreen = false;
     Platform::ReactiveProperty<bool> disableGameInput{false};
     Platform::ReactiveProperty<bool> disableUiBtnInput{false};
+    // The hotel view's HUD slides away while a lesson points at the floor it would cover.
+    Platform::ReactiveProperty<bool> hideHotelViewHud{false};
     // The boosters the lesson grants for its level: the pre-level popup spends none of them.
     std::set<Model::Players::PlayerItemId> tutorialBoosters;
     // The hotel upgrades popup closes once a delivered upgrade was shown in it.

@@ -13,10 +13,12 @@ bool Forced(const std::optional<Core::AppLifetime::TestAppFlagsDto>& overrides,
 AppFlags::AppFlags(std::shared_ptr<Tutorial::TutorAppFlags> tutorAppFlags)
     : tutorAppFlags(tutorAppFlags ? std::move(tutorAppFlags) : std::make_shared<Tutorial::TutorAppFlags>()) {
     auto update = [this](bool) {
-        visible.SetValue(uiVisibleForTaskManager.Value() && uiVisibleForUpgradeAnim.Value());
+        visible.SetValue(uiVisibleForTaskManager.Value() && uiVisibleForUpgradeAnim.Value() &&
+                         !this->tutorAppFlags->hideHotelViewHud.Value());
     };
     taskManagerWatch = uiVisibleForTaskManager.Subscribe(update);
     upgradeAnimWatch = uiVisibleForUpgradeAnim.Subscribe(update);
+    lessonWatch = this->tutorAppFlags->hideHotelViewHud.Subscribe(update);
 }
 
 bool AppFlags::hideAdsButtons() const {

@@ -52,6 +52,7 @@ private:
     Platform::ReactiveProperty<bool> visible{true};
     Platform::Subscription taskManagerWatch;
     Platform::Subscription upgradeAnimWatch;
+    Platform::Subscription lessonWatch;
 };
 
 }  // namespace Core::AppModule

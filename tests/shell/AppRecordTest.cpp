@@ -40,8 +40,9 @@ TEST(AppRecordTest, HoldersAreEmptyUntilSetAndMainReadyIsRaisedOnStore) {
     EXPECT_EQ(initialized, 2);
 }
 
-TEST(AppFlagsTest, UiIsVisibleOnlyWhileBothSourcesAgree) {
-    Core::AppModule::AppFlags flags(nullptr);
+TEST(AppFlagsTest, UiIsVisibleOnlyWhileEverySourceAgrees) {
+    auto tutor = std::make_shared<Core::AppModule::Tutorial::TutorAppFlags>();
+    Core::AppModule::AppFlags flags(tutor);
     EXPECT_TRUE(flags.uiVisible().Value());
     flags.uiVisibleForUpgradeAnim.SetValue(false);
     EXPECT_FALSE(flags.uiVisible().Value());
@@ -49,6 +50,11 @@ TEST(AppFlagsTest, UiIsVisibleOnlyWhileBothSourcesAgree) {
     flags.uiVisibleForUpgradeAnim.SetValue(true);
     EXPECT_FALSE(flags.uiVisible().Value());
     flags.uiVisibleForTaskManager.SetValue(true);
+    EXPECT_TRUE(flags.uiVisible().Value());
+    // A lesson pointing at the floor under the HUD; every lesson's end gives it back.
+    tutor->hideHotelViewHud.SetValueAndForceNotify(true);
+    EXPECT_FALSE(flags.uiVisible().Value());
+    tutor->SetDefaultFlags();
     EXPECT_TRUE(flags.uiVisible().Value());
 }
 

@@ -6,8 +6,10 @@
 
 #include "TutorialFixture.h"
 #include "common/UpgradeId.h"
+#include "data/player/hotels/PlayerHotel.h"
 #include "data/tables/Chapters.h"
 #include "data/tables/Hotels.h"
+#include "data/tables/Upgrades.h"
 #include "level/runtime/start/CustomLevelStart.h"
 #include "tutorial/TutorialConditions.h"
 #include "tutorial/TutorialFix890Impl.h"
@@ -237,9 +239,46 @@ TEST_F(RegistryTest, TheFirstLevelsAdminSetUpPutsThePlayerAtItsStart) {
     EXPECT_EQ(hotel.level, 1);
     EXPECT_EQ(hotel.chapterLevel, 1);
     EXPECT_EQ(hotel.upgrades.at(UpgradeId::esCoffeeMaker).tier, 0);
-    EXPECT_EQ(hotel.upgrades.at(UpgradeId::esCleaner).visualTier, 1);
+    EXPECT_EQ(hotel.upgrades.at(UpgradeId::esCleaner).visualTier, 0) << "the cleaner a new hotel has";
     EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::coin1), 100);
     EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::gem), 1);
+}
+
+// An admin start of a first-hotel lesson finds the hotel as a player of the lesson's level
+// has it: lessons 10 and 20 (levels 1 and 2) with a new hotel's tiers, the others with no
+// tier above a new hotel's that is recommended only after their level, but for the
+// cleaner's first, which lesson 20 sells on level 2.
+TEST_F(RegistryTest, TheFirstHotelsAdminSetUpsHoldTheTiersAPlayerOfTheirLevelHas) {
+    using Model::GameData::Upgrades;
+    const Model::Players::SubStates::PlayerHotel fresh(1);
+    size_t lessons = 0;
+    for (const auto& meta : game.metas()) {
+        const auto* cond = meta.condition.get();
+        if (!meta.make || !cond || cond->hotelId != 1) continue;
+        const int32_t id = static_cast<int32_t>(meta.lessonId);
+        SCOPED_TRACE("lesson " + std::to_string(id));
+        ++lessons;
+        player = std::make_shared<Model::Players::Player>("p");
+        app.playerProxy->SetPlayer(player);
+        auto lesson = meta.make(std::make_shared<const LessonStartContext>(S::none, std::nullopt, true));
+        lesson->AdmSetup(app);
+        const auto& hotel = player->progress.hotels.Get(1);
+        for (const auto& [upgradeId, held] : hotel.upgrades) {
+            SCOPED_TRACE(Core::Utils::EnumName(upgradeId));
+            const int32_t start = fresh.upgrades.at(upgradeId).tier;
+            EXPECT_EQ(held.visualTier, held.tier);
+            if (id == 10 || id == 20) {
+                EXPECT_EQ(held.tier, start);
+                continue;
+            }
+            EXPECT_GE(held.tier, start);
+            for (int32_t tier = start + 1; tier <= held.tier; ++tier) {
+                if (upgradeId == UpgradeId::esCleaner && tier == 1) continue;
+                EXPECT_LE(Upgrades::GetOrFail(upgradeId, tier).recommendLevel, hotel.level) << "tier " << tier;
+            }
+        }
+    }
+    EXPECT_GE(lessons, 20u);
 }
 
 }  // namespace

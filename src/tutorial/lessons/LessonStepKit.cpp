@@ -1,8 +1,11 @@
 #include "tutorial/lessons/LessonStepKit.h"
 
+#include <algorithm>
+
 #include "common/App.h"
 #include "common/Main.h"
 #include "common/TutorialModule.h"
+#include "data/tables/Upgrades.h"
 #include "level/planning/model/Place.h"
 #include "level/planning/model/guests/QueueOrderType.h"
 #include "level/planning/model/context/MutableContext.h"
@@ -90,6 +93,11 @@ void CameraToGameMode(Core::App& app) {
     if (auto* camera = Camera(app)) camera->SetGameModeAnim(true, false).Forget(Platform::CancelReport::ignore);
 }
 
+int32_t TableTier(Model::Director::Upgrades::UpgradeId upgradeId, int32_t setUpTier) {
+    const bool fromTheStart = Model::GameData::Upgrades::GetOrFail(upgradeId, 0).enabled;
+    return fromTheStart ? std::max(0, setUpTier - 1) : setUpTier;
+}
+
 void Apply(Core::App& app, const FirstHotelSetUp& setUp) {
     using Model::Director::Upgrades::UpgradeId;
     for (const auto& [item, amount] : setUp.items) TutorialLesson::SetItemAmount(app, item, amount);
@@ -98,7 +106,8 @@ void Apply(Core::App& app, const FirstHotelSetUp& setUp) {
                                                 UpgradeId::esReception,   UpgradeId::esCoffeeMaker,
                                                 UpgradeId::esCoffee,      UpgradeId::esSandwichMaker,
                                                 UpgradeId::esSandwich};
-    for (size_t i = 0; i < upgrades.size(); ++i) TutorialLesson::SetHotelUpgrade(app, 1, upgrades[i], setUp.tiers[i]);
+    for (size_t i = 0; i < upgrades.size(); ++i)
+        TutorialLesson::SetHotelUpgrade(app, 1, upgrades[i], TableTier(upgrades[i], setUp.tiers[i]));
 }
 
 void PlanRestOfLevel(Core::App& app, bool firstRoomDirty) {

@@ -62,9 +62,16 @@ std::optional<Model::Level::CustomLevelStart> UnlockForLessonLevel(Core::App& ap
 void SetCameraInteractive(Core::App& app, bool interactive);
 void CameraToGameMode(Core::App& app);
 
+// The tier of this game's upgrade table that a lesson's set-up means. The set-ups count an
+// upgrade the hotel has from the start from 1 at its first tier, where the table counts it
+// from 0; a station the hotel buys is at 0 before it is bought and at 1 at its first tier
+// in both.
+int32_t TableTier(Model::Director::Upgrades::UpgradeId upgradeId, int32_t setUpTier);
+
 // Where an admin start puts the player for a lesson of the first hotel: the items, the
 // hotel's level and the tiers of its upgrades (cleaner, room, reception, coffee maker,
-// coffee, sandwich maker, sandwich), set in this order.
+// coffee, sandwich maker, sandwich) as the set-ups count them (`TableTier`), set in this
+// order.
 struct FirstHotelSetUp {
     std::vector<std::pair<Model::Players::PlayerItemId, int32_t>> items;
     int32_t level = 1;

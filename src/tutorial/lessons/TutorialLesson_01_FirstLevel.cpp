@@ -13,6 +13,7 @@
 #include "level/runtime/game/Game.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/start/CustomLevelStart.h"
+#include "tutorial/lessons/LessonStepKit.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -22,7 +23,6 @@ using View::Components::TutorialKit::Avatar;
 using View::Components::TutorialKit::AvatarPlace;
 using View::Components::TutorialKit::ExitRule;
 using View::Components::TutorialKit::TutorialOverlayOptions;
-using Model::Director::Upgrades::UpgradeId;
 using Model::Players::PlayerItemId;
 using A = TutorialActionId;
 using T = TutorialTriggerId;
@@ -143,16 +143,9 @@ TutorialLesson_01_FirstLevel::TutorialLesson_01_FirstLevel(std::shared_ptr<const
 }
 
 void TutorialLesson_01_FirstLevel::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 100);
-    SetItemAmount(app, PlayerItemId::gem, 1);
-    SetHotelProgress(app, 1, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    StepKit::Apply(app, {{{PlayerItemId::coin1, 100}, {PlayerItemId::gem, 1}},
+                1,
+                {1, 1, 1, 0, 1, 0, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -10,6 +10,7 @@
 #include "foundation/texts/TextId.h"
 #include "scene/camera/HotelCamera.h"
 #include "scene/hotels/HotelObj.h"
+#include "tutorial/lessons/LessonStepKit.h"
 #include "ui/screens/hotelview/StartLevelPane.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
@@ -21,7 +22,6 @@ using View::Components::TutorialKit::Avatar;
 using View::Components::TutorialKit::AvatarPlace;
 using View::Components::TutorialKit::ExitRule;
 using View::Components::TutorialKit::TutorialOverlayOptions;
-using Model::Director::Upgrades::UpgradeId;
 using Model::Players::PlayerItemId;
 using A = TutorialActionId;
 using T = TutorialTriggerId;
@@ -90,20 +90,9 @@ void TutorialLesson_02_FirstMetaEnter::OnPostAction(Core::App&) {
 }
 
 void TutorialLesson_02_FirstMetaEnter::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 124);
-    SetItemAmount(app, PlayerItemId::gem, 1);
-    SetHotelProgress(app, 1, 2);
-    // The hotel as a new player leaves the first level: this game's tables count the first
-    // tier of an upgrade the hotel has from the start as 0, and the lesson buys the
-    // cleaner's next one with these coins (at tier 1 its next tier cost more than them and
-    // the popup's buy opened "not enough" under the lesson's bubbles).
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 0);
+    StepKit::Apply(app, {{{PlayerItemId::coin1, 124}, {PlayerItemId::gem, 1}},
+                2,
+                {1, 1, 1, 0, 1, 0, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

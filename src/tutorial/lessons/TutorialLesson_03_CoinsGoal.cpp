@@ -63,16 +63,9 @@ TutorialLesson_03_CoinsGoal::TutorialLesson_03_CoinsGoal(std::shared_ptr<const L
 }
 
 void TutorialLesson_03_CoinsGoal::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 54);
-    SetItemAmount(app, PlayerItemId::gem, 1);
-    SetHotelProgress(app, 1, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    Apply(app, {{{PlayerItemId::coin1, 54}, {PlayerItemId::gem, 1}},
+                2,
+                {2, 1, 1, 0, 1, 0, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

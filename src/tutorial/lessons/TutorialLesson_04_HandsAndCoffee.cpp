@@ -78,16 +78,9 @@ TutorialLesson_04_HandsAndCoffee::TutorialLesson_04_HandsAndCoffee(std::shared_p
 }
 
 void TutorialLesson_04_HandsAndCoffee::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 90);
-    SetItemAmount(app, PlayerItemId::gem, 1);
-    SetHotelProgress(app, 1, 3);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    Apply(app, {{{PlayerItemId::coin1, 90}, {PlayerItemId::gem, 1}},
+                3,
+                {2, 1, 1, 0, 1, 0, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -6,7 +6,6 @@
 namespace Core::AppModule::Tutorial::Lessons {
 
 using namespace StepKit;
-using Model::Director::Upgrades::UpgradeId;
 using Model::Players::PlayerItemId;
 using A = TutorialActionId;
 using T = TutorialTriggerId;
@@ -57,16 +56,9 @@ TutorialLesson_05_Likes::TutorialLesson_05_Likes(std::shared_ptr<const LessonSta
 }
 
 void TutorialLesson_05_Likes::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 124);
-    SetItemAmount(app, PlayerItemId::gem, 4);
-    SetHotelProgress(app, 1, 6);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 0);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    Apply(app, {{{PlayerItemId::coin1, 124}, {PlayerItemId::gem, 4}},
+                6,
+                {2, 1, 1, 1, 1, 0, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

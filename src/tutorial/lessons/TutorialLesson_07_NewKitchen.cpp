@@ -20,12 +20,13 @@ TutorialLesson_07_NewKitchen::TutorialLesson_07_NewKitchen(std::shared_ptr<const
     Step(
         std::nullopt, nullptr, nullptr, [](Core::App& app, const std::any&) { Flags(app).disableExitAfterWin = true; },
         nullptr);
-    // 2-3. The kitchen's place.
+    // 2-3. The kitchen's place, with the hotel view's HUD away from the floor it is on.
     Step(startedFromLevel8 ? std::optional(T::levelWinPopupClosed) : std::nullopt, nullptr,
          Bubble("Tutor.07.01.kitchen.bubble.zev.text1", Avatar::zev, AvatarPlace::MiddleLeft,
                 {HighlightElemId::hotelKitchenPlace}),
          [startedFromLevel8](Core::App& app, const std::any&) {
              DisableBtns();
+             Flags(app).hideHotelViewHud.SetValueAndForceNotify(true);
              if (startedFromLevel8) StartLevelPane::SetTutorialLevelNum(8, false, true);
              else CameraToGameMode(app);
          },
@@ -33,7 +34,10 @@ TutorialLesson_07_NewKitchen::TutorialLesson_07_NewKitchen(std::shared_ptr<const
     Step(std::nullopt, nullptr,
          Bubble("Tutor.07.02.kitchen.bubble.zidudi.text1", Avatar::zidudi, AvatarPlace::MiddleRight,
                 {HighlightElemId::hotelKitchenPlace}),
-         nullptr, Fire({A::setCamHotelView}));
+         nullptr, [](Core::App& app) {
+             FireActionEvents({A::setCamHotelView});
+             Flags(app).hideHotelViewHud.SetValueAndForceNotify(false);
+         });
     // 4-6. The sandwich maker bought in the popup and delivered at once.
     Step(std::nullopt, nullptr,
          Pointing("Tutor.07.03.meta.upgradesPopup.zev.text1", Avatar::zev, AvatarPlace::LowerCenter,

@@ -54,17 +54,9 @@ TutorialLesson_08_Sandwiches::TutorialLesson_08_Sandwiches(std::shared_ptr<const
 }
 
 void TutorialLesson_08_Sandwiches::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 338);
-    SetItemAmount(app, PlayerItemId::gem, 7);
-    SetItemAmount(app, PlayerItemId::speedBooster, 3);
-    SetHotelProgress(app, 1, 9);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    Apply(app, {{{PlayerItemId::coin1, 338}, {PlayerItemId::gem, 7}, {PlayerItemId::speedBooster, 3}},
+                9,
+                {2, 1, 1, 1, 1, 1, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

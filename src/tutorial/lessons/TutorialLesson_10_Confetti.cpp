@@ -69,18 +69,10 @@ TutorialLesson_10_Confetti::TutorialLesson_10_Confetti(std::shared_ptr<const Les
 }
 
 void TutorialLesson_10_Confetti::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 618);
-    SetItemAmount(app, PlayerItemId::gem, 11);
-    SetItemAmount(app, PlayerItemId::confetti, 3);
-    SetItemAmount(app, PlayerItemId::speedBooster, 3);
-    SetHotelProgress(app, 1, 10);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    Apply(app, {{{PlayerItemId::coin1, 618}, {PlayerItemId::gem, 11}, {PlayerItemId::confetti, 3},
+                 {PlayerItemId::speedBooster, 3}},
+                10,
+                {2, 1, 1, 1, 1, 1, 1}});
     // The first hotel's avenue achievement a stage on, ten levels into it.
     if (auto* achievement = app.player()->achievements.GetPlayerAchievement(Model::AchievementsModel::AchievementId::upTheAvenueEs)) {
         achievement->stage = 1;

@@ -6,7 +6,6 @@
 namespace Core::AppModule::Tutorial::Lessons {
 
 using namespace StepKit;
-using Model::Director::Upgrades::UpgradeId;
 using Model::Players::PlayerItemId;
 using A = TutorialActionId;
 using T = TutorialTriggerId;
@@ -63,18 +62,10 @@ TutorialLesson_13_Smiles::TutorialLesson_13_Smiles(std::shared_ptr<const LessonS
 }
 
 void TutorialLesson_13_Smiles::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 526);
-    SetItemAmount(app, PlayerItemId::gem, 23);
-    SetItemAmount(app, PlayerItemId::confetti, 4);
-    SetItemAmount(app, PlayerItemId::speedBooster, 3);
-    SetHotelProgress(app, 1, 21);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    Apply(app, {{{PlayerItemId::coin1, 526}, {PlayerItemId::gem, 23}, {PlayerItemId::confetti, 4},
+                 {PlayerItemId::speedBooster, 3}},
+                21,
+                {2, 2, 1, 1, 1, 1, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -6,7 +6,6 @@
 namespace Core::AppModule::Tutorial::Lessons {
 
 using namespace StepKit;
-using Model::Director::Upgrades::UpgradeId;
 using Model::Players::PlayerItemId;
 using A = TutorialActionId;
 using T = TutorialTriggerId;
@@ -53,19 +52,10 @@ TutorialLesson_14_SuperBloom::TutorialLesson_14_SuperBloom(std::shared_ptr<const
 }
 
 void TutorialLesson_14_SuperBloom::AdmSetup(Core::App& app) {
-    SetItemAmount(app, PlayerItemId::coin1, 610);
-    SetItemAmount(app, PlayerItemId::gem, 28);
-    SetItemAmount(app, PlayerItemId::confetti, 4);
-    SetItemAmount(app, PlayerItemId::superBloom, 3);
-    SetItemAmount(app, PlayerItemId::speedBooster, 3);
-    SetHotelProgress(app, 1, 24);
-    SetHotelUpgrade(app, 1, UpgradeId::esCleaner, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esRoom, 2);
-    SetHotelUpgrade(app, 1, UpgradeId::esReception, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffeeMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esCoffee, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwichMaker, 1);
-    SetHotelUpgrade(app, 1, UpgradeId::esSandwich, 1);
+    Apply(app, {{{PlayerItemId::coin1, 610}, {PlayerItemId::gem, 28}, {PlayerItemId::confetti, 4},
+                 {PlayerItemId::superBloom, 3}, {PlayerItemId::speedBooster, 3}},
+                24,
+                {2, 2, 1, 1, 1, 1, 1}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

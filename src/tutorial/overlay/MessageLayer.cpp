@@ -81,10 +81,12 @@ void MessageLayer::KeepClearOf(const std::vector<Platform::Rect>& boxes, const P
     };
     float best = 0;
     if (!clear(0)) {
-        // The candidates: just above or just below each box.
+        // The candidates: just above or just below each box, a few pixels off it (put edge to
+        // edge, the rounding of the sums could still overlap them).
+        const float gap = 4 * scale;
         bool found = false;
         for (const Platform::Rect& box : boxes)
-            for (float shift : {box.yMax() - home.yMin(), box.yMin() - home.yMax()})
+            for (float shift : {box.yMax() + gap - home.yMin(), box.yMin() - gap - home.yMax()})
                 if (clear(shift) && (!found || std::abs(shift) < std::abs(best))) {
                     best = shift;
                     found = true;

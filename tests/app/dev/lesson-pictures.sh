@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 
 SDL_VIDEODRIVER=offscreen HOTEL_LESSON_PICTURES="$work/pics" HOTEL_LESSON_LANG="$lang" "$dev" lesson "$lesson" --dump \
   > "$work/dump" 2> "$work/err" || { cat "$work/dump" "$work/err"; exit 1; }
-steps=$(sed -n 's/^step \([0-9]*\):.* overlay=Tutor.*/\1/p' "$work/dump")
+steps=$(sed -n 's/^step \([0-9]*\):.* overlay=\(Tutor\|"\).*/\1/p' "$work/dump")
 test -n "$steps"
 for step in $steps; do
   test -s "$work/pics/lesson-$lesson-step-$step-$lang.png" || { echo "no bubble of lesson $lesson step $step"; ls "$work/pics"; exit 1; }

@@ -320,6 +320,41 @@ TEST_F(OverlayTest, TheFirstLessonsTextsFitTheirBalloonInEveryLanguage) {
     EXPECT_TRUE(message.messagePanel->rightBalloon->messageTxt->Overflows()) << "the check measures";
 }
 
+// A balloon over a highlighted element moves off it, above or below, and clear of it by
+// more than the rounding of its edges: a room high on the screen whose hole reaches into
+// the middle place's panel, at several depths, and the pictured room of lesson 40.
+TEST_F(OverlayTest, TheBalloonMovesClearOfAHoleReachingIntoItsPlace) {
+    auto task = TutorialOverlay::Show(Bubble("-"));
+    Settle();
+    TutorialKit::MessageLayer& message = *overlay().messageLayer;
+    message.SetUp(AvatarPlace::MiddleCenter, Avatar::zidudi, "Some guests would like a drink while they wait.", true);
+    Platform::Canvas::ForceUpdateCanvases();
+    auto worldRect = [](const Platform::RectTransform& rect) {
+        Platform::Vector3 corners[4];
+        rect.GetWorldCorners(corners);
+        return Platform::Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    };
+    auto& panel = dynamic_cast<Platform::RectTransform&>(message.messagePanel->transform());
+    const Platform::Rect bounds = worldRect(*overlay().selfRect);
+    const Platform::Rect home = worldRect(panel);
+    std::vector<Platform::Rect> holes;
+    for (float depth : {0.1f, 0.3f, 0.456f, 0.6f})
+        holes.push_back({home.x + home.width * 0.25f, home.yMax() - home.height * depth, home.width * 0.25f,
+                         home.height * 0.95f});
+    holes.push_back({8.87f, 5.52f, 3.26f, 4.76f});
+    for (const Platform::Rect& hole : holes) {
+        SCOPED_TRACE("hole from " + std::to_string(hole.yMin()) + " to " + std::to_string(hole.yMax()));
+        message.KeepClearOf({hole}, bounds);
+        const Platform::Rect moved = worldRect(panel);
+        EXPECT_TRUE(moved.yMax() < hole.yMin() || moved.yMin() > hole.yMax())
+            << "panel from " << moved.yMin() << " to " << moved.yMax();
+        EXPECT_GE(moved.yMin(), bounds.yMin());
+        EXPECT_LE(moved.yMax(), bounds.yMax());
+    }
+    message.KeepClearOf({}, bounds);
+    EXPECT_FLOAT_EQ(worldRect(panel).y, home.y) << "back at its place";
+}
+
 // Every balloon of every lesson the game carries fits its text, at the step's own place,
 // in each of the eight languages.
 TEST_F(OverlayTest, EveryLessonsBalloonTextsFitAtTheirPlaceInEveryLanguage) {

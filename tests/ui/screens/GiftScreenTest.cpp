@@ -8,6 +8,7 @@
 
 #include "HotelViewFixture.h"
 #include "data/player/Player.h"
+#include "foundation/engine/RemoteImageBuddy.h"
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEvents.h"
 #include "foundation/texts/NLS.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scene/skins/Skins.h"
 #include "scene/tutorial/HighlightElementId.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/screens/fly/CoinImage.h"
@@ -225,6 +227,20 @@ TEST_F(GiftScreenTest, EachItemShowsItsOwnFace) {
     EXPECT_TRUE(On(cascade.giftCards[0]->cascadeValueFlag.Get()));
     EXPECT_FALSE(On(cascade.giftCards[0]->valueFlag.Get()));
     EXPECT_EQ(cascade.giftCards[0]->cascadeValueTxt->text, "x5");
+    Platform::GameObject::DestroyImmediate(&cascade.gameObject());
+    pump.Frames(2);
+
+    // A suit shows its own picture (the wardrobe lesson's casual suits), not a stock one.
+    using namespace World::Hotel::Skins;
+    const std::string suit = SerializedSkinName::Format(SkinCharName::Zev, SkinGroupName::Suits, "Casual");
+    const auto address = Skins::instance()->TryGetPreviewAddress(*SerializedSkinName::TryParse(suit));
+    ASSERT_TRUE(address);
+    GiftScreen& suits = Open({Reward::Skin(suit)});
+    const GiftCard& card = *suits.giftCards[0];
+    EXPECT_TRUE(On(card.skinPane.Get()));
+    auto* preview = card.skinImg->gameObject().GetComponent<Core::Utils::Engine::RemoteImageBuddy>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->address, *address);
 }
 
 TEST_F(GiftScreenTest, TokensThatMakeAWholeBoosterCollectItAndRefillFromZero) {

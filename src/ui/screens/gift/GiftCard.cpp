@@ -1,6 +1,7 @@
 #include "ui/screens/gift/GiftCard.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "data/player/Player.h"
 #include "data/tables/Avatars.h"
 #include "data/tables/TextureIdFn.h"
+#include "foundation/engine/RemoteImageBuddy.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "foundation/texts/TextId.h"
 #include "platform/animation/Animator.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scene/skins/Skins.h"
 #include "services/playerinfo/AvatarCaches.h"
 #include "services/playerinfo/PlayerInfoManager.h"
 #include "ui/framework/buttons/Btn.h"
@@ -158,11 +161,18 @@ void GiftCard::Init(Core::App& owner, const Model::Rewards::Reward& reward, bool
             FillToken(2);
             SetBoosterSpawnIcon(PlayerItemId::moneyBooster);
             break;
-        case PlayerItemId::skin:
+        case PlayerItemId::skin: {
             SetActive(icon, false);
             SetActive(valueFlag, false);
             SetActive(skinPane, true);
+            // The suit's or skin's own picture, where the catalogue has one.
+            std::optional<std::string> address;
+            if (auto name = reward.TrySerializedSkinName())
+                if (auto skins = World::Hotel::Skins::Skins::instance()) address = skins->TryGetPreviewAddress(*name);
+            if (auto* image = skinImg.Get(); image && address)
+                Core::Utils::Engine::RemoteImageBuddy::AddFor(*image, *address);
             break;
+        }
         case PlayerItemId::avatar: {
             SetActive(icon, false);
             SetActive(valueFlag, false);

@@ -238,14 +238,19 @@ SeasonPassScreen& SeasonPassScreen::Init(Core::App& owner, Ctl& controller, std:
 void SeasonPassScreen::MarkLessonElements() {
     using View::Components::HighlightElemId;
     using View::Components::TutorialKit::HighlightElementId;
-    // The roads are the rows their labels head.
-    const auto row = [](const auto& label) -> Platform::GameObject* {
+    // The roads are the rows from their labels across the visible road; a template without
+    // them marks the labels' panes.
+    const auto row = [this](std::string_view name, const auto& label) -> Platform::GameObject* {
+        if (auto* area = content.Get())
+            if (auto* found = area->Find(name)) return &found->gameObject();
         auto* text = label.Get();
         auto* parent = text ? text->transform().parent() : nullptr;
         return parent ? &parent->gameObject() : nullptr;
     };
-    if (auto* free = row(freeRoadTxt)) HighlightElementId::Mark(*free, HighlightElemId::SeasonPassFreeRewardsRoad);
-    if (auto* gold = row(goldenRoadTxt)) HighlightElementId::Mark(*gold, HighlightElemId::SeasonPassGoldRewardsRoad);
+    if (auto* free = row("FreeRoadRow", freeRoadTxt))
+        HighlightElementId::Mark(*free, HighlightElemId::SeasonPassFreeRewardsRoad);
+    if (auto* gold = row("GoldRoadRow", goldenRoadTxt))
+        HighlightElementId::Mark(*gold, HighlightElemId::SeasonPassGoldRewardsRoad);
     if (auto* reward = hardcodedFreeReward.Get())
         HighlightElementId::Mark(reward->gameObject(), HighlightElemId::seasonPassFirstFreeReward);
     if (auto* buy = buyGoldenTicketBtn.Get())
