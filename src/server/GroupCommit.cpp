@@ -1,0 +1,104 @@
+#include "server/GroupCommit.h"
+
+#include <pthread.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace Server {
+
+GroupCommit::GroupCommit(sqlite3* db, std::string what) : db(db), what(std::move(what)) {
+    thread = std::thread([this] {
+        pthread_setname_np(pthread_self(), "group-commit");
+        Loop();
+    });
+}
+
+GroupCommit::~GroupCommit() {
+    {
+        std::lock_guard lock(queueMutex);
+        stopping = true;
+    }
+    arrived.notify_one();
+    thread.join();
+}
+
+void GroupCommit::Run(const std::function<void()>& change) {
+    const auto mine = std::make_shared<Change>();
+    mine->run = &change;
+    {
+        std::lock_guard lock(queueMutex);
+        if (stopping) throw std::runtime_error(what + ": the store is closing");
+        queue.push_back(mine);
+    }
+    arrived.notify_one();
+    mine->done.wait(false, std::memory_order_acquire);
+    if (mine->error) std::rethrow_exception(mine->error);
+}
+
+void GroupCommit::Loop() {
+    for (;;) {
+        Batch batch;
+        {
+            std::unique_lock lock(queueMutex);
+            arrived.wait(lock, [this] { return stopping || !queue.empty(); });
+            if (queue.empty()) return;
+            batch.swap(queue);
+        }
+        Commit(batch);
+        // Each caller holds its change too: it stays whole until it is told.
+        for (const auto& change : batch) {
+            change->done.store(true, std::memory_order_release);
+            change->done.notify_one();
+        }
+    }
+}
+
+bool GroupCommit::Try(const char* sql, std::exception_ptr& error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    error = std::make_exception_ptr(
+        std::runtime_error(what + ": " + sql + ": " + (message ? message : sqlite3_errmsg(db))));
+    sqlite3_free(message);
+    return false;
+}
+
+void GroupCommit::Commit(const Batch& batch) {
+    std::lock_guard connection(connectionMutex);
+    std::vector<Change*> held;  // the changes in the open transaction
+    for (const auto& change : batch) {
+        if (sqlite3_get_autocommit(db) && !Try("BEGIN IMMEDIATE", change->error)) continue;
+        if (!Try("SAVEPOINT change", change->error)) continue;
+        try {
+            (*change->run)();
+            std::exception_ptr released;
+            if (!Try("RELEASE change", released)) std::rethrow_exception(released);
+            held.push_back(change.get());
+        } catch (...) {
+            change->error = std::current_exception();
+            if (sqlite3_get_autocommit(db)) {
+                // SQLite ended the whole transaction (a full disk, an I/O error): the
+                // changes before this one in it are gone as well.
+                for (Change* lost : held) lost->error = change->error;
+                held.clear();
+            } else {
+                sqlite3_exec(db, "ROLLBACK TO change", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "RELEASE change", nullptr, nullptr, nullptr);
+            }
+        }
+    }
+    if (sqlite3_get_autocommit(db)) return;
+    if (held.empty()) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
+    std::exception_ptr failure;
+    if (!Try("COMMIT", failure)) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        for (Change* change : held) change->error = failure;
+        return;
+    }
+    ++committed;
+}
+
+}  // namespace Server
