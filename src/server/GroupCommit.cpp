@@ -32,7 +32,10 @@ void GroupCommit::Run(const std::function<void()>& change) {
         queue.push_back(mine);
     }
     arrived.notify_one();
-    mine->done.wait(false, std::memory_order_acquire);
+    {
+        std::unique_lock lock(mine->mutex);
+        mine->answered.wait(lock, [&] { return mine->done; });
+    }
     if (mine->error) std::rethrow_exception(mine->error);
 }
 
@@ -48,8 +51,11 @@ void GroupCommit::Loop() {
         Commit(batch);
         // Each caller holds its change too: it stays whole until it is told.
         for (const auto& change : batch) {
-            change->done.store(true, std::memory_order_release);
-            change->done.notify_one();
+            {
+                std::lock_guard lock(change->mutex);
+                change->done = true;
+            }
+            change->answered.notify_one();
         }
     }
 }

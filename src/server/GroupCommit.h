@@ -47,7 +47,11 @@ private:
     struct Change {
         const std::function<void()>* run;
         std::exception_ptr error;
-        std::atomic<bool> done{false};
+        // A wait of its own (an atomic's wait spins yielding the processor first,
+        // which hundreds of waiting workers made a tenth of the server's calls).
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool done = false;
     };
     using Batch = std::vector<std::shared_ptr<Change>>;
 

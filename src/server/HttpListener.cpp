@@ -71,12 +71,13 @@ public:
         return ssize_t(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
+        // Sent at once while the socket takes it; waited for (until the deadline) when it is full.
         size_t sent = 0;
         while (sent < size) {
-            if (!Wait(POLLOUT)) return -1;
             const ssize_t n = ::send(fd, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0) {
-                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
+                if (errno == EINTR) continue;
+                if ((errno == EAGAIN || errno == EWOULDBLOCK) && Wait(POLLOUT)) continue;
                 return -1;
             }
             sent += size_t(n);
