@@ -7,7 +7,7 @@
 
 namespace Server {
 
-GroupCommit::GroupCommit(sqlite3* db, std::string what) : db(db), what(std::move(what)) {
+GroupCommit::GroupCommit(sqlite3* db, std::string what) : db(db), what(std::move(what)), control(db) {
     thread = std::thread([this] {
         pthread_setname_np(pthread_self(), "group-commit");
         Loop();
@@ -61,17 +61,20 @@ void GroupCommit::Loop() {
 }
 
 bool GroupCommit::Try(const char* sql, std::exception_ptr& error) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    error = std::make_exception_ptr(
-        std::runtime_error(what + ": " + sql + ": " + (message ? message : sqlite3_errmsg(db))));
-    sqlite3_free(message);
-    return false;
+    try {
+        Sqlite::Statement statement(control, sql);
+        statement.Step();
+        return true;
+    } catch (const std::exception& e) {
+        error = std::make_exception_ptr(std::runtime_error(what + ": " + sql + ": " + e.what()));
+        return false;
+    }
 }
 
 void GroupCommit::Commit(const Batch& batch) {
     std::lock_guard connection(connectionMutex);
     std::vector<Change*> held;  // the changes in the open transaction
+    std::exception_ptr ignored;
     for (const auto& change : batch) {
         if (sqlite3_get_autocommit(db) && !Try("BEGIN IMMEDIATE", change->error)) continue;
         if (!Try("SAVEPOINT change", change->error)) continue;
@@ -88,19 +91,19 @@ void GroupCommit::Commit(const Batch& batch) {
                 for (Change* lost : held) lost->error = change->error;
                 held.clear();
             } else {
-                sqlite3_exec(db, "ROLLBACK TO change", nullptr, nullptr, nullptr);
-                sqlite3_exec(db, "RELEASE change", nullptr, nullptr, nullptr);
+                Try("ROLLBACK TO change", ignored);
+                Try("RELEASE change", ignored);
             }
         }
     }
     if (sqlite3_get_autocommit(db)) return;
     if (held.empty()) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Try("ROLLBACK", ignored);
         return;
     }
     std::exception_ptr failure;
     if (!Try("COMMIT", failure)) {
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db)) Try("ROLLBACK", ignored);
         for (Change* change : held) change->error = failure;
         return;
     }

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-struct sqlite3;
+#include "server/Sqlite.h"
 
 namespace Server {
 
@@ -57,11 +57,12 @@ private:
 
     void Loop();
     void Commit(const Batch& batch);
-    // Runs `sql`; false (and the error in `error`) when it fails.
+    // Runs `sql` (prepared once); false (and the error in `error`) when it fails.
     bool Try(const char* sql, std::exception_ptr& error);
 
     sqlite3* db;
     const std::string what;
+    Sqlite::StatementCache control;  // the transactions' own statements, of the committing thread
     std::mutex connectionMutex;
     std::mutex queueMutex;
     std::condition_variable arrived;
