@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Server {
 
@@ -26,15 +27,17 @@ GroupCommit::~GroupCommit() {
 void GroupCommit::Run(const std::function<void()>& change) {
     const auto mine = std::make_shared<Change>();
     mine->run = &change;
+    std::shared_ptr<Answer> answered;
     {
         std::lock_guard lock(queueMutex);
         if (stopping) throw std::runtime_error(what + ": the store is closing");
         queue.push_back(mine);
+        answered = answer;
     }
     arrived.notify_one();
     {
-        std::unique_lock lock(mine->mutex);
-        mine->answered.wait(lock, [&] { return mine->done; });
+        std::unique_lock lock(answered->mutex);
+        answered->given.wait(lock, [&] { return answered->done; });
     }
     if (mine->error) std::rethrow_exception(mine->error);
 }
@@ -42,21 +45,20 @@ void GroupCommit::Run(const std::function<void()>& change) {
 void GroupCommit::Loop() {
     for (;;) {
         Batch batch;
+        std::shared_ptr<Answer> answered;
         {
             std::unique_lock lock(queueMutex);
             arrived.wait(lock, [this] { return stopping || !queue.empty(); });
             if (queue.empty()) return;
             batch.swap(queue);
+            answered = std::exchange(answer, std::make_shared<Answer>());
         }
         Commit(batch);
-        // Each caller holds its change too: it stays whole until it is told.
-        for (const auto& change : batch) {
-            {
-                std::lock_guard lock(change->mutex);
-                change->done = true;
-            }
-            change->answered.notify_one();
+        {
+            std::lock_guard lock(answered->mutex);
+            answered->done = true;
         }
+        answered->given.notify_all();
     }
 }
 

@@ -47,10 +47,15 @@ private:
     struct Change {
         const std::function<void()>* run;
         std::exception_ptr error;
-        // A wait of its own (an atomic's wait spins yielding the processor first,
-        // which hundreds of waiting workers made a tenth of the server's calls).
+    };
+    // The callers of one commit wait on one answer, given by one call that wakes
+    // them all (woken one by one, the committing thread lost the processor to the
+    // first ones it woke before it had woken the others). Not an atomic's wait:
+    // that spins yielding the processor first, which hundreds of waiting workers
+    // made a tenth of the server's calls.
+    struct Answer {
         std::mutex mutex;
-        std::condition_variable answered;
+        std::condition_variable given;
         bool done = false;
     };
     using Batch = std::vector<std::shared_ptr<Change>>;
@@ -67,6 +72,7 @@ private:
     std::mutex queueMutex;
     std::condition_variable arrived;
     Batch queue;
+    std::shared_ptr<Answer> answer = std::make_shared<Answer>();  // of the changes in `queue`
     bool stopping = false;
     std::atomic<uint64_t> committed{0};
     std::thread thread;
