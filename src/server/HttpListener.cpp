@@ -71,12 +71,13 @@ public:
         return ssize_t(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
+        // Sent at once while the socket takes it; waited for (until the deadline) when it is full.
         size_t sent = 0;
         while (sent < size) {
-            if (!Wait(POLLOUT)) return -1;
             const ssize_t n = ::send(fd, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (n < 0) {
-                if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) continue;
+                if (errno == EINTR) continue;
+                if ((errno == EAGAIN || errno == EWOULDBLOCK) && Wait(POLLOUT)) continue;
                 return -1;
             }
             sent += size_t(n);
@@ -145,14 +146,31 @@ public:
     }
     ~Receiver() { Stop(); }
 
+    // Runs on the accepting thread. A request is mostly whole by the time its
+    // connection is taken: it goes to a worker at once, without waiting for the
+    // receiving thread to be woken and to poll.
     void Add(int socket) {
+        Pending first{socket, SteadyClock::now() + deadline, {}, {}};
+        char buffer[16 * 1024];
+        const ssize_t n = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            CloseConnection(socket);
+            return;
+        }
+        if (n > 0) {
+            first.data.append(buffer, size_t(n));
+            if (Whole(first)) {
+                received(socket, std::move(first.data), first.deadline);
+                return;
+            }
+        }
         {
             std::lock_guard lock(mutex);
             if (stopping) {
                 CloseConnection(socket);
                 return;
             }
-            incoming.push_back(socket);
+            incoming.push_back(std::move(first));
         }
         Wake();
     }
@@ -165,7 +183,7 @@ public:
         }
         Wake();
         thread.join();
-        for (int socket : incoming) CloseConnection(socket);
+        for (const Pending& p : incoming) CloseConnection(p.socket);
         incoming.clear();
         ::close(wake[0]);
         ::close(wake[1]);
@@ -238,22 +256,24 @@ private:
                 byAddress.erase(found);
         };
         for (;;) {
-            std::vector<int> arrived;
+            std::vector<Pending> arrived;
             {
                 std::lock_guard lock(mutex);
                 if (stopping) break;
                 arrived.swap(incoming);
             }
-            for (int socket : arrived) {
-                std::string address = PeerAddress(socket);
-                size_t& fromAddress = byAddress[address];
-                if (pending.size() >= HttpListener::maxReceiving || fromAddress >= HttpListener::maxReceivingPerAddress) {
-                    if (fromAddress == 0) byAddress.erase(address);
-                    CloseConnection(socket);
+            for (Pending& p : arrived) {
+                p.address = PeerAddress(p.socket);
+                size_t& fromAddress = byAddress[p.address];
+                if (pending.size() >= HttpListener::maxReceiving || fromAddress >= HttpListener::maxReceivingPerAddress ||
+                    held + p.data.size() > HttpListener::maxReceivingBytes) {
+                    if (fromAddress == 0) byAddress.erase(p.address);
+                    CloseConnection(p.socket);
                     continue;
                 }
                 ++fromAddress;
-                pending.push_back({socket, SteadyClock::now() + deadline, std::move(address), {}});
+                held += p.data.size();
+                pending.push_back(std::move(p));
             }
             fds.assign(1, pollfd{wake[0], POLLIN, 0});
             int timeout = 60'000;
@@ -309,7 +329,7 @@ private:
     const Received received;
     int wake[2] = {-1, -1};
     std::mutex mutex;
-    std::vector<int> incoming;
+    std::vector<Pending> incoming;  // taken, their first bytes read
     bool stopping = false;
     std::thread thread;
 };

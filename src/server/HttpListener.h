@@ -35,7 +35,7 @@ public:
     static constexpr int largeBodyWorkers = 4;
     // Workers mostly wait for their write's commit; the more wait at once, the
     // more writes one synced commit carries.
-    static constexpr int workers = 128;
+    static constexpr int workers = 512;
 
     explicit HttpListener(GameServer& game, std::chrono::milliseconds requestDeadline = defaultRequestDeadline);
     ~HttpListener();

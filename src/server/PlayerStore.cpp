@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "server/GroupCommit.h"
 #include "server/Sqlite.h"
 
 namespace Server {
@@ -56,93 +57,35 @@ PlayerStore::PlayerStore(const std::string& path) : path(path) {
     // A write-ahead log synced at every commit: a process killed or a machine cut
     // off at any point leaves every commit that was acknowledged.
     Exec("PRAGMA synchronous=FULL");
-    // The reads have a connection of their own: the write-ahead log lets them run
+    // The reads have connections of their own: the write-ahead log lets them run
     // beside a commit that syncs. A store in memory is one connection.
-    if (path != ":memory:" && path.rfind("file:", 0) != 0) {
-        readDb = Sqlite::Open(path, false, 5000);
-        Sqlite::Exec(readDb, "PRAGMA query_only=ON", "SQLite on " + path);
-    }
+    if (path != ":memory:" && path.rfind("file:", 0) != 0)
+        readers = std::make_unique<ReadConnections>(path, readConnections);
+    writes = std::make_unique<Sqlite::StatementCache>(db);
+    commits = std::make_unique<GroupCommit>(db, "SQLite on " + path);
 }
 
 PlayerStore::~PlayerStore() {
-    sqlite3_close(readDb);
+    commits.reset();
+    readers.reset();
+    writes.reset();
     sqlite3_close(db);
 }
 
 PlayerStore::Reader PlayerStore::Read() {
-    if (!readDb) return Reader{Idle(), db};
-    return Reader{std::unique_lock(readMutex), readDb};
+    if (!readers) return Reader{std::nullopt, commits->BetweenCommits(), writes.get()};
+    Reader reader{readers->Borrow(), {}, nullptr};
+    reader.statements = &reader.lent->statements();
+    return reader;
 }
 
 void PlayerStore::Exec(const char* sql) { Sqlite::Exec(db, sql, "SQLite on " + path); }
 
-std::unique_lock<std::mutex> PlayerStore::Idle() {
-    std::unique_lock lock(mutex);
-    writersChanged.wait(lock, [this] { return !committing; });
-    return lock;
-}
-
-void PlayerStore::Committed(const std::function<void()>& change) {
-    std::unique_lock lock(mutex);
-    ++arriving;
-    writersChanged.wait(lock, [this] { return !committing; });
-    --arriving;
-    if (arriving == 0) writersChanged.notify_all();
-    if (!gathering) {
-        Exec("BEGIN IMMEDIATE");
-        gathering = true;
-        leaderTaken = false;
-        changes = 0;
-        ++commitNumber;
-    }
-    const uint64_t mine = commitNumber;
-    Exec("SAVEPOINT change");
-    try {
-        change();
-    } catch (...) {
-        Exec("ROLLBACK TO change");
-        Exec("RELEASE change");
-        // Nothing else in the transaction and nobody to commit it: it ends here.
-        if (changes == 0 && !leaderTaken) {
-            Exec("ROLLBACK");
-            gathering = false;
-        }
-        throw;
-    }
-    Exec("RELEASE change");
-    ++changes;
-    if (leaderTaken) {
-        writersChanged.wait(lock, [&] { return committedNumber >= mine; });
-        if (failedNumber == mine) throw std::runtime_error(failure);
-        return;
-    }
-    // The first change commits: once the changes already on their way have joined.
-    // While the commit syncs, the lock is free: the changes that come meanwhile
-    // line up for the next one (nothing else touches the connection).
-    leaderTaken = true;
-    writersChanged.wait_for(lock, gatherTime, [this] { return arriving == 0; });
-    committing = true;
-    lock.unlock();
-    char* error = nullptr;
-    const bool committed = sqlite3_exec(db, "COMMIT", nullptr, nullptr, &error) == SQLITE_OK;
-    std::string message = committed ? std::string() : "SQLite COMMIT on " + path + ": " + (error ? error : "unknown");
-    sqlite3_free(error);
-    if (!committed) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    lock.lock();
-    if (!committed) {
-        failure = std::move(message);
-        failedNumber = mine;
-    }
-    gathering = false;
-    committing = false;
-    committedNumber = mine;
-    writersChanged.notify_all();
-    if (!committed) throw std::runtime_error(failure);
-}
+void PlayerStore::Committed(const std::function<void()>& change) { commits->Run(change); }
 
 std::optional<StoredPlayer> PlayerStore::Find(const std::string& id) {
     const Reader reader = Read();
-    Statement s(reader.db, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
+    Statement s(*reader.statements, "SELECT id, secret_hash, record, version, updated_at FROM players WHERE id = ?");
     s.Bind(1, id);
     if (!s.Step()) return std::nullopt;
     return StoredPlayer{*s.OptionalText(0), *s.OptionalText(1), s.OptionalText(2), s.Int(3), s.Int(4)};
@@ -153,11 +96,11 @@ bool PlayerStore::Create(const std::string& id, const std::string& secretHash, c
     bool created = false;
     Committed([&] {
         {
-            Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
+            Statement exists(*writes, "SELECT 1 FROM players WHERE id = ?");
             exists.Bind(1, id);
             if (exists.Step()) return;
         }
-        Statement s(db, "INSERT INTO players (id, secret_hash, record, version, updated_at, created_at)"
+        Statement s(*writes, "INSERT INTO players (id, secret_hash, record, version, updated_at, created_at)"
                         " VALUES (?, ?, ?, ?, ?, ?)");
         s.Bind(1, id).Bind(2, secretHash);
         if (record) s.Bind(3, *record);
@@ -175,24 +118,24 @@ PlayerStore::Write PlayerStore::StoreRecord(const std::string& id, const std::st
     Write outcome = Write::stored;
     Committed([&] {
         {
-            Statement s(db, "UPDATE players SET record = ?, version = version + 1, updated_at = ?"
+            Statement s(*writes, "UPDATE players SET record = ?, version = version + 1, updated_at = ?"
                             " WHERE id = ? AND (? IS NULL OR version = ?)");
             s.Bind(1, record).Bind(2, now).Bind(3, id);
             if (expectedVersion) s.Bind(4, *expectedVersion).Bind(5, *expectedVersion);
             else s.BindNull(4).BindNull(5);
             s.Step();
             if (sqlite3_changes(db) == 0) {
-                Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
+                Statement exists(*writes, "SELECT 1 FROM players WHERE id = ?");
                 exists.Bind(1, id);
                 outcome = exists.Step() ? Write::changedMeanwhile : Write::unknownPlayer;
                 return;
             }
         }
         for (const std::string& order : executedOrders) {
-            Statement mark(db, "INSERT OR IGNORE INTO executed_orders (player_id, order_id) VALUES (?, ?)");
+            Statement mark(*writes, "INSERT OR IGNORE INTO executed_orders (player_id, order_id) VALUES (?, ?)");
             mark.Bind(1, id).Bind(2, order);
             mark.Step();
-            Statement drop(db, "DELETE FROM orders WHERE player_id = ? AND id = ?");
+            Statement drop(*writes, "DELETE FROM orders WHERE player_id = ? AND id = ?");
             drop.Bind(1, id).Bind(2, order);
             drop.Step();
         }
@@ -202,7 +145,7 @@ PlayerStore::Write PlayerStore::StoreRecord(const std::string& id, const std::st
 
 std::vector<QueuedOrder> PlayerStore::PendingOrders(const std::string& id) {
     const Reader reader = Read();
-    Statement s(reader.db, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
+    Statement s(*reader.statements, "SELECT id, name, data FROM orders WHERE player_id = ? ORDER BY seq");
     s.Bind(1, id);
     std::vector<QueuedOrder> orders;
     while (s.Step()) orders.push_back({*s.OptionalText(0), *s.OptionalText(1), *s.OptionalText(2)});
@@ -213,7 +156,7 @@ std::string PlayerStore::QueueOrder(const std::string& playerId, const std::stri
                                     int64_t now) {
     const std::string id = NewId();
     Committed([&] {
-        Statement s(db, "INSERT INTO orders (id, player_id, name, data, created_at) VALUES (?, ?, ?, ?, ?)");
+        Statement s(*writes, "INSERT INTO orders (id, player_id, name, data, created_at) VALUES (?, ?, ?, ?, ?)");
         s.Bind(1, id).Bind(2, playerId).Bind(3, name).Bind(4, data).Bind(5, now);
         s.Step();
     });
@@ -222,7 +165,7 @@ std::string PlayerStore::QueueOrder(const std::string& playerId, const std::stri
 
 std::vector<std::string> PlayerStore::ExecutedOrders(const std::string& id) {
     const Reader reader = Read();
-    Statement s(reader.db, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
+    Statement s(*reader.statements, "SELECT order_id FROM executed_orders WHERE player_id = ? ORDER BY order_id");
     s.Bind(1, id);
     std::vector<std::string> ids;
     while (s.Step()) ids.push_back(*s.OptionalText(0));

@@ -4,23 +4,26 @@
 // write, the hash of its secret), the order ids it has executed, and the orders
 // queued for it. Every change is whole or not there at all, and is on disk before
 // the call returns (a power cut loses nothing acknowledged). The store may be used
-// from several threads: the changes go through one connection, taken in turn, and
+// from several threads: the changes go to one connection's committing thread, and
 // changes made at the same time share one commit, so they share the cost of its
-// sync to the disk; the reads go through a second connection, which the write-ahead
-// log lets read the last commit while the next one syncs.
+// sync to the disk; the reads go through connections of their own, which the
+// write-ahead log lets read the last commit while the next one syncs.
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "server/ReadConnections.h"
+
 struct sqlite3;
 
 namespace Server {
+
+class GroupCommit;
 
 struct StoredPlayer {
     std::string id;
@@ -62,40 +65,27 @@ public:
     std::string QueueOrder(const std::string& playerId, const std::string& name, const std::string& data, int64_t now);
     std::vector<std::string> ExecutedOrders(const std::string& id);
 
-    // How long the first change of a commit waits at most for the changes already
-    // on their way to join it.
-    static constexpr std::chrono::microseconds gatherTime{2000};
+    // The reads' connections.
+    static constexpr int readConnections = 8;
 
 private:
     void Exec(const char* sql);
-    // Runs the change (under the lock) in a savepoint of the commit being gathered
-    // and returns once that commit is on disk; a change that throws leaves nothing.
+    // Runs the change in a savepoint of the next commit and returns once that
+    // commit is on disk; a change that throws leaves nothing.
     void Committed(const std::function<void()>& change);
-    // The lock, once no commit is syncing.
-    std::unique_lock<std::mutex> Idle();
-    // The connection of the reads, held for one read.
+    // A connection of the reads, held for one read.
     struct Reader {
-        std::unique_lock<std::mutex> lock;
-        sqlite3* db;
+        std::optional<ReadConnections::Lent> lent;
+        std::unique_lock<std::mutex> betweenCommits;  // a store in memory reads through `db`
+        Sqlite::StatementCache* statements;
     };
     Reader Read();
 
-    std::mutex mutex;
     sqlite3* db = nullptr;
     std::string path;
-    // The reads' connection (none for a store in memory, read through `db`).
-    std::mutex readMutex;
-    sqlite3* readDb = nullptr;
-
-    // The commit being gathered (guarded by the mutex).
-    std::condition_variable writersChanged;
-    bool gathering = false;   // a transaction is open
-    bool committing = false;  // its COMMIT runs
-    bool leaderTaken = false; // a change of it will commit it
-    int arriving = 0;         // changes waiting to join
-    int changes = 0;          // changes in it
-    uint64_t commitNumber = 0, committedNumber = 0, failedNumber = 0;
-    std::string failure;
+    std::unique_ptr<Sqlite::StatementCache> writes;  // of `db`
+    std::unique_ptr<ReadConnections> readers;  // none for a store in memory
+    std::unique_ptr<GroupCommit> commits;
 };
 
 // 32 random bytes as hexadecimal digits, and a random order or player id.

@@ -7,6 +7,11 @@
 namespace Server::Sqlite {
 
 sqlite3* Open(const std::string& path, bool create, int busyMs) {
+    // Without the memory statistics no allocation of SQLite's takes its one global
+    // lock, which every connection of every thread otherwise waits for in turn (to be
+    // set before SQLite starts; once it has, the setting is refused and changes nothing).
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -50,7 +55,29 @@ Statement::Statement(sqlite3* db, const char* sql) : db(db) {
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail("prepare");
 }
 
-Statement::~Statement() { sqlite3_finalize(statement); }
+StatementCache::~StatementCache() {
+    for (const auto& [sql, statements] : idle)
+        for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
+}
+
+Statement::Statement(StatementCache& cache, const char* sql) : db(cache.db), cache(&cache), sql(sql) {
+    if (auto found = cache.idle.find(sql); found != cache.idle.end() && !found->second.empty()) {
+        statement = found->second.back();
+        found->second.pop_back();
+        return;
+    }
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) Fail("prepare");
+}
+
+Statement::~Statement() {
+    if (!cache || !statement) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    cache->idle[sql].push_back(statement);
+}
 
 Statement& Statement::Bind(int index, const std::string& text) {
     if (sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT) != SQLITE_OK) Fail("bind");
