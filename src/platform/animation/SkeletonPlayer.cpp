@@ -47,9 +47,9 @@ void SkeletonPlayer::Advance(float seconds) {
 void SkeletonPlayer::DriveByAnimator(const std::string& clip, float time, bool loop) {
     drivenByAnimator = true;
     SkeletonAnimationState& s = GetState();
-    if (!skeletonData->FindAnimation(clip)) return;  // a clip for other targets of the animator
     TrackEntry* entry = s.GetCurrent(0);
     if (!entry || entry->animationName() != clip || entry->loop != loop) {
+        if (!skeletonData->FindAnimation(clip)) return;  // a clip for other targets of the animator
         entry = &s.SetAnimation(0, clip, loop);
         skeleton->SetSlotsToSetupPose();
     }
