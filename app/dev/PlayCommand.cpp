@@ -37,6 +37,7 @@
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
@@ -361,6 +362,8 @@ int Run(const Args& args) {
         ~EndWaits() { Platform::FrameLoop::Reset(); }
     } endWaits;
     try {
+        // The resources stay as they are while the tool runs: each folder is listed once.
+        Platform::Resources::SetFolderListingsKept(true);
         Model::GameData::DesignTables::Init();
         // A play is timed as a whole: each file is read when first used. With the log
         // shown the level reads ahead as the game does, so the log names any file a

@@ -116,6 +116,24 @@ TEST_F(AnimatorTest, ResettingTheLastTriggerLeavesOnlyTheNewOnePending) {
     EXPECT_FALSE(door.IsTriggerSet("Open"));
 }
 
+TEST_F(AnimatorTest, DoorsOfOneControllerEachKeepTheirOwnParametersAndState) {
+    auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(doorController, "door"));
+    Animator& first = *GameObject::Create("First")->AddComponent<Animator>(controller);
+    Animator& second = *GameObject::Create("Second")->AddComponent<Animator>(controller);
+    pump.Frames(1);
+    first.SetTrigger("Open");
+    second.SetBool("working", true);
+    pump.Frames(1);
+    EXPECT_EQ(State(first), "Opening");
+    EXPECT_EQ(State(second), "Working");
+    EXPECT_FALSE(second.IsTriggerSet("Open"));
+    // One that takes the controller later starts afresh: the default state and values.
+    Animator& third = *GameObject::Create("Third")->AddComponent<Animator>(controller);
+    pump.Frames(1);
+    EXPECT_EQ(State(third), "Closed");
+    EXPECT_FALSE(third.GetBool("working"));
+}
+
 TEST_F(AnimatorTest, SpeedScalesTheStateTime) {
     Animator& door = MakeDoor();
     door.SetTrigger("Open");

@@ -18,9 +18,14 @@ protected:
         authored.Write("ui/popup.json", "{}");
         authored.Write("ui/popup", "no extension");
         authored.Write("secret.txt", "outside");
+        std::filesystem::create_symlink(authored / "secret.txt", built.Path() / "link.txt");
+        std::filesystem::create_symlink(authored / "ui", built.Path() / "folder.txt");
         Resources::SetSearchPath({built.Path(), authored.Path() / "ui", authored.Path()});
     }
-    void TearDown() override { Resources::ResetSearchPath(); }
+    void TearDown() override {
+        Resources::SetFolderListingsKept(false);
+        Resources::ResetSearchPath();
+    }
 
     TempFolder built, authored;
 };
@@ -37,15 +42,22 @@ TEST_F(ResourcesTest, FindsByPathWithOrWithoutExtensionInSearchOrder) {
         {"popup.json", "{}"},
         {"missing", std::nullopt},
         {"build", std::nullopt},      // a folder is no resource
+        {"link", "outside"},          // a link to a file is one
+        {"folder", std::nullopt},     // a link to a folder is not
         {"../secret", std::nullopt},  // may not climb out of a folder
         {"", std::nullopt},
     };
-    for (auto& c : cases) {
-        EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path;
-        // A mapped file is found the same way and holds the same text.
-        const auto mapped = Resources::Map(c.path);
-        EXPECT_EQ(mapped ? std::optional<std::string>(mapped->text()) : std::nullopt, c.text) << c.path;
+    // Answered alike by the disk and by the folder listings kept.
+    for (const bool kept : {false, true}) {
+        Resources::SetFolderListingsKept(kept);
+        for (auto& c : cases) {
+            EXPECT_EQ(Resources::LoadText(c.path), c.text) << c.path << (kept ? ", listed" : "");
+            // A mapped file is found the same way and holds the same text.
+            const auto mapped = Resources::Map(c.path);
+            EXPECT_EQ(mapped ? std::optional<std::string>(mapped->text()) : std::nullopt, c.text) << c.path;
+        }
     }
+    Resources::SetFolderListingsKept(false);
     authored.Write("empty.txt", "");
     const auto empty = Resources::Map("empty");
     ASSERT_TRUE(empty);
@@ -53,6 +65,15 @@ TEST_F(ResourcesTest, FindsByPathWithOrWithoutExtensionInSearchOrder) {
     const std::string absolute = authored / "secret.txt";
     EXPECT_FALSE(Resources::LoadText(absolute));
     EXPECT_EQ(Resources::LoadBytes("Bundle"), (std::vector<uint8_t>{'p', 'a', 'c', 'k', 'e', 'd'}));
+}
+
+TEST_F(ResourcesTest, KeptListingsAreTakenAgainWhenTheSearchPathIsSet) {
+    Resources::SetFolderListingsKept(true);
+    EXPECT_FALSE(Resources::Find("later"));
+    authored.Write("later.txt", "added");
+    EXPECT_FALSE(Resources::Find("later"));  // the folder was listed before
+    Resources::SetSearchPath(Resources::SearchPath());
+    EXPECT_EQ(Resources::LoadText("later"), "added");
 }
 
 TEST(ResourcesDefaults, SearchTheBuildFirstThenTheContent) {

@@ -81,7 +81,14 @@ TEST_F(SkeletonTest, AnAnimationPlaysOnATrackAtTheTimeScaleAndDrawsItsSlots) {
     waver->SetTimeScale(0.5f);
     pump.Frames(10);  // 1 s at half speed
     EXPECT_NEAR(waver->state().GetCurrent(0)->trackTime, 0.5f, 1e-5);
+    // A bone's place read first (a follower's) poses the bones; the whole skeleton read
+    // after it shows the slots' keys too.
+    const Skeleton& bonesOnly = waver->posedBones();
+    const Bone& handBone = bonesOnly.bones()[size_t(bonesOnly.data().FindBone("hand"))];
+    EXPECT_NEAR(handBone.worldX, 0.5f + 0.70710678f, 1e-5);
+    EXPECT_NEAR(handBone.worldY, 1 + 0.70710678f, 1e-5);
     EXPECT_EQ(Shown(waver->skeleton(), "hand"), "fist");
+    EXPECT_NEAR(waver->skeleton().FindSlot("hand")->color.g, 0.5f, 1e-5);
 
     waver->skeleton().color.a = 0.5f;
     std::vector<DrawItem> draws;

@@ -26,10 +26,8 @@ public:
     }
 
     static HandlerId Add(Handler handler) {
-        auto next = handlers ? std::make_shared<List>(*handlers) : std::make_shared<List>();
         HandlerId id = ++lastId;
-        next->push_back({id, std::move(handler)});
-        handlers = std::move(next);
+        Writable().push_back({id, std::move(handler)});
         return id;
     }
 
@@ -38,9 +36,9 @@ public:
         if (!handlers) return;
         auto it = std::find_if(handlers->begin(), handlers->end(), [id](const Entry& e) { return e.id == id; });
         if (it == handlers->end()) return;
-        auto next = std::make_shared<List>(*handlers);
-        next->erase(next->begin() + (it - handlers->begin()));
-        handlers = std::move(next);
+        const auto at = it - handlers->begin();
+        List& list = Writable();
+        list.erase(list.begin() + at);
     }
 
     static std::size_t HandlerCount() { return handlers ? handlers->size() : 0; }
@@ -52,8 +50,15 @@ private:
     };
     using List = std::vector<Entry>;
 
-    // Replaced, never changed in place, so a delivery keeps walking the list it took.
-    static inline std::shared_ptr<const List> handlers;
+    // The list to change: changed in place while no delivery walks it, else a copy that
+    // replaces it, so a delivery keeps walking the list it took.
+    static List& Writable() {
+        if (!handlers) handlers = std::make_shared<List>();
+        else if (handlers.use_count() > 1) handlers = std::make_shared<List>(*handlers);
+        return *handlers;
+    }
+
+    static inline std::shared_ptr<List> handlers;
     static inline HandlerId lastId = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -27,8 +28,67 @@ int32_t Animator::StringToHash(std::string_view name) {
     return int32_t(hash);
 }
 
+struct Animator::Layout {
+    std::vector<float> defaults;                    // by parameter index
+    std::unordered_map<int32_t, int> parameterIds;  // hash -> index
+    int defaultState = 0;
+    std::vector<Transition> transitions;  // as the controller's, in its order
+    // Indices into transitions, in their order: those from "any", and by state those from it.
+    std::vector<int> anyTransitions;
+    std::vector<std::vector<int>> stateTransitions;
+    // By state: whether a transition that may leave it waits for an exit time, so its
+    // outcome changes with the state's time and not only with the parameters.
+    std::vector<bool> stateTimed;
+};
+
+std::shared_ptr<const Animator::Layout> Animator::LayoutOf(const std::shared_ptr<const AnimatorController>& controller) {
+    struct Worked {
+        std::weak_ptr<const AnimatorController> controller;
+        std::shared_ptr<const Layout> layout;
+    };
+    static std::unordered_map<const AnimatorController*, Worked> worked;
+    if (auto it = worked.find(controller.get()); it != worked.end() && it->second.controller.lock() == controller)
+        return it->second.layout;
+
+    controller->Validate();
+    auto made = std::make_shared<Layout>();
+    Layout& l = *made;
+    for (size_t i = 0; i < controller->parameters.size(); ++i) {
+        l.defaults.push_back(controller->parameters[i].defaultValue);
+        l.parameterIds[StringToHash(controller->parameters[i].name)] = int(i);
+    }
+    l.defaultState = controller->defaultState.empty() ? 0 : controller->FindState(controller->defaultState);
+    for (auto& t : controller->transitions) {
+        Transition& resolved = l.transitions.emplace_back();
+        resolved.from = t.from == "any" ? anyState : controller->FindState(t.from);
+        resolved.to = controller->FindState(t.to);
+        resolved.exitTime = t.exitTime;
+        for (auto& c : t.conditions) {
+            auto it = l.parameterIds.find(StringToHash(c.parameter));
+            resolved.conditions.push_back({it == l.parameterIds.end() ? -1 : it->second, c.mode, c.threshold});
+        }
+    }
+    l.stateTransitions.resize(controller->states.size());
+    for (size_t i = 0; i < l.transitions.size(); ++i) {
+        const int from = l.transitions[i].from;
+        (from == anyState ? l.anyTransitions : l.stateTransitions[size_t(from)]).push_back(int(i));
+    }
+    bool anyTimed = false;
+    for (int i : l.anyTransitions) anyTimed = anyTimed || l.transitions[size_t(i)].exitTime.has_value();
+    l.stateTimed.assign(controller->states.size(), anyTimed);
+    for (size_t state = 0; state < l.stateTransitions.size(); ++state)
+        for (int i : l.stateTransitions[state])
+            if (l.transitions[size_t(i)].exitTime) l.stateTimed[state] = true;
+
+    // Controllers made and dropped (state tables of templates) leave no entries behind.
+    if (worked.size() >= 64)
+        std::erase_if(worked, [](const auto& entry) { return entry.second.controller.expired(); });
+    worked[controller.get()] = {controller, made};
+    return made;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-    if (controller) controller->Validate();
+    std::shared_ptr<const Layout> laidOut = controller ? LayoutOf(controller) : nullptr;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> made;
     if (controller)
         for (auto& state : controller->states) {
@@ -36,43 +96,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
             for (auto& spec : state.behaviours) list.push_back(StateMachineBehaviourRegistry::Make(spec.type, spec.fields));
         }
     data = std::move(controller);
+    layout = std::move(laidOut);
     behaviours = std::move(made);
-    values.clear();
-    parameterIds.clear();
-    transitions.clear();
-    anyTransitions.clear();
-    stateTransitions.clear();
-    if (data) {
-        for (size_t i = 0; i < data->parameters.size(); ++i) {
-            values.push_back(data->parameters[i].defaultValue);
-            parameterIds[StringToHash(data->parameters[i].name)] = int(i);
-        }
-        current = data->defaultState.empty() ? 0 : data->FindState(data->defaultState);
-        for (auto& t : data->transitions) {
-            Transition& resolved = transitions.emplace_back();
-            resolved.from = t.from == "any" ? anyState : data->FindState(t.from);
-            resolved.to = data->FindState(t.to);
-            resolved.exitTime = t.exitTime;
-            for (auto& c : t.conditions) {
-                auto it = parameterIds.find(StringToHash(c.parameter));
-                resolved.conditions.push_back({it == parameterIds.end() ? -1 : it->second, c.mode, c.threshold});
-            }
-        }
-        stateTransitions.resize(data->states.size());
-        for (size_t i = 0; i < transitions.size(); ++i) {
-            const int from = transitions[i].from;
-            (from == anyState ? anyTransitions : stateTransitions[size_t(from)]).push_back(int(i));
-        }
-        bool anyTimed = false;
-        for (int i : anyTransitions) anyTimed = anyTimed || transitions[size_t(i)].exitTime.has_value();
-        stateTimed.assign(data->states.size(), anyTimed);
-        for (size_t state = 0; state < stateTransitions.size(); ++state)
-            for (int i : stateTransitions[state])
-                if (transitions[size_t(i)].exitTime) stateTimed[state] = true;
-    } else {
-        current = -1;
-        stateTimed.clear();
-    }
+    values = layout ? layout->defaults : std::vector<float>{};
+    current = layout ? layout->defaultState : -1;
     entered = false;
     stateTime = 0;
     transitionsSettled = false;
@@ -86,8 +113,10 @@ void Animator::SetValue(int index, float value) {
 
 int Animator::ParameterIndex(int32_t id, AnimatorParameterType type, const char* operation,
                              std::string_view parameterName) const {
-    auto it = parameterIds.find(id);
-    if (it == parameterIds.end()) {
+    static const std::unordered_map<int32_t, int> none;
+    const auto& ids = layout ? layout->parameterIds : none;
+    auto it = ids.find(id);
+    if (it == ids.end()) {
         const std::string shown =
             parameterName.empty() ? fmt::format("with hash {}", id) : fmt::format("\"{}\"", parameterName);
         LogWrite(LogLevel::warning, "Animator",
@@ -160,8 +189,9 @@ float Animator::GetFloat(int32_t id) const {
 }
 
 bool Animator::IsTriggerSet(std::string_view n) const {
-    auto it = parameterIds.find(StringToHash(n));
-    return it != parameterIds.end() && data->parameters[it->second].type == AnimatorParameterType::trigger &&
+    if (!layout) return false;
+    auto it = layout->parameterIds.find(StringToHash(n));
+    return it != layout->parameterIds.end() && data->parameters[it->second].type == AnimatorParameterType::trigger &&
            values[size_t(it->second)] != 0;
 }
 
@@ -217,15 +247,16 @@ bool Animator::ConditionsHold(const Transition& t) const {
 }
 
 int Animator::FindTransition() const {
-    for (int i : anyTransitions)
+    const auto& transitions = layout->transitions;
+    for (int i : layout->anyTransitions)
         if (transitions[size_t(i)].to != current && ConditionsHold(transitions[size_t(i)])) return i;
-    if (current < 0 || size_t(current) >= stateTransitions.size()) {
+    if (current < 0 || size_t(current) >= layout->stateTransitions.size()) {
         if (current != anyState) return -1;
-        for (int i : anyTransitions)
+        for (int i : layout->anyTransitions)
             if (ConditionsHold(transitions[size_t(i)])) return i;
         return -1;
     }
-    for (int i : stateTransitions[size_t(current)])
+    for (int i : layout->stateTransitions[size_t(current)])
         if (ConditionsHold(transitions[size_t(i)])) return i;
     return -1;
 }
@@ -294,9 +325,9 @@ void Animator::Advance(float seconds) {
     }
     ApplyClip();  // also the last pose of a state that is left now
     const int t = transitionsSettled ? -1 : FindTransition();
-    if (t < 0) transitionsSettled = size_t(current) < stateTimed.size() && !stateTimed[size_t(current)];
+    if (t < 0) transitionsSettled = size_t(current) < layout->stateTimed.size() && !layout->stateTimed[size_t(current)];
     if (t >= 0) {
-        const Transition& transition = transitions[size_t(t)];
+        const Transition& transition = layout->transitions[size_t(t)];
         for (auto& c : transition.conditions)
             if (data->parameters[size_t(c.parameter)].type == AnimatorParameterType::trigger) SetValue(c.parameter, 0);
         int next = transition.to;

@@ -18,7 +18,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
@@ -123,16 +122,14 @@ private:
     // The current state's time in plays (current >= 0).
     float NormalizedTime() const;
 
+    // What follows from the controller alone, worked out once a controller and shared by
+    // the animators that play it.
+    struct Layout;
+    static std::shared_ptr<const Layout> LayoutOf(const std::shared_ptr<const AnimatorController>& controller);
+
     std::shared_ptr<const AnimatorController> data;
-    std::vector<float> values;                      // by parameter index
-    std::unordered_map<int32_t, int> parameterIds;  // hash -> index
-    std::vector<Transition> transitions;            // as the controller's, in its order
-    // Indices into transitions, in their order: those from "any", and by state those from it.
-    std::vector<int> anyTransitions;
-    std::vector<std::vector<int>> stateTransitions;
-    // By state: whether a transition that may leave it waits for an exit time, so its
-    // outcome changes with the state's time and not only with the parameters.
-    std::vector<bool> stateTimed;
+    std::shared_ptr<const Layout> layout;  // null without a controller
+    std::vector<float> values;             // by parameter index
     // No transition could leave the current state with the parameters as they are:
     // until a parameter or the state changes, and unless the state is timed, none can.
     bool transitionsSettled = false;

@@ -34,6 +34,8 @@ public:
     float timeScale() const { return player.timeScale; }
     void SetTimeScale(float value) { player.timeScale = value; }
     Skeleton& skeleton() { return player.GetSkeleton(); }
+    // Posed in its bones only: where a bone is now (SkeletonPlayer::PosedBones).
+    const Skeleton& posedBones() { return player.PosedBones(); }
     SkeletonAnimationState& state() { return player.GetState(); }
     TrackEntry& SetAnimation(int track, std::string_view animationName, bool loop) {
         return player.SetAnimation(track, animationName, loop);

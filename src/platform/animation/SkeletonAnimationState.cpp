@@ -52,7 +52,12 @@ float LocalTime(const SkeletonAnimationData& animation, float time, bool loop) {
 }  // namespace
 
 void ApplySkeletonAnimation(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop) {
-    float t = LocalTime(animation, time, loop);
+    ApplySkeletonBones(animation, skeleton, time, loop);
+    ApplySkeletonSlots(animation, skeleton, time, loop);
+}
+
+void ApplySkeletonBones(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop) {
+    const float t = LocalTime(animation, time, loop);
     for (auto& line : animation.bones) {
         Bone& bone = skeleton.bones()[size_t(line.bone)];
         if (!line.rotate.empty()) bone.rotation = bone.data->rotation + Sample(line.rotate, t, 0).first;
@@ -67,6 +72,10 @@ void ApplySkeletonAnimation(const SkeletonAnimationData& animation, Skeleton& sk
             bone.scaleY = bone.data->scaleY * y;
         }
     }
+}
+
+void ApplySkeletonSlots(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop) {
+    const float t = LocalTime(animation, time, loop);
     for (auto& line : animation.slots) {
         if (!line.attachment.empty()) {
             int i = KeyAt(line.attachment, t);
@@ -115,6 +124,16 @@ void SkeletonAnimationState::Update(float seconds) {
 void SkeletonAnimationState::Apply(Skeleton& skeleton) const {
     for (auto& track : tracks)
         if (track) ApplySkeletonAnimation(*track->animation, skeleton, track->trackTime, track->loop);
+}
+
+void SkeletonAnimationState::ApplyBones(Skeleton& skeleton) const {
+    for (auto& track : tracks)
+        if (track) ApplySkeletonBones(*track->animation, skeleton, track->trackTime, track->loop);
+}
+
+void SkeletonAnimationState::ApplySlots(Skeleton& skeleton) const {
+    for (auto& track : tracks)
+        if (track) ApplySkeletonSlots(*track->animation, skeleton, track->trackTime, track->loop);
 }
 
 }  // namespace Platform

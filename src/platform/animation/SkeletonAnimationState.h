@@ -29,6 +29,9 @@ struct TrackEntry {
 // Poses the skeleton with an animation at a time: bone rotation and translation are
 // added to the setup pose, scale multiplies it; slot keys set attachments and colours.
 void ApplySkeletonAnimation(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop);
+// The two halves of it, which do not touch each other's parts of the skeleton.
+void ApplySkeletonBones(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop);
+void ApplySkeletonSlots(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop);
 
 class SkeletonAnimationState {
 public:
@@ -45,6 +48,9 @@ public:
 
     void Update(float seconds);
     void Apply(Skeleton& skeleton) const;
+    // Apply in two halves: the bones' pose, the slots' keys.
+    void ApplyBones(Skeleton& skeleton) const;
+    void ApplySlots(Skeleton& skeleton) const;
 
     // Raised after Update for a track that has just completed a play (each loop, or the
     // one end of a non-looping track).

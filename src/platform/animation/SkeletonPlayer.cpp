@@ -7,7 +7,7 @@ void SkeletonPlayer::Prepare(bool overwrite) {
     if (!skeletonData) throw SkeletonDataError("the skeleton component has no skeleton data");
     skeleton.emplace(skeletonData);
     state.emplace(skeletonData);
-    posePending = false;
+    bonesPending = slotsPending = false;
     if (!initialSkinName.empty()) skeleton->SetSkin(initialSkinName);
     skeleton->SetToSetupPose();
     skeleton->UpdateWorldTransform();
@@ -16,6 +16,12 @@ void SkeletonPlayer::Prepare(bool overwrite) {
 Skeleton& SkeletonPlayer::GetSkeleton() {
     Prepare();
     PoseIfPending();
+    return *skeleton;
+}
+
+const Skeleton& SkeletonPlayer::PosedBones() {
+    Prepare();
+    PoseBonesIfPending();
     return *skeleton;
 }
 
@@ -41,9 +47,9 @@ void SkeletonPlayer::Advance(float seconds) {
 void SkeletonPlayer::DriveByAnimator(const std::string& clip, float time, bool loop) {
     drivenByAnimator = true;
     SkeletonAnimationState& s = GetState();
-    if (!skeletonData->FindAnimation(clip)) return;  // a clip for other targets of the animator
     TrackEntry* entry = s.GetCurrent(0);
     if (!entry || entry->animationName() != clip || entry->loop != loop) {
+        if (!skeletonData->FindAnimation(clip)) return;  // a clip for other targets of the animator
         entry = &s.SetAnimation(0, clip, loop);
         skeleton->SetSlotsToSetupPose();
     }
@@ -51,12 +57,19 @@ void SkeletonPlayer::DriveByAnimator(const std::string& clip, float time, bool l
     Pose();
 }
 
-void SkeletonPlayer::PoseIfPending() const {
-    if (!posePending || !skeleton) return;
-    posePending = false;
+void SkeletonPlayer::PoseBonesIfPending() const {
+    if (!bonesPending || !skeleton) return;
+    bonesPending = false;
     skeleton->SetBonesToSetupPose();
-    state->Apply(*skeleton);
+    state->ApplyBones(*skeleton);
     skeleton->UpdateWorldTransform();
+}
+
+void SkeletonPlayer::PoseIfPending() const {
+    PoseBonesIfPending();
+    if (!slotsPending || !skeleton) return;
+    slotsPending = false;
+    state->ApplySlots(*skeleton);
 }
 
 }  // namespace Platform

@@ -31,6 +31,9 @@ public:
     }
 
     Skeleton& GetSkeleton();
+    // The skeleton with its bones posed as the tracks stand now, for a bone's place: its
+    // slots (attachments, colours) take their keys when the whole skeleton is next read.
+    const Skeleton& PosedBones();
     SkeletonAnimationState& GetState();
     TrackEntry& SetAnimation(int track, std::string_view animationName, bool loop);
 
@@ -43,11 +46,13 @@ public:
     void DriveByAnimator(const std::string& clip, float time, bool loop);
 
 private:
-    void Pose() { posePending = true; }
+    void Pose() { bonesPending = slotsPending = true; }
     void PoseIfPending() const;
+    void PoseBonesIfPending() const;
 
     bool drivenByAnimator = false;
-    mutable bool posePending = false;
+    mutable bool bonesPending = false;
+    mutable bool slotsPending = false;
     // Mutable for the pose taken on reading: the pose follows from the tracks alone.
     mutable std::optional<Skeleton> skeleton;
     std::optional<SkeletonAnimationState> state;

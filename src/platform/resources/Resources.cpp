@@ -1,10 +1,15 @@
 #include "platform/resources/Resources.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace Platform {
 namespace {
@@ -31,6 +36,54 @@ bool IsSafeRelative(const fs::path& path) {
 bool IsFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+// The names of the files in each folder a lookup reached, when they are kept.
+struct FolderListings {
+    std::mutex mutex;
+    std::atomic<bool> keep{false};
+    std::unordered_map<std::string, std::unordered_set<std::string>> files;  // by folder
+};
+
+FolderListings& Listings() {
+    static FolderListings listings;
+    return listings;
+}
+
+// A missing folder lists nothing. A link counts as a file when it leads to one.
+std::unordered_set<std::string> ListFiles(const fs::path& folder) {
+    std::unordered_set<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const bool file = entry->d_type == DT_REG ||
+                          ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) && IsFile(folder / entry->d_name));
+        if (file) names.emplace(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::optional<fs::path> FindListed(FolderListings& listings, const fs::path& relative) {
+    const fs::path below = relative.parent_path();
+    const std::string name = relative.filename().string();
+    for (auto& folder : Current()) {
+        const fs::path dir = below.empty() ? folder : folder / below;
+        auto [listing, added] = listings.files.try_emplace(dir.native());
+        if (added) listing->second = ListFiles(dir);
+        const auto& files = listing->second;
+        if (files.count(name)) return dir / name;
+        for (auto& extension : Resources::Extensions()) {
+            if (std::string withExtension = name + extension; files.count(withExtension)) return dir / withExtension;
+        }
+    }
+    return std::nullopt;
+}
+
+void ForgetListings() {
+    auto& listings = Listings();
+    std::lock_guard lock(listings.mutex);
+    listings.files.clear();
 }
 
 Resources::ReadObserver& Observer() {
@@ -71,6 +124,10 @@ const std::vector<std::string>& Resources::Extensions() {
 std::optional<fs::path> Resources::Find(std::string_view path) {
     const fs::path relative(path);
     if (!IsSafeRelative(relative)) return std::nullopt;
+    if (auto& listings = Listings(); listings.keep) {
+        std::lock_guard lock(listings.mutex);
+        return FindListed(listings, relative);
+    }
     for (auto& folder : Current()) {
         fs::path exact = folder / relative;
         if (IsFile(exact)) return exact;
@@ -112,8 +169,21 @@ std::optional<MappedFile> Resources::Map(std::string_view path) {
 
 const std::vector<fs::path>& Resources::SearchPath() { return Current(); }
 
-void Resources::SetSearchPath(std::vector<fs::path> folders) { Current() = std::move(folders); }
+void Resources::SetSearchPath(std::vector<fs::path> folders) {
+    Current() = std::move(folders);
+    ForgetListings();
+}
 
-void Resources::ResetSearchPath() { Current() = DefaultSearchPath(); }
+void Resources::ResetSearchPath() {
+    Current() = DefaultSearchPath();
+    ForgetListings();
+}
+
+void Resources::SetFolderListingsKept(bool keep) {
+    auto& listings = Listings();
+    std::lock_guard lock(listings.mutex);
+    listings.keep = keep;
+    listings.files.clear();
+}
 
 }  // namespace Platform

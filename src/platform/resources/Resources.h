@@ -39,9 +39,17 @@ public:
     static void NoteRead(std::string_view path);
 
     static const std::vector<std::filesystem::path>& SearchPath();
+    // Setting the search path forgets the folder listings kept.
     static void SetSearchPath(std::vector<std::filesystem::path> folders);
     // Back to the build's resources folder, then content/resources.
     static void ResetSearchPath();
+
+    // For a process whose resources do not change while it runs (a tool that plays a
+    // level): each folder a lookup reaches is listed once and the lookups are answered
+    // from the listings, so a name tried with each extension in each search folder
+    // asks the disk nothing. A file added to a listed folder later is not found until
+    // the search path is set again. Off by default.
+    static void SetFolderListingsKept(bool keep);
 };
 
 }  // namespace Platform

@@ -115,7 +115,7 @@ private:
         return Bind(std::move(field),
                     [member, reader = std::move(reader)](Component& c, const SceneFileValue& v,
                                                          SceneFileBindContext& context) {
-                        dynamic_cast<T&>(c).*member = reader(v, context);
+                        static_cast<T&>(c).*member = reader(v, context);  // made as a T, or a type that extends it
                     });
     }
 

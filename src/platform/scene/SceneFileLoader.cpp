@@ -25,11 +25,11 @@ public:
 
     std::vector<GameObject*> Run(Transform* parent) {
         for (auto& data : file.objects) {
-            GameObject* root = Create(data, parent, data.name);
+            GameObject* root = Create(data, parent, noPart);
             // Nothing of the file wakes before every field is set.
             root->SetActive(false);
             roots.push_back(root);
-            Children(data, *root, data.name);
+            Children(data, *root, parts.size() - 1);
         }
         for (auto& part : parts) AddComponents(part);
         for (auto& part : parts) BindFields(part);
@@ -56,14 +56,22 @@ public:
     std::string TypeName(std::type_index type) const override { return registry.NameOf(type); }
 
 private:
+    static constexpr size_t noPart = size_t(-1);
     struct Part {
         const SceneFileObject* data;
         GameObject* object;
-        std::string path;
+        size_t parent;  // the part of the parent object, noPart for a root
         std::vector<std::pair<Component*, const ComponentTypeInfo*>> components;
     };
 
-    GameObject* Create(const SceneFileObject& data, Transform* parent, const std::string& path) {
+    // "Root/Child/Grandchild", for messages only.
+    std::string PathOf(const Part& part) const {
+        std::string path = part.data->name;
+        for (size_t up = part.parent; up != noPart; up = parts[up].parent) path = parts[up].data->name + "/" + path;
+        return path;
+    }
+
+    GameObject* Create(const SceneFileObject& data, Transform* parent, size_t parentPart) {
         GameObject* object = GameObject::Create(data.name, parent, data.rect ? TransformKind::rect : TransformKind::plain);
         Transform& transform = object->transform();
         if (data.rect) {
@@ -79,25 +87,24 @@ private:
         transform.SetLocalRotationZ(data.transform.rotation);
         transform.SetLocalScale(data.transform.scale);
         objects.emplace(&data, object);
-        parts.push_back({&data, object, path, {}});
+        parts.push_back({&data, object, parentPart, {}});
         return object;
     }
 
-    void Children(const SceneFileObject& data, GameObject& object, const std::string& path) {
+    void Children(const SceneFileObject& data, GameObject& object, size_t part) {
         for (auto& childData : data.children) {
-            std::string childPath = path + "/" + childData.name;
-            GameObject* child = Create(childData, &object.transform(), childPath);
+            GameObject* child = Create(childData, &object.transform(), part);
             child->SetActive(childData.active);
-            Children(childData, *child, childPath);
+            Children(childData, *child, parts.size() - 1);
         }
     }
 
     void AddComponents(Part& part) {
         for (auto& component : part.data->components) {
             auto* type = registry.Find(component.type);
-            if (!type) throw SceneFileError(file.fileName, part.path, "unknown component type \"" + component.type + "\"");
+            if (!type) throw SceneFileError(file.fileName, PathOf(part), "unknown component type \"" + component.type + "\"");
             if (!type->create)
-                throw SceneFileError(file.fileName, part.path, "component type " + type->name + " is abstract");
+                throw SceneFileError(file.fileName, PathOf(part), "component type " + type->name + " is abstract");
             part.components.emplace_back(&type->create(*part.object), type);
         }
     }
@@ -107,11 +114,11 @@ private:
             auto [component, type] = part.components[i];
             for (auto& [name, value] : part.data->components[i].fields) {
                 auto* binder = type->FindBinder(name);
-                if (!binder) throw SceneFileError(file.fileName, part.path, type->name + " has no field \"" + name + "\"");
+                if (!binder) throw SceneFileError(file.fileName, PathOf(part), type->name + " has no field \"" + name + "\"");
                 try {
                     (*binder)(*component, value, *this);
                 } catch (const std::exception& e) {
-                    throw SceneFileError(file.fileName, part.path, type->name + "." + name + ": " + e.what());
+                    throw SceneFileError(file.fileName, PathOf(part), type->name + "." + name + ": " + e.what());
                 }
             }
         }

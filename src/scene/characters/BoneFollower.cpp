@@ -7,7 +7,7 @@ namespace World::Hotel::Characters {
 
 bool BoneFollower::Follow() {
     if (!skeleton || !skeleton->player.skeletonData) return false;
-    Platform::Skeleton& posed = skeleton->skeleton();
+    const Platform::Skeleton& posed = skeleton->posedBones();
     if (boneIndex < 0 || boneIndex >= int(posed.bones().size()) || posed.bones()[size_t(boneIndex)].data->name != bone)
         boneIndex = posed.data().FindBone(bone);
     if (boneIndex < 0) return false;
