@@ -702,6 +702,7 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
     if (auto* start = OpenPopup<View::Popups::StartLevelPopup>()) {
         popup = start;
         kind = "start-level";
+        playAnswered = true;
         answer = [this, start] {
             // What the player reads of the life the level costs, as the popup shows it.
             const auto* title = start->titleTxt.Get();
@@ -750,6 +751,7 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
         // A life for gems, tapped as the player taps; without the button, the popup is closed.
         popup = noLives;
         kind = "no-lives";
+        playAnswered = true;
         answer = [noLives, &window] {
             auto* buy = noLives->purchaseBtn.Get();
             const auto at = InterfaceCentre(buy);
@@ -770,6 +772,22 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
             std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button%s\n", why.empty() ? "" : (": " + why).c_str());
         };
+    } else if (auto* gift = OpenPopup<GiftScreen>(); gift && clicks.throughLevel()) {
+        // A player's gift opened with a tap on its button, then its rewards claimed (a lesson
+        // may begin at its opening); nothing is tapped while it opens or deals its cards.
+        auto* open = gift->tapToOpenBtn.Get();
+        auto* claim = gift->claimBtn.Get();
+        const bool canOpen = open && open->gameObject().activeInHierarchy();
+        if (canOpen || (claim && claim->gameObject().activeInHierarchy() && claim->interactable())) {
+            popup = gift;
+            kind = "gift";
+            answer = [&window, canOpen, open, claim] {
+                const std::string why = canOpen ? TapOn(window, open, "the gift's open button")
+                                                : TapOn(window, claim, "the gift's claim button");
+                std::fprintf(stderr, "hotel: tapped the gift's %s button%s\n", canOpen ? "open" : "claim",
+                             why.empty() ? "" : (": " + why).c_str());
+            };
+        }
     } else if (auto task = main.taskManager().GetActive(); task && !main.game()) {
         // Any other popup over the hotel view (a live event's, opened by itself) is closed.
         if (auto* other = dynamic_cast<Core::UI::Pref::BasePopup*>(task->component());
@@ -837,6 +855,11 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     Core::App& app = main.app();
     auto* tutorial = app.tutorialModule.get();
     if (!tutorial || !tutorial->isBusy()) return false;
+    // Back on the hotel view past the player's last level: a lesson that begins there is the
+    // next level's (the achievement book's after level 10), not the run's.
+    if (clicks.throughLevel() && inLevel && !main.game() && app.player() &&
+        app.player()->progress.hotels.Get(hotelId).level > clicks.throughLevel())
+        return false;
     using Kind = Platform::WindowPointerEvent::Kind;
     const auto press = [&window](Platform::Vector2 at) {
         window.PushPointer({Kind::move, at, 0, 0});
@@ -888,6 +911,14 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     }
     // Handed over: the player's taps on the level.
     auto* game = main.game();
+    // A lesson that goes on past the level's win waits for its win screen to be closed (the
+    // new kitchen's, begun at level 8's win; the sandwiches', over level 9), a gift's lesson
+    // for the gift to be claimed (the boosters' first gifts): the player answers them as he
+    // answers them without a lesson.
+    if (clicks.throughLevel() && ((game && !game->isPlaying()) || (!game && OpenPopup<GiftScreen>()))) {
+        AnswerPopups(main, window, frame);
+        return true;
+    }
     // A lesson of the hotel view waits for a tap on a screen: the live event's road taps it.
     if (!game && beforeLevel) return false;
     if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && clicks.throughLevel()) {
@@ -931,17 +962,37 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
         // A player's play button takes taps once the routines after the start or the level are over.
         if (clicks.throughLevel() && app.appRoutines && app.appRoutines->inRoutineChain()) return false;
+        // The play button tapped where it is drawn; one not shown is looked for again a second later.
+        if (frame - playTapMissedAt < 30) return false;
+        const auto* play = HotelViewPlayButton();
+        if (const std::string why = TapOn(window, play ? play->mainBtn.Get() : nullptr, "the play button"); !why.empty()) {
+            std::fprintf(stderr, "hotel: tap on the play button missed: %s\n", why.c_str());
+            playTapMissedAt = frame;
+            return false;
+        }
         hotelId = player->progress.hotels.currentHotelId;
         levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
         livesBefore = LivesNow(app);
         started = true;
         startFrame = frame;
-        if (const auto* play = HotelViewPlayButton())
-            std::fprintf(stderr, "hotel: the play button for level %d: %s\n", play->shownLevel(),
-                         FreeLifeWord(play->freeLifeTag.Get()).c_str());
+        playAnswered = false;
+        unansweredPlayFrames = 0;
+        std::fprintf(stderr, "hotel: the play button for level %d: %s\n", play->shownLevel(),
+                     FreeLifeWord(play->freeLifeTag.Get()).c_str());
         pressed = std::chrono::steady_clock::now();
-        main.StartButtonClicked();
         return false;
+    }
+    if (clicks.throughLevel() && !inLevel && !main.game() && !playAnswered) {
+        // A tap on play that started nothing (a popup that opened in the same frame took it):
+        // tapped again once the hotel view has stood idle a second, as a player taps again.
+        const bool idle = main.hasHotelViewScreen() && !main.taskManager().GetActive() &&
+                          !(app.appRoutines && app.appRoutines->inRoutineChain());
+        unansweredPlayFrames = idle ? unansweredPlayFrames + 1 : 0;
+        if (unansweredPlayFrames > 30) {
+            std::fprintf(stderr, "hotel: the tap on the play button started nothing: tapped again\n");
+            started = false;
+            return false;
+        }
     }
     if (!levelShown && main.game() && main.hotelGameScreen()) {
         // The frame after the one that made the level and its screen: the level's first drawn.

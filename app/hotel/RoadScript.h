@@ -1,6 +1,6 @@
 #pragma once
 // A tap script played as the player plays, in the window: the play button of the hotel
-// view, the start-level popup's play, the script's taps in the running level at their
+// view tapped, the start-level popup's play, the script's taps in the running level at their
 // level times, and the popups of the level's end answered as a player would (the
 // second chance taken as often as allowed, then given up; the lose popup closed; the
 // win screen continued once it has counted; any other popup over the hotel view
@@ -202,6 +202,12 @@ private:
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
     std::chrono::steady_clock::time_point pressed;
     int startFrame = 0, shownSince = -1, lastAnswer = -1000, idleFrames = 0, winScreenSince = -1;
+    // The frame a tap on the hotel view's play button found no button to tap; whether the
+    // tap was answered (a start-level or no-lives popup, or the level); the frames the hotel
+    // view has stood idle since a tap that was not.
+    int playTapMissedAt = -1000;
+    bool playAnswered = false;
+    int unansweredPlayFrames = 0;
     const void* shownPopup = nullptr;
     int32_t hotelId = 0, levelNum = 0, livesBefore = 0;
     std::string line;
