@@ -114,6 +114,12 @@ std::string FreeLifeWord(const Platform::GameObject* band) {
     return text ? "\"" + text->DisplayedText() + "\"" : std::string("no word of a free life");
 }
 
+// A tap on a popup's button where it is drawn, or a word on stderr that it is not there.
+void TapOrSay(Platform::Window& window, const Platform::Component* button, const std::string& what) {
+    if (const std::string why = TapOn(window, button, what); !why.empty())
+        std::fprintf(stderr, "hotel: tap on %s missed: %s\n", what.c_str(), why.c_str());
+}
+
 // The hotel view's play button (the gift screen has its own), or none.
 const View::Components::StartLevelPane* HotelViewPlayButton() {
     const auto* screen = Platform::SceneManager::FindObjectOfType<View::Screen::HotelViewScreen>();
@@ -703,35 +709,33 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
         popup = start;
         kind = "start-level";
         playAnswered = true;
-        answer = [this, start] {
+        answer = [this, start, &window] {
             // What the player reads of the life the level costs, as the popup shows it.
             const auto* title = start->titleTxt.Get();
             std::fprintf(stderr, "hotel: start-level popup \"%s\": %s\n", title ? title->DisplayedText().c_str() : "",
                          FreeLifeWord(start->freeLifeTag.Get()).c_str());
             // The level starts from this tap: its time to the first frame counts from here.
             pressed = std::chrono::steady_clock::now();
-            if (auto* play = start->startBtn.Get()) play->Press();
+            TapOrSay(window, start->startBtn.Get(), "the start-level popup's play button");
         };
     } else if (auto* offer = OpenPopup<View::Popups::SecondChancePopup>()) {
         popup = offer;
         kind = "second-chance";
-        answer = [this, offer] {
+        answer = [this, offer, &window] {
             if (secondChancesTaken < secondChancesAllowed && giveUpTaps == 0) {
                 ++secondChancesTaken;
                 std::fprintf(stderr, "hotel: second chance %d taken\n", secondChancesTaken);
-                if (auto* buy = offer->purchaseBtn.Get()) buy->Press();
-            } else if (auto* close = offer->closeBtn.Get()) {
+                TapOrSay(window, offer->purchaseBtn.Get(), "the second chance's purchase button");
+            } else {
                 // The first tap shows what giving up loses, the second gives up.
                 ++giveUpTaps;
-                close->Press();
+                TapOrSay(window, offer->closeBtn.Get(), "the second chance's close button");
             }
         };
     } else if (auto* lost = OpenPopup<View::Popups::LevelLosePopup>()) {
         popup = lost;
         kind = "lose";
-        answer = [lost] {
-            if (auto* close = lost->closeBtn.Get()) close->Press();
-        };
+        answer = [lost, &window] { TapOrSay(window, lost->closeBtn.Get(), "the lose popup's close button"); };
     } else if (auto* win = Platform::SceneManager::FindObjectOfType<View::Screen::LevelWin::LevelWinScreen>()) {
         if (winScreenSince < 0) winScreenSince = frame;
         clicks.DeliverOnWinScreen(win->continueBtn.Get(), float(frame - winScreenSince) / 30.0f, window);
@@ -739,12 +743,12 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
         if (next && next->interactable() && win->poppedIn() && !win->inBaseAnimation()) {
             popup = win;
             kind = "win";
-            answer = [this, next, win] {
+            answer = [this, next, win, &window] {
                 winContinued = true;
                 const auto* counter = win->coinsCounterPane.Get();
                 std::fprintf(stderr, "hotel: win screen continued after counting %d coins; its cards: %s\n",
                              counter ? counter->value : 0, WinCards(*win).c_str());
-                next->Press();
+                TapOrSay(window, next, "the win screen's continue button");
             };
         }
     } else if (auto* noLives = OpenPopup<View::Popups::NoLivesPopup>()) {
