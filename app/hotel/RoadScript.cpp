@@ -22,6 +22,7 @@
 #include "hotel/LessonAnswers.h"
 #include "hotel/ViewSteps.h"
 #include "tutorial/TutorialModuleImpl.h"
+#include "tutorial/overlay/TutorialOverlay.h"
 #include "level/runtime/game/Game.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -918,9 +919,9 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     // A lesson that goes on past the level's win waits for its win screen to be closed (the
     // new kitchen's, begun at level 8's win; the sandwiches', over level 9), a gift's lesson
     // for the gift to be claimed (the boosters' first gifts): the player answers them as he
-    // answers them without a lesson.
+    // answers them without a lesson, once the lesson's shade is gone.
     if (clicks.throughLevel() && ((game && !game->isPlaying()) || (!game && OpenPopup<GiftScreen>()))) {
-        AnswerPopups(main, window, frame);
+        if (!View::Components::TutorialKit::TutorialOverlay::IsVisible()) AnswerPopups(main, window, frame);
         return true;
     }
     // A lesson of the hotel view waits for a tap on a screen: the live event's road taps it.
