@@ -37,8 +37,10 @@
 // "0 player:LEVEL" plays as a new player plays, the lessons live: each level's guests,
 // dishes and rooms tapped through the window (PlayerTaps.h), the road taken again from
 // the hotel view's play button after each win until the hotel's level LEVEL is won (or
-// a level is not). Each level's line names whether its win screen was continued and the
-// orders met that no station of the hotel makes.
+// a level is not). Its gifts are opened and claimed with taps, and the win screen or a
+// gift a lesson waits on is answered as without the lesson; a tap on play that starts
+// nothing is tapped again. Each level's line names whether its win screen was continued
+// and the orders met that no station of the hotel makes.
 
 #include <chrono>
 #include <filesystem>
