@@ -22,6 +22,7 @@
 #include "hotel/LessonAnswers.h"
 #include "hotel/ViewSteps.h"
 #include "tutorial/TutorialModuleImpl.h"
+#include "tutorial/overlay/TutorialOverlay.h"
 #include "level/runtime/game/Game.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
@@ -113,6 +114,12 @@ std::string FreeLifeWord(const Platform::GameObject* band) {
     const Platform::Transform* line = band && band->activeInHierarchy() ? band->transform().Find("Text") : nullptr;
     const auto* text = line ? line->GetComponent<Platform::Text>() : nullptr;
     return text ? "\"" + text->DisplayedText() + "\"" : std::string("no word of a free life");
+}
+
+// A tap on a popup's button where it is drawn, or a word on stderr that it is not there.
+void TapOrSay(Platform::Window& window, const Platform::Component* button, const std::string& what) {
+    if (const std::string why = TapOn(window, button, what); !why.empty())
+        std::fprintf(stderr, "hotel: tap on %s missed: %s\n", what.c_str(), why.c_str());
 }
 
 // The hotel view's play button (the gift screen has its own), or none.
@@ -703,35 +710,34 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
     if (auto* start = OpenPopup<View::Popups::StartLevelPopup>()) {
         popup = start;
         kind = "start-level";
-        answer = [this, start] {
+        playAnswered = true;
+        answer = [this, start, &window] {
             // What the player reads of the life the level costs, as the popup shows it.
             const auto* title = start->titleTxt.Get();
             std::fprintf(stderr, "hotel: start-level popup \"%s\": %s\n", title ? title->DisplayedText().c_str() : "",
                          FreeLifeWord(start->freeLifeTag.Get()).c_str());
             // The level starts from this tap: its time to the first frame counts from here.
             pressed = std::chrono::steady_clock::now();
-            if (auto* play = start->startBtn.Get()) play->Press();
+            TapOrSay(window, start->startBtn.Get(), "the start-level popup's play button");
         };
     } else if (auto* offer = OpenPopup<View::Popups::SecondChancePopup>()) {
         popup = offer;
         kind = "second-chance";
-        answer = [this, offer] {
+        answer = [this, offer, &window] {
             if (secondChancesTaken < secondChancesAllowed && giveUpTaps == 0) {
                 ++secondChancesTaken;
                 std::fprintf(stderr, "hotel: second chance %d taken\n", secondChancesTaken);
-                if (auto* buy = offer->purchaseBtn.Get()) buy->Press();
-            } else if (auto* close = offer->closeBtn.Get()) {
+                TapOrSay(window, offer->purchaseBtn.Get(), "the second chance's purchase button");
+            } else {
                 // The first tap shows what giving up loses, the second gives up.
                 ++giveUpTaps;
-                close->Press();
+                TapOrSay(window, offer->closeBtn.Get(), "the second chance's close button");
             }
         };
     } else if (auto* lost = OpenPopup<View::Popups::LevelLosePopup>()) {
         popup = lost;
         kind = "lose";
-        answer = [lost] {
-            if (auto* close = lost->closeBtn.Get()) close->Press();
-        };
+        answer = [lost, &window] { TapOrSay(window, lost->closeBtn.Get(), "the lose popup's close button"); };
     } else if (auto* win = Platform::SceneManager::FindObjectOfType<View::Screen::LevelWin::LevelWinScreen>()) {
         if (winScreenSince < 0) winScreenSince = frame;
         clicks.DeliverOnWinScreen(win->continueBtn.Get(), float(frame - winScreenSince) / 30.0f, window);
@@ -739,18 +745,19 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
         if (next && next->interactable() && win->poppedIn() && !win->inBaseAnimation()) {
             popup = win;
             kind = "win";
-            answer = [this, next, win] {
+            answer = [this, next, win, &window] {
                 winContinued = true;
                 const auto* counter = win->coinsCounterPane.Get();
                 std::fprintf(stderr, "hotel: win screen continued after counting %d coins; its cards: %s\n",
                              counter ? counter->value : 0, WinCards(*win).c_str());
-                next->Press();
+                TapOrSay(window, next, "the win screen's continue button");
             };
         }
     } else if (auto* noLives = OpenPopup<View::Popups::NoLivesPopup>()) {
         // A life for gems, tapped as the player taps; without the button, the popup is closed.
         popup = noLives;
         kind = "no-lives";
+        playAnswered = true;
         answer = [noLives, &window] {
             auto* buy = noLives->purchaseBtn.Get();
             const auto at = InterfaceCentre(buy);
@@ -771,18 +778,22 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
             std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button%s\n", why.empty() ? "" : (": " + why).c_str());
         };
-    } else if (auto* gift = OpenPopup<GiftScreen>(); gift && !main.game()) {
-        // A chapter's gift over the hotel view: opened, then claimed, each with a tap on
-        // its button as the player taps it (its lesson, if one waits, starts as it opens).
-        popup = gift;
-        kind = "gift";
-        answer = [gift, &window] {
-            auto* open = gift->tapToOpenBtn.Get();
-            const bool shut = open && open->gameObject().activeInHierarchy();
-            const char* what = shut ? "the gift's open button" : "the gift's claim button";
-            const std::string why = shut ? TapOn(window, open, what) : TapOn(window, gift->claimBtn.Get(), what);
-            std::fprintf(stderr, "hotel: tapped %s%s\n", what, why.empty() ? "" : (": " + why).c_str());
-        };
+    } else if (auto* gift = OpenPopup<GiftScreen>(); gift && (clicks.throughLevel() || !main.game())) {
+        // A gift opened with a tap on its button, then its rewards claimed (a lesson may begin
+        // at its opening); nothing is tapped while it opens or deals its cards.
+        auto* open = gift->tapToOpenBtn.Get();
+        auto* claim = gift->claimBtn.Get();
+        const bool canOpen = open && open->gameObject().activeInHierarchy();
+        if (canOpen || (claim && claim->gameObject().activeInHierarchy() && claim->interactable())) {
+            popup = gift;
+            kind = "gift";
+            answer = [&window, canOpen, open, claim] {
+                const std::string why = canOpen ? TapOn(window, open, "the gift's open button")
+                                                : TapOn(window, claim, "the gift's claim button");
+                std::fprintf(stderr, "hotel: tapped the gift's %s button%s\n", canOpen ? "open" : "claim",
+                             why.empty() ? "" : (": " + why).c_str());
+            };
+        }
     } else if (auto* next = OpenPopup<View::Screen::NextHotel::NextHotelScreen>()) {
         // The next hotel's one way on: its go button.
         popup = next;
@@ -858,6 +869,11 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     Core::App& app = main.app();
     auto* tutorial = app.tutorialModule.get();
     if (!tutorial || !tutorial->isBusy()) return false;
+    // Back on the hotel view past the player's last level: a lesson that begins there is the
+    // next level's (the achievement book's after level 10), not the run's.
+    if (clicks.throughLevel() && inLevel && !main.game() && app.player() &&
+        app.player()->progress.hotels.Get(hotelId).level > clicks.throughLevel())
+        return false;
     using Kind = Platform::WindowPointerEvent::Kind;
     const auto press = [&window](Platform::Vector2 at) {
         window.PushPointer({Kind::move, at, 0, 0});
@@ -912,7 +928,8 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     if (auto* module = dynamic_cast<Core::AppModule::Tutorial::TutorialModuleImpl*>(tutorial)) {
         const auto& running = module->currentExecutor();
         auto* gift = OpenPopup<GiftScreen>();
-        if (gift && running && running->awaitedTrigger() == Core::AppModule::Tutorial::TutorialTriggerId::giftCollected) {
+        if (gift && running && !clicks.throughLevel() &&
+            running->awaitedTrigger() == Core::AppModule::Tutorial::TutorialTriggerId::giftCollected) {
             if (bubbleSince < 0) bubbleSince = frame;
             if (frame - bubbleSince < answerAfterFrames) return true;
             bubbleSince = -1;
@@ -924,6 +941,14 @@ bool RoadScript::AnswerLesson(Core::Main& main, Platform::Window& window, int fr
     }
     // Handed over: the player's taps on the level.
     auto* game = main.game();
+    // A lesson that goes on past the level's win waits for its win screen to be closed (the
+    // new kitchen's, begun at level 8's win; the sandwiches', over level 9), a gift's lesson
+    // for the gift to be claimed (the boosters' first gifts): the player answers them as he
+    // answers them without a lesson, once the lesson's shade is gone.
+    if (clicks.throughLevel() && ((game && !game->isPlaying()) || (!game && OpenPopup<GiftScreen>()))) {
+        if (!View::Components::TutorialKit::TutorialOverlay::IsVisible()) AnswerPopups(main, window, frame);
+        return true;
+    }
     // A lesson of the hotel view waits for a tap on a screen: the live event's road taps it.
     if (!game && beforeLevel) return false;
     if (game && game->isPlaying() && !tutorial->tutorAppFlags().disableGameInput.Value() && clicks.throughLevel()) {
@@ -967,17 +992,37 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
         // A player's play button takes taps once the routines after the start or the level are over.
         if (clicks.throughLevel() && app.appRoutines && app.appRoutines->inRoutineChain()) return false;
+        // The play button tapped where it is drawn; one not shown is looked for again a second later.
+        if (frame - playTapMissedAt < 30) return false;
+        const auto* play = HotelViewPlayButton();
+        if (const std::string why = TapOn(window, play ? play->mainBtn.Get() : nullptr, "the play button"); !why.empty()) {
+            std::fprintf(stderr, "hotel: tap on the play button missed: %s\n", why.c_str());
+            playTapMissedAt = frame;
+            return false;
+        }
         hotelId = player->progress.hotels.currentHotelId;
         levelNum = player->progress.hotels.GetCurrentPlayerHotel().level;
         livesBefore = LivesNow(app);
         started = true;
         startFrame = frame;
-        if (const auto* play = HotelViewPlayButton())
-            std::fprintf(stderr, "hotel: the play button for level %d: %s\n", play->shownLevel(),
-                         FreeLifeWord(play->freeLifeTag.Get()).c_str());
+        playAnswered = false;
+        unansweredPlayFrames = 0;
+        std::fprintf(stderr, "hotel: the play button for level %d: %s\n", play->shownLevel(),
+                     FreeLifeWord(play->freeLifeTag.Get()).c_str());
         pressed = std::chrono::steady_clock::now();
-        main.StartButtonClicked();
         return false;
+    }
+    if (clicks.throughLevel() && !inLevel && !main.game() && !playAnswered) {
+        // A tap on play that started nothing (a popup that opened in the same frame took it):
+        // tapped again once the hotel view has stood idle a second, as a player taps again.
+        const bool idle = main.hasHotelViewScreen() && !main.taskManager().GetActive() &&
+                          !(app.appRoutines && app.appRoutines->inRoutineChain());
+        unansweredPlayFrames = idle ? unansweredPlayFrames + 1 : 0;
+        if (unansweredPlayFrames > 30) {
+            std::fprintf(stderr, "hotel: the tap on the play button started nothing: tapped again\n");
+            started = false;
+            return false;
+        }
     }
     if (!levelShown && main.game() && main.hotelGameScreen()) {
         // The frame after the one that made the level and its screen: the level's first drawn.

@@ -1,6 +1,6 @@
 #pragma once
 // A tap script played as the player plays, in the window: the play button of the hotel
-// view, the start-level popup's play, the script's taps in the running level at their
+// view tapped, the start-level popup's play, the script's taps in the running level at their
 // level times, and the popups of the level's end answered as a player would (the
 // second chance taken as often as allowed, then given up; the lose popup closed; the
 // win screen continued once it has counted; any other popup over the hotel view
@@ -37,8 +37,10 @@
 // "0 player:LEVEL" plays as a new player plays, the lessons live: each level's guests,
 // dishes and rooms tapped through the window (PlayerTaps.h), the road taken again from
 // the hotel view's play button after each win until the hotel's level LEVEL is won (or
-// a level is not). Each level's line names whether its win screen was continued and the
-// orders met that no station of the hotel makes.
+// a level is not). Its gifts are opened and claimed with taps, and the win screen or a
+// gift a lesson waits on is answered as without the lesson; a tap on play that starts
+// nothing is tapped again. Each level's line names whether its win screen was continued
+// and the orders met that no station of the hotel makes.
 
 #include <chrono>
 #include <filesystem>
@@ -202,6 +204,12 @@ private:
     bool started = false, inLevel = false, finished = false, wonLevel = false, levelShown = false;
     std::chrono::steady_clock::time_point pressed;
     int startFrame = 0, shownSince = -1, lastAnswer = -1000, idleFrames = 0, winScreenSince = -1;
+    // The frame a tap on the hotel view's play button found no button to tap; whether the
+    // tap was answered (a start-level or no-lives popup, or the level); the frames the hotel
+    // view has stood idle since a tap that was not.
+    int playTapMissedAt = -1000;
+    bool playAnswered = false;
+    int unansweredPlayFrames = 0;
     const void* shownPopup = nullptr;
     int32_t hotelId = 0, levelNum = 0, livesBefore = 0;
     std::string line;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A new player's first levels of hotel 1 in the window, as a player plays them: a fresh
 # data folder, the lessons live, every level's guests, dishes and rooms tapped through
-# the window, the road taken from the hotel view's play button after each win. Every
-# level is won on its own win screen, continued once it has counted (none skipped);
+# the window, the road taken from a tap on the hotel view's play button after each win,
+# each gift opened and claimed with taps. Every lesson runs in its turn (none begins with
+# the one before it left undone); every level is won on its own win screen, continued
+# once it has counted (none skipped, a lesson waiting for it or not);
 # a new player who wins every level keeps his five lives at each step, as the hotel
 # view's pane shows them; no level plans an order no station of the hotel makes, no tap
 # raises a task error, and the player is saved past the last level.
@@ -31,7 +33,7 @@ grep -q "^hotel 1 level [0-9]*: won, back in the hotel view with [0-9]* coins, l
   fail "level $last was not the last won"
 # One win screen for each level, each continued.
 [ "$(grep -c "^hotel: win screen continued after counting" "$work/err")" -eq "$last" ] || fail "a win screen was skipped"
-for fault in "Unobserved task error" "could not be shown" "missed"; do
+for fault in "Unobserved task error" "could not be shown" "missed" "lesson uncompleted" "is not shown"; do
   if grep -q "$fault" "$work/err"; then grep "$fault" "$work/err"; fail "the run met \"$fault\""; fi
 done
 echo "ok"
