@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window/BlendImage.h"
+#include "platform/window/PixelBlend.h"
 
 using namespace Platform;
 
@@ -185,6 +186,29 @@ TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRun
             EXPECT_EQ(Rgb(frame.At(x, 0)), Rgb(grey)) << c.what << " above, at " << x;
         }
     }
+}
+
+TEST(BlendImageTest, ALongTranslucentRunStretchedBlendsEveryPixelItCovers) {
+    // A row of 100 translucent pixels, each its own, drawn 150 and 70 pixels wide, plain
+    // and tinted: each frame pixel is the blend of the picture's pixel under its centre.
+    std::vector<std::uint32_t> row(100);
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = 0x80000000u | std::uint32_t(i * 2) << 16 | std::uint32_t(255 - i);
+    const BlendImage image(row, 100, 1);
+    for (int width : {150, 70})
+        for (BlendTint tint : {BlendTint{}, BlendTint{255, 128, 255, 200}}) {
+            Frame frame(160, 1);
+            image.DrawMapped(frame.Target(), {0, 0}, {float(width), 0}, {0, 1}, tint);
+            for (int x = 0; x < 160; ++x) {
+                std::uint32_t expected = grey;
+                if (x < width) {
+                    const std::uint32_t s = row[std::size_t((x + 0.5) * 100 / width)];
+                    const std::uint32_t tinted = (((s >> 24) * tint.a / 255) << 24) | (((s >> 16 & 0xff) * tint.r / 255) << 16) |
+                                                 (((s >> 8 & 0xff) * tint.g / 255) << 8) | ((s & 0xff) * tint.b / 255);
+                    expected = BlendOver(tinted, grey);
+                }
+                ASSERT_EQ(frame.At(x, 0), expected) << width << " wide, tint " << int(tint.g) << ", at " << x;
+            }
+        }
 }
 
 TEST(BlendImageTest, TheOpaqueBoxIsTheLargestRectangleOfOpaquePixelsOnly) {

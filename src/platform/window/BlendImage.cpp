@@ -245,10 +245,17 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
             const int from = firstFrameColumn[run.x0], to = firstFrameColumn[run.x1];
             if (plain && run.opaque) {
                 for (int x = from; x < to; ++x) dst[x] = src[column[x]];
-            } else if (plain) {
-                for (int x = from; x < to; ++x) dst[x] = BlendOver(src[column[x]], dst[x]);
-            } else {
-                for (int x = from; x < to; ++x) dst[x] = BlendOver(Tinted(src[column[x]], tint), dst[x]);
+                continue;
+            }
+            // The run's pixels gathered a few dozen at a time, then blended together.
+            constexpr int chunk = 64;
+            std::uint32_t gathered[chunk];
+            for (int x = from; x < to; x += chunk) {
+                const int n = std::min(chunk, to - x);
+                for (int i = 0; i < n; ++i) gathered[i] = src[column[x + i]];
+                if (!plain)
+                    for (int i = 0; i < n; ++i) gathered[i] = Tinted(gathered[i], tint);
+                BlendRun(dst + x, gathered, n);
             }
         }
     }
