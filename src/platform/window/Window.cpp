@@ -23,7 +23,6 @@
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/window/SdlPictureDecode.h"
-#include "platform/window/SdlLargeBuffers.h"
 #include "platform/window/SdlRenderBackend.h"
 #include "platform/window/WindowGui.h"
 
@@ -121,7 +120,6 @@ struct Window::State {
 };
 
 Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
-    ReuseLargeSdlBuffers();
     // The software renderer draws into the window's own memory; without this SDL may
     // show that memory through an emulated graphics device, which costs more than the drawing.
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
