@@ -218,9 +218,10 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     }
     for (std::string& file : TakeWantedPages())
         if (std::find(ahead.begin(), ahead.end(), file) == ahead.end()) ahead.push_back(std::move(file));
-    // A couple at a time: many side by side would slow the decoding of the pages a frame
-    // waits for (the hotel view's first frames) more than they gain.
-    while (!ahead.empty() && decoding.size() < decodingAside) {
+    // A couple at a time, and none started by a frame that decodes pages of its own: side
+    // by side they would slow the decoding of the pages a frame waits for (the hotel
+    // view's first frames) more than they gain.
+    while (files.empty() && !ahead.empty() && decoding.size() < decodingAside) {
         std::string file = std::move(ahead.front());
         ahead.pop_front();
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
