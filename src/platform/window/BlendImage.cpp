@@ -247,6 +247,11 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
                 for (int x = from; x < to; ++x) dst[x] = src[column[x]];
                 continue;
             }
+            if (to - from < 8) {  // a picture's soft edge: not worth gathering
+                for (int x = from; x < to; ++x)
+                    dst[x] = BlendOver(plain ? src[column[x]] : Tinted(src[column[x]], tint), dst[x]);
+                continue;
+            }
             // The run's pixels gathered a few dozen at a time, then blended together.
             constexpr int chunk = 64;
             std::uint32_t gathered[chunk];
