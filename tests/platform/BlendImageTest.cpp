@@ -2,12 +2,14 @@
 // frame's clip, tints, and pictures mapped over turned and mirrored quads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <tuple>
 #include <vector>
 
 #include "platform/window/BlendImage.h"
+#include "platform/window/PixelBlend.h"
 
 using namespace Platform;
 
@@ -108,6 +110,59 @@ TEST(BlendImageTest, MappedQuadsTakeThePixelUnderEachCentre) {
     for (std::uint32_t p : flat.pixels) EXPECT_EQ(Rgb(p), Rgb(grey));
 }
 
+TEST(BlendImageTest, ALargeTurnedPictureTakesThePixelUnderEachCentreAcrossTheWholeQuad) {
+    // A picture larger than the blocks a turned quad is drawn in, every texel its own
+    // colour, turned at several angles (mirrored once) inside a clip: each frame pixel
+    // whose centre lies clearly inside a texel shows that texel, and one clearly outside
+    // the quad or the clip is left as it was. Centres within a hair of a texel's edge or
+    // the quad's may round either way and are not looked at.
+    constexpr int w = 90, h = 61;
+    std::vector<std::uint32_t> texels(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) texels[std::size_t(y) * w + std::size_t(x)] = 0xff000000u | std::uint32_t(x << 8 | y);
+    const BlendImage image(texels, w, h);
+    struct Case {
+        const char* what;
+        float degrees, scale;
+        bool mirrored;
+    };
+    const Case cases[] = {{"a little", 7, 1, false}, {"an eighth", 45, 1.3f, false}, {"past a quarter", 113, 0.8f, false},
+                          {"upside down and more", 200, 1, false}, {"mirrored and turned", 31, 1.1f, true}};
+    for (const Case& c : cases) {
+        Frame frame(170, 150);
+        BlendTarget target = frame.Target();
+        target.clipX0 = 9;
+        target.clipY0 = 5;
+        target.clipX1 = 161;
+        target.clipY1 = 140;
+        const double angle = double(c.degrees) * 3.14159265358979 / 180;
+        Vector2 across{float(std::cos(angle) * w * c.scale), float(std::sin(angle) * w * c.scale)};
+        const Vector2 down{float(-std::sin(angle) * h * c.scale), float(std::cos(angle) * h * c.scale)};
+        Vector2 origin{85 - (across.x + down.x) / 2, 75 - (across.y + down.y) / 2};
+        if (c.mirrored) {
+            origin = origin + across;
+            across = {-across.x, -across.y};
+        }
+        image.DrawMapped(target, origin, across, down, {});
+        const double det = double(across.x) * down.y - double(across.y) * down.x;
+        int checked = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const double dx = x + 0.5 - origin.x, dy = y + 0.5 - origin.y;
+                const double s = (dx * down.y - dy * down.x) / det * w, t = (dy * across.x - dx * across.y) / det * h;
+                const bool inClip = x >= target.clipX0 && x < target.clipX1 && y >= target.clipY0 && y < target.clipY1;
+                auto near = [](double v) { return std::abs(v - std::round(v)) < 0.01; };
+                if (near(s) || near(t)) continue;
+                const bool inside = s > 0 && s < w && t > 0 && t < h;
+                const std::uint32_t expected =
+                    inside && inClip ? texels[std::size_t(int(t)) * w + std::size_t(int(s))] : grey;
+                ASSERT_EQ(Rgb(frame.At(x, y)), Rgb(expected)) << c.what << " at " << x << "," << y;
+                checked += inside && inClip;
+            }
+        EXPECT_GT(checked, 3000) << c.what;
+    }
+}
+
 TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRuns) {
     // One row: opaque red, transparent, half-transparent white, opaque blue, over a grey
     // frame, drawn twice as wide (a zoom's first frames) and half as wide.
@@ -131,6 +186,29 @@ TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRun
             EXPECT_EQ(Rgb(frame.At(x, 0)), Rgb(grey)) << c.what << " above, at " << x;
         }
     }
+}
+
+TEST(BlendImageTest, ALongTranslucentRunStretchedBlendsEveryPixelItCovers) {
+    // A row of 100 translucent pixels, each its own, drawn 150 and 70 pixels wide, plain
+    // and tinted: each frame pixel is the blend of the picture's pixel under its centre.
+    std::vector<std::uint32_t> row(100);
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = 0x80000000u | std::uint32_t(i * 2) << 16 | std::uint32_t(255 - i);
+    const BlendImage image(row, 100, 1);
+    for (int width : {150, 70})
+        for (BlendTint tint : {BlendTint{}, BlendTint{255, 128, 255, 200}}) {
+            Frame frame(160, 1);
+            image.DrawMapped(frame.Target(), {0, 0}, {float(width), 0}, {0, 1}, tint);
+            for (int x = 0; x < 160; ++x) {
+                std::uint32_t expected = grey;
+                if (x < width) {
+                    const std::uint32_t s = row[std::size_t((x + 0.5) * 100 / width)];
+                    const std::uint32_t tinted = (((s >> 24) * tint.a / 255) << 24) | (((s >> 16 & 0xff) * tint.r / 255) << 16) |
+                                                 (((s >> 8 & 0xff) * tint.g / 255) << 8) | ((s & 0xff) * tint.b / 255);
+                    expected = BlendOver(tinted, grey);
+                }
+                ASSERT_EQ(frame.At(x, 0), expected) << width << " wide, tint " << int(tint.g) << ", at " << x;
+            }
+        }
 }
 
 TEST(BlendImageTest, TheOpaqueBoxIsTheLargestRectangleOfOpaquePixelsOnly) {

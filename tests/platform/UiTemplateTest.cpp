@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +12,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/ui/TemplateReadAhead.h"
 #include "platform/ui/UITemplates.h"
 
 using namespace Platform;
@@ -109,3 +112,42 @@ TEST_F(UiTemplateTest, TheShowcaseBuildsAndLaysOut) {
 }
 
 }  // namespace
+
+TEST(UiTemplateReadAheadTest, QueuedTemplatesAreReadOnceInTheFramesAfterAndFinishReadsTheRestAtOnce) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ui-read-ahead-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Ahead");
+    for (const char* name : {"One", "Two", "Three"})
+        std::ofstream(folder / "Ahead" / (std::string(name) + ".json"))
+            << R"({"objects": [{"name": "A", "rect": {}, "components": [{"type": "Image"}]}]})";
+    Resources::SetSearchPath({folder});
+    UITemplates::Unload();
+    FrameLoop::Reset();
+    std::vector<std::string> reads, inFrames;
+    Resources::SetReadObserver([&](std::string_view path) {
+        reads.emplace_back(path);
+        if (FrameLoop::InFrame()) inFrames.emplace_back(path);
+    });
+    // Queued twice, and a template that is not there: each read once, the missing one
+    // left to the opening that asks for it.
+    TemplateReadAhead::Queue({"Ahead/One", "Ahead/Missing", "Ahead/One"});
+    EXPECT_EQ(TemplateReadAhead::Pending(), 2u);
+    EXPECT_TRUE(reads.empty()) << "nothing is read where it is queued";
+    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_EQ(TemplateReadAhead::Pending(), 0u);
+    EXPECT_EQ(std::count(inFrames.begin(), inFrames.end(), "Ahead/One.json"), 1);
+    // Queued again once read: nothing to read again.
+    TemplateReadAhead::Queue({"Ahead/One", "Ahead/Two", "Ahead/Three"});
+    EXPECT_EQ(TemplateReadAhead::Pending(), 2u);
+    reads.clear();
+    TemplateReadAhead::Finish();
+    EXPECT_EQ(TemplateReadAhead::Pending(), 0u);
+    EXPECT_EQ(reads, (std::vector<std::string>{"Ahead/Two.json", "Ahead/Three.json"}));
+    // A reset drops what is queued.
+    TemplateReadAhead::Queue({"Ahead/Later"});
+    FrameLoop::Reset();
+    EXPECT_EQ(TemplateReadAhead::Pending(), 0u);
+    Resources::SetReadObserver({});
+    UITemplates::Unload();
+    Resources::ResetSearchPath();
+    std::filesystem::remove_all(folder);
+}

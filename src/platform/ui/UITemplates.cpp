@@ -116,6 +116,8 @@ void UITemplates::PreloadAssetsOf(const SceneFile& file) {
     for (const SceneFileObject& object : file.objects) PreloadObject(object);
 }
 
+bool UITemplates::IsLoaded(std::string_view path) { return Loaded().find(path) != Loaded().end(); }
+
 void UITemplates::Unload() { Loaded().clear(); }
 
 }  // namespace Platform

@@ -36,6 +36,8 @@ public:
     // Fails as Load does, or with the error of the file that cannot be read.
     static void Preload(std::string_view path);
     static void PreloadAssetsOf(const SceneFile& file);
+    // Read already (and kept).
+    static bool IsLoaded(std::string_view path);
 
     // The registry templates are built with (the platform's kinds registered).
     static ComponentRegistry& registry();

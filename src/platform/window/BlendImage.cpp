@@ -154,23 +154,54 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
     const int xBegin = std::max(target.clipX0, int(std::floor(minX))), xEnd = std::min(target.clipX1, int(std::ceil(maxX)));
     const bool plain = tint.plain();
     const float fw = float(w), fh = float(h);
-    for (int y = yBegin; y < yEnd; ++y) {
-        const float dy = float(y) + 0.5f - origin.y;
-        // At pixel x: s = sStart + sx * (x + 0.5), likewise t.
-        const float sStart = sy * dy - sx * origin.x, tStart = ty * dy - tx * origin.x;
-        int x0 = xBegin, x1 = xEnd;
-        WithinUnit(sStart, sx, x0, x1);
-        WithinUnit(tStart, tx, x0, x1);
-        if (x0 >= x1) continue;
-        // Texel coordinates in 16.16 fixed point, stepped along the row.
-        const float cx = float(x0) + 0.5f;
-        std::int64_t u = std::int64_t((sStart + sx * cx) * fw * 65536.0f), v = std::int64_t((tStart + tx * cx) * fh * 65536.0f);
-        const std::int64_t du = std::int64_t(sx * fw * 65536.0f), dv = std::int64_t(tx * fh * 65536.0f);
-        std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
-        for (int x = x0; x < x1; ++x, u += du, v += dv) {
-            const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
-            const std::uint32_t s = (*pixels)[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
-            dst[x] = BlendOver(plain ? s : Tinted(s, tint), dst[x]);
+    const std::uint32_t* source = pixels->data();
+    // Texel coordinates in 16.16 fixed point, stepped along a row.
+    const std::int64_t du = std::int64_t(sx * fw * 65536.0f), dv = std::int64_t(tx * fh * 65536.0f);
+    // A turned picture is read along slanted lines, a cache line or more a pixel, and
+    // the next row reads the texels beside them: a band of rows is drawn a block of
+    // columns at a time, so each block's texels are read while they are still cached.
+    constexpr int bandRows = 8, blockColumns = 32;
+    struct Span {
+        int x0, x1;
+        std::int64_t u, v;  // at x0
+    };
+    Span spans[bandRows];
+    for (int band = yBegin; band < yEnd; band += bandRows) {
+        const int rows = std::min(bandRows, yEnd - band);
+        int bandX0 = xEnd, bandX1 = xBegin;
+        for (int r = 0; r < rows; ++r) {
+            const float dy = float(band + r) + 0.5f - origin.y;
+            // At pixel x: s = sStart + sx * (x + 0.5), likewise t.
+            const float sStart = sy * dy - sx * origin.x, tStart = ty * dy - tx * origin.x;
+            Span& span = spans[r];
+            span.x0 = xBegin;
+            span.x1 = xEnd;
+            WithinUnit(sStart, sx, span.x0, span.x1);
+            WithinUnit(tStart, tx, span.x0, span.x1);
+            if (span.x0 >= span.x1) continue;
+            const float cx = float(span.x0) + 0.5f;
+            span.u = std::int64_t((sStart + sx * cx) * fw * 65536.0f);
+            span.v = std::int64_t((tStart + tx * cx) * fh * 65536.0f);
+            bandX0 = std::min(bandX0, span.x0);
+            bandX1 = std::max(bandX1, span.x1);
+        }
+        for (int block = bandX0; block < bandX1; block += blockColumns) {
+            const int blockEnd = std::min(bandX1, block + blockColumns);
+            for (int r = 0; r < rows; ++r) {
+                const Span& span = spans[r];
+                const int x0 = std::max(span.x0, block), x1 = std::min(span.x1, blockEnd);
+                if (x0 >= x1) continue;
+                std::int64_t u = span.u + du * (x0 - span.x0), v = span.v + dv * (x0 - span.x0);
+                // The block's texels, then blended together (four at a time, no branch a pixel).
+                std::uint32_t sampled[blockColumns];
+                for (int i = 0; i < x1 - x0; ++i, u += du, v += dv) {
+                    const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
+                    sampled[i] = source[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
+                }
+                if (!plain)
+                    for (int i = 0; i < x1 - x0; ++i) sampled[i] = Tinted(sampled[i], tint);
+                BlendRun(target.pixels + std::ptrdiff_t(band + r) * target.pitch + x0, sampled, x1 - x0);
+            }
         }
     }
 }
@@ -214,10 +245,22 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
             const int from = firstFrameColumn[run.x0], to = firstFrameColumn[run.x1];
             if (plain && run.opaque) {
                 for (int x = from; x < to; ++x) dst[x] = src[column[x]];
-            } else if (plain) {
-                for (int x = from; x < to; ++x) dst[x] = BlendOver(src[column[x]], dst[x]);
-            } else {
-                for (int x = from; x < to; ++x) dst[x] = BlendOver(Tinted(src[column[x]], tint), dst[x]);
+                continue;
+            }
+            if (to - from < 8) {  // a picture's soft edge: not worth gathering
+                for (int x = from; x < to; ++x)
+                    dst[x] = BlendOver(plain ? src[column[x]] : Tinted(src[column[x]], tint), dst[x]);
+                continue;
+            }
+            // The run's pixels gathered a few dozen at a time, then blended together.
+            constexpr int chunk = 64;
+            std::uint32_t gathered[chunk];
+            for (int x = from; x < to; x += chunk) {
+                const int n = std::min(chunk, to - x);
+                for (int i = 0; i < n; ++i) gathered[i] = src[column[x + i]];
+                if (!plain)
+                    for (int i = 0; i < n; ++i) gathered[i] = Tinted(gathered[i], tint);
+                BlendRun(dst + x, gathered, n);
             }
         }
     }

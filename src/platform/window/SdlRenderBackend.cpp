@@ -217,8 +217,16 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
         if (const Sprite* sprite = sheet.Find(item.sprite)) want(*sprite);
     }
     for (std::string& file : TakeWantedPages())
+        if (std::find(ahead.begin(), ahead.end(), file) == ahead.end()) ahead.push_back(std::move(file));
+    // A couple at a time, and none started by a frame that decodes pages of its own: side
+    // by side they would slow the decoding of the pages a frame waits for (the hotel
+    // view's first frames) more than they gain.
+    while (files.empty() && !ahead.empty() && decoding.size() < decodingAside) {
+        std::string file = std::move(ahead.front());
+        ahead.pop_front();
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
             decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
+    }
     // One a frame, so that pages wanted together do not make one frame long.
     for (auto it = decoding.begin(); it != decoding.end(); ++it) {
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&

@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
@@ -180,8 +181,10 @@ private:
     std::uint64_t frame = 0;
     std::map<const Texture*, Uploaded> textures;
     std::map<std::string, SDL_Texture*> pages;  // atlas page files
-    // Pages wanted ahead, being decoded aside.
+    // Pages wanted ahead, being decoded aside, and those waiting their turn.
     std::map<std::string, std::future<SDL_Surface*>> decoding;
+    std::deque<std::string> ahead;
+    static constexpr std::size_t decodingAside = 2;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;

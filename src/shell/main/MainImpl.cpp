@@ -28,13 +28,14 @@
 #include "level/runtime/start/CustomLevelStart.h"
 #include "level/runtime/game/Game.h"
 #include "level/runtime/game/Extensions.h"
+#include "level/runtime/start/LevelAssets.h"
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "platform/container/LifetimeScope.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UITemplates.h"
+#include "platform/ui/TemplateReadAhead.h"
 #include "progress/commands/CommandsModule.h"
 #include "progress/commands/main/HotelCommands.h"
 #include "scene/HotelSceneLoader.h"
@@ -239,31 +240,31 @@ void MainImpl::OpenHotelViewScreen() {
     View::Popups::RegisterSystemPopups();  // the screens' kinds with the popups'
     viewScreen = &View::Screen::HotelViewScreen::Create(*this);
     // The popups the hotel view opens (the bank, the level's start, the settings, the
-    // upgrades, my hotels, no lives, the daily bonus, the achievement book) open
-    // without reading their templates or decoding their atlas pages in their first
-    // frames: read once here, as the game starts, their pages decoded aside.
-    static const bool popupsPreloaded = [] {
+    // upgrades, my hotels, no lives, the daily bonus, the achievement book) and the
+    // hotel's next level open without reading their templates or decoding their atlas
+    // pages in their first frames: read a little each frame from the view's first
+    // ones, the bank's and the level's start first, their pages decoded aside.
+    {
         using namespace View::Popups;
         using Bank::BankPopup;
+        std::vector<std::string> popups;
         for (std::string_view path :
              {std::string_view(Core::UI::Pref::PopupWrapper::useTemplate.path), std::string_view(BankPopup::useTemplate.path),
               std::string_view(BankPopup::bigSlotTemplate), std::string_view(BankPopup::smallSlotTemplate),
               std::string_view(BankPopup::doubleSlotTemplate), std::string_view(BankPopup::moreBtnSlotsTemplate),
-              StartLevelPopup::useTemplate.path, StartLevelPopup::useTemplate.optionalPaths,
-              Settings::SettingsPopup::useTemplate.path, UpgradePopup::useTemplate.path,
+              StartLevelPopup::useTemplate.path, StartLevelPopup::useTemplate.optionalPaths})
+            popups.emplace_back(path);
+        Platform::TemplateReadAhead::Queue(popups);
+        if (auto* root = hotelRoot.Get()) Model::Game::LevelAssets::ReadAhead(*root);
+        popups.clear();
+        for (std::string_view path :
+             {Settings::SettingsPopup::useTemplate.path, UpgradePopup::useTemplate.path,
               View::Components::UpgradePopup::UpgradePopupItemBtn::useTemplate.path,
-              View::Screen::MyHotels::MyHotelsScreen::useTemplate.path,
-              NoLivesPopup::useTemplate.path, Daily::DailyBonusPopup::useTemplate.path,
-              AchievementBook::AchievementBookPopup::useTemplate.path}) {
-            try {
-                Platform::UITemplates::Preload(path);
-            } catch (const std::exception&) {
-                // Read ahead only: the popup's own opening reports a template it cannot read.
-            }
-        }
-        return true;
-    }();
-    (void)popupsPreloaded;
+              View::Screen::MyHotels::MyHotelsScreen::useTemplate.path, NoLivesPopup::useTemplate.path,
+              Daily::DailyBonusPopup::useTemplate.path, AchievementBook::AchievementBookPopup::useTemplate.path})
+            popups.emplace_back(path);
+        Platform::TemplateReadAhead::Queue(popups);
+    }
     if (auto* root = hotelRoot.Get()) Sounds::UpdateMainTheme(root->hotelMusicLoop);
     Sounds::SwitchMusic(Sounds::MusicTheme::mainTheme);
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "level/runtime/LevelFixture.h"
 #include "level/runtime/start/Level.h"
@@ -11,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/ui/TemplateReadAhead.h"
 #include "platform/ui/UITemplates.h"
 
 namespace {
@@ -62,6 +65,34 @@ TEST_F(LevelAssetsTest, TheLevelsTemplatesAreReadBeforeItsFirstFrame) {
     for (const std::string& path : templates) Platform::UITemplates::Preload(path);
     Platform::Resources::SetReadObserver({});
     EXPECT_EQ(reads, std::vector<std::string>{}) << "PrepareLevel read them all already";
+}
+
+// The hotel view reads the templates of the hotel's next level ahead, a little each
+// frame: once those frames have passed, the level's start reads none of them, and a
+// start that comes before they have is read whole before its first frame all the same.
+TEST_F(LevelAssetsTest, TheTemplatesReadAheadOnTheHotelViewAreTheLevelsAndItsStartReadsNoneOfThemAgain) {
+    ASSERT_TRUE(Prepare(Plans({Plan(1, 50)})));
+    ASSERT_TRUE(game->hotel);
+    const auto levels = Model::Game::LevelAssets::Templates(*game);
+    const auto ahead =
+        Model::Game::LevelAssets::Templates(Model::Game::Guest::GuestPrefs::prefsByFeature(), game->hotel.Get());
+    for (const std::string& path : levels)
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), path), ahead.end()) << path << " is not read ahead";
+    for (bool framesFirst : {true, false}) {
+        Platform::UITemplates::Unload();
+        Model::Game::LevelAssets::ReadAhead(*game->hotel);
+        EXPECT_GT(Platform::TemplateReadAhead::Pending(), 0u);
+        if (framesFirst)
+            for (int frame = 0; frame < 600 && Platform::TemplateReadAhead::Pending() > 0; ++frame) pump.Frames(1);
+        std::vector<std::string> reads;
+        Platform::Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+        Model::Game::LevelAssets::Preload(*game);
+        for (const std::string& path : levels) Platform::UITemplates::Preload(path);
+        Platform::Resources::SetReadObserver({});
+        EXPECT_EQ(Platform::TemplateReadAhead::Pending(), 0u);
+        if (framesFirst) EXPECT_EQ(reads, std::vector<std::string>{}) << "read in the hotel view's frames";
+        else EXPECT_FALSE(reads.empty()) << "read by the level's preload, before its first frame";
+    }
 }
 
 }  // namespace

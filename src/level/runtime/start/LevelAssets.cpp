@@ -14,6 +14,7 @@
 #include "platform/render/WantedPages.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/ui/TemplateReadAhead.h"
 #include "platform/ui/UITemplates.h"
 #include "scene/audio/Sounds.h"
 #include "scene/characters/HeroObj.h"
@@ -37,7 +38,7 @@ void AddOnce(std::vector<std::string>& paths, std::string path) {
     if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
 }
 
-bool& ReadAhead() {
+bool& ReadAheadOn() {
     static bool on = true;
     return on;
 }
@@ -50,21 +51,26 @@ int& Watches() {
 }  // namespace
 
 std::vector<std::string> LevelAssets::Templates(const Game& game) {
+    // Without a provider of its own the level's guests take looks from the whole table.
+    return Templates(game.guests.skinProvider ? game.guests.skinProvider->prefsByFeature()
+                                              : Guest::GuestPrefs::prefsByFeature(),
+                     game.hotel.Get());
+}
+
+std::vector<std::string> LevelAssets::Templates(const Guest::GuestPrefsByFeature& looks,
+                                                const World::Hotel::Hotels::HotelObj* hotel) {
     using namespace View::SceneUI::Clouds;
     using namespace View::SceneUI::Orders;
     using View::SceneUI::AttentionCircle;
     using View::SceneUI::LuggageForRoomIcon;
     using View::SceneUI::Timers::SimpleTimer;
     std::vector<std::string> paths;
-    // Without a provider of its own the level's guests take looks from the whole table.
-    const Guest::GuestPrefsByFeature& prefs = game.guests.skinProvider ? game.guests.skinProvider->prefsByFeature()
-                                                                       : Guest::GuestPrefs::prefsByFeature();
-    for (const auto& [feature, looks] : prefs)
-        for (const std::string& look : looks) AddOnce(paths, look);
-    if (game.hotel) {
-        const int32_t hotelId = game.hotel->id();
+    for (const auto& [feature, featureLooks] : looks)
+        for (const std::string& look : featureLooks) AddOnce(paths, look);
+    if (hotel) {
+        const int32_t hotelId = hotel->id();
         if (auto side = Guest::SideGuestInfo::ForHotel(hotelId); side.skinProvider) AddOnce(paths, side.skinProvider());
-        for (const std::string& car : game.hotel->CarTemplates()) AddOnce(paths, car);
+        for (const std::string& car : hotel->CarTemplates()) AddOnce(paths, car);
         if (hotelId == 2) AddOnce(paths, World::Hotel::Hotels::Hotel_02_RoZaze::taxiCarTemplate);
     }
     for (const char* path : {GuestZevOrder::rightTemplate, GuestZevOrder::leftTemplate, GuestZidudiOrder::templatePath,
@@ -81,10 +87,17 @@ std::vector<std::string> LevelAssets::Templates(const Game& game) {
     return paths;
 }
 
-void LevelAssets::SetReadAhead(bool on) { ReadAhead() = on; }
+void LevelAssets::SetReadAhead(bool on) { ReadAheadOn() = on; }
+
+void LevelAssets::ReadAhead(const World::Hotel::Hotels::HotelObj& hotel) {
+    if (!ReadAheadOn()) return;
+    Platform::TemplateReadAhead::Queue(Templates(Guest::GuestPrefs::prefsByFeature(), &hotel));
+}
 
 void LevelAssets::Preload(const Game& game) {
-    if (!ReadAhead()) return;
+    if (!ReadAheadOn()) return;
+    // What the hotel view queued and has not read yet is read now, not in the level's frames.
+    Platform::TemplateReadAhead::Finish();
     for (const std::string& path : Templates(game)) Platform::UITemplates::Preload(path);
     Core::Managers::Audio::Sounds::Instance();
     Platform::Audio::PrepareLoadedClips();

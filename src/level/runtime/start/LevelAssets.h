@@ -11,6 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "level/runtime/guests/GuestSkinProvider.h"
+
+namespace World::Hotel::Hotels {
+class HotelObj;
+}
+
 namespace Model::Game {
 
 class Game;
@@ -25,6 +31,14 @@ public:
     static void SetReadAhead(bool on);
     // The templates the level can make copies of.
     static std::vector<std::string> Templates(const Game& game);
+    // Those of a level of `hotel` whose guests take their looks from `looks`.
+    static std::vector<std::string> Templates(const Guest::GuestPrefsByFeature& looks,
+                                              const World::Hotel::Hotels::HotelObj* hotel);
+    // Queues the templates of the hotel's next level (its guests with every look) to be
+    // read a little each frame, their pages decoded aside (Platform::TemplateReadAhead),
+    // while the hotel view stands: the level's start then reads and decodes nothing. A
+    // Preload reads what is still queued at once. Nothing while reading ahead is off.
+    static void ReadAhead(const World::Hotel::Hotels::HotelObj& hotel);
 };
 
 class LevelAssetWatch {
