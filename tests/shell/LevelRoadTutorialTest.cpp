@@ -18,6 +18,9 @@
 #include "services/achievements/AchievementTriggerId.h"
 #include "services/crash/CrashReportLevelData.h"
 #include "shell/level/TemplateLevelRoadUi.h"
+#include "tutorial/LessonsMeta.h"
+#include "tutorial/TutorialFixture.h"
+#include "tutorial/TutorialModuleImpl.h"
 #include "ui/framework/buttons/BtnText.h"
 #include "ui/popups/level/LevelLosePopup.h"
 #include "ui/popups/level/SecondChancePopup.h"
@@ -277,6 +280,58 @@ TEST_F(LevelRoadTutorialTest, ALossOffersTheSecondChanceThatTheLessonOrThePlayer
     }
     Model::GameEvents::GameEvents<Model::GameEvents::Events::AchievementTriggerEvent>::Remove(usedHandler);
     tutorial->onOffer = nullptr;
+}
+
+
+// The game's own tutorial over the road: the registered lessons, a scripted overlay.
+class LevelRoadLessonTest : public LevelRoadTest {
+protected:
+    void SetUp() override {
+        LevelRoadTest::SetUp();
+        app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(nullptr);
+        app.mainProxy->SetMain(&main);
+        module = std::make_shared<TutorialModuleImpl>(appProxy, nullptr, flags, std::make_shared<LessonsMeta>(), overlay);
+        module->setAutoStartEnabled(true);
+        app.tutorialModule = module;
+    }
+    void TearDown() override {
+        app.tutorialModule = nullptr;
+        module.reset();
+        app.mainProxy->SetMain(nullptr);
+        LevelRoadTest::TearDown();
+    }
+
+    std::shared_ptr<TutorAppFlags> flags = std::make_shared<TutorAppFlags>();
+    std::shared_ptr<TutorialTest::ScriptedOverlay> overlay = std::make_shared<TutorialTest::ScriptedOverlay>();
+    std::shared_ptr<TutorialModuleImpl> module;
+};
+
+// A lesson that starts its own level (the first level's lesson, from the hotel view's
+// start event) on a hotel record that makes the start throw (an upgrade past its last
+// tier): the throw was swallowed by the lesson's task and the lesson kept the input and
+// the timer off over a view with no level, the player stuck.
+TEST_F(LevelRoadLessonTest, ALessonWhoseLevelStartThrowsStopsAndTheErrorPopupShowsOnce) {
+    const LessonId lesson = LessonId::tutorialLesson_01_FirstLevel;
+    PlayerAt(1);
+    player->progress.hotels.Get(1).upgrades.begin()->second.tier = 99;
+    log.Clear();
+    ASSERT_TRUE(module->TryStartTutorial(LessonStartTriggerEvent::metaOpened, nullptr));
+    ASSERT_EQ(module->currentLessonId(), lesson);
+    pump.Frames(3);
+    EXPECT_FALSE(module->isBusy()) << "the lesson is stopped";
+    EXPECT_FALSE(flags->disableGameInput.Value());
+    EXPECT_FALSE(flags->disableGameTimer);
+    EXPECT_FALSE(overlay->IsVisible());
+    EXPECT_EQ(player->tutorial.lastCompletedLessonId, 0) << "not recorded as complete";
+    EXPECT_EQ(ui->errorPopups, 1);
+    const auto errors = log.Lines(Platform::LogLevel::error);
+    EXPECT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(log.Contains("The level could not start"));
+    EXPECT_FALSE(flow->game());
+    EXPECT_TRUE(main.viewShown);
+    EXPECT_EQ(tasks.GetActive(), nullptr);
+    EXPECT_TRUE(Core::Utils::Engine::Interacts::IsEnabled());
+    EXPECT_TRUE(module->IsLessonAvailable(lesson, LessonStartTriggerEvent::metaOpened)) << "offered again";
 }
 
 }  // namespace

@@ -220,18 +220,34 @@ Platform::Task<void> LevelFlow::StartPlayerLevel(Core::PlayerLevelStart start) {
 
 Platform::Task<void> LevelFlow::StartPlayerLevel2(Core::PlayerLevelStart start,
                                                   std::optional<Model::Level::CustomLevelStart> overrideStart) {
+    const std::optional<Core::AppModule::Tutorial::LessonId> lesson = start.runningTutorId;
+    Platform::Task<void> starting;
     if (!overrideStart) {
-        Platform::Task<void> starting = StartPlayerLevel(std::move(start));
+        starting = StartPlayerLevel(std::move(start));
+    } else {
+        Model::Level::CustomLevelStart custom = *overrideStart;
+        custom.boosters = start.boosters;
+        custom.customScenario = start.customScenario;
+        custom.runningTutorId = start.runningTutorId;
+        custom.onGamePreparedToStart = start.onGamePreparedToStart;
+        starting = StartCustomLevel(std::move(custom));
+    }
+    if (!lesson) {
         co_await starting;
         co_return;
     }
-    Model::Level::CustomLevelStart custom = *overrideStart;
-    custom.boosters = start.boosters;
-    custom.customScenario = start.customScenario;
-    custom.runningTutorId = start.runningTutorId;
-    custom.onGamePreparedToStart = start.onGamePreparedToStart;
-    Platform::Task<void> starting = StartCustomLevel(std::move(custom));
-    co_await starting;
+    const auto alive = state->life.Token();
+    Platform::Task<bool> started = StartOrShowError(std::move(starting));
+    if (co_await started) co_return;
+    // The lesson's step that asked for the level runs out first (it may still switch
+    // the input and the timer off), then the lesson stops as an interrupted one.
+    try {
+        co_await Platform::NextFrame(alive);
+    } catch (const Platform::OperationCanceledError&) {
+        co_return;  // the road went
+    }
+    auto* tutorial = host.main().app().tutorialModule.get();
+    if (tutorial && tutorial->currentLessonId() == *lesson) tutorial->StopLesson();
 }
 
 void LevelFlow::ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart& start) {
@@ -288,10 +304,10 @@ void LevelFlow::DropUnpreparedGame() {
     state->ui->ShowErrorPopup();
 }
 
-Platform::Task<void> LevelFlow::StartOrShowError(Platform::Task<void> starting, std::function<void()> onFailed) {
+Platform::Task<bool> LevelFlow::StartOrShowError(Platform::Task<void> starting, std::function<void()> onFailed) {
     try {
         co_await starting;
-        co_return;
+        co_return true;
     } catch (const Platform::OperationCanceledError&) {
         throw;  // the road went
     } catch (const std::exception& error) {
@@ -306,6 +322,7 @@ Platform::Task<void> LevelFlow::StartOrShowError(Platform::Task<void> starting, 
         if (onFailed) onFailed();
     }
     state->ui->ShowErrorPopup();
+    co_return false;
 }
 
 Platform::Task<void> LevelFlow::PrepareGameForRestart() {

@@ -59,6 +59,9 @@ public:
     void ShowStartLevelPopup(View::Popups::StartLevelCause cause, std::function<void()> onCancel, bool openAfterLose);
     Platform::Task<void> StartCurrentLevelWithEvent(std::optional<Model::Game::ActiveBoosters> boosters);
     Platform::Task<void> StartPlayerLevel(Core::PlayerLevelStart start);
+    // A lesson's own level (the start names the running lesson): a start that throws is
+    // handled as a player's start (logged once, the error popup, the view left usable)
+    // and the lesson is stopped as an interrupted one.
     Platform::Task<void> StartPlayerLevel2(Core::PlayerLevelStart start,
                                            std::optional<Model::Level::CustomLevelStart> overrideStart);
     void ShowStartCustomLevelPopup(const Model::Level::CustomLevelStart& start);
@@ -90,8 +93,8 @@ private:
     // after a loss) whose step throws: logged once, the error popup shown, and the hotel
     // view left usable: the level it made goes, a view closed for the level comes back
     // as after a cancel, and onFailed runs on a view still there (the retry's own way
-    // back, which the new level would have made unneeded).
-    Platform::Task<void> StartOrShowError(Platform::Task<void> starting, std::function<void()> onFailed = nullptr);
+    // back, which the new level would have made unneeded). Answers whether it started.
+    Platform::Task<bool> StartOrShowError(Platform::Task<void> starting, std::function<void()> onFailed = nullptr);
     Platform::Task<void> StartPreparedLevel();
     // A failed preparation: the level object goes without its destroy step.
     void DropUnpreparedGame();
