@@ -19,6 +19,7 @@
 #include "level/runtime/rooms/SleepCapsuleCtl.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
+#include "level/runtime/stations/EntityCtl.h"
 #include "level/runtime/stations/SleepCapsuleButtonCtl.h"
 #include "level/runtime/stations/SouvenirRackCheckInCtl.h"
 #include "platform/camera/Screen.h"
@@ -124,6 +125,23 @@ std::vector<std::string> HandBackTargets(Model::Game::Game& game) {
                 return station && station->entityId == EntityId::riSouvenirRack;
             });
         if (!onHisWay) targets.push_back("station:riSouvenirRack");
+    }
+    // A car waiting at the valet point for Zev, and the show stage asking Zidudi for a
+    // show: each has its hero called once.
+    const auto heroCalled = [&](EntityId entityId) {
+        const auto calledTo = [entityId](const Model::Game::Queue::CharQueueStep* step) {
+            const auto* zev = dynamic_cast<const Model::Game::Queue::ZevEntityStep*>(step);
+            const auto* zidudi = dynamic_cast<const Model::Game::Queue::ZidudiEntityStep*>(step);
+            return (zev && zev->entityId == entityId) || (zidudi && zidudi->entityId == entityId);
+        };
+        return (game.zevQueue && game.zevQueue->HasStep(calledTo)) ||
+               (game.zidudiQueue && game.zidudiQueue->HasStep(calledTo));
+    };
+    for (const EntityId entityId : {EntityId::rpParking, EntityId::rpShow}) {
+        auto* entity = game.FindEntity(entityId);
+        if (entity && entity->PreInteract() == Model::Game::Entities::EntityPreInteractResult::custom &&
+            !heroCalled(entityId))
+            targets.push_back("station:" + std::string(Core::Utils::EnumName(entityId)));
     }
     // The hotel's own cleaner: soap from the laundry (the first hotel's), or the garbage
     // bag a dirty room gives Zev, which he takes to the recycling bin.

@@ -1,5 +1,6 @@
 // The registry's table and its conditions, the record a finished lesson leaves, and the
 // repair of players whose last lesson is 890.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -244,17 +245,16 @@ TEST_F(RegistryTest, TheFirstLevelsAdminSetUpPutsThePlayerAtItsStart) {
     EXPECT_EQ(player->items.GetAmount(Model::Players::PlayerItemId::gem), 1);
 }
 
-// An admin start of a first-hotel lesson finds the hotel as a player of the lesson's level
-// has it: lessons 10 and 20 (levels 1 and 2) with a new hotel's tiers, the others with no
-// tier above a new hotel's that is recommended only after their level, but for the
-// cleaner's first, which lesson 20 sells on level 2.
-TEST_F(RegistryTest, TheFirstHotelsAdminSetUpsHoldTheTiersAPlayerOfTheirLevelHas) {
+// An admin start of a lesson finds every hotel it sets as a player of that hotel's level
+// has it: each tier one of the table's and none above a new hotel's that the hotel's level
+// does not unlock yet, but for a station's first, which its own lesson brings. The first
+// hotel's lessons hold none recommended only after their level either: lessons 10 and 20
+// (levels 1 and 2) find a new hotel, and the cleaner's first tier is sold by lesson 20.
+TEST_F(RegistryTest, TheAdminSetUpsHoldTheTiersAPlayerOfTheirLevelHas) {
     using Model::GameData::Upgrades;
-    const Model::Players::SubStates::PlayerHotel fresh(1);
     size_t lessons = 0;
     for (const auto& meta : game.metas()) {
-        const auto* cond = meta.condition.get();
-        if (!meta.make || !cond || cond->hotelId != 1) continue;
+        if (!meta.make || !meta.condition) continue;
         const int32_t id = static_cast<int32_t>(meta.lessonId);
         SCOPED_TRACE("lesson " + std::to_string(id));
         ++lessons;
@@ -262,23 +262,36 @@ TEST_F(RegistryTest, TheFirstHotelsAdminSetUpsHoldTheTiersAPlayerOfTheirLevelHas
         app.playerProxy->SetPlayer(player);
         auto lesson = meta.make(std::make_shared<const LessonStartContext>(S::none, std::nullopt, true));
         lesson->AdmSetup(app);
-        const auto& hotel = player->progress.hotels.Get(1);
-        for (const auto& [upgradeId, held] : hotel.upgrades) {
-            SCOPED_TRACE(Core::Utils::EnumName(upgradeId));
-            const int32_t start = fresh.upgrades.at(upgradeId).tier;
-            EXPECT_EQ(held.visualTier, held.tier);
-            if (id == 10 || id == 20) {
-                EXPECT_EQ(held.tier, start);
-                continue;
-            }
-            EXPECT_GE(held.tier, start);
-            for (int32_t tier = start + 1; tier <= held.tier; ++tier) {
-                if (upgradeId == UpgradeId::esCleaner && tier == 1) continue;
-                EXPECT_LE(Upgrades::GetOrFail(upgradeId, tier).recommendLevel, hotel.level) << "tier " << tier;
+        const bool firstHotel = meta.condition->hotelId == 1;
+        for (const auto& [hotelId, hotel] : player->progress.hotels.allHotels()) {
+            SCOPED_TRACE("hotel " + std::to_string(hotelId) + " at level " + std::to_string(hotel.level));
+            const Model::Players::SubStates::PlayerHotel fresh(hotelId);
+            for (const auto& [upgradeId, held] : hotel.upgrades) {
+                SCOPED_TRACE(Core::Utils::EnumName(upgradeId));
+                const auto& tiers = Upgrades::Get(upgradeId);
+                const int32_t start = fresh.upgrades.at(upgradeId).tier;
+                EXPECT_EQ(held.visualTier, held.tier);
+                EXPECT_GE(held.tier, tiers.minTier);
+                EXPECT_LE(held.tier, tiers.maxTier);
+                if (hotelId == 1 && (id == 10 || id == 20)) {
+                    EXPECT_EQ(held.tier, start);
+                    continue;
+                }
+                EXPECT_GE(held.tier, start);
+                const bool fromTheStart = tiers.Get(tiers.minTier).enabled;
+                for (int32_t tier = start + 1; tier <= std::min(held.tier, tiers.maxTier); ++tier) {
+                    const auto& row = tiers.Get(tier);
+                    if (tier > 1 || fromTheStart) {
+                        EXPECT_LE(row.unlockAtLevel, hotel.level) << "tier " << tier;
+                    }
+                    if (firstHotel && !(upgradeId == UpgradeId::esCleaner && tier == 1)) {
+                        EXPECT_LE(row.recommendLevel, hotel.level) << "tier " << tier;
+                    }
+                }
             }
         }
     }
-    EXPECT_GE(lessons, 20u);
+    EXPECT_GE(lessons, 80u);
 }
 
 }  // namespace

@@ -30,14 +30,14 @@ void ForHotelFour(Core::App& app) {
                                {{U::esCleaner, 3}, {U::esCoffee, 3}, {U::esCoffeeMaker, 3}, {U::esReception, 3},
                                 {U::esRoom, 4}, {U::esSandwich, 3}, {U::esSandwichMaker, 3}});
     NewStationLesson::SetHotel(app, 2, 81,
-                               {{U::llCleaner, 5}, {U::llRoomRed, 7}, {U::llRoomGreen, 7}, {U::llRoomYellow, 7},
-                                {U::llReception, 3}, {U::llSangriaPot, 4}, {U::llSangria, 6}, {U::llKitchen, 6},
-                                {U::llPaella, 6}, {U::llTaxi, 3}, {U::llBathrobe, 3}});
+                               {{U::llCleaner, 4}, {U::llRoomRed, 5}, {U::llRoomGreen, 5}, {U::llRoomYellow, 5},
+                                {U::llReception, 3}, {U::llSangriaPot, 3}, {U::llSangria, 4}, {U::llKitchen, 3},
+                                {U::llPaella, 4}, {U::llTaxi, 3}, {U::llBathrobe, 3}});
     NewStationLesson::SetHotel(app, 3, 81,
                                {{U::bcCleaner, 4}, {U::bcRoomBlue, 5}, {U::bcRoomGreen, 5}, {U::bcRoomMagenta, 5},
                                 {U::bcReception, 3}, {U::bcFireplace, 3}, {U::bcMulledWinePot, 3}, {U::bcMulledWine, 4},
                                 {U::bcIngredientsWine, 3}, {U::bcCupcake, 1}, {U::bcCake, 1}, {U::bcFruits, 1},
-                                {U::bcKitchen, 4}, {U::bcRaclette, 4}, {U::bcCordonBlue, 4}});
+                                {U::bcKitchen, 3}, {U::bcRaclette, 3}, {U::bcCordonBlue, 3}});
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons::EarlierHotelsSetup

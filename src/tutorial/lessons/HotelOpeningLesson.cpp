@@ -15,6 +15,7 @@
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/scenario/ScenarioPlayer.h"
 #include "level/runtime/start/CustomLevelStart.h"
+#include "tutorial/lessons/LessonStepKit.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -75,7 +76,8 @@ bool HotelOpeningLesson::TooFewGuestsForCheckIn(Core::App& app, int needed) {
 void HotelOpeningLesson::SetHotel(Core::App& app, int32_t hotelId, int32_t level,
                                   std::initializer_list<std::pair<UpgradeId, int32_t>> tiers) {
     SetHotelProgress(app, hotelId, level);
-    for (const auto& [upgrade, tier] : tiers) SetHotelUpgrade(app, hotelId, upgrade, tier, 0);
+    for (const auto& [upgrade, tier] : tiers)
+        SetHotelUpgrade(app, hotelId, upgrade, StepKit::TableTier(upgrade, tier), 0);
 }
 
 void HotelOpeningLesson::AppendLevelStart(int32_t levelNum, std::optional<int32_t> recommendedUpgradesLevel,

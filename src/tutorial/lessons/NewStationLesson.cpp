@@ -18,6 +18,7 @@
 #include "level/runtime/guests/Guests.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/start/CustomLevelStart.h"
+#include "tutorial/lessons/LessonStepKit.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -143,7 +144,8 @@ void NewStationLesson::SetItems(Core::App& app,
 void NewStationLesson::SetHotel(Core::App& app, int32_t hotelId, int32_t level,
                                 std::initializer_list<std::pair<UpgradeId, int32_t>> tiers) {
     SetHotelProgress(app, hotelId, level);
-    for (const auto& [upgrade, tier] : tiers) SetHotelUpgrade(app, hotelId, upgrade, tier, 0);
+    for (const auto& [upgrade, tier] : tiers)
+        SetHotelUpgrade(app, hotelId, upgrade, StepKit::TableTier(upgrade, tier), 0);
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

@@ -15,6 +15,7 @@
 #include "level/runtime/guests/Guests.h"
 #include "level/runtime/scenario/Scenario.h"
 #include "level/runtime/start/CustomLevelStart.h"
+#include "tutorial/lessons/LessonStepKit.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -153,7 +154,7 @@ void TakeoverLesson::SetHotelState(Core::App& app, int32_t hotelId, int32_t leve
     SetHotelProgress(app, hotelId, level);
     for (UpgradeId upgrade : order) {
         const bool notYet = std::find(tierZero.begin(), tierZero.end(), upgrade) != tierZero.end();
-        SetHotelUpgrade(app, hotelId, upgrade, notYet ? 0 : 1);
+        SetHotelUpgrade(app, hotelId, upgrade, StepKit::TableTier(upgrade, notYet ? 0 : 1));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/TutorialModule.h"
 #include "tutorial/lessons/LessonBalloons.h"
 #include "ui/popups/BlackScreens.h"
+#include "tutorial/lessons/LessonStepKit.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -67,7 +68,7 @@ void TutorialLesson_45_MovingToZudevIdadid::AdmSetup(Core::App& app) {
              {U::riReception, 1}, {U::riSmoothie, 1}, {U::riGrilledTuna, 1}, {U::riBlender, 0}, {U::riGrill, 0},
              {U::riSouvenirRack, 0}, {U::riIngredientsDrinks, 0}, {U::riCoconutSmoothie, 0},
              {U::riWatermelonSmoothie, 0}})
-        SetHotelUpgrade(app, 5, upgrade, tier, 0);
+        SetHotelUpgrade(app, 5, upgrade, StepKit::TableTier(upgrade, tier), 0);
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

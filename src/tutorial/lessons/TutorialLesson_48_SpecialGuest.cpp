@@ -22,6 +22,7 @@
 #include "scene/OrderPlaceObj.h"
 #include "scene/hotels/HotelObj.h"
 #include "tutorial/lessons/LessonBalloons.h"
+#include "tutorial/lessons/LessonStepKit.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -140,7 +141,7 @@ void TutorialLesson_48_SpecialGuest::AdmSetup(Core::App& app) {
              {U::riReception, 1}, {U::riBlender, 1}, {U::riSmoothie, 1}, {U::riGrill, 0}, {U::riGrilledTuna, 1},
              {U::riSouvenirRack, 0}, {U::riIngredientsDrinks, 0}, {U::riCoconutSmoothie, 0},
              {U::riWatermelonSmoothie, 0}})
-        SetHotelUpgrade(app, hotelId, upgrade, tier, 0);
+        SetHotelUpgrade(app, hotelId, upgrade, StepKit::TableTier(upgrade, tier), 0);
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons

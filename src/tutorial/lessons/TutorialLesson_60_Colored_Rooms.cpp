@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/UpgradeId.h"
+#include "tutorial/lessons/LessonStepKit.h"
 
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
@@ -45,7 +46,7 @@ void TutorialLesson_60_Colored_Rooms::AdmSetup(Core::App& app) {
              {U::mbRoomBeige, 1, 0},  {U::mbMilkshakeMaker, 0, 0}, {U::mbBatido, 1, 1},     {U::mbRumbaba, 1, 1},
              {U::mbKneadingMachine, 0, 0}, {U::mbOven, 0, 0},     {U::mbBakedLobster, 1, 1}, {U::mbSnackRack, 0, 0},
              {U::mbArepa, 1, 1}})
-        SetHotelUpgrade(app, 7, upgrade, tier, delivering);
+        SetHotelUpgrade(app, 7, upgrade, StepKit::TableTier(upgrade, tier), delivering);
 }
 
 }  // namespace Core::AppModule::Tutorial::Lessons
