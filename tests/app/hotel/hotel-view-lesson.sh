@@ -11,6 +11,7 @@
 #   510  my hotels' next region, after hotel 4's last level and its next hotel screen
 # usage: hotel-view-lesson.sh HOTEL HOTEL_DEV LESSON_ID LANG [PICTURES_DIR]
 set -euo pipefail
+source "$(dirname "$0")/lesson-bubbles.sh"
 hotel=$(realpath "$1")
 dev=$(realpath "$2")
 lesson=$3
@@ -55,32 +56,7 @@ level=$(python3 -c "import json,sys; h=json.load(open(sys.argv[1]))['progress'][
   "$work/data/Player.json")
 echo "0 player:$level" > "$work/run.clicks"
 declare -A bubbles=([240]="2" [270]="2 3 4" [510]="3 4 5")
-last=${bubbles[$lesson]##* }
 # The run ends once the last bubble has been pictured (bounded at five minutes); what
 # the player does after the lesson is not this test's.
-(cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" HOTEL_ROAD_LESSON_PICTURES="$work/pics" LANG="$lang" \
-  exec "$hotel" --software --offline --clicks "$work/run.clicks") > "$work/out" 2> "$work/err" &
-runner=$!
-for _ in $(seq 1 600); do
-  if [ -s "$work/pics/lesson-$lesson-step-$last.png" ]; then
-    sleep 1
-    break
-  fi
-  kill -0 "$runner" 2>/dev/null || break
-  sleep 0.5
-done
-kill "$runner" 2>/dev/null || true
-wait "$runner" || true
-if grep -q "its element is not on screen" "$work/err"; then
-  grep "its element is not on screen" "$work/err"
-  exit 1
-fi
-for step in ${bubbles[$lesson]}; do
-  test -s "$work/pics/lesson-$lesson-step-$step.png" || {
-    echo "no bubble of lesson $lesson step $step"; ls "$work/pics"; grep "hotel: " "$work/err" | tail -20; exit 1; }
-done
-if [ -n "$pictures" ]; then
-  mkdir -p "$pictures"
-  for step in ${bubbles[$lesson]}; do cp "$work/pics/lesson-$lesson-step-$step.png" "$pictures/road-lesson-$lesson-step-$step-$lang.png"; done
-fi
+run_lesson_bubbles "$work/run.clicks" 600 road-lesson
 echo "ok: lesson $lesson ($lang) on the hotel's road, $(echo ${bubbles[$lesson]} | wc -w) bubbles shown"

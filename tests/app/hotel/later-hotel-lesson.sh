@@ -6,6 +6,7 @@
 # with its highlighted element on screen; the pictures of the bubbles are kept.
 # usage: later-hotel-lesson.sh HOTEL HOTEL_DEV LESSON_ID LANG [PICTURES_DIR]
 set -euo pipefail
+source "$(dirname "$0")/lesson-bubbles.sh"
 hotel=$(realpath "$1")
 dev=$(realpath "$2")
 lesson=$3
@@ -57,31 +58,7 @@ declare -A bubbles=(
   [610]="4 5 6 7 8 9 10 11" [620]="5 6 7 8 9 10 11 12 13 14 15 16" [640]="5 6 7 8 9 10 11 12 13 14"
   [650]="6 7 8 9 10 12 14 15 16 17 18" [710]="4 5 6 7 8 9 10 11" [730]="9" [810]="4 5 6 7 8 9 10 11" [820]="9"
   [840]="3 4 5 6 8" [860]="4 6 7 8")
-last=${bubbles[$lesson]##* }
 # The level after the hand-back is not this test's: the run ends once the last bubble
 # has been pictured (bounded at ten minutes), and how it ends does not count.
-(cd "$work" && SDL_VIDEODRIVER=offscreen HOTEL_DATA_DIR="$work/data" HOTEL_ROAD_LESSON_PICTURES="$work/pics" LANG="$lang" \
-  exec "$hotel" --software --offline --clicks "$work/empty.clicks") > "$work/out" 2> "$work/err" &
-runner=$!
-for _ in $(seq 1 1200); do
-  if [ -s "$work/pics/lesson-$lesson-step-$last.png" ]; then
-    sleep 1
-    break
-  fi
-  kill -0 "$runner" 2>/dev/null || break
-  sleep 0.5
-done
-kill "$runner" 2>/dev/null || true
-wait "$runner" || true
-if grep -q "its element is not on screen" "$work/err"; then
-  grep "its element is not on screen" "$work/err"
-  exit 1
-fi
-for step in ${bubbles[$lesson]}; do
-  test -s "$work/pics/lesson-$lesson-step-$step.png" || { echo "no bubble of lesson $lesson step $step"; ls "$work/pics"; tail -5 "$work/out"; exit 1; }
-done
-if [ -n "$pictures" ]; then
-  mkdir -p "$pictures"
-  for step in ${bubbles[$lesson]}; do cp "$work/pics/lesson-$lesson-step-$step.png" "$pictures/lesson-$lesson-step-$step-$lang.png"; done
-fi
+run_lesson_bubbles "$work/empty.clicks" 1200 lesson
 echo "ok: lesson $lesson ($lang), $(echo ${bubbles[$lesson]} | wc -w) bubbles shown"
