@@ -57,7 +57,9 @@ int Run(const Args& args) {
             return UsageError("lesson: unknown argument " + a);
         }
     }
-    if (options.all == options.lesson.has_value()) return UsageError("lesson: give one lesson ID or --all");
+    // A hotel alone means every lesson of that hotel.
+    if (options.hotel && !options.lesson) options.all = true;
+    if (options.all == options.lesson.has_value()) return UsageError("lesson: give one lesson ID, --all or --hotel N");
 
     std::vector<LessonId> lessons;
     const LessonsMeta registry;
@@ -97,7 +99,7 @@ int Run(const Args& args) {
 const DevCommand::Registrar registrar({
     "lesson",
     "play tutorial lessons headless as a new player meets them",
-    "usage: hotel-dev lesson ID|--all [--hotel H] [--dump]\n"
+    "usage: hotel-dev lesson ID|--all|--hotel H [--dump]\n"
     "\n"
     "Starts the game on a fresh data folder (no server), raises the lesson's start event\n"
     "(unless the game's own road has started it; a developer lesson, which has none, starts\n"
