@@ -37,6 +37,7 @@
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
@@ -283,6 +284,8 @@ int PlayRange(const Options& options) {
 void DrainAnalytics(Core::Managers::Analytics::GameStatsModule& stats) {
     namespace fs = std::filesystem;
     const auto batchesLeft = [&] {
+        // What the folder holds once the queue's writes have run.
+        Platform::Files::WriteQueue::Shared().WaitAll();
         size_t left = 0;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(stats.queue().folder(), error)) {

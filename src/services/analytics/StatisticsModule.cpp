@@ -12,6 +12,7 @@
 #include "common/Constants.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PlayerPrefs.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/time/Clock.h"
 #include "services/analytics/WebUtility.h"
 
@@ -85,7 +86,11 @@ StatisticsModule::StatisticsModule(Options options)
 
 StatisticsModule::~StatisticsModule() { Destroy(); }
 
-void StatisticsModule::Destroy() { webUtility.reset(); }
+void StatisticsModule::Destroy() {
+    webUtility.reset();
+    ::Platform::Files::WriteQueue::Shared().WaitFor(folderPath + currentBatchFileName);
+    if (!lastBatchPath.empty()) ::Platform::Files::WriteQueue::Shared().WaitFor(lastBatchPath);
+}
 
 void StatisticsModule::ReadState() {
     const std::string path = folderPath + currentBatchFileName;
@@ -104,6 +109,7 @@ void StatisticsModule::ReadState() {
     // A lost or older state file must not hand out the name of a batch still waiting.
     state.lastBatchId = std::max(state.lastBatchId, HighestBatchFile());
     if (state.currentBatch) state.currentBatch->readyToSendTime.reset();
+    writtenEventId = state.lastEventId;
 }
 
 int64_t StatisticsModule::HighestBatchFile() const {
@@ -120,7 +126,23 @@ bool StatisticsModule::IsReady(const Batch& batch) const {
 }
 
 void StatisticsModule::WriteState() {
-    Core::Utils::FileUtils::WriteAllText(folderPath + currentBatchFileName, state.ToJsonText());
+    // A copy of the state is serialised on the writer thread.
+    const auto ticket = Core::Utils::FileUtils::QueueWrite(folderPath + currentBatchFileName, [copy = state] {
+        const std::string text = copy.ToJsonText();
+        return std::vector<uint8_t>(text.begin(), text.end());
+    });
+    unwritten.emplace_back(ticket, state.lastEventId);
+}
+
+int64_t StatisticsModule::lastWrittenEventId() {
+    // A later state write holds all of an earlier one, or the batch file written before it does.
+    const std::string path = folderPath + currentBatchFileName;
+    auto& queue = ::Platform::Files::WriteQueue::Shared();
+    while (!unwritten.empty() && queue.IsDurable(path, unwritten.front().first)) {
+        writtenEventId = std::max(writtenEventId, unwritten.front().second);
+        unwritten.pop_front();
+    }
+    return writtenEventId;
 }
 
 void StatisticsModule::TrackEvent(StatEvent evt, bool sendImmediately) {
@@ -145,7 +167,11 @@ void StatisticsModule::TrackEvent(StatEvent evt, bool sendImmediately) {
 void StatisticsModule::FinalizeBatch() {
     bool closed = false;
     if (state.currentBatch && !state.currentBatch->events.empty()) {
-        Core::Utils::FileUtils::WriteAllText(BatchPath(state.currentBatch->batchId), state.currentBatch->ToJsonText());
+        lastBatchPath = BatchPath(state.currentBatch->batchId);
+        Core::Utils::FileUtils::QueueWrite(lastBatchPath, [batch = *state.currentBatch] {
+            const std::string text = batch.ToJsonText();
+            return std::vector<uint8_t>(text.begin(), text.end());
+        });
         closed = true;
     }
     state.currentBatch.reset();
@@ -167,6 +193,9 @@ void StatisticsModule::MoveAside(const std::string& path, const std::string& rea
 
 std::optional<std::vector<StatisticsModule::TakenBatch>> StatisticsModule::GetNextBatchesToSend() {
     MaybeFinalizeBatch();
+    // The batch closed last is sent once its file is there (its write was queued a
+    // second or more ago, so this rarely waits).
+    if (!lastBatchPath.empty()) ::Platform::Files::WriteQueue::Shared().WaitFor(lastBatchPath);
     if (!std::filesystem::is_directory(folderPath)) return std::nullopt;
     const auto ids = BatchIds(folderPath);
     if (ids.empty()) return std::nullopt;

@@ -1,17 +1,21 @@
 #pragma once
 // The game's analytics queue: every event goes into the open batch, which is
-// rewritten to the folder "stat" of the data folder after each event, so no event
-// lives in memory only. A batch closes when an event asks to be sent at once, when
+// rewritten to the folder "stat" of the data folder after each event. The writes
+// run on the writer thread of the data folder's files (FileUtils::QueueWrite), in
+// the order they were made, so the frame thread never waits for the disk; a stop
+// loses at most the events whose write had not run yet (lastWrittenEventId). A batch closes when an event asks to be sent at once, when
 // it holds 100 events, or when it is a minute old; a closed batch is a file named by
 // its id, which the sender (WebUtility) posts and deletes once the server took it.
 // Ids only grow across launches, and never reuse the name of a batch file left in
 // the folder.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/async/Task.h"
@@ -53,7 +57,8 @@ public:
     StatisticsModule(const StatisticsModule&) = delete;
     StatisticsModule& operator=(const StatisticsModule&) = delete;
 
-    // Queues the event under the next event id; the file write's error reaches the caller.
+    // Queues the event under the next event id; a failed write is reported like every
+    // queued write (logged, the disk-full popup shown).
     void TrackEvent(StatEvent evt, bool sendImmediately);
     void FinalizeBatch();
     void MaybeFinalizeBatch();
@@ -76,9 +81,12 @@ public:
     const std::string& folder() const { return folderPath; }
     int64_t lastBatchId() const { return state.lastBatchId; }
     int64_t lastEventId() const { return state.lastEventId; }
+    // The newest event id whose write is on the disk (in the state or a batch file).
+    int64_t lastWrittenEventId();
     const std::optional<Batch>& currentBatch() const { return state.currentBatch; }
     WebUtility& sender() { return *webUtility; }
 
+    // Waits for the module's queued writes to run (a new module on the folder reads them).
     void Destroy();
 
 private:
@@ -95,6 +103,10 @@ private:
     std::function<bool()> isAdmin;
     std::optional<std::string> fixedUrl;
     std::unique_ptr<WebUtility> webUtility;
+    // The state writes not yet seen on the disk, with the newest event id each holds.
+    std::deque<std::pair<uint64_t, int64_t>> unwritten;
+    int64_t writtenEventId = 0;
+    std::string lastBatchPath;
 };
 
 }  // namespace Core::Managers::Analytics

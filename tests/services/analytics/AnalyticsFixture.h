@@ -20,6 +20,7 @@
 #include "foundation/core/platform/Platform.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/PlayerPrefs.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/http/WebRequest.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
@@ -110,7 +111,9 @@ protected:
         std::ofstream(StatFolder() + std::to_string(id)) << batch.ToJsonText();
     }
 
+    // What the folder holds once the queued writes have run.
     std::vector<std::string> Files() const {
+        ::Platform::Files::WriteQueue::Shared().WaitAll();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(StatFolder()))
             names.push_back(entry.path().filename().string());

@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <deque>
 #include <map>
 #include <set>
 
 #include "AnalyticsFixture.h"
 #include "foundation/core/files/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/files/AtomicFile.h"
 
 namespace AnalyticsTests {
 namespace {
@@ -179,9 +181,41 @@ TEST_F(QueueTest, TheEnvelopeAndTheRequestBodyKeepTheirFieldsInOrder) {
     EXPECT_EQ(first.ToJsonText(), R"({"batchId":5,"attempt":0,"events":[)" + envelope + "]}");
 }
 
+// On a disk whose every flush takes 50 ms, queuing an event waits for no write (the
+// old way took two flushes each), the events reach the disk in the background, and a
+// module started next on the folder reads all of them back: the open batch and a
+// batch closed on the way.
+TEST_F(QueueTest, OnASlowDiskAnEventWaitsForNoWriteAndTheNextStartReadsItBack) {
+    struct SlowDisk {
+        SlowDisk() { ::Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(50)); }
+        ~SlowDisk() { ::Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0)); }
+    } slow;
+    auto queue = Make();
+    std::chrono::steady_clock::duration longest{};
+    for (int n = 1; n <= 8; ++n) {
+        const auto started = std::chrono::steady_clock::now();
+        queue->TrackEvent(Event("n", {{"n", n}}), n == 3);
+        longest = std::max(longest, std::chrono::steady_clock::now() - started);
+    }
+    // Under one flush, on a loaded machine and under the sanitizers.
+    EXPECT_LT(longest, std::chrono::milliseconds(30));
+    EXPECT_LT(queue->lastWrittenEventId(), 8) << "the writes run behind the calls";
+    queue.reset();
+
+    EXPECT_THAT(Files(), ElementsAre("1", "current"));
+    EXPECT_EQ(BatchIn(StatFolder() + "1").events.size(), 3u);
+    auto next = Make();
+    EXPECT_EQ(next->lastEventId(), 8);
+    EXPECT_EQ(next->lastWrittenEventId(), 8);
+    ASSERT_TRUE(next->currentBatch());
+    EXPECT_EQ(next->currentBatch()->batchId, 2);
+    ASSERT_EQ(next->currentBatch()->events.size(), 5u);
+    EXPECT_EQ(nlohmann::json::parse(next->currentBatch()->events.back())["eventData"]["n"], 8);
+}
+
 // The game killed at random moments while it queues events, some of them sent at once,
-// then started again on the same folder: every event the queue took before the kill is
-// on disk after it, and no event id is handed out twice.
+// then started again on the same folder: every event the queue had written before the
+// kill is on disk after it, and no event id is handed out twice.
 TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
     constexpr int perRun = 15;
     std::mt19937 random(101);
@@ -208,9 +242,22 @@ TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
             auto queue = Make();
             const int ready = -1;
             (void)!::write(acks[1], &ready, sizeof ready);
+            // Taken: the event's write is on the disk.
+            std::deque<std::pair<int64_t, int>> waiting;
+            const auto ackWritten = [&] {
+                while (!waiting.empty() && waiting.front().first <= queue->lastWrittenEventId()) {
+                    (void)!::write(acks[1], &waiting.front().second, sizeof(int));
+                    waiting.pop_front();
+                }
+            };
             for (int n = first; n < first + perRun; ++n) {
                 queue->TrackEvent(Event("n", {{"n", n}}), own() % 3 == 0);
-                (void)!::write(acks[1], &n, sizeof n);  // taken: the call has returned
+                waiting.emplace_back(queue->lastEventId(), n);
+                ackWritten();
+            }
+            while (!waiting.empty()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                ackWritten();
             }
             ::_exit(0);
         }

@@ -28,8 +28,8 @@ protected:
     bool Drained(StatisticsModule& queue) {
         return Pump([&] {
             if (queue.sender().sending()) return false;
-            for (const auto& entry : std::filesystem::directory_iterator(StatFolder()))
-                if (entry.path().filename() != "current") return false;
+            for (const auto& name : Files())
+                if (name != "current") return false;
             return true;
         });
     }

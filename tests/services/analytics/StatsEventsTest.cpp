@@ -69,7 +69,7 @@ protected:
         std::vector<nlohmann::json> events;
         for (int64_t id = 1; id <= stats->queue().lastBatchId(); ++id) {
             const std::string path = StatFolder() + std::to_string(id);
-            if (!std::filesystem::exists(path)) continue;
+            if (!Core::Utils::FileUtils::Exists(path)) continue;
             const auto batch = nlohmann::json::parse(Core::Utils::FileUtils::ReadAllText(path));
             for (const auto& event : batch["events"]) events.push_back(event);
         }
