@@ -349,6 +349,48 @@ TEST_F(AnimatorTest, AClipPlayerFollowsTheObjectThePathNamesAfterTheHierarchyCha
     EXPECT_TRUE(shownOn(hand)) << "back in its place";
 }
 
+// What the player found stays found across changes elsewhere, and is looked for again
+// when something between its object and the target moves, is renamed or is destroyed
+// (the destroyed target is never touched again).
+TEST_F(AnimatorTest, AClipPlayerLetsGoOfATargetWhoseBranchLeavesIt) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "slide", "curves": [{"path": "Arm/Hand", "property": "x", "keys": [[0, 4]]}]}]})"));
+    auto* root = GameObject::Create("Root");
+    auto* shelf = GameObject::Create("Shelf");
+    auto* arm = GameObject::Create("Arm", &root->transform());
+    auto* hand = GameObject::Create("Hand", &arm->transform());
+    auto* player = root->AddComponent<ObjectClipPlayer>(clips);
+    auto shownOn = [&](GameObject* object) {
+        object->transform().SetLocalPosition({0, 0, 0});
+        player->ApplyAnimatorClip("slide", 0, false);
+        return object->transform().localPosition().x == 4;
+    };
+    ASSERT_TRUE(shownOn(hand));
+    auto* spare = GameObject::Create("Hand", &shelf->transform());
+    spare->SetName("Arm");
+    EXPECT_TRUE(shownOn(hand)) << "changes in another tree";
+
+    arm->transform().SetParent(&shelf->transform());
+    EXPECT_FALSE(shownOn(hand)) << "its branch moved to another tree";
+    auto* leg = GameObject::Create("Leg", &root->transform());
+    auto* foot = GameObject::Create("Hand", &leg->transform());
+    leg->SetName("Arm");
+    EXPECT_TRUE(shownOn(foot)) << "a branch between them renamed";
+
+    GameObject::Destroy(leg);
+    pump.Frames(1);
+    auto* newArm = GameObject::Create("Arm");
+    auto* newHand = GameObject::Create("Hand", &newArm->transform());
+    player->ApplyAnimatorClip("slide", 0, false);  // the destroyed hand is not written to
+    newArm->transform().SetParent(&root->transform());
+    EXPECT_TRUE(shownOn(newHand)) << "a branch moved in from another tree";
+
+    GameObject::DestroyImmediate(newArm);
+    player->ApplyAnimatorClip("slide", 0, false);
+    arm->transform().SetParent(&root->transform());
+    EXPECT_TRUE(shownOn(hand)) << "after an immediate destroy";
+}
+
 // A top-anchored banner slides by its height from the top edge, not from the parent's
 // centre; a plain transform has no anchors and keeps its place.
 TEST_F(AnimatorTest, AnchoredCurvesMoveARectFromItsAnchors) {

@@ -16,7 +16,7 @@ void ObjectClipPlayer::Resolve(const ObjectClip& clip) {
     resolvedTargets.clear();
     for (const ObjectClipCurve& curve : clip.curves)
         resolvedTargets.push_back(curve.path.empty() ? &transform() : transform().Find(curve.path));
-    resolvedVersion = Transform::hierarchyVersion();
+    resolvedVersion = transform().hierarchyVersion();
 }
 
 void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time, bool loop) {
@@ -28,12 +28,13 @@ void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time
     }
     const ObjectClip* clip = resolvedClip;
     if (!clip) return;
+    const Transform& self = transform();
     float t = time;
     if (clip->duration > 0) t = loop ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
     for (size_t i = 0; i < clip->curves.size(); ++i) {
         const ObjectClipCurve& curve = clip->curves[i];
         // Showing a curve may change the hierarchy (an object switched on or off).
-        if (resolvedTargets.size() != clip->curves.size() || resolvedVersion != Transform::hierarchyVersion())
+        if (resolvedTargets.size() != clip->curves.size() || resolvedVersion != self.hierarchyVersion())
             Resolve(*clip);
         Transform* target = resolvedTargets[i];
         if (!target) continue;
@@ -57,7 +58,7 @@ void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time
                 break;
             case ObjectClipProperty::active:
                 // The player's own object stays on, or nothing would run it again.
-                if (target != &transform()) target->gameObject().SetActive(v >= 0.5f);
+                if (target != &self) target->gameObject().SetActive(v >= 0.5f);
                 break;
         }
     }

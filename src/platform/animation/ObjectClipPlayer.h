@@ -32,7 +32,7 @@ protected:
 
 private:
     // The clip shown last and the objects its curves name, found again when the clip,
-    // the clips or the hierarchy (Transform::hierarchyVersion) changed.
+    // the clips or the hierarchy below its object (Transform::hierarchyVersion) changed.
     void Resolve(const ObjectClip& clip);
     std::shared_ptr<const ObjectClips> resolvedClips;  // held: the clip below points into it
     std::string resolvedName;

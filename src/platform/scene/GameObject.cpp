@@ -12,7 +12,7 @@ namespace Platform {
 
 void GameObject::SetName(std::string value) {
     objectName = std::move(value);
-    Transform::NoteHierarchyChange();
+    objectTransform->NoteHierarchyChange();
 }
 
 GameObject::GameObject(std::string name, TransformKind kind) : objectName(std::move(name)) {

@@ -210,13 +210,14 @@ void SceneRuntime::DestroyNow(GameObject& object) {
     for (auto& r : refs)
         if (GameObject* o = r.Get(); o && o->destroyNotice) o->destroyNotice->source.Cancel();
 
-    // Children go before their parents, each taken out of wherever it hangs now.
-    Transform::NoteHierarchyChange();
+    // Children go before their parents, each taken out of wherever it hangs now (and
+    // what hangs above there loses it).
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         GameObject* o = it->Get();
         if (!o) continue;
         Transform& t = o->transform();
         if (Transform* p = t.parentTransform) {
+            p->NoteHierarchyChange();
             auto& siblings = p->childList;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
             t.parentTransform = nullptr;
@@ -233,7 +234,6 @@ void SceneRuntime::DestroyNow(GameObject& object) {
         t.childList.clear();
         delete o;
     }
-    Transform::NoteHierarchyChange();  // also for what the calls above found meanwhile
 }
 
 void SceneRuntime::RunStarts() {

@@ -68,6 +68,11 @@ const Transform::Affine& Transform::LocalToWorld() const {
     return world;
 }
 
+void Transform::NoteHierarchyChange() {
+    const std::uint64_t version = ++hierarchyChanges;
+    for (Transform* t = this; t; t = t->parentTransform) t->subtreeVersion = version;
+}
+
 void Transform::PlacementChanged() {
     if (!worldKnown && !ownCacheKnown) return;  // nothing kept here, so nothing below
     worldKnown = false;
@@ -133,7 +138,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject& self = gameObject();
 
     Scene* scene = self.scene();
-    NoteHierarchyChange();
+    NoteHierarchyChange();  // what hangs above it now loses it
     if (parentTransform) {
         auto& siblings = parentTransform->childList;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -144,6 +149,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     PlacementChanged();
     if (newParent) {
         newParent->childList.push_back(this);
+        NoteHierarchyChange();  // and what hangs above it then gains it
     } else {
         SceneRuntime::AddRoot(scene ? *scene : SceneRuntime::Active(), self);
     }

@@ -56,9 +56,10 @@ public:
     bool IsChildOf(const Transform& other) const;  // also true for other itself
     // A descendant by a path of names joined by "/"; null when there is none.
     Transform* Find(std::string_view path) const;
-    // Grows whenever any object is reparented, reordered among its siblings, renamed or
-    // taken out of the scene: what Find found stays found while it is the same.
-    static std::uint64_t hierarchyVersion() { return hierarchyChanges; }
+    // Changes whenever an object at or below this one is reparented (from here or to
+    // here), reordered among its siblings, renamed or taken out of the scene: what Find
+    // found from here stays found, and alive, while it is the same.
+    std::uint64_t hierarchyVersion() const { return subtreeVersion; }
 
     // A rect transform (RectTransform) is one from its making on.
     bool isRect() const { return rectKind; }
@@ -90,7 +91,8 @@ private:
     Affine LocalToParent() const;
     const Affine& LocalToWorld() const;
 
-    static void NoteHierarchyChange() { ++hierarchyChanges; }
+    // Gives this object and each one above it a version no object has had before.
+    void NoteHierarchyChange();
     static inline std::uint64_t hierarchyChanges = 0;
 
     Vector3 localPos;
@@ -98,6 +100,7 @@ private:
     Vector3 localScl{1, 1, 1};
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;
+    std::uint64_t subtreeVersion = 0;
     // Kept placements. When one is not known here, it is not known below either, so a
     // change stops walking down at an object that has nothing kept.
     mutable Affine world{};
