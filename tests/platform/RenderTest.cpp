@@ -224,6 +224,23 @@ TEST(SpriteSheetTest, ParsesPagesAndSpritesAndNamesWhatIsWrong) {
     }
 }
 
+// Sheets are mostly filled in key order; one filled in any order, a key given twice
+// among them, keeps every sprite under its key and the later of the two.
+TEST(SpriteSheetTest, SpritesAddedInAnyOrderAreFoundAndALaterOneReplacesItsKey) {
+    SpriteSheet sheet;
+    const int page = sheet.AddPage(Texture(64, 64));
+    const std::vector<std::pair<std::string, float>> added = {
+        {"b", 1}, {"d", 2}, {"a", 3}, {"c", 4}, {"d", 5}, {"e", 6}, {"a0", 7}};
+    for (const auto& [key, x] : added) sheet.AddSprite(key, page, {x, 0, 1, 1});
+    EXPECT_EQ(sheet.Keys(), (std::vector<std::string>{"a", "a0", "b", "c", "d", "e"}));
+    for (const auto& [key, x] : std::vector<std::pair<std::string, float>>{
+             {"a", 3}, {"a0", 7}, {"b", 1}, {"c", 4}, {"d", 5}, {"e", 6}}) {
+        const Sprite& sprite = sheet.Get(key);
+        EXPECT_EQ(sprite.name, key);
+        EXPECT_EQ(sprite.rect.x, x) << key;
+    }
+}
+
 TEST(SpriteSheetTest, BuiltSheetHoldsTheCurrencyIcons) {
     SpriteSheet::ResetMain();
     const SpriteSheet& sheet = SpriteSheet::Main();

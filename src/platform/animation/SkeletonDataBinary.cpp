@@ -85,13 +85,12 @@ public:
         c.a = Number<float>();
         return c;
     }
+    // The keys lie as the machine holds them, three floats each: copied at once.
     std::vector<BoneKey> Keys() {
-        std::vector<BoneKey> keys(Count(12));
-        for (BoneKey& k : keys) {
-            k.time = Number<float>();
-            k.a = Number<float>();
-            k.b = Number<float>();
-        }
+        static_assert(sizeof(BoneKey) == 3 * sizeof(float) && std::is_trivially_copyable_v<BoneKey>);
+        std::vector<BoneKey> keys(Count(sizeof(BoneKey)));
+        if (!keys.empty()) std::memcpy(keys.data(), rest.data(), keys.size() * sizeof(BoneKey));
+        rest.remove_prefix(keys.size() * sizeof(BoneKey));
         return keys;
     }
     // An index into a list of `size` items.
@@ -241,7 +240,8 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
                 a.width = r.Number<float>();
                 a.height = r.Number<float>();
                 a.color = r.Colour();
-                skin.attachments.emplace(std::pair{slot, std::move(key)}, std::move(a));
+                // Written in the map's order: each goes in after the last without a search.
+                skin.attachments.emplace_hint(skin.attachments.end(), std::pair{slot, std::move(key)}, std::move(a));
             }
         }
         d.animations.resize(r.Count(16));

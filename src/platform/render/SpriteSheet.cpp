@@ -89,7 +89,9 @@ int SpriteSheet::AddPage(Texture page) {
 
 void SpriteSheet::AddSprite(std::string key, int page, Rect rect, Vector2 pivot) {
     Sprite sprite{key, &pageList.at(std::size_t(page)), rect, pivot, unitPixels};
-    sprites.insert_or_assign(std::move(key), std::move(sprite));
+    // Prepared sheets list their sprites in key order: each goes in after the last one
+    // without a search (a key out of order still finds its place).
+    sprites.insert_or_assign(sprites.end(), std::move(key), std::move(sprite));
 }
 
 }  // namespace Platform

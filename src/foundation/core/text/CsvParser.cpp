@@ -14,6 +14,15 @@ public:
     explicit TextSource(std::string text) : text(std::move(text)) {}
     int Get() { return at < text.size() ? static_cast<unsigned char>(text[at++]) : endOfText; }
     int Peek() const { return at < text.size() ? static_cast<unsigned char>(text[at]) : endOfText; }
+    // Appends the bytes before the first one the stop accepts (or to the end), so a
+    // cell's plain text is copied as a run rather than byte by byte.
+    template <typename Stop>
+    void AppendUntil(std::string& to, Stop stop) {
+        std::size_t end = at;
+        while (end < text.size() && !stop(static_cast<unsigned char>(text[end]))) ++end;
+        to.append(text, at, end - at);
+        at = end;
+    }
 
 private:
     std::string text;
@@ -58,6 +67,7 @@ public:
 
     std::optional<CsvRow> NextRow() {
         CsvRow row;
+        row.reserve(lastWidth);  // rows of a table are mostly as wide as the one before
         std::string buffer;
         bool inQuotes = false;
         while (true) {
@@ -83,7 +93,10 @@ public:
                     row.push_back(std::move(buffer));
                     buffer.clear();
                 }
-                if (!row.empty()) return row;
+                if (!row.empty()) {
+                    lastWidth = row.size();
+                    return row;
+                }
                 continue;
             }
             if (!buffer.empty() || inQuotes) {
@@ -99,6 +112,7 @@ public:
                     }
                 } else {
                     buffer.push_back(static_cast<char>(c));
+                    AppendPlainRun(buffer, inQuotes);
                 }
                 continue;
             }
@@ -109,6 +123,19 @@ public:
     }
 
 private:
+    // The bytes that follow in the same cell and mean nothing but themselves: inside
+    // quotes all up to the next quote (line ends included), outside them all up to
+    // the next delimiter or line end.
+    void AppendPlainRun(std::string& buffer, bool quoted) {
+        if constexpr (requires { source.AppendUntil(buffer, [](int) { return true; }); }) {
+            if (quoted) {
+                source.AppendUntil(buffer, [q = qualifier](int b) { return b == q; });
+            } else {
+                source.AppendUntil(buffer, [d = delimiter](int b) { return b == d || b == '\n' || b == '\r'; });
+            }
+        }
+    }
+
     // The first character of an unquoted cell: white space is dropped, anything
     // else starts the cell's text.
     void StartCell(int lead, std::string& buffer) {
@@ -132,6 +159,7 @@ private:
     Source source;
     int delimiter;
     int qualifier;
+    std::size_t lastWidth = 0;
 };
 
 template <typename Source>

@@ -15,8 +15,8 @@
 #include "platform/scene/SceneFileLoader.h"
 #include "platform/scene/SceneNavMesh.h"
 #include "platform/ui/UITemplates.h"
-#include "scene/HotelComponents.h"
 #include "scene/Scenes.h"
+#include "scene/characters/CharacterTemplates.h"
 #include "scene/hotels/HotelObj.h"
 
 namespace Model::Game {
@@ -28,9 +28,8 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
     }
     const Platform::SceneFile file = Platform::SceneFile::Load(*path);
     if (!file.walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
-    Platform::ComponentRegistry registry;
-    World::Hotel::RegisterHotelSceneComponents(registry);
-    roots = Platform::SceneFileLoader(registry).Build(file);
+    // The hotel scene's components, registered once for the process with the figures'.
+    roots = Platform::SceneFileLoader(World::Hotel::Characters::CharacterTemplates::registry()).Build(file);
     try {
         Platform::UITemplates::PreloadAssetsOf(file);
         for (Platform::GameObject* root : roots) {
