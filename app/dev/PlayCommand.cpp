@@ -369,14 +369,14 @@ int Run(const Args& args) {
         Platform::Resources::SetFolderListingsKept(true);
         Model::GameData::DesignTables::Init();
         // A play is timed as a whole: each file is read when first used. With the log
-        // shown the level reads ahead as the game does, so the log names any file a
-        // frame of it still reads.
+        // shown the hotel's scene and the level read ahead as the game does, so the log
+        // names any file a frame of it still reads.
         Model::Game::LevelAssets::SetReadAhead(options.log);
         // Nothing is drawn: the frames lay out no canvas.
         Platform::Canvas::SetUpdateEachFrame(false);
         if (const int32_t last = Model::GameData::Hotels::maxHotelId(); options.hotelId < 1 || options.hotelId > last)
             return UsageError(fmt::format("play: --hotel is a hotel id from 1 to {0}", last));
-        const Model::Game::LevelPlanningSession session(options.hotelId);
+        const Model::Game::LevelPlanningSession session(options.hotelId, options.log);
         std::unique_ptr<Core::Managers::Analytics::GameStatsModule> stats;
         std::unique_ptr<Model::Game::StatsLevelAnalytics> levelStats;
         if (options.analyticsUrl) {

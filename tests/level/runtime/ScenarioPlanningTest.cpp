@@ -18,6 +18,7 @@
 #include "level/runtime/scenario/LevelPlanningSession.h"
 #include "level/runtime/scenario/ScenarioPlanning.h"
 #include "platform/Log.h"
+#include "platform/render/WantedPages.h"
 #include "support/GoldenFile.h"
 
 using Model::Director::ContextStaticImpl;
@@ -122,6 +123,15 @@ TEST_F(HotelOnePlanningTest, PlansOfAFewSeedsStayAsRecorded) {
         EXPECT_EQ(dump, Dump(c.level, c.seed)) << where;
         TestSupport::CheckGoldenFile(GoldenPath(c.level, c.seed), dump, where);
     }
+}
+
+// The pages a session's scene wants are named when it reads ahead, and not otherwise.
+TEST_F(HotelOnePlanningTest, ASessionReadsTheFilesOfItsSceneAheadOnlyWhenAsked) {
+    Platform::TakeWantedPages();
+    { const LevelPlanningSession withoutReadAhead(1, false); }
+    EXPECT_TRUE(Platform::TakeWantedPages().empty());
+    { const LevelPlanningSession readingAhead(1, true); }
+    EXPECT_FALSE(Platform::TakeWantedPages().empty());
 }
 
 TEST_F(HotelOnePlanningTest, EveryLevelPlansForTheFirstHundredSeeds) {

@@ -21,7 +21,7 @@
 
 namespace Model::Game {
 
-LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) {
+LevelPlanningSession::LevelPlanningSession(int32_t hotelId, bool readAhead) : hotelId_(hotelId) {
     const auto path = Platform::Resources::Find(World::Hotel::Scenes::ScenePath(hotelId));
     if (!path) {
         throw Core::Utils::FileNotFoundError("No scene file for hotel " + std::to_string(hotelId));
@@ -31,7 +31,7 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId) : hotelId_(hotelId) 
     // The hotel scene's components, registered once for the process with the figures'.
     roots = Platform::SceneFileLoader(World::Hotel::Characters::CharacterTemplates::registry()).Build(file);
     try {
-        Platform::UITemplates::PreloadAssetsOf(file);
+        if (readAhead) Platform::UITemplates::PreloadAssetsOf(file);
         for (Platform::GameObject* root : roots) {
             if (!hotel) hotel = root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
         }

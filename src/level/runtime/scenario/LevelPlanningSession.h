@@ -28,8 +28,10 @@ namespace Model::Game {
 class LevelPlanningSession {
 public:
     // Fails with the scene loader's errors, or a file-not-found error when the
-    // hotel has no scene among the resources.
-    explicit LevelPlanningSession(int32_t hotelId);
+    // hotel has no scene among the resources. Reading ahead, the files the scene names
+    // (atlas pages wanted, fonts, clips, sounds) are read once it is built, as the game
+    // does; without, each is read when first used (a tool that times whole plays).
+    explicit LevelPlanningSession(int32_t hotelId, bool readAhead = true);
     ~LevelPlanningSession();
     LevelPlanningSession(const LevelPlanningSession&) = delete;
     LevelPlanningSession& operator=(const LevelPlanningSession&) = delete;
