@@ -21,6 +21,7 @@
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
 #include "dev/DevCommand.h"
+#include "dev/PlayHeap.h"
 #include "foundation/core/text/ParseUtils.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/platform/Platform.h"
@@ -365,6 +366,8 @@ int Run(const Args& args) {
         ~EndWaits() { Platform::FrameLoop::Reset(); }
     } endWaits;
     try {
+        // The run's scene, tables and level take some tens of megabytes of fresh memory.
+        PrepareHeapForPlay(std::size_t(64) << 20);
         // The resources stay as they are while the tool runs: each folder is listed once.
         Platform::Resources::SetFolderListingsKept(true);
         Model::GameData::DesignTables::Init();
