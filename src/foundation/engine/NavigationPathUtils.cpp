@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,6 +35,12 @@ std::string JoinCorners(std::span<const Vector3> corners) {
 
 void NavigationPathUtils::ReSamplePath(const Platform::NavMesh& mesh, std::span<const Vector3> corners,
                                        std::vector<Vector3>& resultAddTo) {
+    // Room for about one point a sample distance along the way, taken at once.
+    size_t expected = resultAddTo.size() + corners.size();
+    for (size_t i = 0; i + 1 < corners.size(); ++i)
+        if (const float steps = FloorDistance(corners[i], corners[i + 1]) / sampleDistance; steps < 1e6f)
+            expected += size_t(steps) + 1;
+    if (expected > resultAddTo.capacity()) resultAddTo.reserve(std::max(expected, 2 * resultAddTo.capacity()));
     for (size_t i = 0; i + 1 < corners.size(); ++i) {
         resultAddTo.push_back(corners[i]);
         Vector3 point = corners[i];
