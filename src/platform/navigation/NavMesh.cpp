@@ -6,10 +6,14 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -259,6 +263,11 @@ struct NavMesh::Detour {
     dtQueryFilter filter;
     int polygonCount = 0;
     InnerPoints innerPoints;
+    // Points kept by segment (the bits of its two ends); entries are never taken out,
+    // so a kept vector stays where it is.
+    static constexpr size_t maxKeptSegments = 4096;
+    mutable std::mutex keptLock;
+    mutable std::map<std::array<std::uint32_t, 6>, std::vector<Vector3>> kept;
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
@@ -424,6 +433,24 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
     float nearest[3];
     if (!detour->Nearest(position, maxDistance, nearest)) return std::nullopt;
     return Vector3{nearest[0], nearest[2], position.z};
+}
+
+namespace {
+std::array<std::uint32_t, 6> SegmentKey(Vector3 a, Vector3 b) {
+    return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(a.z),
+            std::bit_cast<std::uint32_t>(b.x), std::bit_cast<std::uint32_t>(b.y), std::bit_cast<std::uint32_t>(b.z)};
+}
+}  // namespace
+
+const std::vector<Vector3>* NavMesh::KeptSegmentPoints(Vector3 a, Vector3 b) const {
+    const std::lock_guard lock(detour->keptLock);
+    const auto it = detour->kept.find(SegmentKey(a, b));
+    return it == detour->kept.end() ? nullptr : &it->second;
+}
+
+void NavMesh::KeepSegmentPoints(Vector3 a, Vector3 b, std::vector<Vector3> points) const {
+    const std::lock_guard lock(detour->keptLock);
+    if (detour->kept.size() < Detour::maxKeptSegments) detour->kept.try_emplace(SegmentKey(a, b), std::move(points));
 }
 
 bool NavMesh::Contains(Vector3 position) const { return SamplePosition(position, OnMeshTolerance()).has_value(); }

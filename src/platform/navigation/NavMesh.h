@@ -58,6 +58,14 @@ public:
     // The nearest point of the mesh no farther than maxDistance from position.
     std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance) const;
 
+    // Points a caller worked out along the segment from a to b (its ends exactly, bit
+    // for bit) and kept with the mesh, which never changes, so that the same segment
+    // walked again needs no samples: null when none are kept. Safe from several threads.
+    const std::vector<Vector3>* KeptSegmentPoints(Vector3 a, Vector3 b) const;
+    // Keeps them for that segment; the first kept stays, and past a few thousand
+    // segments nothing more is kept.
+    void KeepSegmentPoints(Vector3 a, Vector3 b, std::vector<Vector3> points) const;
+
     // True when the position lies on the mesh (within OnMeshTolerance()).
     bool Contains(Vector3 position) const;
 
