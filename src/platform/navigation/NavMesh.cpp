@@ -264,10 +264,12 @@ struct NavMesh::Detour {
     int polygonCount = 0;
     InnerPoints innerPoints;
     // Points kept by segment (the bits of its two ends); entries are never taken out,
-    // so a kept vector stays where it is.
+    // so a kept vector stays where it is. Paths found, by their ends likewise: the
+    // same two points are joined by the same path every time.
     static constexpr size_t maxKeptSegments = 4096;
     mutable std::mutex keptLock;
     mutable std::map<std::array<std::uint32_t, 6>, std::vector<Vector3>> kept;
+    mutable std::map<std::array<std::uint32_t, 6>, NavPathResult> keptPaths;
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
@@ -456,6 +458,18 @@ void NavMesh::KeepSegmentPoints(Vector3 a, Vector3 b, std::vector<Vector3> point
 bool NavMesh::Contains(Vector3 position) const { return SamplePosition(position, OnMeshTolerance()).has_value(); }
 
 NavPathResult NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
+    const auto key = SegmentKey(from, to);
+    {
+        const std::lock_guard lock(detour->keptLock);
+        if (const auto it = detour->keptPaths.find(key); it != detour->keptPaths.end()) return it->second;
+    }
+    NavPathResult result = SearchPath(from, to);
+    const std::lock_guard lock(detour->keptLock);
+    if (detour->keptPaths.size() < Detour::maxKeptSegments) detour->keptPaths.try_emplace(key, result);
+    return result;
+}
+
+NavPathResult NavMesh::SearchPath(Vector3 from, Vector3 to) const {
     NavPathResult result;
     // The search always runs from the lower point to the higher one, so both
     // directions give the same corners.

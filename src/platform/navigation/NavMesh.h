@@ -71,7 +71,8 @@ public:
 
     // A path between two points on the mesh. Its error names a point that is off
     // the mesh, or both points when no path joins them. A path and the path
-    // between the same points the other way round are each other's reverse.
+    // between the same points the other way round are each other's reverse. The
+    // answer for the same two points (bit for bit) is kept and given again.
     NavPathResult CalculatePath(Vector3 from, Vector3 to) const;
 
     // Sum of the x-y distances between consecutive corners; 0 for fewer than two.
@@ -86,6 +87,7 @@ public:
 private:
     struct Detour;
     explicit NavMesh(NavMeshSettings settings);
+    NavPathResult SearchPath(Vector3 from, Vector3 to) const;
     void Attach(std::vector<uint8_t> tile, int polygonCount);
 
     NavMeshSettings settings;
