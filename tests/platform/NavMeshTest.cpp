@@ -113,6 +113,37 @@ TEST(NavMesh, DepthRunsFromTheStartToTheEndAndNeverEntersLengths) {
     EXPECT_EQ(NavMesh::PathLength(std::vector<Vector3>{{1, 1, 0}, {1, 1, 9}}), 0.0f);
 }
 
+// A path asked for again is the one given before, and so is an error; the same floor
+// points at other depths get paths of their own depths.
+TEST(NavMesh, ThePathBetweenTheSamePointsAskedAgainIsTheSameAndOtherDepthsGetTheirOwn) {
+    WalkableArea area = LShape();
+    area.polygons.push_back({{10, 10}, {12, 10}, {12, 12}, {10, 12}});
+    const NavMesh mesh(area);
+    const struct Case {
+        Vector3 from, to;
+        std::string error;
+    } cases[] = {
+        {{3.5f, 0.5f, 2}, {0.5f, 3.5f, 4}, ""},
+        {{3.5f, 0.5f, 6}, {0.5f, 3.5f, 8}, ""},
+        {{3.5f, 0.5f, 2}, {0.5f, 3.5f, 4}, ""},
+        {{11, 11}, {0.5f, 0.5f}, "No path from (11.00, 11.00, 0.00) to (0.50, 0.50, 0.00) on the navigation mesh"},
+        {{11, 11}, {0.5f, 0.5f}, "No path from (11.00, 11.00, 0.00) to (0.50, 0.50, 0.00) on the navigation mesh"},
+    };
+    std::vector<std::vector<Vector3>> found;
+    for (const Case& c : cases) {
+        const auto result = mesh.CalculatePath(c.from, c.to);
+        EXPECT_EQ(result.error, c.error);
+        if (!c.error.empty()) continue;
+        ASSERT_EQ(result.path.corners.size(), 3u);
+        EXPECT_EQ(result.path.corners.front().z, c.from.z);
+        EXPECT_EQ(result.path.corners.back().z, c.to.z);
+        found.push_back(result.path.corners);
+    }
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[2], found[0]);
+    EXPECT_NEAR(found[1][1].z, 7, 1e-4f);
+}
+
 TEST(NavMesh, EmptyAreaHasNoPointsAndBadPolygonsAreRejected) {
     NavMesh empty(WalkableArea{});
     EXPECT_TRUE(empty.Empty());

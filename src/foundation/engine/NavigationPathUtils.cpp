@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "foundation/core/log/Errors.h"
@@ -34,16 +36,30 @@ std::string JoinCorners(std::span<const Vector3> corners) {
 
 void NavigationPathUtils::ReSamplePath(const Platform::NavMesh& mesh, std::span<const Vector3> corners,
                                        std::vector<Vector3>& resultAddTo) {
+    // Room for about one point a sample distance along the way, taken at once.
+    size_t expected = resultAddTo.size() + corners.size();
+    for (size_t i = 0; i + 1 < corners.size(); ++i)
+        if (const float steps = FloorDistance(corners[i], corners[i + 1]) / sampleDistance; steps < 1e6f)
+            expected += size_t(steps) + 1;
+    if (expected > resultAddTo.capacity()) resultAddTo.reserve(std::max(expected, 2 * resultAddTo.capacity()));
     for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        // A segment walked before gives the points it gave then: the mesh does not change.
+        if (const std::vector<Vector3>* kept = mesh.KeptSegmentPoints(corners[i], corners[i + 1])) {
+            resultAddTo.insert(resultAddTo.end(), kept->begin(), kept->end());
+            continue;
+        }
+        const size_t first = resultAddTo.size();
         resultAddTo.push_back(corners[i]);
         Vector3 point = corners[i];
         const Vector3 target = corners[i + 1];
         float distance = FloorDistance(point, target);
         int retries = 0;
+        bool whole = true;  // a segment left with a warning is not kept, so it warns each time
         while (distance > sampleDistance) {
             if (retries == 3) {
                 log->warn(fmt::format("Cannot resample point from {0} to {1} in distance less than {2}",
                                       Platform::ToString(point), Platform::ToString(target), sampleDistance));
+                whole = false;
                 break;
             }
             float step = sampleDistance * float(retries + 1);
@@ -60,6 +76,9 @@ void NavigationPathUtils::ReSamplePath(const Platform::NavMesh& mesh, std::span<
             retries = next < distance ? 0 : retries + 1;
             distance = next;
         }
+        if (whole)
+            mesh.KeepSegmentPoints(corners[i], corners[i + 1],
+                                   std::vector<Vector3>(resultAddTo.begin() + std::ptrdiff_t(first), resultAddTo.end()));
     }
     if (corners.empty()) throw ArgumentOutOfRangeError("Index was out of range: the path has no corners");
     resultAddTo.push_back(corners.back());

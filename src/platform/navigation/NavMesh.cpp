@@ -6,9 +6,14 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -119,11 +124,18 @@ float FloorDistance(const float* recast, Vector3 p) {
 // The mesh's polygons on the floor, found by a grid of buckets: tells a point that
 // lies well inside one of them. Detour answers such a point with the point itself
 // (it stands over its polygon, no other polygon is nearer), so a sample of it needs
-// no search; a point near an edge or off the mesh is left to Detour.
+// no search; a point near an edge or off the mesh is left to Detour. Each bucket is
+// cut into finer cells, and a cell found to lie wholly well inside one polygon
+// answers every later point in it at once (worked out when a point first falls in
+// it; callers on several threads may share a mesh).
 class InnerPoints {
 public:
     // Farther than this inside every edge of a polygon: inside it beyond rounding.
     static constexpr double margin = 1e-3;
+    // A cell is whole when its corners are this much farther in still, so that every
+    // point in it passes the point's own test whatever the rounding of its cell.
+    static constexpr double cellMargin = 2e-3;
+    static constexpr int cellsPerBucket = 8;
 
     void Build(const dtMeshTile& tile) {
         const dtMeshHeader& header = *tile.header;
@@ -135,6 +147,11 @@ public:
         cellX = std::max(width / columns, 1e-6);
         cellY = std::max(height / rows, 1e-6);
         buckets.assign(size_t(columns) * rows, {});
+        fineColumns = columns * cellsPerBucket;
+        fineRows = rows * cellsPerBucket;
+        fineX = cellX / cellsPerBucket;
+        fineY = cellY / cellsPerBucket;
+        cells = std::vector<std::atomic<std::uint8_t>>(size_t(fineColumns) * fineRows);
         for (int i = 0; i < header.polyCount; ++i) {
             const dtPoly& poly = tile.polys[i];
             if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount < 3) continue;
@@ -165,6 +182,10 @@ public:
                 hiX = std::max(hiX, x);
                 hiY = std::max(hiY, y);
             }
+            polygon.loX = loX;
+            polygon.loY = loY;
+            polygon.hiX = hiX;
+            polygon.hiY = hiY;
             const size_t index = polygons.size();
             polygons.push_back(std::move(polygon));
             for (int row = Row(loY); row <= Row(hiY); ++row)
@@ -178,6 +199,15 @@ public:
         const double x = p.x, y = p.y;
         // Also false for a coordinate that is not a number.
         if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return false;
+        const int fineCol = std::min(int((x - minX) / fineX), fineColumns - 1);
+        const int fineRow = std::min(int((y - minY) / fineY), fineRows - 1);
+        std::atomic<std::uint8_t>& cell = cells[size_t(fineRow) * fineColumns + fineCol];
+        std::uint8_t known = cell.load(std::memory_order_relaxed);
+        if (known == unknownCell) {
+            known = WholeCell(fineCol, fineRow) ? wholeCell : partCell;
+            cell.store(known, std::memory_order_relaxed);
+        }
+        if (known == wholeCell) return true;
         const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
         for (size_t index : buckets[size_t(row) * columns + col])
             if (Inside(polygons[index], x, y)) return true;
@@ -190,13 +220,29 @@ private:
     };
     struct Polygon {
         std::vector<Edge> edges;
+        double loX = 0, loY = 0, hiX = 0, hiY = 0;  // its bounds
     };
 
     // Polygons of the mesh are convex: inside when on the inner side of every edge.
-    static bool Inside(const Polygon& polygon, double x, double y) {
+    static bool Inside(const Polygon& polygon, double x, double y, double within = margin) {
+        if (!(x > polygon.loX && x < polygon.hiX && y > polygon.loY && y < polygon.hiY)) return false;
         for (const Edge& e : polygon.edges)
-            if (e.nx * x + e.ny * y - e.c <= margin) return false;
+            if (e.nx * x + e.ny * y - e.c <= within) return false;
         return true;
+    }
+    // Whether the fine cell lies well inside one polygon of its bucket: its four
+    // corners do (the polygon and the cell are convex).
+    bool WholeCell(int fineCol, int fineRow) const {
+        const double x0 = minX + fineX * fineCol, x1 = x0 + fineX;
+        const double y0 = minY + fineY * fineRow, y1 = y0 + fineY;
+        const int col = std::min(fineCol / cellsPerBucket, columns - 1), row = std::min(fineRow / cellsPerBucket, rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col]) {
+            const Polygon& polygon = polygons[index];
+            if (Inside(polygon, x0, y0, cellMargin) && Inside(polygon, x1, y0, cellMargin) &&
+                Inside(polygon, x0, y1, cellMargin) && Inside(polygon, x1, y1, cellMargin))
+                return true;
+        }
+        return false;
     }
     int Column(double x) const { return std::clamp(int((x - minX) / cellX), 0, columns - 1); }
     int Row(double y) const { return std::clamp(int((y - minY) / cellY), 0, rows - 1); }
@@ -205,6 +251,10 @@ private:
     int columns = 0, rows = 0;
     std::vector<Polygon> polygons;
     std::vector<std::vector<size_t>> buckets;
+    static constexpr std::uint8_t unknownCell = 0, wholeCell = 1, partCell = 2;
+    double fineX = 1, fineY = 1;
+    int fineColumns = 0, fineRows = 0;
+    mutable std::vector<std::atomic<std::uint8_t>> cells;  // by fine row and column
 };
 
 struct NavMesh::Detour {
@@ -213,6 +263,13 @@ struct NavMesh::Detour {
     dtQueryFilter filter;
     int polygonCount = 0;
     InnerPoints innerPoints;
+    // Points kept by segment (the bits of its two ends); entries are never taken out,
+    // so a kept vector stays where it is. Paths found, by their ends likewise: the
+    // same two points are joined by the same path every time.
+    static constexpr size_t maxKeptSegments = 4096;
+    mutable std::mutex keptLock;
+    mutable std::map<std::array<std::uint32_t, 6>, std::vector<Vector3>> kept;
+    mutable std::map<std::array<std::uint32_t, 6>, NavPathResult> keptPaths;
 
     ~Detour() {
         dtFreeNavMeshQuery(query);
@@ -380,9 +437,39 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
     return Vector3{nearest[0], nearest[2], position.z};
 }
 
+namespace {
+std::array<std::uint32_t, 6> SegmentKey(Vector3 a, Vector3 b) {
+    return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(a.z),
+            std::bit_cast<std::uint32_t>(b.x), std::bit_cast<std::uint32_t>(b.y), std::bit_cast<std::uint32_t>(b.z)};
+}
+}  // namespace
+
+const std::vector<Vector3>* NavMesh::KeptSegmentPoints(Vector3 a, Vector3 b) const {
+    const std::lock_guard lock(detour->keptLock);
+    const auto it = detour->kept.find(SegmentKey(a, b));
+    return it == detour->kept.end() ? nullptr : &it->second;
+}
+
+void NavMesh::KeepSegmentPoints(Vector3 a, Vector3 b, std::vector<Vector3> points) const {
+    const std::lock_guard lock(detour->keptLock);
+    if (detour->kept.size() < Detour::maxKeptSegments) detour->kept.try_emplace(SegmentKey(a, b), std::move(points));
+}
+
 bool NavMesh::Contains(Vector3 position) const { return SamplePosition(position, OnMeshTolerance()).has_value(); }
 
 NavPathResult NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
+    const auto key = SegmentKey(from, to);
+    {
+        const std::lock_guard lock(detour->keptLock);
+        if (const auto it = detour->keptPaths.find(key); it != detour->keptPaths.end()) return it->second;
+    }
+    NavPathResult result = SearchPath(from, to);
+    const std::lock_guard lock(detour->keptLock);
+    if (detour->keptPaths.size() < Detour::maxKeptSegments) detour->keptPaths.try_emplace(key, result);
+    return result;
+}
+
+NavPathResult NavMesh::SearchPath(Vector3 from, Vector3 to) const {
     NavPathResult result;
     // The search always runs from the lower point to the higher one, so both
     // directions give the same corners.

@@ -58,12 +58,21 @@ public:
     // The nearest point of the mesh no farther than maxDistance from position.
     std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance) const;
 
+    // Points a caller worked out along the segment from a to b (its ends exactly, bit
+    // for bit) and kept with the mesh, which never changes, so that the same segment
+    // walked again needs no samples: null when none are kept. Safe from several threads.
+    const std::vector<Vector3>* KeptSegmentPoints(Vector3 a, Vector3 b) const;
+    // Keeps them for that segment; the first kept stays, and past a few thousand
+    // segments nothing more is kept.
+    void KeepSegmentPoints(Vector3 a, Vector3 b, std::vector<Vector3> points) const;
+
     // True when the position lies on the mesh (within OnMeshTolerance()).
     bool Contains(Vector3 position) const;
 
     // A path between two points on the mesh. Its error names a point that is off
     // the mesh, or both points when no path joins them. A path and the path
-    // between the same points the other way round are each other's reverse.
+    // between the same points the other way round are each other's reverse. The
+    // answer for the same two points (bit for bit) is kept and given again.
     NavPathResult CalculatePath(Vector3 from, Vector3 to) const;
 
     // Sum of the x-y distances between consecutive corners; 0 for fewer than two.
@@ -78,6 +87,7 @@ public:
 private:
     struct Detour;
     explicit NavMesh(NavMeshSettings settings);
+    NavPathResult SearchPath(Vector3 from, Vector3 to) const;
     void Attach(std::vector<uint8_t> tile, int polygonCount);
 
     NavMeshSettings settings;

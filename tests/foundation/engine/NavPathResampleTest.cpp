@@ -109,3 +109,39 @@ TEST(NavPathResample, NoCornersIsAnIndexError) {
     EXPECT_THROW(NavigationPathUtils::ReSamplePath(OpenFloor(), std::vector<Vector3>{}, list),
                  Core::Utils::ArgumentOutOfRangeError);
 }
+
+TEST(NavPathResample, ASegmentWalkedAgainGivesTheSamePointsAndOneAtAnotherDepthItsOwn) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {6, 0}, {6, 6}, {0, 6}}}});
+    const std::vector<Vector3> corners{{0.5f, 0.5f, 0}, {3.3f, 1.7f, 0}, {3.3f, 5.2f, 0}};
+    const std::vector<Vector3> first = NavigationPathUtils::ReSamplePath(mesh, NavMeshPath{corners});
+    ASSERT_GT(first.size(), 40u);
+
+    std::vector<Vector3> again{{9, 9, 9}};
+    NavigationPathUtils::ReSamplePath(mesh, corners, again);
+    ASSERT_EQ(again.size(), first.size() + 1);
+    EXPECT_EQ(again[0], Vector3(9, 9, 9));
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(again[i + 1], first[i]) << i;
+
+    // The same floor points at another depth: the depth is carried, not the one before.
+    std::vector<Vector3> deeper = corners;
+    for (auto& c : deeper) c.z = 2;
+    const std::vector<Vector3> points = NavigationPathUtils::ReSamplePath(mesh, NavMeshPath{deeper});
+    ASSERT_EQ(points.size(), first.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].xy(), first[i].xy()) << i;
+        EXPECT_EQ(points[i].z, 2) << i;
+    }
+}
+
+TEST(NavPathResample, AGivenUpOrFailedSegmentIsWorkedOutAgainEachTime) {
+    Platform::LogCapture capture;
+    for (int round = 0; round < 2; ++round) {
+        auto points = NavigationPathUtils::ReSamplePath(UnitSquare(), NavMeshPath{{{0.5f, 0.5f}, {0.5f, 1.5f}}});
+        EXPECT_EQ(points.back(), Vector3(0.5f, 1.5f));
+        std::vector<Vector3> list;
+        EXPECT_THROW(NavigationPathUtils::ReSamplePath(UnitSquare(), std::vector<Vector3>{{5, 5}, {6, 5}}, list),
+                     Core::Utils::InvalidOperationError);
+        EXPECT_EQ(list, (std::vector<Vector3>{{5, 5}}));
+    }
+    EXPECT_EQ(capture.Lines(Platform::LogLevel::warning).size(), 2u);
+}
