@@ -283,6 +283,8 @@ int Run(const Options& options) {
     bool saved = false;
     window.Run(-1, [&](int) {
         if (!levelLoop && !hotelViewMain) {
+            // The start-up's frames are timed too, numbered 0: the window answers from its first.
+            if (timed) frameTimes.Mark(0, false, [] { return std::string_view("loading screen"); });
             if (recorded && std::chrono::steady_clock::now() > startLimit) {
                 if (shot) window.SaveScreenshot(options.screenshot);
                 notStarted = true;
