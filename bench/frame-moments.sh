@@ -33,7 +33,10 @@ def report(title, files):
     kinds, moments = {}, {}
     for path in files:
         frames = rows(path)
-        moments.setdefault("the game's first frame", []).append(frames[0][1])
+        moments.setdefault("the window's first frame", []).append(frames[0][1])
+        loading = [ms for _, ms, shown in frames if shown == "loading screen"]
+        if loading:
+            moments.setdefault("start-up to the game (summed)", []).append(sum(loading))
         seen, previous = {}, None
         for number, ms, shown in frames[1:]:
             kinds.setdefault(shown, {}).setdefault(path, []).append(ms)

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -83,13 +84,23 @@ std::string EmbeddedServer::GameHappenings() {
 
 void EmbeddedServer::Start(const std::string& program, const std::string& databasePath, int port,
                            const std::string& happeningsPath) {
+    Launch(program, databasePath, port, happeningsPath);
+    std::optional<bool> listening;
+    while (!(listening = Poll(startTimeoutMillis))) {
+    }
+    if (!*listening) throw std::runtime_error(startError_);
+}
+
+void EmbeddedServer::Launch(const std::string& program, const std::string& databasePath, int port,
+                            const std::string& happeningsPath) {
     if (running()) return;
+    startError_.clear();
     if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no game server program at " + program);
     std::filesystem::create_directories(std::filesystem::path(databasePath).parent_path());
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("cannot start the game server: no pipe");
     const std::string keysPath = (std::filesystem::path(databasePath).parent_path() / storeKeysFileName).string();
-    auto keys = TestStoreKeys(keysPath);
+    keys = TestStoreKeys(keysPath);
     std::vector<std::string> args{program,  "--db",         databasePath, "--port",   std::to_string(port),
                                   "--host", "127.0.0.1",    "--store-keys", keysPath, "--for-tests"};
     if (!happeningsPath.empty()) {
@@ -117,25 +128,42 @@ void EmbeddedServer::Start(const std::string& program, const std::string& databa
     }
     ::close(fds[1]);
     output = fds[0];
+    firstLine.clear();
+    startDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(startTimeoutMillis);
+}
+
+std::optional<bool> EmbeddedServer::Poll(int waitMillis) {
+    if (!url_.empty()) return true;
+    if (pid <= 0) return false;
     // The first line says where it listens: "listening on HOST:PORT".
-    std::string line;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(startTimeoutMillis);
-    while (line.empty() || line.back() != '\n') {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    bool ended = false;
+    while (firstLine.empty() || firstLine.back() != '\n') {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(startDeadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            ended = true;
+            break;
+        }
         pollfd wait{output, POLLIN, 0};
-        if (left.count() <= 0 || ::poll(&wait, 1, int(left.count())) <= 0) break;
+        const int ready = ::poll(&wait, 1, int(std::min<long long>(waitMillis, left.count())));
+        if (ready == 0) return std::nullopt;
         char c = 0;
-        if (::read(output, &c, 1) != 1) break;
-        line += c;
+        if (ready < 0 || ::read(output, &c, 1) != 1) {
+            ended = true;
+            break;
+        }
+        firstLine += c;
     }
-    const auto colon = line.rfind(':');
-    if (line.rfind("listening on ", 0) != 0 || colon == std::string::npos || line.back() != '\n') {
+    const auto colon = firstLine.rfind(':');
+    if (ended || firstLine.rfind("listening on ", 0) != 0 || colon == std::string::npos) {
+        const std::string line = firstLine;
         Stop();
-        throw std::runtime_error("the game server did not start" + (line.empty() ? std::string() : ": " + line));
+        startError_ = "the game server did not start" + (line.empty() ? std::string() : ": " + line);
+        return false;
     }
-    line.pop_back();
-    url_ = "http://127.0.0.1:" + line.substr(colon + 1);
+    url_ = "http://127.0.0.1:" + firstLine.substr(colon + 1, firstLine.size() - colon - 2);
     Core::AppModule::Purchasing::StoreKeys::Set(std::move(keys));
+    return true;
 }
 
 int EmbeddedServer::Stop() {

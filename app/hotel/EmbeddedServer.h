@@ -15,6 +15,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "services/purchasing/StoreKeys.h"
@@ -35,6 +37,15 @@ public:
     // unless `port` names one); throws with the reason when it cannot.
     void Start(const std::string& program, const std::string& databasePath, int port = 0,
                const std::string& happeningsPath = {});
+    // Starts the program without waiting for it; throws when it cannot be started.
+    void Launch(const std::string& program, const std::string& databasePath, int port = 0,
+                const std::string& happeningsPath = {});
+    // Whether the launched program listens: true once it said where (url() set, the game's
+    // test store given its key), false when it ended or said nothing useful within 10 s
+    // of its launch (it is stopped; startError() says why), none while it may still;
+    // waits at most `waitMillis` for its output.
+    std::optional<bool> Poll(int waitMillis = 0);
+    const std::string& startError() const { return startError_; }
     // SIGTERM, then SIGKILL after 5 s; the exit code (128 + a signal), -1 when none runs.
     int Stop();
 
@@ -52,6 +63,10 @@ private:
     pid_t pid = -1;
     int output = -1;
     std::string url_;
+    std::string firstLine;
+    std::string startError_;
+    std::chrono::steady_clock::time_point startDeadline;
+    Core::AppModule::Purchasing::StoreKeys keys;
 };
 
 }  // namespace HotelApp

@@ -42,18 +42,42 @@ Startup::Startup(Options options) : options(std::move(options)) {
         const std::string keys = Platform::DataFolder::PathOf(EmbeddedServer::storeKeysFileName);
         if (std::filesystem::exists(keys)) Core::AppModule::Purchasing::StoreKeys::Set(EmbeddedServer::ReadStoreKeys(keys));
     } else {
+        // Started here and waited for in the loading screen's frames, before the app is made.
         const std::string program = EmbeddedServer::ProgramBesideThis();
         try {
-            embedded.Start(program, Platform::DataFolder::PathOf(EmbeddedServer::databaseFileName), 0,
-                           EmbeddedServer::GameHappenings());
-            serverUrl_ = embedded.url();
-            serverNote_ = "game server started on " + serverUrl_;
+            embedded.Launch(program, Platform::DataFolder::PathOf(EmbeddedServer::databaseFileName), 0,
+                            EmbeddedServer::GameHappenings());
+            launching = true;
         } catch (const std::exception& e) {
-            // The game is still playable: the local file alone, nothing uploaded this run.
-            SyncSwitches::stat().noServerSync = true;
-            serverNote_ = std::string(e.what()) + "; playing from the local file";
+            NoServer(e.what());
         }
     }
+    if (!launching) ServerChosen();
+    logListener = Platform::AddLogListener([](const Platform::LogEntry& entry) {
+        if (StartupLine(entry)) std::fprintf(stderr, "%s\n", entry.Line().c_str());
+    });
+}
+
+void Startup::NoServer(const std::string& reason) {
+    // The game is still playable: the local file alone, nothing uploaded this run.
+    Core::Managers::SyncSwitches::stat().noServerSync = true;
+    serverNote_ = reason + "; playing from the local file";
+}
+
+bool Startup::ServerChosen() {
+    if (chosen) return true;
+    if (launching) {
+        const std::optional<bool> listening = embedded.Poll();
+        if (!listening) return false;
+        launching = false;
+        if (*listening) {
+            serverUrl_ = embedded.url();
+            serverNote_ = "game server started on " + serverUrl_;
+        } else {
+            NoServer(embedded.startError());
+        }
+    }
+    chosen = true;
     if (!serverUrl_.empty()) {
         // The reference server is the game server the app's services name, takes the
         // analytics batches, serves the live-event definitions, and stands in for the
@@ -69,9 +93,8 @@ Startup::Startup(Options options) : options(std::move(options)) {
         // the live events come from their cache and the analytics stay queued on disk.
         Core::ServiceSettings::Set(Core::ServiceSettings::Current().WithoutServers());
     }
-    logListener = Platform::AddLogListener([](const Platform::LogEntry& entry) {
-        if (StartupLine(entry)) std::fprintf(stderr, "%s\n", entry.Line().c_str());
-    });
+    if (options.serverChosen) options.serverChosen(serverNote_);
+    return true;
 }
 
 Startup::~Startup() {
@@ -104,6 +127,10 @@ void Startup::Begin() {
     // decided (offline, or no server to reach) stands through it.
     hooks.singletonsReset = [noServerSync = Core::Managers::SyncSwitches::stat().noServerSync] {
         if (noServerSync) Core::Managers::SyncSwitches::stat().noServerSync = true;
+    };
+    hooks.serverChosen = [this]() -> std::optional<std::string> {
+        if (!ServerChosen()) return std::nullopt;
+        return serverUrl_;
     };
     loader_ = std::make_unique<Core::AppLifetime::AppLoader>(root, serverUrl_, std::move(hooks));
     loader_->Start();

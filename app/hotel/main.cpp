@@ -261,8 +261,8 @@ int Run(const Options& options) {
                     app.tutorialModule->setAutoStartEnabled(*quiet.tutorialAutoStart);
             };
         }
+        startOptions.serverChosen = [](const std::string& note) { std::fprintf(stderr, "hotel: %s\n", note.c_str()); };
         startup = std::make_unique<HotelApp::Startup>(std::move(startOptions));
-        std::fprintf(stderr, "hotel: %s\n", startup->serverNote().c_str());
         if (!options.screenshot.empty()) {
             const auto begun = std::chrono::steady_clock::now() - programStart;
             std::printf("hotel: the start-up began %lld ms after start\n",
@@ -283,6 +283,8 @@ int Run(const Options& options) {
     bool saved = false;
     window.Run(-1, [&](int) {
         if (!levelLoop && !hotelViewMain) {
+            // The start-up's frames are timed too, numbered 0: the window answers from its first.
+            if (timed) frameTimes.Mark(0, false, [] { return std::string_view("loading screen"); });
             if (recorded && std::chrono::steady_clock::now() > startLimit) {
                 if (shot) window.SaveScreenshot(options.screenshot);
                 notStarted = true;

@@ -81,6 +81,11 @@ Platform::Task<void> AppLoader::RunNormalStart() {
     try {
         step = StartStep::staticInit;
         co_await StaticInit();
+        if (hooks.serverChosen) {
+            std::optional<std::string> chosen;
+            co_await Platform::WaitUntil([&] { return (chosen = hooks.serverChosen()).has_value(); });
+            serverBaseUrl = std::move(*chosen);
+        }
         step = StartStep::createApp;
         CreateApp();
     } catch (const Platform::OperationCanceledError&) {

@@ -62,6 +62,10 @@ public:
         // The process-wide single instances were reset as the normal start began: the
         // run's own switches are set again here.
         std::function<void()> singletonsReset;
+        // Before the app is made: the base address of the server it plays against once
+        // that is known (empty: none), nothing while it is not yet (the loading screen's
+        // frames go on meanwhile). Without the hook, the address the loader was made with.
+        std::function<std::optional<std::string>()> serverChosen;
     };
 
     // How long the loading screen stays before the game start.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "UiFixture.h"
 #include "platform/resources/Resources.h"
@@ -113,39 +115,47 @@ TEST_F(UiTemplateTest, TheShowcaseBuildsAndLaysOut) {
 
 }  // namespace
 
-TEST(UiTemplateReadAheadTest, QueuedTemplatesAreReadOnceInTheFramesAfterAndFinishReadsTheRestAtOnce) {
+TEST(UiTemplateReadAheadTest, QueuedTemplatesAreReadAsideAndKeptInTheFramesAfterAndFinishKeepsTheRestAtOnce) {
     const auto folder = std::filesystem::temp_directory_path() / ("ui-read-ahead-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Ahead");
-    for (const char* name : {"One", "Two", "Three"})
+    for (const char* name : {"One", "Two", "Three", "Four"})
         std::ofstream(folder / "Ahead" / (std::string(name) + ".json"))
             << R"({"objects": [{"name": "A", "rect": {}, "components": [{"type": "Image"}]}]})";
     Resources::SetSearchPath({folder});
     UITemplates::Unload();
     FrameLoop::Reset();
-    std::vector<std::string> reads, inFrames;
+    std::vector<std::string> inFrames;
     Resources::SetReadObserver([&](std::string_view path) {
-        reads.emplace_back(path);
         if (FrameLoop::InFrame()) inFrames.emplace_back(path);
     });
     // Queued twice, and a template that is not there: each read once, the missing one
     // left to the opening that asks for it.
     TemplateReadAhead::Queue({"Ahead/One", "Ahead/Missing", "Ahead/One"});
     EXPECT_EQ(TemplateReadAhead::Pending(), 2u);
-    EXPECT_TRUE(reads.empty()) << "nothing is read where it is queued";
-    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_FALSE(UITemplates::IsLoaded("Ahead/One")) << "nothing is kept where it is queued";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (TemplateReadAhead::Pending() > 0 && std::chrono::steady_clock::now() < until) {
+        FrameLoop::RunFrame(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(TemplateReadAhead::Pending(), 0u);
-    EXPECT_EQ(std::count(inFrames.begin(), inFrames.end(), "Ahead/One.json"), 1);
-    // Queued again once read: nothing to read again.
+    EXPECT_TRUE(UITemplates::IsLoaded("Ahead/One"));
+    EXPECT_FALSE(UITemplates::IsLoaded("Ahead/Missing"));
+    EXPECT_EQ(inFrames, std::vector<std::string>{}) << "no frame read a template";
+    // Queued again once kept: nothing to read again; Finish keeps the rest at once,
+    // whether the reader had them already or not.
     TemplateReadAhead::Queue({"Ahead/One", "Ahead/Two", "Ahead/Three"});
     EXPECT_EQ(TemplateReadAhead::Pending(), 2u);
-    reads.clear();
     TemplateReadAhead::Finish();
     EXPECT_EQ(TemplateReadAhead::Pending(), 0u);
-    EXPECT_EQ(reads, (std::vector<std::string>{"Ahead/Two.json", "Ahead/Three.json"}));
-    // A reset drops what is queued.
-    TemplateReadAhead::Queue({"Ahead/Later"});
+    EXPECT_TRUE(UITemplates::IsLoaded("Ahead/Two"));
+    EXPECT_TRUE(UITemplates::IsLoaded("Ahead/Three"));
+    // A reset drops what is queued and what was read but not kept.
+    TemplateReadAhead::Queue({"Ahead/Four"});
     FrameLoop::Reset();
     EXPECT_EQ(TemplateReadAhead::Pending(), 0u);
+    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_FALSE(UITemplates::IsLoaded("Ahead/Four"));
     Resources::SetReadObserver({});
     UITemplates::Unload();
     Resources::ResetSearchPath();

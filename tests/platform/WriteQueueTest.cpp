@@ -1,6 +1,7 @@
 #include "platform/files/WriteQueue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,12 @@ using clock_type = std::chrono::steady_clock;
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 std::string FileText(const std::string& path) { return TestSupport::TempFolder::Read(path); }
+
+unsigned CurrentMask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
 
 // Every flush of the disk takes 50 ms while it lives.
 struct SlowDisk {
@@ -114,6 +121,31 @@ TEST_F(WriteQueueTest, AFailedWriteIsNotDurableUntilALaterWriteOfTheFileSucceeds
     EXPECT_TRUE(queue.Wait(path, next));
     EXPECT_TRUE(queue.IsDurable(path, failing));
     EXPECT_EQ(FileText(path), "saved");
+}
+
+// A credential's file is its owner's alone from its first byte, also over a file or an
+// interrupted write's scratch file that others could read; other files keep the mode
+// the process makes files with.
+TEST_F(WriteQueueTest, AnOwnerOnlyFileIsNeverReadableByOthers) {
+    using Platform::Files::FileAccess;
+    auto modeOf = [](const std::string& file) {
+        return std::filesystem::status(file).permissions() & std::filesystem::perms::all;
+    };
+    const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    WriteQueue queue;
+    const std::string secret = folder / "data/secret";
+    folder.Write("data/secret", "old");
+    folder.Write("data/secret.tmp.part", "left by a write that was cut off");
+    std::filesystem::permissions(secret + ".tmp.part", std::filesystem::perms::all);
+    EXPECT_TRUE(queue.Wait(secret, queue.Queue(secret, [] { return Bytes("new"); }, FileAccess::ownerOnly)));
+    EXPECT_EQ(FileText(secret), "new");
+    EXPECT_EQ(modeOf(secret), ownerOnly);
+    // Another file is made as the process makes files (readable by others under the usual mask).
+    EXPECT_TRUE(queue.Wait(path, queue.Queue(path, [] { return Bytes("b"); })));
+    EXPECT_EQ(modeOf(path) & ownerOnly, ownerOnly);
+    EXPECT_EQ(modeOf(path), std::filesystem::perms::all & ~std::filesystem::perms(CurrentMask()) &
+                                ~(std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                  std::filesystem::perms::others_exec));
 }
 
 // The queue's end writes what waits: nothing queued is dropped by a clean exit.

@@ -42,9 +42,12 @@ struct Descriptor {
     }
 };
 
-void WriteAndFlush(const std::string& path, std::span<const uint8_t> content) {
-    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+void WriteAndFlush(const std::string& path, std::span<const uint8_t> content, FileAccess access) {
+    const mode_t mode = access == FileAccess::ownerOnly ? 0600 : 0644;
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode)};
     if (file.fd < 0) Fail(errno, "Cannot create " + path);
+    // A scratch file left by an interrupted write keeps the mode it was made with.
+    if (access == FileAccess::ownerOnly && ::fchmod(file.fd, mode) != 0) Fail(errno, "Cannot set the access of " + path);
     const uint8_t* at = content.data();
     size_t left = content.size();
     while (left > 0) {
@@ -117,14 +120,14 @@ void RemoveScratch(std::initializer_list<std::string> paths) {
 
 }  // namespace
 
-void ReplaceAtomically(const std::string& path, std::span<const uint8_t> content) {
+void ReplaceAtomically(const std::string& path, std::span<const uint8_t> content, FileAccess access) {
     const std::string partial = path + std::string(partialSuffix);
     const std::string temporary = path + std::string(temporarySuffix);
     const fs::path folder = fs::path(path).parent_path();
     bool temporaryIsOurs = false;
     try {
         CreateFolders(folder);
-        WriteAndFlush(partial, content);
+        WriteAndFlush(partial, content, access);
         Rename(partial, temporary);
         temporaryIsOurs = true;
         Rename(temporary, path);

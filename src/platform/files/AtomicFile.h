@@ -23,9 +23,14 @@ namespace Platform::Files {
 inline constexpr std::string_view temporarySuffix = ".tmp";
 inline constexpr std::string_view partialSuffix = ".tmp.part";
 
+// Who may read the file: everyone, or its owner alone (a credential), from the
+// moment its scratch file is made.
+enum class FileAccess { everyone, ownerOnly };
+
 // Creates the missing folders of the path, then replaces the file as above.
 // On failure the target is untouched and the scratch files are removed.
-void ReplaceAtomically(const std::string& path, std::span<const uint8_t> content);
+void ReplaceAtomically(const std::string& path, std::span<const uint8_t> content,
+                       FileAccess access = FileAccess::everyone);
 
 // True when the file or a complete temporary file of it is there.
 bool Exists(const std::string& path);

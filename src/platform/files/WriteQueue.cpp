@@ -42,6 +42,7 @@ struct WriteQueue::State {
         std::string path;
         Content content;
         Ticket ticket = 0;
+        FileAccess access = FileAccess::everyone;
     };
 
     std::mutex mutex;
@@ -94,14 +95,15 @@ WriteQueue& WriteQueue::Shared() {
     return queue;
 }
 
-WriteQueue::Ticket WriteQueue::Queue(std::string path, Content content) {
+WriteQueue::Ticket WriteQueue::Queue(std::string path, Content content, FileAccess access) {
     std::lock_guard lock(state->mutex);
     const Ticket ticket = ++state->lastTicket;
     if (!state->waiting.empty() && state->waiting.back().path == path) {
         state->waiting.back().content = std::move(content);
         state->waiting.back().ticket = ticket;
+        state->waiting.back().access = access;
     } else {
-        state->waiting.push_back(State::Write{path, std::move(content), ticket});
+        state->waiting.push_back(State::Write{path, std::move(content), ticket, access});
     }
     state->lastQueuedOf[path] = ticket;
     if (!state->running) {
@@ -168,7 +170,7 @@ void WriteQueue::Run() {
         std::exception_ptr error;
         try {
             const std::vector<uint8_t> bytes = write.content();
-            Platform::Files::ReplaceAtomically(write.path, bytes);
+            Platform::Files::ReplaceAtomically(write.path, bytes, write.access);
         } catch (...) {
             error = std::current_exception();
         }

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/AtomicFile.h"
+
 namespace Platform::Files {
 
 class WriteQueue {
@@ -39,7 +41,7 @@ public:
     // The queue of the game's files in the data folder.
     static WriteQueue& Shared();
 
-    Ticket Queue(std::string path, Content content);
+    Ticket Queue(std::string path, Content content, FileAccess access = FileAccess::everyone);
 
     // The newest ticket queued of that file; 0 when none was.
     Ticket LastQueued(const std::string& path) const;

@@ -1,9 +1,12 @@
 #pragma once
-// Templates read ahead, a little each frame: what the screen shown will open soon (its
-// popups, the level its play button starts) is read after the frames' own work, a
-// couple of milliseconds of reading a frame, so that neither the frame that asks for
-// them nor the ones after hold a long read, and the opening reads nothing. Reading a
-// template wants its atlas pages (WantedPages), so the window decodes them aside.
+// Templates read ahead, aside: what the screen shown will open soon (its popups, the
+// level its play button starts) is read and built on a reader thread of its own, and
+// each frame keeps, after its own work, what was read (a couple of milliseconds a
+// frame: the files a template names, its controllers, skeletons and fonts, are read
+// then), so that neither the frame that asks for them nor the ones after hold a long
+// read, and the opening reads nothing. Keeping a template wants its atlas pages
+// (WantedPages), so the window decodes them aside. The reader tells the resources'
+// read observer nothing: what it reads is no frame's.
 
 #include <string>
 #include <vector>
@@ -15,11 +18,11 @@ public:
     // Queues templates after those queued before; one read already (or queued) is skipped.
     // A template that cannot be read is left to the opening that needs it to report.
     static void Queue(const std::vector<std::string>& paths);
-    // Reads what is still queued, now.
+    // Keeps what is read already and reads what is still queued, now.
     static void Finish();
-    // Templates still to read.
+    // Templates still to read or keep.
     static std::size_t Pending();
-    // The reading a frame does: templates one after another until this has passed (one at least).
+    // The keeping a frame does: templates one after another until this has passed (one at least).
     static constexpr double frameBudgetMs = 2.0;
 };
 

@@ -73,24 +73,49 @@ ComponentRegistry& UITemplates::registry() {
     return *instance;
 }
 
-std::shared_ptr<const SceneFile> UITemplates::Load(std::string_view path) {
-    auto& loaded = Loaded();
-    if (auto found = loaded.find(path); found != loaded.end()) return found->second;
+namespace {
+
+// The template's file (".json" first), told to the read observer or not.
+std::optional<MappedFile> MapTemplate(const std::string& resourcePath, bool noted) {
+    if (noted) return Resources::Map(resourcePath);
+    auto found = Resources::Find(resourcePath);
+    if (!found) return std::nullopt;
+    return MappedFile::Open(*found);
+}
+
+std::shared_ptr<const SceneFile> Read(std::string_view path, bool noted) {
     std::optional<MappedFile> source;
     std::string resourcePath = std::string(path) + ".json";
     try {
-        source = Resources::Map(resourcePath);
-        if (!source) source = Resources::Map(resourcePath = std::string(path));
+        source = MapTemplate(resourcePath, noted);
+        if (!source) source = MapTemplate(resourcePath = std::string(path), noted);
     } catch (const std::exception&) {
         source.reset();  // a path that climbs out of the resources
     }
     if (!source) throw TemplateNotFoundError("Template resource not found: " + std::string(path));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<SceneFile> prepared;
-    if (auto bytes = Resources::LoadText(SceneFileBinary::PreparedPath(resourcePath)))
-        prepared = SceneFileBinary::Read(*bytes, ContentHash(source->text()), std::string(path));
-    auto file = std::make_shared<const SceneFile>(prepared ? std::move(*prepared)
-                                                           : SceneFile::Parse(source->text(), std::string(path)));
+    if (auto bytes = MapTemplate(SceneFileBinary::PreparedPath(resourcePath), noted))
+        prepared = SceneFileBinary::Read(bytes->text(), ContentHash(source->text()), std::string(path));
+    return std::make_shared<const SceneFile>(prepared ? std::move(*prepared)
+                                                      : SceneFile::Parse(source->text(), std::string(path)));
+}
+
+}  // namespace
+
+std::shared_ptr<const SceneFile> UITemplates::Load(std::string_view path) {
+    auto& loaded = Loaded();
+    if (auto found = loaded.find(path); found != loaded.end()) return found->second;
+    auto file = Read(path, true);
+    loaded.emplace(std::string(path), file);
+    return file;
+}
+
+std::shared_ptr<const SceneFile> UITemplates::ReadAside(std::string_view path) { return Read(path, false); }
+
+std::shared_ptr<const SceneFile> UITemplates::Keep(std::string_view path, std::shared_ptr<const SceneFile> file) {
+    auto& loaded = Loaded();
+    if (auto found = loaded.find(path); found != loaded.end()) return found->second;
     loaded.emplace(std::string(path), file);
     return file;
 }

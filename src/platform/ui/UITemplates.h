@@ -28,6 +28,11 @@ public:
     // Throws TemplateNotFoundError ("Template resource not found: PATH") when there is
     // no such resource, SceneFileError when it is not a template.
     static std::shared_ptr<const SceneFile> Load(std::string_view path);
+    // Reads the template as Load does but keeps nothing and tells no read observer, so
+    // that another thread may read it (the search path must stay as it is meanwhile).
+    static std::shared_ptr<const SceneFile> ReadAside(std::string_view path);
+    // Keeps a template read aside, unless one of that path is kept already; the kept one.
+    static std::shared_ptr<const SceneFile> Keep(std::string_view path, std::shared_ptr<const SceneFile> file);
     static GameObject& Instantiate(std::string_view path, Transform* parent);
     static GameObject& Instantiate(const SceneFile& file, Transform* parent);
     // Reads the template and every file its components name (animator controllers,

@@ -1,6 +1,7 @@
 #include "progress/sync/PlayerSecretFile.h"
 
 #include <filesystem>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,15 +33,11 @@ std::optional<std::string> PlayerSecretFile::Load(const std::string& userId) {
 
 void PlayerSecretFile::Save(const std::string& userId, const std::string& secret) {
     const std::string text = nlohmann::json{{"userId", userId}, {"secret", secret}}.dump();
-    const std::string path = Path();
-    if (Core::Constants::encryptPlayerFile) {
-        Core::Utils::FileUtils::WriteAllBytes(path, Core::Utils::Crypto::EncryptHelper::Encrypt(text));
-    } else {
-        Core::Utils::FileUtils::WriteAllText(path, text);
-    }
-    std::error_code ignored;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ignored);
+    std::vector<uint8_t> bytes = Core::Constants::encryptPlayerFile
+                                     ? Core::Utils::Crypto::EncryptHelper::Encrypt(text)
+                                     : std::vector<uint8_t>(text.begin(), text.end());
+    Core::Utils::FileUtils::QueueWrite(Path(), [bytes = std::move(bytes)] { return bytes; },
+                                       ::Platform::Files::FileAccess::ownerOnly);
 }
 
 }  // namespace Core::Managers

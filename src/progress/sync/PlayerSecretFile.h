@@ -14,7 +14,8 @@ public:
     // The secret stored for that id; none when there is no file, it is unreadable
     // or it belongs to another id.
     static std::optional<std::string> Load(const std::string& userId);
-    // Replaces the file; a failed write throws.
+    // Replaces the file on the data folder's writer thread (the frame goes on; a read
+    // of the file waits for it); a failed write is reported as every queued write's is.
     static void Save(const std::string& userId, const std::string& secret);
 };
 

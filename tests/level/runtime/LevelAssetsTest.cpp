@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "level/runtime/LevelFixture.h"
@@ -82,8 +84,12 @@ TEST_F(LevelAssetsTest, TheTemplatesReadAheadOnTheHotelViewAreTheLevelsAndItsSta
         Platform::UITemplates::Unload();
         Model::Game::LevelAssets::ReadAhead(*game->hotel);
         EXPECT_GT(Platform::TemplateReadAhead::Pending(), 0u);
+        // The templates are read aside: frames keep them as the reader has them.
         if (framesFirst)
-            for (int frame = 0; frame < 600 && Platform::TemplateReadAhead::Pending() > 0; ++frame) pump.Frames(1);
+            for (int frame = 0; frame < 6000 && Platform::TemplateReadAhead::Pending() > 0; ++frame) {
+                pump.Frames(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         std::vector<std::string> reads;
         Platform::Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
         Model::Game::LevelAssets::Preload(*game);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "SyncFixture.h"
 #include "TestServers.h"
+#include "foundation/core/files/FileUtils.h"
+#include "platform/files/AtomicFile.h"
 #include "progress/sync/PlayerSecretFile.h"
 #include "platform/Log.h"
 #include "platform/time/Clock.h"
@@ -102,7 +106,7 @@ TEST_F(InitialLoadTest, ACallWithAnotherPlayersIdButWithoutItsSecretIsRefusedAnd
     const std::string victim = *LoadPlayer()->userId;
     // Another device that knows only the id (or one whose secret was lost): its local
     // file names the player.
-    std::filesystem::remove(Core::Managers::PlayerSecretFile::Path());
+    Core::Utils::FileUtils::Delete(Core::Managers::PlayerSecretFile::Path());
     WriteLocalPlayer(victim);
     MakeClient();
     service->Init(server.url());
@@ -116,7 +120,7 @@ TEST_F(InitialLoadTest, ACallWithAnotherPlayersIdButWithoutItsSecretIsRefusedAnd
     EXPECT_TRUE(manager->secretRefused());
     EXPECT_FALSE(manager->isCanSyncUser());
     EXPECT_TRUE(capture.Contains("refused the secret of player " + victim));
-    EXPECT_FALSE(std::filesystem::exists(Core::Managers::PlayerSecretFile::Path()));
+    EXPECT_FALSE(Core::Utils::FileUtils::Exists(Core::Managers::PlayerSecretFile::Path()));
 }
 
 TEST_F(InitialLoadTest, AFileThatLostItsSecretIsRestoredFromThePlayerFileWhichNeverUploadsIt) {
@@ -137,7 +141,7 @@ TEST_F(InitialLoadTest, AFileThatLostItsSecretIsRestoredFromThePlayerFileWhichNe
     }
 
     // A data folder restored without the secret file: the player file's copy restores it.
-    std::filesystem::remove(Core::Managers::PlayerSecretFile::Path());
+    Core::Utils::FileUtils::Delete(Core::Managers::PlayerSecretFile::Path());
     MakeClient();
     service->Init(server.url());
     auto outcome = Load();
@@ -190,6 +194,24 @@ TEST_F(InitialLoadTest, DeveloperSwitchesStartWithoutTheServer) {
 }
 
 TEST_F(InitialLoadTest, TheServerStopsCleanlyOnSigterm) { EXPECT_EQ(server.Stop(), 0); }
+
+// The secret is written on the data folder's writer thread: on a disk whose flushes take
+// 50 ms its save does not wait for them, a read of it waits for the write, and the file
+// is its owner's alone.
+TEST_F(InitialLoadTest, TheSecretIsSavedWithoutWaitingForTheDiskAndReadBackOwnerOnly) {
+    using Core::Managers::PlayerSecretFile;
+    ::Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    PlayerSecretFile::Save("player-1", "first");
+    PlayerSecretFile::Save("player-1", "second");
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(PlayerSecretFile::Load("player-1"), std::optional<std::string>("second"));
+    EXPECT_EQ(PlayerSecretFile::Load("player-2"), std::nullopt);
+    ::Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0));
+    EXPECT_LT(took, std::chrono::milliseconds(50));
+    EXPECT_EQ(std::filesystem::status(PlayerSecretFile::Path()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
 
 }  // namespace
 }  // namespace SyncTests

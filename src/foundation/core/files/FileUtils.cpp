@@ -62,9 +62,10 @@ void FileUtils::WriteAllText(const std::string& path, std::string_view content) 
 }
 
 Platform::Files::WriteQueue::Ticket FileUtils::QueueWrite(const std::string& path,
-                                                         Platform::Files::WriteQueue::Content content) {
+                                                         Platform::Files::WriteQueue::Content content,
+                                                         Platform::Files::FileAccess access) {
     ReportQueuedWriteFailures();
-    return Platform::Files::WriteQueue::Shared().Queue(path, std::move(content));
+    return Platform::Files::WriteQueue::Shared().Queue(path, std::move(content), access);
 }
 
 bool FileUtils::ReportQueuedWriteFailures() {

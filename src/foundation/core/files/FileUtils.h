@@ -33,8 +33,9 @@ public:
     static void WriteAllText(const std::string& path, std::string_view content);
     // Queues the write of the file whole (see Platform::Files::WriteQueue); the
     // failures of earlier queued writes are reported first.
-    static Platform::Files::WriteQueue::Ticket QueueWrite(const std::string& path,
-                                                          Platform::Files::WriteQueue::Content content);
+    static Platform::Files::WriteQueue::Ticket QueueWrite(
+        const std::string& path, Platform::Files::WriteQueue::Content content,
+        Platform::Files::FileAccess access = Platform::Files::FileAccess::everyone);
     // Reports the queued writes that failed since the last report; true when there were any.
     static bool ReportQueuedWriteFailures();
 
