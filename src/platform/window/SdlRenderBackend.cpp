@@ -25,6 +25,8 @@ namespace Platform {
 namespace {
 
 constexpr std::uint64_t keepUnusedFrames = 120;
+// A frame that has taken less than this when drawn has room for a page's texture.
+constexpr std::chrono::microseconds cheapFrame{3000};
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -227,16 +229,25 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
             decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
     }
-    // One a frame, so that pages wanted together do not make one frame long.
+    LoadPages(std::move(files));
+}
+
+void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
+    // One at the end of a frame that took little time, so that pages wanted together do not
+    // make one frame long and none lengthens a busy frame (a texture of a large page takes
+    // a few milliseconds of fresh memory); one that has waited long enough goes anyway,
+    // so that the pages wanted after it start decoding.
+    constexpr std::uint64_t longestWait = 240;
+    ++framesSincePageMade;
+    if (!cheapFrame && framesSincePageMade < longestWait) return;
     for (auto it = decoding.begin(); it != decoding.end(); ++it) {
-        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-            std::find(files.begin(), files.end(), it->first) == files.end()) {
+        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             PageTexture(it->first, it->second.get());
             decoding.erase(it);
-            break;
+            framesSincePageMade = 0;
+            return;
         }
     }
-    LoadPages(std::move(files));
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
@@ -718,6 +729,7 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item) {
 }
 
 void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const RenderView& frameView) {
+    const auto begun = std::chrono::steady_clock::now();
     ++frame;
     view = frameView;
     LoadPagesOf(items);
@@ -812,6 +824,9 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     clipping = false;
     if (overlay) overlay();
     DropUnused();
+    // Counted from the frame's start when the window tells it, else from the drawing's.
+    const auto from = frameBegun != std::chrono::steady_clock::time_point{} && frameBegun <= begun ? frameBegun : begun;
+    MakeAPageDecodedAside(std::chrono::steady_clock::now() - from < cheapFrame);
 }
 
 bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect& out) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -35,6 +36,9 @@ public:
 
     // Draws over each frame's quads (the window's GUI).
     std::function<void()> overlay;
+    // When the frame being drawn began (its updates included), set by the window: a frame
+    // that has taken little time when drawn makes a page decoded aside its texture.
+    std::chrono::steady_clock::time_point frameBegun{};
 
 private:
     struct Uploaded {
@@ -55,6 +59,8 @@ private:
     // Decodes the pages not loaded yet side by side (a page decoded aside is waited for),
     // noting each as read by this frame.
     void LoadPages(std::vector<std::string> files);
+    // Makes the texture of a page decoded aside, after a frame that took little time.
+    void MakeAPageDecodedAside(bool cheapFrame);
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
@@ -186,6 +192,7 @@ private:
     std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::deque<std::string> ahead;
     static constexpr std::size_t decodingAside = 2;
+    std::uint64_t framesSincePageMade = 0;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;
