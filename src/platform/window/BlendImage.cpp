@@ -240,13 +240,24 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
                 std::int64_t u = span.u + du * (x0 - span.x0), v = span.v + dv * (x0 - span.x0);
                 // The block's texels, then blended together (four at a time, no branch a pixel).
                 std::uint32_t sampled[blockColumns];
-                for (int i = 0; i < x1 - x0; ++i, u += du, v += dv) {
-                    const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
-                    sampled[i] = source[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
+                const int n = x1 - x0;
+                // Texel coordinates run in a line: with both ends inside the picture, so
+                // is every one between them.
+                const std::int64_t uLast = u + du * (n - 1), vLast = v + dv * (n - 1),
+                                   uEnd = std::int64_t(w) << 16, vEnd = std::int64_t(h) << 16;
+                if (std::min(u, uLast) >= 0 && std::max(u, uLast) < uEnd && std::min(v, vLast) >= 0 &&
+                    std::max(v, vLast) < vEnd) {
+                    for (int i = 0; i < n; ++i, u += du, v += dv)
+                        sampled[i] = source[std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16)];
+                } else {
+                    for (int i = 0; i < n; ++i, u += du, v += dv) {
+                        const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
+                        sampled[i] = source[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
+                    }
                 }
                 if (!plain)
-                    for (int i = 0; i < x1 - x0; ++i) sampled[i] = Tinted(sampled[i], tint);
-                BlendRun(target.pixels + std::ptrdiff_t(band + r) * target.pitch + x0, sampled, x1 - x0);
+                    for (int i = 0; i < n; ++i) sampled[i] = Tinted(sampled[i], tint);
+                BlendRun(target.pixels + std::ptrdiff_t(band + r) * target.pitch + x0, sampled, n);
             }
         }
     }
