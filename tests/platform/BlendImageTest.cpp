@@ -163,6 +163,45 @@ TEST(BlendImageTest, ALargeTurnedPictureTakesThePixelUnderEachCentreAcrossTheWho
     }
 }
 
+TEST(BlendImageTest, ATurnedPictureMostlyTransparentShowsEachOfItsFewPixels) {
+    // A large clear picture with a few small specks, on and across the edges of the
+    // tiles that tell where a picture shows and at its own edges, turned: every frame
+    // pixel whose centre lies clearly inside a speck's texel shows it, every other one
+    // keeps the frame; nothing of a speck is lost with the clear blocks left out.
+    constexpr int w = 200, h = 170;
+    std::vector<std::uint32_t> texels(std::size_t(w) * std::size_t(h), clear);
+    const int specks[][2] = {{0, 0}, {15, 15}, {16, 16}, {31, 47}, {100, 63}, {127, 128}, {199, 0}, {0, 169}, {199, 169}, {150, 90}};
+    for (const auto& [x, y] : specks)
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                if (x + dx < w && y + dy < h)
+                    texels[std::size_t(y + dy) * w + std::size_t(x + dx)] = 0xff000000u | std::uint32_t((x + dx) << 8 | (y + dy));
+    const BlendImage image(texels, w, h);
+    for (const float degrees : {3.0f, 30.0f, 97.0f, 181.0f, 300.0f}) {
+        Frame frame(330, 330);
+        const double angle = double(degrees) * 3.14159265358979 / 180;
+        const Vector2 across{float(std::cos(angle) * w), float(std::sin(angle) * w)};
+        const Vector2 down{float(-std::sin(angle) * h), float(std::cos(angle) * h)};
+        const Vector2 origin{165 - (across.x + down.x) / 2, 165 - (across.y + down.y) / 2};
+        image.DrawMapped(frame.Target(), origin, across, down, {});
+        const double det = double(across.x) * down.y - double(across.y) * down.x;
+        int shown = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const double dx = x + 0.5 - origin.x, dy = y + 0.5 - origin.y;
+                const double s = (dx * down.y - dy * down.x) / det * w, t = (dy * across.x - dx * across.y) / det * h;
+                auto near = [](double v) { return std::abs(v - std::round(v)) < 0.01; };
+                if (near(s) || near(t)) continue;
+                const bool inside = s > 0 && s < w && t > 0 && t < h;
+                const std::uint32_t texel = inside ? texels[std::size_t(int(t)) * w + std::size_t(int(s))] : clear;
+                const std::uint32_t expected = texel == clear ? grey : texel;
+                ASSERT_EQ(Rgb(frame.At(x, y)), Rgb(expected)) << degrees << " degrees at " << x << "," << y;
+                shown += expected != grey;
+            }
+        EXPECT_GT(shown, 20) << degrees;
+    }
+}
+
 TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRuns) {
     // One row: opaque red, transparent, half-transparent white, opaque blue, over a grey
     // frame, drawn twice as wide (a zoom's first frames) and half as wide.

@@ -24,22 +24,28 @@ std::uint32_t Reference(std::uint32_t s, std::uint32_t d) {
 
 TEST(PixelBlendTest, RunsAndSpansGiveTheOnePixelBlendsBits) {
     std::mt19937 random(7);
-    // Alphas 0, 255 and between them, so a group of four mixes all three kinds.
-    auto pixel = [&] {
-        const std::uint32_t kind = random() % 4, rgb = random() & 0xffffff;
+    // Alphas 0, 255 and between them, so a group of four mixes all three kinds; or one
+    // kind over eight pixels running, so whole groups are transparent or opaque.
+    auto pixel = [&](std::uint32_t kind) {
+        const std::uint32_t rgb = random() & 0xffffff;
         const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
         return (a << 24) | rgb;
     };
+    for (const bool grouped : {false, true})
     for (int n : {0, 1, 3, 4, 5, 8, 13, 64}) {
         for (int offset : {0, 1, 3}) {
             std::vector<std::uint32_t> src(std::size_t(n + offset)), dst(src.size());
-            for (auto& p : src) p = pixel();
+            std::uint32_t kind = 0;
+            for (std::size_t i = 0; i < src.size(); ++i) {
+                if (!grouped || i % 8 == 0) kind = random() % 4;
+                src[i] = pixel(kind);
+            }
             for (auto& p : dst) p = random();
             std::vector<std::uint32_t> expected = dst;
             for (int i = 0; i < n; ++i)
                 expected[std::size_t(offset + i)] = Reference(src[std::size_t(offset + i)], dst[std::size_t(offset + i)]);
             BlendRun(dst.data() + offset, src.data() + offset, n);
-            EXPECT_EQ(dst, expected) << "run of " << n << " at " << offset;
+            EXPECT_EQ(dst, expected) << "run of " << n << " at " << offset << (grouped ? ", grouped" : "");
         }
     }
     // Every alpha of one colour over a row of every kind of frame pixel.

@@ -91,6 +91,33 @@ BlendImage::Box BlendImage::OpaqueBox() const {
     return *opaque;
 }
 
+bool BlendImage::ShowsAnyIn(int u0, int v0, int u1, int v1) const {
+    u0 = std::max(u0, 0);
+    v0 = std::max(v0, 0);
+    u1 = std::min(u1, w - 1);
+    v1 = std::min(v1, h - 1);
+    if (u0 > u1 || v0 > v1) return false;
+    if (shownTiles.empty()) {
+        const int across = ((w - 1) >> tileShift) + 1, down = ((h - 1) >> tileShift) + 1;
+        tilesAcross = across + 1;
+        shownTiles.assign(std::size_t(tilesAcross) * std::size_t(down + 1), 0);
+        for (int y = 0; y < h; ++y)
+            for (std::uint32_t k = rowRuns[std::size_t(y)]; k < rowRuns[std::size_t(y) + 1]; ++k)
+                for (int tile = runs[k].x0 >> tileShift; tile <= (runs[k].x1 - 1) >> tileShift; ++tile)
+                    shownTiles[std::size_t((y >> tileShift) + 1) * std::size_t(tilesAcross) + std::size_t(tile + 1)] = 1;
+        for (int j = 1; j <= down; ++j)
+            for (int i = 1; i <= across; ++i) {
+                const std::size_t at = std::size_t(j) * std::size_t(tilesAcross) + std::size_t(i);
+                shownTiles[at] += shownTiles[at - 1] + shownTiles[at - std::size_t(tilesAcross)] -
+                                  shownTiles[at - std::size_t(tilesAcross) - 1];
+            }
+    }
+    const std::size_t i0 = std::size_t(u0 >> tileShift), i1 = std::size_t(u1 >> tileShift) + 1,
+                      j0 = std::size_t(v0 >> tileShift), j1 = std::size_t(v1 >> tileShift) + 1,
+                      row = std::size_t(tilesAcross);
+    return shownTiles[j1 * row + i1] - shownTiles[j0 * row + i1] - shownTiles[j1 * row + i0] + shownTiles[j0 * row + i0] > 0;
+}
+
 void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const {
     const int rowBegin = std::max(0, target.clipY0 - y), rowEnd = std::min(h, target.clipY1 - y);
     const int left = target.clipX0 - x, right = target.clipX1 - x;
@@ -187,6 +214,25 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
         }
         for (int block = bandX0; block < bandX1; block += blockColumns) {
             const int blockEnd = std::min(bandX1, block + blockColumns);
+            // A block over none but transparent texels (between a glow's rays, past a
+            // disc's rim) leaves the frame as it is: the texels under its corners' centres
+            // and a texel more each way bound all it would read.
+            {
+                const float dx0 = float(block) + 0.5f - origin.x, dx1 = float(blockEnd) - 0.5f - origin.x,
+                            dy0 = float(band) + 0.5f - origin.y, dy1 = float(band + rows) - 0.5f - origin.y;
+                float uMin = INFINITY, uMax = -INFINITY, vMin = INFINITY, vMax = -INFINITY;
+                for (const float dx : {dx0, dx1})
+                    for (const float dy : {dy0, dy1}) {
+                        const float u = (sx * dx + sy * dy) * fw, v = (tx * dx + ty * dy) * fh;
+                        uMin = std::min(uMin, u);
+                        uMax = std::max(uMax, u);
+                        vMin = std::min(vMin, v);
+                        vMax = std::max(vMax, v);
+                    }
+                if (!ShowsAnyIn(int(std::floor(uMin)) - 1, int(std::floor(vMin)) - 1, int(std::floor(uMax)) + 1,
+                                int(std::floor(vMax)) + 1))
+                    continue;
+            }
             for (int r = 0; r < rows; ++r) {
                 const Span& span = spans[r];
                 const int x0 = std::max(span.x0, block), x1 = std::min(span.x1, blockEnd);
@@ -194,13 +240,24 @@ void BlendImage::DrawMapped(const BlendTarget& target, Vector2 origin, Vector2 a
                 std::int64_t u = span.u + du * (x0 - span.x0), v = span.v + dv * (x0 - span.x0);
                 // The block's texels, then blended together (four at a time, no branch a pixel).
                 std::uint32_t sampled[blockColumns];
-                for (int i = 0; i < x1 - x0; ++i, u += du, v += dv) {
-                    const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
-                    sampled[i] = source[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
+                const int n = x1 - x0;
+                // Texel coordinates run in a line: with both ends inside the picture, so
+                // is every one between them.
+                const std::int64_t uLast = u + du * (n - 1), vLast = v + dv * (n - 1),
+                                   uEnd = std::int64_t(w) << 16, vEnd = std::int64_t(h) << 16;
+                if (std::min(u, uLast) >= 0 && std::max(u, uLast) < uEnd && std::min(v, vLast) >= 0 &&
+                    std::max(v, vLast) < vEnd) {
+                    for (int i = 0; i < n; ++i, u += du, v += dv)
+                        sampled[i] = source[std::size_t(v >> 16) * std::size_t(w) + std::size_t(u >> 16)];
+                } else {
+                    for (int i = 0; i < n; ++i, u += du, v += dv) {
+                        const int iu = std::clamp(int(u >> 16), 0, w - 1), iv = std::clamp(int(v >> 16), 0, h - 1);
+                        sampled[i] = source[std::size_t(iv) * std::size_t(w) + std::size_t(iu)];
+                    }
                 }
                 if (!plain)
-                    for (int i = 0; i < x1 - x0; ++i) sampled[i] = Tinted(sampled[i], tint);
-                BlendRun(target.pixels + std::ptrdiff_t(band + r) * target.pitch + x0, sampled, x1 - x0);
+                    for (int i = 0; i < n; ++i) sampled[i] = Tinted(sampled[i], tint);
+                BlendRun(target.pixels + std::ptrdiff_t(band + r) * target.pitch + x0, sampled, n);
             }
         }
     }

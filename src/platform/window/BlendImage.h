@@ -60,6 +60,11 @@ private:
     // DrawMapped of an upright quad, origin..origin + (width, height), unmirrored.
     void DrawStretched(const BlendTarget& target, Vector2 origin, float width, float height, BlendTint tint) const;
 
+    // Whether any pixel of u0 <= u <= u1, v0 <= v <= v1 shows (is not transparent),
+    // answered by tiles of the picture: true may also mean a transparent box that shares
+    // a tile with a shown pixel.
+    bool ShowsAnyIn(int u0, int v0, int u1, int v1) const;
+
     struct Run {
         std::uint16_t x0, x1;  // x0 <= x < x1
         bool opaque;
@@ -70,6 +75,11 @@ private:
     std::vector<Run> runs;
     std::vector<std::uint32_t> rowRuns;  // the runs of row y are rowRuns[y] .. rowRuns[y + 1]
     mutable std::optional<Box> opaque;
+    // For tile (i, j) of tileSize texels, how many tiles up to it and to its left hold a
+    // shown pixel (a summed table with a zero row and column first), made when first asked.
+    static constexpr int tileShift = 4;
+    mutable std::vector<std::uint32_t> shownTiles;
+    mutable int tilesAcross = 0;
 };
 
 }  // namespace Platform

@@ -42,8 +42,17 @@ inline __m128i Over4(__m128i s, __m128i d) {
 void BlendRun(std::uint32_t* dst, const std::uint32_t* src, int n) {
     int i = 0;
 #if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi32(0xff), none = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Four transparent pixels leave the frame as it is, four opaque ones replace it
+        // (a turned glow's gaps, a picture's middle).
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, none)) == 0xffff) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, low)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+            continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(s, d));
     }

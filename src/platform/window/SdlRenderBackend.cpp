@@ -25,6 +25,8 @@ namespace Platform {
 namespace {
 
 constexpr std::uint64_t keepUnusedFrames = 120;
+// A frame that has taken less than this when drawn has room for a page's texture.
+constexpr std::chrono::microseconds cheapFrame{3000};
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -227,16 +229,25 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
             decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
     }
-    // One a frame, so that pages wanted together do not make one frame long.
+    LoadPages(std::move(files));
+}
+
+void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
+    // One at the end of a frame that took little time, so that pages wanted together do not
+    // make one frame long and none lengthens a busy frame (a texture of a large page takes
+    // a few milliseconds of fresh memory); one that has waited long enough goes anyway,
+    // so that the pages wanted after it start decoding.
+    constexpr std::uint64_t longestWait = 240;
+    ++framesSincePageMade;
+    if (!cheapFrame && framesSincePageMade < longestWait) return;
     for (auto it = decoding.begin(); it != decoding.end(); ++it) {
-        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-            std::find(files.begin(), files.end(), it->first) == files.end()) {
+        if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             PageTexture(it->first, it->second.get());
             decoding.erase(it);
-            break;
+            framesSincePageMade = 0;
+            return;
         }
     }
-    LoadPages(std::move(files));
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
@@ -718,6 +729,7 @@ void SdlRenderBackend::DrawItemNow(const DrawItem& item) {
 }
 
 void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const RenderView& frameView) {
+    const auto begun = std::chrono::steady_clock::now();
     ++frame;
     view = frameView;
     LoadPagesOf(items);
@@ -726,7 +738,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     // Under a popup's veil: the scene kept from the frame before, drawn again only where
     // its quads changed.
     const std::size_t veilEnd = ownBlending ? VeilEnd(items) : 0;
-    bool reuse = false;
+    bool reuse = false, veilStill = false;
     if (veilEnd) {
         frameHashes.resize(veilEnd);
         frameBoxes.resize(veilEnd);
@@ -735,10 +747,13 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
             frameBoxes[i] = BoxOf(items[i]);
         }
         const std::uint64_t viewHash = ViewSignature();
+        veilStill = veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes.back();
         if (veiled.kept && veiled.viewHash == viewHash && veiled.hashes.size() == veilEnd &&
-            veiled.width == screenWidth && veiled.height == screenHeight) {
+            veiled.width == screenWidth && veiled.height == screenHeight && (veilStill || veiled.under)) {
             SDL_Rect dirty{0, 0, 0, 0};
-            for (std::size_t i = 0; i < veilEnd; ++i)
+            // A copy kept from under the veil has the veil drawn again over it, as it is now.
+            const std::size_t compared = veiled.under ? veilEnd - 1 : veilEnd;
+            for (std::size_t i = 0; i < compared; ++i)
                 if (frameHashes[i] != veiled.hashes[i]) {
                     SDL_UnionRect(&dirty, &veiled.boxes[i], &dirty);
                     SDL_UnionRect(&dirty, &frameBoxes[i], &dirty);
@@ -775,13 +790,21 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         SDL_RenderClear(renderer);
     }
     provisional = false;
-    // A frame whose scene under the veil is kept draws all of it, under the popup too.
-    const bool keepScene =
-        veilEnd && (reuse || (veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes.back()));
-    FindHidden(items, reuse && !limit ? veilEnd : 0, veilEnd, keepScene);
+    // The scene is kept as it stands under a veil that changes (fades in or out) and with
+    // the veil over it once the veil stands still; a frame that keeps it draws all of it,
+    // under the popup too.
+    const bool restoredUnder = reuse && veiled.under, keepUnder = veilEnd && !veilStill;
+    const std::size_t keepAt = keepUnder ? veilEnd - 1 : veilEnd;
+    // Only what was drawn again over the copy put back is copied into it, when it is kept
+    // from the same place.
+    const bool keepPart = reuse && restoredUnder == keepUnder;
+    const std::size_t start = reuse && !limit ? (restoredUnder ? veilEnd - 1 : veilEnd) : 0;
+    FindHidden(items, start, veilEnd, veilEnd != 0);
 
-    for (std::size_t index = reuse && !limit ? veilEnd : 0; index < items.size(); ++index) {
-        if (veilEnd && index == veilEnd) KeepVeiled(reuse);
+    for (std::size_t index = start; index < items.size(); ++index) {
+        if (veilEnd && index == keepAt) KeepVeiled(keepPart, keepUnder);
+        // The veil over a copy from under it covers the whole screen.
+        if (restoredUnder && index + 1 == veilEnd) limit.reset();
         // Over the kept scene only the quads over the part drawn again.
         if (limit && index < veilEnd && !SDL_HasIntersection(&frameBoxes[index], &*limit)) continue;
         const Shown& part = shown[index];
@@ -796,11 +819,14 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         }
         piece.reset();
     }
-    if (veilEnd && veilEnd == items.size()) KeepVeiled(reuse);
+    if (veilEnd && keepAt == items.size()) KeepVeiled(keepPart, keepUnder);
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
     if (overlay) overlay();
     DropUnused();
+    // Counted from the frame's start when the window tells it, else from the drawing's.
+    const auto from = frameBegun != std::chrono::steady_clock::time_point{} && frameBegun <= begun ? frameBegun : begun;
+    MakeAPageDecodedAside(std::chrono::steady_clock::now() - from < cheapFrame);
 }
 
 bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect& out) {
@@ -1056,21 +1082,18 @@ SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
     return {int(left), int(top), int(right - left), int(bottom - top)};
 }
 
-void SdlRenderBackend::KeepVeiled(bool reused) {
+void SdlRenderBackend::KeepVeiled(bool part, bool under) {
     SDL_RenderFlush(renderer);
-    const std::size_t count = frameHashes.size();
-    // While the veil itself changes (it fades in) the frames are not worth keeping.
-    const bool veilStill = veiled.hashes.size() == count && veiled.hashes.back() == frameHashes.back();
     auto copyRows = [this](const SDL_Rect& area) {
         for (int y = area.y; y < area.y + area.h; ++y)
             std::memcpy(&veiled.pixels[std::size_t(y) * std::size_t(screenWidth) + std::size_t(area.x)],
                         frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch + area.x,
                         std::size_t(area.w) * sizeof(std::uint32_t));
     };
-    if (reused) {
+    if (part) {
         if (limit) copyRows(*limit);
         veiled.kept = !provisional;
-    } else if (veilStill && !provisional) {
+    } else if (!provisional) {
         veiled.pixels.resize(std::size_t(screenWidth) * std::size_t(screenHeight));
         copyRows({0, 0, screenWidth, screenHeight});
         veiled.width = screenWidth;
@@ -1079,6 +1102,7 @@ void SdlRenderBackend::KeepVeiled(bool reused) {
     } else {
         veiled.kept = false;
     }
+    veiled.under = under;
     veiled.hashes.assign(frameHashes.begin(), frameHashes.end());
     veiled.boxes.assign(frameBoxes.begin(), frameBoxes.end());
     limit.reset();

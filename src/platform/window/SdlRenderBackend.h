@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -35,6 +36,9 @@ public:
 
     // Draws over each frame's quads (the window's GUI).
     std::function<void()> overlay;
+    // When the frame being drawn began (its updates included), set by the window: a frame
+    // that has taken little time when drawn makes a page decoded aside its texture.
+    std::chrono::steady_clock::time_point frameBegun{};
 
 private:
     struct Uploaded {
@@ -55,6 +59,8 @@ private:
     // Decodes the pages not loaded yet side by side (a page decoded aside is waited for),
     // noting each as read by this frame.
     void LoadPages(std::vector<std::string> files);
+    // Makes the texture of a page decoded aside, after a frame that took little time.
+    void MakeAPageDecodedAside(bool cheapFrame);
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
@@ -130,18 +136,19 @@ private:
     std::uint64_t ViewSignature() const;
     // The screen pixels a quad may touch (a pixel more each way).
     SDL_Rect BoxOf(const DrawItem& item) const;
-    // Keeps the frame drawn up to its veil as the veiled scene (`reused`: only the part
-    // drawn again over the one kept).
-    void KeepVeiled(bool reused);
+    // Keeps the frame drawn up to its veil (`under`: up to the quad before it) as the
+    // veiled scene (`part`: only the part drawn again over the one kept).
+    void KeepVeiled(bool part, bool under);
 
-    // The dimmed scene under a popup: the frame as it stood after the veil, with what
-    // each quad up to it drew and where; the next frame puts it back and draws again
-    // only where quads changed (a figure idling), the veil included.
+    // The dimmed scene under a popup: the frame as it stood after the veil (or, while the
+    // veil changes, before it), with what each quad up to it drew and where; the next
+    // frame puts it back and draws again only where quads changed (a figure idling), the
+    // veil included (over a copy from under it, the veil whole).
     struct Veiled {
         std::vector<std::uint64_t> hashes;
         std::vector<SDL_Rect> boxes;
         std::uint64_t viewHash = 0;
-        bool kept = false;
+        bool kept = false, under = false;
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
     };
@@ -185,6 +192,7 @@ private:
     std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::deque<std::string> ahead;
     static constexpr std::size_t decodingAside = 2;
+    std::uint64_t framesSincePageMade = 0;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -420,6 +421,7 @@ void Window::Run(int frames, const std::function<void(int)>& afterFrame) {
         // A long stall (a dragged window, a debugger) counts as one slow frame.
         float dt = state->fixedStep > 0 ? state->fixedStep : std::min(float(double(now - last) / frequency), 0.1f);
         last = now;
+        state->backend->frameBegun = std::chrono::steady_clock::now();
         FrameLoop::RunFrame(dt);
         if (afterFrame) afterFrame(n);
         Present();
