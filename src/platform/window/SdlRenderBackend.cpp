@@ -738,7 +738,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     // Under a popup's veil: the scene kept from the frame before, drawn again only where
     // its quads changed.
     const std::size_t veilEnd = ownBlending ? VeilEnd(items) : 0;
-    bool reuse = false, veilStill = false;
+    bool reuse = false;
     if (veilEnd) {
         frameHashes.resize(veilEnd);
         frameBoxes.resize(veilEnd);
@@ -747,13 +747,10 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
             frameBoxes[i] = BoxOf(items[i]);
         }
         const std::uint64_t viewHash = ViewSignature();
-        veilStill = veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes.back();
         if (veiled.kept && veiled.viewHash == viewHash && veiled.hashes.size() == veilEnd &&
-            veiled.width == screenWidth && veiled.height == screenHeight && (veilStill || veiled.under)) {
+            veiled.width == screenWidth && veiled.height == screenHeight) {
             SDL_Rect dirty{0, 0, 0, 0};
-            // A copy kept from under the veil has the veil drawn again over it, as it is now.
-            const std::size_t compared = veiled.under ? veilEnd - 1 : veilEnd;
-            for (std::size_t i = 0; i < compared; ++i)
+            for (std::size_t i = 0; i < veilEnd; ++i)
                 if (frameHashes[i] != veiled.hashes[i]) {
                     SDL_UnionRect(&dirty, &veiled.boxes[i], &dirty);
                     SDL_UnionRect(&dirty, &frameBoxes[i], &dirty);
@@ -790,21 +787,13 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         SDL_RenderClear(renderer);
     }
     provisional = false;
-    // The scene is kept as it stands under a veil that changes (fades in or out) and with
-    // the veil over it once the veil stands still; a frame that keeps it draws all of it,
-    // under the popup too.
-    const bool restoredUnder = reuse && veiled.under, keepUnder = veilEnd && !veilStill;
-    const std::size_t keepAt = keepUnder ? veilEnd - 1 : veilEnd;
-    // Only what was drawn again over the copy put back is copied into it, when it is kept
-    // from the same place.
-    const bool keepPart = reuse && restoredUnder == keepUnder;
-    const std::size_t start = reuse && !limit ? (restoredUnder ? veilEnd - 1 : veilEnd) : 0;
-    FindHidden(items, start, veilEnd, veilEnd != 0);
+    // A frame whose scene under the veil is kept draws all of it, under the popup too.
+    const bool keepScene =
+        veilEnd && (reuse || (veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes.back()));
+    FindHidden(items, reuse && !limit ? veilEnd : 0, veilEnd, keepScene);
 
-    for (std::size_t index = start; index < items.size(); ++index) {
-        if (veilEnd && index == keepAt) KeepVeiled(keepPart, keepUnder);
-        // The veil over a copy from under it covers the whole screen.
-        if (restoredUnder && index + 1 == veilEnd) limit.reset();
+    for (std::size_t index = reuse && !limit ? veilEnd : 0; index < items.size(); ++index) {
+        if (veilEnd && index == veilEnd) KeepVeiled(reuse);
         // Over the kept scene only the quads over the part drawn again.
         if (limit && index < veilEnd && !SDL_HasIntersection(&frameBoxes[index], &*limit)) continue;
         const Shown& part = shown[index];
@@ -819,7 +808,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         }
         piece.reset();
     }
-    if (veilEnd && keepAt == items.size()) KeepVeiled(keepPart, keepUnder);
+    if (veilEnd && veilEnd == items.size()) KeepVeiled(reuse);
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
     if (overlay) overlay();
@@ -1082,18 +1071,21 @@ SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
     return {int(left), int(top), int(right - left), int(bottom - top)};
 }
 
-void SdlRenderBackend::KeepVeiled(bool part, bool under) {
+void SdlRenderBackend::KeepVeiled(bool reused) {
     SDL_RenderFlush(renderer);
+    const std::size_t count = frameHashes.size();
+    // While the veil itself changes (it fades in) the frames are not worth keeping.
+    const bool veilStill = veiled.hashes.size() == count && veiled.hashes.back() == frameHashes.back();
     auto copyRows = [this](const SDL_Rect& area) {
         for (int y = area.y; y < area.y + area.h; ++y)
             std::memcpy(&veiled.pixels[std::size_t(y) * std::size_t(screenWidth) + std::size_t(area.x)],
                         frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch + area.x,
                         std::size_t(area.w) * sizeof(std::uint32_t));
     };
-    if (part) {
+    if (reused) {
         if (limit) copyRows(*limit);
         veiled.kept = !provisional;
-    } else if (!provisional) {
+    } else if (veilStill && !provisional) {
         veiled.pixels.resize(std::size_t(screenWidth) * std::size_t(screenHeight));
         copyRows({0, 0, screenWidth, screenHeight});
         veiled.width = screenWidth;
@@ -1102,7 +1094,6 @@ void SdlRenderBackend::KeepVeiled(bool part, bool under) {
     } else {
         veiled.kept = false;
     }
-    veiled.under = under;
     veiled.hashes.assign(frameHashes.begin(), frameHashes.end());
     veiled.boxes.assign(frameBoxes.begin(), frameBoxes.end());
     limit.reset();

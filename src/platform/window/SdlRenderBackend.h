@@ -136,19 +136,18 @@ private:
     std::uint64_t ViewSignature() const;
     // The screen pixels a quad may touch (a pixel more each way).
     SDL_Rect BoxOf(const DrawItem& item) const;
-    // Keeps the frame drawn up to its veil (`under`: up to the quad before it) as the
-    // veiled scene (`part`: only the part drawn again over the one kept).
-    void KeepVeiled(bool part, bool under);
+    // Keeps the frame drawn up to its veil as the veiled scene (`reused`: only the part
+    // drawn again over the one kept).
+    void KeepVeiled(bool reused);
 
-    // The dimmed scene under a popup: the frame as it stood after the veil (or, while the
-    // veil changes, before it), with what each quad up to it drew and where; the next
-    // frame puts it back and draws again only where quads changed (a figure idling), the
-    // veil included (over a copy from under it, the veil whole).
+    // The dimmed scene under a popup: the frame as it stood after the veil, with what
+    // each quad up to it drew and where; the next frame puts it back and draws again
+    // only where quads changed (a figure idling), the veil included.
     struct Veiled {
         std::vector<std::uint64_t> hashes;
         std::vector<SDL_Rect> boxes;
         std::uint64_t viewHash = 0;
-        bool kept = false, under = false;
+        bool kept = false;
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
     };
