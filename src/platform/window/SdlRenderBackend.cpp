@@ -330,8 +330,23 @@ TTF_Font* SdlRenderBackend::FontOf(const std::string& file, int pixelSize) {
     auto key = std::make_tuple(file, pixelSize);
     auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) WarnOnce("cannot open the font " + file + ": " + TTF_GetError());
+    auto bytes = fontFiles.find(file);
+    if (bytes == fontFiles.end()) {
+        std::vector<char> read;
+        if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+            const Sint64 size = SDL_RWsize(in);
+            if (size > 0) {
+                read.resize(std::size_t(size));
+                if (SDL_RWread(in, read.data(), 1, read.size()) != read.size()) read.clear();
+            }
+            SDL_RWclose(in);
+        }
+        bytes = fontFiles.emplace(file, std::move(read)).first;
+    }
+    TTF_Font* font = bytes->second.empty()
+                         ? nullptr
+                         : TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size())), 1, pixelSize);
+    if (!font) WarnOnce("cannot open the font " + file + ": " + (bytes->second.empty() ? "it cannot be read" : TTF_GetError()));
     fonts[key] = font;
     return font;
 }
@@ -750,8 +765,17 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
             if (!reuse) dirtyParts.clear();
         }
         veiled.viewHash = viewHash;
-    } else if (veiled.kept) {
-        veiled = {};
+    } else if (ownBlending) {
+        // The copies keep their memory for the next popup; the window's first frame makes
+        // it, so that a popup's first frame does not wait for fresh pages.
+        veiled.kept = veiled.veilKept = false;
+        veiled.hashes.clear();
+        veiled.boxes.clear();
+        const std::size_t screen = std::size_t(screenWidth) * std::size_t(screenHeight);
+        if (veiled.pixels.size() != screen) {
+            veiled.pixels.assign(screen, 0);
+            veiled.withVeil.assign(screen, 0);
+        }
     }
     // The same veil as the frame before over a kept scene: the copy with the veil serves.
     veilKept = reuse && veiled.veilKept && frameHashes[sceneEnd] == veiled.hashes[sceneEnd];

@@ -201,6 +201,8 @@ private:
     std::deque<std::string> ahead;
     static constexpr std::size_t decodingAside = 2;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
+    // Each font file's bytes, read once: a face of a new size opens from memory.
+    std::map<std::string, std::vector<char>> fontFiles;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;
     bool clipping = false;
