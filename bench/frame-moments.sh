@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The frames of the moments a player notices, in the window (offscreen, software
 # renderer): a new player's game from its start, the bank opened and closed on the
-# hotel view, hotel 1's first level clicked to a win and its win screen; then hotel 8's
-# level 69 shown from its start. Each run's frame times are read by kind of frame
-# (the `shown` column of --frame-times); the figures are the medians over the runs.
+# hotel view, hotel 1's first level clicked to a win and its win screen; a player at
+# hotel 8's level 69 the same way, the bank opened and closed on the hotel view and the
+# level played through the window as a player taps it (offline: that far on, the live
+# events' own popups would open over the hotel view first); then hotel 8's level 69
+# shown from its start. Each run's frame times are read by kind of frame (the `shown`
+# column of --frame-times); the figures are the medians over the runs.
 # usage: bench/frame-moments.sh HOTEL [RUNS]
 set -euo pipefail
 hotel=$1
@@ -16,9 +19,31 @@ trap 'rm -rf "$work"' EXIT
   echo "4.0 view:close"
   grep -v '^#' "$here/../tests/app/hotel/hotel1-level1-seed1.clicks"
 } > "$work/bank-level1.clicks"
+# The player at hotel 8 level 69 with the tiers the level recommends, every lesson before
+# it done and the day's gift taken.
+hotel8_player() {
+  mkdir -p "$1"
+  python3 - "$1/Player.json" <<'PY'
+import json, sys, time
+tiers = [("trReception", 3), ("trCleaner", 3), ("trRoomGrey", 4), ("trRoomBlue", 4), ("trRoomBlack", 4),
+         ("trLuggageRack", 3), ("trBeverageMachine", 3), ("trCocktail", 3), ("trOven", 3), ("trBlackBurger", 3),
+         ("trCamera", 3), ("trMarshmallow", 3), ("trMustard", 3)]
+json.dump({"userId": "bench-hotel8", "version": "1.0.0", "settings": {"lang": "en"},
+           "items": [{"id": "coin1", "amount": 500}, {"id": "gem", "amount": 1}],
+           "progress": {"hotels": [{"id": h, "level": 81, "chapterLevel": 81} for h in range(1, 8)] + [
+               {"id": 8, "level": 69, "chapterLevel": 69, "upgrades": [{"id": u, "tier": t} for u, t in tiers]}]},
+           "tutorial": {"lastCompletedLessonId": 860, "secondChanceTutorialComplete": True,
+                        "achievementBookComplete": True, "wardrobeAvatars": True, "wardrobeFirstSuit": True,
+                        "seasonPassStart": True, "marathonStartComplete": True, "marathonQualifiedComplete": True},
+           "dailyBonus": {"lastDayNum": 1, "lastRewardTimeSec": int(time.time())}}, open(sys.argv[1], "w"))
+PY
+}
 for ((i = 1; i <= runs; i++)); do
   (cd "$work" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOTEL_DATA_DIR="$work/data$i" "$hotel" --software \
     --clicks "$work/bank-level1.clicks" --seed 1 --frame-times "$work/clicks$i.tsv") > /dev/null 2>&1
+  hotel8_player "$work/data8-$i"
+  (cd "$work" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy HOTEL_DATA_DIR="$work/data8-$i" "$hotel" --software \
+    --offline --clicks "$here/hotel8-level69-bank.clicks" --seed 1 --frame-times "$work/bank-h8l69-$i.tsv") > /dev/null 2>&1
   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$hotel" --software --hotel 8 --level 69 --seed 1 --one-level \
     --frame-times "$work/h8l69-$i.tsv" > /dev/null 2>&1
 done
@@ -60,5 +85,6 @@ def report(title, files):
               (shown, len(next(iter(per.values()))), statistics.median(p50), statistics.median(p99),
                statistics.median(top), statistics.median(over)))
 report("hotel 1 level 1 with the bank (%d runs, medians)" % runs, ["%s/clicks%d.tsv" % (work, i) for i in range(1, runs + 1)])
+report("hotel 8 level 69 with the bank (%d runs, medians)" % runs, ["%s/bank-h8l69-%d.tsv" % (work, i) for i in range(1, runs + 1)])
 report("hotel 8 level 69 shown (%d runs, medians)" % runs, ["%s/h8l69-%d.tsv" % (work, i) for i in range(1, runs + 1)])
 PY

@@ -987,7 +987,7 @@ bool RoadScript::AfterFrame(Core::Main& main, Platform::Window& window, int fram
     }
     if (!started) {
         if (TakeViewSteps(main, window, frame)) return false;
-        if (views.any() && !clicks.hasLevelTaps()) return ViewStepsOver(main, frame);
+        if (views.any() && !clicks.hasLevelTaps() && !clicks.throughLevel()) return ViewStepsOver(main, frame);
         AnswerPopups(main, window, frame);
         if (frame < 5 || !main.hasHotelViewScreen() || main.taskManager().GetActive()) return false;
         // A player's play button takes taps once the routines after the start or the level are over.

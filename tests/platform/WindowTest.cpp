@@ -519,6 +519,84 @@ TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt)
     EXPECT_EQ(changed.GetPixel(300, 150), dimGreen);
 }
 
+TEST_F(WindowTest, AVeilFadingOverAKeptSceneShowsTheAlphaOfEachFrameAndTheScenesChangesUnderIt) {
+    // A red scene quad, two small quads far apart that turn from blue to yellow, one while
+    // the veil of black over them fades in from 0.2 to 0.5, the other once it stands, and
+    // a panel moving over the veil, as a popup opens over the hotel: every frame shows
+    // the veil at that frame's alpha, once, over the scene and the background, and each
+    // small quad in its colour of that frame under it, whether the frame began from the
+    // scene kept without the veil or from the frame kept with it.
+    Texture scene(160, 140), white(1, 1);
+    for (auto& pixel : scene.GetRawTextureData()) pixel = {255, 0, 0, 255};
+    scene.Apply();
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    struct Popup : Renderer {
+        const Texture *scene = nullptr, *white = nullptr;
+        int frames = 0;
+        float alpha() const { return std::min(0.5f, 0.1f + 0.1f * float(frames)); }
+        // The first small quad turns in the fading veil's third frame, the second in the
+        // standing veil's third.
+        bool blue(int which) const { return frames < (which == 0 ? 3 : 7); }
+        float panelX() const { return float(frames); }
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& under = out.emplace_back();
+            under.texture = scene;
+            under.corners = {Vector2{1, 1}, {9, 1}, {9, 8}, {1, 8}};
+            for (float x : {11.0f, 14.0f}) {
+                DrawItem& blinker = out.emplace_back();
+                blinker.texture = white;
+                blinker.color = blue(x < 12 ? 0 : 1) ? Color{0, 0, 1, 1} : Color{1, 1, 0, 1};
+                blinker.corners = {Vector2{x, x < 12 ? 7.0f : 1.0f}, {x + 1, x < 12 ? 7.0f : 1.0f},
+                                   {x + 1, x < 12 ? 8.0f : 2.0f}, {x, x < 12 ? 8.0f : 2.0f}};
+            }
+            DrawItem& dim = out.emplace_back();
+            dim.texture = white;
+            dim.color = {0, 0, 0, alpha()};
+            dim.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+            DrawItem& over = out.emplace_back();
+            over.texture = white;
+            over.color = {0, 1, 1, 1};
+            over.corners = {Vector2{panelX(), 3.5f}, {panelX() + 2, 3.5f}, {panelX() + 2, 5.5f}, {panelX(), 5.5f}};
+        }
+        void Update() override { ++frames; }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 4.5f;
+    camera->backgroundColor = {0, 1, 0, 1};
+    auto* popup = GameObject::Create("Popup")->AddComponent<Popup>();
+    popup->scene = &scene;
+    popup->white = &white;
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-fading-veil.png";
+    // 20 pixels a unit, y up from the bottom of the picture read back: the scene x 20 to
+    // 180, y 20 to 160; the changing quads at x 220 to 240, y 140 to 160 and x 280 to
+    // 300, y 20 to 40.
+    for (int frame = 1; frame <= 10; ++frame) {
+        window->Run(1, [&](int) { window->SaveScreenshot(file); });
+        const Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        const int dimmed = int(std::lround(255 * (1 - popup->alpha())));
+        const Color32 red = shot.GetPixel(170, 150), green = shot.GetPixel(260, 90);
+        EXPECT_NEAR(red.r, dimmed, 1) << "frame " << frame;
+        EXPECT_EQ(red.g, 0) << "frame " << frame;
+        EXPECT_NEAR(green.g, dimmed, 1) << "frame " << frame;
+        // Where the panel stood the frame before: the veiled scene of this frame.
+        const int before = int((popup->panelX() - 1) * 20) + 10;
+        if (before > 20 && before < 180) {
+            EXPECT_EQ(shot.GetPixel(before, 90), red) << "frame " << frame;
+        }
+        EXPECT_EQ(shot.GetPixel(int(popup->panelX() * 20) + 10, 90), (Color32{0, 255, 255, 255})) << "frame " << frame;
+        for (auto [which, x, y] : {std::tuple{0, 230, 150}, {1, 290, 30}}) {
+            const Color32 small = shot.GetPixel(x, y);
+            const bool blue = popup->blue(which);
+            EXPECT_NEAR(small.b, blue ? dimmed : 0, 1) << "frame " << frame << " at " << x;
+            EXPECT_NEAR(small.r, blue ? 0 : dimmed, 1) << "frame " << frame << " at " << x;
+        }
+    }
+}
+
 TEST_F(WindowTest, WhatAPanelHidesIsLeftOutAndItsSeeThroughRingsShowWhatIsUnder) {
     // A red backdrop, a half-transparent green quad wholly under a panel's opaque middle
     // and a half-transparent blue band from under it out past its right edge; the panel

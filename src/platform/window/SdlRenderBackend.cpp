@@ -341,8 +341,23 @@ TTF_Font* SdlRenderBackend::FontOf(const std::string& file, int pixelSize) {
     auto key = std::make_tuple(file, pixelSize);
     auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) WarnOnce("cannot open the font " + file + ": " + TTF_GetError());
+    auto bytes = fontFiles.find(file);
+    if (bytes == fontFiles.end()) {
+        std::vector<char> read;
+        if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+            const Sint64 size = SDL_RWsize(in);
+            if (size > 0) {
+                read.resize(std::size_t(size));
+                if (SDL_RWread(in, read.data(), 1, read.size()) != read.size()) read.clear();
+            }
+            SDL_RWclose(in);
+        }
+        bytes = fontFiles.emplace(file, std::move(read)).first;
+    }
+    TTF_Font* font = bytes->second.empty()
+                         ? nullptr
+                         : TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second.data(), int(bytes->second.size())), 1, pixelSize);
+    if (!font) WarnOnce("cannot open the font " + file + ": " + (bytes->second.empty() ? "it cannot be read" : TTF_GetError()));
     fonts[key] = font;
     return font;
 }
@@ -736,9 +751,11 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     SDL_GetRendererOutputSize(renderer, &screenWidth, &screenHeight);
     ownBlending = StartOwnBlending();
     // Under a popup's veil: the scene kept from the frame before, drawn again only where
-    // its quads changed.
+    // its quads changed; the veil over it is drawn each frame it changes, so it may fade.
     const std::size_t veilEnd = ownBlending ? VeilEnd(items) : 0;
+    const std::size_t sceneEnd = veilEnd ? veilEnd - 1 : 0;
     bool reuse = false;
+    dirtyParts.clear();
     if (veilEnd) {
         frameHashes.resize(veilEnd);
         frameBoxes.resize(veilEnd);
@@ -749,66 +766,99 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         const std::uint64_t viewHash = ViewSignature();
         if (veiled.kept && veiled.viewHash == viewHash && veiled.hashes.size() == veilEnd &&
             veiled.width == screenWidth && veiled.height == screenHeight) {
-            SDL_Rect dirty{0, 0, 0, 0};
-            for (std::size_t i = 0; i < veilEnd; ++i)
+            for (std::size_t i = 0; i < sceneEnd; ++i)
                 if (frameHashes[i] != veiled.hashes[i]) {
-                    SDL_UnionRect(&dirty, &veiled.boxes[i], &dirty);
-                    SDL_UnionRect(&dirty, &frameBoxes[i], &dirty);
+                    AddDirtyPart(veiled.boxes[i]);
+                    AddDirtyPart(frameBoxes[i]);
                 }
-            const SDL_Rect screen{0, 0, screenWidth, screenHeight};
-            if (!SDL_IntersectRect(&dirty, &screen, &dirty)) dirty = {0, 0, 0, 0};
-            if (dirty.w * dirty.h <= screenWidth * screenHeight / 2) {
-                reuse = true;
-                if (dirty.w > 0 && dirty.h > 0) limit = dirty;
-            }
+            long dirty = 0;
+            for (const SDL_Rect& part : dirtyParts) dirty += long(part.w) * long(part.h);
+            reuse = dirty <= long(screenWidth) * long(screenHeight) / 2;
+            if (!reuse) dirtyParts.clear();
         }
         veiled.viewHash = viewHash;
-    } else if (veiled.kept) {
-        veiled = {};
+    } else if (ownBlending) {
+        // The copies keep their memory for the next popup; the window's first frame makes
+        // it, so that a popup's first frame does not wait for fresh pages.
+        veiled.kept = veiled.veilKept = false;
+        veiled.hashes.clear();
+        veiled.boxes.clear();
+        const std::size_t screen = std::size_t(screenWidth) * std::size_t(screenHeight);
+        if (veiled.pixels.size() != screen) {
+            veiled.pixels.assign(screen, 0);
+            veiled.withVeil.assign(screen, 0);
+        }
     }
+    // The same veil as the frame before over a kept scene: the copy with the veil serves.
+    veilKept = reuse && veiled.veilKept && frameHashes[sceneEnd] == veiled.hashes[sceneEnd];
     if (reuse) {
         SDL_RenderFlush(renderer);
+        const std::vector<std::uint32_t>& from = veilKept ? veiled.withVeil : veiled.pixels;
         for (int y = 0; y < screenHeight; ++y)
             std::memcpy(frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch,
-                        &veiled.pixels[std::size_t(y) * std::size_t(screenWidth)],
+                        &from[std::size_t(y) * std::size_t(screenWidth)],
                         std::size_t(screenWidth) * sizeof(std::uint32_t));
-        if (limit) {
-            // The part drawn again starts from the background.
-            const SDL_Color back = ToSdl(view.background);
-            const std::uint32_t fill = 0xff000000u | std::uint32_t(back.r) << 16 | std::uint32_t(back.g) << 8 | back.b;
-            for (int y = limit->y; y < limit->y + limit->h; ++y) {
+        // The parts drawn again start from the background.
+        const SDL_Color back = ToSdl(view.background);
+        const std::uint32_t fill = 0xff000000u | std::uint32_t(back.r) << 16 | std::uint32_t(back.g) << 8 | back.b;
+        for (const SDL_Rect& part : dirtyParts)
+            for (int y = part.y; y < part.y + part.h; ++y) {
                 std::uint32_t* row = frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch;
-                std::fill(row + limit->x, row + limit->x + limit->w, fill);
+                std::fill(row + part.x, row + part.x + part.w, fill);
             }
-        }
     } else {
         SDL_Color back = ToSdl(view.background);
         SDL_SetRenderDrawColor(renderer, back.r, back.g, back.b, 255);
         SDL_RenderClear(renderer);
     }
     provisional = false;
-    // A frame whose scene under the veil is kept draws all of it, under the popup too.
-    const bool keepScene =
-        veilEnd && (reuse || (veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes.back()));
-    FindHidden(items, reuse && !limit ? veilEnd : 0, veilEnd, keepScene);
+    // A frame under a veil keeps its scene, so it draws all of it, under the popup too.
+    const bool keepScene = veilEnd != 0;
+    const std::size_t first = reuse && dirtyParts.empty() ? (veilKept ? veilEnd : sceneEnd) : 0;
+    // What covers hides over the kept scene is found within the parts drawn again.
+    if (!dirtyParts.empty()) {
+        SDL_Rect around = dirtyParts[0];
+        for (const SDL_Rect& part : dirtyParts) SDL_UnionRect(&around, &part, &around);
+        limit = around;
+    }
+    FindHidden(items, first, veilEnd, keepScene);
+    limit.reset();
 
-    for (std::size_t index = reuse && !limit ? veilEnd : 0; index < items.size(); ++index) {
-        if (veilEnd && index == veilEnd) KeepVeiled(reuse);
-        // Over the kept scene only the quads over the part drawn again.
-        if (limit && index < veilEnd && !SDL_HasIntersection(&frameBoxes[index], &*limit)) continue;
+    auto drawItem = [this, &items](std::size_t index) {
         const Shown& part = shown[index];
-        if (part.hidden) continue;
+        if (part.hidden) return;
         if (part.count == 0) {
             DrawItemNow(items[index]);
-            continue;
+            return;
         }
         for (std::uint32_t k = part.first; k < part.first + part.count; ++k) {
             piece = pieces[k];
             DrawItemNow(items[index]);
         }
         piece.reset();
+    };
+    for (std::size_t index = first; index < items.size(); ++index) {
+        if (veilEnd && index == sceneEnd) KeepVeiled(reuse);
+        if (veilEnd && index == veilEnd) KeepWithVeil();
+        // Over the kept scene only the quads over the parts drawn again, each clipped to
+        // them (over the copy with the veil, the veil too).
+        const bool inParts = !dirtyParts.empty() && (index < sceneEnd || (index == sceneEnd && veilKept));
+        provisional = false;
+        if (inParts) {
+            for (const SDL_Rect& part : dirtyParts) {
+                if (!SDL_HasIntersection(&frameBoxes[index], &part)) continue;
+                limit = part;
+                drawItem(index);
+            }
+            limit.reset();
+        } else {
+            drawItem(index);
+        }
+        // A quad of the scene drawn by a stand-in is kept as one changed: the next frame
+        // draws it again, with its smooth copy once that is ready.
+        if (provisional && index < veilEnd) frameHashes[index] = ~frameHashes[index];
     }
-    if (veilEnd && veilEnd == items.size()) KeepVeiled(reuse);
+    if (veilEnd && veilEnd == items.size()) KeepWithVeil();
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
     if (overlay) overlay();
@@ -1071,32 +1121,66 @@ SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
     return {int(left), int(top), int(right - left), int(bottom - top)};
 }
 
+void SdlRenderBackend::CopyFrameRows(std::vector<std::uint32_t>& to, const SDL_Rect& area) const {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(&to[std::size_t(y) * std::size_t(screenWidth) + std::size_t(area.x)],
+                    frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch + area.x,
+                    std::size_t(area.w) * sizeof(std::uint32_t));
+}
+
 void SdlRenderBackend::KeepVeiled(bool reused) {
     SDL_RenderFlush(renderer);
-    const std::size_t count = frameHashes.size();
-    // While the veil itself changes (it fades in) the frames are not worth keeping.
-    const bool veilStill = veiled.hashes.size() == count && veiled.hashes.back() == frameHashes.back();
-    auto copyRows = [this](const SDL_Rect& area) {
-        for (int y = area.y; y < area.y + area.h; ++y)
-            std::memcpy(&veiled.pixels[std::size_t(y) * std::size_t(screenWidth) + std::size_t(area.x)],
-                        frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch + area.x,
-                        std::size_t(area.w) * sizeof(std::uint32_t));
-    };
     if (reused) {
-        if (limit) copyRows(*limit);
-        veiled.kept = !provisional;
-    } else if (veilStill && !provisional) {
+        for (const SDL_Rect& part : dirtyParts) CopyFrameRows(veiled.pixels, part);
+    } else {
         veiled.pixels.resize(std::size_t(screenWidth) * std::size_t(screenHeight));
-        copyRows({0, 0, screenWidth, screenHeight});
+        CopyFrameRows(veiled.pixels, {0, 0, screenWidth, screenHeight});
         veiled.width = screenWidth;
         veiled.height = screenHeight;
-        veiled.kept = true;
-    } else {
-        veiled.kept = false;
     }
+    veiled.kept = true;
+}
+
+void SdlRenderBackend::KeepWithVeil() {
+    SDL_RenderFlush(renderer);
+    if (veilKept) {
+        for (const SDL_Rect& part : dirtyParts) CopyFrameRows(veiled.withVeil, part);
+    } else if (veiled.kept && veiled.hashes.size() == frameHashes.size() && veiled.hashes.back() == frameHashes.back()) {
+        // The veil the frame before had: it stands still, and the next frames may put
+        // back the frame with it (while it fades in or out each frame draws it anew).
+        veiled.withVeil.resize(std::size_t(screenWidth) * std::size_t(screenHeight));
+        CopyFrameRows(veiled.withVeil, {0, 0, screenWidth, screenHeight});
+        veiled.veilKept = true;
+    } else {
+        veiled.veilKept = false;
+    }
+    if (!veiled.kept) veiled.veilKept = false;
     veiled.hashes.assign(frameHashes.begin(), frameHashes.end());
     veiled.boxes.assign(frameBoxes.begin(), frameBoxes.end());
-    limit.reset();
+}
+
+void SdlRenderBackend::AddDirtyPart(SDL_Rect area) {
+    const SDL_Rect screen{0, 0, screenWidth, screenHeight};
+    if (!SDL_IntersectRect(&area, &screen, &area)) return;
+    // Parts that overlap become one, so that no pixel is drawn twice.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t k = 0; k < dirtyParts.size(); ++k)
+            if (SDL_HasIntersection(&dirtyParts[k], &area)) {
+                SDL_UnionRect(&dirtyParts[k], &area, &area);
+                dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(k));
+                joined = true;
+                break;
+            }
+    }
+    dirtyParts.push_back(area);
+    // Many small parts are drawn as the one around them.
+    constexpr std::size_t most = 8;
+    if (dirtyParts.size() > most) {
+        SDL_Rect around = dirtyParts[0];
+        for (const SDL_Rect& part : dirtyParts) SDL_UnionRect(&around, &part, &around);
+        dirtyParts.assign(1, around);
+    }
 }
 
 void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {

@@ -136,13 +136,19 @@ private:
     std::uint64_t ViewSignature() const;
     // The screen pixels a quad may touch (a pixel more each way).
     SDL_Rect BoxOf(const DrawItem& item) const;
-    // Keeps the frame drawn up to its veil as the veiled scene (`reused`: only the part
-    // drawn again over the one kept).
+    // Keeps the frame drawn up to its veil, the veil not yet drawn, as the scene under it
+    // (`reused`: only the part drawn again over the one kept).
     void KeepVeiled(bool reused);
+    // Keeps the frame as it stands after its veil while the veil stands still (only the
+    // part drawn again when the frame began from that copy).
+    void KeepWithVeil();
+    // Copies rows of the frame drawn so far into a screen-sized copy.
+    void CopyFrameRows(std::vector<std::uint32_t>& to, const SDL_Rect& area) const;
 
-    // The dimmed scene under a popup: the frame as it stood after the veil, with what
-    // each quad up to it drew and where; the next frame puts it back and draws again
-    // only where quads changed (a figure idling), the veil included.
+    // The scene under a popup: the frame as it stood just before the veil, with what
+    // each quad up to it drew and where; the next frame puts it back, draws again only
+    // where quads changed (a figure idling) and the veil over it at its alpha of the
+    // frame, so a veil fading in or out redraws no scene.
     struct Veiled {
         std::vector<std::uint64_t> hashes;
         std::vector<SDL_Rect> boxes;
@@ -150,11 +156,20 @@ private:
         bool kept = false;
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
+        // The frame with the veil over it, while the veil stands still.
+        bool veilKept = false;
+        std::vector<std::uint32_t> withVeil;
     };
     Veiled veiled;
+    // This frame began from the copy with the veil.
+    bool veilKept = false;
     std::vector<std::uint64_t> frameHashes;
     std::vector<SDL_Rect> frameBoxes;
-    // The part of the screen drawn again over the kept scene; every quad is clipped to it.
+    // The parts of the screen drawn again over the kept scene, apart from each other.
+    std::vector<SDL_Rect> dirtyParts;
+    // Adds a part of the screen to draw again, joined with those it overlaps.
+    void AddDirtyPart(SDL_Rect area);
+    // The part of the screen the quad drawn now is clipped to.
     std::optional<SDL_Rect> limit;
     // What each quad of the frame draws: `count` rectangles of `pieces` from `first`
     // (none: all of it), or nothing when hidden.
@@ -167,7 +182,7 @@ private:
     // The opaque rectangles of the quads after the one looked at.
     std::vector<SDL_Rect> covers;
     std::optional<SDL_Rect> piece;
-    // Set while a frame draws a stand-in (a copy still being scaled): not a frame to keep.
+    // Set once a quad is drawn by a stand-in (a copy still being scaled).
     bool provisional = false;
 
     SDL_Renderer* renderer;
@@ -193,6 +208,8 @@ private:
     static constexpr std::size_t decodingAside = 2;
     std::uint64_t framesSincePageMade = 0;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
+    // Each font file's bytes, read once: a face of a new size opens from memory.
+    std::map<std::string, std::vector<char>> fontFiles;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
     std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> greys;
     bool clipping = false;
