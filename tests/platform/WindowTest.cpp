@@ -597,6 +597,73 @@ TEST_F(WindowTest, AVeilFadingOverAKeptSceneShowsTheAlphaOfEachFrameAndTheScenes
     }
 }
 
+TEST_F(WindowTest, AFadingVeilOverAMovingFigureShowsEachFrameAsDrawnAfresh) {
+    // A red scene with a blue figure that steps a unit (20 pixels) to the right every
+    // frame, under a black veil that darkens for a few frames and then stands still, as a
+    // win screen pops in over the hotel: the frames that put back the scene kept from
+    // under the changing veil, and then with the still veil over it, show along the
+    // figure's row the figure where it is now, the veiled scene where it was, each under
+    // the veil as it is in that frame.
+    Texture scene(160, 140), white(1, 1), figure(1, 1);
+    for (auto& pixel : scene.GetRawTextureData()) pixel = {255, 0, 0, 255};
+    scene.Apply();
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    figure.SetPixel(0, 0, {0, 0, 255, 255});
+    figure.Apply();
+    struct Fading : Renderer {
+        const Texture *scene = nullptr, *veil = nullptr, *figure = nullptr;
+        float figureX = 0, alpha = 0.1f;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& under = out.emplace_back();
+            under.texture = scene;
+            under.corners = {Vector2{1, 1}, {9, 1}, {9, 8}, {1, 8}};
+            DrawItem& walker = out.emplace_back();
+            walker.texture = figure;
+            walker.corners = {Vector2{figureX, 4}, {figureX + 1, 4}, {figureX + 1, 5}, {figureX, 5}};
+            DrawItem& dim = out.emplace_back();
+            dim.texture = veil;
+            dim.color = {0, 0, 0, alpha};
+            dim.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+        }
+        void Update() override {
+            figureX += 1;
+            alpha = std::min(alpha + 0.1f, 0.5f);
+        }
+    };
+    auto* cameraObject = GameObject::Create("Camera");
+    cameraObject->transform().SetPosition({8, 4.5f, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 4.5f;
+    camera->backgroundColor = {0, 1, 0, 1};
+    auto* fading = GameObject::Create("Fading")->AddComponent<Fading>();
+    fading->scene = &scene;
+    fading->veil = &white;
+    fading->figure = &figure;
+    const auto file = std::filesystem::temp_directory_path() / "hotel-window-fading-veil.png";
+    for (int frame = 1; frame <= 7; ++frame) {
+        window->Run(1, [&](int) { window->SaveScreenshot(file); });
+        const Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        const std::uint32_t veil = std::uint32_t(std::lround(fading->alpha * 255)) << 24;
+        const int figureLeft = int(std::lround(fading->figureX * 20));
+        // Row 90 crosses the figure (y 80 to 100); x 20 to 180 is the scene.
+        for (int x = 1; x < 319; ++x) {
+            if (std::abs(x - 20) <= 1 || std::abs(x - 180) <= 1 || std::abs(x - figureLeft) <= 1 ||
+                std::abs(x - figureLeft - 20) <= 1)
+                continue;
+            const std::uint32_t under = x >= figureLeft && x < figureLeft + 20 ? 0xff0000ffu
+                                        : x > 20 && x < 180                   ? 0xffff0000u
+                                                                              : 0xff00ff00u;
+            const std::uint32_t expected = Platform::BlendOver(veil, under);
+            const Color32 got = shot.GetPixel(x, 90);
+            ASSERT_NEAR(got.r, int(expected >> 16 & 0xff), 1) << "frame " << frame << " x " << x;
+            ASSERT_NEAR(got.g, int(expected >> 8 & 0xff), 1) << "frame " << frame << " x " << x;
+            ASSERT_NEAR(got.b, int(expected & 0xff), 1) << "frame " << frame << " x " << x;
+        }
+    }
+}
+
 TEST_F(WindowTest, WhatAPanelHidesIsLeftOutAndItsSeeThroughRingsShowWhatIsUnder) {
     // A red backdrop, a half-transparent green quad wholly under a panel's opaque middle
     // and a half-transparent blue band from under it out past its right edge; the panel
