@@ -49,7 +49,9 @@
 #include "ui/framework/tasks/UITaskManager.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/SystemPopups.h"
+#include "ui/popups/level/LevelPopupHooks.h"
 #include "ui/screens/HotelViewScreen.h"
+#include "ui/screens/hotelview/HudHooks.h"
 
 namespace {
 
@@ -185,6 +187,19 @@ TEST_F(MainControllerTest, TheScopeMayEndAfterTheFrameLoopHasTakenTheControllers
     Platform::FrameLoop::Reset();  // the program's end destroys every object first
     scope->Dispose();
     SUCCEED();
+}
+
+// The screens' and level popups' hooks call into the app they were installed for: a
+// later app in the same process (a level's own, in a test) found them still there.
+TEST_F(MainControllerTest, TheHooksTheStartInstalledAreTakenBackWhenTheControllerEnds) {
+    Start();
+    EXPECT_TRUE(View::Screen::HudHooks::Installed().isLessonRunning);
+    EXPECT_TRUE(View::Popups::LevelPopupHooks::Get().createBankPopup);
+    main.reset();
+    Platform::FrameLoop::Reset();
+    scope->Dispose();
+    EXPECT_FALSE(View::Screen::HudHooks::Installed().isLessonRunning);
+    EXPECT_FALSE(View::Popups::LevelPopupHooks::Get().createBankPopup);
 }
 
 TEST_F(MainControllerTest, AHotelThatCannotBeSetUpEndsTheStartWithItsErrorAndGivesTheInputBack) {

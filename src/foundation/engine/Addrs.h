@@ -14,8 +14,8 @@ namespace Core::Utils {
 
 class Addrs {
 public:
-    using HandleFn = std::function<Platform::AssetHandle()>;
-    using OnSucceed = std::function<void(Platform::AssetHandle)>;
+    using HandleFn = std::function<::Platform::AssetHandle()>;
+    using OnSucceed = std::function<void(::Platform::AssetHandle)>;
     using PopupShower = std::function<void(std::function<void()> onRetry)>;
 
     // Starts the load (a key outside the asset root throws here, at once) and calls
@@ -23,7 +23,7 @@ public:
     static void MustLoad(HandleFn handleFn, OnSucceed onCompleteSucceed);
     // The same as a task: it completes with the successful handle and never fails; it
     // is cancelled when its load is released, or when a failure finds no popup.
-    static Platform::Task<Platform::AssetHandle> MustLoad(HandleFn handleFn);
+    static ::Platform::Task<::Platform::AssetHandle> MustLoad(HandleFn handleFn);
 
     static void SetConnectionErrorPopupShower(PopupShower show);
 };

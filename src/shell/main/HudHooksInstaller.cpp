@@ -25,8 +25,13 @@
 
 namespace Core::AppLifetime {
 
+namespace {
+Core::App* installedFor = nullptr;
+}  // namespace
+
 void InstallHudHooks(Core::App& app) {
     Core::App* held = &app;
+    installedFor = held;
     View::Screen::HudHooks hooks;
     hooks.openUpgradePopup = [held] {
         if (held->popupOpener) held->popupOpener->OpenUpgradePopup();
@@ -109,6 +114,14 @@ void InstallHudHooks(Core::App& app) {
     // The social login library starts once the player is there, as the app starts.
     if (auto* facebook = held->facebookModule.get(); facebook && facebook->IsEnabled() && held->player())
         facebook->Init();
+}
+
+void RemoveHudHooks(Core::App& app) {
+    if (installedFor != &app) return;
+    installedFor = nullptr;
+    View::Screen::HudHooks::Install({});
+    View::Popups::LevelPopupHooks::Get() = {};
+    View::Screen::SocialLoginHooks::Install({});
 }
 
 }  // namespace Core::AppLifetime

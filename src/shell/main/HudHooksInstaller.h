@@ -10,5 +10,8 @@ class App;
 namespace Core::AppLifetime {
 
 void InstallHudHooks(Core::App& app);
+// Takes back the hooks that call into `app` (they would outlive it otherwise), unless
+// another app has installed its own since.
+void RemoveHudHooks(Core::App& app);
 
 }  // namespace Core::AppLifetime

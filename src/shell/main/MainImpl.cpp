@@ -113,7 +113,9 @@ std::shared_ptr<MainImpl> MainImpl::CreateOnNewObject(Platform::LifetimeScope& s
 }
 
 MainImpl::MainImpl() = default;
-MainImpl::~MainImpl() = default;
+MainImpl::~MainImpl() {
+    if (hudHooksFor) AppLifetime::RemoveHudHooks(*hudHooksFor);
+}
 
 void MainImpl::Inject(Platform::LifetimeScope& scope) {
     Init(scope.Resolve<AppLifetime::AppProxy>(), scope.Resolve<Core::UI::UITaskManager>(),
@@ -164,7 +166,8 @@ Platform::GameObject& MainImpl::appModuleListenersHolder() const { return sceneO
 
 Platform::Task<void> MainImpl::StartApp(std::function<void()> hideLoadingScreen) {
     Interacts::Disable(InteractContext::global);
-    AppLifetime::InstallHudHooks(app());
+    hudHooksFor = &app();
+    AppLifetime::InstallHudHooks(*hudHooksFor);
     admPanelKey = AppLifetime::ListenForAdmPanelKey(app());
     try {
         BindListeners();

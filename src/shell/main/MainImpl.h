@@ -145,6 +145,9 @@ private:
     std::unique_ptr<AppLifetime::LevelFlow> levelFlow;
     // The window's key that opens the admin panel.
     Platform::Subscription admPanelKey;
+    // The app whose HUD hooks the start installed (taken back when this ends; only
+    // compared, never used, as the app may have ended first).
+    Core::App* hudHooksFor = nullptr;
     Platform::Ref<View::Screen::HotelViewScreen> viewScreen;
     Platform::Ref<World::Hotel::Hotels::HotelObj> hotelRoot;
     Platform::Ref<World::Hotel::Hotels::HotelObj> preparedRoot;
