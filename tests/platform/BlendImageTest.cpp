@@ -265,6 +265,7 @@ TEST(BlendImageTest, TheOpaqueBoxIsTheLargestRectangleOfOpaquePixelsOnly) {
          {"ooooo", "ootoo", "ooooo", "ooooo"}, {0, 2, 5, 4}},
         {"the larger of two blocks", {"oo.ooo", "oo.ooo", "...ooo"}, {3, 0, 6, 3}},
         {"a skyline: the largest of its rectangles", {"..o...", ".ooo..", "ooooo."}, {1, 1, 4, 3}},
+        {"a row without an opaque pixel cuts the columns", {"ooo", "t..", "oo.", "oo."}, {0, 2, 2, 4}},
         {"nothing opaque", {"tt.", ".tt"}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {

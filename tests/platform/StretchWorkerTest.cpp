@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "platform/window/StretchWorker.h"
@@ -36,6 +37,19 @@ TEST(StretchWorkerTest, MakesTheSameCopyAsInPlaceSmoothOrNearest) {
                 EXPECT_TRUE(pixel == 0xffff0000u || pixel == 0xff00ff00u || pixel == 0xff0000ffu || pixel == 0xffffff00u);
         }
     }
+}
+
+TEST(StretchWorkerTest, FindsThePicturesOwnOpaqueBox) {
+    // A translucent ring round an opaque 3 x 2 block, in a 5 x 4 picture.
+    std::vector<std::uint32_t> argb(5 * 4, 0x80ffffff);
+    for (int y = 1; y < 3; ++y)
+        for (int x = 1; x < 4; ++x) argb[std::size_t(y * 5 + x)] = 0xff336699;
+    StretchWorker worker;
+    std::future<BlendImage::Box> found = worker.FindOpaqueBox(std::make_shared<const std::vector<std::uint32_t>>(argb), 5, 4);
+    ASSERT_EQ(found.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const BlendImage::Box aside = found.get(), here = BlendImage(argb, 5, 4).OpaqueBox();
+    EXPECT_EQ(std::tie(aside.x0, aside.y0, aside.x1, aside.y1), std::tie(here.x0, here.y0, here.x1, here.y1));
+    EXPECT_EQ(std::tie(aside.x0, aside.y0, aside.x1, aside.y1), std::make_tuple(1, 1, 4, 3));
 }
 
 TEST(StretchWorkerTest, GoingWithCopiesWaitingEndsEachCopyReadyOrBroken) {

@@ -57,38 +57,43 @@ const std::vector<std::uint32_t>& BlendImage::argb() const {
 }
 
 BlendImage::Box BlendImage::OpaqueBox() const {
-    if (opaque) return *opaque;
-    opaque = Box{};
+    if (!opaque) opaque = OpaqueBoxOf(argb(), w, h);
+    return *opaque;
+}
+
+BlendImage::Box BlendImage::OpaqueBoxOf(const std::vector<std::uint32_t>& argb, int width, int height) {
+    Box found;
+    if (width <= 0 || height <= 0 || argb.size() < std::size_t(width) * std::size_t(height)) return found;
     // Row by row, how many opaque pixels stand in each column down to this row; the
     // largest rectangle under that skyline (a stack of rising heights) is the largest
     // one ending on this row.
-    std::vector<int> heights(std::size_t(std::max(w, 0)) + 1, 0);
+    std::vector<int> heights(std::size_t(width) + 1, 0);
     std::vector<int> stack;
     long best = 0;
-    for (int y = 0; y < h; ++y) {
-        int x = 0;
-        for (std::uint32_t k = rowRuns[std::size_t(y)]; k < rowRuns[std::size_t(y) + 1]; ++k) {
-            const Run& run = runs[k];
-            if (!run.opaque) continue;
-            for (; x < run.x0; ++x) heights[std::size_t(x)] = 0;
-            for (; x < run.x1; ++x) ++heights[std::size_t(x)];
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = &argb[std::size_t(y) * std::size_t(width)];
+        bool any = false;
+        for (int x = 0; x < width; ++x) {
+            const bool shut = (row[x] >> 24) == 255;
+            heights[std::size_t(x)] = shut ? heights[std::size_t(x)] + 1 : 0;
+            any = any || shut;
         }
-        for (; x < w; ++x) heights[std::size_t(x)] = 0;
+        if (!any) continue;  // no rectangle ends on a row without an opaque pixel
         stack.clear();
-        for (int i = 0; i <= w; ++i) {  // heights[w] stays 0 and empties the stack
+        for (int i = 0; i <= width; ++i) {  // heights[width] stays 0 and empties the stack
             while (!stack.empty() && heights[std::size_t(stack.back())] >= heights[std::size_t(i)]) {
-                const int height = heights[std::size_t(stack.back())];
+                const int tall = heights[std::size_t(stack.back())];
                 stack.pop_back();
                 const int left = stack.empty() ? 0 : stack.back() + 1;
-                if (long(height) * (i - left) > best) {
-                    best = long(height) * (i - left);
-                    *opaque = {left, y + 1 - height, i, y + 1};
+                if (long(tall) * (i - left) > best) {
+                    best = long(tall) * (i - left);
+                    found = {left, y + 1 - tall, i, y + 1};
                 }
             }
             stack.push_back(i);
         }
     }
-    return *opaque;
+    return found;
 }
 
 bool BlendImage::ShowsAnyIn(int u0, int v0, int u1, int v1) const {

@@ -48,6 +48,11 @@ public:
         bool empty() const { return x0 >= x1 || y0 >= y1; }
     };
     Box OpaqueBox() const;
+    // The same box of 0xAARRGGBB pixels, rows from the top (for a reader elsewhere).
+    static Box OpaqueBoxOf(const std::vector<std::uint32_t>& argb, int width, int height);
+    // Takes the box found elsewhere of these same pixels.
+    void KnowOpaqueBox(Box box) const { opaque = box; }
+    bool knowsOpaqueBox() const { return opaque.has_value(); }
 
     // The picture with its top-left pixel at (x, y).
     void DrawAt(const BlendTarget& target, int x, int y, BlendTint tint) const;

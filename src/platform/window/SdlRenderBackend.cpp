@@ -885,6 +885,14 @@ bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect
     if (whole.w <= 0 || whole.h <= 0 || src.w <= 0 || src.h <= 0) return false;
     const Scaled* unscaled = ScaledCopy(source.texture, src, src.w, src.h, true);
     if (!unscaled || unscaled->image.empty()) return false;
+    // Found on the worker: a frame that asks first, and those until it is found, draw
+    // what the quad hides as well.
+    if (!unscaled->image.knowsOpaqueBox()) {
+        if (!unscaled->boxing.valid())
+            unscaled->boxing = stretching.FindOpaqueBox(unscaled->image.sharedArgb(), src.w, src.h);
+        if (unscaled->boxing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        unscaled->image.KnowOpaqueBox(unscaled->boxing.get());
+    }
     const BlendImage::Box box = unscaled->image.OpaqueBox();
     if (box.empty()) return false;
     if (whole.w == src.w && whole.h == src.h) {

@@ -100,6 +100,8 @@ private:
         // The image turned about its vertical axis, made when first drawn so.
         mutable BlendImage mirrored;
         std::future<BlendImage> making;
+        // The unscaled image's opaque box, being found on the worker.
+        mutable std::future<BlendImage::Box> boxing;
         std::uint64_t firstAsked = 0, lastUsed = 0;
     };
     // Null for a size not asked for in the two frames before (unless `now`) or still being made.

@@ -20,16 +20,30 @@ StretchWorker::~StretchWorker() {
 
 std::future<BlendImage> StretchWorker::Stretch(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h,
                                               int width, int height, bool smooth) {
-    std::packaged_task<BlendImage()> task([argb = std::move(argb), w, h, width, height, smooth] {
-        return StretchNow(*argb, w, h, width, height, smooth);
-    });
-    std::future<BlendImage> result = task.get_future();
+    auto promise = std::make_shared<std::promise<BlendImage>>();
+    std::future<BlendImage> result = promise->get_future();
+    Queue(std::packaged_task<void()>([promise, argb = std::move(argb), w, h, width, height, smooth] {
+        promise->set_value(StretchNow(*argb, w, h, width, height, smooth));
+    }));
+    return result;
+}
+
+std::future<BlendImage::Box> StretchWorker::FindOpaqueBox(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w,
+                                                          int h) {
+    auto promise = std::make_shared<std::promise<BlendImage::Box>>();
+    std::future<BlendImage::Box> result = promise->get_future();
+    Queue(std::packaged_task<void()>([promise, argb = std::move(argb), w, h] {
+        promise->set_value(BlendImage::OpaqueBoxOf(*argb, w, h));
+    }));
+    return result;
+}
+
+void StretchWorker::Queue(std::packaged_task<void()> task) {
     {
         std::lock_guard lock(mutex);
         waiting.push_back(std::move(task));
     }
     wake.notify_one();
-    return result;
 }
 
 BlendImage StretchWorker::StretchNow(const std::vector<std::uint32_t>& argb, int w, int h, int width, int height,
@@ -48,7 +62,7 @@ BlendImage StretchWorker::StretchNow(const std::vector<std::uint32_t>& argb, int
 
 void StretchWorker::Work() {
     for (;;) {
-        std::packaged_task<BlendImage()> task;
+        std::packaged_task<void()> task;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !waiting.empty(); });

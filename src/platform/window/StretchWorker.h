@@ -30,15 +30,20 @@ public:
     std::future<BlendImage> Stretch(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h, int width,
                                     int height, bool smooth);
 
-    // The same, on the calling thread.
+    // The largest box of opaque pixels of the 0xAARRGGBB picture of w x h (shared, only
+    // read), found after the stretches asked for before it.
+    std::future<BlendImage::Box> FindOpaqueBox(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h);
+
+    // The same stretch, on the calling thread.
     static BlendImage StretchNow(const std::vector<std::uint32_t>& argb, int w, int h, int width, int height, bool smooth);
 
 private:
     void Work();
+    void Queue(std::packaged_task<void()> task);
 
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<std::packaged_task<BlendImage()>> waiting;
+    std::deque<std::packaged_task<void()>> waiting;
     bool stopping = false;
     std::thread thread;
 };
