@@ -65,6 +65,23 @@ protected:
         RuntimeTest::TearDown();
     }
 
+    // A camera over the 16 x 9 units of the window (20 pixels a unit) on a green ground.
+    static void AddGreenGroundCamera() {
+        auto* cameraObject = GameObject::Create("Camera");
+        cameraObject->transform().SetPosition({8, 4.5f, -10});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = 4.5f;
+        camera->backgroundColor = {0, 1, 0, 1};
+    }
+    // Runs one frame and reads back what it showed.
+    Texture ShotOfNextFrame() {
+        const auto file = std::filesystem::temp_directory_path() / "hotel-window-next-frame.png";
+        window->Run(1, [&](int) { window->SaveScreenshot(file); });
+        Texture shot = LoadImageFile(file);
+        std::filesystem::remove(file);
+        return shot;
+    }
+
     static void Push(Uint8 windowEvent) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -561,22 +578,15 @@ TEST_F(WindowTest, AVeilFadingOverAKeptSceneShowsTheAlphaOfEachFrameAndTheScenes
         }
         void Update() override { ++frames; }
     };
-    auto* cameraObject = GameObject::Create("Camera");
-    cameraObject->transform().SetPosition({8, 4.5f, -10});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = 4.5f;
-    camera->backgroundColor = {0, 1, 0, 1};
+    AddGreenGroundCamera();
     auto* popup = GameObject::Create("Popup")->AddComponent<Popup>();
     popup->scene = &scene;
     popup->white = &white;
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-fading-veil.png";
     // 20 pixels a unit, y up from the bottom of the picture read back: the scene x 20 to
     // 180, y 20 to 160; the changing quads at x 220 to 240, y 140 to 160 and x 280 to
     // 300, y 20 to 40.
     for (int frame = 1; frame <= 10; ++frame) {
-        window->Run(1, [&](int) { window->SaveScreenshot(file); });
-        const Texture shot = LoadImageFile(file);
-        std::filesystem::remove(file);
+        const Texture shot = ShotOfNextFrame();
         const int dimmed = int(std::lround(255 * (1 - popup->alpha())));
         const Color32 red = shot.GetPixel(170, 150), green = shot.GetPixel(260, 90);
         EXPECT_NEAR(red.r, dimmed, 1) << "frame " << frame;
@@ -631,20 +641,13 @@ TEST_F(WindowTest, AFadingVeilOverAMovingFigureShowsEachFrameAsDrawnAfresh) {
             alpha = std::min(alpha + 0.1f, 0.5f);
         }
     };
-    auto* cameraObject = GameObject::Create("Camera");
-    cameraObject->transform().SetPosition({8, 4.5f, -10});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->orthographicSize = 4.5f;
-    camera->backgroundColor = {0, 1, 0, 1};
+    AddGreenGroundCamera();
     auto* fading = GameObject::Create("Fading")->AddComponent<Fading>();
     fading->scene = &scene;
     fading->veil = &white;
     fading->figure = &figure;
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-fading-veil.png";
     for (int frame = 1; frame <= 7; ++frame) {
-        window->Run(1, [&](int) { window->SaveScreenshot(file); });
-        const Texture shot = LoadImageFile(file);
-        std::filesystem::remove(file);
+        const Texture shot = ShotOfNextFrame();
         const std::uint32_t veil = std::uint32_t(std::lround(fading->alpha * 255)) << 24;
         const int figureLeft = int(std::lround(fading->figureX * 20));
         // Row 90 crosses the figure (y 80 to 100); x 20 to 180 is the scene.
