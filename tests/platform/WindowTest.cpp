@@ -456,6 +456,27 @@ TEST_F(WindowTest, APageWantedAheadIsDecodedAsideAndAFrameThatWaitsForAPageIsNam
     Resources::SetReadObserver({});
 }
 
+TEST_F(WindowTest, APageDecodedAsideWhileEveryFrameIsBusyIsNotReadByTheFrameThatDrawsIt) {
+    // Busy frames (a slow machine, a zoom) leave a page decoded aside waiting for its
+    // texture; the frame that first draws from it only makes the texture and reads no file.
+    struct Busy : Component {
+        void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+    };
+    ASSERT_TRUE(SpriteSheet::Main().Find("Goal_icon_clean"));
+    GameObject::Create("Busy")->AddComponent<Busy>();
+    AddGreenGroundCamera();
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    WantPageOf("Goal_icon_clean");
+    for (int i = 0; i < 100; ++i) window->Run(1, [](int) {});
+    auto* icon = GameObject::Create("Icon");
+    icon->transform().SetPosition({8, 4.5f, 0});
+    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    window->Run(1, [](int) {});
+    EXPECT_EQ(reads, std::vector<std::string>{});
+    Resources::SetReadObserver({});
+}
+
 TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt) {
     // A scene quad under a veil of half-transparent black over the whole screen and a
     // panel over the veil that moves every frame, as a popup stands over the hotel: the

@@ -252,8 +252,13 @@ void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
     std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
-    // On this thread: the watch names the frame that waits for a page.
-    for (const std::string& file : files) Resources::NoteRead(file);
+    // On this thread: the watch names the frame that waits for a page. A page decoded
+    // aside and ready is not waited for: the frame only makes its texture.
+    for (const std::string& file : files) {
+        auto aside = decoding.find(file);
+        if (aside == decoding.end() || aside->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            Resources::NoteRead(file);
+    }
     std::vector<std::future<SDL_Surface*>> pending;
     pending.reserve(files.size());
     for (const std::string& file : files) {
