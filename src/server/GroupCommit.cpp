@@ -42,6 +42,11 @@ void GroupCommit::Run(const std::function<void()>& change) {
     if (mine->error) std::rethrow_exception(mine->error);
 }
 
+size_t GroupCommit::waiting() const {
+    std::lock_guard lock(queueMutex);
+    return queue.size();
+}
+
 void GroupCommit::Loop() {
     for (;;) {
         Batch batch;

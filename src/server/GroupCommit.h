@@ -42,6 +42,8 @@ public:
 
     // The transactions committed so far.
     uint64_t commits() const { return committed.load(); }
+    // The changes handed in that no transaction has taken yet.
+    size_t waiting() const;
 
 private:
     struct Change {
@@ -69,7 +71,7 @@ private:
     const std::string what;
     Sqlite::StatementCache control;  // the transactions' own statements, of the committing thread
     std::mutex connectionMutex;
-    std::mutex queueMutex;
+    mutable std::mutex queueMutex;
     std::condition_variable arrived;
     Batch queue;
     std::shared_ptr<Answer> answer = std::make_shared<Answer>();  // of the changes in `queue`

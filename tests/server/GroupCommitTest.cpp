@@ -73,11 +73,9 @@ protected:
         });
         while (!holding) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::vector<std::string> results(changes.size());
-        std::atomic<size_t> started{0};
         std::vector<std::thread> threads;
         for (size_t i = 0; i < changes.size(); ++i) {
             threads.emplace_back([&, i] {
-                ++started;
                 try {
                     commits->Run(changes[i]);
                 } catch (const std::exception& e) {
@@ -86,8 +84,12 @@ protected:
                 }
             });
         }
-        while (started < changes.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Every change handed in before the first lets the committing thread go, however
+        // slowly a loaded machine starts their threads.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (commits->waiting() < changes.size() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(commits->waiting(), changes.size());
         release = true;
         holder.join();
         for (auto& thread : threads) thread.join();
@@ -142,8 +144,8 @@ TEST_F(GroupCommitTest, AFailedChangeLeavesNothingAndFailsAloneInItsGroup) {
         }
     }
     // All 40 were handed in while the first held the committing thread: they share
-    // its next commit (one that was slow to be handed in may make one more).
-    EXPECT_LE(commits->commits(), 3u);
+    // its next commit.
+    EXPECT_EQ(commits->commits(), 2u);
 }
 
 TEST_F(GroupCommitTest, ACommitThatFailsAcknowledgesNoneOfItsChangesAndTheNextOneCommits) {
