@@ -262,9 +262,11 @@ int Animator::FindTransition() const {
 }
 
 template <class F> void Animator::ForEachBehaviour(int state, F&& call) {
-    // A behaviour may add behaviours; walk by index over what is there now.
+    // A behaviour may add behaviours; walk by index over what is there now. One that
+    // swaps the controller ends the walk: the state's list went with the old one.
+    const AnimatorController* const controller = data.get();
     size_t count = behaviours[size_t(state)].size();
-    for (size_t i = 0; i < count && i < behaviours[size_t(state)].size(); ++i) {
+    for (size_t i = 0; i < count && data.get() == controller && i < behaviours[size_t(state)].size(); ++i) {
         try {
             call(*behaviours[size_t(state)][i]);
         } catch (const std::exception& e) {
