@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RuntimeFixture.h"
@@ -192,6 +193,48 @@ TEST_F(AnimatorTest, BehavioursHearEnterUpdateAndExitWithNormalizedTime) {
                                                "update Opening 0.6", "update Opening 0.8", "update Opening 1.0",
                                                "exit Opening 1.0"}));
     EXPECT_THROW(door.AddStateBehaviour("Nowhere", std::make_unique<Journal>()), AnimatorControllerError);
+}
+
+// The door's controller is held by its animator alone: a behaviour that swaps it ends
+// the update there (the old one is gone after it), and the animator goes on in the
+// new controller, even one with fewer states than the state it was in.
+TEST_F(AnimatorTest, ABehaviourThatSwapsTheControllerEndsTheUpdateAndTheNewOneRuns) {
+    struct Swap : StateMachineBehaviour {
+        std::string when;
+        std::shared_ptr<const AnimatorController> next;
+        std::vector<std::string>* heard = nullptr;
+        void Hear(Animator& a, const char* now) {
+            heard->push_back(now);
+            if (when == now && next) a.SetController(std::exchange(next, nullptr));
+        }
+        void OnStateEnter(Animator& a, const AnimatorStateInfo&) override { Hear(a, "enter"); }
+        void OnStateUpdate(Animator& a, const AnimatorStateInfo&) override { Hear(a, "update"); }
+        void OnStateExit(Animator& a, const AnimatorStateInfo&) override { Hear(a, "exit"); }
+    };
+    struct Case {
+        const char* when;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"enter", {"enter"}},
+        {"update", {"enter", "update"}},
+        {"exit", {"enter", "update", "update", "update", "update", "update", "exit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        Animator& door = MakeDoor();
+        std::vector<std::string> heard;
+        auto swap = std::make_unique<Swap>();
+        swap->when = c.when;
+        swap->next = std::make_shared<const AnimatorController>(AnimatorController::Parse(
+            R"({"states": [{"name": "Still", "duration": 1, "loop": true}]})", "still"));
+        swap->heard = &heard;
+        door.AddStateBehaviour("Opening", std::move(swap));
+        door.SetTrigger("Open");
+        pump.Frames(8);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_EQ(State(door), "Still");
+    }
 }
 
 // An animator whose state stays put does not look at its transitions again until a

@@ -11,6 +11,7 @@
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonGraphic.h"
+#include "platform/animation/SkeletonPlayer.h"
 #include "platform/scene/GameObject.h"
 
 using namespace Platform;
@@ -69,6 +70,42 @@ TEST_F(SkeletonTest, ThePoseAtGivenTimesFollowsTheKeys) {
         EXPECT_NEAR(skeleton.FindBone("hand")->scaleX, c.handScale, 1e-5);
         EXPECT_EQ(Shown(skeleton, "hand"), c.handShows);
         EXPECT_NEAR(skeleton.FindSlot("hand")->color.g, c.handGreen, 1e-5);
+    }
+}
+
+TEST_F(SkeletonTest, OneBonePosedAloneHasTheExactNumbersOfTheWholePose) {
+    // A follower asks for one bone while the skeleton waits for its pose: the bone and
+    // those above it are worked out alone, and must agree to the bit with the whole pose,
+    // with a second track overriding the first and at times between keys.
+    struct Case {
+        float time;
+        bool loop, rest;
+    };
+    const Case cases[] = {{0, false, false}, {0.37f, true, false}, {1.3f, false, true}, {2.71f, true, true}};
+    auto data = Waver();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t=" << c.time << (c.loop ? " loop" : "") << (c.rest ? " rest" : ""));
+        SkeletonPlayer alone, whole;
+        for (SkeletonPlayer* player : {&alone, &whole}) {
+            player->skeletonData = data;
+            player->SetAnimation(0, "wave", c.loop);
+            if (c.rest) player->SetAnimation(1, "rest", true);
+            player->Advance(c.time);
+        }
+        for (int i = 0; i < int(data->bones.size()); ++i) {
+            const Bone one = alone.PosedBone(i);
+            const Bone& all = whole.PosedBones().bones()[size_t(i)];
+            EXPECT_EQ(one.data, all.data);
+            const float got[] = {one.x, one.y, one.rotation, one.scaleX, one.scaleY, one.a, one.b, one.c, one.d,
+                                 one.worldX, one.worldY};
+            const float want[] = {all.x, all.y, all.rotation, all.scaleX, all.scaleY, all.a, all.b, all.c, all.d,
+                                  all.worldX, all.worldY};
+            for (size_t k = 0; k < std::size(got); ++k) EXPECT_EQ(got[k], want[k]) << data->bones[size_t(i)].name << " " << k;
+        }
+        // Asked alone, the whole skeleton still takes its pose when it is next read.
+        const Bone hand = alone.PosedBones().bones()[size_t(data->FindBone("hand"))];
+        EXPECT_EQ(hand.worldX, whole.PosedBones().bones()[size_t(data->FindBone("hand"))].worldX);
+        EXPECT_EQ(alone.PosedBone(data->FindBone("hand")).worldY, hand.worldY);
     }
 }
 

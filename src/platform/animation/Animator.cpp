@@ -262,9 +262,11 @@ int Animator::FindTransition() const {
 }
 
 template <class F> void Animator::ForEachBehaviour(int state, F&& call) {
-    // A behaviour may add behaviours; walk by index over what is there now.
+    // A behaviour may add behaviours; walk by index over what is there now. One that
+    // swaps the controller ends the walk: the state's list went with the old one.
+    const AnimatorController* const controller = data.get();
     size_t count = behaviours[size_t(state)].size();
-    for (size_t i = 0; i < count && i < behaviours[size_t(state)].size(); ++i) {
+    for (size_t i = 0; i < count && data.get() == controller && i < behaviours[size_t(state)].size(); ++i) {
         try {
             call(*behaviours[size_t(state)][i]);
         } catch (const std::exception& e) {
@@ -312,13 +314,19 @@ void Animator::Update() { Advance(Time::deltaTime()); }
 
 void Animator::Advance(float seconds) {
     if (!data || current < 0) return;
-    auto keep = data;  // a behaviour may swap the controller
-    if (!entered) Enter(current);
-    if (data != keep) return;
+    // A behaviour may swap the controller: where behaviours run, the one before is held
+    // so that a swap is seen (a swap by a clip's target ends the update after the exit).
+    const AnimatorController* const before = data.get();
+    if (!entered) {
+        const auto keep = data;
+        Enter(current);
+        if (data != keep) return;
+    }
     stateTime += seconds * playbackSpeed * data->states[size_t(current)].speed;
     // The state hears its time before it may be left, so the update that reaches the
     // end of a play is told even when an exit time leaves the state at that end.
     if (!behaviours[size_t(current)].empty()) {
+        const auto keep = data;
         auto info = GetCurrentAnimatorStateInfo();
         ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateUpdate(*this, info); });
         if (data != keep) return;
@@ -327,12 +335,13 @@ void Animator::Advance(float seconds) {
     const int t = transitionsSettled ? -1 : FindTransition();
     if (t < 0) transitionsSettled = size_t(current) < layout->stateTimed.size() && !layout->stateTimed[size_t(current)];
     if (t >= 0) {
+        const auto keep = data;
         const Transition& transition = layout->transitions[size_t(t)];
         for (auto& c : transition.conditions)
             if (data->parameters[size_t(c.parameter)].type == AnimatorParameterType::trigger) SetValue(c.parameter, 0);
         int next = transition.to;
         Exit();
-        if (data != keep) return;
+        if (data != keep || keep.get() != before) return;
         Enter(next);
         if (data != keep) return;
         ApplyClip();

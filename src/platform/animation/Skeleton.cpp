@@ -81,25 +81,27 @@ void Skeleton::SetSlotsToSetupPose() {
     }
 }
 
-void Skeleton::UpdateWorldTransform() {
-    for (auto& b : boneList) {
-        float r = b.rotation * degToRad;
-        float cosR = std::cos(r), sinR = std::sin(r);
-        // local = translate * rotate * scale
-        float la = cosR * b.scaleX, lb = -sinR * b.scaleY, lc = sinR * b.scaleX, ld = cosR * b.scaleY;
-        if (b.data->parent < 0) {
-            b.a = la, b.b = lb, b.c = lc, b.d = ld;
-            b.worldX = b.x, b.worldY = b.y;
-        } else {
-            const Bone& p = boneList[size_t(b.data->parent)];
-            b.a = p.a * la + p.b * lc;
-            b.b = p.a * lb + p.b * ld;
-            b.c = p.c * la + p.d * lc;
-            b.d = p.c * lb + p.d * ld;
-            b.worldX = p.a * b.x + p.b * b.y + p.worldX;
-            b.worldY = p.c * b.x + p.d * b.y + p.worldY;
-        }
+void Skeleton::PlaceBone(Bone& b, const Bone* parent) {
+    float r = b.rotation * degToRad;
+    float cosR = std::cos(r), sinR = std::sin(r);
+    // local = translate * rotate * scale
+    float la = cosR * b.scaleX, lb = -sinR * b.scaleY, lc = sinR * b.scaleX, ld = cosR * b.scaleY;
+    if (!parent) {
+        b.a = la, b.b = lb, b.c = lc, b.d = ld;
+        b.worldX = b.x, b.worldY = b.y;
+    } else {
+        const Bone& p = *parent;
+        b.a = p.a * la + p.b * lc;
+        b.b = p.a * lb + p.b * ld;
+        b.c = p.c * la + p.d * lc;
+        b.d = p.c * lb + p.d * ld;
+        b.worldX = p.a * b.x + p.b * b.y + p.worldX;
+        b.worldY = p.c * b.x + p.d * b.y + p.worldY;
     }
+}
+
+void Skeleton::UpdateWorldTransform() {
+    for (auto& b : boneList) PlaceBone(b, b.data->parent < 0 ? nullptr : &boneList[size_t(b.data->parent)]);
 }
 
 std::optional<std::array<Vector2, 4>> Skeleton::SlotQuad(int slot) const {

@@ -61,6 +61,9 @@ public:
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
     void UpdateWorldTransform();
+    // One bone's world transform from its local pose and its parent's world transform
+    // (none for a root), as UpdateWorldTransform works it out for every bone.
+    static void PlaceBone(Bone& bone, const Bone* parent);
 
     // The four corners of a slot's region in skeleton space, counter-clockwise from
     // bottom-left; empty when the slot shows nothing.

@@ -56,22 +56,27 @@ void ApplySkeletonAnimation(const SkeletonAnimationData& animation, Skeleton& sk
     ApplySkeletonSlots(animation, skeleton, time, loop);
 }
 
+namespace {
+
+void ApplyBoneLine(const BoneTimeline& line, float t, Bone& bone) {
+    if (!line.rotate.empty()) bone.rotation = bone.data->rotation + Sample(line.rotate, t, 0).first;
+    if (!line.translate.empty()) {
+        auto [x, y] = Sample(line.translate, t, 0);
+        bone.x = bone.data->x + x;
+        bone.y = bone.data->y + y;
+    }
+    if (!line.scale.empty()) {
+        auto [x, y] = Sample(line.scale, t, 1);
+        bone.scaleX = bone.data->scaleX * x;
+        bone.scaleY = bone.data->scaleY * y;
+    }
+}
+
+}  // namespace
+
 void ApplySkeletonBones(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop) {
     const float t = LocalTime(animation, time, loop);
-    for (auto& line : animation.bones) {
-        Bone& bone = skeleton.bones()[size_t(line.bone)];
-        if (!line.rotate.empty()) bone.rotation = bone.data->rotation + Sample(line.rotate, t, 0).first;
-        if (!line.translate.empty()) {
-            auto [x, y] = Sample(line.translate, t, 0);
-            bone.x = bone.data->x + x;
-            bone.y = bone.data->y + y;
-        }
-        if (!line.scale.empty()) {
-            auto [x, y] = Sample(line.scale, t, 1);
-            bone.scaleX = bone.data->scaleX * x;
-            bone.scaleY = bone.data->scaleY * y;
-        }
-    }
+    for (auto& line : animation.bones) ApplyBoneLine(line, t, skeleton.bones()[size_t(line.bone)]);
 }
 
 void ApplySkeletonSlots(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop) {
@@ -129,6 +134,15 @@ void SkeletonAnimationState::Apply(Skeleton& skeleton) const {
 void SkeletonAnimationState::ApplyBones(Skeleton& skeleton) const {
     for (auto& track : tracks)
         if (track) ApplySkeletonBones(*track->animation, skeleton, track->trackTime, track->loop);
+}
+
+void SkeletonAnimationState::ApplyBones(std::span<Bone> bones, std::span<const int> placeOf) const {
+    for (auto& track : tracks) {
+        if (!track) continue;
+        const float t = LocalTime(*track->animation, track->trackTime, track->loop);
+        for (auto& line : track->animation->bones)
+            if (const int k = placeOf[size_t(line.bone)]; k >= 0) ApplyBoneLine(line, t, bones[size_t(k)]);
+    }
 }
 
 void SkeletonAnimationState::ApplySlots(Skeleton& skeleton) const {

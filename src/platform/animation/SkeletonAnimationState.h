@@ -6,6 +6,7 @@
 // complete.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     // Apply in two halves: the bones' pose, the slots' keys.
     void ApplyBones(Skeleton& skeleton) const;
     void ApplySlots(Skeleton& skeleton) const;
+    // The bones' half for a few bones only: the skeleton's bone i, when `placeOf[i]` is
+    // k >= 0, stands as `bones[k]` in its setup pose and takes the keys it would take.
+    void ApplyBones(std::span<Bone> bones, std::span<const int> placeOf) const;
 
     // Raised after Update for a track that has just completed a play (each loop, or the
     // one end of a non-looping track).

@@ -1,5 +1,7 @@
 #include "platform/animation/SkeletonPlayer.h"
 
+#include <algorithm>
+
 namespace Platform {
 
 void SkeletonPlayer::Prepare(bool overwrite) {
@@ -23,6 +25,44 @@ const Skeleton& SkeletonPlayer::PosedBones() {
     Prepare();
     PoseBonesIfPending();
     return *skeleton;
+}
+
+Bone SkeletonPlayer::PosedBone(int index) {
+    Prepare();
+    const std::vector<Bone>& bones = skeleton->bones();
+    if (!bonesPending) return bones[size_t(index)];
+    if (chainData != &skeleton->data() || chainOf != index) {
+        chain.clear();
+        chainData = &skeleton->data();
+        chainOf = index;
+        for (int i = index; i >= 0; i = bones[size_t(i)].data->parent) {
+            if (bones[size_t(i)].data->parent >= i) {  // posed after its child: the whole pose
+                chain.clear();
+                break;
+            }
+            chain.push_back(i);
+        }
+        std::reverse(chain.begin(), chain.end());
+        chainPlace.assign(bones.size(), -1);
+        for (size_t k = 0; k < chain.size(); ++k) chainPlace[size_t(chain[k])] = int(k);
+        chainPose.resize(chain.size());
+    }
+    if (chain.empty()) {
+        PoseBonesIfPending();
+        return bones[size_t(index)];
+    }
+    for (size_t k = 0; k < chain.size(); ++k) {
+        Bone& b = chainPose[k];
+        b.data = bones[size_t(chain[k])].data;
+        b.x = b.data->x;
+        b.y = b.data->y;
+        b.rotation = b.data->rotation;
+        b.scaleX = b.data->scaleX;
+        b.scaleY = b.data->scaleY;
+    }
+    state->ApplyBones(chainPose, chainPlace);
+    for (size_t k = 0; k < chainPose.size(); ++k) Skeleton::PlaceBone(chainPose[k], k == 0 ? nullptr : &chainPose[k - 1]);
+    return chainPose.back();
 }
 
 SkeletonAnimationState& SkeletonPlayer::GetState() {

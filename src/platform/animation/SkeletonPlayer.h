@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/animation/Skeleton.h"
 #include "platform/animation/SkeletonAnimationState.h"
@@ -34,6 +35,15 @@ public:
     // The skeleton with its bones posed as the tracks stand now, for a bone's place: its
     // slots (attachments, colours) take their keys when the whole skeleton is next read.
     const Skeleton& PosedBones();
+    // One bone (by index in the skeleton's data) posed as the tracks stand now: while
+    // the skeleton waits for its pose, only that bone and those above it are worked out,
+    // the same numbers as the whole pose gives them.
+    Bone PosedBone(int index);
+    // The data the skeleton was built from (prepared when missing), read without posing.
+    const SkeletonData& preparedData() {
+        Prepare();
+        return skeleton->data();
+    }
     SkeletonAnimationState& GetState();
     TrackEntry& SetAnimation(int track, std::string_view animationName, bool loop);
 
@@ -56,6 +66,13 @@ private:
     // Mutable for the pose taken on reading: the pose follows from the tracks alone.
     mutable std::optional<Skeleton> skeleton;
     std::optional<SkeletonAnimationState> state;
+    // The bone last posed alone and those above it, the root first (empty when a parent
+    // comes after its child: the whole skeleton is posed then), each bone's place in it
+    // by index (-1 outside), and their pose.
+    const SkeletonData* chainData = nullptr;
+    int chainOf = -1;
+    std::vector<int> chain, chainPlace;
+    std::vector<Bone> chainPose;
 };
 
 }  // namespace Platform

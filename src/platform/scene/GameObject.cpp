@@ -23,6 +23,10 @@ GameObject::GameObject(std::string name, TransformKind kind) : objectName(std::m
     t->wantsUpdate = false;
     t->wantsLateUpdate = false;
     objectTransform = t.get();
+    // Room for the transform and two more at once (the smallest block the allocator
+    // gives holds three): most objects get no more than that, so adding them moves
+    // nothing.
+    components.reserve(3);
     components.push_back(std::move(t));
 }
 

@@ -132,9 +132,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         LogWrite(LogLevel::error, "Transform", "Cannot make an object a child of its own child", &gameObject());
         return;
     }
-    Vector3 worldPos = position();
-    Quaternion worldRot = rotation();
-    Vector3 worldScale = lossyScale();
+    // The world placement to keep, worked out only when it is kept.
+    Vector3 worldPos, worldScale;
+    Quaternion worldRot;
+    if (worldPositionStays) {
+        worldPos = position();
+        worldRot = rotation();
+        worldScale = lossyScale();
+    }
     GameObject& self = gameObject();
 
     Scene* scene = self.scene();

@@ -7,11 +7,11 @@ namespace World::Hotel::Characters {
 
 bool BoneFollower::Follow() {
     if (!skeleton || !skeleton->player.skeletonData) return false;
-    const Platform::Skeleton& posed = skeleton->posedBones();
-    if (boneIndex < 0 || boneIndex >= int(posed.bones().size()) || posed.bones()[size_t(boneIndex)].data->name != bone)
-        boneIndex = posed.data().FindBone(bone);
+    const Platform::SkeletonData& data = skeleton->player.preparedData();
+    if (boneIndex < 0 || boneIndex >= int(data.bones.size()) || data.bones[size_t(boneIndex)].name != bone)
+        boneIndex = data.FindBone(bone);
     if (boneIndex < 0) return false;
-    const Platform::Vector2 local = posed.bones()[size_t(boneIndex)].LocalToSkeleton(offset);
+    const Platform::Vector2 local = skeleton->player.PosedBone(boneIndex).LocalToSkeleton(offset);
     Platform::Vector3 world = skeleton->transform().TransformPoint(Platform::Vector3{local.x, local.y, 0});
     world.z = transform().position().z;
     transform().SetPosition(world);
