@@ -370,7 +370,7 @@ int Run(const Args& args) {
         PrepareHeapForPlay(std::size_t(64) << 20);
         // The resources stay as they are while the tool runs: each folder is listed once.
         Platform::Resources::SetFolderListingsKept(true);
-        Model::GameData::DesignTables::Init();
+        Model::GameData::DesignTables::InitLevelTables();
         // A play is timed as a whole: each file is read when first used. With the log
         // shown the hotel's scene and the level read ahead as the game does, so the log
         // names any file a frame of it still reads.

@@ -40,11 +40,15 @@ TEST_F(ResourcesTest, FindsByPathWithOrWithoutExtensionInSearchOrder) {
         {"build/info", "built"},      // the first folder wins
         {"ui/popup", "no extension"}, // the exact name before extensions
         {"popup.json", "{}"},
+        {"ui/popup.json", "{}"},
+        {"./Bundle", "packed"},       // spelled with a dot or a doubled slash
+        {"build//info", "built"},
         {"missing", std::nullopt},
         {"build", std::nullopt},      // a folder is no resource
         {"link", "outside"},          // a link to a file is one
         {"folder", std::nullopt},     // a link to a folder is not
         {"../secret", std::nullopt},  // may not climb out of a folder
+        {"build/../Bundle", std::nullopt},
         {"", std::nullopt},
     };
     // Answered alike by the disk and by the folder listings kept.

@@ -19,6 +19,13 @@ void DesignTables::Init() {
     HotelSkins::Init();
 }
 
+void DesignTables::InitLevelTables() {
+    Upgrades::Init();
+    Hotels::Init();
+    Avatars::Avatars::Init();
+    HotelSkins::Init();
+}
+
 void DesignTables::Reset() {
     Upgrades::Reset();
     Hotels::Reset();

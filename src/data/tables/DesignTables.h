@@ -9,6 +9,9 @@ public:
     // achievements, avatars, hotel skins. Chapters and level metas are read
     // per hotel on first use.
     static void Init();
+    // The same without the achievements, for a tool that plays levels without the
+    // game's screens and its achievements module, the table's only readers.
+    static void InitLevelTables();
     // Forgets every table and cache (tests and tools that switch sources).
     static void Reset();
 };

@@ -194,8 +194,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
     if (!source) throw AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<AnimatorController> prepared;
-    if (auto bytes = Resources::LoadText(AnimatorControllerBinary::PreparedPath(resourcePath)))
-        prepared = AnimatorControllerBinary::Read(*bytes, ContentHash(source->text()));
+    if (auto bytes = Resources::Map(AnimatorControllerBinary::PreparedPath(resourcePath)))
+        prepared = AnimatorControllerBinary::Read(bytes->text(), ContentHash(source->text()));
     auto controller =
         std::make_shared<const AnimatorController>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
     loaded.emplace(std::string(resourcePath), controller);

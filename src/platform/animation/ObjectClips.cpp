@@ -89,8 +89,8 @@ std::shared_ptr<const ObjectClips> ObjectClips::Load(std::string_view resourcePa
     if (!source) throw AnimatorControllerError(fmt::format("clips \"{}\" not found", resourcePath));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<ObjectClips> prepared;
-    if (auto bytes = Resources::LoadText(ObjectClipsBinary::PreparedPath(resourcePath)))
-        prepared = ObjectClipsBinary::Read(*bytes, SkeletonDataBinary::SourceHash(source->text()));
+    if (auto bytes = Resources::Map(ObjectClipsBinary::PreparedPath(resourcePath)))
+        prepared = ObjectClipsBinary::Read(bytes->text(), SkeletonDataBinary::SourceHash(source->text()));
     auto clips = std::make_shared<const ObjectClips>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
     loaded.emplace(std::string(resourcePath), clips);
     return clips;

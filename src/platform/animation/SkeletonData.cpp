@@ -204,8 +204,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view resource
     if (!source) throw SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<SkeletonData> prepared;
-    if (auto bytes = Resources::LoadText(SkeletonDataBinary::PreparedPath(resourcePath)))
-        prepared = SkeletonDataBinary::Read(*bytes, SkeletonDataBinary::SourceHash(source->text()));
+    if (auto bytes = Resources::Map(SkeletonDataBinary::PreparedPath(resourcePath)))
+        prepared = SkeletonDataBinary::Read(bytes->text(), SkeletonDataBinary::SourceHash(source->text()));
     auto data = std::make_shared<const SkeletonData>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
     loaded.emplace(std::string(resourcePath), data);
     return data;

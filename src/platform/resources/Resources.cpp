@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <mutex>
@@ -80,6 +81,52 @@ std::optional<fs::path> FindListed(FolderListings& listings, const fs::path& rel
     return std::nullopt;
 }
 
+// A plain relative path: names joined by single slashes, none of them "." or "..".
+bool IsPlainRelative(std::string_view path) {
+    if (path.empty()) return false;
+    size_t start = 0;
+    while (true) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (end == path.size()) return true;
+        start = end + 1;
+    }
+}
+
+// The folder joined with a relative name, as the path library joins them.
+std::string Joined(const std::string& folder, std::string_view relative) {
+    std::string joined;
+    joined.reserve(folder.size() + 1 + relative.size());
+    joined = folder;
+    if (!joined.empty() && joined.back() != '/') joined += '/';
+    joined += relative;
+    return joined;
+}
+
+// FindListed for a plain relative path, with strings instead of the path library's
+// parsing: the same folders listed, the same answer.
+std::optional<fs::path> FindListedPlain(FolderListings& listings, std::string_view relative) {
+    const size_t slash = relative.rfind('/');
+    const std::string_view below = slash == std::string_view::npos ? std::string_view() : relative.substr(0, slash);
+    const std::string_view name = slash == std::string_view::npos ? relative : relative.substr(slash + 1);
+    std::string candidate;
+    for (auto& folder : Current()) {
+        std::string dir = below.empty() ? folder.native() : Joined(folder.native(), below);
+        auto [listing, added] = listings.files.try_emplace(dir);
+        if (added) listing->second = ListFiles(fs::path(dir));
+        const auto& files = listing->second;
+        candidate.assign(name);
+        if (files.count(candidate)) return fs::path(Joined(dir, candidate));
+        for (auto& extension : Resources::Extensions()) {
+            candidate.assign(name);
+            candidate += extension;
+            if (files.count(candidate)) return fs::path(Joined(dir, candidate));
+        }
+    }
+    return std::nullopt;
+}
+
 void ForgetListings() {
     auto& listings = Listings();
     std::lock_guard lock(listings.mutex);
@@ -122,6 +169,10 @@ const std::vector<std::string>& Resources::Extensions() {
 }
 
 std::optional<fs::path> Resources::Find(std::string_view path) {
+    if (auto& listings = Listings(); listings.keep && IsPlainRelative(path)) {
+        std::lock_guard lock(listings.mutex);
+        return FindListedPlain(listings, path);
+    }
     const fs::path relative(path);
     if (!IsSafeRelative(relative)) return std::nullopt;
     if (auto& listings = Listings(); listings.keep) {

@@ -27,8 +27,8 @@ public:
     static std::optional<std::filesystem::path> Find(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
-    // The file mapped instead of read: for a text that is mostly only hashed (the
-    // source of a prepared form), so it is neither zeroed nor copied.
+    // The file mapped instead of read: for a text that is only hashed or read through
+    // once (a prepared form and its source), so it is neither zeroed nor copied.
     static std::optional<MappedFile> Map(std::string_view path);
 
     // Told of every file LoadBytes, LoadText and Map read, with the path asked for, before

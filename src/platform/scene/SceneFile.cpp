@@ -246,8 +246,9 @@ SceneFile SceneFile::Load(const std::filesystem::path& path) {
     // A scene of the resources is taken from the build's prepared form when it was
     // made from this very text.
     if (auto resourcePath = ResourcePathOf(path)) {
-        if (auto bytes = Resources::LoadText(SceneFileBinary::PreparedPath(*resourcePath))) {
-            if (auto prepared = SceneFileBinary::Read(*bytes, ContentHash(text), path.string())) return std::move(*prepared);
+        if (auto bytes = Resources::Map(SceneFileBinary::PreparedPath(*resourcePath))) {
+            if (auto prepared = SceneFileBinary::Read(bytes->text(), ContentHash(text), path.string()))
+                return std::move(*prepared);
         }
     }
     return Parse(text, path.string());

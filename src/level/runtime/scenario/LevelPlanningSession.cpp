@@ -26,12 +26,12 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId, bool readAhead) : ho
     if (!path) {
         throw Core::Utils::FileNotFoundError("No scene file for hotel " + std::to_string(hotelId));
     }
-    const Platform::SceneFile file = Platform::SceneFile::Load(*path);
-    if (!file.walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
+    file = std::make_unique<const Platform::SceneFile>(Platform::SceneFile::Load(*path));
+    if (!file->walkableArea) throw Core::Utils::InvalidOperationError("The hotel scene has no walkable area");
     // The hotel scene's components, registered once for the process with the figures'.
-    roots = Platform::SceneFileLoader(World::Hotel::Characters::CharacterTemplates::registry()).Build(file);
+    roots = Platform::SceneFileLoader(World::Hotel::Characters::CharacterTemplates::registry()).Build(*file);
     try {
-        if (readAhead) Platform::UITemplates::PreloadAssetsOf(file);
+        if (readAhead) Platform::UITemplates::PreloadAssetsOf(*file);
         for (Platform::GameObject* root : roots) {
             if (!hotel) hotel = root->GetComponentInChildren<World::Hotel::Hotels::HotelObj>(true);
         }

@@ -17,6 +17,7 @@
 
 namespace Platform {
 class GameObject;
+struct SceneFile;
 }  // namespace Platform
 
 namespace World::Hotel::Hotels {
@@ -50,6 +51,9 @@ public:
 
 private:
     int32_t hotelId_;
+    // The scene's file, taken apart with the session rather than once its objects are
+    // built: a tool that plays until it exits never spends the time.
+    std::unique_ptr<const Platform::SceneFile> file;
     std::vector<Platform::GameObject*> roots;
     // The hotel root of this session's own scene (not whichever one is found
     // first among the loaded objects).
