@@ -31,7 +31,7 @@ protected:
     void Start() override {
         constexpr float shownFor = 600;
         if (infoAnchor)
-            View::Components::Tooltips::SimpleTextTooltip::ShowAndHideAt(*infoAnchor, Core::Nls::NLS::GetText(infoKey),
+            ::View::Components::Tooltips::SimpleTextTooltip::ShowAndHideAt(*infoAnchor, Core::Nls::NLS::GetText(infoKey),
                                                                          shownFor);
         if (goalSource) {
             Tooltips::FlexibleTooltipData data;
@@ -44,7 +44,7 @@ protected:
             using Model::Players::PlayerItemId;
             const std::vector<Model::Rewards::Reward> rewards{
                 {PlayerItemId::rewardCoin, 500}, {PlayerItemId::speedBoosterToken, 3}, {PlayerItemId::unlimitedLives, 90}};
-            View::Components::Tooltips::ItemRewardsTooltip::ShowAndHideAt(
+            ::View::Components::Tooltips::ItemRewardsTooltip::ShowAndHideAt(
                 PlayerItemId::coin1, *rewardsAnchor, rewards, Core::Nls::NLS::GetText(rewardsKey), std::nullopt, shownFor);
         }
         // Made directly: the usual call would close the goal's tooltip of the same kind.

@@ -21,7 +21,7 @@ namespace Dev {
 namespace {
 
 using Model::Players::PlayerItemId;
-using View::Screen::Wardrobe::WardrobePack;
+using ::View::Screen::Wardrobe::WardrobePack;
 using World::Hotel::Skins::SkinCharName;
 
 // Prices every product at $ 9.99 and its old product at $ 19.99; buys nothing.
@@ -49,14 +49,14 @@ void Own(Model::Players::Player& player, const std::vector<std::string>& names, 
     }
 }
 
-int OpenWardrobe(View::Screen::Wardrobe::WardrobeScreen& screen, const std::string& state) {
+int OpenWardrobe(::View::Screen::Wardrobe::WardrobeScreen& screen, const std::string& state) {
     if (!state.empty() && state != "zidudi" && state != "locked") {
         std::fprintf(stderr, "hotel-dev: ui render: WardrobeScreen has no state '%s'; its states: zidudi, locked\n",
                      state.c_str());
         return 2;
     }
     const bool locked = state == "locked";
-    static View::Screen::PreviewMain preview(locked ? 1 : 2, locked ? 9 : 12);
+    static ::View::Screen::PreviewMain preview(locked ? 1 : 2, locked ? 9 : 12);
     Model::Players::Player& player = preview.player();
     Own(player, {"Zev/Suits/Classic", "Zidudi/Suits/Casual", "Zev/Suits/Casual"}, false);
     Own(player, {"Zev/Suits/Bellhop"}, true);
@@ -72,14 +72,14 @@ int OpenWardrobe(View::Screen::Wardrobe::WardrobeScreen& screen, const std::stri
     return 0;
 }
 
-int OpenPromo(View::Screen::Wardrobe::WardrobePromoScreen& screen, const std::string& state) {
+int OpenPromo(::View::Screen::Wardrobe::WardrobePromoScreen& screen, const std::string& state) {
     const int count = state.empty() ? 3 : state == "two" ? 2 : state == "one" ? 1 : 0;
     if (count == 0) {
         std::fprintf(stderr, "hotel-dev: ui render: WardrobePromoScreen has no state '%s'; its states: two, one\n",
                      state.c_str());
         return 2;
     }
-    static View::Screen::PreviewMain preview(2, 12);
+    static ::View::Screen::PreviewMain preview(2, 12);
     static SampleStore store;
     preview.app().payController = std::shared_ptr<SampleStore>(std::shared_ptr<SampleStore>(), &store);
     preview.player().wardrobeOffer.lastActivation =
@@ -89,9 +89,9 @@ int OpenPromo(View::Screen::Wardrobe::WardrobePromoScreen& screen, const std::st
     std::vector<WardrobePack> packs;
     for (int i = 0; i < count; ++i)
         packs.push_back({25, Model::GameData::Boosters::GetBoosterInfoById(sets[std::size_t(i)].second),
-                         View::Screen::Wardrobe::WardrobePackSkinSet{sets[std::size_t(i)].first, sets[std::size_t(i)].first}});
+                         ::View::Screen::Wardrobe::WardrobePackSkinSet{sets[std::size_t(i)].first, sets[std::size_t(i)].first}});
     const auto product = std::string(Model::GameData::InAppProducts::wardrobeOfferProducts().at(1).unpaidProductId->productId);
-    View::Screen::Wardrobe::WardrobePromoCtl ctl{[product] { return std::optional(product); }, [] {}};
+    ::View::Screen::Wardrobe::WardrobePromoCtl ctl{[product] { return std::optional(product); }, [] {}};
     screen.Init(preview.app(), ctl, packs);
     screen.StartTask();
     return 0;
@@ -100,8 +100,8 @@ int OpenPromo(View::Screen::Wardrobe::WardrobePromoScreen& screen, const std::st
 }  // namespace
 
 bool PreviewWardrobeSample(Platform::GameObject& root, const std::string& state, int& failed) {
-    auto* wardrobe = root.GetComponent<View::Screen::Wardrobe::WardrobeScreen>();
-    auto* promo = root.GetComponent<View::Screen::Wardrobe::WardrobePromoScreen>();
+    auto* wardrobe = root.GetComponent<::View::Screen::Wardrobe::WardrobeScreen>();
+    auto* promo = root.GetComponent<::View::Screen::Wardrobe::WardrobePromoScreen>();
     if (!wardrobe && !promo) return false;
     Model::GameData::DesignTables::Init();
     failed = wardrobe ? OpenWardrobe(*wardrobe, state) : OpenPromo(*promo, state);

@@ -14,7 +14,7 @@ namespace Core::Utils {
 
 class DelayedActionExecutor {
 public:
-    using Action = std::function<Platform::Task<void>()>;
+    using Action = std::function<::Platform::Task<void>()>;
 
     explicit DelayedActionExecutor(int32_t delayMillis);
     // A pending action that has not started is dropped with the executor.
@@ -26,7 +26,7 @@ public:
     // the runner when it is idle.
     void RunNext(Action action);
     // The runner loop; returns at once when already running or nothing is pending.
-    Platform::Task<void> TryRun();
+    ::Platform::Task<void> TryRun();
 
     bool runningNow() const { return state->runningNow; }
     int32_t delayMillis() const { return state->delayMillis; }
@@ -37,7 +37,7 @@ private:
         bool runningNow = false;
         int32_t delayMillis;
     };
-    static Platform::Task<void> Run(std::shared_ptr<State> state);
+    static ::Platform::Task<void> Run(std::shared_ptr<State> state);
 
     std::shared_ptr<State> state;  // shared with a running loop
 };

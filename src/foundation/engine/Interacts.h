@@ -24,7 +24,7 @@ public:
     class Static {
     public:
         Contexts disabledContexts;
-        Platform::Subject<Contexts> disabledContextsSubject;
+        ::Platform::Subject<Contexts> disabledContextsSubject;
 
         // Whether the set changed; a change publishes the state.
         bool SetEnabled0(InteractContext context, bool isEnabled);
@@ -36,8 +36,8 @@ public:
         // Empties the set and publishes, also when it was empty.
         void Clear();
         // Subscribes, then hands the observer the state once.
-        Platform::Subscription SubscribeWithState(std::function<void(const Contexts&)> observer);
-        Platform::Subscription Subscribe(std::function<void(bool)> onNext,
+        ::Platform::Subscription SubscribeWithState(std::function<void(const Contexts&)> observer);
+        ::Platform::Subscription Subscribe(std::function<void(bool)> onNext,
                                          std::optional<std::vector<InteractContext>> ignore = std::nullopt);
     };
 
@@ -50,7 +50,7 @@ public:
     // Calls onNext at once with the current answer and again after every publication:
     // IsEnabledInverse(ignore) with an ignore list, IsEnabled() without. The calls stop
     // when the subscription is disposed.
-    static Platform::Subscription Subscribe(std::function<void(bool)> onNext,
+    static ::Platform::Subscription Subscribe(std::function<void(bool)> onNext,
                                             std::optional<std::vector<InteractContext>> ignore = std::nullopt) {
         return Instance().Subscribe(std::move(onNext), std::move(ignore));
     }

@@ -1,3 +1,4 @@
+#pragma once
 // The desktop window (SDL2): it opens with a renderer (accelerated where there is a
 // graphics device that is not a software rasteriser, software otherwise), draws the
 // render phase's frames, turns the system's events into the frame loop's focus and

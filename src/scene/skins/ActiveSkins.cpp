@@ -80,8 +80,8 @@ void ActiveSkinSet::ApplySkin(Platform::SkeletonAnimation& renderer) const { ski
 void ActiveSkinSet::ApplySkin(Platform::SkeletonGraphic& graphic) const { skinMaterial->ApplySkin(graphic); }
 void ActiveSkinSet::Destroy() { skinMaterial->Destroy(); }
 
-const std::shared_ptr<Core::Utils::Log>& ActiveSkinSet::log() {
-    static const auto logger = Core::Utils::Log::create("ActiveSkinSet");
+const std::shared_ptr<::Core::Utils::Log>& ActiveSkinSet::log() {
+    static const auto logger = ::Core::Utils::Log::create("ActiveSkinSet");
     return logger;
 }
 

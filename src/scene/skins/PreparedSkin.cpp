@@ -39,7 +39,7 @@ const std::vector<PreparedSkin::Picture>& PreparedSkin::Pictures() const {
     return *decoded;
 }
 
-void PreparedSkin::ApplyToTexture(const SkinChar& sc, Core::Utils::Engine::TextureEditor& te,
+void PreparedSkin::ApplyToTexture(const SkinChar& sc, ::Core::Utils::Engine::TextureEditor& te,
                                   const std::set<std::string>* exceptRegions) const {
     const auto excepted = [&](const std::string& name) { return exceptRegions && exceptRegions->contains(name); };
     const int height = te.texHeight();
@@ -82,8 +82,8 @@ void PreparedSkin::ReleaseTextures() {
     decoded.reset();
 }
 
-const std::shared_ptr<Core::Utils::Log>& PreparedSkin::log() {
-    static const auto logger = Core::Utils::Log::create("PreparedSkin");
+const std::shared_ptr<::Core::Utils::Log>& PreparedSkin::log() {
+    static const auto logger = ::Core::Utils::Log::create("PreparedSkin");
     return logger;
 }
 

@@ -36,11 +36,11 @@ public:
     Platform::Task<void> LoadTextures();
     // Paints the pictures into their regions and clears the empty regions, leaving out
     // the names in exceptRegions (null: none).
-    void ApplyToTexture(const SkinChar& sc, Core::Utils::Engine::TextureEditor& te,
+    void ApplyToTexture(const SkinChar& sc, ::Core::Utils::Engine::TextureEditor& te,
                         const std::set<std::string>* exceptRegions) const;
     void ReleaseTextures();
 
-    static const std::shared_ptr<Core::Utils::Log>& log();
+    static const std::shared_ptr<::Core::Utils::Log>& log();
 
 private:
     struct Picture {

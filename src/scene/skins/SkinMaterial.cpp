@@ -80,7 +80,7 @@ Platform::Task<void> SkinMaterial::Paint(std::vector<SkinPtr> skins) {
     std::map<SkinGroupName, std::vector<std::shared_ptr<PreparedSkin>>> byGroup;
     for (const auto& prepared : worn) byGroup[prepared->skin->groupName].push_back(prepared);
 
-    Core::Utils::Engine::TextureEditor te(*texture);
+    ::Core::Utils::Engine::TextureEditor te(*texture);
     te.FillEmpty();
     const auto paintGroup = [&](SkinGroupName group) {
         const PreparedSkin* base = nullptr;

@@ -20,8 +20,8 @@ namespace {
 
 using nlohmann::json;
 
-const std::shared_ptr<Core::Utils::Log>& log() {
-    static const auto logger = Core::Utils::Log::create("Skins");
+const std::shared_ptr<::Core::Utils::Log>& log() {
+    static const auto logger = ::Core::Utils::Log::create("Skins");
     return logger;
 }
 
@@ -88,7 +88,7 @@ void InitSkinChar(SkinChar& sc, const json* charDto) {
         }
     }
     sc.originalMat = std::make_shared<Platform::Material>(Platform::Material::FromShaderName("Sprites/Default"));
-    const auto charName = Core::Utils::TryParse<SkinCharName>(sc.name);
+    const auto charName = ::Core::Utils::TryParse<SkinCharName>(sc.name);
     if (!charName) throw std::invalid_argument("Unknown skinCharName: " + sc.name);
     sc.charName = *charName;
     if (charDto) {
@@ -223,7 +223,7 @@ const std::map<SkinGroupName, SkinGroupInfo>& Skins::GroupInfos() {
 }
 
 std::shared_ptr<Skins> Skins::instance() {
-    return Core::Utils::Singletons::GetOrCreate<Skins>(
+    return ::Core::Utils::Singletons::GetOrCreate<Skins>(
         [] {
             auto text = Platform::Resources::LoadText(resourcePath);
             if (!text) throw std::runtime_error(fmt::format("The resource \"{}\" is missing", resourcePath));

@@ -10,13 +10,13 @@ std::deque<Breadcrumb>& Held() {
     return trail;
 }
 
-Platform::LogLevel EngineLevel(BreadcrumbLevel level) {
+::Platform::LogLevel EngineLevel(BreadcrumbLevel level) {
     switch (level) {
-        case BreadcrumbLevel::warning: return Platform::LogLevel::warning;
-        case BreadcrumbLevel::error: return Platform::LogLevel::error;
+        case BreadcrumbLevel::warning: return ::Platform::LogLevel::warning;
+        case BreadcrumbLevel::error: return ::Platform::LogLevel::error;
         case BreadcrumbLevel::info: break;
     }
-    return Platform::LogLevel::info;
+    return ::Platform::LogLevel::info;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void Breadcrumbs::Add(std::string_view message, BreadcrumbLevel level, std::stri
     auto& trail = Held();
     trail.push_back({std::string(message), level, std::string(category)});
     if (trail.size() > kept) trail.pop_front();
-    Platform::LogWrite(EngineLevel(level), category, message);
+    ::Platform::LogWrite(EngineLevel(level), category, message);
 }
 
 const std::deque<Breadcrumb>& Breadcrumbs::Trail() { return Held(); }

@@ -45,8 +45,8 @@ void CrashReporter::ClearReports() {
 void CrashReporter::ListenToEngineLog() {
     if (S().listening) return;
     S().listening = true;
-    Platform::AddLogListener([](const Platform::LogEntry& entry) {
-        if (entry.level == Platform::LogLevel::error && (entry.tag == "Exception" || entry.tag == "Task"))
+    ::Platform::AddLogListener([](const ::Platform::LogEntry& entry) {
+        if (entry.level == ::Platform::LogLevel::error && (entry.tag == "Exception" || entry.tag == "Task"))
             LogException(entry.message);
     });
 }
@@ -67,7 +67,7 @@ const char* CrashReporter::NameOf(ForcedCrashKind kind) {
 
 void CrashReporter::ForceCrash(ForcedCrashKind kind) {
     const std::string line = std::string("Forced crash: ") + NameOf(kind);
-    Platform::LogWrite(Platform::LogLevel::error, "CrashReporter", line);
+    ::Platform::LogWrite(::Platform::LogLevel::error, "CrashReporter", line);
     // Also where a console is read when the log's console output is off.
     std::fprintf(stderr, "%s\n", line.c_str());
     // A raised signal in place of a real fault: the same report, no undefined behaviour.

@@ -10,14 +10,14 @@
 namespace Core::Managers::Sdk::Adapters::Helpers {
 namespace {
 
-Platform::Task<void> ThrowLater(Platform::CancellationToken token) {
-    co_await Platform::Delay(0.1f, token);
+::Platform::Task<void> ThrowLater(::Platform::CancellationToken token) {
+    co_await ::Platform::Delay(0.1f, token);
     throw std::runtime_error(CrashlyticsTester::routineMessage);
 }
 
-Platform::Task<void> DestroyLater(Platform::GameObject* object, Platform::CancellationToken token) {
-    co_await Platform::Delay(5.0f, token);
-    Platform::GameObject::Destroy(object);
+::Platform::Task<void> DestroyLater(::Platform::GameObject* object, ::Platform::CancellationToken token) {
+    co_await ::Platform::Delay(5.0f, token);
+    ::Platform::GameObject::Destroy(object);
 }
 
 }  // namespace
@@ -31,10 +31,10 @@ void CrashlyticsTester::ThrowExceptionEvery60Updates() {
 }
 
 void CrashlyticsTester::DoRoutineCrash() {
-    auto* object = Platform::GameObject::Create("[FirebaseTest]");
-    DestroyLater(object, object->DestroyToken()).Forget(Platform::CancelReport::ignore);
+    auto* object = ::Platform::GameObject::Create("[FirebaseTest]");
+    DestroyLater(object, object->DestroyToken()).Forget(::Platform::CancelReport::ignore);
     auto* host = object->AddComponent<EmptyMB>();
-    ThrowLater(host->RoutineToken()).Forget(Platform::CancelReport::ignore);
+    ThrowLater(host->RoutineToken()).Forget(::Platform::CancelReport::ignore);
 }
 
 }  // namespace Core::Managers::Sdk::Adapters::Helpers

@@ -8,7 +8,7 @@
 
 namespace Core::Managers::Sdk::Adapters::Helpers {
 
-class CrashlyticsTester final : public Platform::Component {
+class CrashlyticsTester final : public ::Platform::Component {
 public:
     static constexpr const char* objectName = "[CrashlyticsTester]";
     static constexpr const char* message = "[FirebaseTest] Test exception please ignore (CrashlyticsTester)";
@@ -30,6 +30,6 @@ private:
 };
 
 // A component without behaviour that hosts a routine.
-class EmptyMB final : public Platform::Component {};
+class EmptyMB final : public ::Platform::Component {};
 
 }  // namespace Core::Managers::Sdk::Adapters::Helpers

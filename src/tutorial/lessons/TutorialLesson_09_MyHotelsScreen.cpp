@@ -42,7 +42,7 @@ TutorialLesson_09_MyHotelsScreen::TutorialLesson_09_MyHotelsScreen(std::shared_p
          Pointing("Tutor.09.05.meta.hotelsScreen.zidudi.text2", Avatar::zidudi, AvatarPlace::MiddleRight,
                   HighlightElemId::myHotelsFirstHotelSlot),
          nullptr, [](Core::App& app) {
-             Flags(app).setDisableSync(true);
+             StepKit::Flags(app).setDisableSync(true);
              FireActionEvents({A::myHotelsClickFirstSlot});
          });
     Step(std::nullopt, nullptr,

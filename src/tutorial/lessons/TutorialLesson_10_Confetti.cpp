@@ -16,13 +16,13 @@ TutorialLesson_10_Confetti::TutorialLesson_10_Confetti(std::shared_ptr<const Les
     : TutorialLesson(LessonId::tutorialLesson_10_Confetti, std::move(lctx), false, {T::playerWinLevel},
                      {T::playerLoseLevel, T::admFinishLevel}) {
     // 1. The ordinary start that raised the lesson starts no level.
-    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { Flags(app).DisableLevelStart(); });
+    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { StepKit::Flags(app).DisableLevelStart(); });
     // 2. The sandwich maker unlocked, level 10 started with no guests and its first room shut.
     Step(std::nullopt, nullptr, nullptr, nullptr, [this](Core::App& app) {
         StartLessonLevel(app, *this, 10, {}, [] { FireActionEvents({A::closeFirstRoomDoor}); },
                          UnlockForLessonLevel(app, *this, UpgradeId::esSandwichMaker), ContextBoosters(*this));
-        Flags(app).SetGameInputState(false);
-        Flags(app).SetGameTimerState(false);
+        StepKit::Flags(app).SetGameInputState(false);
+        StepKit::Flags(app).SetGameTimerState(false);
     });
     // 3. The confetti button.
     Step(T::levelBriefingStripPopupClosed, nullptr,
@@ -59,8 +59,8 @@ TutorialLesson_10_Confetti::TutorialLesson_10_Confetti(std::shared_ptr<const Les
          Bubble("Tutor.10.07.level9.sandwichBubble.zidudi.text2", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,
          [](Core::App& app) {
              FireActionEvents({A::disableGuestsInfinitePatient});
-             Flags(app).SetGameInputState(true);
-             Flags(app).SetGameTimerState(true);
+             StepKit::Flags(app).SetGameInputState(true);
+             StepKit::Flags(app).SetGameTimerState(true);
              PlanRestOfLevel(app, true);
          },
          0.5f);

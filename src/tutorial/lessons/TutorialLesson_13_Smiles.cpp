@@ -14,7 +14,7 @@ TutorialLesson_13_Smiles::TutorialLesson_13_Smiles(std::shared_ptr<const LessonS
     : TutorialLesson(LessonId::tutorialLesson_13_Smiles, std::move(lctx), false, {T::playerWinLevel},
                      {T::playerLoseLevel, T::admFinishLevel}) {
     // 1. The ordinary start that raised the lesson starts no level.
-    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { Flags(app).DisableLevelStart(); });
+    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { StepKit::Flags(app).DisableLevelStart(); });
     // 2. Level 21 with one guest and the boosters chosen for it.
     Step(
         std::nullopt, nullptr, nullptr,
@@ -25,8 +25,8 @@ TutorialLesson_13_Smiles::TutorialLesson_13_Smiles(std::shared_ptr<const LessonS
     // 3. Patient guests; input and timer off.
     Step(T::levelBriefingStripPopupClosed, nullptr, nullptr, nullptr, [](Core::App& app) {
         FireActionEvents({A::enableGuestsGreenInfinitePatient});
-        Flags(app).SetGameInputState(false);
-        Flags(app).SetGameTimerState(false);
+        StepKit::Flags(app).SetGameInputState(false);
+        StepKit::Flags(app).SetGameTimerState(false);
     });
     // 4-9. The smiles of a check-in and of a check-out.
     Step(std::nullopt, nullptr,
@@ -52,8 +52,8 @@ TutorialLesson_13_Smiles::TutorialLesson_13_Smiles(std::shared_ptr<const LessonS
          Bubble("Tutor.13.05.level21.smilesBubble.zidudi.text3", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,
          [](Core::App& app) {
              FireActionEvents({A::disableGuestsInfinitePatient});
-             Flags(app).SetGameInputState(true);
-             Flags(app).SetGameTimerState(true);
+             StepKit::Flags(app).SetGameInputState(true);
+             StepKit::Flags(app).SetGameTimerState(true);
              PlanRestOfLevel(app, false);
          },
          2.0f);

@@ -14,22 +14,22 @@ TutorialLesson_14_SuperBloom::TutorialLesson_14_SuperBloom(std::shared_ptr<const
     : TutorialLesson(LessonId::tutorialLesson_14_SuperBloom, std::move(lctx), false, {T::playerWinLevel},
                      {T::playerLoseLevel, T::admFinishLevel}) {
     // 1. The ordinary start that raised the lesson starts no level.
-    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { Flags(app).DisableLevelStart(); });
+    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { StepKit::Flags(app).DisableLevelStart(); });
     // 2. Level 24 with no guests, its first room shut, its last three dirty, the stations idle.
     Step(std::nullopt, nullptr, nullptr, nullptr, [this](Core::App& app) {
         StartLessonLevel(app, *this, 24, {},
                          [] { FireActionEvents({A::closeFirstRoomDoor, A::makeLastThreeRoomsDirty}); }, std::nullopt,
                          ContextBoosters(*this));
-        Flags(app).disableEntitiesProduce = true;
-        Flags(app).SetGameInputState(false);
-        Flags(app).SetGameTimerState(false);
+        StepKit::Flags(app).disableEntitiesProduce = true;
+        StepKit::Flags(app).SetGameInputState(false);
+        StepKit::Flags(app).SetGameTimerState(false);
     });
     // 3-4. The super-bloom button; a sandwich guest while the stations stay idle 8 s.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble("Tutor.14.01.level24.genieBubble.zidudi.text1", Avatar::zidudi, AvatarPlace::MiddleCenter,
                 {HighlightElemId::uiSuperBloomButton}),
          nullptr, Fire({A::addTutorialSandwichGuest}), 0.1f);
-    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { Flags(app).disableEntitiesProduce = false; },
+    Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) { StepKit::Flags(app).disableEntitiesProduce = false; },
          8.0f);
     // 5-6. A coffee guest, straight into the first room.
     Step(std::nullopt, GuestWaitsForCheckIn, nullptr, nullptr, Fire({A::addTutorialCoffeeGuest}));
@@ -42,8 +42,8 @@ TutorialLesson_14_SuperBloom::TutorialLesson_14_SuperBloom(std::shared_ptr<const
     Step(std::nullopt, nullptr,
          Bubble("Tutor.14.03.level24.genieBubble.zidudi.text2", Avatar::zidudi, AvatarPlace::MiddleCenter), nullptr,
          [](Core::App& app) {
-             Flags(app).SetGameInputState(true);
-             Flags(app).SetGameTimerState(true);
+             StepKit::Flags(app).SetGameInputState(true);
+             StepKit::Flags(app).SetGameTimerState(true);
              PlanRestOfLevel(app, true);
          },
          1.0f);

@@ -48,7 +48,7 @@ TutorialLesson_Demo::TutorialLesson_Demo(std::shared_ptr<const LessonStartContex
     Step(std::nullopt, nullptr,
          Balloon("Here is your hotels. Tap on it!", Avatar::zev, AvatarPlace::MiddleCenter,
                  {HighlightElemId::uiMyHotelsBtn}, ExitRule::tapOnElement, true),
-         nullptr, Fire(TutorialActionId::openMyHotels));
+         nullptr, DevLessonSteps::Fire(TutorialActionId::openMyHotels));
 }
 
 void TutorialLesson_Demo::Hello(Avatar avatar, AvatarPlace place) {

@@ -43,7 +43,7 @@ TutorialLesson_SeasonPassStartBase::TutorialLesson_SeasonPassStartBase(std::shar
     // 1. The buttons off; nothing saved or synchronised while the lesson runs.
     Step(std::nullopt, nullptr, nullptr, nullptr, [](Core::App& app) {
         DisableBtns();
-        Flags(app).setDisableSync(true);
+        StepKit::Flags(app).setDisableSync(true);
     });
     // 2-4. The pass's screen opened from its icon; the free road.
     Step(std::nullopt, nullptr,

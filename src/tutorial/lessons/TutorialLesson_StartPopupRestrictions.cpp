@@ -10,7 +10,7 @@ using namespace StepKit;
 using Model::Players::PlayerItemId;
 
 void RestrictionScript(TutorialLesson& lesson, const char* message, HighlightElemId restriction) {
-    lesson.Step(std::nullopt, nullptr, Bubble(message, Avatar::zidudi, AvatarPlace::LowerRight, {restriction}), nullptr,
+    lesson.Step(std::nullopt, nullptr, StepKit::Bubble(message, Avatar::zidudi, AvatarPlace::LowerRight, {restriction}), nullptr,
                 nullptr);
 }
 

@@ -6,7 +6,7 @@
 // A write replaces the file whole and never leaves a partly written file under
 // its name (the content is flushed to a temporary file that is then renamed over
 // the target). A failed write shows the disk-full popup and throws to the caller.
-// A queued write runs on the writer thread of Platform::Files::WriteQueue; its
+// A queued write runs on the writer thread of ::Platform::Files::WriteQueue; its
 // failure is reported (logged, the disk-full popup shown) on the frame thread at
 // the next queued write or ReportQueuedWriteFailures. A write, a read, the check
 // of a file and its deletion first wait for the queued writes of that file, so
@@ -31,11 +31,11 @@ public:
     static void WriteAllBytes(const std::string& path, std::span<const uint8_t> content);
     // The text's UTF-8 bytes as they are (no byte-order mark is added).
     static void WriteAllText(const std::string& path, std::string_view content);
-    // Queues the write of the file whole (see Platform::Files::WriteQueue); the
+    // Queues the write of the file whole (see ::Platform::Files::WriteQueue); the
     // failures of earlier queued writes are reported first.
-    static Platform::Files::WriteQueue::Ticket QueueWrite(
-        const std::string& path, Platform::Files::WriteQueue::Content content,
-        Platform::Files::FileAccess access = Platform::Files::FileAccess::everyone);
+    static ::Platform::Files::WriteQueue::Ticket QueueWrite(
+        const std::string& path, ::Platform::Files::WriteQueue::Content content,
+        ::Platform::Files::FileAccess access = ::Platform::Files::FileAccess::everyone);
     // Reports the queued writes that failed since the last report; true when there were any.
     static bool ReportQueuedWriteFailures();
 

@@ -24,17 +24,17 @@ class GameSettingsPopup : public Core::UI::Pref::WrappedPopup {
 public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/GameSettingsPopup"};
 
-    Platform::Ref<Platform::Text> titleTxt;
-    Platform::Ref<Core::Components::Basic::Btn> closeBtn;
-    Platform::Ref<Core::Components::Basic::BtnText> continueBtn, exitBtn;
-    Platform::Ref<Core::Components::Basic::ToggleBtn> musicToggle, soundsToggle;
+    ::Platform::Ref<::Platform::Text> titleTxt;
+    ::Platform::Ref<Core::Components::Basic::Btn> closeBtn;
+    ::Platform::Ref<Core::Components::Basic::BtnText> continueBtn, exitBtn;
+    ::Platform::Ref<Core::Components::Basic::ToggleBtn> musicToggle, soundsToggle;
 
     static GameSettingsPopup& Create();
     GameSettingsPopup& Init(Core::Main& main, bool canExit);
 
     void Exit();
 
-    static void Register(Platform::ComponentRegistry& registry);
+    static void Register(::Platform::ComponentRegistry& registry);
 
 private:
     Core::Main* main = nullptr;

@@ -23,15 +23,15 @@ class HelpshiftInfoPopup : public Core::UI::Pref::WrappedPopup {
 public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/HelpshiftInfoPopup"};
 
-    Platform::Ref<Platform::Text> titleText;
-    Platform::Ref<Platform::Text> descriptionText;
-    Platform::Ref<Core::Components::Basic::BtnText> continueBtn;
-    Platform::Ref<Core::Components::Basic::Btn> closeBtn;
+    ::Platform::Ref<::Platform::Text> titleText;
+    ::Platform::Ref<::Platform::Text> descriptionText;
+    ::Platform::Ref<Core::Components::Basic::BtnText> continueBtn;
+    ::Platform::Ref<Core::Components::Basic::Btn> closeBtn;
 
     static HelpshiftInfoPopup& Create();
     HelpshiftInfoPopup& Init(Core::App& app);
 
-    static void Register(Platform::ComponentRegistry& registry);
+    static void Register(::Platform::ComponentRegistry& registry);
 
 private:
     void OpenConversation();

@@ -15,7 +15,7 @@
 
 namespace View::Popups::Settings {
 
-void SettingsPopup::Register(Platform::ComponentRegistry& registry) {
+void SettingsPopup::Register(::Platform::ComponentRegistry& registry) {
     registry.Add<SettingsPopup>("SettingsPopup")
         .Extends<Core::UI::Pref::WrappedPopup>()
         .Field("titleTxt", &SettingsPopup::titleTxt)
@@ -32,20 +32,20 @@ SettingsPopup& SettingsPopup::Init(Core::App& app, bool openProfileTab) {
     auto options = std::make_shared<Core::UI::UIOptions>();
     options->hideUIGroup = false;
     SetUIOptions(options);
-    Platform::Ref<SettingsPopup> self(this);
+    ::Platform::Ref<SettingsPopup> self(this);
     auto close = [self] {
         if (auto* popup = self.Get(); popup && !popup->IsFinishingOrFinished()) popup->HideAndClose();
     };
-    if (auto* button = closeBtn.Get()) Platform::ObjectSubscriptions::Bind(gameObject(), button->onClick.Subscribe(close));
+    if (auto* button = closeBtn.Get()) ::Platform::ObjectSubscriptions::Bind(gameObject(), button->onClick.Subscribe(close));
     if (auto* w = wrapper.Get())
-        if (auto* veil = w->blackVeil.Get()) Platform::ObjectSubscriptions::Bind(gameObject(), veil->onClick.Subscribe(close));
+        if (auto* veil = w->blackVeil.Get()) ::Platform::ObjectSubscriptions::Bind(gameObject(), veil->onClick.Subscribe(close));
     if (SettingsPopupTabs* t = tabs.Get()) {
         t->Init(app, openProfileTab);
         if (auto* general = t->generalTab.Get()) {
-            Platform::ObjectSubscriptions::Bind(gameObject(), general->onLangChanged.Subscribe([self] {
+            ::Platform::ObjectSubscriptions::Bind(gameObject(), general->onLangChanged.Subscribe([self] {
                 if (auto* popup = self.Get()) popup->UpdateTexts();
             }));
-            Platform::ObjectSubscriptions::Bind(gameObject(), general->onProfileBtn.Subscribe([self] {
+            ::Platform::ObjectSubscriptions::Bind(gameObject(), general->onProfileBtn.Subscribe([self] {
                 if (auto* popup = self.Get())
                     if (auto* t2 = popup->tabs.Get()) t2->SelectProfileTab();
             }));

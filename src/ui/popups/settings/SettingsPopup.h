@@ -23,16 +23,16 @@ class SettingsPopup : public Core::UI::Pref::WrappedPopup {
 public:
     static constexpr Core::UI::UseTemplate useTemplate{"Popups/Settings/SettingsPopup"};
 
-    Platform::Ref<Platform::Text> titleTxt;
-    Platform::Ref<Core::Components::Basic::Btn> closeBtn;
-    Platform::Ref<SettingsPopupTabs> tabs;
+    ::Platform::Ref<::Platform::Text> titleTxt;
+    ::Platform::Ref<Core::Components::Basic::Btn> closeBtn;
+    ::Platform::Ref<SettingsPopupTabs> tabs;
 
     static SettingsPopup& Create();
     SettingsPopup& Init(Core::App& app, bool openProfileTab);
     // After a language change: the title, the tab buttons and the Profile tab.
     void UpdateTexts();
 
-    static void Register(Platform::ComponentRegistry& registry);
+    static void Register(::Platform::ComponentRegistry& registry);
 };
 
 }  // namespace View::Popups::Settings

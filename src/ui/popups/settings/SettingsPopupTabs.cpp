@@ -10,7 +10,7 @@
 
 namespace View::Popups::Settings {
 
-void SettingsPopupTabs::Register(Platform::ComponentRegistry& registry) {
+void SettingsPopupTabs::Register(::Platform::ComponentRegistry& registry) {
     registry.Add<SettingsPopupTabs>("SettingsPopupTabs")
         .Field("generalBtnTexts", &SettingsPopupTabs::generalBtnTexts)
         .Field("profileBtnTexts", &SettingsPopupTabs::profileBtnTexts)
@@ -24,13 +24,13 @@ void SettingsPopupTabs::Register(Platform::ComponentRegistry& registry) {
 
 void SettingsPopupTabs::Init(Core::App& app, bool openProfileTab) {
     UpdateTexts();
-    Platform::Ref<SettingsPopupTabs> self(this);
+    ::Platform::Ref<SettingsPopupTabs> self(this);
     if (auto* button = generalBtn.Get())
-        Platform::ObjectSubscriptions::Bind(gameObject(), button->onClick.Subscribe([self] {
+        ::Platform::ObjectSubscriptions::Bind(gameObject(), button->onClick.Subscribe([self] {
             if (auto* tabs = self.Get()) tabs->SelectGeneralTab();
         }));
     if (auto* button = profileBtn.Get())
-        Platform::ObjectSubscriptions::Bind(gameObject(), button->onClick.Subscribe([self] {
+        ::Platform::ObjectSubscriptions::Bind(gameObject(), button->onClick.Subscribe([self] {
             if (auto* tabs = self.Get()) tabs->SelectProfileTab();
         }));
     if (auto* tab = generalTab.Get()) tab->Init(app);

@@ -24,20 +24,20 @@ namespace View::Popups::Settings {
 class SettingsGeneralTab;
 class SettingsProfileTab;
 
-class SettingsPopupTabs : public Platform::Component {
+class SettingsPopupTabs : public ::Platform::Component {
 public:
-    std::vector<Platform::Ref<Platform::Text>> generalBtnTexts, profileBtnTexts;
-    Platform::Ref<Core::Components::Basic::Btn> generalBtn, profileBtn;
-    Platform::Ref<Platform::GameObject> generalBtnLit, profileBtnLit;
-    Platform::Ref<SettingsGeneralTab> generalTab;
-    Platform::Ref<SettingsProfileTab> profileTab;
+    std::vector<::Platform::Ref<::Platform::Text>> generalBtnTexts, profileBtnTexts;
+    ::Platform::Ref<Core::Components::Basic::Btn> generalBtn, profileBtn;
+    ::Platform::Ref<::Platform::GameObject> generalBtnLit, profileBtnLit;
+    ::Platform::Ref<SettingsGeneralTab> generalTab;
+    ::Platform::Ref<SettingsProfileTab> profileTab;
 
     void Init(Core::App& app, bool openProfileTab);
     void SelectGeneralTab();
     void SelectProfileTab();
     void UpdateTexts();
 
-    static void Register(Platform::ComponentRegistry& registry);
+    static void Register(::Platform::ComponentRegistry& registry);
 
 private:
     void Light(bool profile);

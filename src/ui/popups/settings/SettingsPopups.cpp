@@ -13,7 +13,7 @@
 
 namespace View::Popups::Settings {
 
-void RegisterSettingsPopups(Platform::ComponentRegistry& registry) {
+void RegisterSettingsPopups(::Platform::ComponentRegistry& registry) {
     LanguageIcon::Register(registry);
     SettingsGeneralTab::Register(registry);
     SettingsProfileTab::Register(registry);

@@ -13,7 +13,7 @@ class ComponentRegistry;
 
 namespace View::Popups::Settings {
 
-void RegisterSettingsPopups(Platform::ComponentRegistry& registry);
+void RegisterSettingsPopups(::Platform::ComponentRegistry& registry);
 
 // Makes GameSettingsPopup the in-level screen's pause popup (the program calls it at
 // start; without it the pause button only offers to leave the level).

@@ -31,20 +31,20 @@ class Transform;
 
 namespace View::Popups::Settings {
 
-class SettingsProfileTab : public Platform::Component {
+class SettingsProfileTab : public ::Platform::Component {
 public:
     static constexpr int nonScrollableAvatarNum = 3;
     static constexpr float scrollButtonSpeed = 1000;
     static constexpr float tipSeconds = 5;
     static constexpr const char* tipTemplate = "Components/Tooltips/FixedLeftUpTippedTooltip";
 
-    Platform::Ref<Core::Components::Basic::TextField> nickField;
-    Platform::Ref<Platform::Text> nickPlaceholderTxt, pickYourAvatarTxt, loginWithFacebookTxt;
-    Platform::Ref<Core::Components::Facebook::FacebookBtn> facebookBtn;
-    Platform::Ref<Platform::GameObject> defaultAvatarsPane;
-    Platform::Ref<Platform::ScrollRect> avatarScrollRect;
-    Platform::Ref<Core::Components::Basic::Btn> avatarLeftBtn, avatarRightBtn;
-    Platform::Ref<Platform::Transform> nickTooltipAnchor, avatarTooltipAnchor;
+    ::Platform::Ref<Core::Components::Basic::TextField> nickField;
+    ::Platform::Ref<::Platform::Text> nickPlaceholderTxt, pickYourAvatarTxt, loginWithFacebookTxt;
+    ::Platform::Ref<Core::Components::Facebook::FacebookBtn> facebookBtn;
+    ::Platform::Ref<::Platform::GameObject> defaultAvatarsPane;
+    ::Platform::Ref<::Platform::ScrollRect> avatarScrollRect;
+    ::Platform::Ref<Core::Components::Basic::Btn> avatarLeftBtn, avatarRightBtn;
+    ::Platform::Ref<::Platform::Transform> nickTooltipAnchor, avatarTooltipAnchor;
 
     SettingsProfileTab();
     ~SettingsProfileTab() override;
@@ -55,9 +55,9 @@ public:
     // The nick rule, run when editing ends.
     void ApplyNick();
 
-    const std::vector<Platform::Ref<View::Components::AvatarTile>>& avatarTiles() const;
+    const std::vector<::Platform::Ref<View::Components::AvatarTile>>& avatarTiles() const;
 
-    static void Register(Platform::ComponentRegistry& registry);
+    static void Register(::Platform::ComponentRegistry& registry);
 
 private:
     const Core::Nls::FontGlyphValidator& glyphs();
