@@ -21,6 +21,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/GameObject.h"
@@ -150,8 +151,15 @@ private:
 
     ComponentTypeInfo& NewType(std::string name, std::type_index type);
 
+    // Hashed, as each scene object's components are found by name whenever a scene
+    // or a template is built.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<std::unique_ptr<ComponentTypeInfo>> types;
-    std::map<std::string, ComponentTypeInfo*, std::less<>> byName;
+    std::unordered_map<std::string, ComponentTypeInfo*, NameHash, std::equal_to<>> byName;
 };
 
 template <typename T>
