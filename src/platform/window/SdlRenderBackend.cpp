@@ -220,16 +220,29 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     }
     for (std::string& file : TakeWantedPages())
         if (std::find(ahead.begin(), ahead.end(), file) == ahead.end()) ahead.push_back(std::move(file));
-    // A couple at a time, and none started by a frame that decodes pages of its own: side
-    // by side they would slow the decoding of the pages a frame waits for (the hotel
-    // view's first frames) more than they gain.
-    while (files.empty() && !ahead.empty() && decoding.size() < decodingAside) {
+    // None started by a frame that decodes pages of its own: side by side they would slow
+    // the decoding of the pages a frame waits for (the hotel view's first frames) more
+    // than they gain.
+    if (files.empty()) DecodeAhead();
+    LoadPages(std::move(files));
+}
+
+// A couple decoding at a time, in the order wanted. A page decoded and waiting for a
+// frame with room for its texture holds no decoder: the pages wanted after it decode
+// meanwhile, so that a popup opened on a busy hotel view finds its pages decoded instead
+// of decoding them itself. A few decoded pages wait at most, for their memory.
+void SdlRenderBackend::DecodeAhead() {
+    std::size_t underWay = 0;
+    for (const auto& [file, decoded] : decoding)
+        if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++underWay;
+    while (!ahead.empty() && underWay < decodingAside && decoding.size() < decodedWaiting) {
         std::string file = std::move(ahead.front());
         ahead.pop_front();
-        if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
-            decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
+        if (pages.contains(file) || decoding.contains(file)) continue;
+        decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
+        decodeOrder.push_back(std::move(file));
+        ++underWay;
     }
-    LoadPages(std::move(files));
 }
 
 void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
@@ -239,15 +252,22 @@ void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
     // so that the pages wanted after it start decoding.
     constexpr std::uint64_t longestWait = 240;
     ++framesSincePageMade;
-    if (!cheapFrame && framesSincePageMade < longestWait) return;
-    for (auto it = decoding.begin(); it != decoding.end(); ++it) {
+    if (!cheapFrame && framesSincePageMade < longestWait) {
+        DecodeAhead();
+        return;
+    }
+    // The first wanted of those ready.
+    std::erase_if(decodeOrder, [this](const std::string& file) { return !decoding.contains(file); });
+    for (const std::string& file : decodeOrder) {
+        auto it = decoding.find(file);
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             PageTexture(it->first, it->second.get());
             decoding.erase(it);
             framesSincePageMade = 0;
-            return;
+            break;
         }
     }
+    DecodeAhead();
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {

@@ -61,6 +61,7 @@ private:
     void LoadPages(std::vector<std::string> files);
     // Makes the texture of a page decoded aside, after a frame that took little time.
     void MakeAPageDecodedAside(bool cheapFrame);
+    void DecodeAhead();
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
@@ -207,7 +208,9 @@ private:
     // Pages wanted ahead, being decoded aside, and those waiting their turn.
     std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::deque<std::string> ahead;
+    std::vector<std::string> decodeOrder;  // of those decoding, as they were started
     static constexpr std::size_t decodingAside = 2;
+    static constexpr std::size_t decodedWaiting = 8;
     std::uint64_t framesSincePageMade = 0;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     // Each font file's bytes, read once: a face of a new size opens from memory.
