@@ -25,8 +25,9 @@ namespace Platform {
 namespace {
 
 constexpr std::uint64_t keepUnusedFrames = 120;
-// A frame that has taken less than this when drawn has room for a page's texture.
-constexpr std::chrono::microseconds cheapFrame{3000};
+// A frame that makes a page's texture stays under this: it makes one when the time it
+// has taken and the time the pages' textures took so far fit.
+constexpr std::chrono::microseconds frameWithAPage{8000};
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -245,14 +246,15 @@ void SdlRenderBackend::DecodeAhead() {
     }
 }
 
-void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
-    // One at the end of a frame that took little time, so that pages wanted together do not
-    // make one frame long and none lengthens a busy frame (a texture of a large page takes
-    // a few milliseconds of fresh memory); one that has waited long enough goes anyway,
-    // so that the pages wanted after it start decoding.
+void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration frameSoFar) {
+    // One at the end of a frame with room for it, so that pages wanted together do not
+    // make one frame long and none lengthens a busy frame past its budget (a texture of a
+    // large page takes a few milliseconds of fresh memory, more on a loaded machine); one
+    // that has waited long enough goes anyway, so that the pages wanted after it start
+    // decoding.
     constexpr std::uint64_t longestWait = 240;
     ++framesSincePageMade;
-    if (!cheapFrame && framesSincePageMade < longestWait) {
+    if (frameSoFar + pageTextureTime >= frameWithAPage && framesSincePageMade < longestWait) {
         DecodeAhead();
         return;
     }
@@ -261,9 +263,14 @@ void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
     for (const std::string& file : decodeOrder) {
         auto it = decoding.find(file);
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const auto begun = std::chrono::steady_clock::now();
             PageTexture(it->first, it->second.get());
             decoding.erase(it);
             framesSincePageMade = 0;
+            // The longer of the last one's and half way from the times before: a slow one
+            // counts at once, a quick one little by little.
+            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+            pageTextureTime = std::max(took, (pageTextureTime + took) / 2);
             break;
         }
     }
@@ -890,7 +897,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     DropUnused();
     // Counted from the frame's start when the window tells it, else from the drawing's.
     const auto from = frameBegun != std::chrono::steady_clock::time_point{} && frameBegun <= begun ? frameBegun : begun;
-    MakeAPageDecodedAside(std::chrono::steady_clock::now() - from < cheapFrame);
+    MakeAPageDecodedAside(std::chrono::steady_clock::now() - from);
 }
 
 bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect& out) {
