@@ -302,6 +302,43 @@ std::uint32_t ReferenceOver(std::uint32_t s, std::uint32_t d) {
 
 }  // namespace
 
+TEST(BlendImageTest, APictureOfOneColourStretchedOverTheFrameBlendsItTintedOverEachPixelInsideTheClip) {
+    // A popup's veil: a picture of one colour (one pixel, four by four) stretched over
+    // the whole frame, translucent, opaque or transparent, plain and tinted, over a frame
+    // whose pixels all differ, clipped.
+    struct Case {
+        std::uint32_t pixel;
+        BlendTint tint;
+        int size;
+    };
+    const Case cases[] = {{0xffffffff, {0, 0, 0, 128}, 1}, {0xffffffff, {}, 1},     {0x80ff8040, {}, 1},
+                          {0x80ff8040, {200, 100, 50, 77}, 1}, {clear, {}, 1},     {0xffffffff, {0, 0, 0, 0}, 1},
+                          {0xffffffff, {0, 0, 0, 16}, 4},     {0x80ff8040, {}, 4}, {0x80ff8040, {200, 100, 50, 77}, 4}};
+    for (const Case& c : cases) {
+        const BlendImage image(std::vector<std::uint32_t>(std::size_t(c.size * c.size), c.pixel), c.size, c.size);
+        Frame frame(40, 6);
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = 0xff000000u | std::uint32_t(i * 0x10305);
+        const std::vector<std::uint32_t> before = frame.pixels;
+        BlendTarget target = frame.Target();
+        target.clipX0 = 3;
+        target.clipX1 = 37;
+        target.clipY1 = 5;
+        image.DrawMapped(target, {-2, -1}, {50, 0}, {0, 10}, c.tint);
+        const std::uint32_t s = c.pixel;
+        const BlendTint t = c.tint;
+        const std::uint32_t tinted = ((s >> 24) * t.a / 255) << 24 | (((s >> 16) & 0xff) * t.r / 255) << 16 |
+                                     (((s >> 8) & 0xff) * t.g / 255) << 8 | ((s & 0xff) * t.b / 255);
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const std::uint32_t under = before[std::size_t(y * frame.width + x)];
+                const bool inside = x >= 3 && x < 37 && y < 5;
+                ASSERT_EQ(frame.At(x, y), inside ? BlendOver(tinted, under) : under)
+                    << std::hex << c.pixel << " tint alpha " << std::dec << int(t.a) << ", " << c.size << " wide, at " << x
+                    << "," << y;
+            }
+    }
+}
+
 TEST(BlendImageTest, TintedSpansOfOneColourBlendAsEachPixelAlone) {
     // Spans of one colour among others, translucent ones and a transparent one, tinted
     // over a frame whose pixels all differ.

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -472,6 +474,35 @@ TEST_F(WindowTest, APageDecodedAsideWhileEveryFrameIsBusyIsNotReadByTheFrameThat
     auto* icon = GameObject::Create("Icon");
     icon->transform().SetPosition({8, 4.5f, 0});
     icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    window->Run(1, [](int) {});
+    EXPECT_EQ(reads, std::vector<std::string>{});
+    Resources::SetReadObserver({});
+}
+
+TEST_F(WindowTest, PagesWantedAheadAllDecodeWhileEveryFrameIsBusyAndTheLastWantedIsReadByNoFrame) {
+    // Busy frames leave the pages decoded first waiting for their textures; the pages
+    // wanted after them decode meanwhile, so a popup opened then (drawing from the last
+    // page wanted) makes its texture and reads no file.
+    struct Busy : Component {
+        void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+    };
+    const std::vector<std::string> keys{"Goal_icon_clean", "UI/AchievementIcons/allAtOnce1", "bank/card", "popups/level/ring"};
+    std::set<std::string> files;
+    for (const std::string& key : keys) {
+        const Sprite* sprite = SpriteSheet::Main().Find(key);
+        ASSERT_TRUE(sprite && sprite->texture) << key;
+        files.insert(sprite->texture->file());
+    }
+    ASSERT_EQ(files.size(), keys.size()) << "each on a page of its own";
+    GameObject::Create("Busy")->AddComponent<Busy>();
+    AddGreenGroundCamera();
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    for (const std::string& key : keys) WantPageOf(key);
+    for (int i = 0; i < 100; ++i) window->Run(1, [](int) {});
+    auto* icon = GameObject::Create("Icon");
+    icon->transform().SetPosition({8, 4.5f, 0});
+    icon->AddComponent<SpriteRenderer>()->sprite = keys.back();
     window->Run(1, [](int) {});
     EXPECT_EQ(reads, std::vector<std::string>{});
     Resources::SetReadObserver({});

@@ -309,6 +309,13 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
                 for (int x = from; x < to; ++x) dst[x] = src[column[x]];
                 continue;
             }
+            // A few texels of one colour across the span (a popup's veil, a plain panel):
+            // one colour blended a span at a time.
+            if (run.x1 - run.x0 <= 8 &&
+                std::all_of(src + run.x0 + 1, src + run.x1, [&](std::uint32_t texel) { return texel == src[run.x0]; })) {
+                BlendSpan(dst + from, to - from, plain ? src[run.x0] : Tinted(src[run.x0], tint));
+                continue;
+            }
             if (to - from < 8) {  // a picture's soft edge: not worth gathering
                 for (int x = from; x < to; ++x)
                     dst[x] = BlendOver(plain ? src[column[x]] : Tinted(src[column[x]], tint), dst[x]);

@@ -25,8 +25,9 @@ namespace Platform {
 namespace {
 
 constexpr std::uint64_t keepUnusedFrames = 120;
-// A frame that has taken less than this when drawn has room for a page's texture.
-constexpr std::chrono::microseconds cheapFrame{3000};
+// A frame that makes a page's texture stays under this: it makes one when the time it
+// has taken and the time the pages' textures took so far fit.
+constexpr std::chrono::microseconds frameWithAPage{8000};
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -220,34 +221,60 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     }
     for (std::string& file : TakeWantedPages())
         if (std::find(ahead.begin(), ahead.end(), file) == ahead.end()) ahead.push_back(std::move(file));
-    // A couple at a time, and none started by a frame that decodes pages of its own: side
-    // by side they would slow the decoding of the pages a frame waits for (the hotel
-    // view's first frames) more than they gain.
-    while (files.empty() && !ahead.empty() && decoding.size() < decodingAside) {
-        std::string file = std::move(ahead.front());
-        ahead.pop_front();
-        if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
-            decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
-    }
+    // None started by a frame that decodes pages of its own: side by side they would slow
+    // the decoding of the pages a frame waits for (the hotel view's first frames) more
+    // than they gain.
+    if (files.empty()) DecodeAhead();
     LoadPages(std::move(files));
 }
 
-void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
-    // One at the end of a frame that took little time, so that pages wanted together do not
-    // make one frame long and none lengthens a busy frame (a texture of a large page takes
-    // a few milliseconds of fresh memory); one that has waited long enough goes anyway,
-    // so that the pages wanted after it start decoding.
+// A couple decoding at a time, in the order wanted. A page decoded and waiting for a
+// frame with room for its texture holds no decoder: the pages wanted after it decode
+// meanwhile, so that a popup opened on a busy hotel view finds its pages decoded instead
+// of decoding them itself. A few decoded pages wait at most, for their memory.
+void SdlRenderBackend::DecodeAhead() {
+    std::size_t underWay = 0;
+    for (const auto& [file, decoded] : decoding)
+        if (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) ++underWay;
+    while (!ahead.empty() && underWay < decodingAside && decoding.size() < decodedWaiting) {
+        std::string file = std::move(ahead.front());
+        ahead.pop_front();
+        if (pages.contains(file) || decoding.contains(file)) continue;
+        decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
+        decodeOrder.push_back(std::move(file));
+        ++underWay;
+    }
+}
+
+void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration frameSoFar) {
+    // One at the end of a frame with room for it, so that pages wanted together do not
+    // make one frame long and none lengthens a busy frame past its budget (a texture of a
+    // large page takes a few milliseconds of fresh memory, more on a loaded machine); one
+    // that has waited long enough goes anyway, so that the pages wanted after it start
+    // decoding.
     constexpr std::uint64_t longestWait = 240;
     ++framesSincePageMade;
-    if (!cheapFrame && framesSincePageMade < longestWait) return;
-    for (auto it = decoding.begin(); it != decoding.end(); ++it) {
+    if (frameSoFar + pageTextureTime >= frameWithAPage && framesSincePageMade < longestWait) {
+        DecodeAhead();
+        return;
+    }
+    // The first wanted of those ready.
+    std::erase_if(decodeOrder, [this](const std::string& file) { return !decoding.contains(file); });
+    for (const std::string& file : decodeOrder) {
+        auto it = decoding.find(file);
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            const auto begun = std::chrono::steady_clock::now();
             PageTexture(it->first, it->second.get());
             decoding.erase(it);
             framesSincePageMade = 0;
-            return;
+            // The longer of the last one's and half way from the times before: a slow one
+            // counts at once, a quick one little by little.
+            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+            pageTextureTime = std::max(took, (pageTextureTime + took) / 2);
+            break;
         }
     }
+    DecodeAhead();
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
@@ -870,7 +897,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     DropUnused();
     // Counted from the frame's start when the window tells it, else from the drawing's.
     const auto from = frameBegun != std::chrono::steady_clock::time_point{} && frameBegun <= begun ? frameBegun : begun;
-    MakeAPageDecodedAside(std::chrono::steady_clock::now() - from < cheapFrame);
+    MakeAPageDecodedAside(std::chrono::steady_clock::now() - from);
 }
 
 bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect& out) {

@@ -59,8 +59,9 @@ private:
     // Decodes the pages not loaded yet side by side (a page decoded aside is waited for),
     // noting each as read by this frame.
     void LoadPages(std::vector<std::string> files);
-    // Makes the texture of a page decoded aside, after a frame that took little time.
-    void MakeAPageDecodedAside(bool cheapFrame);
+    // Makes the texture of a page decoded aside, after a frame that has room for it.
+    void MakeAPageDecodedAside(std::chrono::steady_clock::duration frameSoFar);
+    void DecodeAhead();
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
@@ -207,8 +208,11 @@ private:
     // Pages wanted ahead, being decoded aside, and those waiting their turn.
     std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::deque<std::string> ahead;
+    std::vector<std::string> decodeOrder;  // of those decoding, as they were started
     static constexpr std::size_t decodingAside = 2;
+    static constexpr std::size_t decodedWaiting = 8;
     std::uint64_t framesSincePageMade = 0;
+    std::chrono::microseconds pageTextureTime{5000};  // what making a page's texture takes
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     // Each font file's bytes, read once: a face of a new size opens from memory.
     std::map<std::string, std::vector<char>> fontFiles;

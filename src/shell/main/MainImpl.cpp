@@ -51,6 +51,7 @@
 #include "ui/framework/tabs/TaskManagerListener.h"
 #include "ui/framework/tasks/UIOptions.h"
 #include "ui/framework/tasks/UITaskManager.h"
+#include "ui/framework/tooltips/ItemRewardIcon.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/bank/BankPopup.h"
 #include "ui/popups/SystemPopups.h"
@@ -255,7 +256,8 @@ void MainImpl::OpenHotelViewScreen() {
              {std::string_view(Core::UI::Pref::PopupWrapper::useTemplate.path), std::string_view(BankPopup::useTemplate.path),
               std::string_view(BankPopup::bigSlotTemplate), std::string_view(BankPopup::smallSlotTemplate),
               std::string_view(BankPopup::doubleSlotTemplate), std::string_view(BankPopup::moreBtnSlotsTemplate),
-              StartLevelPopup::useTemplate.path, StartLevelPopup::useTemplate.optionalPaths})
+              std::string_view(View::Components::ItemRewardIcon::templatePath), StartLevelPopup::useTemplate.path,
+              StartLevelPopup::useTemplate.optionalPaths})
             popups.emplace_back(path);
         Platform::TemplateReadAhead::Queue(popups);
         if (auto* root = hotelRoot.Get()) Model::Game::LevelAssets::ReadAhead(*root);

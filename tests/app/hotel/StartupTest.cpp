@@ -35,6 +35,7 @@
 #include "platform/files/WriteQueue.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderPhase.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Button.h"
@@ -61,6 +62,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/LoadingScreenView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TemplateReadAhead.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -660,6 +662,31 @@ TEST_F(AppStartupTest, TheBankOfTheHotelViewShowsTheGoldenTicketWhileASeasonRuns
     EXPECT_EQ(plain->goldenTicketSlot(), nullptr);
     Platform::GameObject::Destroy(&popup->gameObject());
     Platform::GameObject::Destroy(&plain->gameObject());
+}
+
+// The bank opened once the hotel view has read its popups ahead reads no file: its
+// templates, the icons of its slots included, were read while the view stood idle.
+TEST_F(AppStartupTest, TheBankOpenedOnTheIdleHotelViewReadsNoFile) {
+    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
+    MakeLoader(server.url());
+    Platform::LogCapture quiet;
+    loader->Start();
+    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
+    ASSERT_TRUE(PumpUntil([] { return Platform::TemplateReadAhead::Pending() == 0; }, 10));
+    std::vector<std::string> reads;
+    Platform::Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    struct Restore {
+        ~Restore() { Platform::Resources::SetReadObserver({}); }
+    } restore;
+    Core::UI::UITaskPtr bank;
+    ASSERT_TRUE(
+        loader->app->popupOpener->MaybeBankPopup("HotelViewScreen", [&](Core::UI::UITaskPtr task) { bank = task; }, true));
+    auto* popup = bank ? dynamic_cast<View::Popups::Bank::BankPopup*>(bank->component()) : nullptr;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(popup->bankSlots().empty());
+    PumpUntil([] { return false; }, 1);
+    EXPECT_EQ(reads, std::vector<std::string>{});
+    Platform::GameObject::Destroy(&popup->gameObject());
 }
 
 // The ad reel runs in the furthest hotel: its icon tapped in a lower hotel names that
