@@ -359,3 +359,31 @@ TEST(BlendImageTest, TintedSpansOfOneColourBlendAsEachPixelAlone) {
     EXPECT_EQ(frame.At(0, 0), before[0]);
     EXPECT_EQ(frame.At(int(row.size()) + 1, 0), before.back());
 }
+
+TEST(BlendImageTest, AStretchedPictureBlendsItsPartsOfOneColourAsEachPixelAlone) {
+    // A row with parts of one colour (translucent, opaque, between distinct pixels and a
+    // transparent one) stretched over a frame whose pixels all differ, wide enough that a
+    // part covers many frame pixels, and narrowed; plain and tinted.
+    const std::vector<std::uint32_t> row{0x60ff8040, 0x60ff8040, 0x60ff8040, 0x90102030, 0x91102030, clear,
+                                         0xffffffff, 0xffffffff, 0x60ff8040, 0x60ff8040, 0x20000000};
+    const BlendImage image(row, int(row.size()), 1);
+    for (const float width : {97.5f, 41.0f, 7.0f})
+        for (const BlendTint tint : {BlendTint{}, BlendTint{200, 100, 50, 128}}) {
+            Frame frame(110, 1);
+            for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+                frame.pixels[i] = 0xff000000u | std::uint32_t(i * 0x1f2f3f);
+            const std::vector<std::uint32_t> before = frame.pixels;
+            image.DrawMapped(frame.Target(), {1.25f, 0}, {width, 0}, {0, 1}, tint);
+            for (int x = 0; x < 110; ++x) {
+                std::uint32_t expected = before[std::size_t(x)];
+                const float s = (float(x) + 0.5f - 1.25f) * float(row.size()) / width;
+                if (s >= 0 && s < float(row.size())) {
+                    const std::uint32_t p = row[std::size_t(s)];
+                    const std::uint32_t tinted = ((p >> 24) * tint.a / 255) << 24 | (((p >> 16) & 0xff) * tint.r / 255) << 16 |
+                                                 (((p >> 8) & 0xff) * tint.g / 255) << 8 | ((p & 0xff) * tint.b / 255);
+                    expected = ReferenceOver(tinted, expected);
+                }
+                ASSERT_EQ(frame.At(x, 0), expected) << width << " wide, tint " << int(tint.g) << ", at " << x;
+            }
+        }
+}

@@ -48,16 +48,23 @@ TEST(PixelBlendTest, RunsAndSpansGiveTheOnePixelBlendsBits) {
             EXPECT_EQ(dst, expected) << "run of " << n << " at " << offset << (grouped ? ", grouped" : "");
         }
     }
-    // Every alpha of one colour over a row of every kind of frame pixel.
+    // Every alpha of one colour over a row of every kind of frame pixel: random ones,
+    // then each value in every channel (a length past the groups of four leaves a tail).
     std::vector<std::uint32_t> frame(37);
     for (auto& p : frame) p = random();
-    for (std::uint32_t a = 0; a < 256; ++a) {
-        const std::uint32_t colour = (a << 24) | (random() & 0xffffff);
+    for (std::uint32_t v = 0; v < 256; ++v) {
+        frame.push_back(v * 0x01010101u);
+        frame.push_back((v << 24) | ((255 - v) << 16) | (v << 8) | (255 - v));
+    }
+    frame.push_back(random());
+    for (std::uint32_t a = 0; a < 256; ++a)
+    for (const std::uint32_t rgb : {std::uint32_t(random() & 0xffffffu), 0xffffffu, 0x000000u}) {
+        const std::uint32_t colour = (a << 24) | rgb;
         std::vector<std::uint32_t> dst = frame, expected = frame;
         for (std::size_t i = 1; i < frame.size(); ++i) expected[i] = Reference(colour, frame[i]);
         BlendSpan(dst.data() + 1, int(frame.size()) - 1, colour);
-        EXPECT_EQ(dst, expected) << "alpha " << a;
-        EXPECT_EQ(BlendOver(colour, frame[0]), Reference(colour, frame[0])) << "alpha " << a;
+        EXPECT_EQ(dst, expected) << "colour " << std::hex << colour;
+        EXPECT_EQ(BlendOver(colour, frame[0]), Reference(colour, frame[0])) << "colour " << std::hex << colour;
     }
 }
 

@@ -321,16 +321,34 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
                     dst[x] = BlendOver(plain ? src[column[x]] : Tinted(src[column[x]], tint), dst[x]);
                 continue;
             }
-            // The run's pixels gathered a few dozen at a time, then blended together.
-            constexpr int chunk = 64;
-            std::uint32_t gathered[chunk];
-            for (int x = from; x < to; x += chunk) {
-                const int n = std::min(chunk, to - x);
-                for (int i = 0; i < n; ++i) gathered[i] = src[column[x + i]];
-                if (!plain)
-                    for (int i = 0; i < n; ++i) gathered[i] = Tinted(gathered[i], tint);
-                BlendRun(dst + x, gathered, n);
+            // The run's pixels gathered a few dozen at a time, then blended together; a
+            // part of one colour that covers several frame pixels (a veil stretched from
+            // a small picture) is tinted once and blended as one span.
+            auto blendGathered = [&](int begin, int end) {
+                constexpr int chunk = 64;
+                std::uint32_t gathered[chunk];
+                for (int x = begin; x < end; x += chunk) {
+                    const int n = std::min(chunk, end - x);
+                    for (int i = 0; i < n; ++i) gathered[i] = src[column[x + i]];
+                    if (!plain)
+                        for (int i = 0; i < n; ++i) gathered[i] = Tinted(gathered[i], tint);
+                    BlendRun(dst + x, gathered, n);
+                }
+            };
+            int pending = from;  // from .. pending blended
+            for (int i = run.x0; i < run.x1;) {
+                const std::uint32_t colour = src[i];
+                int j = i + 1;
+                while (j < run.x1 && src[j] == colour) ++j;
+                const int spanFrom = firstFrameColumn[std::size_t(i)], spanTo = firstFrameColumn[std::size_t(j)];
+                if (spanTo - spanFrom >= 8) {
+                    blendGathered(pending, spanFrom);
+                    BlendSpan(dst + spanFrom, spanTo - spanFrom, plain ? colour : Tinted(colour, tint));
+                    pending = spanTo;
+                }
+                i = j;
             }
+            blendGathered(pending, to);
         }
     }
 }

@@ -69,10 +69,20 @@ void BlendSpan(std::uint32_t* dst, int n, std::uint32_t s) {
     }
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i colour = _mm_set1_epi32(int(s));
+    // One colour: each channel of the frame becomes (d * (256 - a) + s * a) >> 8, its
+    // alpha (d * (255 - a) + a * 256) >> 8, the same bits as the pixel's blend (neither
+    // sum passes 65,280), so four pixels take two 16-bit multiplies.
+    const std::uint32_t red = (s >> 16) & 0xff, green = (s >> 8) & 0xff, blue = s & 0xff;
+    const __m128i keep = _mm_setr_epi16(short(256 - alpha), short(256 - alpha), short(256 - alpha), short(255 - alpha),
+                                        short(256 - alpha), short(256 - alpha), short(256 - alpha), short(255 - alpha));
+    const __m128i add = _mm_setr_epi16(short(blue * alpha), short(green * alpha), short(red * alpha), short(alpha * 256),
+                                       short(blue * alpha), short(green * alpha), short(red * alpha), short(alpha * 256));
+    const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(colour, d));
+        const __m128i low = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), add), 8);
+        const __m128i high = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), add), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(low, high));
     }
 #endif
     for (; i < n; ++i) dst[i] = BlendOver(s, dst[i]);

@@ -1244,9 +1244,13 @@ void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {
 
 void SdlRenderBackend::DropUnused() {
     if (frame % 60 != 0) return;
+    // The copies' pixels are freed on the worker.
+    std::vector<BlendImage> unused;
     for (auto it = scaled.begin(); it != scaled.end();) {
         if (frame - it->second.lastUsed > keepUnusedFrames) {
             SDL_DestroyTexture(it->second.texture);
+            if (!it->second.image.empty()) unused.push_back(std::move(it->second.image));
+            if (!it->second.mirrored.empty()) unused.push_back(std::move(it->second.mirrored));
             it = scaled.erase(it);
         } else {
             ++it;
@@ -1268,6 +1272,7 @@ void SdlRenderBackend::DropUnused() {
             ++it;
         }
     }
+    stretching.Release(std::move(unused));
 }
 
 }  // namespace Platform

@@ -38,6 +38,11 @@ std::future<BlendImage::Box> StretchWorker::FindOpaqueBox(std::shared_ptr<const 
     return result;
 }
 
+void StretchWorker::Release(std::vector<BlendImage> pictures) {
+    if (pictures.empty()) return;
+    Queue(std::packaged_task<void()>([pictures = std::move(pictures)]() mutable { pictures.clear(); }));
+}
+
 void StretchWorker::Queue(std::packaged_task<void()> task) {
     {
         std::lock_guard lock(mutex);

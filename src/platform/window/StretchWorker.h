@@ -34,6 +34,10 @@ public:
     // read), found after the stretches asked for before it.
     std::future<BlendImage::Box> FindOpaqueBox(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h);
 
+    // Frees the pictures after the work asked for before (a large picture's memory goes
+    // back to the system at a cost a frame should not carry).
+    void Release(std::vector<BlendImage> pictures);
+
     // The same stretch, on the calling thread.
     static BlendImage StretchNow(const std::vector<std::uint32_t>& argb, int w, int h, int width, int height, bool smooth);
 
