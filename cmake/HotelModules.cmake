@@ -20,8 +20,9 @@
 #     must then differ between the files of one batch. With APART_BY_NAMES the
 #     batches are made so that they do: each file's names at file scope are read
 #     (hotel_unity_names) and a file joins the first batch where none of them is
-#     taken; a file that defines a macro is compiled alone, so that no macro reaches
-#     the files after it.
+#     taken; a file that defines a macro or opens a namespace at file scope
+#     (`using namespace`) is compiled alone, so that neither reaches the files after
+#     it and changes what their names mean.
 
 function(hotel_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -74,7 +75,7 @@ endif()
 option(HOTEL_UNITY "Compile the libraries and test programs a batch of sources at a time" ${HOTEL_PCH})
 set(HOTEL_UNITY_BATCH 8)
 
-set(HOTEL_UNITY_MACRO "^[ \t]*#[ \t]*define")
+set(HOTEL_UNITY_REACHES_ON "^([ \t]*#[ \t]*define|using namespace )")
 
 # The names a source declares at file scope, read from the lines that begin at the
 # first column (the code indents everything else): the classes, aliases, functions and
@@ -151,8 +152,8 @@ function(hotel_unity target)
     endif()
     get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
     get_source_file_property(options ${source} COMPILE_OPTIONS)
-    file(STRINGS ${source} macro REGEX "${HOTEL_UNITY_MACRO}" LIMIT_COUNT 1)
-    if(alone OR options OR macro)
+    file(STRINGS ${source} reaches_on REGEX "${HOTEL_UNITY_REACHES_ON}" LIMIT_COUNT 1)
+    if(alone OR options OR reaches_on)
       continue()
     endif()
     hotel_unity_names(${source} names)
