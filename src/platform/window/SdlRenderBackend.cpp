@@ -52,10 +52,16 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
     SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
         if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
     });
+    SetPageAheadPending([this](const std::string& file) {
+        const bool pending = decoding.contains(file) || std::find(ahead.begin(), ahead.end(), file) != ahead.end();
+        if (pending) awaited.insert(file);
+        return pending;
+    });
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     SetWantedPagesLoader({});
+    SetPageAheadPending({});
     for (auto& [file, decoded] : decoding)
         if (SDL_Surface* surface = decoded.get()) SDL_FreeSurface(surface);
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
@@ -239,9 +245,16 @@ void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
     // so that the pages wanted after it start decoding.
     constexpr std::uint64_t longestWait = 240;
     ++framesSincePageMade;
-    if (!cheapFrame && framesSincePageMade < longestWait) return;
+    // A page someone waits for (the start-up, before it shows a scene) goes after a busy frame too.
+    const bool waitedFor = std::any_of(awaited.begin(), awaited.end(), [this](const std::string& file) {
+        auto it = decoding.find(file);
+        return it != decoding.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (!cheapFrame && !waitedFor && framesSincePageMade < longestWait) return;
     for (auto it = decoding.begin(); it != decoding.end(); ++it) {
+        if (waitedFor && !awaited.contains(it->first)) continue;
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            awaited.erase(it->first);
             PageTexture(it->first, it->second.get());
             decoding.erase(it);
             framesSincePageMade = 0;

@@ -13,6 +13,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -207,6 +208,8 @@ private:
     // Pages wanted ahead, being decoded aside, and those waiting their turn.
     std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::deque<std::string> ahead;
+    // Pages asked after while on their way: each is made its texture after any frame.
+    std::set<std::string> awaited;
     static constexpr std::size_t decodingAside = 2;
     std::uint64_t framesSincePageMade = 0;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
