@@ -229,7 +229,9 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     // A couple at a time, and none started by a frame that decodes pages of its own: side
     // by side they would slow the decoding of the pages a frame waits for (the hotel
     // view's first frames) more than they gain.
-    while (files.empty() && !ahead.empty() && decoding.size() < decodingAside) {
+    // More side by side while someone waits for them (the start-up, frames that draw little).
+    const std::size_t sideBySide = awaited.empty() ? decodingAside : decodingAwaited;
+    while (files.empty() && !ahead.empty() && decoding.size() < sideBySide) {
         std::string file = std::move(ahead.front());
         ahead.pop_front();
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())
@@ -265,6 +267,7 @@ void SdlRenderBackend::MakeAPageDecodedAside(bool cheapFrame) {
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
     std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
+    for (const std::string& file : files) awaited.erase(file);
     // On this thread: the watch names the frame that waits for a page. A page decoded
     // aside and ready is not waited for: the frame only makes its texture.
     for (const std::string& file : files) {
