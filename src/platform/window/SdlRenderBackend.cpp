@@ -229,9 +229,7 @@ void SdlRenderBackend::LoadPagesOf(const std::vector<DrawItem>& items) {
     // A couple at a time, and none started by a frame that decodes pages of its own: side
     // by side they would slow the decoding of the pages a frame waits for (the hotel
     // view's first frames) more than they gain.
-    // More side by side while someone waits for them (the start-up, frames that draw little).
-    const std::size_t sideBySide = awaited.empty() ? decodingAside : decodingAwaited;
-    while (files.empty() && !ahead.empty() && decoding.size() < sideBySide) {
+    while (files.empty() && !ahead.empty() && decoding.size() < decodingAside) {
         std::string file = std::move(ahead.front());
         ahead.pop_front();
         if (!pages.contains(file) && !decoding.contains(file) && std::find(files.begin(), files.end(), file) == files.end())

@@ -211,7 +211,6 @@ private:
     // Pages asked after while on their way: each is made its texture after any frame.
     std::set<std::string> awaited;
     static constexpr std::size_t decodingAside = 2;
-    static constexpr std::size_t decodingAwaited = 4;
     std::uint64_t framesSincePageMade = 0;
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     // Each font file's bytes, read once: a face of a new size opens from memory.
