@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "foundation/core/files/FileUtils.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/resources/Resources.h"
 #include "services/purchasing/StoreKeys.h"
 #include "services/purchasing/TestStore.h"
@@ -25,6 +28,8 @@ namespace {
 
 constexpr int startTimeoutMillis = 10000;
 constexpr int stopTimeoutMillis = 5000;
+// How long the server waits for a new settings file (written in a few milliseconds).
+constexpr int keysWaitMillis = 2000;
 
 int ExitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
 
@@ -41,15 +46,25 @@ std::string RandomKey() {
     return key;
 }
 
-// The keys of the server's settings file, made first when there is none.
+// The keys of the server's settings file, made first when there is none: the new file is
+// written on the data folder's writer thread, owner-only from its creation.
 Core::AppModule::Purchasing::StoreKeys TestStoreKeys(const std::string& path) {
     using Core::AppModule::Purchasing::StoreKeys;
-    if (std::filesystem::exists(path)) return EmbeddedServer::ReadStoreKeys(path);
+    if (Core::Utils::FileUtils::Exists(path)) return EmbeddedServer::ReadStoreKeys(path);
     StoreKeys keys;
     keys.receiptKeys[Core::AppModule::Purchasing::TestStore::storeName] = RandomKey();
-    Core::Utils::FileUtils::WriteAllText(path, keys.ToJsonText());
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::string text = keys.ToJsonText();
+    Core::Utils::FileUtils::QueueWrite(path, [text] { return std::vector<uint8_t>(text.begin(), text.end()); },
+                                       Platform::Files::FileAccess::ownerOnly);
     return keys;
+}
+
+// In the child before it runs the server: waits (at most 2 s) for the settings file the
+// server reads, which the game's writer thread may still be writing (its last step is a
+// rename: once there, it is whole). Only calls safe in a child of a threaded program.
+void WaitForFile(const char* path) {
+    const timespec step{0, 2'000'000};
+    for (int waited = 0; ::access(path, F_OK) != 0 && waited < keysWaitMillis; waited += 2) ::nanosleep(&step, nullptr);
 }
 
 }  // namespace
@@ -57,6 +72,7 @@ Core::AppModule::Purchasing::StoreKeys TestStoreKeys(const std::string& path) {
 EmbeddedServer::~EmbeddedServer() { Stop(); }
 
 Core::AppModule::Purchasing::StoreKeys EmbeddedServer::ReadStoreKeys(const std::string& path) {
+    Platform::Files::WriteQueue::Shared().WaitFor(path);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the store keys " + path);
     try {
@@ -120,6 +136,7 @@ void EmbeddedServer::Launch(const std::string& program, const std::string& datab
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(127);
+        WaitForFile(keysPath.c_str());
         ::dup2(fds[1], STDOUT_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);

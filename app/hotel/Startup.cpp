@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/ServiceSettings.h"
+#include "hotel/HotelSceneAhead.h"
 #include "hotel/PlayerSession.h"
 #include "platform/Log.h"
 #include "platform/container/LifetimeScope.h"
@@ -120,6 +121,7 @@ void Startup::Begin() {
         session_ = std::make_unique<PlayerSession>(app.resolver->Resolve<Core::App>());
         if (options.startGame) options.startGame(*session_, main);
     };
+    hooks.loadHotel = [](Core::App&, int32_t hotelId) { return LoadHotelSceneAhead(hotelId); };
     hooks.appCreated = options.appCreated;
     hooks.playerLoaded = options.playerLoaded;
     hooks.playerReady = options.playerReady;

@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/App.h"
 #include "common/AppProxy.h"
@@ -188,7 +189,8 @@ Platform::Task<std::optional<std::vector<HappeningModule::MetaPtr>>> HappeningMo
             if (built) {
                 if (fromNetwork) {
                     try {
-                        FileUtils::WriteAllText(PathOf(cacheFile), text);
+                        // On the data folder's writer thread: a later read of the cache waits for it.
+                        FileUtils::QueueWrite(PathOf(cacheFile), [text] { return std::vector<uint8_t>(text.begin(), text.end()); });
                     } catch (const std::exception& e) {
                         log.error("Cannot write the events meta cache", e);
                         co_return std::nullopt;

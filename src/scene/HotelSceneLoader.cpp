@@ -1,5 +1,7 @@
 #include "scene/HotelSceneLoader.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "foundation/core/log/Errors.h"
@@ -27,6 +29,20 @@ using Model::GameEvents::Events::HotelSceneSwitchContext;
 const std::shared_ptr<::Core::Utils::Log> HotelSceneLoader::log = ::Core::Utils::Log::create("HotelSceneLoader");
 
 namespace {
+
+// The scene files read ahead, by path, each taken by the load that builds it.
+std::map<std::string, std::shared_ptr<const Platform::SceneFile>>& ReadAhead() {
+    static std::map<std::string, std::shared_ptr<const Platform::SceneFile>> kept;
+    return kept;
+}
+
+std::shared_ptr<const Platform::SceneFile> TakeReadAhead(const std::string& path) {
+    const auto found = ReadAhead().find(path);
+    if (found == ReadAhead().end()) return nullptr;
+    auto scene = std::move(found->second);
+    ReadAhead().erase(found);
+    return scene;
+}
 
 // The scene manager's load of a hotel scene file: the swap happens when the frame
 // ends (at once outside a frame); a file that does not build leaves the load not done.
@@ -78,10 +94,11 @@ private:
             try {
                 auto file = Platform::Resources::Find(path);
                 if (!file) throw ::Core::Utils::FileNotFoundError("The hotel scene " + path + " is missing");
-                const Platform::SceneFile scene = Platform::SceneFile::Load(*file);
-                Platform::SceneFileLoader(Registry()).Build(scene);
+                std::shared_ptr<const Platform::SceneFile> scene = TakeReadAhead(path);
+                if (!scene) scene = std::make_shared<const Platform::SceneFile>(Platform::SceneFile::Load(*file));
+                Platform::SceneFileLoader(Registry()).Build(*scene);
                 // What objects that wake later name is read now, not in the frame that shows them.
-                Platform::UITemplates::PreloadAssetsOf(scene);
+                Platform::UITemplates::PreloadAssetsOf(*scene);
             } catch (const std::exception& e) {
                 if (auto load = self.lock()) load->failure = e.what();
                 else HotelSceneLoader::log->error("Error in loading " + path + ": " + e.what());
@@ -113,6 +130,10 @@ SceneLoadStarter& Starter() {
 }  // namespace
 
 std::string HotelSceneLoader::ScenePath(int32_t hotelId) { return Hotel::Scenes::ScenePath(hotelId); }
+
+void HotelSceneLoader::KeepReadAhead(const std::string& path, std::shared_ptr<const Platform::SceneFile> scene) {
+    ReadAhead()[path] = std::move(scene);
+}
 
 bool HotelSceneLoader::IsBusy() { return currentLoadingOperation != nullptr; }
 

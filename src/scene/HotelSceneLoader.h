@@ -12,6 +12,9 @@
 #include "platform/async/Task.h"
 #include "scene/SceneLoadOperation.h"
 
+namespace Platform {
+struct SceneFile;
+}
 namespace World::Hotel::Hotels {
 class HotelObj;
 }
@@ -36,6 +39,10 @@ public:
     // The hotel root of the loaded scenes, or null.
     static Hotel::Hotels::HotelObj* CurrentHotel();
     static bool IsHotelSceneLoaded(int32_t hotelId);
+
+    // A scene file read ahead (off the frame thread) for the next load of that path:
+    // the load builds it instead of reading and parsing the file again.
+    static void KeepReadAhead(const std::string& path, std::shared_ptr<const Platform::SceneFile> scene);
 
     // How loads are made; by default (also after null) the scene manager builds the
     // hotel's scene file (with the hotel scene components) at the end of the frame.

@@ -8,6 +8,7 @@
 #include "common/Main.h"
 #include "common/MainProxy.h"
 #include "data/player/Player.h"
+#include "data/player/settings/PlayerSettings.h"
 #include "data/tables/DesignTables.h"
 #include "events/HappeningModuleImpl.h"
 #include "foundation/core/ServerTime.h"
@@ -112,6 +113,8 @@ Platform::Task<void> AppLoader::StaticInit() {
         return found->second;
     });
     LoadingScreen::Show(this);
+    // The texts a new player starts with are read aside while the player loads.
+    Core::Nls::NLS::ReadAhead(Model::Players::SubStates::PlayerSettings::GetInitialLanguage());
     Core::Constants::Initialize();
     Model::GameData::DesignTables::Init();
     tablesAt = Clock::now();

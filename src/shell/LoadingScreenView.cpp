@@ -1,11 +1,15 @@
 #include "shell/LoadingScreenView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "foundation/core/platform/Platform.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/render/WantedPages.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UITemplates.h"
@@ -19,6 +23,35 @@ Platform::Ref<LoadingScreenView>& Shown() {
     return shown;
 }
 
+// The atlas pages the template draws from.
+std::vector<std::string>& Pages() {
+    static std::vector<std::string> pages;
+    return pages;
+}
+
+void AddPagesOf(const Platform::SceneFileObject& object, std::vector<std::string>& pages) {
+    for (const Platform::SceneFileComponent& component : object.components) {
+        for (const auto& [field, value] : component.fields) {
+            if (value.GetKind() != Platform::SceneFileValue::Kind::text) continue;
+            std::string page = Platform::PageFileOf(value.AsText());
+            if (!page.empty() && std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(std::move(page));
+        }
+    }
+    for (const Platform::SceneFileObject& child : object.children) AddPagesOf(child, pages);
+}
+
+// Its pages wanted as it is made: those of the label and the bar, hidden until the
+// player is ready, are decoded aside meanwhile, and the two show once their pages are
+// there (at once without a window) instead of making their first frame decode them.
+void WantPages() {
+    Platform::UITemplates::Preload(LoadingScreenView::templatePath);
+    Pages().clear();
+    for (const Platform::SceneFileObject& object : Platform::UITemplates::Load(LoadingScreenView::templatePath)->objects)
+        AddPagesOf(object, Pages());
+}
+
+bool PagesPending() { return std::any_of(Pages().begin(), Pages().end(), Platform::PageAheadPending); }
+
 void Apply(const LoadingScreen::State& state) {
     LoadingScreenView* view = Shown().Get();
     if (!state.shown) {
@@ -29,6 +62,7 @@ void Apply(const LoadingScreen::State& state) {
     if (!view) {
         auto& registry = Platform::UITemplates::registry();
         if (!registry.Find("LoadingScreenView")) LoadingScreenView::Register(registry);
+        WantPages();
         Platform::GameObject& root = Platform::UITemplates::Instantiate(LoadingScreenView::templatePath, nullptr);
         Platform::GameObject::DontDestroyOnLoad(&root);
         view = root.GetComponent<LoadingScreenView>();
@@ -36,11 +70,12 @@ void Apply(const LoadingScreen::State& state) {
                                           " has no LoadingScreenView");
         Shown() = Platform::Ref<LoadingScreenView>(view);
     }
-    if (Platform::Text* label = view->labelTxt.Get()) label->gameObject().SetActive(state.labelVisible);
+    const bool labelShown = state.labelVisible && !PagesPending();
+    if (Platform::Text* label = view->labelTxt.Get()) label->gameObject().SetActive(labelShown);
     if (Platform::Text* progress = view->progressTxt.Get()) progress->SetText(std::to_string(state.percent) + "%");
     if (Platform::Slider* bar = view->progressSlider.Get()) {
         bar->SetValueWithoutNotify(float(state.percent) / 100.0f);
-        if (state.labelVisible) bar->gameObject().SetActive(state.percent > 0);
+        if (labelShown) bar->gameObject().SetActive(state.percent > 0);
     }
 }
 

@@ -46,7 +46,7 @@ void PlayerReady::LogTimeInfo() {
 void PlayerReady::Init(const std::function<void()>& onFinish) {
     Model::Players::Player& player = *app->player();
     if (auto* stats = dynamic_cast<Core::Managers::Analytics::GameStatsModule*>(app->stats.get())) stats->OnPlayerLoaded();
-    Core::Nls::NLS::SetLang(player.settings.lang);
+    Core::Nls::NLS::UseLang(player.settings.lang);
     LoadingScreen::SetLoadingLabelVisible(true);
     LogTimeInfo();
     Core::Managers::Audio::Sounds::EnableSounds(!player.settings.soundsMuted);

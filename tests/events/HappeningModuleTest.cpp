@@ -12,6 +12,7 @@
 #include "foundation/core/files/FileUtils.h"
 #include "foundation/core/json/JsonHelper.h"
 #include "foundation/core/platform/Platform.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/time/Time.h"
 
 using Model::Happenings::HappeningType;
@@ -24,6 +25,7 @@ using HappeningModuleTest = EventsTest;
 std::string CachePath() { return Platform::DataFolder::PathOf(Core::AppModule::Happenings::HappeningModuleImpl::cacheFile); }
 
 std::string ReadFile(const std::string& path) {
+    Platform::Files::WriteQueue::Shared().WaitFor(path);
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }

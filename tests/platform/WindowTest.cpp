@@ -444,9 +444,13 @@ TEST_F(WindowTest, APageWantedAheadIsDecodedAsideAndAFrameThatWaitsForAPageIsNam
     std::vector<std::string> reads;
     Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
     WantPageOf("Goal_icon_clean");
+    // On its way until its texture is made (what the start-up waits for before it shows a scene).
+    EXPECT_TRUE(PageAheadPending(ahead->texture->file()));
     // Frames that do not draw it while it is decoded (a slow build takes a while).
     for (int i = 0; i < 100; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
     EXPECT_EQ(reads, std::vector<std::string>{});
+    EXPECT_FALSE(PageAheadPending(ahead->texture->file()));
+    EXPECT_FALSE(PageAheadPending(late->texture->file())) << "never wanted";
     auto* icon = GameObject::Create("Icon");
     icon->transform().SetPosition({8, 4.5f, 0});
     icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "scene/HotelSceneLoader.h"
@@ -185,5 +186,38 @@ TEST_F(HotelSceneLoaderTest, AHotelSceneFileThatDoesNotBuildFailsTheLoad) {
         Platform::SceneManager::RegisterScene("Empty", [](Platform::Scene&) {});
         Platform::SceneManager::LoadScene("Empty");
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A scene file read ahead is what the next load of its path builds, in place of the
+// file (here cut off, which would fail the load), and only that load.
+TEST_F(HotelSceneLoaderTest, ASceneReadAheadIsBuiltInPlaceOfItsFileByTheNextLoadAlone) {
+    HotelSceneLoader::SetSceneLoadStarter(nullptr);
+    const std::string path = HotelSceneLoader::ScenePath(3);
+    const std::string whole = *Platform::Resources::LoadText(path);
+    HotelSceneLoader::KeepReadAhead(path, std::make_shared<const Platform::SceneFile>(
+                                              Platform::SceneFile::Load(*Platform::Resources::Find(path))));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hotel-read-ahead-scene-" +
+                                                                                  std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "Hotels");
+    std::ofstream(folder / (path + ".json")) << whole.substr(0, whole.size() / 2);
+    // The cut-off file found first; what the scene names, in the resources.
+    std::vector<std::filesystem::path> searchPath{folder};
+    for (const auto& resources : Platform::Resources::SearchPath()) searchPath.push_back(resources);
+    Platform::Resources::SetSearchPath(searchPath);
+    auto task = HotelSceneLoader::LoadHotelById(3, HotelSceneSwitchContext::playerSwitch);
+    EXPECT_EQ(task.status(), Platform::TaskStatus::succeeded);
+    ASSERT_NE(HotelSceneLoader::CurrentHotel(), nullptr);
+    EXPECT_EQ(HotelSceneLoader::CurrentHotel()->id(), 3);
+
+    Platform::SceneManager::RegisterScene("Empty", [](Platform::Scene&) {});
+    Platform::SceneManager::LoadScene("Empty");
+    Platform::LogCapture log;
+    auto again = HotelSceneLoader::LoadHotelById(3, HotelSceneSwitchContext::playerSwitch);
+    Platform::Resources::ResetSearchPath();
+    EXPECT_EQ(again.status(), Platform::TaskStatus::faulted);
+    EXPECT_EQ(HotelSceneLoader::CurrentHotel(), nullptr);
+    Platform::SceneManager::LoadScene("Empty");
     std::filesystem::remove_all(folder);
 }

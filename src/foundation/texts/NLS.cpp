@@ -1,7 +1,11 @@
 #include "foundation/texts/NLS.h"
 
+#include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -13,6 +17,7 @@
 #include "foundation/texts/LangUtils.h"
 #include "foundation/texts/TextId.h"
 #include "platform/Log.h"
+#include "platform/resources/Resources.h"
 
 namespace Core::Nls {
 namespace {
@@ -26,6 +31,16 @@ struct State {
     std::unordered_map<std::string, std::vector<std::string>, TextKeyHash, std::equal_to<>> pluralFormsCache;
     CultureInfo culture = LangUtils::CultureInfoFromLang(Lang::en);
     NLS::Reader reader = ReadFromBundle;
+    // The reader's changes, counted.
+    int readerNumber = 0;
+    // Texts read ahead on a worker thread, for their language, reader and search path.
+    struct Ahead {
+        Lang lang;
+        int readerNumber;
+        std::vector<std::filesystem::path> searchPath;
+        std::future<TextMap> texts;
+    };
+    std::optional<Ahead> ahead;
 };
 
 State& state() {
@@ -74,6 +89,33 @@ void NLS::SetLang(Lang lang) {
     s.data = std::move(loaded);
     s.pluralFormsCache.clear();
     s.culture = LangUtils::CultureInfoFromLang(lang);
+}
+
+void NLS::ReadAhead(Lang lang) {
+    State& s = state();
+    if (s.ahead) return;
+    s.ahead = State::Ahead{lang, s.readerNumber, Platform::Resources::SearchPath(),
+                           std::async(std::launch::async, [lang, reader = s.reader] {
+                               return LoadDataCsv(reader, std::string(csvFilePath), lang);
+                           })};
+}
+
+void NLS::UseLang(Lang lang) {
+    State& s = state();
+    const auto& searchPath = Platform::Resources::SearchPath();
+    std::optional<State::Ahead> ahead = std::exchange(s.ahead, std::nullopt);
+    if (ahead && ahead->lang == lang && ahead->readerNumber == s.readerNumber && ahead->searchPath == searchPath) {
+        s.currentLang = lang;
+        s.log.info(fmt::format("Language changed to: {}", ToString(lang)));
+        // Its failure is the one SetLang would have had.
+        TextMap texts = ahead->texts.get();
+        s.data = std::make_unique<TextMap>(std::move(texts));
+        s.pluralFormsCache.clear();
+        s.culture = LangUtils::CultureInfoFromLang(lang);
+        return;
+    }
+    if (ahead) ahead->texts.wait();
+    SetLang(lang);
 }
 
 std::string NLS::Lookup(std::string_view key, bool warnOnly) {
@@ -131,8 +173,10 @@ const TextMap& NLS::GetDataOrFail() {
 
 TextMap NLS::LoadDataCsv(Lang lang) { return LoadDataCsv(std::string(csvFilePath), lang); }
 
-TextMap NLS::LoadDataCsv(const std::string& csvFilePath, Lang lang) {
-    auto parsed = Utils::CsvParser::ParseHeadAndTail(state().reader(csvFilePath), ',', '"');
+TextMap NLS::LoadDataCsv(const std::string& csvFilePath, Lang lang) { return LoadDataCsv(state().reader, csvFilePath, lang); }
+
+TextMap NLS::LoadDataCsv(const Reader& reader, const std::string& csvFilePath, Lang lang) {
+    auto parsed = Utils::CsvParser::ParseHeadAndTail(reader(csvFilePath), ',', '"');
     if (!parsed.head) throw Utils::InvalidOperationError("No header record in nls file " + csvFilePath);
     const Utils::CsvRow& header = *parsed.head;
     const std::size_t keyIndex = ColumnOrFail(header, textIdColumn, csvFilePath);
@@ -192,15 +236,21 @@ std::vector<std::string> NLS::ValuesPlural(std::string_view value) {
     return pieces;
 }
 
-void NLS::SetReader(Reader reader) { state().reader = reader ? std::move(reader) : Reader(ReadFromBundle); }
+void NLS::SetReader(Reader reader) {
+    state().reader = reader ? std::move(reader) : Reader(ReadFromBundle);
+    ++state().readerNumber;
+}
 
 void NLS::Reset() {
     State& s = state();
     s.currentLang = LangUtils::GetSystemLanguage();
+    if (s.ahead) s.ahead->texts.wait();
+    s.ahead.reset();
     s.data.reset();
     s.pluralFormsCache.clear();
     s.culture = LangUtils::CultureInfoFromLang(Lang::en);
     s.reader = ReadFromBundle;
+    ++s.readerNumber;
 }
 
 }  // namespace Core::Nls

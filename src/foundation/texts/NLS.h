@@ -48,6 +48,14 @@ public:
     // the key, language or English column (the language stays stored, the texts
     // loaded before stay).
     static void SetLang(Lang lang);
+    // Reads the language's texts on a worker thread for the next UseLang (once: a read
+    // under way is not started again). The reader must read nothing of the frame
+    // thread's meanwhile (the data bundle's is safe).
+    static void ReadAhead(Lang lang);
+    // SetLang, taking the texts read ahead when they are that language's, read by the
+    // current reader from the resources as they are now (waiting for them if need be; a
+    // failed read fails as SetLang would). Texts read ahead are used once.
+    static void UseLang(Lang lang);
 
     static std::string GetText(std::string_view key);
     static std::string GetTextOrWarn(std::string_view key);
@@ -74,6 +82,7 @@ public:
 
 private:
     static std::string Lookup(std::string_view key, bool warnOnly);
+    static TextMap LoadDataCsv(const Reader& reader, const std::string& csvFilePath, Lang lang);
 };
 
 }  // namespace Core::Nls

@@ -15,6 +15,7 @@ struct Wanted {
     std::mutex lock;  // assets may be read on a worker
     std::vector<std::string> files;
     std::function<void()> loader;
+    std::function<bool(const std::string&)> pending;
 };
 
 Wanted& Pages() {
@@ -51,6 +52,28 @@ void LoadWantedPages() {
 void SetWantedPagesLoader(std::function<void()> loader) {
     std::lock_guard guard(Pages().lock);
     Pages().loader = std::move(loader);
+}
+
+std::string PageFileOf(std::string_view spriteKey) {
+    const Sprite* sprite = SpriteSheet::Main().Find(spriteKey);
+    if (!sprite || !sprite->texture) return {};
+    return sprite->texture->file();
+}
+
+bool PageAheadPending(const std::string& file) {
+    std::function<bool(const std::string&)> pending;
+    {
+        std::lock_guard guard(Pages().lock);
+        if (!Pages().pending) return false;
+        if (std::find(Pages().files.begin(), Pages().files.end(), file) != Pages().files.end()) return true;
+        pending = Pages().pending;
+    }
+    return pending(file);
+}
+
+void SetPageAheadPending(std::function<bool(const std::string& file)> pending) {
+    std::lock_guard guard(Pages().lock);
+    Pages().pending = std::move(pending);
 }
 
 }  // namespace Platform

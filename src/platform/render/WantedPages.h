@@ -18,5 +18,12 @@ std::vector<std::string> TakeWantedPages();
 // on the window's thread; elsewhere, or without a window, they wait for its next frame.
 void LoadWantedPages();
 void SetWantedPagesLoader(std::function<void()> loader);
+// The page file of the main sprite sheet's sprite `key`; empty for an unknown key.
+std::string PageFileOf(std::string_view spriteKey);
+// Whether a page wanted ahead is still on its way: wanted and not yet taken by the
+// window, or waiting its turn, or decoding aside (not yet made its texture). False
+// without a window (which installs the answer): nothing would ever take it.
+bool PageAheadPending(const std::string& file);
+void SetPageAheadPending(std::function<bool(const std::string& file)> pending);
 
 }  // namespace Platform

@@ -53,10 +53,16 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
     SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
         if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
     });
+    SetPageAheadPending([this](const std::string& file) {
+        const bool pending = decoding.contains(file) || std::find(ahead.begin(), ahead.end(), file) != ahead.end();
+        if (pending) awaited.insert(file);
+        return pending;
+    });
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
     SetWantedPagesLoader({});
+    SetPageAheadPending({});
     for (auto& [file, decoded] : decoding)
         if (SDL_Surface* surface = decoded.get()) SDL_FreeSurface(surface);
     for (auto& [key, t] : textures) SDL_DestroyTexture(t.texture);
@@ -254,15 +260,22 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
     // decoding.
     constexpr std::uint64_t longestWait = 240;
     ++framesSincePageMade;
-    if (frameSoFar + pageTextureTime >= frameWithAPage && framesSincePageMade < longestWait) {
+    // A page someone waits for (the start-up, before it shows a scene) goes after a busy frame too.
+    const bool waitedFor = std::any_of(awaited.begin(), awaited.end(), [this](const std::string& file) {
+        auto it = decoding.find(file);
+        return it != decoding.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (!waitedFor && frameSoFar + pageTextureTime >= frameWithAPage && framesSincePageMade < longestWait) {
         DecodeAhead();
         return;
     }
-    // The first wanted of those ready.
+    // The first wanted of those ready (of those waited for, when one is).
     std::erase_if(decodeOrder, [this](const std::string& file) { return !decoding.contains(file); });
     for (const std::string& file : decodeOrder) {
+        if (waitedFor && !awaited.contains(file)) continue;
         auto it = decoding.find(file);
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            awaited.erase(file);
             const auto begun = std::chrono::steady_clock::now();
             PageTexture(it->first, it->second.get());
             decoding.erase(it);
@@ -279,6 +292,7 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
     std::erase_if(files, [this](const std::string& file) { return pages.contains(file); });
+    for (const std::string& file : files) awaited.erase(file);
     // On this thread: the watch names the frame that waits for a page. A page decoded
     // aside and ready is not waited for: the frame only makes its texture.
     for (const std::string& file : files) {

@@ -13,6 +13,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -209,6 +210,8 @@ private:
     std::map<std::string, std::future<SDL_Surface*>> decoding;
     std::deque<std::string> ahead;
     std::vector<std::string> decodeOrder;  // of those decoding, as they were started
+    // Pages asked after while on their way: each is made its texture after any frame.
+    std::set<std::string> awaited;
     static constexpr std::size_t decodingAside = 2;
     static constexpr std::size_t decodedWaiting = 8;
     std::uint64_t framesSincePageMade = 0;

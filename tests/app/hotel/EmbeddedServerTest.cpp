@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "hotel/EmbeddedServer.h"
+#include "platform/files/AtomicFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -48,6 +49,33 @@ TEST(EmbeddedServerTest, AServerThatTakesItsTimeIsLaunchedAtOnceAndAskedUntilItL
     EXPECT_TRUE(server.running());
     server.Stop();
     EXPECT_FALSE(server.running());
+}
+
+TEST(EmbeddedServerTest, ANewStoreKeyFileIsWrittenAsideOwnerOnlyAndTheServerStartsOnceItIsThere) {
+    // A disk whose every flush takes 50 ms: the launch waits for none, the server (its
+    // settings file is the eighth argument) runs only once the file is whole and owner-only,
+    // and the next launch reads the same key back.
+    struct SlowDisk {
+        SlowDisk() { Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(50)); }
+        ~SlowDisk() { Platform::Files::SetFlushDelayForTests(std::chrono::milliseconds(0)); }
+    } slow;
+    const TestSupport::TempFolder folder;
+    const std::string program = Program(folder,
+        "[ \"$(stat -c %a \"$8\")\" = 600 ] && grep -q receiptKeys \"$8\" || exec echo 'no keys'\n"
+        "echo 'listening on 127.0.0.1:4321'\nexec sleep 30");
+    std::string key;
+    for (int round = 0; round < 2; ++round) {
+        EmbeddedServer server;
+        const auto start = Clock::now();
+        server.Launch(program, folder / "db/server.sqlite");
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50)) << "the launch waits for no flush";
+        EXPECT_EQ(Answer(server), std::optional<bool>(true)) << server.startError();
+        const auto keys = EmbeddedServer::ReadStoreKeys(folder / "db/server-store-keys.json");
+        ASSERT_EQ(keys.receiptKeys.size(), 1u);
+        if (round == 0) key = keys.receiptKeys.begin()->second;
+        EXPECT_EQ(keys.receiptKeys.begin()->second, key) << "kept for the next start";
+        server.Stop();
+    }
 }
 
 TEST(EmbeddedServerTest, AServerThatEndsOrSaysSomethingElseIsNotListeningAndIsStopped) {

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "TextsTable.h"
@@ -180,6 +184,56 @@ TEST_F(TextsTableTest, FailedLanguageChangeKeepsTheLoadedTexts) {
 
     UseTable("");
     EXPECT_THROW(NLS::SetLang(Lang::en), Core::Utils::InvalidOperationError);
+    EXPECT_EQ(NLS::GetText("A.one"), "Один");
+}
+
+// Texts read ahead are taken only for the language, reader and resources they were read
+// for, once; any other use reads the table as SetLang does, and fails as it does.
+TEST_F(TextsTableTest, TextsReadAheadServeOnlyTheirOwnLanguageAndReaderOnce) {
+    struct Case {
+        const char* name;
+        Lang ahead, used;
+        bool otherReader;  // the reader changes between the two
+        int reads;         // of the table, by both
+        const char* play;
+    };
+    const Case cases[] = {
+        {"the same language", Lang::en, Lang::en, false, 1, "Play"},
+        {"another language", Lang::en, Lang::ru, false, 2, "Играть"},
+        {"another reader", Lang::en, Lang::en, true, 2, "Play again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NLS::Reset();
+        auto reads = std::make_shared<std::atomic<int>>(0);
+        NLS::SetReader([reads](const std::string&) {
+            ++*reads;
+            return std::string(twoLanguages);
+        });
+        NLS::ReadAhead(c.ahead);
+        if (c.otherReader)
+            NLS::SetReader([reads](const std::string&) {
+                ++*reads;
+                return std::string("key,en,ru\nMenu.play,Play again,\n");
+            });
+        NLS::UseLang(c.used);
+        EXPECT_EQ(NLS::currentLang(), c.used);
+        EXPECT_EQ(NLS::GetText("Menu.play"), c.play);
+        EXPECT_EQ(reads->load(), c.reads);
+        // Used once: the next use reads the table again.
+        NLS::UseLang(c.used);
+        EXPECT_EQ(reads->load(), c.reads + 1);
+    }
+
+    // A table read ahead that lacks the language fails its use as SetLang would: the
+    // language stays stored, the texts loaded before stay.
+    NLS::Reset();
+    UseTable("key,en,ru\nA.one,One,Один\n");
+    NLS::SetReader([this](const std::string& name) { return entries.at(name); });
+    NLS::SetLang(Lang::ru);
+    NLS::ReadAhead(Lang::pl);
+    EXPECT_THROW(NLS::UseLang(Lang::pl), Core::Utils::InvalidOperationError);
+    EXPECT_EQ(NLS::currentLang(), Lang::pl);
     EXPECT_EQ(NLS::GetText("A.one"), "Один");
 }
 

@@ -1,0 +1,92 @@
+#include "hotel/HotelSceneAhead.h"
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/events/GameEvents.h"
+#include "platform/animation/SkeletonData.h"
+#include "platform/async/Waits.h"
+#include "platform/render/WantedPages.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/ui/UITemplates.h"
+#include "scene/HotelSceneLoader.h"
+
+namespace HotelApp {
+namespace {
+
+// The longest the pages are waited for: a window that never takes them holds nothing up.
+constexpr std::chrono::seconds longestPageWait{2};
+
+std::shared_ptr<const Platform::SceneFile> ReadScene(const std::string& path) {
+    try {
+        const auto file = Platform::Resources::Find(path);
+        if (!file) return nullptr;
+        return std::make_shared<const Platform::SceneFile>(Platform::SceneFile::Load(*file));
+    } catch (const std::exception&) {
+        return nullptr;  // the load reads it again and says why
+    }
+}
+
+void WantPage(const std::string& spriteKey, std::vector<std::string>& files) {
+    const std::string file = Platform::PageFileOf(spriteKey);
+    if (file.empty() || std::find(files.begin(), files.end(), file) != files.end()) return;
+    Platform::WantPageOf(spriteKey);
+    files.push_back(file);
+}
+
+// The pages of what the scene shows as it is built: its active objects' pictures and
+// skeletons (the other fields name no picture, or one that shows later).
+void WantShownPages(const Platform::SceneFileObject& object, std::vector<std::string>& files) {
+    if (!object.active) return;
+    for (const Platform::SceneFileComponent& component : object.components) {
+        for (const auto& [field, value] : component.fields) {
+            if (value.GetKind() != Platform::SceneFileValue::Kind::text || value.AsText().empty()) continue;
+            if (field == "controllerAsset" || field == "clipsAsset" || field == "clipAsset") continue;
+            if (field == "skeletonDataAsset") {
+                const auto skeleton = Platform::SkeletonData::Load(value.AsText());
+                for (const Platform::SkeletonRegion& region : skeleton->regions)
+                    WantPage(skeleton->RegionSpriteKey(region.name), files);
+            } else {
+                WantPage(value.AsText(), files);
+            }
+        }
+    }
+    for (const Platform::SceneFileObject& child : object.children) WantShownPages(child, files);
+}
+
+}  // namespace
+
+Platform::Task<void> LoadHotelSceneAhead(int32_t hotelId) {
+    using World::HotelSceneLoader;
+    const std::string path = HotelSceneLoader::ScenePath(hotelId);
+    if (!HotelSceneLoader::IsHotelSceneLoaded(hotelId) && !HotelSceneLoader::IsBusy()) {
+        // No level runs while the game starts: nothing watches the reads of this thread.
+        auto reading = std::async(std::launch::async, ReadScene, path);
+        co_await Platform::WaitUntil(
+            [&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        if (auto scene = reading.get()) {
+            std::vector<std::string> shown;
+            try {
+                for (const Platform::SceneFileObject& object : scene->objects) WantShownPages(object, shown);
+                // The rest after them: what wakes later.
+                Platform::UITemplates::PreloadAssetsOf(*scene);
+            } catch (const std::exception&) {
+                // A file the scene names that cannot be read: the load reads it again and says why.
+            }
+            HotelSceneLoader::KeepReadAhead(path, std::move(scene));
+            const auto until = std::chrono::steady_clock::now() + longestPageWait;
+            co_await Platform::WaitUntil([&shown, until] {
+                return std::none_of(shown.begin(), shown.end(), Platform::PageAheadPending) ||
+                       std::chrono::steady_clock::now() > until;
+            });
+        }
+    }
+    co_await HotelSceneLoader::LoadHotelById(hotelId, Model::GameEvents::Events::HotelSceneSwitchContext::playerSwitch);
+}
+
+}  // namespace HotelApp
