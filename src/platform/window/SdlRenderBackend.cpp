@@ -1257,6 +1257,21 @@ void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {
 void SdlRenderBackend::DropUnused() {
     if (frame % 60 != 0) return;
     std::erase_if(pagePixels, [this](const auto& page) { return frame - page.second.lastCut > keepPagePixelsFrames; });
+    // A picture's unscaled copy stays while a copy of it at another size is drawn: a zoom
+    // (a level's start) draws from it at once instead of making it again.
+    for (auto group = scaled.begin(); group != scaled.end();) {
+        auto end = group;
+        std::uint64_t lastUsed = 0;
+        Scaled* unscaled = nullptr;
+        for (; end != scaled.end() && end->first.texture == group->first.texture && end->first.x == group->first.x &&
+               end->first.y == group->first.y && end->first.w == group->first.w && end->first.h == group->first.h;
+             ++end) {
+            lastUsed = std::max(lastUsed, end->second.lastUsed);
+            if (end->first.width == end->first.w && end->first.height == end->first.h) unscaled = &end->second;
+        }
+        if (unscaled && !unscaled->image.empty()) unscaled->lastUsed = lastUsed;
+        group = end;
+    }
     for (auto it = scaled.begin(); it != scaled.end();) {
         if (frame - it->second.lastUsed > keepUnusedFrames) {
             SDL_DestroyTexture(it->second.texture);
