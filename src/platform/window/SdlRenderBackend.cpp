@@ -28,6 +28,8 @@ constexpr std::uint64_t keepUnusedFrames = 120;
 // A frame that makes a page's texture stays under this: it makes one when the time it
 // has taken and the time the pages' textures took so far fit.
 constexpr std::chrono::microseconds frameWithAPage{8000};
+// A page no copy has been cut from for this long lets go of its pixels.
+constexpr std::uint64_t keepPagePixelsFrames = 600;
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -177,6 +179,13 @@ SDL_FPoint SdlRenderBackend::ToScreen(Vector2 world) const {
 
 SDL_Texture* SdlRenderBackend::PageTexture(const std::string& file, SDL_Surface* decoded) {
     SDL_Texture* loaded = decoded ? SDL_CreateTextureFromSurface(renderer, decoded) : nullptr;
+    // The software renderer cuts the copies of the page's pictures from its pixels.
+    if (loaded && software) {
+        if (auto kept = PagePixels::Keep(decoded)) {
+            pagePixels[loaded] = {std::move(kept), frame};
+            decoded = nullptr;
+        }
+    }
     if (decoded) SDL_FreeSurface(decoded);
     if (!loaded) WarnOnce("cannot load the atlas page " + file);
     else {
@@ -458,13 +467,15 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         if (turned) whole = {0, 0, int(std::lround(w)), int(std::lround(h))};
         const bool resized = whole.w != src.w || whole.h != src.h;
         const Scaled* ready = nullptr;
-        if (ownBlending || resized) ready = ScaledCopy(texture, src, whole.w, whole.h, ownBlending && !resized);
+        if (ownBlending && !resized) ready = UnscaledCopy(texture, src, false);
+        else if (resized) ready = ScaledCopy(texture, src, whole.w, whole.h);
         if (!ready && resized) provisional = true;
         if (!ready && ownBlending && resized) {
             // A size of this frame only (a zoom under way): the nearest pixels of the
             // unscaled copy, sampled where the quad is on screen. SDL would stretch the
-            // whole copy, smoothly, through surfaces it allocates, off screen too.
-            const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
+            // whole copy, smoothly, through surfaces it allocates, off screen too (and does
+            // meanwhile, to the nearest pixels, while the copy is cut from its page aside).
+            const Scaled* unscaled = UnscaledCopy(texture, src, true);
             if (unscaled && !unscaled->image.empty()) {
                 SDL_RenderFlush(renderer);
                 BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
@@ -544,13 +555,15 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     if (ownBlending && !now && entry.image.empty() && (width != src.w || height != src.h) &&
         SDL_GetTextureScaleMode(texture, &scaleMode) == 0) {
-        const Scaled* unscaled = ScaledCopy(texture, src, src.w, src.h, true);
+        const Scaled* unscaled = UnscaledCopy(texture, src, true);
         if (unscaled && !unscaled->image.empty()) {
             entry.lastUsed = frame;
             entry.making = stretching.Stretch(unscaled->image.sharedArgb(), src.w, src.h, width, height,
                                               scaleMode != SDL_ScaleModeNearest);
             return nullptr;
         }
+        // Its unscaled copy is being cut: the stretch is asked for once it is.
+        if (!unscaled && pagePixels.contains(texture)) return nullptr;
     }
     SDL_BlendMode previousBlend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &previousBlend);
@@ -587,6 +600,31 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
     entry.texture = copy;
     entry.lastUsed = frame;
     return &entry;
+}
+
+const SdlRenderBackend::Scaled* SdlRenderBackend::UnscaledCopy(SDL_Texture* texture, const SDL_Rect& src, bool aside) {
+    auto page = ownBlending ? pagePixels.find(texture) : pagePixels.end();
+    if (page == pagePixels.end() || src.w <= 0 || src.h <= 0 || src.w > 2048 || src.h > 2048)
+        return ScaledCopy(texture, src, src.w, src.h, true);
+    page->second.lastCut = frame;
+    Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, src.w, src.h}];
+    entry.lastUsed = frame;
+    if (entry.making.valid()) {
+        if (entry.making.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            entry.image = entry.making.get();
+        else if (aside)
+            return nullptr;
+        else
+            entry.making = {};  // cut here instead
+    }
+    if (!entry.image.empty()) return &entry;
+    if (aside) {
+        entry.making = stretching.Cut(page->second.pixels, src);
+        return nullptr;
+    }
+    entry.image = page->second.pixels->Cut(src);
+    // A rectangle the page does not hold is copied through the renderer, as it draws it.
+    return entry.image.empty() ? ScaledCopy(texture, src, src.w, src.h, true) : &entry;
 }
 
 SDL_Texture* SdlRenderBackend::ScratchTarget(int width, int height) {
@@ -929,7 +967,8 @@ bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect
     const int left = int(std::lround(p3.x)), top = int(std::lround(p3.y));
     const SDL_Rect whole{left, top, int(std::lround(p1.x)) - left, int(std::lround(p0.y)) - top};
     if (whole.w <= 0 || whole.h <= 0 || src.w <= 0 || src.h <= 0) return false;
-    const Scaled* unscaled = ScaledCopy(source.texture, src, src.w, src.h, true);
+    // A scaled quad's picture is cut aside (its copy serves the stretch only).
+    const Scaled* unscaled = UnscaledCopy(source.texture, src, whole.w != src.w || whole.h != src.h);
     if (!unscaled || unscaled->image.empty()) return false;
     // Found on the worker: a frame that asks first, and those until it is found, draw
     // what the quad hides as well.
@@ -1258,6 +1297,22 @@ void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {
 
 void SdlRenderBackend::DropUnused() {
     if (frame % 60 != 0) return;
+    std::erase_if(pagePixels, [this](const auto& page) { return frame - page.second.lastCut > keepPagePixelsFrames; });
+    // A picture's unscaled copy stays while a copy of it at another size is drawn: a zoom
+    // (a level's start) draws from it at once instead of making it again.
+    for (auto group = scaled.begin(); group != scaled.end();) {
+        auto end = group;
+        std::uint64_t lastUsed = 0;
+        Scaled* unscaled = nullptr;
+        for (; end != scaled.end() && end->first.texture == group->first.texture && end->first.x == group->first.x &&
+               end->first.y == group->first.y && end->first.w == group->first.w && end->first.h == group->first.h;
+             ++end) {
+            lastUsed = std::max(lastUsed, end->second.lastUsed);
+            if (end->first.width == end->first.w && end->first.height == end->first.h) unscaled = &end->second;
+        }
+        if (unscaled && !unscaled->image.empty()) unscaled->lastUsed = lastUsed;
+        group = end;
+    }
     // The copies' pixels are freed on the worker.
     std::vector<BlendImage> unused;
     for (auto it = scaled.begin(); it != scaled.end();) {

@@ -20,6 +20,7 @@
 
 #include "platform/render/RenderBackend.h"
 #include "platform/window/BlendImage.h"
+#include "platform/window/PagePixels.h"
 #include "platform/window/StretchWorker.h"
 
 namespace Platform {
@@ -108,6 +109,9 @@ private:
     };
     // Null for a size not asked for in the two frames before (unless `now`) or still being made.
     const Scaled* ScaledCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height, bool now = false);
+    // The picture's unscaled copy. One of a page whose pixels are kept is cut from them:
+    // `aside` on the worker (null until it is cut), else at once.
+    const Scaled* UnscaledCopy(SDL_Texture* texture, const SDL_Rect& src, bool aside);
     struct ScaledKey {
         SDL_Texture* texture;
         int x, y, w, h, width, height;
@@ -198,6 +202,12 @@ private:
     std::vector<std::uint32_t> shadePixels;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
+    // The decoded pixels of the atlas pages, by their textures, while copies are cut from them.
+    struct KeptPage {
+        std::shared_ptr<const PagePixels> pixels;
+        std::uint64_t lastCut = 0;
+    };
+    std::map<SDL_Texture*, KeptPage> pagePixels;
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0, scratchHeight = 0;
     StretchWorker stretching;

@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Platform {
 
-StretchWorker::StretchWorker() : thread([this] { Work(); }) {}
+StretchWorker::StretchWorker() {
+    // A few, so that the copies a scene's first frames ask for are ready a frame or two on.
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u);
+    for (unsigned k = 0; k < count; ++k) threads.emplace_back([this] { Work(); });
+}
 
 StretchWorker::~StretchWorker() {
     {
@@ -14,8 +19,8 @@ StretchWorker::~StretchWorker() {
         stopping = true;
         waiting.clear();
     }
-    wake.notify_one();
-    thread.join();
+    wake.notify_all();
+    for (std::thread& t : threads) t.join();
 }
 
 std::future<BlendImage> StretchWorker::Stretch(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h,
@@ -41,6 +46,13 @@ std::future<BlendImage::Box> StretchWorker::FindOpaqueBox(std::shared_ptr<const 
 void StretchWorker::Release(std::vector<BlendImage> pictures) {
     if (pictures.empty()) return;
     Queue(std::packaged_task<void()>([pictures = std::move(pictures)]() mutable { pictures.clear(); }));
+}
+
+std::future<BlendImage> StretchWorker::Cut(std::shared_ptr<const PagePixels> page, SDL_Rect area) {
+    auto promise = std::make_shared<std::promise<BlendImage>>();
+    std::future<BlendImage> result = promise->get_future();
+    Queue(std::packaged_task<void()>([promise, page = std::move(page), area] { promise->set_value(page->Cut(area)); }));
+    return result;
 }
 
 void StretchWorker::Queue(std::packaged_task<void()> task) {

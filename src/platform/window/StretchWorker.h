@@ -1,7 +1,7 @@
 #pragma once
-// Stretches pictures for the software renderer on one thread of its own, so that a
+// Stretches pictures for the software renderer on a few threads of its own, so that a
 // sprite shown at a new size costs the frame nothing while its copy is made; the frames
-// meanwhile draw it from its unscaled pixels.
+// meanwhile draw it from its unscaled pixels. Work starts in the order asked for.
 
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/window/BlendImage.h"
+#include "platform/window/PagePixels.h"
 
 namespace Platform {
 
@@ -31,12 +32,15 @@ public:
                                     int height, bool smooth);
 
     // The largest box of opaque pixels of the 0xAARRGGBB picture of w x h (shared, only
-    // read), found after the stretches asked for before it.
+    // read), started after the stretches asked for before it.
     std::future<BlendImage::Box> FindOpaqueBox(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h);
 
     // Frees the pictures after the work asked for before (a large picture's memory goes
     // back to the system at a cost a frame should not carry).
     void Release(std::vector<BlendImage> pictures);
+
+    // The unscaled copy of a rectangle of an atlas page, cut from its kept pixels.
+    std::future<BlendImage> Cut(std::shared_ptr<const PagePixels> page, SDL_Rect area);
 
     // The same stretch, on the calling thread.
     static BlendImage StretchNow(const std::vector<std::uint32_t>& argb, int w, int h, int width, int height, bool smooth);
@@ -49,7 +53,7 @@ private:
     std::condition_variable wake;
     std::deque<std::packaged_task<void()>> waiting;
     bool stopping = false;
-    std::thread thread;
+    std::vector<std::thread> threads;
 };
 
 }  // namespace Platform
