@@ -434,6 +434,36 @@ TEST_F(AnimatorTest, AClipPlayerLetsGoOfATargetWhoseBranchLeavesIt) {
     EXPECT_TRUE(shownOn(hand)) << "after an immediate destroy";
 }
 
+// A clip that only holds objects on or off is shown again after anything switched an
+// object on or off, and on the object its path names after the hierarchy changes.
+TEST_F(AnimatorTest, AClipThatHoldsObjectsOffPutsThemBackAfterOthersSwitchThem) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "idle", "curves": [{"path": "Lamp", "property": "active", "keys": [[0, 0]]},
+                                    {"path": "Sign", "property": "active", "keys": [[0, 1]]}]}]})"));
+    auto* root = GameObject::Create("Root");
+    auto* lamp = GameObject::Create("Lamp", &root->transform());
+    auto* sign = GameObject::Create("Sign", &root->transform());
+    auto* player = root->AddComponent<ObjectClipPlayer>(clips);
+    auto held = [&] { return !lamp->activeSelf() && sign->activeSelf(); };
+    sign->SetActive(false);
+    player->ApplyAnimatorClip("idle", 0, true);
+    ASSERT_TRUE(held());
+    player->ApplyAnimatorClip("idle", 1, true);
+    ASSERT_TRUE(held());
+
+    lamp->SetActive(true);
+    player->ApplyAnimatorClip("idle", 2, true);
+    EXPECT_TRUE(held()) << "the lamp switched on by another";
+    sign->SetActive(false);
+    player->ApplyAnimatorClip("idle", 3, true);
+    EXPECT_TRUE(held()) << "the sign switched off by another";
+
+    lamp->SetName("Old lamp");
+    lamp = GameObject::Create("Lamp", &root->transform());
+    player->ApplyAnimatorClip("idle", 4, true);
+    EXPECT_TRUE(held()) << "a new object took the lamp's name";
+}
+
 // A top-anchored banner slides by its height from the top edge, not from the parent's
 // centre; a plain transform has no anchors and keeps its place.
 TEST_F(AnimatorTest, AnchoredCurvesMoveARectFromItsAnchors) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/ActiveChanges.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
@@ -25,29 +26,61 @@ void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time
         resolvedName = clipName;
         resolvedClip = clips ? clips->Find(clipName) : nullptr;
         resolvedTargets.clear();
+        heldActiveClip = resolvedClip && std::all_of(resolvedClip->curves.begin(), resolvedClip->curves.end(),
+                                                     [](const ObjectClipCurve& c) {
+                                                         return c.property == ObjectClipProperty::active &&
+                                                                c.keys.size() == 1;
+                                                     });
+        heldSince.reset();
     }
     const ObjectClip* clip = resolvedClip;
     if (!clip) return;
     const Transform& self = transform();
+    if (heldActiveClip) {
+        const std::uint64_t changes = ActiveFlagChanges();
+        if (heldSince == changes && resolvedTargets.size() == clip->curves.size() &&
+            resolvedVersion == self.hierarchyVersion())
+            return;
+        heldSince.reset();
+        ShowCurves(*clip, 0);
+        if (ActiveFlagChanges() == changes) heldSince = changes;
+        return;
+    }
     float t = time;
     if (clip->duration > 0) t = loop ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
-    for (size_t i = 0; i < clip->curves.size(); ++i) {
-        const ObjectClipCurve& curve = clip->curves[i];
+    ShowCurves(*clip, t);
+}
+
+void ObjectClipPlayer::ShowCurves(const ObjectClip& clip, float t) {
+    const Transform& self = transform();
+    for (size_t i = 0; i < clip.curves.size(); ++i) {
+        const ObjectClipCurve& curve = clip.curves[i];
         // Showing a curve may change the hierarchy (an object switched on or off).
-        if (resolvedTargets.size() != clip->curves.size() || resolvedVersion != self.hierarchyVersion())
-            Resolve(*clip);
+        if (resolvedTargets.size() != clip.curves.size() || resolvedVersion != self.hierarchyVersion())
+            Resolve(clip);
         Transform* target = resolvedTargets[i];
         if (!target) continue;
-        float v = curve.Sample(t);
-        Vector3 p = target->localPosition();
-        Vector3 s = target->localScale();
+        // A held value (one key) is the same at any time.
+        const float v = curve.keys.size() == 1 ? curve.keys.front().second : curve.Sample(t);
+        // Only what the curve sets is read: a rect's place is worked out from its parent's.
         switch (curve.property) {
-            case ObjectClipProperty::x: target->SetLocalPosition({v, p.y, p.z}); break;
-            case ObjectClipProperty::y: target->SetLocalPosition({p.x, v, p.z}); break;
-            case ObjectClipProperty::z: target->SetLocalPosition({p.x, p.y, v}); break;
+            case ObjectClipProperty::x:
+            case ObjectClipProperty::y:
+            case ObjectClipProperty::z: {
+                const Vector3 p = target->localPosition();
+                target->SetLocalPosition(curve.property == ObjectClipProperty::x   ? Vector3{v, p.y, p.z}
+                                         : curve.property == ObjectClipProperty::y ? Vector3{p.x, v, p.z}
+                                                                                   : Vector3{p.x, p.y, v});
+                break;
+            }
             case ObjectClipProperty::rotation: target->SetLocalRotationZ(v); break;
-            case ObjectClipProperty::scaleX: target->SetLocalScale({v, s.y, s.z}); break;
-            case ObjectClipProperty::scaleY: target->SetLocalScale({s.x, v, s.z}); break;
+            case ObjectClipProperty::scaleX:
+            case ObjectClipProperty::scaleY: {
+                const Vector3 s = target->localScale();
+                target->SetLocalScale(curve.property == ObjectClipProperty::scaleX ? Vector3{v, s.y, s.z}
+                                                                                   : Vector3{s.x, v, s.z});
+                break;
+            }
             case ObjectClipProperty::anchoredX:
             case ObjectClipProperty::anchoredY:
                 if (auto* rect = dynamic_cast<RectTransform*>(target)) {

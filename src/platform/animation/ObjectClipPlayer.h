@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,18 @@ private:
     // The clip shown last and the objects its curves name, found again when the clip,
     // the clips or the hierarchy below its object (Transform::hierarchyVersion) changed.
     void Resolve(const ObjectClip& clip);
+    // Sets what each curve names to its value at `t` (seconds into the clip).
+    void ShowCurves(const ObjectClip& clip, float t);
     std::shared_ptr<const ObjectClips> resolvedClips;  // held: the clip below points into it
     std::string resolvedName;
     const ObjectClip* resolvedClip = nullptr;
     std::vector<Transform*> resolvedTargets;  // by curve; null where none is found
     std::uint64_t resolvedVersion = 0;
+    // The clip only holds objects on or off (each curve sets `active` to one value) and
+    // showing it last changed nothing: until an object is switched on or off or the
+    // hierarchy changes, showing it again changes nothing either.
+    bool heldActiveClip = false;
+    std::optional<std::uint64_t> heldSince;  // ActiveFlagChanges() when it last changed nothing
 };
 
 }  // namespace Platform
