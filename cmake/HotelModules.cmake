@@ -141,11 +141,8 @@ function(hotel_unity target)
   if(NOT ARG_APART_BY_NAMES)
     return()
   endif()
-  # Each batch b keeps its folder (folder_b), its files' count (batch_b) and, for each
-  # name taken in it, what took it (taken_b_NAME: the file, or the path a
-  # using-declaration names). A batch holds the files of one folder: a program that
-  # links a file's object from a library gets only code of that file's folder with it
-  # (a headless program takes none of the window's code, and so none of its libraries).
+  # Each batch b keeps its files' count (batch_b) and, for each name taken in it,
+  # what took it (taken_b_NAME: the file, or the path a using-declaration names).
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   set(batches 0)
   get_target_property(sources ${target} SOURCES)
@@ -160,16 +157,14 @@ function(hotel_unity target)
       continue()
     endif()
     hotel_unity_names(${source} names)
-    get_filename_component(folder ${source} DIRECTORY)
     set(batch 0)
     while(TRUE)
       if(batch EQUAL batches)
         set(batch_${batch} 0)
-        set(folder_${batch} ${folder})
         math(EXPR batches "${batches} + 1")
         break()
       endif()
-      if(batch_${batch} LESS HOTEL_UNITY_BATCH AND folder_${batch} STREQUAL folder)
+      if(batch_${batch} LESS HOTEL_UNITY_BATCH)
         set(fits TRUE)
         foreach(entry ${names})
           string(REPLACE "=" ";" entry_parts "${entry}")
