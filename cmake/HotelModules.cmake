@@ -47,7 +47,12 @@ function(hotel_module name)
     target_include_directories(hotel_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(hotel_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     hotel_precompile(hotel_${name} hotel_pch)
-    hotel_unity(hotel_${name} APART_BY_NAMES)
+    # The platform's files compile one by one: a program links only the objects it
+    # calls into, and a batch would bring the window's and the mixer's code (and SDL's
+    # libraries with it) into the headless programs beside a file they need.
+    if(NOT name STREQUAL "platform")
+      hotel_unity(hotel_${name} APART_BY_NAMES)
+    endif()
   else()
     add_library(hotel_${name} INTERFACE)
     target_include_directories(hotel_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
