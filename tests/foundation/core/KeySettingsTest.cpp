@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/crypto/EncryptHelper.h"
@@ -30,6 +34,26 @@ TEST_F(KeySettingsTest, TheShippedSettingsAreReadFromTheResources) {
     EXPECT_EQ(keys.alienMessage.size(), 46u);
     EXPECT_EQ(keys.signatureMultiplier % 2, 1u);
     EXPECT_NO_THROW(keys.Validate());
+}
+
+// The first use may come from several threads at once (the texts read aside decrypt
+// while the start-up reads the keys): each gets the whole settings.
+TEST_F(KeySettingsTest, ThreadsAskingFirstTogetherEachGetTheWholeSettings) {
+    const std::string expected = KeySettings::Current().alienMessage;
+    for (int round = 0; round < 100; ++round) {
+        KeySettings::Reset();
+        std::atomic<bool> go{false};
+        std::vector<std::string> seen(4);
+        std::vector<std::thread> threads;
+        for (auto& message : seen)
+            threads.emplace_back([&go, &message] {
+                while (!go) std::this_thread::yield();
+                message = KeySettings::Current().alienMessage;
+            });
+        go = true;
+        for (auto& thread : threads) thread.join();
+        for (const auto& message : seen) ASSERT_EQ(message, expected) << "round " << round;
+    }
 }
 
 TEST_F(KeySettingsTest, AFileInAnEarlierResourceFolderOverridesTheShippedOne) {

@@ -1,6 +1,7 @@
 #include "foundation/core/crypto/KeySettings.h"
 
 #include <nlohmann/json.hpp>
+#include <mutex>
 #include <optional>
 
 #include "foundation/core/log/Errors.h"
@@ -13,6 +14,13 @@ namespace {
 std::optional<KeySettings>& Loaded() {
     static std::optional<KeySettings> settings;
     return settings;
+}
+
+// The first reader loads the settings while others may be asking (the texts read
+// aside decrypt beside the start-up's first use): one loads, the others wait for it.
+std::mutex& LoadedMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 uint32_t ReadWord(const nlohmann::json& json, const char* name) {
@@ -53,6 +61,7 @@ void KeySettings::Validate() const {
 }
 
 const KeySettings& KeySettings::Current() {
+    std::lock_guard lock(LoadedMutex());
     auto& loaded = Loaded();
     if (!loaded) {
         auto text = Platform::Resources::LoadText(resourcePath);
@@ -68,9 +77,13 @@ const KeySettings& KeySettings::Current() {
 
 void KeySettings::Set(KeySettings settings) {
     settings.Validate();
+    std::lock_guard lock(LoadedMutex());
     Loaded() = std::move(settings);
 }
 
-void KeySettings::Reset() { Loaded().reset(); }
+void KeySettings::Reset() {
+    std::lock_guard lock(LoadedMutex());
+    Loaded().reset();
+}
 
 }  // namespace Core::Utils::Crypto
