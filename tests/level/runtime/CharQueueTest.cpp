@@ -134,6 +134,47 @@ TEST_F(CharQueueTest, MarksCountDownAsStepsArrive) {
     EXPECT_TRUE(DrawnMarks().empty());
 }
 
+// A mark whose steps are done is hidden and kept: the next mark takes it, shows only
+// its own numbers at its own point and comes last among the queue's children, as a
+// new copy would.
+TEST_F(CharQueueTest, AMarkPutAwayIsTakenByTheNextWithOnlyItsNumbersAtItsPoint) {
+    using View::Components::CharQueueStepOverlay;
+    const auto views = [&] { return queue().gameObject().GetComponentsInChildren<CharQueueStepOverlay>(true); };
+    auto first = Step(points[1]);
+    ASSERT_TRUE(queue().Enqueue(first));
+    ASSERT_TRUE(queue().Enqueue(Step(points[1])));
+    ASSERT_EQ(views().size(), 1u);
+    CharQueueStepOverlay* view = views().front();
+    const Vector3 stationPoint = view->screenPoint;
+    const Vector3 stationPlace = view->root->position();
+    ASSERT_TRUE(pump.RunUntil([&] { return !queue().executingActionNow(); }, 3000));
+    EXPECT_TRUE(DrawnMarks().empty());
+    EXPECT_FALSE(view->gameObject().activeSelf());
+
+    auto room = Step(points[2]);
+    ASSERT_TRUE(queue().Enqueue(room));
+    ASSERT_EQ(views().size(), 1u);
+    EXPECT_EQ(views().front(), view);
+    EXPECT_EQ(DrawnMarks(), std::vector<std::string>{"ZevQueueStepOverlay 1"});
+    EXPECT_NE(view->screenPoint, stationPoint);
+    EXPECT_EQ(&view->transform(), queue().transform().children().back());
+
+    // Two marks at once: the kept one and a new copy; both kept once done.
+    ASSERT_TRUE(queue().Enqueue(Step(points[1])));
+    EXPECT_EQ(DrawnMarks(), (std::vector<std::string>{"ZevQueueStepOverlay 1", "ZevQueueStepOverlay 2"}));
+    ASSERT_TRUE(pump.RunUntil([&] { return !queue().executingActionNow(); }, 3000));
+    EXPECT_EQ(views().size(), 2u);
+    EXPECT_TRUE(DrawnMarks().empty());
+    game->zev->obj->transform().SetPosition(stand);  // so that the step walks
+    ASSERT_TRUE(queue().Enqueue(Step(points[1])));
+    EXPECT_EQ(views().size(), 2u);
+    EXPECT_EQ(DrawnMarks(), std::vector<std::string>{"ZevQueueStepOverlay 1"});
+    const auto shown = queue().gameObject().GetComponentsInChildren<CharQueueStepOverlay>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->screenPoint, stationPoint);
+    EXPECT_EQ(shown.front()->root->position(), stationPlace);
+}
+
 // Same steps are of one kind at one target: a step of another kind there stays.
 TEST_F(CharQueueTest, SkippingTheNextSameStepsStopsAtAnotherTargetWhileSkippingAllDoesNot) {
     const Vector3 room = points[1];

@@ -36,15 +36,6 @@ void CharQueueStepOverlay::Dequeue() {
     if (view) view->Dequeue();
 }
 
-void CharQueueStepOverlay::DestroyView() {
-    if (view) {
-        // Hidden at once: a mark made again at its place in the same frame shows alone.
-        view->gameObject().SetActive(false);
-        Platform::GameObject::Destroy(&view->gameObject());
-    }
-    view = nullptr;
-}
-
 std::string CharQueueStepOverlay::text() const {
     std::string out;
     for (int digit : digits) out += (out.empty() ? "" : "+") + std::to_string(digit);
@@ -59,6 +50,7 @@ bool CharQueue::SamePoint(Platform::Vector3 a, Platform::Vector3 b) {
 void CharQueue::Init(Game& level, std::string overlayTemplate) {
     game = &level;
     template_ = std::move(overlayTemplate);
+    spareViews.clear();
     Model::GameEvents::GameEventHandler::AddTo<GuestFailedToOrderingEvent>(
         gameObject(), [this](const GuestFailedToOrderingEvent& ev) { OnGuestFailedToOrderingEvent(ev); });
 }
@@ -89,19 +81,43 @@ void CharQueue::AddOverlay(const CharQueueStep& step, int number) {
         const Platform::Camera* camera = Platform::Camera::main();
         const Platform::Vector3 screen = camera ? camera->WorldToScreenPoint(point) : point;
         CharQueueStepOverlay overlay({screen.x, screen.y, 0});
-        overlay.view = &World::Hotel::SceneTemplates::Create<View::Components::CharQueueStepOverlay>(
-                            template_, &gameObject().transform())
-                            .Init(overlay.screenPoint);
+        overlay.view = &TakeView().Init(overlay.screenPoint);
         it = overlays.emplace(key, std::move(overlay)).first;
     }
     it->second.AddDigit(number);
+}
+
+// A mark put away before is taken again, shown, last among the queue's children as a
+// new copy would be.
+View::Components::CharQueueStepOverlay& CharQueue::TakeView() {
+    while (!spareViews.empty()) {
+        const Platform::Ref<View::Components::CharQueueStepOverlay> view = spareViews.back();
+        spareViews.pop_back();
+        if (!view || view->gameObject().IsPendingDestroy()) continue;
+        view->transform().SetAsLastSibling();
+        view->gameObject().SetActive(true);
+        return *view;
+    }
+    return World::Hotel::SceneTemplates::Create<View::Components::CharQueueStepOverlay>(template_,
+                                                                                       &gameObject().transform());
+}
+
+// Hidden at once, so a mark made again at its place in the same frame shows alone, and
+// kept with no numbers for the next mark.
+void CharQueue::PutAway(CharQueueStepOverlay& overlay) {
+    if (View::Components::CharQueueStepOverlay* view = overlay.view.Get()) {
+        view->Clear();
+        view->gameObject().SetActive(false);
+        spareViews.emplace_back(view);
+    }
+    overlay.view = nullptr;
 }
 
 void CharQueue::DequeueOverlays() {
     for (auto it = overlays.begin(); it != overlays.end();) {
         it->second.Dequeue();
         if (it->second.empty()) {
-            it->second.DestroyView();
+            PutAway(it->second);
             it = overlays.erase(it);
         } else {
             ++it;
@@ -110,7 +126,7 @@ void CharQueue::DequeueOverlays() {
 }
 
 void CharQueue::DestroyOverlays() {
-    for (auto& [key, overlay] : overlays) overlay.DestroyView();
+    for (auto& [key, overlay] : overlays) PutAway(overlay);
     overlays.clear();
 }
 

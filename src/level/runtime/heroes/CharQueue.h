@@ -10,11 +10,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "level/runtime/heroes/CharQueueStep.h"
 #include "level/runtime/heroes/CharQueueStepOverlay.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace Model::GameEvents::Events {
 class GuestFailedToOrderingEvent;
@@ -58,6 +60,8 @@ private:
     std::string template_;
     std::deque<CharQueueStepPtr> queue;
     std::map<std::pair<float, float>, CharQueueStepOverlay> overlays;
+    // Marks put away, hidden, for the next marks to take instead of new copies.
+    std::vector<Platform::Ref<View::Components::CharQueueStepOverlay>> spareViews;
     bool executingActionNow_ = false;
     CharQueueStepPtr executingStep_;
     bool executingStepRemoved = false;
@@ -66,6 +70,8 @@ private:
     Platform::CancellationSource stop;
 
     void AddOverlay(const CharQueueStep& step, int number);
+    View::Components::CharQueueStepOverlay& TakeView();
+    void PutAway(CharQueueStepOverlay& overlay);
     void DequeueOverlays();
     void DestroyOverlays();
     void RemoveThisStep();

@@ -20,7 +20,7 @@ public:
 
     Platform::Vector3 screenPoint;
     std::vector<int> digits;
-    // The mark on the screen; none once it is destroyed.
+    // The mark on the screen; none once it is put away.
     Platform::Ref<View::Components::CharQueueStepOverlay> view;
 
     void AddDigit(int digit);
@@ -28,7 +28,6 @@ public:
     void Dequeue();
     bool empty() const { return digits.empty(); }
     std::string text() const;
-    void DestroyView();
 };
 
 }  // namespace Model::Game::Queue

@@ -65,6 +65,15 @@ bool CharQueueStepOverlay::Dequeue() {
     return !digits.empty();
 }
 
+void CharQueueStepOverlay::Clear() {
+    for (const Digit& digit : digits) {
+        Remove(digit.digitTxt);
+        Remove(digit.plusTxt);
+    }
+    digits.clear();
+    Rebuild();
+}
+
 std::string CharQueueStepOverlay::ShownText() const {
     std::string shown;
     for (const Digit& digit : digits) {

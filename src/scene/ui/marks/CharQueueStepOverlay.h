@@ -42,6 +42,8 @@ public:
     // Every number one less; those that reach 0 go with their plus sign. True while
     // numbers remain.
     bool Dequeue();
+    // No numbers: the mark as it was made, for another point.
+    void Clear();
     // What the mark shows, as "1+3".
     std::string ShownText() const;
 
