@@ -180,6 +180,45 @@ TEST_F(HotelItemSpritesTest, ACopyIsCentredOnItsParentInFrontOfItAndOnlyAConcret
     }
 }
 
+// A figure that holds few items copies the set without them and puts in each item's
+// pictures when it first holds it: the copy then shows each of them as a copy of the
+// whole set does, at the same place.
+TEST_F(HotelItemSpritesTest, ACopyMadeWithoutItemsShowsTheItemsPutInAsAWholeCopyDoes) {
+    HotelItemSprites& whole = set->CopySetTo(*parent);
+    HotelItemSprites& few = set->CopyEmptySetTo(*parent);
+    ASSERT_TRUE(few.container);
+    EXPECT_EQ(few.container->gameObject().name(), "Items");
+    EXPECT_EQ(few.container->childCount(), 0);
+    set->CopyItemInto(few, ItemId::bcMulledWineCake);
+    set->CopyItemInto(few, ItemId::esCoffee);
+    set->CopyItemInto(few, ItemId::esCoffee);  // held already
+    set->CopyItemInto(few, ItemId::riTuna);    // the set has none
+    std::vector<std::string> held;
+    for (const Platform::Transform* item : few.container->children()) held.push_back(item->gameObject().name());
+    EXPECT_EQ(held, (std::vector<std::string>{"bcMulledWineCake", "esCoffee"}));
+
+    struct Case {
+        ItemId item;
+        int tier1;
+        std::optional<int> tier2;
+    } cases[] = {{ItemId::esCoffee, 1, std::nullopt}, {ItemId::bcMulledWineCake, 2, 1}, {ItemId::esCoffee, 2, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Core::Utils::EnumToString(c.item) + "/" + std::to_string(c.tier1));
+        whole.SelectItem(c.item, c.tier1, c.tier2);
+        few.SelectItem(c.item, c.tier1, c.tier2);
+        const std::string shown = ShownPictures(whole);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(ShownPictures(few), shown);
+        const Platform::Transform* a = whole.container->Find(shown);
+        const Platform::Transform* b = few.container->Find(shown);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->position(), b->position());
+        EXPECT_EQ(a->gameObject().GetComponent<Platform::SpriteRenderer>()->sprite,
+                  b->gameObject().GetComponent<Platform::SpriteRenderer>()->sprite);
+    }
+}
+
 TEST_F(HotelItemSpritesTest, TheUpgradeEffectShowsTheOldTierAndEndsWithTheSetVisibleAgain) {
     set->gameObject().SetActive(false);
     RecordingEffect effect;

@@ -206,10 +206,11 @@ void GuestObj::PlayDropLuggage() {
 
 void GuestObj::ShowHandItem(std::optional<Model::Director::ItemId> item) {
     handItem = item;
-    // Only few guests take anything: their copy of the hotel's pictures waits until one does.
+    // Only few guests take anything, and few things: their copy of the hotel's pictures
+    // waits until one does and holds only what it took.
     Platform::Transform* holder = handItemSprite ? &handItemSprite->transform() : handContainer.Get();
-    if (item && !handItemSprites && holder && game && game->hotel)
-        handItemSprites = HandItemSprites::CopyFor(*holder, game->hotel.Get(), nullptr);
+    if (item && holder && game && game->hotel)
+        handItemSprites = HandItemSprites::CopyWithItem(*holder, game->hotel.Get(), handItemSprites, *item);
     HandItemSprites::Show(handItemSprites.Get(), handItemSprite.Get(), game.Get(), item);
     if (handContainer) handContainer->gameObject().SetActive(item.has_value());
 }

@@ -38,6 +38,21 @@ Platform::Ref<HotelItemSprites> HandItemSprites::CopyFor(Platform::Transform& ho
     return &copy;
 }
 
+Platform::Ref<HotelItemSprites> HandItemSprites::CopyWithItem(Platform::Transform& holder,
+                                                              const World::Hotel::Hotels::HotelObj* hotel,
+                                                              const Platform::Ref<HotelItemSprites>& copy,
+                                                              ItemId itemId) {
+    if (!hotel || !hotel->itemSprites) return copy;
+    Platform::Ref<HotelItemSprites> held = copy;
+    if (!held) {
+        HotelItemSprites& made = hotel->itemSprites->CopyEmptySetTo(holder);
+        made.gameObject().SetActive(false);
+        held = &made;
+    }
+    hotel->itemSprites->CopyItemInto(*held, itemId);
+    return held;
+}
+
 void HandItemSprites::Show(HotelItemSprites* copy, Platform::SpriteRenderer* ownSprite, const Model::Game::Game* game,
                            std::optional<ItemId> itemId) {
     if (!itemId) return;

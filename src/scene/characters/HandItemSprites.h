@@ -44,6 +44,12 @@ struct HandItemSprites {
     static Platform::Ref<View::Components::HotelItemSprites> CopyFor(
         Platform::Transform& holder, const World::Hotel::Hotels::HotelObj* hotel,
         const Platform::Ref<View::Components::HotelItemSprites>& former);
+    // The copy for a figure that holds few items (a guest): made hidden without items
+    // under the holder when there is none yet, the item's pictures added to it when
+    // first held; none when the hotel has no item sprites.
+    static Platform::Ref<View::Components::HotelItemSprites> CopyWithItem(
+        Platform::Transform& holder, const World::Hotel::Hotels::HotelObj* hotel,
+        const Platform::Ref<View::Components::HotelItemSprites>& copy, Model::Director::ItemId itemId);
     // Shows the item in the hand (nothing for none), through the copy where it can.
     static void Show(View::Components::HotelItemSprites* copy, Platform::SpriteRenderer* ownSprite,
                      const Model::Game::Game* game, std::optional<Model::Director::ItemId> itemId);

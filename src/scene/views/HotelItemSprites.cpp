@@ -159,8 +159,22 @@ Platform::GameObject& HotelItemSprites::CloneSpritesTo(Platform::Transform& pare
     return CloneSpritesTo(parent, game.activeUpgrades, LevelEntityInfo(game), itemId, false);
 }
 
-HotelItemSprites& HotelItemSprites::CopySetTo(Platform::Transform& parent) const {
-    Platform::GameObject& copy = World::Hotel::SpriteTreeCopy::Copy(gameObject(), parent);
+HotelItemSprites& HotelItemSprites::CopySetTo(Platform::Transform& parent) const { return CopyTo(parent, true); }
+
+HotelItemSprites& HotelItemSprites::CopyEmptySetTo(Platform::Transform& parent) const {
+    return CopyTo(parent, false);
+}
+
+void HotelItemSprites::CopyItemInto(HotelItemSprites& copy, ItemId itemId) const {
+    const std::string name(Model::Director::ToString(itemId));
+    if (ChildNamed(copy.Items(), name)) return;
+    if (const Platform::Transform* item = ChildNamed(Items(), name))
+        World::Hotel::SpriteTreeCopy::Copy(item->gameObject(), copy.Items());
+}
+
+HotelItemSprites& HotelItemSprites::CopyTo(Platform::Transform& parent, bool withItems) const {
+    Platform::GameObject& copy =
+        World::Hotel::SpriteTreeCopy::Copy(gameObject(), parent, withItems ? nullptr : &Items().gameObject());
     copy.transform().SetLocalPosition({});
     copy.SetActive(true);
     auto* sprites = copy.AddComponent<HotelItemSprites>();

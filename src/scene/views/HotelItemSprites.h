@@ -96,6 +96,12 @@ public:
 
     // A copy of the whole set (without its animator) under the parent, for a figure's hand.
     HotelItemSprites& CopySetTo(Platform::Transform& parent) const;
+    // The same copy without the items under its container, for a figure that shows
+    // few of them: CopyItemInto adds an item's pictures when it is first wanted.
+    HotelItemSprites& CopyEmptySetTo(Platform::Transform& parent) const;
+    // The item's pictures (every tier) copied from this set into the copy's container,
+    // unless it holds them already or this set has none.
+    void CopyItemInto(HotelItemSprites& copy, ItemId itemId) const;
 
     // Shows the set at the old tier's picture and plays the effect from it to the new
     // one's (the new picture goes up in smoke at the end); the set turns visible one
@@ -115,6 +121,7 @@ private:
     std::optional<bool> pendingVisible;
 
     Platform::Transform& Items() const;
+    HotelItemSprites& CopyTo(Platform::Transform& parent, bool withItems) const;
 };
 
 }  // namespace View::Components

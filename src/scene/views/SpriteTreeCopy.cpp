@@ -22,7 +22,8 @@ void CopyRenderer(const Platform::SpriteRenderer& from, Platform::GameObject& to
 
 }  // namespace
 
-Platform::GameObject& SpriteTreeCopy::Copy(const Platform::GameObject& source, Platform::Transform& parent) {
+Platform::GameObject& SpriteTreeCopy::Copy(const Platform::GameObject& source, Platform::Transform& parent,
+                                           const Platform::GameObject* bare) {
     Platform::GameObject& copy = *Platform::GameObject::Create(source.name(), &parent);
     // Inactive while it is built, so no component wakes before its fields are set.
     copy.SetActive(false);
@@ -32,8 +33,10 @@ Platform::GameObject& SpriteTreeCopy::Copy(const Platform::GameObject& source, P
     copy.transform().SetLocalScale(from.localScale());
     for (const Platform::SpriteRenderer* renderer : source.GetComponents<Platform::SpriteRenderer>())
         CopyRenderer(*renderer, copy);
-    for (const Platform::Transform* child : from.children()) {
-        if (!child->gameObject().IsPendingDestroy()) Copy(child->gameObject(), copy.transform());
+    if (&source != bare) {
+        for (const Platform::Transform* child : from.children()) {
+            if (!child->gameObject().IsPendingDestroy()) Copy(child->gameObject(), copy.transform(), bare);
+        }
     }
     copy.SetActive(source.activeSelf());
     return copy;

@@ -12,8 +12,10 @@ namespace World::Hotel {
 
 struct SpriteTreeCopy {
     // The copy of the source and its descendants, a child of the parent at the
-    // source's local placement.
-    static Platform::GameObject& Copy(const Platform::GameObject& source, Platform::Transform& parent);
+    // source's local placement; the copy of `bare` (when it is one of them) without
+    // its children.
+    static Platform::GameObject& Copy(const Platform::GameObject& source, Platform::Transform& parent,
+                                      const Platform::GameObject* bare = nullptr);
 };
 
 }  // namespace World::Hotel
