@@ -97,7 +97,120 @@ TEST_F(SceneFileLoaderTest, ErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothing
             EXPECT_EQ(std::string(e.what()), c.error);
         }
         EXPECT_EQ(Platform::SceneManager::Find("A"), nullptr);
+        // A plan fails the same way each time it is built.
+        const SceneFile file = SceneFile::Parse(text, "f.json");
+        const SceneFileLoader loader(registry);
+        auto plan = loader.Prepare(file);
+        for (int round = 0; round < 2; ++round) {
+            try {
+                loader.Build(file, *plan, nullptr);
+                ADD_FAILURE() << "no error from the plan";
+            } catch (const SceneFileError& e) {
+                EXPECT_EQ(std::string(e.what()), c.error);
+            }
+            EXPECT_EQ(Platform::SceneManager::Find("A"), nullptr);
+        }
     }
+}
+
+TEST_F(SceneFileLoaderTest, AFileBuiltAgainFromItsPlanGivesEachCopyItsOwnObjects) {
+    const SceneFile file = SceneFile::Load(SceneFileTest::Fixture("l_hotel.json"));
+    const SceneFileLoader loader(registry);
+    auto plan = loader.Prepare(file);
+    for (int copy = 0; copy < 2; ++copy) {
+        SCOPED_TRACE(copy);
+        auto roots = loader.Build(file, *plan, nullptr);
+        built.insert(built.end(), roots.begin(), roots.end());
+        ASSERT_EQ(roots.size(), 1u);
+        GameObject& root = *roots[0];
+        auto* hotel = root.GetComponent<TestHotel>();
+        ASSERT_NE(hotel, nullptr);
+        EXPECT_TRUE(hotel->roomsSetOnAwake);
+        EXPECT_EQ(hotel->speed, 3.0f);
+        EXPECT_EQ(hotel->standPoint.Get(), root.transform().Find("Points/Stand"));
+        ASSERT_EQ(hotel->rooms.size(), 1u);
+        EXPECT_EQ(hotel->rooms[0].Get(), root.transform().Find("Rooms/Room1")->gameObject().GetComponent<TestRoom>());
+        EXPECT_EQ(hotel->rooms[0]->guestPoint.Get(), root.transform().Find("Rooms/Room1/Guest"));
+        EXPECT_FALSE(root.transform().Find("Rooms/Closed")->gameObject().activeSelf());
+        EXPECT_NE(root.GetComponent<Platform::SceneNavMesh>(), nullptr);
+    }
+    EXPECT_NE(built[0], built[1]);
+}
+
+// A reference finds what SceneFile::Find finds: the first of equally named siblings,
+// never an object whose name holds "/"; with a plan as without.
+TEST_F(SceneFileLoaderTest, APlanResolvesAPathAsTheFileFindsIt) {
+    struct Case {
+        const char* path;
+        float x;  // the local x of the object found; none: the error
+        const char* error;
+    } cases[] = {
+        {"A/S", 1, ""},
+        {"A/S/X", 2, ""},
+        {"A/S/Y", 0, "f.json: A: TestRoom.guestPoint: \"A/S/Y\" does not exist"},
+        {"A/p/q", 0, "f.json: A: TestRoom.guestPoint: \"A/p/q\" does not exist"},
+        {"A/", 0, "f.json: A: TestRoom.guestPoint: \"A/\" does not exist"},
+        {"S", 0, "f.json: A: TestRoom.guestPoint: \"S\" does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SceneFile file = SceneFile::Parse(
+            std::string(R"({"objects": [{"name": "A", "components": [{"type": "TestRoom", "guestPoint": {"ref": ")") +
+                c.path + R"("}}], "children": [
+                {"name": "S", "position": [1, 0, 0], "children": [{"name": "X", "position": [1, 0, 0]}]},
+                {"name": "S", "position": [3, 0, 0], "children": [{"name": "Y"}]},
+                {"name": "p", "position": [5, 0, 0]}]}]})",
+            "f.json");
+        // Files may not name an object so; a file made in code might.
+        file.objects[0].children.back().name = "p/q";
+        const SceneFileLoader loader(registry);
+        auto plan = loader.Prepare(file);
+        for (bool planned : {false, true}) {
+            SCOPED_TRACE(planned ? "planned" : "alone");
+            try {
+                auto roots = planned ? loader.Build(file, *plan, nullptr) : loader.Build(file);
+                built.insert(built.end(), roots.begin(), roots.end());
+                EXPECT_STREQ(c.error, "");
+                auto* room = roots.at(0)->GetComponent<TestRoom>();
+                ASSERT_NE(room->guestPoint.Get(), nullptr);
+                EXPECT_FLOAT_EQ(room->guestPoint->position().x, c.x);
+            } catch (const SceneFileError& e) {
+                EXPECT_EQ(std::string(e.what()), c.error);
+            }
+        }
+    }
+}
+
+TEST_F(SceneFileLoaderTest, APlanIsWholeWhenItFoundEveryTypeAndFieldAndFitsItsOwnFileAlone) {
+    struct LaterPart : Platform::Component {};
+    struct Case {
+        const char* components;
+        bool whole;
+    } cases[] = {
+        {R"([{"type": "TestRoom", "upgrade": 2}, {"type": "TestHotel", "speed": 1}])", true},
+        {R"([{"type": "LaterPart"}])", false},
+        {R"([{"type": "TestHotelBase"}])", false},
+        {R"([{"type": "TestRoom", "floor": 1}])", false},
+    };
+    const SceneFileLoader loader(registry);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.components);
+        const SceneFile file =
+            SceneFile::Parse(std::string(R"({"objects": [{"name": "A", "components": )") + c.components + "}]}", "f.json");
+        auto plan = loader.Prepare(file);
+        EXPECT_EQ(SceneFileLoader::IsWhole(*plan), c.whole);
+        EXPECT_TRUE(loader.Fits(*plan, file));
+        const SceneFile copy = file;
+        EXPECT_FALSE(loader.Fits(*plan, copy));
+        EXPECT_THROW(loader.Build(copy, *plan, nullptr), std::logic_error);
+    }
+    // A type registered after a plan that lacked it: a plan made again finds it.
+    const SceneFile file = SceneFile::Parse(R"({"objects": [{"name": "A", "components": [{"type": "LaterPart"}]}]})", "f.json");
+    auto plan = loader.Prepare(file);
+    registry.Add<LaterPart>("LaterPart");
+    EXPECT_THROW(loader.Build(file, *plan, nullptr), SceneFileError);
+    built = loader.Build(file, *loader.Prepare(file), nullptr);
+    EXPECT_NE(built.at(0)->GetComponent<LaterPart>(), nullptr);
 }
 
 // The prepared form of a scene carries its mesh: loading that builds none.

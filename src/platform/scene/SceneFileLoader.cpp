@@ -12,11 +12,94 @@
 
 namespace Platform {
 
+struct SceneFilePlan {
+    static constexpr size_t noPart = size_t(-1);
+    struct Component {
+        const ComponentTypeInfo* type;  // null: no type of that name
+        size_t firstBinder;             // in binders, one per field of the file's component
+    };
+    static constexpr size_t noBinder = size_t(-1);
+    struct Part {
+        const SceneFileObject* data;
+        size_t parent;  // the part of the parent object, noPart for a top-level one
+        size_t firstComponent;  // in components, one per component of the object
+    };
+
+    const SceneFile* file = nullptr;
+    const ComponentRegistry* registry = nullptr;
+    bool whole = true;  // every type and field found
+    std::vector<Part> parts;  // every object, each followed by the objects below it
+    std::vector<Component> components;
+    // The index of each field's binder in its type's (a type's fields are only ever added
+    // to, so it stays), noBinder when the type has no such field.
+    std::vector<size_t> binders;
+    std::unordered_map<const SceneFileObject*, size_t> partOf;
+    // Every path SceneFile::Find answers, with the part it finds; for a plan built again.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const noexcept { return std::hash<std::string_view>{}(path); }
+    };
+    bool pathsKnown = false;
+    std::unordered_map<std::string, size_t, PathHash, std::equal_to<>> byPath;
+};
+
 namespace {
+
+class ScenePlanMaker {
+public:
+    ScenePlanMaker(const ComponentRegistry& registry, SceneFilePlan& plan) : registry(registry), plan(plan) {}
+
+    void Add(const SceneFileObject& data, size_t parent) {
+        const size_t part = plan.parts.size();
+        plan.parts.push_back({&data, parent, plan.components.size()});
+        for (const SceneFileComponent& component : data.components) {
+            const ComponentTypeInfo* type = registry.Find(component.type);
+            plan.components.push_back({type, plan.binders.size()});
+            plan.whole = plan.whole && type && type->create;
+            for (const auto& field : component.fields) {
+                const SceneFieldBinder* binder = type ? type->FindBinder(field.first) : nullptr;
+                plan.binders.push_back(binder ? size_t(binder - type->binders.data()) : SceneFilePlan::noBinder);
+                plan.whole = plan.whole && binder;
+            }
+        }
+        for (const SceneFileObject& child : data.children) Add(child, part);
+    }
+
+    // As SceneFile::Find walks: names split at "/", the first of equally named siblings.
+    // above: the path of the level's parent, null for the top level.
+    void AddPaths(const std::vector<SceneFileObject>& level, const std::string* above) {
+        for (const SceneFileObject& object : level) {
+            if (object.name.find('/') != std::string::npos) continue;  // no path reaches it
+            std::string path = above ? *above + "/" + object.name : object.name;
+            auto [at, added] = plan.byPath.emplace(std::move(path), plan.partOf.at(&object));
+            if (added) AddPaths(object.children, &at->first);  // else an earlier sibling has the name
+        }
+    }
+
+private:
+    const ComponentRegistry& registry;
+    SceneFilePlan& plan;
+};
+
+std::shared_ptr<SceneFilePlan> MakeScenePlan(const ComponentRegistry& registry, const SceneFile& file, bool withPaths) {
+    auto plan = std::make_shared<SceneFilePlan>();
+    plan->file = &file;
+    plan->registry = &registry;
+    ScenePlanMaker maker(registry, *plan);
+    for (const SceneFileObject& data : file.objects) maker.Add(data, SceneFilePlan::noPart);
+    plan->partOf.reserve(plan->parts.size());
+    for (size_t i = 0; i < plan->parts.size(); ++i) plan->partOf.emplace(plan->parts[i].data, i);
+    if (withPaths) {
+        maker.AddPaths(file.objects, nullptr);
+        plan->pathsKnown = true;
+    }
+    return plan;
+}
 
 class FileBuild final : public SceneFileBindContext {
 public:
-    FileBuild(const ComponentRegistry& registry, const SceneFile& file) : registry(registry), file(file) {}
+    FileBuild(const ComponentRegistry& registry, const SceneFile& file, const SceneFilePlan& plan)
+        : registry(registry), file(file), plan(plan) {}
 
     ~FileBuild() override {
         if (!done)
@@ -24,15 +107,20 @@ public:
     }
 
     std::vector<GameObject*> Run(Transform* parent) {
-        for (auto& data : file.objects) {
-            GameObject* root = Create(data, parent, noPart);
-            // Nothing of the file wakes before every field is set.
-            root->SetActive(false);
-            roots.push_back(root);
-            Children(data, *root, parts.size() - 1);
+        built.reserve(plan.parts.size());
+        for (const SceneFilePlan::Part& part : plan.parts) {
+            if (part.parent == SceneFilePlan::noPart) {
+                GameObject* root = Create(part, parent);
+                // Nothing of the file wakes before every field is set.
+                root->SetActive(false);
+                roots.push_back(root);
+            } else {
+                Create(part, &built[part.parent]->transform())->SetActive(part.data->active);
+            }
         }
-        for (auto& part : parts) AddComponents(part);
-        for (auto& part : parts) BindFields(part);
+        made.reserve(plan.components.size());
+        for (const SceneFilePlan::Part& part : plan.parts) AddComponents(part);
+        for (const SceneFilePlan::Part& part : plan.parts) BindFields(part);
         if (file.walkableArea && !roots.empty()) {
             auto* navigation = roots.front()->AddComponent<SceneNavMesh>();
             try {
@@ -48,34 +136,31 @@ public:
     }
 
     GameObject& Resolve(const std::string& path) override {
-        auto found = objects.find(file.Find(path));
-        if (found == objects.end()) throw std::invalid_argument("\"" + path + "\" does not exist");
-        return *found->second;
+        if (plan.pathsKnown) {
+            if (auto found = plan.byPath.find(path); found != plan.byPath.end()) return *built[found->second];
+        } else if (auto found = plan.partOf.find(file.Find(path)); found != plan.partOf.end()) {
+            return *built[found->second];
+        }
+        throw std::invalid_argument("\"" + path + "\" does not exist");
     }
 
     std::string TypeName(std::type_index type) const override { return registry.NameOf(type); }
 
 private:
-    static constexpr size_t noPart = size_t(-1);
-    struct Part {
-        const SceneFileObject* data;
-        GameObject* object;
-        size_t parent;  // the part of the parent object, noPart for a root
-        std::vector<std::pair<Component*, const ComponentTypeInfo*>> components;
-    };
-
     // "Root/Child/Grandchild", for messages only.
-    std::string PathOf(const Part& part) const {
+    std::string PathOf(const SceneFilePlan::Part& part) const {
         std::string path = part.data->name;
-        for (size_t up = part.parent; up != noPart; up = parts[up].parent) path = parts[up].data->name + "/" + path;
+        for (size_t up = part.parent; up != SceneFilePlan::noPart; up = plan.parts[up].parent)
+            path = plan.parts[up].data->name + "/" + path;
         return path;
     }
 
-    GameObject* Create(const SceneFileObject& data, Transform* parent, size_t parentPart) {
+    GameObject* Create(const SceneFilePlan::Part& part, Transform* parent) {
+        const SceneFileObject& data = *part.data;
         GameObject* object = GameObject::Create(data.name, parent, data.rect ? TransformKind::rect : TransformKind::plain);
         Transform& transform = object->transform();
         if (data.rect) {
-            auto& rect = dynamic_cast<RectTransform&>(transform);
+            auto& rect = static_cast<RectTransform&>(transform);
             rect.SetAnchorMin(data.rect->anchorMin);
             rect.SetAnchorMax(data.rect->anchorMax);
             rect.SetPivot(data.rect->pivot);
@@ -86,39 +171,37 @@ private:
         }
         transform.SetLocalRotationZ(data.transform.rotation);
         transform.SetLocalScale(data.transform.scale);
-        objects.emplace(&data, object);
-        parts.push_back({&data, object, parentPart, {}});
+        built.push_back(object);
         return object;
     }
 
-    void Children(const SceneFileObject& data, GameObject& object, size_t part) {
-        for (auto& childData : data.children) {
-            GameObject* child = Create(childData, &object.transform(), part);
-            child->SetActive(childData.active);
-            Children(childData, *child, parts.size() - 1);
-        }
-    }
-
-    void AddComponents(Part& part) {
-        for (auto& component : part.data->components) {
-            auto* type = registry.Find(component.type);
-            if (!type) throw SceneFileError(file.fileName, PathOf(part), "unknown component type \"" + component.type + "\"");
+    void AddComponents(const SceneFilePlan::Part& part) {
+        GameObject& object = *built[size_t(&part - plan.parts.data())];
+        const auto& components = part.data->components;
+        for (size_t i = 0; i < components.size(); ++i) {
+            const ComponentTypeInfo* type = plan.components[part.firstComponent + i].type;
+            if (!type)
+                throw SceneFileError(file.fileName, PathOf(part), "unknown component type \"" + components[i].type + "\"");
             if (!type->create)
                 throw SceneFileError(file.fileName, PathOf(part), "component type " + type->name + " is abstract");
-            part.components.emplace_back(&type->create(*part.object), type);
+            made.push_back(&type->create(object));
         }
     }
 
-    void BindFields(const Part& part) {
-        for (size_t i = 0; i < part.components.size(); ++i) {
-            auto [component, type] = part.components[i];
-            for (auto& [name, value] : part.data->components[i].fields) {
-                auto* binder = type->FindBinder(name);
-                if (!binder) throw SceneFileError(file.fileName, PathOf(part), type->name + " has no field \"" + name + "\"");
+    void BindFields(const SceneFilePlan::Part& part) {
+        const auto& components = part.data->components;
+        for (size_t i = 0; i < components.size(); ++i) {
+            const SceneFilePlan::Component& planned = plan.components[part.firstComponent + i];
+            Component& component = *made[part.firstComponent + i];
+            const ComponentTypeInfo& type = *planned.type;
+            size_t at = planned.firstBinder;
+            for (auto& [name, value] : components[i].fields) {
+                const size_t binder = plan.binders[at++];
+                if (binder == SceneFilePlan::noBinder) throw SceneFileError(file.fileName, PathOf(part), type.name + " has no field \"" + name + "\"");
                 try {
-                    (*binder)(*component, value, *this);
+                    type.binders[binder](component, value, *this);
                 } catch (const std::exception& e) {
-                    throw SceneFileError(file.fileName, PathOf(part), type->name + "." + name + ": " + e.what());
+                    throw SceneFileError(file.fileName, PathOf(part), type.name + "." + name + ": " + e.what());
                 }
             }
         }
@@ -126,16 +209,34 @@ private:
 
     const ComponentRegistry& registry;
     const SceneFile& file;
+    const SceneFilePlan& plan;
     std::vector<GameObject*> roots;
-    std::vector<Part> parts;  // every object, parents before children
-    std::unordered_map<const SceneFileObject*, GameObject*> objects;
+    std::vector<GameObject*> built;  // one per part of the plan
+    std::vector<Component*> made;    // one per component of the plan, in its order
     bool done = false;
 };
 
 }  // namespace
 
 std::vector<GameObject*> SceneFileLoader::Build(const SceneFile& file, Transform* parent) const {
-    return FileBuild(registry, file).Run(parent);
+    auto plan = MakeScenePlan(registry, file, false);
+    return FileBuild(registry, file, *plan).Run(parent);
+}
+
+std::shared_ptr<const SceneFilePlan> SceneFileLoader::Prepare(const SceneFile& file) const {
+    return MakeScenePlan(registry, file, true);
+}
+
+bool SceneFileLoader::Fits(const SceneFilePlan& plan, const SceneFile& file) const {
+    return plan.file == &file && plan.registry == &registry;
+}
+
+bool SceneFileLoader::IsWhole(const SceneFilePlan& plan) { return plan.whole; }
+
+std::vector<GameObject*> SceneFileLoader::Build(const SceneFile& file, const SceneFilePlan& plan,
+                                                Transform* parent) const {
+    if (!Fits(plan, file)) throw std::logic_error("the plan of " + file.fileName + " does not fit it");
+    return FileBuild(registry, file, plan).Run(parent);
 }
 
 void SceneFileLoader::RegisterSceneFile(std::string sceneName, std::filesystem::path file,

@@ -24,9 +24,28 @@
 namespace Platform {
 namespace {
 
-std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>>& Loaded() {
-    static std::map<std::string, std::shared_ptr<const SceneFile>, std::less<>> loaded;
+// A template kept, with its build plan once it has been instantiated.
+struct KeptTemplate {
+    std::shared_ptr<const SceneFile> file;
+    std::shared_ptr<const SceneFilePlan> plan;
+};
+
+std::map<std::string, KeptTemplate, std::less<>>& Loaded() {
+    static std::map<std::string, KeptTemplate, std::less<>> loaded;
     return loaded;
+}
+
+// The plan of a kept template (a template read has its path as fileName), made at its
+// first copy; kept only when whole, so that a type the game registers later is found.
+std::shared_ptr<const SceneFilePlan> KeptPlan(const SceneFileLoader& loader, const SceneFile& file) {
+    auto& loaded = Loaded();
+    auto found = loaded.find(file.fileName);
+    if (found == loaded.end() || found->second.file.get() != &file) return nullptr;
+    auto& plan = found->second.plan;
+    if (plan && loader.Fits(*plan, file)) return plan;
+    auto made = loader.Prepare(file);
+    if (!SceneFileLoader::IsWhole(*made)) return nullptr;
+    return plan = made;
 }
 
 // The fields through which components name files of their own, with what reads one.
@@ -105,9 +124,9 @@ std::shared_ptr<const SceneFile> Read(std::string_view path, bool noted) {
 
 std::shared_ptr<const SceneFile> UITemplates::Load(std::string_view path) {
     auto& loaded = Loaded();
-    if (auto found = loaded.find(path); found != loaded.end()) return found->second;
+    if (auto found = loaded.find(path); found != loaded.end()) return found->second.file;
     auto file = Read(path, true);
-    loaded.emplace(std::string(path), file);
+    loaded.emplace(std::string(path), KeptTemplate{file, nullptr});
     return file;
 }
 
@@ -115,8 +134,8 @@ std::shared_ptr<const SceneFile> UITemplates::ReadAside(std::string_view path) {
 
 std::shared_ptr<const SceneFile> UITemplates::Keep(std::string_view path, std::shared_ptr<const SceneFile> file) {
     auto& loaded = Loaded();
-    if (auto found = loaded.find(path); found != loaded.end()) return found->second;
-    loaded.emplace(std::string(path), file);
+    if (auto found = loaded.find(path); found != loaded.end()) return found->second.file;
+    loaded.emplace(std::string(path), KeptTemplate{file, nullptr});
     return file;
 }
 
@@ -129,7 +148,9 @@ GameObject& UITemplates::Instantiate(const SceneFile& file, Transform* parent) {
     if (file.objects.size() != 1)
         throw SceneFileError(file.fileName, "", "a template has one top-level object, not " +
                                                     std::to_string(file.objects.size()));
-    auto roots = SceneFileLoader(registry()).Build(file, parent);
+    const SceneFileLoader loader(registry());
+    const auto plan = KeptPlan(loader, file);  // held: a copy made while it wakes may plan again
+    auto roots = plan ? loader.Build(file, *plan, parent) : loader.Build(file, parent);
     GameObject& root = *roots.front();
     root.SetName(root.name() + "(Clone)");
     return root;
