@@ -234,6 +234,7 @@ void ContextImpl::NextTick() {
     ++time_;
 
     for (auto& entry : entityBehaviours) {
+        if (!entry.second->ChangesWithTicks()) continue;
         EntityStatePtr updated = entry.second->NextTickUpdate(*this);
         entry.second = std::move(updated);
     }
