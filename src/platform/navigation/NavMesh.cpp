@@ -208,15 +208,27 @@ public:
             cell.store(known, std::memory_order_relaxed);
         }
         if (known == wholeCell) return true;
+        // Points asked one after another mostly lie in the same polygon (a path walked
+        // in steps): the polygon that held the thread's last such point is tried first.
+        // Any polygon holding the point gives the same answer as the bucket's.
+        thread_local LastFound last;
+        if (last.points == this && last.index < polygons.size() && Inside(polygons[last.index], x, y)) return true;
         const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
         for (size_t index : buckets[size_t(row) * columns + col])
-            if (Inside(polygons[index], x, y)) return true;
+            if (Inside(polygons[index], x, y)) {
+                last = {this, index};
+                return true;
+            }
         return false;
     }
 
 private:
     struct Edge {
         double nx, ny, c;
+    };
+    struct LastFound {
+        const InnerPoints* points = nullptr;
+        size_t index = 0;
     };
     struct Polygon {
         std::vector<Edge> edges;

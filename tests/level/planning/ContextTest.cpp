@@ -184,6 +184,38 @@ TEST(Context, AStayEndsOnItsCheckOutTick) {
                                                      "Context: t:430 | CheckOut room: 1"}));
 }
 
+// Ticks in which no place can leave or fail skip the places; a change made in such
+// a stretch, to the context or to a copy of it, still ends its stay on time.
+TEST(Context, AStayBegunWhileTicksPassQuietlyEndsOnItsOwnTick) {
+    ContextImpl ctx(MakeStatic());
+    CheckIn(ctx, 1, 130);  // leaves at 430
+    ctx.NextTicks(10);
+    const MutableContextPtr copy = ctx.CloneDeep(true);
+    ctx.UpdatePlace(10, [](const PlacePtr& capsule) {
+        return capsule->WithCheckingInAndOccupied(MakeGuest(8), 50, std::nullopt);
+    });
+    copy->UpdatePlace(10, [](const PlacePtr& capsule) {
+        return capsule->WithCheckingInAndOccupied(MakeGuest(9), 20, std::nullopt);
+    });
+    Platform::LogCapture log;
+
+    ctx.NextTicks(189);
+    copy->NextTicks(159);
+    EXPECT_TRUE(ctx.GetPlace(10)->isOccupied());
+    EXPECT_TRUE(copy->GetPlace(10)->isOccupied());
+    copy->NextTick();
+    EXPECT_TRUE(copy->GetPlace(10)->isDirty());
+    ctx.NextTick();
+    EXPECT_TRUE(ctx.GetPlace(10)->isDirty());
+    ctx.NextTicks(229);
+    EXPECT_TRUE(ctx.GetRoom(1)->isOccupied());
+    ctx.NextTick();
+    EXPECT_EQ(ctx.GetRoom(1)->roomState(), RoomState::dirty);
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Context: t:170 | CheckOut room: 10",
+                                                     "Context: t:200 | CheckOut room: 10",
+                                                     "Context: t:430 | CheckOut room: 1"}));
+}
+
 TEST(Context, AnOrderFailsOnItsFailTickWithoutPay) {
     ContextImpl ctx(MakeStatic());
     CheckIn(ctx, 1, 0, {ItemId::esCoffee, ItemId::esSandwich});

@@ -141,6 +141,29 @@ TEST(Entity, KindsWithoutMemoryAreTheirOwnState) {
     }
 }
 
+// A tick passes over a state that says ticks leave it: every such state must be
+// its own next state, and a state with a clock must be asked.
+TEST(Entity, AStateThatTicksSkipIsItsOwnNextStateAndStatesWithAClockAreAsked) {
+    const auto ctx = MakeLevel({AnyKind("simple")});
+    const struct {
+        const char* kind;
+        bool changesWithTicks;
+    } cases[] = {
+        {"simple", false},  {"unlimited", false}, {"manual", false},   {"transform", false},
+        {"consumer", false}, {"output", false},   {"cooking", false},  {"rack", false},
+        {"storage", false}, {"stockpile", false}, {"factory", true},   {"conveyor", true},
+        {"fireplace", true}, {"button", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const EntityStatePtr state = AnyKind(c.kind)->MakeState();
+        EXPECT_EQ(state->ChangesWithTicks(), c.changesWithTicks);
+        if (!state->ChangesWithTicks()) {
+            EXPECT_EQ(state->NextTickUpdate(*ctx), state);
+        }
+    }
+}
+
 TEST(Entity, ALevelWithOnlyALaundryShelfKeepsTheShelfAsItsOnlyState) {
     const auto shelf = AnyKind("unlimited");
     const auto ctx = MakeLevel({shelf});

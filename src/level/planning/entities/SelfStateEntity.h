@@ -13,6 +13,7 @@ public:
 
     EntityStatePtr MakeState() const override { return Self(); }
     EntityStatePtr NextTickUpdate(const Context&) const override { return Self(); }
+    bool ChangesWithTicks() const final { return false; }
     EntityStatePtr UpdateAfterInteraction(const Context&) const override { return Self(); }
 
 protected:

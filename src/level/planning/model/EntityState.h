@@ -16,6 +16,9 @@ public:
 
     // The state after the tick that has just begun.
     virtual EntityStatePtr NextTickUpdate(const Context& ctx) const = 0;
+    // False for a state whose NextTickUpdate is always the state itself: a tick then
+    // leaves it without asking.
+    virtual bool ChangesWithTicks() const { return true; }
     // The hero's use of the station; no sequence when the use is instant.
     virtual StepSequence InteractAction(MutableContext& ctx, EntityInteractContext& r) const = 0;
     virtual EntityStatePtr UpdateAfterInteraction(const Context& ctx) const = 0;

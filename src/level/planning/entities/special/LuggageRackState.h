@@ -37,6 +37,7 @@ public:
     std::optional<int32_t> GetNextBagSpawnTime() const;
 
     EntityStatePtr NextTickUpdate(const Context&) const override { return shared_from_this(); }
+    bool ChangesWithTicks() const override { return false; }
     // The hero takes a generic bag at once, whichever guest it belongs to.
     StepSequence InteractAction(MutableContext& ctx, EntityInteractContext& r) const override;
     // The first bag is gone (no bags stay no bags).

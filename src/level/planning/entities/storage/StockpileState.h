@@ -21,6 +21,7 @@ public:
     }
 
     EntityStatePtr NextTickUpdate(const Context&) const override { return shared_from_this(); }
+    bool ChangesWithTicks() const override { return false; }
     // The hero puts the item in his hand into the stockpile, at once.
     StepSequence InteractAction(MutableContext& ctx, EntityInteractContext& r) const override;
     // Full.

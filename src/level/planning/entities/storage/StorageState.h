@@ -22,6 +22,7 @@ public:
     }
 
     EntityStatePtr NextTickUpdate(const Context&) const override { return shared_from_this(); }
+    bool ChangesWithTicks() const override { return false; }
     // The item is in hand at once.
     StepSequence InteractAction(MutableContext& ctx, EntityInteractContext& r) const override;
     // Full.

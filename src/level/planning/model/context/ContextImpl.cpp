@@ -1,6 +1,7 @@
 #include "level/planning/model/context/ContextImpl.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include <fmt/format.h>
@@ -162,6 +163,7 @@ RoomPtr ContextImpl::GetRoom(int32_t placeId) const { return GetPlaceAs<Room>(pl
 void ContextImpl::StorePlace(std::size_t index, PlacePtr place) {
     if (!place) throw Core::Utils::NullReferenceError(fmt::format("Updated place {0} is null", places_[index]->id()));
     places_[index] = std::move(place);
+    placesQuietUntil_ = 0;
 }
 
 void ContextImpl::UpdatePlace(int32_t placeId, const std::function<PlacePtr(const PlacePtr&)>& updateFn) {
@@ -234,16 +236,30 @@ void ContextImpl::NextTick() {
     ++time_;
 
     for (auto& entry : entityBehaviours) {
+        if (!entry.second->ChangesWithTicks()) continue;
         EntityStatePtr updated = entry.second->NextTickUpdate(*this);
         entry.second = std::move(updated);
     }
 
+    if (time_ < placesQuietUntil_) {
+        AdvanceZev();
+        return;
+    }
+    bool changed = false;
+    int32_t quietUntil = std::numeric_limits<int32_t>::max();
     for (std::size_t index : placeLayout->tickOrder) {
         const PlacePtr& current = CheckedPlace(index);
         const auto checkOutTime = current->isCheckinable() ? current->checkOutTime() : std::nullopt;
+        const bool guestOrder = current->isGuestOrder();
+        const int32_t failTime = guestOrder ? current->order()->timer().failTime : 0;
         const bool leaves = checkOutTime && time_ >= *checkOutTime;
-        const bool fails = current->isGuestOrder() && time_ >= current->order()->timer().failTime;
-        if (!leaves && !fails) continue;
+        const bool fails = guestOrder && time_ >= failTime;
+        if (!leaves && !fails) {
+            if (checkOutTime) quietUntil = std::min(quietUntil, *checkOutTime);
+            if (guestOrder) quietUntil = std::min(quietUntil, failTime);
+            continue;
+        }
+        changed = true;
 
         // Both rules look at the place as it was read.
         const PlacePtr place = current;
@@ -257,7 +273,11 @@ void ContextImpl::NextTick() {
             if (logEnabled_) log(fmt::format("Order failed in place: {0}", place->id()));
         }
     }
+    placesQuietUntil_ = changed ? 0 : quietUntil;
+    AdvanceZev();
+}
 
+void ContextImpl::AdvanceZev() {
     if (zevState_ == ZevState::idle) ++zevIdleTime_;
     if (waitForZevAvailable_ >= 1) {
         --waitForZevAvailable_;

@@ -99,6 +99,8 @@ private:
     template <typename Kind>
     std::shared_ptr<const Kind> GetPlaceAs(int32_t placeId, const char* kindName) const;
     void StorePlace(std::size_t index, PlacePtr place);
+    // Zev's part of a tick: idle time counted, a busy spell running out.
+    void AdvanceZev();
     std::size_t EntityIndex(EntityId entityId) const;
 
     bool logEnabled_;
@@ -109,6 +111,9 @@ private:
     int32_t smiles_ = 0;
     std::shared_ptr<const PlaceLayout> placeLayout;
     std::vector<PlacePtr> places_;
+    // Before this time no place leaves or fails an order: a tick then need not look at
+    // them. Worked out by a tick that looked and changed nothing; 0 after any change.
+    int32_t placesQuietUntil_ = 0;
     EntityStates entityBehaviours;
     std::array<int8_t, entityIdCount> entityIndex{};  // -1: the level has no such station
     HandsPtr hands_;
