@@ -280,11 +280,13 @@ void Animator::Enter(int state) {
     transitionsSettled = false;
     stateTime = 0;
     entered = true;
+    if (behaviours[size_t(state)].empty()) return;  // no one to tell
     auto info = GetCurrentAnimatorStateInfo();
     ForEachBehaviour(state, [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info); });
 }
 
 void Animator::Exit() {
+    if (behaviours[size_t(current)].empty()) return;
     auto info = GetCurrentAnimatorStateInfo();
     ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info); });
 }
