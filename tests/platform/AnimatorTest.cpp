@@ -464,6 +464,48 @@ TEST_F(AnimatorTest, AClipThatHoldsObjectsOffPutsThemBackAfterOthersSwitchThem) 
     EXPECT_TRUE(held()) << "a new object took the lamp's name";
 }
 
+// An animator whose state no transition leaves yet and whose clip holds objects on or
+// off skips its targets while they are as held; it still counts the state's time, puts
+// back what others switched, shows its clip on a target added later and leaves on a
+// trigger.
+TEST_F(AnimatorTest, AHeldStatePutsBackWhatOthersSwitchAndStillCountsItsTime) {
+    struct ClipProbe : Component, AnimatorClipTarget {
+        int shown = 0;
+        void ApplyAnimatorClip(const std::string&, float, bool) override { ++shown; }
+    };
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "closed", "curves": [{"path": "Lamp", "property": "active", "keys": [[0, 0]]},
+                                      {"path": "Sign", "property": "active", "keys": [[0, 1]]}]}]})"));
+    Animator& door = MakeDoor();
+    auto* lamp = GameObject::Create("Lamp", &door.transform());
+    auto* sign = GameObject::Create("Sign", &door.transform());
+    door.gameObject().AddComponent<ObjectClipPlayer>(clips);
+    auto held = [&] { return !lamp->activeSelf() && sign->activeSelf(); };
+    pump.Frames(3);
+    ASSERT_TRUE(held());
+
+    lamp->SetActive(true);
+    pump.Frames(1);
+    EXPECT_TRUE(held()) << "the lamp switched on by another";
+    sign->SetActive(false);
+    lamp->SetActive(true);
+    pump.Frames(1);
+    EXPECT_TRUE(held()) << "both switched by another";
+    EXPECT_NEAR(door.GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-5) << "the state's time while held";
+
+    auto* probe = door.gameObject().AddComponent<ClipProbe>();
+    pump.Frames(2);
+    EXPECT_EQ(probe->shown, 2) << "a target added later";
+    lamp->SetName("Old lamp");
+    lamp = GameObject::Create("Lamp", &door.transform());
+    pump.Frames(1);
+    EXPECT_TRUE(held()) << "a new object took the lamp's name";
+
+    door.SetTrigger("Open");
+    pump.Frames(1);
+    EXPECT_EQ(State(door), "Opening");
+}
+
 // A top-anchored banner slides by its height from the top edge, not from the parent's
 // centre; a plain transform has no anchors and keeps its place.
 TEST_F(AnimatorTest, AnchoredCurvesMoveARectFromItsAnchors) {

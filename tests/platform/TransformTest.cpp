@@ -201,6 +201,12 @@ TEST_F(TransformTest, KeptPlacementsFollowEveryChangeAboveAndBelow) {
         if (step % 5 != 0) continue;
         for (Transform* each : all) {
             SCOPED_TRACE("step " + std::to_string(step) + ", " + each->gameObject().name());
+            // The position first: a kept world placement of the object answers it.
+            Vector3 origin = FromScratch::World(*each, {0, 0, 0});
+            Vector3 position = each->position();
+            const float originTolerance = 1e-3f * std::max(1.0f, std::abs(origin.x) + std::abs(origin.y));
+            ASSERT_NEAR(position.x, origin.x, originTolerance);
+            ASSERT_NEAR(position.y, origin.y, originTolerance);
             Vector3 expected = FromScratch::World(*each, {1, 2, 0});
             Vector3 actual = each->TransformPoint({1, 2, 0});
             const float tolerance = 1e-3f * std::max(1.0f, std::abs(expected.x) + std::abs(expected.y));

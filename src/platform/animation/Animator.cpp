@@ -280,11 +280,13 @@ void Animator::Enter(int state) {
     transitionsSettled = false;
     stateTime = 0;
     entered = true;
+    if (behaviours[size_t(state)].empty()) return;  // no one to tell
     auto info = GetCurrentAnimatorStateInfo();
     ForEachBehaviour(state, [&](StateMachineBehaviour& b) { b.OnStateEnter(*this, info); });
 }
 
 void Animator::Exit() {
+    if (behaviours[size_t(current)].empty()) return;
     auto info = GetCurrentAnimatorStateInfo();
     ForEachBehaviour(current, [&](StateMachineBehaviour& b) { b.OnStateExit(*this, info); });
 }
@@ -314,6 +316,20 @@ void Animator::Update() { Advance(Time::deltaTime()); }
 
 void Animator::Advance(float seconds) {
     if (!data || current < 0) return;
+    // A state no transition can leave yet, that no behaviour hears and whose clip shows
+    // nothing new: only its time moves.
+    const AnimatorStateData& state = data->states[size_t(current)];
+    const auto clipHeld = [&] {
+        if (state.animation.empty()) return true;
+        if (clipTargetsVersion != gameObject().componentsVersion()) return false;
+        for (const AnimatorClipTarget* target : clipTargets)
+            if (!target->HoldsAnimatorClip(state.animation)) return false;
+        return true;
+    };
+    if (entered && transitionsSettled && behaviours[size_t(current)].empty() && clipHeld()) {
+        stateTime += seconds * playbackSpeed * state.speed;
+        return;
+    }
     // A behaviour may swap the controller: where behaviours run, the one before is held
     // so that a swap is seen (a swap by a clip's target ends the update after the exit).
     const AnimatorController* const before = data.get();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene/ActiveChanges.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
 
@@ -31,24 +30,36 @@ void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time
                                                          return c.property == ObjectClipProperty::active &&
                                                                 c.keys.size() == 1;
                                                      });
-        heldSince.reset();
+        heldOn.clear();
+        if (heldActiveClip)
+            for (const ObjectClipCurve& curve : resolvedClip->curves) heldOn.push_back(curve.keys.front().second >= 0.5f);
     }
     const ObjectClip* clip = resolvedClip;
     if (!clip) return;
-    const Transform& self = transform();
     if (heldActiveClip) {
-        const std::uint64_t changes = ActiveFlagChanges();
-        if (heldSince == changes && resolvedTargets.size() == clip->curves.size() &&
-            resolvedVersion == self.hierarchyVersion())
-            return;
-        heldSince.reset();
-        ShowCurves(*clip, 0);
-        if (ActiveFlagChanges() == changes) heldSince = changes;
+        if (!HeldAsShown()) ShowCurves(*clip, 0);
         return;
     }
     float t = time;
     if (clip->duration > 0) t = loop ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
     ShowCurves(*clip, t);
+}
+
+bool ObjectClipPlayer::HeldAsShown() const {
+    const Transform& self = gameObject().transform();
+    // The targets found are alive while the hierarchy below stays.
+    if (resolvedTargets.size() != heldOn.size() || resolvedVersion != self.hierarchyVersion()) return false;
+    for (size_t i = 0; i < resolvedTargets.size(); ++i) {
+        const Transform* target = resolvedTargets[i];
+        if (!target || target == &self) continue;  // what showing it leaves alone
+        if (target->gameObject().activeSelf() != bool(heldOn[i])) return false;
+    }
+    return true;
+}
+
+bool ObjectClipPlayer::HoldsAnimatorClip(const std::string& clipName) const {
+    if (clips != resolvedClips || clipName != resolvedName) return false;
+    return !resolvedClip || (heldActiveClip && HeldAsShown());
 }
 
 void ObjectClipPlayer::ShowCurves(const ObjectClip& clip, float t) {

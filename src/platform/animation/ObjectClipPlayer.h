@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@ public:
     std::string clipsAsset;
 
     void ApplyAnimatorClip(const std::string& clip, float time, bool loop) override;
+    bool HoldsAnimatorClip(const std::string& clip) const override;
 
 protected:
     void Awake() override;
@@ -42,11 +42,12 @@ private:
     const ObjectClip* resolvedClip = nullptr;
     std::vector<Transform*> resolvedTargets;  // by curve; null where none is found
     std::uint64_t resolvedVersion = 0;
-    // The clip only holds objects on or off (each curve sets `active` to one value) and
-    // showing it last changed nothing: until an object is switched on or off or the
-    // hierarchy changes, showing it again changes nothing either.
+    // The clip only holds objects on or off (each curve sets `active` to one value):
+    // while the hierarchy stays and each object it names is on or off as it holds it,
+    // showing it again changes nothing.
     bool heldActiveClip = false;
-    std::optional<std::uint64_t> heldSince;  // ActiveFlagChanges() when it last changed nothing
+    std::vector<char> heldOn;  // by curve of a held clip: whether it holds its object on
+    bool HeldAsShown() const;
 };
 
 }  // namespace Platform

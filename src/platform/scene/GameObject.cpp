@@ -1,7 +1,6 @@
 #include "platform/scene/GameObject.h"
 
 #include "platform/async/CancellationToken.h"
-#include "platform/scene/ActiveChanges.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
@@ -78,16 +77,9 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     SceneRuntime::AddRoot(SceneRuntime::Kept(), root);
 }
 
-namespace {
-std::uint64_t activeFlagChanges = 0;
-}  // namespace
-
-std::uint64_t ActiveFlagChanges() { return activeFlagChanges; }
-
 void GameObject::SetActive(bool value) {
     if (activeFlag == value) return;
     activeFlag = value;
-    ++activeFlagChanges;
     SceneRuntime::RefreshActive(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneRuntime.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -157,11 +158,19 @@ void SceneRuntime::RefreshActive(GameObject& object) {
         if (!self || object.activeInTree != now) return;  // a call destroyed the object or turned it back
     }
     if (!self) return;
-    std::vector<Ref<GameObject>> children;
-    children.reserve(object.transform().children().size());
-    for (Transform* child : object.transform().children()) children.emplace_back(&child->gameObject());
-    for (auto& child : children)
-        if (GameObject* c = child.Get(); c && c->transform().parent() == &object.transform()) RefreshActive(*c);
+    // The children as they are now, held on the stack when there are few.
+    const std::vector<Transform*>& childrenNow = object.transform().children();
+    const std::size_t count = childrenNow.size();
+    std::array<Ref<GameObject>, 8> few;
+    std::vector<Ref<GameObject>> many;
+    Ref<GameObject>* children = few.data();
+    if (count > few.size()) {
+        many.resize(count);
+        children = many.data();
+    }
+    for (std::size_t i = 0; i < count; ++i) children[i] = &childrenNow[i]->gameObject();
+    for (std::size_t i = 0; i < count; ++i)
+        if (GameObject* c = children[i].Get(); c && c->transform().parent() == &object.transform()) RefreshActive(*c);
 }
 
 void SceneRuntime::DestroyComponentNow(Component& c) {

@@ -99,6 +99,9 @@ void Transform::SetLocalScale(Vector3 value) {
 }
 
 Vector3 Transform::position() const {
+    // A kept world placement moves the origin by the same sums (a rect's local position is
+    // worked out afresh at each read).
+    if (worldKnown && !rectKind) return world.t;
     return parentTransform ? parentTransform->LocalToWorld().Apply(localPosition()) : localPosition();
 }
 
