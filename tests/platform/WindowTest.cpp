@@ -650,6 +650,50 @@ TEST_F(WindowTest, APopupsFirstFrameBeginsFromTheFrameBeforeAndShowsEveryQuadTha
     near(300, 170, {0, Uint8(dim), 0, 255});                    // the ground the faded quad passes over
 }
 
+TEST_F(WindowTest, ManySeeThroughQuadsChangingFarApartUnderAStandingVeilAreEachBlendedOnceAFrame) {
+    // Twelve half-transparent quads spread over the screen change colour every frame
+    // under a veil that stands still, as figures idle in the rooms under a popup: the
+    // frames drawn again in a few parts around them show each quad blended once over the
+    // ground (a pixel drawn twice would show more of the quad's colour), veiled.
+    Texture white(1, 1);
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    struct Rooms : Renderer {
+        const Texture* white = nullptr;
+        int frames = 0;
+        bool red(int which) const { return (frames + which) % 2 == 0; }
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            for (int which = 0; which < 12; ++which) {
+                const float x = 1 + float(which % 4) * 4, y = 1 + float(which / 4) * 3;
+                DrawItem& item = out.emplace_back();
+                item.texture = white;
+                item.color = red(which) ? Color{1, 0, 0, 0.5f} : Color{0, 0, 1, 0.5f};
+                item.corners = {Vector2{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+            }
+            DrawItem& dim = out.emplace_back();
+            dim.texture = white;
+            dim.color = {0, 0, 0, 0.5f};
+            dim.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+        }
+        void Update() override { ++frames; }
+    };
+    AddGreenGroundCamera();
+    auto* rooms = GameObject::Create("Rooms")->AddComponent<Rooms>();
+    rooms->white = &white;
+    for (int frame = 0; frame < 12; ++frame) {
+        const Texture shot = ShotOfNextFrame();
+        for (int which = 0; which < 12; ++which) {
+            // The centre of the quad, its rows counted up from the bottom (20 pixels a unit).
+            const int x = (1 + (which % 4) * 4) * 20 + 10, y = (1 + (which / 4) * 3) * 20 + 10;
+            const Color32 got = shot.GetPixel(x, y);
+            const bool red = rooms->red(which);
+            EXPECT_NEAR(got.r, red ? 64 : 0, 2) << frame << " " << which;
+            EXPECT_NEAR(got.g, 64, 2) << frame << " " << which;
+            EXPECT_NEAR(got.b, red ? 0 : 64, 2) << frame << " " << which;
+        }
+    }
+}
+
 TEST_F(WindowTest, AVeilFadingOverAKeptSceneShowsTheAlphaOfEachFrameAndTheScenesChangesUnderIt) {
     // A red scene quad, two small quads far apart that turn from blue to yellow, one while
     // the veil of black over them fades in from 0.2 to 0.5, the other once it stands, and

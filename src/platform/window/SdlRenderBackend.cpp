@@ -1330,23 +1330,43 @@ void SdlRenderBackend::AddDirtyPart(SDL_Rect area) {
     const SDL_Rect screen{0, 0, screenWidth, screenHeight};
     if (!SDL_IntersectRect(&area, &screen, &area)) return;
     // Parts that overlap become one, so that no pixel is drawn twice.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t k = 0; k < dirtyParts.size(); ++k)
-            if (SDL_HasIntersection(&dirtyParts[k], &area)) {
-                SDL_UnionRect(&dirtyParts[k], &area, &area);
-                dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(k));
-                joined = true;
-                break;
-            }
-    }
-    dirtyParts.push_back(area);
-    // Many small parts are drawn as the one around them.
+    auto place = [this](SDL_Rect part) {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t k = 0; k < dirtyParts.size(); ++k)
+                if (SDL_HasIntersection(&dirtyParts[k], &part)) {
+                    SDL_UnionRect(&dirtyParts[k], &part, &part);
+                    dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(k));
+                    joined = true;
+                    break;
+                }
+        }
+        dirtyParts.push_back(part);
+    };
+    place(area);
+    // Of many small parts (figures idling in rooms far apart), the two whose box around
+    // both adds the least to what is drawn again become that box, until few are left.
     constexpr std::size_t most = 8;
-    if (dirtyParts.size() > most) {
-        SDL_Rect around = dirtyParts[0];
-        for (const SDL_Rect& part : dirtyParts) SDL_UnionRect(&around, &part, &around);
-        dirtyParts.assign(1, around);
+    auto size = [](const SDL_Rect& r) { return long(r.w) * long(r.h); };
+    while (dirtyParts.size() > most) {
+        std::size_t first = 0, second = 1;
+        long least = -1;
+        for (std::size_t a = 0; a < dirtyParts.size(); ++a)
+            for (std::size_t b = a + 1; b < dirtyParts.size(); ++b) {
+                SDL_Rect both;
+                SDL_UnionRect(&dirtyParts[a], &dirtyParts[b], &both);
+                const long added = size(both) - size(dirtyParts[a]) - size(dirtyParts[b]);
+                if (least < 0 || added < least) {
+                    least = added;
+                    first = a;
+                    second = b;
+                }
+            }
+        SDL_Rect both;
+        SDL_UnionRect(&dirtyParts[first], &dirtyParts[second], &both);
+        dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(second));
+        dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(first));
+        place(both);
     }
 }
 

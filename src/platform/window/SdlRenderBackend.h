@@ -199,7 +199,8 @@ private:
     std::vector<SDL_Rect> frameBoxes;
     // The parts of the screen drawn again over the kept scene, apart from each other.
     std::vector<SDL_Rect> dirtyParts;
-    // Adds a part of the screen to draw again, joined with those it overlaps.
+    // Adds a part of the screen to draw again, joined with those it overlaps (and, of
+    // more than a few, the two nearest joined).
     void AddDirtyPart(SDL_Rect area);
     // The part of the screen the quad drawn now is clipped to.
     std::optional<SDL_Rect> limit;
