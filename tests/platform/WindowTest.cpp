@@ -592,6 +592,108 @@ TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt)
     EXPECT_EQ(changed.GetPixel(300, 150), dimGreen);
 }
 
+TEST_F(WindowTest, APopupsFirstFrameBeginsFromTheFrameBeforeAndShowsEveryQuadThatWentCameMovedOrChanged) {
+    // The hotel view's frames, then a popup opens over them: its first frame begins from
+    // the frame before as the window still holds it and draws again only where the scene
+    // changed, so a quad the popup hides (a button of the view), one it shows, one moved,
+    // one of a new colour, and a faded-out quad moving over the whole screen each frame,
+    // must show as they stand now under the veil, and the quad that stayed as before.
+    Texture white(1, 1);
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    struct View : Renderer {
+        const Texture* white = nullptr;
+        bool open = false;
+        int frames = 0;
+        void Quad(std::vector<DrawItem>& out, Color color, float x0, float y0, float x1, float y1) const {
+            DrawItem& item = out.emplace_back();
+            item.texture = white;
+            item.color = color;
+            item.corners = {Vector2{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        }
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            if (!open) Quad(out, {0, 0, 1, 1}, 6, 1, 7, 2);                // goes
+            Quad(out, {1, 0, 0, 1}, 1, 1, 5, 8);                           // stays
+            Quad(out, open ? Color{1, 0, 1, 1} : Color{1, 1, 0, 1}, 8, 1, 9, 2);  // changes colour
+            const float faded = float(frames % 2) * 8;
+            Quad(out, {1, 1, 1, 0}, faded, 0, faded + 8, 9);              // leaves no pixel
+            Quad(out, {0, 1, 1, 1}, open ? 12 : 10, 6, open ? 13 : 11, 7);  // moves
+            if (open) Quad(out, {1, 1, 1, 1}, 14, 1, 15, 2);               // comes
+            if (!open) return;
+            Quad(out, {0, 0, 0, 0.5f}, 0, 0, 16, 9);                        // the veil
+            Quad(out, {0, 0, 1, 1}, 6, 4, 7, 5);                            // the popup
+        }
+        void Update() override { ++frames; }
+    };
+    AddGreenGroundCamera();
+    auto* view = GameObject::Create("View")->AddComponent<View>();
+    view->white = &white;
+    // Long enough for the copies scaled aside to be ready: no quad is drawn by a stand-in.
+    for (int i = 0; i < 20; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    view->open = true;
+    const Texture shot = ShotOfNextFrame();
+    const int dim = int(std::lround(255 * 0.5f));
+    auto near = [&](int x, int y, Color32 expected) {
+        const Color32 got = shot.GetPixel(x, y);
+        EXPECT_NEAR(got.r, expected.r, 1) << x << "," << y;
+        EXPECT_NEAR(got.g, expected.g, 1) << x << "," << y;
+        EXPECT_NEAR(got.b, expected.b, 1) << x << "," << y;
+    };
+    // The shot's rows run up from the bottom, 20 pixels a unit.
+    near(60, 100, {Uint8(dim), 0, 0, 255});                     // the red quad that stayed
+    near(130, 30, {0, Uint8(dim), 0, 255});                     // where the blue one went: the ground
+    near(170, 30, {Uint8(dim), 0, Uint8(dim), 255});            // the new colour
+    near(210, 130, {0, Uint8(dim), 0, 255});                    // where the moved quad stood
+    near(250, 130, {0, Uint8(dim), Uint8(dim), 255});           // where it stands now
+    near(290, 30, {Uint8(dim), Uint8(dim), Uint8(dim), 255});   // the one that came
+    near(130, 90, {0, 0, 255, 255});                            // the popup over the veil
+    near(300, 170, {0, Uint8(dim), 0, 255});                    // the ground the faded quad passes over
+}
+
+TEST_F(WindowTest, ManySeeThroughQuadsChangingFarApartUnderAStandingVeilAreEachBlendedOnceAFrame) {
+    // Twelve half-transparent quads spread over the screen change colour every frame
+    // under a veil that stands still, as figures idle in the rooms under a popup: the
+    // frames drawn again in a few parts around them show each quad blended once over the
+    // ground (a pixel drawn twice would show more of the quad's colour), veiled.
+    Texture white(1, 1);
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    struct Rooms : Renderer {
+        const Texture* white = nullptr;
+        int frames = 0;
+        bool red(int which) const { return (frames + which) % 2 == 0; }
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            for (int which = 0; which < 12; ++which) {
+                const float x = 1 + float(which % 4) * 4, y = 1 + float(which / 4) * 3;
+                DrawItem& item = out.emplace_back();
+                item.texture = white;
+                item.color = red(which) ? Color{1, 0, 0, 0.5f} : Color{0, 0, 1, 0.5f};
+                item.corners = {Vector2{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+            }
+            DrawItem& dim = out.emplace_back();
+            dim.texture = white;
+            dim.color = {0, 0, 0, 0.5f};
+            dim.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+        }
+        void Update() override { ++frames; }
+    };
+    AddGreenGroundCamera();
+    auto* rooms = GameObject::Create("Rooms")->AddComponent<Rooms>();
+    rooms->white = &white;
+    for (int frame = 0; frame < 12; ++frame) {
+        const Texture shot = ShotOfNextFrame();
+        for (int which = 0; which < 12; ++which) {
+            // The centre of the quad, its rows counted up from the bottom (20 pixels a unit).
+            const int x = (1 + (which % 4) * 4) * 20 + 10, y = (1 + (which / 4) * 3) * 20 + 10;
+            const Color32 got = shot.GetPixel(x, y);
+            const bool red = rooms->red(which);
+            EXPECT_NEAR(got.r, red ? 64 : 0, 2) << frame << " " << which;
+            EXPECT_NEAR(got.g, 64, 2) << frame << " " << which;
+            EXPECT_NEAR(got.b, red ? 0 : 64, 2) << frame << " " << which;
+        }
+    }
+}
+
 TEST_F(WindowTest, AVeilFadingOverAKeptSceneShowsTheAlphaOfEachFrameAndTheScenesChangesUnderIt) {
     // A red scene quad, two small quads far apart that turn from blue to yellow, one while
     // the veil of black over them fades in from 0.2 to 0.5, the other once it stands, and

@@ -839,15 +839,19 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     const std::size_t veilEnd = ownBlending ? VeilEnd(items) : 0;
     const std::size_t sceneEnd = veilEnd ? veilEnd - 1 : 0;
     bool reuse = false;
+    fromDrawn = false;
     dirtyParts.clear();
+    // A frame drawn again in parts begins from a copy when less than half changed.
+    auto fewChanged = [this] {
+        long dirty = 0;
+        for (const SDL_Rect& part : dirtyParts) dirty += long(part.w) * long(part.h);
+        const bool few = dirty <= long(screenWidth) * long(screenHeight) / 2;
+        if (!few) dirtyParts.clear();
+        return few;
+    };
+    const std::uint64_t viewHash = ownBlending ? ViewSignature() : 0;
     if (veilEnd) {
-        frameHashes.resize(veilEnd);
-        frameBoxes.resize(veilEnd);
-        for (std::size_t i = 0; i < veilEnd; ++i) {
-            frameHashes[i] = SignatureOf(items[i]);
-            frameBoxes[i] = BoxOf(items[i]);
-        }
-        const std::uint64_t viewHash = ViewSignature();
+        SignFrame(items, veilEnd);
         if (veiled.kept && veiled.viewHash == viewHash && veiled.hashes.size() == veilEnd &&
             veiled.width == screenWidth && veiled.height == screenHeight) {
             for (std::size_t i = 0; i < sceneEnd; ++i)
@@ -855,10 +859,13 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
                     AddDirtyPart(veiled.boxes[i]);
                     AddDirtyPart(frameBoxes[i]);
                 }
-            long dirty = 0;
-            for (const SDL_Rect& part : dirtyParts) dirty += long(part.w) * long(part.h);
-            reuse = dirty <= long(screenWidth) * long(screenHeight) / 2;
-            if (!reuse) dirtyParts.clear();
+            reuse = fewChanged();
+        } else if (!veiled.kept && drawn.kept && drawn.viewHash == viewHash && drawn.pixels == frameTarget.pixels &&
+                   drawn.pitch == frameTarget.pitch && drawn.width == screenWidth && drawn.height == screenHeight) {
+            // A popup's first frame: the frame before drew the scene under its veil, and the
+            // window's pixels still hold it; only where the scene changed is drawn again.
+            AddChangesSince(drawn.hashes, drawn.boxes, sceneEnd);
+            reuse = fromDrawn = fewChanged();
         }
         veiled.viewHash = viewHash;
     } else if (ownBlending) {
@@ -878,10 +885,11 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     if (reuse) {
         SDL_RenderFlush(renderer);
         const std::vector<std::uint32_t>& from = veilKept ? veiled.withVeil : veiled.pixels;
-        for (int y = 0; y < screenHeight; ++y)
-            std::memcpy(frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch,
-                        &from[std::size_t(y) * std::size_t(screenWidth)],
-                        std::size_t(screenWidth) * sizeof(std::uint32_t));
+        if (!fromDrawn)
+            for (int y = 0; y < screenHeight; ++y)
+                std::memcpy(frameTarget.pixels + std::ptrdiff_t(y) * frameTarget.pitch,
+                            &from[std::size_t(y) * std::size_t(screenWidth)],
+                            std::size_t(screenWidth) * sizeof(std::uint32_t));
         // The parts drawn again start from the background.
         const SDL_Color back = ToSdl(view.background);
         const std::uint32_t fill = 0xff000000u | std::uint32_t(back.r) << 16 | std::uint32_t(back.g) << 8 | back.b;
@@ -896,6 +904,9 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         SDL_RenderClear(renderer);
     }
     provisional = false;
+    // A frame without a veil is kept as drawn, for a popup that opens on the next.
+    const bool signAll = ownBlending && !veilEnd;
+    if (signAll) SignFrame(items, items.size());
     // A frame under a veil keeps its scene, so it draws all of it, under the popup too.
     const bool keepScene = veilEnd != 0;
     const std::size_t first = reuse && dirtyParts.empty() ? (veilKept ? veilEnd : sceneEnd) : 0;
@@ -922,7 +933,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         piece.reset();
     };
     for (std::size_t index = first; index < items.size(); ++index) {
-        if (veilEnd && index == sceneEnd) KeepVeiled(reuse);
+        if (veilEnd && index == sceneEnd) KeepVeiled(reuse && !fromDrawn);
         if (veilEnd && index == veilEnd) KeepWithVeil();
         // Over the kept scene only the quads over the parts drawn again, each clipped to
         // them (over the copy with the veil, the veil too).
@@ -940,12 +951,23 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         }
         // A quad of the scene drawn by a stand-in is kept as one changed: the next frame
         // draws it again, with its smooth copy once that is ready.
-        if (provisional && index < veilEnd) frameHashes[index] = ~frameHashes[index];
+        if (provisional && (index < veilEnd || signAll)) frameHashes[index] = ~frameHashes[index];
     }
     if (veilEnd && veilEnd == items.size()) KeepWithVeil();
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     clipping = false;
-    if (overlay) overlay();
+    const bool overlaid = overlay && overlay();
+    drawn.kept = signAll && !overlaid;
+    if (drawn.kept) {
+        SDL_RenderFlush(renderer);
+        drawn.viewHash = viewHash;
+        drawn.pixels = frameTarget.pixels;
+        drawn.pitch = frameTarget.pitch;
+        drawn.width = screenWidth;
+        drawn.height = screenHeight;
+        drawn.hashes.swap(frameHashes);
+        drawn.boxes.swap(frameBoxes);
+    }
     DropUnused();
     // Counted from the frame's start when the window tells it, else from the drawing's.
     const auto from = frameBegun != std::chrono::steady_clock::time_point{} && frameBegun <= begun ? frameBegun : begun;
@@ -1073,7 +1095,7 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
     for (std::size_t i = items.size(); i-- > from;) {
         if (keepScene && i + 1 == veilEnd) covers.clear();
         const DrawItem& item = items[i];
-        const SDL_Rect box = i < veilEnd ? frameBoxes[i] : BoxOf(item);
+        const SDL_Rect box = i < frameBoxes.size() ? frameBoxes[i] : BoxOf(item);
         const long area = long(box.w) * long(box.h);
         if (!covers.empty() && area > 0) {
             if (area < smallestCut) {
@@ -1127,12 +1149,20 @@ std::size_t SdlRenderBackend::VeilEnd(const std::vector<DrawItem>& items) const 
 
 namespace {
 
-// FNV-1a over the bytes of values.
+// FNV-1a over the bytes of values, eight at a time (each step stays one-to-one, so
+// values that differ in one word never share a hash).
 struct Hasher {
     std::uint64_t hash = 1469598103934665603ull;
     void Add(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            hash = (hash ^ word) * 1099511628211ull;
+            hash ^= hash >> 32;
+        }
+        for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     }
     template <class T>
     void Value(const T& value) {
@@ -1162,7 +1192,50 @@ std::uint64_t SdlRenderBackend::ViewSignature() const {
     return hasher.hash;
 }
 
+bool SdlRenderBackend::DrawsNothing(const DrawItem& item) {
+    return ToSdl(item.color).a == 0 && !item.material && item.text.empty();
+}
+
+void SdlRenderBackend::SignFrame(const std::vector<DrawItem>& items, std::size_t count) {
+    frameHashes.resize(count);
+    frameBoxes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        frameHashes[i] = SignatureOf(items[i]);
+        frameBoxes[i] = BoxOf(items[i]);
+    }
+}
+
+void SdlRenderBackend::AddChangesSince(const std::vector<std::uint64_t>& hashes, const std::vector<SDL_Rect>& boxes,
+                                       std::size_t count) {
+    // The quads of both in the same order, found a few ahead where some came or went.
+    constexpr std::size_t lookAhead = 64;
+    std::size_t i = 0, j = 0;
+    const std::size_t before = hashes.size();
+    while (i < before || j < count) {
+        if (i < before && j < count && hashes[i] == frameHashes[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        // The nearer of the quad now found later before, and the quad before found later now.
+        std::size_t gone = 0, came = 0;
+        for (std::size_t k = i + 1; j < count && k < std::min(before, i + 1 + lookAhead) && !gone; ++k)
+            if (hashes[k] == frameHashes[j]) gone = k - i;
+        for (std::size_t k = j + 1; i < before && k < std::min(count, j + 1 + lookAhead) && !came; ++k)
+            if (frameHashes[k] == hashes[i]) came = k - j;
+        if (gone && (!came || gone <= came)) {
+            for (; gone; --gone) AddDirtyPart(boxes[i++]);
+        } else if (came) {
+            for (; came; --came) AddDirtyPart(frameBoxes[j++]);
+        } else {
+            if (i < before) AddDirtyPart(boxes[i++]);
+            if (j < count) AddDirtyPart(frameBoxes[j++]);
+        }
+    }
+}
+
 std::uint64_t SdlRenderBackend::SignatureOf(const DrawItem& item) {
+    if (DrawsNothing(item)) return 0;
     Hasher hasher;
     hasher.Text(item.sprite);
     hasher.Value(item.corners);
@@ -1197,6 +1270,7 @@ SdlRenderBackend::ScreenBox SdlRenderBackend::CornersBox(const DrawItem& item) c
 }
 
 SDL_Rect SdlRenderBackend::BoxOf(const DrawItem& item) const {
+    if (DrawsNothing(item)) return {0, 0, 0, 0};
     auto [minX, minY, maxX, maxY] = CornersBox(item);
     if (item.clip) {
         const SDL_FPoint a = ToScreen({item.clip->xMin(), item.clip->yMax()}), b = ToScreen({item.clip->xMax(), item.clip->yMin()});
@@ -1256,23 +1330,43 @@ void SdlRenderBackend::AddDirtyPart(SDL_Rect area) {
     const SDL_Rect screen{0, 0, screenWidth, screenHeight};
     if (!SDL_IntersectRect(&area, &screen, &area)) return;
     // Parts that overlap become one, so that no pixel is drawn twice.
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t k = 0; k < dirtyParts.size(); ++k)
-            if (SDL_HasIntersection(&dirtyParts[k], &area)) {
-                SDL_UnionRect(&dirtyParts[k], &area, &area);
-                dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(k));
-                joined = true;
-                break;
-            }
-    }
-    dirtyParts.push_back(area);
-    // Many small parts are drawn as the one around them.
+    auto place = [this](SDL_Rect part) {
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t k = 0; k < dirtyParts.size(); ++k)
+                if (SDL_HasIntersection(&dirtyParts[k], &part)) {
+                    SDL_UnionRect(&dirtyParts[k], &part, &part);
+                    dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(k));
+                    joined = true;
+                    break;
+                }
+        }
+        dirtyParts.push_back(part);
+    };
+    place(area);
+    // Of many small parts (figures idling in rooms far apart), the two whose box around
+    // both adds the least to what is drawn again become that box, until few are left.
     constexpr std::size_t most = 8;
-    if (dirtyParts.size() > most) {
-        SDL_Rect around = dirtyParts[0];
-        for (const SDL_Rect& part : dirtyParts) SDL_UnionRect(&around, &part, &around);
-        dirtyParts.assign(1, around);
+    auto size = [](const SDL_Rect& r) { return long(r.w) * long(r.h); };
+    while (dirtyParts.size() > most) {
+        std::size_t first = 0, second = 1;
+        long least = -1;
+        for (std::size_t a = 0; a < dirtyParts.size(); ++a)
+            for (std::size_t b = a + 1; b < dirtyParts.size(); ++b) {
+                SDL_Rect both;
+                SDL_UnionRect(&dirtyParts[a], &dirtyParts[b], &both);
+                const long added = size(both) - size(dirtyParts[a]) - size(dirtyParts[b]);
+                if (least < 0 || added < least) {
+                    least = added;
+                    first = a;
+                    second = b;
+                }
+            }
+        SDL_Rect both;
+        SDL_UnionRect(&dirtyParts[first], &dirtyParts[second], &both);
+        dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(second));
+        dirtyParts.erase(dirtyParts.begin() + std::ptrdiff_t(first));
+        place(both);
     }
 }
 

@@ -36,8 +36,8 @@ public:
 
     void DrawFrame(const std::vector<DrawItem>& items, const RenderView& view) override;
 
-    // Draws over each frame's quads (the window's GUI).
-    std::function<void()> overlay;
+    // Draws over each frame's quads (the window's GUI); false when it drew nothing.
+    std::function<bool()> overlay;
     // When the frame being drawn began (its updates included), set by the window: a frame
     // that has taken little time when drawn makes a page decoded aside its texture.
     std::chrono::steady_clock::time_point frameBegun{};
@@ -139,11 +139,22 @@ private:
     // The index just past a modal popup's veil (a translucent plain quad over the whole
     // screen, the last such), 0 when the frame has none.
     std::size_t VeilEnd(const std::vector<DrawItem>& items) const;
-    // What a quad draws, and what the view shows, as one number each.
+    // What a quad draws, and what the view shows, as one number each (one for every quad
+    // that leaves no pixel).
     static std::uint64_t SignatureOf(const DrawItem& item);
+    // A plain quad faded out: it leaves no pixel.
+    static bool DrawsNothing(const DrawItem& item);
     std::uint64_t ViewSignature() const;
-    // The screen pixels a quad may touch (a pixel more each way).
+    // The screen pixels a quad may touch (a pixel more each way; none for one that leaves
+    // no pixel).
     SDL_Rect BoxOf(const DrawItem& item) const;
+    // Fills `frameHashes` and `frameBoxes` with the first `count` quads' signatures and boxes.
+    void SignFrame(const std::vector<DrawItem>& items, std::size_t count);
+    // Adds the parts of the screen where the quads signed now draw other pixels than the
+    // ones signed before: each quad not among them, in the order they were, at its box.
+    // The quads found in both, in the same order, draw the same pixels over each other.
+    void AddChangesSince(const std::vector<std::uint64_t>& hashes, const std::vector<SDL_Rect>& boxes,
+                         std::size_t count);
     // Keeps the frame drawn up to its veil, the veil not yet drawn, as the scene under it
     // (`reused`: only the part drawn again over the one kept).
     void KeepVeiled(bool reused);
@@ -169,13 +180,27 @@ private:
         std::vector<std::uint32_t> withVeil;
     };
     Veiled veiled;
+    // The frame before, when it had no veil and is still in the window's pixels as drawn:
+    // what each quad drew and where, so that a popup's first frame begins from it.
+    struct Drawn {
+        bool kept = false;
+        std::uint64_t viewHash = 0;
+        std::uint32_t* pixels = nullptr;
+        int pitch = 0, width = 0, height = 0;
+        std::vector<std::uint64_t> hashes;
+        std::vector<SDL_Rect> boxes;
+    };
+    Drawn drawn;
+    // This frame began from the frame before as it stands in the window's pixels.
+    bool fromDrawn = false;
     // This frame began from the copy with the veil.
     bool veilKept = false;
     std::vector<std::uint64_t> frameHashes;
     std::vector<SDL_Rect> frameBoxes;
     // The parts of the screen drawn again over the kept scene, apart from each other.
     std::vector<SDL_Rect> dirtyParts;
-    // Adds a part of the screen to draw again, joined with those it overlaps.
+    // Adds a part of the screen to draw again, joined with those it overlaps (and, of
+    // more than a few, the two nearest joined).
     void AddDirtyPart(SDL_Rect area);
     // The part of the screen the quad drawn now is clipped to.
     std::optional<SDL_Rect> limit;

@@ -161,7 +161,7 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     state->fixedStep = options.fixedStep;
     state->backend = std::make_unique<SdlRenderBackend>(state->renderer);
     state->gui = std::make_unique<WindowGui>(state->renderer);
-    state->backend->overlay = [gui = state->gui.get()] { gui->Draw(); };
+    state->backend->overlay = [gui = state->gui.get()] { return gui->Draw(); };
     Gui::SetBackend(state->gui.get());
     // Downloaded pictures (other players' portraits) show their pixels in the window.
     PictureDecoder::Install(DecodeWithSdlImage);

@@ -309,10 +309,10 @@ void DrawCommand(SDL_Renderer* renderer, const ImDrawList* list, const ImDrawCmd
 
 }  // namespace
 
-void WindowGui::Draw() {
-    if (!drawReady) return;
+bool WindowGui::Draw() {
+    if (!drawReady) return false;
     const ImDrawData* data = ImGui::GetDrawData();
-    if (!data || data->CmdListsCount == 0) return;
+    if (!data || data->CmdListsCount == 0) return false;
     SDL_Rect previousClip{};
     SDL_RenderGetClipRect(renderer, &previousClip);
     const bool wasClipping = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
@@ -344,6 +344,7 @@ void WindowGui::Draw() {
         }
     }
     SDL_RenderSetClipRect(renderer, wasClipping ? &previousClip : nullptr);
+    return true;
 }
 
 }  // namespace Platform

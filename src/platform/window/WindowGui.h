@@ -41,8 +41,8 @@ public:
     // ids pushed around it and its label, joined by "/", as the scripted GUI names
     // it) or of a path ending in it; none when it was not on screen.
     std::optional<Rect> Control(const std::string& path) const;
-    // Draws what the last pass built (nothing when it began no pane).
-    void Draw();
+    // Draws what the last pass built (nothing when it began no pane); false when it drew nothing.
+    bool Draw();
 
     void BeginFrame(float deltaSeconds) override;
     void EndFrame() override;
