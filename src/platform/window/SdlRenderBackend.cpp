@@ -473,9 +473,10 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         if (!ready && ownBlending && resized) {
             // A size of this frame only (a zoom under way): the nearest pixels of the
             // unscaled copy, sampled where the quad is on screen. SDL would stretch the
-            // whole copy, smoothly, through surfaces it allocates, off screen too (and does
-            // meanwhile, to the nearest pixels, while the copy is cut from its page aside).
-            const Scaled* unscaled = UnscaledCopy(texture, src, true);
+            // whole copy, smoothly, through surfaces it allocates, off screen too. A copy
+            // not cut yet is cut from its page now: a copy of its rows costs the frame a
+            // small part of what SDL's stretch of it would (a scene's first frame).
+            const Scaled* unscaled = UnscaledCopy(texture, src, false);
             if (unscaled && !unscaled->image.empty()) {
                 SDL_RenderFlush(renderer);
                 BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
