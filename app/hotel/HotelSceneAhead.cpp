@@ -22,14 +22,24 @@ namespace {
 // The longest the pages are waited for: a window that never takes them holds nothing up.
 constexpr std::chrono::seconds longestPageWait{2};
 
-std::shared_ptr<const Platform::SceneFile> ReadScene(const std::string& path) {
+struct ReadFiles {
+    std::shared_ptr<const Platform::SceneFile> scene, view;
+};
+
+ReadFiles ReadScene(const std::string& path, const std::string& viewTemplate) {
+    ReadFiles read;
     try {
-        const auto file = Platform::Resources::Find(path);
-        if (!file) return nullptr;
-        return std::make_shared<const Platform::SceneFile>(Platform::SceneFile::Load(*file));
+        if (const auto file = Platform::Resources::Find(path))
+            read.scene = std::make_shared<const Platform::SceneFile>(Platform::SceneFile::Load(*file));
     } catch (const std::exception&) {
-        return nullptr;  // the load reads it again and says why
+        // the load reads it again and says why
     }
+    try {
+        if (!viewTemplate.empty()) read.view = Platform::UITemplates::ReadAside(viewTemplate);
+    } catch (const std::exception&) {
+        // the view reads it itself and says why
+    }
+    return read;
 }
 
 void WantPage(const std::string& spriteKey, std::vector<std::string>& files) {
@@ -61,16 +71,29 @@ void WantShownPages(const Platform::SceneFileObject& object, std::vector<std::st
 
 }  // namespace
 
-Platform::Task<void> LoadHotelSceneAhead(int32_t hotelId) {
+Platform::Task<void> LoadHotelSceneAhead(int32_t hotelId, std::string viewTemplate) {
     using World::HotelSceneLoader;
     const std::string path = HotelSceneLoader::ScenePath(hotelId);
     if (!HotelSceneLoader::IsHotelSceneLoaded(hotelId) && !HotelSceneLoader::IsBusy()) {
         // No level runs while the game starts: nothing watches the reads of this thread.
-        auto reading = std::async(std::launch::async, ReadScene, path);
+        if (Platform::UITemplates::IsLoaded(viewTemplate)) viewTemplate.clear();
+        auto reading = std::async(std::launch::async, ReadScene, path, viewTemplate);
         co_await Platform::WaitUntil(
             [&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-        if (auto scene = reading.get()) {
-            std::vector<std::string> shown;
+        auto [scene, view] = reading.get();
+        // The view over the scene is made in the same frame as the scene's first: its
+        // pages are made with the scene's.
+        std::vector<std::string> shown;
+        if (view) {
+            try {
+                view = Platform::UITemplates::Keep(viewTemplate, std::move(view));
+                for (const Platform::SceneFileObject& object : view->objects) WantShownPages(object, shown);
+                Platform::UITemplates::PreloadAssetsOf(*view);
+            } catch (const std::exception&) {
+                // A file the view names that cannot be read: the view reads it again and says why.
+            }
+        }
+        if (scene) {
             try {
                 for (const Platform::SceneFileObject& object : scene->objects) WantShownPages(object, shown);
                 // The rest after them: what wakes later.

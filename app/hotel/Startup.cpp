@@ -14,6 +14,7 @@
 #include "shell/AppLoader.h"
 #include "shell/LoadingScreen.h"
 #include "shell/LoadingScreenView.h"
+#include "ui/screens/HotelViewScreen.h"
 
 namespace HotelApp {
 namespace {
@@ -121,7 +122,9 @@ void Startup::Begin() {
         session_ = std::make_unique<PlayerSession>(app.resolver->Resolve<Core::App>());
         if (options.startGame) options.startGame(*session_, main);
     };
-    hooks.loadHotel = [](Core::App&, int32_t hotelId) { return LoadHotelSceneAhead(hotelId); };
+    hooks.loadHotel = [](Core::App&, int32_t hotelId) {
+        return LoadHotelSceneAhead(hotelId, std::string(View::Screen::HotelViewScreen::useTemplate.path));
+    };
     hooks.appCreated = options.appCreated;
     hooks.playerLoaded = options.playerLoaded;
     hooks.playerReady = options.playerReady;

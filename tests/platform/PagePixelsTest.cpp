@@ -1,11 +1,13 @@
-// The unscaled copy of an atlas page's picture cut from the page's decoded pixels has
-// the bits the software renderer's own copy of the page's texture reads back, whichever
-// of the page formats it keeps; pages of other formats and rectangles the page does not
-// hold are left to the renderer.
+// The unscaled copy of an atlas page's picture cut from the pixels of the software
+// renderer's texture of the page has the bits the renderer's own copy of the page reads
+// back, whichever of the page formats it keeps, and the texture draws as the page's
+// plain texture does; pages of other formats, other textures and rectangles the page does
+// not hold are left to the renderer.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <future>
@@ -31,11 +33,13 @@ SDL_Surface* NoisyPage(Uint32 format, int w, int h) {
     return page;
 }
 
-// What the software renderer copies of the page's texture onto a target and reads back.
-std::vector<std::uint32_t> RendererCopyOf(SDL_Surface* page, const SDL_Rect& area) {
+// What the software renderer copies of the page's texture (its plain one, or the one
+// whose pixels are read) onto a target and reads back.
+std::vector<std::uint32_t> RendererCopyOf(SDL_Surface* page, const SDL_Rect& area, bool readable = false) {
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, page);
+    SDL_Texture* texture =
+        readable ? PagePixels::ReadableTexture(renderer, page) : SDL_CreateTextureFromSurface(renderer, page);
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
     std::vector<std::uint32_t> read(std::size_t(area.w) * std::size_t(area.h));
     const SDL_Rect whole{0, 0, area.w, area.h};
@@ -52,11 +56,21 @@ std::vector<std::uint32_t> RendererCopyOf(SDL_Surface* page, const SDL_Rect& are
 
 TEST(PagePixelsTest, ACutHasTheBitsOfTheRenderersCopyOfThePage) {
     const SDL_Rect areas[] = {{0, 0, 40, 30}, {13, 7, 17, 21}, {39, 29, 1, 1}};
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
         SDL_Surface* page = NoisyPage(format, 40, 30);
         std::vector<std::vector<std::uint32_t>> expected;
-        for (const SDL_Rect& area : areas) expected.push_back(RendererCopyOf(page, area));
-        const std::shared_ptr<const PagePixels> kept = PagePixels::Keep(page);
+        for (const SDL_Rect& area : areas) {
+            expected.push_back(RendererCopyOf(page, area));
+            EXPECT_EQ(RendererCopyOf(page, area, true), expected.back()) << SDL_GetPixelFormatName(format);
+        }
+        SDL_Texture* texture = PagePixels::ReadableTexture(renderer, page);
+        ASSERT_TRUE(texture) << SDL_GetPixelFormatName(format);
+        // The texture holds the pixels: the decoded page goes.
+        std::fill_n(static_cast<std::uint32_t*>(page->pixels), page->w * page->h, 0u);
+        SDL_FreeSurface(page);
+        const std::shared_ptr<const PagePixels> kept = PagePixels::OfTexture(texture);
         ASSERT_TRUE(kept) << SDL_GetPixelFormatName(format);
         StretchWorker worker;
         for (std::size_t k = 0; k < std::size(areas); ++k) {
@@ -68,18 +82,33 @@ TEST(PagePixelsTest, ACutHasTheBitsOfTheRenderersCopyOfThePage) {
             EXPECT_EQ(here.argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
             EXPECT_EQ(aside.get().argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
         }
+        SDL_DestroyTexture(texture);
     }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
-TEST(PagePixelsTest, OtherFormatsAndRectanglesOutsideThePageAreLeftToTheRenderer) {
+TEST(PagePixelsTest, OtherFormatsOtherTexturesAndRectanglesOutsideThePageAreLeftToTheRenderer) {
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
     SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 24, SDL_PIXELFORMAT_RGB24);
-    EXPECT_FALSE(PagePixels::Keep(plain));
-    SDL_FreeSurface(plain);
-    EXPECT_FALSE(PagePixels::Keep(nullptr));
-    const std::shared_ptr<const PagePixels> kept = PagePixels::Keep(NoisyPage(SDL_PIXELFORMAT_ABGR8888, 8, 8));
+    EXPECT_FALSE(PagePixels::ReadableTexture(renderer, plain));
+    EXPECT_FALSE(PagePixels::ReadableTexture(renderer, nullptr));
+    SDL_Surface* page = NoisyPage(SDL_PIXELFORMAT_ABGR8888, 8, 8);
+    SDL_Texture* fixed = SDL_CreateTextureFromSurface(renderer, page);
+    EXPECT_FALSE(PagePixels::OfTexture(fixed));
+    EXPECT_FALSE(PagePixels::OfTexture(nullptr));
+    SDL_Texture* texture = PagePixels::ReadableTexture(renderer, page);
+    const std::shared_ptr<const PagePixels> kept = PagePixels::OfTexture(texture);
     ASSERT_TRUE(kept);
     for (const SDL_Rect& outside : {SDL_Rect{4, 4, 5, 2}, SDL_Rect{-1, 0, 2, 2}, SDL_Rect{0, 7, 1, 2}, SDL_Rect{2, 2, 0, 3}})
         EXPECT_TRUE(kept->Cut(outside).empty()) << outside.x << "," << outside.y << " " << outside.w << "x" << outside.h;
+    SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(fixed);
+    SDL_FreeSurface(page);
+    SDL_FreeSurface(plain);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
 }
 
 }  // namespace

@@ -1,29 +1,58 @@
 #include "platform/window/PagePixels.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace Platform {
+namespace {
 
-std::shared_ptr<const PagePixels> PagePixels::Keep(SDL_Surface* decoded) {
-    if (!decoded || SDL_MUSTLOCK(decoded) || !decoded->pixels) return nullptr;
-    const Uint32 format = decoded->format->format;
-    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) return nullptr;
-    return std::shared_ptr<const PagePixels>(new PagePixels(decoded));
+bool IsPageFormat(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888; }
+
+}  // namespace
+
+SDL_Texture* PagePixels::ReadableTexture(SDL_Renderer* renderer, SDL_Surface* decoded) {
+    if (!decoded || SDL_MUSTLOCK(decoded) || !decoded->pixels || !IsPageFormat(decoded->format->format)) return nullptr;
+    // Only the software renderer locks a texture it holds in the format asked for in place.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, decoded->format->format) ==
+            info.texture_formats + info.num_texture_formats)
+        return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, decoded->format->format, SDL_TEXTUREACCESS_STREAMING, decoded->w, decoded->h);
+    if (!texture) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, decoded->pixels, decoded->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
-PagePixels::~PagePixels() { SDL_FreeSurface(surface); }
+std::shared_ptr<const PagePixels> PagePixels::OfTexture(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        !IsPageFormat(format))
+        return nullptr;
+    // The software renderer's lock hands out the texture's own pixels, which stay where
+    // they are after the unlock; nothing writes them again.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(texture);
+    return std::shared_ptr<const PagePixels>(
+        new PagePixels(pixels, w, h, pitch, format == SDL_PIXELFORMAT_ABGR8888));
+}
 
 BlendImage PagePixels::Cut(const SDL_Rect& area) const {
-    if (area.w <= 0 || area.h <= 0 || area.x < 0 || area.y < 0 || area.x + area.w > surface->w ||
-        area.y + area.h > surface->h)
+    if (area.w <= 0 || area.h <= 0 || area.x < 0 || area.y < 0 || area.x + area.w > width || area.y + area.h > height)
         return {};
-    const bool swapped = surface->format->format == SDL_PIXELFORMAT_ABGR8888;
     std::vector<std::uint32_t> out(std::size_t(area.w) * std::size_t(area.h));
     for (int y = 0; y < area.h; ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                   std::ptrdiff_t(area.y + y) * surface->pitch) +
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) +
+                                                                   std::ptrdiff_t(area.y + y) * pitch) +
                            area.x;
         std::uint32_t* to = out.data() + std::size_t(y) * std::size_t(area.w);
         if (!swapped) {

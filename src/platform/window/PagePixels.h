@@ -1,7 +1,8 @@
 #pragma once
-// An atlas page's decoded pixels, kept beside its texture for the software renderer, so
-// that the unscaled copy of one of its pictures is cut from memory (on the stretching
-// worker, or at once) instead of drawn on a render target and read back.
+// An atlas page's pixels as the software renderer holds them in its texture of the page,
+// so that the unscaled copy of one of its pictures is cut from memory (on the stretching
+// worker, or at once) instead of drawn on a render target and read back, with no second
+// copy of the page kept for it.
 
 #include <SDL.h>
 
@@ -13,20 +14,25 @@ namespace Platform {
 
 class PagePixels {
 public:
-    // Takes the decoded surface (freed with the last holder) when its pixels are ones the
-    // cut copies exactly as the renderer's copy of its texture would (32 bits with alpha,
-    // ARGB or ABGR); null otherwise, the surface left to the caller.
-    static std::shared_ptr<const PagePixels> Keep(SDL_Surface* decoded);
-    ~PagePixels();
-    PagePixels(const PagePixels&) = delete;
-    PagePixels& operator=(const PagePixels&) = delete;
+    // The texture of the decoded page (left to the caller) whose pixels a cut reads: a
+    // streaming texture of the page's own format, for 32-bit pages with alpha (ARGB or
+    // ABGR) made by the software renderer; null for other pages and renderers, whose
+    // textures the caller makes as it would.
+    static SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* decoded);
+    // The pixels of such a texture of the software renderer, which keeps them in its own
+    // memory for as long as the texture stays (they must not outlive it); null for a
+    // texture of another access or format.
+    static std::shared_ptr<const PagePixels> OfTexture(SDL_Texture* texture);
 
     // The 0xAARRGGBB pixels of the page's rectangle; empty for one not inside the page.
     BlendImage Cut(const SDL_Rect& area) const;
 
 private:
-    explicit PagePixels(SDL_Surface* surface) : surface(surface) {}
-    SDL_Surface* surface;
+    PagePixels(const void* pixels, int width, int height, int pitch, bool swapped)
+        : pixels(pixels), width(width), height(height), pitch(pitch), swapped(swapped) {}
+    const void* pixels;
+    int width, height, pitch;
+    bool swapped;  // ABGR: red and blue change places
 };
 
 }  // namespace Platform

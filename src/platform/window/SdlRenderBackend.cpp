@@ -28,8 +28,6 @@ constexpr std::uint64_t keepUnusedFrames = 120;
 // A frame that makes a page's texture stays under this: it makes one when the time it
 // has taken and the time the pages' textures took so far fit.
 constexpr std::chrono::microseconds frameWithAPage{8000};
-// A page no copy has been cut from for this long lets go of its pixels.
-constexpr std::uint64_t keepPagePixelsFrames = 600;
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -63,6 +61,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    // No cut still reads a page's texture as it goes.
+    stretching.Stop();
     SetWantedPagesLoader({});
     SetPageAheadPending({});
     for (auto& [file, decoded] : decoding)
@@ -178,13 +178,13 @@ SDL_FPoint SdlRenderBackend::ToScreen(Vector2 world) const {
 }
 
 SDL_Texture* SdlRenderBackend::PageTexture(const std::string& file, SDL_Surface* decoded) {
-    SDL_Texture* loaded = decoded ? SDL_CreateTextureFromSurface(renderer, decoded) : nullptr;
-    // The software renderer cuts the copies of the page's pictures from its pixels.
-    if (loaded && software) {
-        if (auto kept = PagePixels::Keep(decoded)) {
-            pagePixels[loaded] = {std::move(kept), frame};
-            decoded = nullptr;
-        }
+    // The software renderer cuts the copies of the page's pictures from the pixels of its
+    // texture.
+    SDL_Texture* loaded = software ? PagePixels::ReadableTexture(renderer, decoded) : nullptr;
+    if (loaded) {
+        if (auto pixels = PagePixels::OfTexture(loaded)) pagePixels[loaded] = std::move(pixels);
+    } else if (decoded) {
+        loaded = SDL_CreateTextureFromSurface(renderer, decoded);
     }
     if (decoded) SDL_FreeSurface(decoded);
     if (!loaded) WarnOnce("cannot load the atlas page " + file);
@@ -473,9 +473,10 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         if (!ready && ownBlending && resized) {
             // A size of this frame only (a zoom under way): the nearest pixels of the
             // unscaled copy, sampled where the quad is on screen. SDL would stretch the
-            // whole copy, smoothly, through surfaces it allocates, off screen too (and does
-            // meanwhile, to the nearest pixels, while the copy is cut from its page aside).
-            const Scaled* unscaled = UnscaledCopy(texture, src, true);
+            // whole copy, smoothly, through surfaces it allocates, off screen too. A copy
+            // not cut yet is cut from its page now: a copy of its rows costs the frame a
+            // small part of what SDL's stretch of it would (a scene's first frame).
+            const Scaled* unscaled = UnscaledCopy(texture, src, false);
             if (unscaled && !unscaled->image.empty()) {
                 SDL_RenderFlush(renderer);
                 BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};
@@ -606,7 +607,6 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::UnscaledCopy(SDL_Texture* text
     auto page = ownBlending ? pagePixels.find(texture) : pagePixels.end();
     if (page == pagePixels.end() || src.w <= 0 || src.h <= 0 || src.w > 2048 || src.h > 2048)
         return ScaledCopy(texture, src, src.w, src.h, true);
-    page->second.lastCut = frame;
     Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, src.w, src.h}];
     entry.lastUsed = frame;
     if (entry.making.valid()) {
@@ -619,10 +619,10 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::UnscaledCopy(SDL_Texture* text
     }
     if (!entry.image.empty()) return &entry;
     if (aside) {
-        entry.making = stretching.Cut(page->second.pixels, src);
+        entry.making = stretching.Cut(page->second, src);
         return nullptr;
     }
-    entry.image = page->second.pixels->Cut(src);
+    entry.image = page->second->Cut(src);
     // A rectangle the page does not hold is copied through the renderer, as it draws it.
     return entry.image.empty() ? ScaledCopy(texture, src, src.w, src.h, true) : &entry;
 }
@@ -1391,7 +1391,6 @@ void SdlRenderBackend::ForgetCopiesOf(SDL_Texture* texture) {
 
 void SdlRenderBackend::DropUnused() {
     if (frame % 60 != 0) return;
-    std::erase_if(pagePixels, [this](const auto& page) { return frame - page.second.lastCut > keepPagePixelsFrames; });
     // A picture's unscaled copy stays while a copy of it at another size is drawn: a zoom
     // (a level's start) draws from it at once instead of making it again.
     for (auto group = scaled.begin(); group != scaled.end();) {

@@ -227,12 +227,8 @@ private:
     std::vector<std::uint32_t> shadePixels;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
-    // The decoded pixels of the atlas pages, by their textures, while copies are cut from them.
-    struct KeptPage {
-        std::shared_ptr<const PagePixels> pixels;
-        std::uint64_t lastCut = 0;
-    };
-    std::map<SDL_Texture*, KeptPage> pagePixels;
+    // The pixels of the atlas pages' textures, by their textures, that copies are cut from.
+    std::map<SDL_Texture*, std::shared_ptr<const PagePixels>> pagePixels;
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0, scratchHeight = 0;
     StretchWorker stretching;

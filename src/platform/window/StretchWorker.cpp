@@ -13,7 +13,9 @@ StretchWorker::StretchWorker() {
     for (unsigned k = 0; k < count; ++k) threads.emplace_back([this] { Work(); });
 }
 
-StretchWorker::~StretchWorker() {
+StretchWorker::~StretchWorker() { Stop(); }
+
+void StretchWorker::Stop() {
     {
         std::lock_guard lock(mutex);
         stopping = true;
@@ -21,6 +23,7 @@ StretchWorker::~StretchWorker() {
     }
     wake.notify_all();
     for (std::thread& t : threads) t.join();
+    threads.clear();
 }
 
 std::future<BlendImage> StretchWorker::Stretch(std::shared_ptr<const std::vector<std::uint32_t>> argb, int w, int h,
@@ -58,6 +61,7 @@ std::future<BlendImage> StretchWorker::Cut(std::shared_ptr<const PagePixels> pag
 void StretchWorker::Queue(std::packaged_task<void()> task) {
     {
         std::lock_guard lock(mutex);
+        if (stopping) return;  // its future reports a broken promise
         waiting.push_back(std::move(task));
     }
     wake.notify_one();

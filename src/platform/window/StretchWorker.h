@@ -22,6 +22,9 @@ public:
     StretchWorker();
     // Stretches still waiting are dropped (their futures report a broken promise).
     ~StretchWorker();
+    // As the end does, before it: the work under way finishes, none waiting starts, and
+    // none is asked for after.
+    void Stop();
     StretchWorker(const StretchWorker&) = delete;
     StretchWorker& operator=(const StretchWorker&) = delete;
 
@@ -39,7 +42,7 @@ public:
     // back to the system at a cost a frame should not carry).
     void Release(std::vector<BlendImage> pictures);
 
-    // The unscaled copy of a rectangle of an atlas page, cut from its kept pixels.
+    // The unscaled copy of a rectangle of an atlas page, cut from its pixels.
     std::future<BlendImage> Cut(std::shared_ptr<const PagePixels> page, SDL_Rect area);
 
     // The same stretch, on the calling thread.
