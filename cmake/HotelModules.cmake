@@ -20,9 +20,10 @@
 #     must then differ between the files of one batch. With APART_BY_NAMES the
 #     batches are made so that they do: each file's names at file scope are read
 #     (hotel_unity_names) and a file joins the first batch where none of them is
-#     taken; a file that defines a macro or opens a namespace at file scope
-#     (`using namespace`) is compiled alone, so that neither reaches the files after
-#     it and changes what their names mean.
+#     taken; a file that defines a macro at file scope is compiled alone, so that it
+#     reaches no file after it and changes what its names mean, and the files that open
+#     namespaces at file scope (`using namespace`) share batches only with files that
+#     open the same ones.
 
 function(hotel_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -80,7 +81,8 @@ endif()
 option(HOTEL_UNITY "Compile the libraries and test programs a batch of sources at a time" ${HOTEL_PCH})
 set(HOTEL_UNITY_BATCH 8)
 
-set(HOTEL_UNITY_REACHES_ON "^([ \t]*#[ \t]*define|using namespace )")
+set(HOTEL_UNITY_DEFINES "^[ \t]*#[ \t]*define")
+set(HOTEL_UNITY_OPENS "^using namespace ")
 
 # The names a source declares at file scope, read from the lines that begin at the
 # first column (the code indents everything else): the classes, aliases, functions and
@@ -160,8 +162,9 @@ function(hotel_unity target)
   if(NOT ARG_APART_BY_NAMES)
     return()
   endif()
-  # Each batch b keeps its files' count (batch_b) and, for each name taken in it,
-  # what took it (taken_b_NAME: the file, or the path a using-declaration names).
+  # Each batch b keeps its files' count (batch_b), the namespaces they open (opens_b)
+  # and, for each name taken in it, what took it (taken_b_NAME: the file, or the path
+  # a using-declaration names).
   set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
   set(batches 0)
   get_target_property(sources ${target} SOURCES)
@@ -171,19 +174,23 @@ function(hotel_unity target)
     endif()
     get_source_file_property(alone ${source} SKIP_UNITY_BUILD_INCLUSION)
     get_source_file_property(options ${source} COMPILE_OPTIONS)
-    file(STRINGS ${source} reaches_on REGEX "${HOTEL_UNITY_REACHES_ON}" LIMIT_COUNT 1)
-    if(alone OR options OR reaches_on)
+    file(STRINGS ${source} defines REGEX "${HOTEL_UNITY_DEFINES}" LIMIT_COUNT 1)
+    if(alone OR options OR defines)
       continue()
     endif()
+    file(STRINGS ${source} opens REGEX "${HOTEL_UNITY_OPENS}")
+    list(SORT opens)
+    string(REPLACE ";" "" opens "${opens}")
     hotel_unity_names(${source} names)
     set(batch 0)
     while(TRUE)
       if(batch EQUAL batches)
         set(batch_${batch} 0)
+        set(opens_${batch} "${opens}")
         math(EXPR batches "${batches} + 1")
         break()
       endif()
-      if(batch_${batch} LESS HOTEL_UNITY_BATCH)
+      if(batch_${batch} LESS HOTEL_UNITY_BATCH AND opens_${batch} STREQUAL opens)
         set(fits TRUE)
         foreach(entry ${names})
           hotel_unity_entry("${entry}" ${source} name by)
