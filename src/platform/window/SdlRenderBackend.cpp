@@ -53,7 +53,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
     if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
     SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
-        if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
+        if (std::this_thread::get_id() == thread) LoadWantedPagesNow(TakeWantedPages());
     });
     SetPageAheadPending([this](const std::string& file) {
         const bool pending = decoding.contains(file) || std::find(ahead.begin(), ahead.end(), file) != ahead.end();
@@ -254,7 +254,7 @@ void SdlRenderBackend::DecodeAhead() {
     while (!ahead.empty() && underWay < decodingAside && decoding.size() < decodedWaiting) {
         std::string file = std::move(ahead.front());
         ahead.pop_front();
-        if (pages.contains(file) || decoding.contains(file)) continue;
+        if ((pages.contains(file) && !PixelsDropped(file)) || decoding.contains(file)) continue;
         decoding.emplace(file, std::async(std::launch::async, DecodePage, file));
         decodeOrder.push_back(std::move(file));
         ++underWay;
@@ -269,6 +269,7 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
     // decoding.
     constexpr std::uint64_t longestWait = 240;
     ++framesSincePageMade;
+    KeepPixelsDecodedAgain();
     // A page someone waits for (the start-up, before it shows a scene) goes after a busy frame too.
     const bool waitedFor = std::any_of(awaited.begin(), awaited.end(), [this](const std::string& file) {
         auto it = decoding.find(file);
@@ -281,7 +282,7 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
     // The first wanted of those ready (of those waited for, when one is).
     std::erase_if(decodeOrder, [this](const std::string& file) { return !decoding.contains(file); });
     for (const std::string& file : decodeOrder) {
-        if (waitedFor && !awaited.contains(file)) continue;
+        if ((waitedFor && !awaited.contains(file)) || pages.contains(file)) continue;
         auto it = decoding.find(file);
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             awaited.erase(file);
@@ -297,6 +298,48 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
         }
     }
     DecodeAhead();
+}
+
+// Pages wanted before a level's first frame: those not decoded yet are decoded now, as
+// a frame may draw them next; those decoded aside already wait for a frame with room
+// for their textures (a level's start: its zoom and briefing draw none of them), not all
+// made in the frame that asks. A frame that draws one before makes its texture, reading
+// nothing.
+void SdlRenderBackend::LoadWantedPagesNow(std::vector<std::string> files) {
+    std::erase_if(files, [this](const std::string& file) {
+        auto aside = decoding.find(file);
+        return aside != decoding.end() && !pages.contains(file) &&
+               aside->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    LoadPages(std::move(files));
+}
+
+bool SdlRenderBackend::PixelsDropped(const std::string& file) const {
+    if (!software) return false;
+    auto page = pages.find(file);
+    return page != pages.end() && page->second && !pagePixels.contains(page->second);
+}
+
+// A page that is a texture already and was wanted again once its pixels had gone: only
+// its pixels are kept, beside the texture, which costs the frame no fresh memory.
+void SdlRenderBackend::KeepPixelsDecodedAgain() {
+    for (auto it = decoding.begin(); it != decoding.end();) {
+        auto page = pages.find(it->first);
+        if (page == pages.end() || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        SDL_Surface* decoded = it->second.get();
+        if (page->second && !pagePixels.contains(page->second)) {
+            if (auto kept = PagePixels::Keep(decoded)) {
+                pagePixels[page->second] = {std::move(kept), frame};
+                decoded = nullptr;
+            }
+        }
+        if (decoded) SDL_FreeSurface(decoded);
+        awaited.erase(it->first);
+        it = decoding.erase(it);
+    }
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {
@@ -471,11 +514,11 @@ bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source,
         else if (resized) ready = ScaledCopy(texture, src, whole.w, whole.h);
         if (!ready && resized) provisional = true;
         if (!ready && ownBlending && resized) {
-            // A size of this frame only (a zoom under way): the nearest pixels of the
-            // unscaled copy, sampled where the quad is on screen. SDL would stretch the
-            // whole copy, smoothly, through surfaces it allocates, off screen too (and does
-            // meanwhile, to the nearest pixels, while the copy is cut from its page aside).
-            const Scaled* unscaled = UnscaledCopy(texture, src, true);
+            // A size of this frame only (a zoom under way, a screen's first frame): the
+            // nearest pixels of the unscaled copy, sampled where the quad is on screen. SDL
+            // would stretch the whole copy, smoothly, through surfaces it allocates, off
+            // screen too, which costs more than cutting the copy from its page's pixels now.
+            const Scaled* unscaled = UnscaledCopy(texture, src, false);
             if (unscaled && !unscaled->image.empty()) {
                 SDL_RenderFlush(renderer);
                 BlendTint blendTint{tint.r, tint.g, tint.b, tint.a};

@@ -64,6 +64,11 @@ private:
     // Makes the texture of a page decoded aside, after a frame that has room for it.
     void MakeAPageDecodedAside(std::chrono::steady_clock::duration frameSoFar);
     void DecodeAhead();
+    void LoadWantedPagesNow(std::vector<std::string> files);
+    // A page that is a texture whose pixels were let go (the software renderer's): wanted
+    // again, it is decoded aside for its pixels alone.
+    bool PixelsDropped(const std::string& file) const;
+    void KeepPixelsDecodedAgain();
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
