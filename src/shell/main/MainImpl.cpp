@@ -47,7 +47,6 @@
 #include "services/analytics/StatsModule.h"
 #include "services/purchasing/PayController.h"
 #include "shell/AppFlags.h"
-#include "shell/level/TemplateLevelRoadUi.h"
 #include "ui/framework/popups/PopupWrapper.h"
 #include "ui/framework/tabs/TaskManagerListener.h"
 #include "ui/framework/tasks/UIOptions.h"
@@ -262,8 +261,6 @@ void MainImpl::OpenHotelViewScreen() {
             popups.emplace_back(path);
         Platform::TemplateReadAhead::Queue(popups);
         if (auto* root = hotelRoot.Get()) Model::Game::LevelAssets::ReadAhead(*root);
-        // The level's end: its popups and the win screen, so the play button's frame reads none.
-        Platform::TemplateReadAhead::Queue(AppLifetime::TemplateLevelRoadUi::RoadTemplates());
         popups.clear();
         for (std::string_view path :
              {Settings::SettingsPopup::useTemplate.path, UpgradePopup::useTemplate.path,

@@ -53,7 +53,6 @@
 #include "shell/AppLoader.h"
 #include "shell/AppFlags.h"
 #include "shell/automation/StartTestDto.h"
-#include "shell/level/TemplateLevelRoadUi.h"
 #include "ui/popups/TestRealTapPopup.h"
 #include "foundation/core/log/Errors.h"
 #include "foundation/texts/LangUtils.h"
@@ -64,7 +63,6 @@
 #include "shell/LoadingScreenView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TemplateReadAhead.h"
-#include "platform/ui/UITemplates.h"
 #include "platform/ui/Text.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
@@ -689,20 +687,6 @@ TEST_F(AppStartupTest, TheBankOpenedOnTheIdleHotelViewReadsNoFile) {
     PumpUntil([] { return false; }, 1);
     EXPECT_EQ(reads, std::vector<std::string>{});
     Platform::GameObject::Destroy(&popup->gameObject());
-}
-
-// The idle hotel view reads the templates of the level's end (its popups, the win screen)
-// as it reads those of its own popups, so the play button's frame reads none of them.
-TEST_F(AppStartupTest, TheIdleHotelViewReadsTheTemplatesOfTheLevelsEnd) {
-    Platform::UITemplates::Unload();  // none read by a game before
-    server.Start(HOTEL_SERVER_PATH, (folder / "server.sqlite").string());
-    MakeLoader(server.url());
-    Platform::LogCapture quiet;
-    loader->Start();
-    ASSERT_TRUE(PumpUntil([&] { return loader->gameStarted(); }));
-    ASSERT_TRUE(PumpUntil([] { return Platform::TemplateReadAhead::Pending() == 0; }, 10));
-    for (const std::string& path : Core::AppLifetime::TemplateLevelRoadUi::RoadTemplates())
-        EXPECT_TRUE(Platform::UITemplates::IsLoaded(path)) << path;
 }
 
 // The ad reel runs in the furthest hotel: its icon tapped in a lower hotel names that
