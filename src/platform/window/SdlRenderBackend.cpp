@@ -271,11 +271,10 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
     ++framesSincePageMade;
     KeepPixelsDecodedAgain();
     // A page someone waits for (the start-up, before it shows a scene) goes after a busy frame too.
-    const bool waitedFor =
-        frame >= awaitedFrom && std::any_of(awaited.begin(), awaited.end(), [this](const std::string& file) {
-            auto it = decoding.find(file);
-            return it != decoding.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
+    const bool waitedFor = std::any_of(awaited.begin(), awaited.end(), [this](const std::string& file) {
+        auto it = decoding.find(file);
+        return it != decoding.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     if (!waitedFor && frameSoFar + pageTextureTime >= frameWithAPage && framesSincePageMade < longestWait) {
         DecodeAhead();
         return;
@@ -302,20 +301,16 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
 }
 
 // Pages wanted before a level's first frame: those not decoded yet are decoded now, as
-// a frame may draw them next; those decoded aside already become textures one after
-// each of the frames that follow this one (a level's start: its zoom and briefing draw
-// none of them), not all in the frame that asks. A frame that draws one before makes
-// its texture, reading nothing.
+// a frame may draw them next; those decoded aside already wait for a frame with room
+// for their textures (a level's start: its zoom and briefing draw none of them), not all
+// made in the frame that asks. A frame that draws one before makes its texture, reading
+// nothing.
 void SdlRenderBackend::LoadWantedPagesNow(std::vector<std::string> files) {
     std::erase_if(files, [this](const std::string& file) {
         auto aside = decoding.find(file);
-        const bool ready = aside != decoding.end() && !pages.contains(file) &&
-                           aside->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (ready) awaited.insert(file);
-        return ready;
+        return aside != decoding.end() && !pages.contains(file) &&
+               aside->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    // The frame under way ends after this one's work: not with a texture as well.
-    awaitedFrom = frame + 2;
     LoadPages(std::move(files));
 }
 

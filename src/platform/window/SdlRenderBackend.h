@@ -227,7 +227,6 @@ private:
     std::vector<std::string> decodeOrder;  // of those decoding, as they were started
     // Pages asked after while on their way: each is made its texture after any frame.
     std::set<std::string> awaited;
-    std::uint64_t awaitedFrom = 0;  // the first frame after which they go
     static constexpr std::size_t decodingAside = 2;
     static constexpr std::size_t decodedWaiting = 8;
     std::uint64_t framesSincePageMade = 0;
