@@ -512,6 +512,80 @@ TEST_F(WindowTest, PagesWantedAheadAllDecodeWhileEveryFrameIsBusyAndTheLastWante
     Resources::SetReadObserver({});
 }
 
+TEST_F(WindowTest, PagesLoadedBeforeALevelMakeOnlyTheTexturesOfThoseNotDecodedAsideYet) {
+    // A level's start loads the pages its guests will draw from inside the play tap's
+    // frame. A page the busy hotel view left decoded aside, waiting for a frame with room
+    // for its texture, keeps waiting (the zoom and the briefing draw none of it); one not
+    // decoded yet is made at once. The first frame that draws either reads no file.
+    struct Busy : Component {
+        void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+    };
+    const Sprite* aside = SpriteSheet::Main().Find("Goal_icon_clean");
+    const Sprite* late = SpriteSheet::Main().Find("UI/AchievementIcons/allAtOnce1");
+    ASSERT_TRUE(aside && late && aside->texture && late->texture);
+    ASSERT_NE(aside->texture->file(), late->texture->file());
+    auto* busy = GameObject::Create("Busy");
+    busy->AddComponent<Busy>();
+    AddGreenGroundCamera();
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    WantPageOf("Goal_icon_clean");
+    for (int i = 0; i < 40; ++i) window->Run(1, [](int) {});
+    WantPageOf("Goal_icon_clean");
+    WantPageOf("UI/AchievementIcons/allAtOnce1");
+    LoadWantedPages();
+    EXPECT_FALSE(PageAheadPending(late->texture->file())) << "made at once";
+    EXPECT_TRUE(PageAheadPending(aside->texture->file())) << "left for a frame with room";
+    GameObject::Destroy(busy);
+    for (int i = 0; i < 200 && PageAheadPending(aside->texture->file()); ++i) window->Run(1, [](int) {});
+    EXPECT_FALSE(PageAheadPending(aside->texture->file()));
+    auto* icon = GameObject::Create("Icon");
+    icon->transform().SetPosition({8, 4.5f, 0});
+    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    auto* other = GameObject::Create("Other");
+    other->transform().SetPosition({4, 4.5f, 0});
+    other->AddComponent<SpriteRenderer>()->sprite = "UI/AchievementIcons/allAtOnce1";
+    window->Run(1, [](int) {});
+    EXPECT_EQ(reads, std::vector<std::string>{late->texture->file()}) << "read by the level's start alone";
+    Resources::SetReadObserver({});
+}
+
+TEST_F(WindowTest, APageWantedAgainLongAfterItsLastCopyDrawsItsPicturesAsBefore) {
+    // A page wanted again hundreds of frames after it last gave a copy (the win screen's
+    // pages as a level's win plays) reads nothing, and a picture of it shown at a new
+    // size shows what it showed before.
+    ASSERT_TRUE(SpriteSheet::Main().Find("Goal_icon_clean"));
+    AddGreenGroundCamera();
+    auto* icon = GameObject::Create("Icon");
+    icon->transform().SetPosition({8, 4.5f, 0});
+    icon->transform().SetLocalScale({1.7f, 1.7f, 1});
+    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    auto settled = [&] {
+        // Its smooth copy made aside, then shown.
+        for (int i = 0; i < 10; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+        return ShotOfNextFrame();
+    };
+    const Texture before = settled();
+    icon->SetActive(false);
+    for (int i = 0; i < 700; ++i) window->Run(1, [](int) {});
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    WantPageOf("Goal_icon_clean");
+    for (int i = 0; i < 100; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    icon->SetActive(true);
+    icon->transform().SetLocalScale({1.3f, 1.3f, 1});
+    window->Run(1, [](int) {});
+    icon->transform().SetLocalScale({1.7f, 1.7f, 1});
+    const Texture after = settled();
+    EXPECT_EQ(reads, std::vector<std::string>{});
+    Resources::SetReadObserver({});
+    ASSERT_EQ(after.width(), before.width());
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) differing += !(after.GetPixel(x, y) == before.GetPixel(x, y));
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt) {
     // A scene quad under a veil of half-transparent black over the whole screen and a
     // panel over the veil that moves every frame, as a popup stands over the hotel: the

@@ -15,7 +15,8 @@ void WantPageOf(std::string_view spriteKey);
 // The page files wanted since the last call, each once.
 std::vector<std::string> TakeWantedPages();
 // Has the window (which installs the loader) decode the wanted pages now, when called
-// on the window's thread; elsewhere, or without a window, they wait for its next frame.
+// on the window's thread (those decoded aside already become textures after later frames
+// with room for them); elsewhere, or without a window, they wait for its next frame.
 void LoadWantedPages();
 void SetWantedPagesLoader(std::function<void()> loader);
 // The page file of the main sprite sheet's sprite `key`; empty for an unknown key.

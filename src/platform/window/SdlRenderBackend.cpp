@@ -51,7 +51,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer(renderer) 
     if (SDL_GetRendererInfo(renderer, &info) == 0) software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0) WarnOnce(std::string("texts cannot be drawn: ") + TTF_GetError());
     SetWantedPagesLoader([this, thread = std::this_thread::get_id()] {
-        if (std::this_thread::get_id() == thread) LoadPages(TakeWantedPages());
+        if (std::this_thread::get_id() == thread) LoadWantedPagesNow(TakeWantedPages());
     });
     SetPageAheadPending([this](const std::string& file) {
         const bool pending = decoding.contains(file) || std::find(ahead.begin(), ahead.end(), file) != ahead.end();
@@ -269,6 +269,7 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
     // decoding.
     constexpr std::uint64_t longestWait = 240;
     ++framesSincePageMade;
+    DropDecodedOfMadePages();
     // A page someone waits for (the start-up, before it shows a scene) goes after a busy frame too.
     const bool waitedFor = std::any_of(awaited.begin(), awaited.end(), [this](const std::string& file) {
         auto it = decoding.find(file);
@@ -281,7 +282,7 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
     // The first wanted of those ready (of those waited for, when one is).
     std::erase_if(decodeOrder, [this](const std::string& file) { return !decoding.contains(file); });
     for (const std::string& file : decodeOrder) {
-        if (waitedFor && !awaited.contains(file)) continue;
+        if ((waitedFor && !awaited.contains(file)) || pages.contains(file)) continue;
         auto it = decoding.find(file);
         if (it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             awaited.erase(file);
@@ -297,6 +298,33 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
         }
     }
     DecodeAhead();
+}
+
+// Pages wanted before a level's first frame: those not decoded yet are decoded now, as
+// a frame may draw them next; those decoded aside already wait for a frame with room
+// for their textures (a level's start: its zoom and briefing draw none of them), not all
+// made in the frame that asks. A frame that draws one before makes its texture, reading
+// nothing.
+void SdlRenderBackend::LoadWantedPagesNow(std::vector<std::string> files) {
+    std::erase_if(files, [this](const std::string& file) {
+        auto aside = decoding.find(file);
+        return aside != decoding.end() && !pages.contains(file) &&
+               aside->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    LoadPages(std::move(files));
+}
+
+// A page decoded aside that a frame made its texture first: its decoded copy goes.
+void SdlRenderBackend::DropDecodedOfMadePages() {
+    for (auto it = decoding.begin(); it != decoding.end();) {
+        if (!pages.contains(it->first) || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        if (SDL_Surface* decoded = it->second.get()) SDL_FreeSurface(decoded);
+        awaited.erase(it->first);
+        it = decoding.erase(it);
+    }
 }
 
 void SdlRenderBackend::LoadPages(std::vector<std::string> files) {

@@ -64,6 +64,9 @@ private:
     // Makes the texture of a page decoded aside, after a frame that has room for it.
     void MakeAPageDecodedAside(std::chrono::steady_clock::duration frameSoFar);
     void DecodeAhead();
+    void LoadWantedPagesNow(std::vector<std::string> files);
+    // Frees what was decoded aside of pages that became textures meanwhile.
+    void DropDecodedOfMadePages();
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);

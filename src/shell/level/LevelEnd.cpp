@@ -77,6 +77,7 @@ Platform::Task<void> LevelFlow::WinFlow() {
     const Platform::Ref<Game> level = state->game;
     if (!level) co_return;
     Sounds::PlayLevelWin();
+    state->ui->WantWinScreenPages(level->levelMeta && level->levelMeta->hard());
     co_await level->over.PlayLevelWinAnim();
     if (alive.IsCancellationRequested() || !level || state->game.Get() != level.Get()) co_return;
     CloseHotelGameScreen();

@@ -91,6 +91,9 @@ public:
     // Reads the templates of the popups and screens the level's end can open, so that
     // no frame of the running level waits on one.
     virtual void PreloadRoadTemplates() {}
+    // Wants again the pages the level-win screen draws from, while the level's win plays,
+    // so that the window has their pixels at hand when the screen first shows.
+    virtual void WantWinScreenPages(bool /*hardLevel*/) {}
 
     // --- The level-win screen (a plain screen, not a UI task): made, filled from the
     // running level and popped in; onContinue at each press of continue.

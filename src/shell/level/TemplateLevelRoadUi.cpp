@@ -63,9 +63,10 @@ World::Core::HotelCamera* CameraOf(Core::Main& main) {
 
 TemplateLevelRoadUi::TemplateLevelRoadUi() = default;
 
-void TemplateLevelRoadUi::PreloadRoadTemplates() {
+std::vector<std::string> TemplateLevelRoadUi::RoadTemplates() {
     using namespace View::Popups;
     using View::Screen::LevelWin::LevelWinScreen;
+    std::vector<std::string> paths;
     for (std::string_view path :
          {Core::UI::Pref::PopupWrapper::useTemplate.path, GameExitPopup::useTemplate.path, GoalNotMetPopup::useTemplate.path,
           RestrictionFailPopup::useTemplate.path, SecondChancePopup::useTemplate.path, LevelLosePopup::useTemplate.path,
@@ -75,8 +76,22 @@ void TemplateLevelRoadUi::PreloadRoadTemplates() {
           // (also into the lose popup's pane) are copies of the fly icon.
           std::string_view(View::Components::CoinsPane::templatePath),
           std::string_view(Core::Components::Fx::FlyIcons::FlyGroupAnimatorImpl::iconTemplatePath)})
+        paths.emplace_back(path);
+    return paths;
+}
+
+void TemplateLevelRoadUi::PreloadRoadTemplates() {
+    for (const std::string& path : RoadTemplates()) Platform::UITemplates::Preload(path);
+}
+void TemplateLevelRoadUi::WantWinScreenPages(bool hardLevel) {
+    using View::Screen::LevelWin::LevelWinScreen;
+    // Read already: preloading again only names their pages.
+    for (std::string_view path :
+         {hardLevel ? std::string_view(LevelWinScreen::hardTemplatePath) : std::string_view(LevelWinScreen::useTemplate.path),
+          std::string_view(View::Components::CoinsPane::templatePath)})
         Platform::UITemplates::Preload(path);
 }
+
 TemplateLevelRoadUi::~TemplateLevelRoadUi() = default;
 
 View::Screen::HotelGameScreen& TemplateLevelRoadUi::CreateHotelGameScreen(Core::Main& main, Model::Game::Game& game) {

@@ -43,6 +43,9 @@ public:
     Platform::Task<void> OpenUpgradesPopup(Core::App& app) override;
     void ShowErrorPopup() override;
     void PreloadRoadTemplates() override;
+    // The templates of the popups and screens the level's end can open.
+    static std::vector<std::string> RoadTemplates();
+    void WantWinScreenPages(bool hardLevel) override;
 
     Platform::Task<void> ShowLevelWinScreen(Core::App& app, bool hardLevel, std::function<void()> onContinue) override;
     void CloseLevelWinScreen(bool fadeOut) override;
