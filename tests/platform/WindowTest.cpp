@@ -75,9 +75,21 @@ protected:
         camera->orthographicSize = 4.5f;
         camera->backgroundColor = {0, 1, 0, 1};
     }
+    // An upright quad of a plain colour from (x0, y0) to (x1, y1), in units.
+    static void AddQuad(std::vector<DrawItem>& out, const Texture* white, Color color, float x0, float y0, float x1,
+                        float y1) {
+        DrawItem& item = out.emplace_back();
+        item.texture = white;
+        item.color = color;
+        item.corners = {Vector2{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    }
+    // A picture file of this process's own: test programs of other trees may run beside it.
+    static std::filesystem::path ShotFile(const std::string& name) {
+        return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".png");
+    }
     // Runs one frame and reads back what it showed.
     Texture ShotOfNextFrame() {
-        const auto file = std::filesystem::temp_directory_path() / "hotel-window-next-frame.png";
+        const auto file = ShotFile("hotel-window-next-frame");
         window->Run(1, [&](int) { window->SaveScreenshot(file); });
         Texture shot = LoadImageFile(file);
         std::filesystem::remove(file);
@@ -208,7 +220,7 @@ TEST_F(WindowTest, TheGuiDrawsItsPaneOverTheFrameAndKeepsTheClicksOnIt) {
         if (Gui::Button("Press", 100)) ++presses;
         Gui::EndPane();
     });
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-gui.png";
+    const auto file = ShotFile("hotel-window-gui");
     window->Run(2, [&](int frame) {
         if (frame == 2) window->SaveScreenshot(file);
     });
@@ -260,7 +272,7 @@ TEST_F(WindowTest, DrawsTheFrameWhereTheCameraLooks) {
     camera->backgroundColor = {0, 0, 1, 1};
     GameObject::Create("Quad")->AddComponent<Quad>()->texture = &red;
 
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-test.png";
+    const auto file = ShotFile("hotel-window-test");
     window->Run(2, [&](int frame) {
         if (frame == 2) window->SaveScreenshot(file);
     });
@@ -292,7 +304,7 @@ TEST_F(WindowTest, ATurnedPictureLandsOnItsCornersWhetherScaledEachFrameOrOnce) 
             item.corners = {Vector2{6, 2.5f}, {6, 6.5f}, {2, 6.5f}, {2, 2.5f}};
         }
     };
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-turned.png";
+    const auto file = ShotFile("hotel-window-turned");
     for (int frame : {1, 4}) {
         FrameLoop::Reset();
         auto* cameraObject = GameObject::Create("Camera");
@@ -332,7 +344,7 @@ TEST_F(WindowTest, TilesThatMeetLeaveNoSeamWhetherScaledEachFrameOrOnce) {
             }
         }
     };
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-tiles.png";
+    const auto file = ShotFile("hotel-window-tiles");
     for (int frame : {1, 4}) {
         FrameLoop::Reset();
         auto* cameraObject = GameObject::Create("Camera");
@@ -378,7 +390,7 @@ TEST_F(WindowTest, ATextureRepaintedInPlaceIsDrawnWithItsNewPixelsAlsoWhereACopy
     camera->orthographicSize = 4.5f;
     camera->backgroundColor = {0, 0, 1, 1};
     GameObject::Create("Quad")->AddComponent<Quad>()->texture = &look;
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-repaint.png";
+    const auto file = ShotFile("hotel-window-repaint");
     for (const Color32 colour : {Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}}) {
         for (auto& pixel : look.GetRawTextureData()) pixel = colour;
         look.Apply();
@@ -408,7 +420,7 @@ TEST_F(WindowTest, ABackdropPartlyOffScreenShowsTheSamePixelsInAZoomAndOnceItsSi
             item.corners = {Vector2{-4, -2}, {12, -2}, {12, 11}, {-4, 11}};
         }
     };
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-backdrop.png";
+    const auto file = ShotFile("hotel-window-backdrop");
     for (int frame : {1, 60}) {
         FrameLoop::Reset();
         auto* cameraObject = GameObject::Create("Camera");
@@ -626,7 +638,7 @@ TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt)
     popup->scene = &scene;
     popup->veil = &white;
     popup->panel = &panel;
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-veil.png";
+    const auto file = ShotFile("hotel-window-veil");
     // Under the veil: the scene (x 20 to 180, y 20 to 160), the background beside it;
     // the panel's row, y 70 to 110.
     auto shoot = [&](int frames) {
@@ -680,10 +692,7 @@ TEST_F(WindowTest, APopupsFirstFrameBeginsFromTheFrameBeforeAndShowsEveryQuadTha
         bool open = false;
         int frames = 0;
         void Quad(std::vector<DrawItem>& out, Color color, float x0, float y0, float x1, float y1) const {
-            DrawItem& item = out.emplace_back();
-            item.texture = white;
-            item.color = color;
-            item.corners = {Vector2{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            AddQuad(out, white, color, x0, y0, x1, y1);
         }
         void CollectDraws(std::vector<DrawItem>& out) const override {
             if (!open) Quad(out, {0, 0, 1, 1}, 6, 1, 7, 2);                // goes
@@ -739,15 +748,9 @@ TEST_F(WindowTest, ManySeeThroughQuadsChangingFarApartUnderAStandingVeilAreEachB
         void CollectDraws(std::vector<DrawItem>& out) const override {
             for (int which = 0; which < 12; ++which) {
                 const float x = 1 + float(which % 4) * 4, y = 1 + float(which / 4) * 3;
-                DrawItem& item = out.emplace_back();
-                item.texture = white;
-                item.color = red(which) ? Color{1, 0, 0, 0.5f} : Color{0, 0, 1, 0.5f};
-                item.corners = {Vector2{x, y}, {x + 1, y}, {x + 1, y + 1}, {x, y + 1}};
+                AddQuad(out, white, red(which) ? Color{1, 0, 0, 0.5f} : Color{0, 0, 1, 0.5f}, x, y, x + 1, y + 1);
             }
-            DrawItem& dim = out.emplace_back();
-            dim.texture = white;
-            dim.color = {0, 0, 0, 0.5f};
-            dim.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+            AddQuad(out, white, {0, 0, 0, 0.5f}, 0, 0, 16, 9);
         }
         void Update() override { ++frames; }
     };
@@ -930,7 +933,7 @@ TEST_F(WindowTest, WhatAPanelHidesIsLeftOutAndItsSeeThroughRingsShowWhatIsUnder)
     };
     const std::uint32_t red = 0xffff0000, overRed = Platform::BlendOver(0x800000ff, red), yellow = 0xffffff00,
                         white = 0x80ffffff;
-    const auto file = std::filesystem::temp_directory_path() / "hotel-window-panel.png";
+    const auto file = ShotFile("hotel-window-panel");
     for (int scale : {1, 2})
         for (int frames : {1, 4}) {
             FrameLoop::Reset();
