@@ -44,6 +44,11 @@ using namespace Platform;
 
 namespace {
 
+// Makes every frame take at least 5 ms, as on a slow machine or in a zoom.
+struct BusyFrames : Component {
+    void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+};
+
 class WindowTest : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -74,6 +79,13 @@ protected:
         auto* camera = cameraObject->AddComponent<Camera>();
         camera->orthographicSize = 4.5f;
         camera->backgroundColor = {0, 1, 0, 1};
+    }
+    // An object drawing the sprite at (x, y), in units.
+    static GameObject* AddSprite(const char* name, const std::string& sprite, Vector3 at) {
+        auto* object = GameObject::Create(name);
+        object->transform().SetPosition(at);
+        object->AddComponent<SpriteRenderer>()->sprite = sprite;
+        return object;
     }
     // An upright quad of a plain colour from (x0, y0) to (x1, y1), in units.
     static void AddQuad(std::vector<DrawItem>& out, const Texture* white, Color color, float x0, float y0, float x1,
@@ -463,9 +475,7 @@ TEST_F(WindowTest, APageWantedAheadIsDecodedAsideAndAFrameThatWaitsForAPageIsNam
     EXPECT_EQ(reads, std::vector<std::string>{});
     EXPECT_FALSE(PageAheadPending(ahead->texture->file()));
     EXPECT_FALSE(PageAheadPending(late->texture->file())) << "never wanted";
-    auto* icon = GameObject::Create("Icon");
-    icon->transform().SetPosition({8, 4.5f, 0});
-    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    auto* icon = AddSprite("Icon", "Goal_icon_clean", {8, 4.5f, 0});
     window->Run(1, [](int) {});
     EXPECT_EQ(reads, std::vector<std::string>{}) << "the page was decoded aside";
     icon->GetComponent<SpriteRenderer>()->sprite = "UI/AchievementIcons/allAtOnce1";
@@ -477,19 +487,14 @@ TEST_F(WindowTest, APageWantedAheadIsDecodedAsideAndAFrameThatWaitsForAPageIsNam
 TEST_F(WindowTest, APageDecodedAsideWhileEveryFrameIsBusyIsNotReadByTheFrameThatDrawsIt) {
     // Busy frames (a slow machine, a zoom) leave a page decoded aside waiting for its
     // texture; the frame that first draws from it only makes the texture and reads no file.
-    struct Busy : Component {
-        void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
-    };
     ASSERT_TRUE(SpriteSheet::Main().Find("Goal_icon_clean"));
-    GameObject::Create("Busy")->AddComponent<Busy>();
+    GameObject::Create("Busy")->AddComponent<BusyFrames>();
     AddGreenGroundCamera();
     std::vector<std::string> reads;
     Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
     WantPageOf("Goal_icon_clean");
     for (int i = 0; i < 100; ++i) window->Run(1, [](int) {});
-    auto* icon = GameObject::Create("Icon");
-    icon->transform().SetPosition({8, 4.5f, 0});
-    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
+    AddSprite("Icon", "Goal_icon_clean", {8, 4.5f, 0});
     window->Run(1, [](int) {});
     EXPECT_EQ(reads, std::vector<std::string>{});
     Resources::SetReadObserver({});
@@ -499,9 +504,6 @@ TEST_F(WindowTest, PagesWantedAheadAllDecodeWhileEveryFrameIsBusyAndTheLastWante
     // Busy frames leave the pages decoded first waiting for their textures; the pages
     // wanted after them decode meanwhile, so a popup opened then (drawing from the last
     // page wanted) makes its texture and reads no file.
-    struct Busy : Component {
-        void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
-    };
     const std::vector<std::string> keys{"Goal_icon_clean", "UI/AchievementIcons/allAtOnce1", "bank/card", "popups/level/ring"};
     std::set<std::string> files;
     for (const std::string& key : keys) {
@@ -510,15 +512,13 @@ TEST_F(WindowTest, PagesWantedAheadAllDecodeWhileEveryFrameIsBusyAndTheLastWante
         files.insert(sprite->texture->file());
     }
     ASSERT_EQ(files.size(), keys.size()) << "each on a page of its own";
-    GameObject::Create("Busy")->AddComponent<Busy>();
+    GameObject::Create("Busy")->AddComponent<BusyFrames>();
     AddGreenGroundCamera();
     std::vector<std::string> reads;
     Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
     for (const std::string& key : keys) WantPageOf(key);
     for (int i = 0; i < 100; ++i) window->Run(1, [](int) {});
-    auto* icon = GameObject::Create("Icon");
-    icon->transform().SetPosition({8, 4.5f, 0});
-    icon->AddComponent<SpriteRenderer>()->sprite = keys.back();
+    AddSprite("Icon", keys.back(), {8, 4.5f, 0});
     window->Run(1, [](int) {});
     EXPECT_EQ(reads, std::vector<std::string>{});
     Resources::SetReadObserver({});
@@ -529,15 +529,12 @@ TEST_F(WindowTest, PagesLoadedBeforeALevelMakeOnlyTheTexturesOfThoseNotDecodedAs
     // frame. A page the busy hotel view left decoded aside, waiting for a frame with room
     // for its texture, keeps waiting (the zoom and the briefing draw none of it); one not
     // decoded yet is made at once. The first frame that draws either reads no file.
-    struct Busy : Component {
-        void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
-    };
     const Sprite* aside = SpriteSheet::Main().Find("Goal_icon_clean");
     const Sprite* late = SpriteSheet::Main().Find("UI/AchievementIcons/allAtOnce1");
     ASSERT_TRUE(aside && late && aside->texture && late->texture);
     ASSERT_NE(aside->texture->file(), late->texture->file());
     auto* busy = GameObject::Create("Busy");
-    busy->AddComponent<Busy>();
+    busy->AddComponent<BusyFrames>();
     AddGreenGroundCamera();
     std::vector<std::string> reads;
     Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
@@ -551,12 +548,8 @@ TEST_F(WindowTest, PagesLoadedBeforeALevelMakeOnlyTheTexturesOfThoseNotDecodedAs
     GameObject::Destroy(busy);
     for (int i = 0; i < 200 && PageAheadPending(aside->texture->file()); ++i) window->Run(1, [](int) {});
     EXPECT_FALSE(PageAheadPending(aside->texture->file()));
-    auto* icon = GameObject::Create("Icon");
-    icon->transform().SetPosition({8, 4.5f, 0});
-    icon->AddComponent<SpriteRenderer>()->sprite = "Goal_icon_clean";
-    auto* other = GameObject::Create("Other");
-    other->transform().SetPosition({4, 4.5f, 0});
-    other->AddComponent<SpriteRenderer>()->sprite = "UI/AchievementIcons/allAtOnce1";
+    AddSprite("Icon", "Goal_icon_clean", {8, 4.5f, 0});
+    AddSprite("Other", "UI/AchievementIcons/allAtOnce1", {4, 4.5f, 0});
     window->Run(1, [](int) {});
     EXPECT_EQ(reads, std::vector<std::string>{late->texture->file()}) << "read by the level's start alone";
     Resources::SetReadObserver({});
