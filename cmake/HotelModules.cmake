@@ -23,7 +23,9 @@
 #     taken; a file that defines a macro at file scope is compiled alone, so that it
 #     reaches no file after it and changes what its names mean, and the files that open
 #     namespaces at file scope (`using namespace`) share batches only with files that
-#     open the same ones.
+#     open the same ones. Files whose HOTEL_UNITY_SIDE properties differ never share a
+#     batch: a program links a batch whole, so the files only the window's programs
+#     call are given their own side and stay out of the headless ones.
 
 function(hotel_module name)
   cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -48,12 +50,7 @@ function(hotel_module name)
     target_include_directories(hotel_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(hotel_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     hotel_precompile(hotel_${name} hotel_pch)
-    # The platform's files compile one by one: a program links only the objects it
-    # calls into, and a batch would bring the window's and the mixer's code (and SDL's
-    # libraries with it) into the headless programs beside a file they need.
-    if(NOT name STREQUAL "platform")
-      hotel_unity(hotel_${name} APART_BY_NAMES)
-    endif()
+    hotel_unity(hotel_${name} APART_BY_NAMES)
   else()
     add_library(hotel_${name} INTERFACE)
     target_include_directories(hotel_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
@@ -181,6 +178,8 @@ function(hotel_unity target)
     file(STRINGS ${source} opens REGEX "${HOTEL_UNITY_OPENS}")
     list(SORT opens)
     string(REPLACE ";" "" opens "${opens}")
+    get_source_file_property(side ${source} HOTEL_UNITY_SIDE)
+    string(APPEND opens "|${side}")
     hotel_unity_names(${source} names)
     set(batch 0)
     while(TRUE)
