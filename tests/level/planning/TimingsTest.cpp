@@ -10,6 +10,7 @@
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/guests/GuestTimer.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
+#include "level/planning/model/timings/NavigationDistanceTable.h"
 #include "level/planning/model/timings/SimpleDistanceCalculator.h"
 #include "level/planning/model/timings/TimingUtils.h"
 #include "level/planning/model/timings/TimingsImpl.h"
@@ -245,4 +246,41 @@ TEST(NavigationDistanceCalculator, PointsOffTheFloorOrWithoutAPathFailAndAreNotK
     EXPECT_EQ(FailureOf(calc, Vector3(9, 1, 0), Vector3(21, 1, 0)),
               "Unable to find path from (9.00, 1.00, 0.00) to (21.00, 1.00, 0.00)");
     EXPECT_EQ(calc.cacheSize(), 0u);
+}
+
+TEST(NavigationDistanceCalculator, TakesAPairFromItsMeshsTableFirstAndMeasuresTheRestAsBefore) {
+    const auto floor = LShapedFloor();
+    const Vector3 a(9, 1, 0), b(1, 9, 0), c(1, 1, 0), island(21, 1, 0);
+    const NavigationDistanceTable measured = NavigationDistanceTable::Measure(*floor, std::vector{a, b, a, island});
+    EXPECT_EQ(measured.points().size(), 3u);  // the repeated point once
+    EXPECT_EQ(measured.Find(a, b), NavigationDistanceCalculator::Measure(*floor, a, b));
+    EXPECT_EQ(measured.Find(b, a), NavigationDistanceCalculator::Measure(*floor, b, a));
+    EXPECT_EQ(measured.Find(a, island), std::nullopt);  // no path: measured, and failing, when asked
+    EXPECT_EQ(measured.Find(a, c), std::nullopt);
+
+    // The file's distance from a to b made 99, to see which one the calculator takes.
+    std::string bytes = measured.Write();
+    const float doctored = 99.0f;
+    const float found = *measured.Find(a, b);
+    const std::size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&found), sizeof found));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, sizeof doctored, reinterpret_cast<const char*>(&doctored), sizeof doctored);
+    const auto asBytes = [](const std::string& text) {
+        return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    };
+    const auto read = NavigationDistanceTable::Read(asBytes(bytes), *floor);
+    ASSERT_TRUE(read.has_value());
+
+    const NavigationDistanceCalculator calc(floor, std::make_shared<const NavigationDistanceTable>(*read));
+    EXPECT_EQ(calc.Calc(a, b), 99.0f);
+    EXPECT_EQ(calc.Calc(b, a), 99.0f);  // the first direction asked answers both, as without a table
+    EXPECT_EQ(calc.Calc(a, c), NavigationDistanceCalculator::Measure(*floor, a, c));
+    EXPECT_EQ(FailureOf(calc, a, island), "Unable to find path from (9.00, 1.00, 0.00) to (21.00, 1.00, 0.00)");
+
+    // Another mesh, or a cut or foreign file, has no table.
+    Platform::WalkableArea other;
+    other.polygons = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}};
+    EXPECT_FALSE(NavigationDistanceTable::Read(asBytes(bytes), Platform::NavMesh(other)).has_value());
+    EXPECT_FALSE(NavigationDistanceTable::Read(asBytes(bytes.substr(0, bytes.size() - 1)), *floor).has_value());
+    EXPECT_FALSE(NavigationDistanceTable::Read(asBytes("HND0" + bytes.substr(4)), *floor).has_value());
 }

@@ -30,10 +30,12 @@
 #include "level/planning/model/timings/Timings.h"
 #include "level/planning/scenario/GuestSpecialOrder.h"
 #include "level/planning/upgrades/ActiveUpgrades.h"
+#include "level/runtime/scenario/HotelDistanceTables.h"
 #include "level/runtime/scenario/LevelPlanningSession.h"
 #include "level/runtime/scenario/ScenarioPlanning.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/resources/Resources.h"
 #include "support/GoldenFile.h"
 
 using Model::Director::ItemId;
@@ -232,5 +234,21 @@ TEST_F(EveryLevelPlanTest, APlanWithEachSpecialGuestKindOfHotelsTwoToEightStaysA
         const std::string path = fmt::format("{0}/../planning/golden/hotel{1}-level{2:02}-seed{3}.txt", HOTEL_TEST_DIR,
                                              c.hotel, c.level, c.seed);
         TestSupport::CheckGoldenFile(path, dump, where);
+    }
+}
+
+// The tables of distances shipped beside the scenes hold what the meshes measure now
+// (else `hotel-dev distances` must be run again), and the game takes them.
+TEST_F(EveryLevelPlanTest, EachHotelsShippedTableOfDistancesIsWhatItsMeshMeasuresNow) {
+    for (int32_t hotelId = 1; hotelId <= hotelCount; ++hotelId) {
+        SCOPED_TRACE(fmt::format("hotel {0}", hotelId));
+        const LevelPlanningSession& session = Session(hotelId);
+        const std::string measured = Model::Game::HotelDistanceTables::Measure(session).Write();
+        const auto shipped = Platform::Resources::LoadBytes(Model::Game::HotelDistanceTables::FilePath(hotelId));
+        ASSERT_TRUE(shipped.has_value());
+        EXPECT_TRUE(measured == std::string(shipped->begin(), shipped->end())) << "run hotel-dev distances";
+        const auto table = Model::Game::HotelDistanceTables::Load(hotelId, *session.navMesh());
+        ASSERT_NE(table, nullptr);
+        EXPECT_GE(table->points().size(), 20u);
     }
 }

@@ -5,6 +5,7 @@
 #include "data/tables/Upgrades.h"
 #include "foundation/core/log/Errors.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
+#include "level/runtime/scenario/HotelDistanceTables.h"
 #include "platform/input/InputComponents.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/render/RenderComponents.h"
@@ -39,7 +40,9 @@ LevelPlanningSession::LevelPlanningSession(int32_t hotelId, bool readAhead) : ho
         // The mesh the loader built for the scene; it is not built a second time.
         const auto* navigation = roots.front()->GetComponent<Platform::SceneNavMesh>();
         if (!navigation) throw Core::Utils::InvalidOperationError("The hotel scene has no navigation mesh");
-        distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(navigation->sharedMesh());
+        mesh = navigation->sharedMesh();
+        distances = std::make_shared<const Model::Director::NavigationDistanceCalculator>(
+            mesh, HotelDistanceTables::Load(hotelId, *mesh));
         hotel->InitHotel();
         hotel->SpawnMainChars(Core::App());
     } catch (...) {

@@ -17,6 +17,7 @@
 
 namespace Platform {
 class GameObject;
+class NavMesh;
 struct SceneFile;
 }  // namespace Platform
 
@@ -48,6 +49,8 @@ public:
     PlannedLevel Level(int32_t levelNum, const Model::Director::Upgrades::ActiveUpgrades& upgrades) const;
 
     int32_t hotelId() const { return hotelId_; }
+    // The mesh the session's scene was loaded with.
+    const std::shared_ptr<const Platform::NavMesh>& navMesh() const { return mesh; }
 
 private:
     int32_t hotelId_;
@@ -58,6 +61,7 @@ private:
     // The hotel root of this session's own scene (not whichever one is found
     // first among the loaded objects).
     World::Hotel::Hotels::HotelObj* hotel = nullptr;
+    std::shared_ptr<const Platform::NavMesh> mesh;
     Model::Director::DistanceCalculatorPtr distances;
 };
 

@@ -5,6 +5,7 @@
 #include "foundation/events/EventsTutorial.h"
 #include "foundation/events/GameEventHandler.h"
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
+#include "level/runtime/scenario/HotelDistanceTables.h"
 #include "level/runtime/autoplay/Autoplay.h"
 #include "level/runtime/autoplay/AutoplayReplay.h"
 #include "level/runtime/game/Game.h"
@@ -41,8 +42,8 @@ void GameInit::Init2() {
     game.hotel = &World::Hotel::Hotels::HotelObj::GetHotel();
     const auto* navigation = Platform::SceneManager::FindObjectOfType<Platform::SceneNavMesh>();
     if (!navigation) throw Core::Utils::InvalidOperationError("The hotel scene has no navigation mesh");
-    game.distanceCalculator =
-        std::make_shared<const Model::Director::NavigationDistanceCalculator>(navigation->sharedMesh());
+    game.distanceCalculator = std::make_shared<const Model::Director::NavigationDistanceCalculator>(
+        navigation->sharedMesh(), HotelDistanceTables::Load(game.hotel->id(), *navigation->sharedMesh()));
     game.scenario.SetLevel({game.hotel, game.levelMeta, game.distanceCalculator, game.boosters.boosters,
                             game.admTweaks, game.recommendUpgrades});
     game.cs = std::const_pointer_cast<Model::Director::ContextStaticImpl>(
