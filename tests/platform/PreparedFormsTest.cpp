@@ -185,7 +185,7 @@ std::string TimelinesOf(const SkeletonAnimationData& a) {
     return out.str();
 }
 
-TEST(PreparedForms, APreparedSkeletonsAnimationsAskedInAnyOrderOrThroughACopyHaveTheParsedTimelines) {
+TEST(PreparedForms, APreparedSkeletonsAnimationsAskedInAnyOrderThroughACopyOrFromHeldBytesHaveTheParsedTimelines) {
     const std::string json = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Skeletons/Guests/GuestAdventurer.json");
     const SkeletonData parsed = SkeletonData::Parse(json);
     ASSERT_GT(parsed.animations.size(), 2u);
@@ -201,7 +201,12 @@ TEST(PreparedForms, APreparedSkeletonsAnimationsAskedInAnyOrderOrThroughACopyHav
         EXPECT_EQ(TimelinesOf(*found), TimelinesOf(parsed.animations[i]));
     }
     const SkeletonData halfReadCopy = *read;
-    for (const SkeletonData* reading : {&std::as_const(*read), &untouchedCopy, &halfReadCopy})
+    // Read from bytes its holder keeps (a mapped file), the caller's own handle let go.
+    auto held = std::make_shared<const std::string>(SkeletonDataBinary::Write(parsed, 5));
+    const auto fromHeld = SkeletonDataBinary::Read(*held, 5, held);
+    held.reset();
+    ASSERT_TRUE(fromHeld);
+    for (const SkeletonData* reading : {&std::as_const(*read), &untouchedCopy, &halfReadCopy, &*fromHeld})
         for (size_t i = 0; i < parsed.animations.size(); ++i)
             EXPECT_EQ(TimelinesOf(reading->Animation(i)), TimelinesOf(parsed.animations[i])) << parsed.animations[i].name;
     EXPECT_FALSE(read->FindAnimation("no such animation"));
