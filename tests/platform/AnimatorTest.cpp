@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -462,6 +463,60 @@ TEST_F(AnimatorTest, AClipThatHoldsObjectsOffPutsThemBackAfterOthersSwitchThem) 
     lamp = GameObject::Create("Lamp", &root->transform());
     player->ApplyAnimatorClip("idle", 4, true);
     EXPECT_TRUE(held()) << "a new object took the lamp's name";
+}
+
+// A clip that stands still (one key to each curve, or one that does not loop, from its
+// end on) puts back what others moved, each property as showing it sets it; before its
+// end, or looping, it plays on.
+TEST_F(AnimatorTest, AClipStandingStillPutsBackWhatOthersMoved) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "show", "duration": 1, "curves": [
+            {"path": "Item", "property": "scaleX", "keys": [[0, 0], [1, 2]]},
+            {"path": "Item", "property": "y", "keys": [[0, 0], [1, 5]]},
+            {"path": "Item", "property": "rotation", "keys": [[0, 0], [1, 90]]},
+            {"path": "Item/Tag", "property": "active", "keys": [[0, 0], [0.5, 1]]}]},
+        {"name": "still", "curves": [{"path": "Item", "property": "scaleY", "keys": [[0, 3]]}]}]})"));
+    auto* root = GameObject::Create("Root");
+    auto* item = GameObject::Create("Item", &root->transform());
+    auto* tag = GameObject::Create("Tag", &item->transform());
+    auto* player = root->AddComponent<ObjectClipPlayer>(clips);
+    Transform& t = item->transform();
+    auto atEnd = [&] {
+        return t.localScale().x == 2 && t.localPosition().y == 5 && std::abs(t.localRotationZ() - 90) < 1e-3f &&
+               tag->activeSelf();
+    };
+    player->ApplyAnimatorClip("show", 0.25f, false);
+    EXPECT_FLOAT_EQ(t.localScale().x, 0.5f);
+    EXPECT_FALSE(tag->activeSelf());
+    player->ApplyAnimatorClip("show", 1.5f, false);
+    ASSERT_TRUE(atEnd());
+
+    struct Case {
+        const char* moved;
+        void (*move)(Transform&, GameObject&);
+    };
+    const Case cases[] = {
+        {"its scale", [](Transform& at, GameObject&) { at.SetLocalScale({7, 1, 1}); }},
+        {"its other scale only", [](Transform& at, GameObject&) { at.SetLocalScale({2, 4, 1}); }},
+        {"its place", [](Transform& at, GameObject&) { at.SetLocalPosition({0, 1, 0}); }},
+        {"its turn", [](Transform& at, GameObject&) { at.SetLocalRotationZ(10); }},
+        {"its tag switched off", [](Transform&, GameObject& tagged) { tagged.SetActive(false); }},
+    };
+    float time = 2;
+    for (const Case& c : cases) {
+        c.move(t, *tag);
+        player->ApplyAnimatorClip("show", time++, false);
+        EXPECT_TRUE(atEnd()) << c.moved;
+    }
+    EXPECT_EQ(t.localScale().y, 4) << "what no curve sets stays as others left it";
+    player->ApplyAnimatorClip("show", 1.25f, true);
+    EXPECT_FLOAT_EQ(t.localScale().x, 0.5f) << "a looping clip past its end";
+
+    player->ApplyAnimatorClip("still", 0, true);
+    ASSERT_EQ(t.localScale().y, 3);
+    t.SetLocalScale({1, 8, 1});
+    player->ApplyAnimatorClip("still", 9, true);
+    EXPECT_EQ(t.localScale().y, 3) << "a clip of one key to each curve, at another time";
 }
 
 // An animator whose state no transition leaves yet and whose clip holds objects on or

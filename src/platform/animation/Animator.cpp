@@ -319,16 +319,19 @@ void Animator::Advance(float seconds) {
     // A state no transition can leave yet, that no behaviour hears and whose clip shows
     // nothing new: only its time moves.
     const AnimatorStateData& state = data->states[size_t(current)];
-    const auto clipHeld = [&] {
-        if (state.animation.empty()) return true;
-        if (clipTargetsVersion != gameObject().componentsVersion()) return false;
-        for (const AnimatorClipTarget* target : clipTargets)
-            if (!target->HoldsAnimatorClip(state.animation)) return false;
-        return true;
-    };
-    if (entered && transitionsSettled && behaviours[size_t(current)].empty() && clipHeld()) {
-        stateTime += seconds * playbackSpeed * state.speed;
-        return;
+    if (entered && transitionsSettled && behaviours[size_t(current)].empty()) {
+        const float next = stateTime + seconds * playbackSpeed * state.speed;
+        const auto clipHeld = [&] {
+            if (state.animation.empty()) return true;
+            if (clipTargetsVersion != gameObject().componentsVersion()) return false;
+            for (const AnimatorClipTarget* target : clipTargets)
+                if (!target->HoldsAnimatorClip(state.animation, next, state.loop)) return false;
+            return true;
+        };
+        if (clipHeld()) {
+            stateTime = next;
+            return;
+        }
     }
     // A behaviour may swap the controller: where behaviours run, the one before is held
     // so that a swap is seen (a swap by a clip's target ends the update after the exit).

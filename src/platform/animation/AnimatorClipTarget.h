@@ -12,9 +12,10 @@ public:
     // `time` is seconds into the clip since the state was entered (at the state's
     // speed); a looping clip wraps it.
     virtual void ApplyAnimatorClip(const std::string& clip, float time, bool loop) = 0;
-    // Showing `clip` again now, at any time, would change nothing (a clip it lacks, or
-    // one that holds what it shows as it stands), so the animator may leave the call out.
-    virtual bool HoldsAnimatorClip(const std::string& /*clip*/) const { return false; }
+    // Showing `clip` at `time` now would change nothing (a clip it lacks, or one whose
+    // values at that time are what its objects show as they stand), so the animator may
+    // leave the call out.
+    virtual bool HoldsAnimatorClip(const std::string& /*clip*/, float /*time*/, bool /*loop*/) const { return false; }
 };
 
 }  // namespace Platform

@@ -25,41 +25,86 @@ void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time
         resolvedName = clipName;
         resolvedClip = clips ? clips->Find(clipName) : nullptr;
         resolvedTargets.clear();
-        heldActiveClip = resolvedClip && std::all_of(resolvedClip->curves.begin(), resolvedClip->curves.end(),
-                                                     [](const ObjectClipCurve& c) {
-                                                         return c.property == ObjectClipProperty::active &&
-                                                                c.keys.size() == 1;
-                                                     });
-        heldOn.clear();
-        if (heldActiveClip)
-            for (const ObjectClipCurve& curve : resolvedClip->curves) heldOn.push_back(curve.keys.front().second >= 0.5f);
+        stillValues.clear();
+        stillRotations.clear();
+        constantClip = resolvedClip && std::all_of(resolvedClip->curves.begin(), resolvedClip->curves.end(),
+                                                   [](const ObjectClipCurve& c) { return c.keys.size() == 1; });
+        if (resolvedClip)
+            for (const ObjectClipCurve& curve : resolvedClip->curves) {
+                // As ShowCurves works it out at the end.
+                const float v = curve.keys.size() == 1 ? curve.keys.front().second : curve.Sample(resolvedClip->duration);
+                stillValues.push_back(v);
+                stillRotations.push_back(curve.property == ObjectClipProperty::rotation
+                                             ? Quaternion::AngleAxis(v, {0, 0, 1})
+                                             : Quaternion{});
+            }
     }
     const ObjectClip* clip = resolvedClip;
     if (!clip) return;
-    if (heldActiveClip) {
-        if (!HeldAsShown()) ShowCurves(*clip, 0);
-        return;
-    }
+    if (StandsStillAt(time, loop) && ShownAsItStands()) return;
     float t = time;
     if (clip->duration > 0) t = loop ? std::fmod(time, clip->duration) : std::min(time, clip->duration);
     ShowCurves(*clip, t);
 }
 
-bool ObjectClipPlayer::HeldAsShown() const {
+bool ObjectClipPlayer::StandsStillAt(float time, bool loop) const {
+    // A clip that does not loop is shown at its end from its end on.
+    return constantClip || (!loop && resolvedClip->duration > 0 && time >= resolvedClip->duration);
+}
+
+bool ObjectClipPlayer::ShownAsItStands() const {
     const Transform& self = gameObject().transform();
+    const std::vector<ObjectClipCurve>& curves = resolvedClip->curves;
     // The targets found are alive while the hierarchy below stays.
-    if (resolvedTargets.size() != heldOn.size() || resolvedVersion != self.hierarchyVersion()) return false;
-    for (size_t i = 0; i < resolvedTargets.size(); ++i) {
+    if (resolvedTargets.size() != curves.size() || resolvedVersion != self.hierarchyVersion()) return false;
+    for (size_t i = 0; i < curves.size(); ++i) {
         const Transform* target = resolvedTargets[i];
-        if (!target || target == &self) continue;  // what showing it leaves alone
-        if (target->gameObject().activeSelf() != bool(heldOn[i])) return false;
+        if (!target) continue;  // what showing it leaves alone
+        const float v = stillValues[i];
+        // Each as ShowCurves compares it before it sets it.
+        switch (curves[i].property) {
+            case ObjectClipProperty::x:
+            case ObjectClipProperty::y:
+            case ObjectClipProperty::z: {
+                // A rect's place is worked out from its parent's: set again, it may round otherwise.
+                if (target->isRect()) return false;
+                const Vector3 p = target->localPosition();
+                const Vector3 shown = curves[i].property == ObjectClipProperty::x   ? Vector3{v, p.y, p.z}
+                                      : curves[i].property == ObjectClipProperty::y ? Vector3{p.x, v, p.z}
+                                                                                    : Vector3{p.x, p.y, v};
+                if (!(shown == p)) return false;
+                break;
+            }
+            case ObjectClipProperty::rotation:
+                if (!(stillRotations[i] == target->localRotation())) return false;
+                break;
+            case ObjectClipProperty::scaleX:
+            case ObjectClipProperty::scaleY: {
+                const Vector3 s = target->localScale();
+                const Vector3 shown =
+                    curves[i].property == ObjectClipProperty::scaleX ? Vector3{v, s.y, s.z} : Vector3{s.x, v, s.z};
+                if (!(shown == s)) return false;
+                break;
+            }
+            case ObjectClipProperty::anchoredX:
+            case ObjectClipProperty::anchoredY:
+                if (auto* rect = dynamic_cast<const RectTransform*>(target)) {
+                    const Vector2 a = rect->anchoredPosition();
+                    const Vector2 shown = curves[i].property == ObjectClipProperty::anchoredX ? Vector2{v, a.y} : Vector2{a.x, v};
+                    if (!(shown == a)) return false;
+                }
+                break;
+            case ObjectClipProperty::active:
+                if (target != &self && target->gameObject().activeSelf() != (v >= 0.5f)) return false;
+                break;
+        }
     }
     return true;
 }
 
-bool ObjectClipPlayer::HoldsAnimatorClip(const std::string& clipName) const {
+bool ObjectClipPlayer::HoldsAnimatorClip(const std::string& clipName, float time, bool loop) const {
     if (clips != resolvedClips || clipName != resolvedName) return false;
-    return !resolvedClip || (heldActiveClip && HeldAsShown());
+    return !resolvedClip || (StandsStillAt(time, loop) && ShownAsItStands());
 }
 
 void ObjectClipPlayer::ShowCurves(const ObjectClip& clip, float t) {

@@ -12,6 +12,7 @@
 #include "platform/animation/AnimatorClipTarget.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Quaternion.h"
 
 namespace Platform {
 
@@ -26,7 +27,7 @@ public:
     std::string clipsAsset;
 
     void ApplyAnimatorClip(const std::string& clip, float time, bool loop) override;
-    bool HoldsAnimatorClip(const std::string& clip) const override;
+    bool HoldsAnimatorClip(const std::string& clip, float time, bool loop) const override;
 
 protected:
     void Awake() override;
@@ -42,12 +43,16 @@ private:
     const ObjectClip* resolvedClip = nullptr;
     std::vector<Transform*> resolvedTargets;  // by curve; null where none is found
     std::uint64_t resolvedVersion = 0;
-    // The clip only holds objects on or off (each curve sets `active` to one value):
-    // while the hierarchy stays and each object it names is on or off as it holds it,
-    // showing it again changes nothing.
-    bool heldActiveClip = false;
-    std::vector<char> heldOn;  // by curve of a held clip: whether it holds its object on
-    bool HeldAsShown() const;
+    // By curve of the clip: the value it sets once the clip stands still (its one key, or
+    // its value at the end of a clip that does not loop), and that value as a rotation.
+    std::vector<float> stillValues;
+    std::vector<Quaternion> stillRotations;
+    bool constantClip = false;  // every curve has one key: the same at any time
+    // The clip's values at `time` are those it stands still at.
+    bool StandsStillAt(float time, bool loop) const;
+    // Each object the clip names shows the values it stands still at: showing it again
+    // would change nothing.
+    bool ShownAsItStands() const;
 };
 
 }  // namespace Platform
