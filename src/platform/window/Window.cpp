@@ -23,6 +23,7 @@
 #include "platform/render/PictureDecoder.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/UIEventSystem.h"
+#include "platform/window/LargeBlocks.h"
 #include "platform/window/SdlPictureDecode.h"
 #include "platform/window/SdlRenderBackend.h"
 #include "platform/window/WindowGui.h"
@@ -124,6 +125,7 @@ Window::Window(WindowOptions options) : state(std::make_unique<State>()) {
     // The software renderer draws into the window's own memory; without this SDL may
     // show that memory through an emulated graphics device, which costs more than the drawing.
     if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    LargeBlocks::InstallForSdl();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(std::string("cannot start video: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
