@@ -1,5 +1,7 @@
 #include "platform/scene/SceneFileLoader.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -33,7 +35,13 @@ struct SceneFilePlan {
     // The index of each field's binder in its type's (a type's fields are only ever added
     // to, so it stays), noBinder when the type has no such field.
     std::vector<size_t> binders;
-    std::unordered_map<const SceneFileObject*, size_t> partOf;
+    // The part of each object of the file, ordered by the object's address.
+    std::vector<std::pair<const SceneFileObject*, size_t>> partOf;
+    size_t PartOf(const SceneFileObject* object) const {
+        auto found = std::lower_bound(partOf.begin(), partOf.end(), std::pair{object, size_t(0)},
+                                      [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
+        return found != partOf.end() && found->first == object ? found->second : noPart;
+    }
     // Every path SceneFile::Find answers, with the part it finds; for a plan built again.
     struct PathHash {
         using is_transparent = void;
@@ -71,7 +79,7 @@ public:
         for (const SceneFileObject& object : level) {
             if (object.name.find('/') != std::string::npos) continue;  // no path reaches it
             std::string path = above ? *above + "/" + object.name : object.name;
-            auto [at, added] = plan.byPath.emplace(std::move(path), plan.partOf.at(&object));
+            auto [at, added] = plan.byPath.emplace(std::move(path), plan.PartOf(&object));
             if (added) AddPaths(object.children, &at->first);  // else an earlier sibling has the name
         }
     }
@@ -88,7 +96,9 @@ std::shared_ptr<SceneFilePlan> MakeScenePlan(const ComponentRegistry& registry, 
     ScenePlanMaker maker(registry, *plan);
     for (const SceneFileObject& data : file.objects) maker.Add(data, SceneFilePlan::noPart);
     plan->partOf.reserve(plan->parts.size());
-    for (size_t i = 0; i < plan->parts.size(); ++i) plan->partOf.emplace(plan->parts[i].data, i);
+    for (size_t i = 0; i < plan->parts.size(); ++i) plan->partOf.emplace_back(plan->parts[i].data, i);
+    std::sort(plan->partOf.begin(), plan->partOf.end(),
+              [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
     if (withPaths) {
         maker.AddPaths(file.objects, nullptr);
         plan->pathsKnown = true;
@@ -138,8 +148,8 @@ public:
     GameObject& Resolve(const std::string& path) override {
         if (plan.pathsKnown) {
             if (auto found = plan.byPath.find(path); found != plan.byPath.end()) return *built[found->second];
-        } else if (auto found = plan.partOf.find(file.Find(path)); found != plan.partOf.end()) {
-            return *built[found->second];
+        } else if (const size_t part = plan.PartOf(file.Find(path)); part != SceneFilePlan::noPart) {
+            return *built[part];
         }
         throw std::invalid_argument("\"" + path + "\" does not exist");
     }
