@@ -180,7 +180,15 @@ TEST_F(TransformTest, KeptPlacementsFollowEveryChangeAboveAndBelow) {
         switch (pick(r ? 9 : 5)) {
             case 0: t.SetLocalRotationZ(value(-180, 180)); break;
             case 1: t.SetLocalScale({value(0.5f, 2), value(0.5f, 2), 1}); break;
-            case 2: t.SetPosition({value(-50, 50), value(-50, 50), value(-1, 1)}); break;
+            case 2: {
+                // Placed in world terms under parents placed one after another: it lands there.
+                const Vector3 wanted{value(-50, 50), value(-50, 50), value(-1, 1)};
+                t.SetPosition(wanted);
+                const Vector3 landed = FromScratch::World(t, {0, 0, 0});
+                ASSERT_NEAR(landed.x, wanted.x, 1e-3f * std::max(1.0f, std::abs(wanted.x)));
+                ASSERT_NEAR(landed.y, wanted.y, 1e-3f * std::max(1.0f, std::abs(wanted.y)));
+                break;
+            }
             case 3: {
                 Transform* parent = all[std::size_t(pick(int(all.size())))];
                 if (!parent->IsChildOf(t)) t.SetParent(parent, pick(2) == 0);
