@@ -1,4 +1,5 @@
 #include "platform/Log.h"
+#include "platform/LogHeard.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +75,13 @@ void RemoveLogListener(int id) {
 
 void SetConsoleLogEnabled(bool enabled) { State().console = enabled; }
 bool IsConsoleLogEnabled() { return State().console; }
+
+bool IsLogHeard() {
+    auto& state = State();
+    if (state.console) return true;
+    std::lock_guard lock(state.mutex);
+    return !state.listeners.empty();
+}
 
 LogCapture::LogCapture() {
     listenerId = AddLogListener([this](const LogEntry& e) { entries.push_back(e); });

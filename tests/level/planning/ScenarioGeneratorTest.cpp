@@ -190,3 +190,16 @@ TEST(ScenarioGeneratorTest, SecondChanceGuestsFollowOneAnotherAfterTheCurrentTic
         }
     }
 }
+
+TEST(ScenarioGeneratorTest, ItsLinesAreMadeWhenTheLogIsHeardAndThePlanIsTheSameEitherWay) {
+    const auto cs = Static(GeneratorLevel());
+    const bool console = Platform::IsConsoleLogEnabled();
+    Platform::SetConsoleLogEnabled(false);
+    const std::string unheard = Dump(cs, 7);
+    Platform::LogCapture capture;
+    EXPECT_EQ(Dump(cs, 7), unheard);
+    Platform::SetConsoleLogEnabled(console);
+    for (const char* line : {"Executing action: ", "Possible actions (", "Selected (", "Selected OrderAction("}) {
+        EXPECT_TRUE(capture.Contains(line)) << line;
+    }
+}

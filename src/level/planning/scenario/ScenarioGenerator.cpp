@@ -160,7 +160,7 @@ ActPtr ScenarioGenerator::GenerateNextRandomAction() {
         }
         act = MakeWaitForUnwantedActionEnds();
     }
-    Log(fmt::format("Selected {0}", act->ToString()));
+    if (context().logging()) Log(fmt::format("Selected {0}", act->ToString()));
     return act;
 }
 
@@ -191,8 +191,10 @@ ActPtr ScenarioGenerator::ChooseNextDeliveryAction() {
         const std::vector<ActPtr> doubles = GetPotentialDoubleActions();
         if (!doubles.empty()) {
             const bool useDouble = random->Next(100) < cs->doubleActionProbability();
-            Log(fmt::format("Potential actions: {0}, doubleActions: {1}, useDoubleAction: {2}", singles.size(),
-                            doubles.size(), useDouble ? "True" : "False"));
+            if (context().logging()) {
+                Log(fmt::format("Potential actions: {0}, doubleActions: {1}, useDoubleAction: {2}", singles.size(),
+                                doubles.size(), useDouble ? "True" : "False"));
+            }
             return useDouble ? ChooseNextActionFromList(doubles, &singles) : ChooseNextActionFromList(singles, nullptr);
         }
     }
@@ -269,12 +271,15 @@ ActPtr ScenarioGenerator::ChooseNextActionFromList(const std::vector<ActPtr>& ac
     const auto pairText = [](const std::pair<ActResult, ActPtr>& pair) {
         return fmt::format("({0}, {1})", pair.first.ToString(), pair.second->ToString());
     };
-    std::string text = "Possible actions ";
-    for (std::size_t i = 0; i < possible.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += pairText(possible[i]);
+    const bool logging = context().logging();
+    if (logging) {
+        std::string text = "Possible actions ";
+        for (std::size_t i = 0; i < possible.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += pairText(possible[i]);
+        }
+        Log(text);
     }
-    Log(text);
 
     if (lowest == std::numeric_limits<int32_t>::max()) return nullptr;
     std::vector<const std::pair<ActResult, ActPtr>*> best;
@@ -282,7 +287,7 @@ ActPtr ScenarioGenerator::ChooseNextActionFromList(const std::vector<ActPtr>& ac
         if (pair.first.zevIdleTime == lowest) best.push_back(&pair);
     }
     const auto* chosen = best[static_cast<std::size_t>(random->Next(static_cast<int32_t>(best.size())))];
-    Log(fmt::format("Selected {0}", pairText(*chosen)));
+    if (logging) Log(fmt::format("Selected {0}", pairText(*chosen)));
     return chosen->second;
 }
 

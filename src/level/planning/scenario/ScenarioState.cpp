@@ -30,7 +30,7 @@ using namespace Model::Director::Actions;
 
 ScenarioState::ActOutcome ScenarioState::ExecuteAction(const ActPtr& act,
                                                        const std::vector<BackgroundActPtr>* bgActions) {
-    ctx->log(fmt::format("Executing action: {0}", act->ToString()));
+    if (ctx->logging()) ctx->log(fmt::format("Executing action: {0}", act->ToString()));
     const int32_t start = ctx->time();
     LocalContextPlayer player(*ctx, bgActions ? *bgActions : std::vector<BackgroundActPtr>{});
     ActOutcome result = act->Execute(player);

@@ -18,6 +18,7 @@
 #include "level/planning/model/guests/Guest.h"
 #include "level/planning/model/guests/Order.h"
 #include "level/planning/model/timings/Timings.h"
+#include "platform/LogHeard.h"
 #include "platform/math/VectorText.h"
 
 namespace Model::Director {
@@ -215,6 +216,8 @@ std::pair<Platform::Vector3, int32_t> ContextImpl::ZevRunToDeliveryPosAndTime(in
     if (firstTime < secondTime) return {first, firstTime};
     return {second, secondTime};
 }
+
+bool ContextImpl::logging() const { return logEnabled_ && Platform::IsLogHeard(); }
 
 void ContextImpl::log(std::string_view message) const {
     if (!logEnabled_) return;

@@ -56,6 +56,7 @@ public:
     std::optional<int32_t> lastGuestSpawnTime() const override { return lastGuestSpawnTime_; }
 
     void log(std::string_view message) const override;
+    bool logging() const override;
     bool logEnabled() const { return logEnabled_; }
     void InitGuestsToSpawn(const InitialGuestLists<GuestPtr>& toSpawn) override;
     // Stations first, in the order they were added, then places in the static

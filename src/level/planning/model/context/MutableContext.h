@@ -12,6 +12,8 @@ namespace Model::Director {
 class MutableContext : public Context {
 public:
     virtual void log(std::string_view message) const = 0;
+    // Whether a line given to log is heard, so one that takes work to make is worth it.
+    virtual bool logging() const = 0;
     virtual void InitGuestsToSpawn(const InitialGuestLists<GuestPtr>& toSpawn) = 0;
     virtual void NextTick() = 0;
     virtual void NextTicks(int32_t count) = 0;
