@@ -58,6 +58,13 @@ function(hotel_module name)
   endif()
 endfunction()
 
+# The test programs' own code (their files, their precompiled header and their main)
+# compiles with -Og where the build optimises: the optimiser took about 40% of their
+# compile time at -O3 for bodies of checks that run once, while the libraries they test
+# keep the build's flags. The Debug trees (the sanitizers' and clang's) are left as they are.
+set(HOTEL_TEST_OPTIMIZE -Og CACHE STRING "Optimisation of the test programs' own code in the optimised builds")
+set(HOTEL_TEST_OPTIONS $<$<NOT:$<CONFIG:Debug>>:${HOTEL_TEST_OPTIMIZE}>)
+
 # The standard headers nearly every source includes, compiled once for all the
 # libraries (hotel_pch) and once, with GoogleTest's, for all the test programs
 # (hotel_pch_test): one header each, where one per target made 57 of 80 MB. A
@@ -71,6 +78,7 @@ if(HOTEL_PCH)
   add_library(hotel_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
   target_link_libraries(hotel_pch_test PRIVATE GTest::gtest)
   target_precompile_headers(hotel_pch_test PRIVATE ${HOTEL_PCH_HEADERS} <gtest/gtest.h>)
+  target_compile_options(hotel_pch_test PRIVATE ${HOTEL_TEST_OPTIONS})
 endif()
 
 # The sanitizer and clang trees build without precompiled headers so that a source
@@ -250,6 +258,7 @@ function(hotel_test dir)
   target_link_libraries(${exe} PRIVATE ${library} ${ARG_DEPS} hotel_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE HOTEL_TEST_DIR="${CMAKE_SOURCE_DIR}/tests/${dir}"
     HOTEL_CONTENT_DIR="${HOTEL_CONTENT_DIR}" HOTEL_RESOURCES_DIR="${HOTEL_RESOURCES_DIR}")
+  target_compile_options(${exe} PRIVATE ${HOTEL_TEST_OPTIONS})
   hotel_precompile(${exe} hotel_pch_test)
   hotel_unity(${exe})
   add_test(NAME ${module} COMMAND ${exe} --gtest_brief=1)
