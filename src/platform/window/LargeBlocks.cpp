@@ -25,7 +25,7 @@ constexpr std::size_t keptBlocks = 3;
 
 struct Blocks {
     std::mutex lock;
-    std::unordered_map<const void*, std::size_t> lengths;  // mapped length of each large block
+    std::unordered_map<const void*, std::size_t> lengths;  // each large block's length
     // Large blocks the window's thread freed, their memory still touched, kept for its
     // next ones (the newest last).
     std::vector<std::pair<void*, std::size_t>> kept;
@@ -51,9 +51,17 @@ std::size_t SmallPage() {
 
 std::uintptr_t RoundUp(std::uintptr_t value, std::size_t to) { return (value + to - 1) / to * to; }
 
+// Where a block starts in its mapping: half a page in. glibc's own large blocks (a frame
+// kept as a vector) sit a few bytes into their page, and copying between two blocks at
+// nearly the same place in their pages stalls the processor (each load waits on the
+// stores whose address matches it in the low 12 bits): a whole frame's copy took 1.5 ms
+// instead of 0.5.
+constexpr std::size_t blockOffset = 2048;
+
 // A block mapped on its own (zero) or, on the window's thread, one it freed (not zero).
+// `length` is what the mapping holds after the block's start.
 void* MapLarge(std::size_t size, bool* reused = nullptr) {
-    const std::size_t length = RoundUp(size, SmallPage());
+    const std::size_t length = RoundUp(size + blockOffset, SmallPage()) - blockOffset;
     Blocks& blocks = TheBlocks();
     if (std::this_thread::get_id() == blocks.owner) {
         std::lock_guard guard(blocks.lock);
@@ -66,14 +74,15 @@ void* MapLarge(std::size_t size, bool* reused = nullptr) {
                 return block;
             }
     }
-    void* block = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) return nullptr;
+    void* mapped = mmap(nullptr, length + blockOffset, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return nullptr;
+    void* block = static_cast<char*>(mapped) + blockOffset;
     std::lock_guard guard(blocks.lock);
     blocks.lengths.emplace(block, length);
     return block;
 }
 
-// The mapped length of a large block, 0 for any other.
+// A large block's length, 0 for any other.
 std::size_t LengthOf(const void* block) {
     Blocks& blocks = TheBlocks();
     std::lock_guard guard(blocks.lock);
@@ -144,7 +153,7 @@ void Free(void* block) {
             length = blocks.kept.front().second;
             blocks.kept.erase(blocks.kept.begin());
         }
-        munmap(block, length);
+        munmap(static_cast<char*>(block) - blockOffset, length + blockOffset);
         return;
     }
     SDL_free_func previous = TheBlocks().previousFree;
