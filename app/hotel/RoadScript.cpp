@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -80,6 +85,59 @@ T* OpenPopup() {
     if (!popup || popup->IsFinishingOrFinished() || popup->state() != Core::UI::UITaskState::running) return nullptr;
     return popup;
 }
+
+// The popup found, when it is open.
+template <class T>
+T* OpenPopup(T* popup) {
+    if (!popup || popup->IsFinishingOrFinished() || popup->state() != Core::UI::UITaskState::running) return nullptr;
+    return popup;
+}
+
+// What SceneManager::FindObjectOfType finds of each kind, from one walk of the scene
+// instead of one a kind: the script looks for its popups after every frame, and those
+// walks, each casting every component, took a tenth of a level's start frames. Which
+// kinds a component's own class is, is asked once a class.
+template <class... Kinds>
+class FirstOfKinds {
+public:
+    FirstOfKinds() {
+        // Every shown component in the order the searches meet them: an object, then its
+        // children depth first, each object's components in order.
+        for (Platform::Scene* scene : Platform::SceneManager::loadedScenes())
+            for (Platform::GameObject* root : scene->RootObjects())
+                for (Platform::Component* component : root->GetComponentsInChildren<Platform::Component>()) {
+                    if (const unsigned kinds = KindsOf(*component) & ~foundKinds)
+                        Take(*component, kinds, std::index_sequence_for<Kinds...>{});
+                    if (foundKinds == allKinds) return;
+                }
+    }
+    template <class T>
+    T* get() const {
+        return std::get<T*>(found);
+    }
+
+private:
+    static constexpr unsigned allKinds = (1u << sizeof...(Kinds)) - 1;
+
+    static unsigned KindsOf(const Platform::Component& component) {
+        static std::unordered_map<std::type_index, unsigned> known;
+        const std::type_index type(typeid(component));
+        auto at = known.find(type);
+        if (at == known.end()) {
+            unsigned kinds = 0, bit = 1;
+            ((kinds |= dynamic_cast<const Kinds*>(&component) ? bit : 0, bit <<= 1), ...);
+            at = known.emplace(type, kinds).first;
+        }
+        return at->second;
+    }
+    template <std::size_t... I>
+    void Take(Platform::Component& component, unsigned kinds, std::index_sequence<I...>) {
+        ((kinds & (1u << I) ? (std::get<I>(found) = dynamic_cast<Kinds*>(&component), foundKinds |= 1u << I) : 0), ...);
+    }
+
+    std::tuple<Kinds*...> found{};
+    unsigned foundKinds = 0;
+};
 
 // What the win screen's cards show as the player reads them: "[label count coins]" each,
 // the texts that are shown.
@@ -707,7 +765,11 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
     const void* popup = nullptr;
     std::function<void()> answer;
     const char* kind = "";
-    if (auto* start = OpenPopup<View::Popups::StartLevelPopup>()) {
+    const FirstOfKinds<View::Popups::StartLevelPopup, View::Popups::SecondChancePopup, View::Popups::LevelLosePopup,
+                       View::Screen::LevelWin::LevelWinScreen, View::Popups::NoLivesPopup, View::Popups::UpgradeReadyPopup,
+                       GiftScreen, View::Screen::NextHotel::NextHotelScreen>
+        shown;
+    if (auto* start = OpenPopup(shown.get<View::Popups::StartLevelPopup>())) {
         popup = start;
         kind = "start-level";
         playAnswered = true;
@@ -720,7 +782,7 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             pressed = std::chrono::steady_clock::now();
             TapOrSay(window, start->startBtn.Get(), "the start-level popup's play button");
         };
-    } else if (auto* offer = OpenPopup<View::Popups::SecondChancePopup>()) {
+    } else if (auto* offer = OpenPopup(shown.get<View::Popups::SecondChancePopup>())) {
         popup = offer;
         kind = "second-chance";
         answer = [this, offer, &window] {
@@ -734,11 +796,11 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
                 TapOrSay(window, offer->closeBtn.Get(), "the second chance's close button");
             }
         };
-    } else if (auto* lost = OpenPopup<View::Popups::LevelLosePopup>()) {
+    } else if (auto* lost = OpenPopup(shown.get<View::Popups::LevelLosePopup>())) {
         popup = lost;
         kind = "lose";
         answer = [lost, &window] { TapOrSay(window, lost->closeBtn.Get(), "the lose popup's close button"); };
-    } else if (auto* win = Platform::SceneManager::FindObjectOfType<View::Screen::LevelWin::LevelWinScreen>()) {
+    } else if (auto* win = shown.get<View::Screen::LevelWin::LevelWinScreen>()) {
         if (winScreenSince < 0) winScreenSince = frame;
         clicks.DeliverOnWinScreen(win->continueBtn.Get(), float(frame - winScreenSince) / 30.0f, window);
         auto* next = win->continueBtn.Get();
@@ -753,7 +815,7 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
                 TapOrSay(window, next, "the win screen's continue button");
             };
         }
-    } else if (auto* noLives = OpenPopup<View::Popups::NoLivesPopup>()) {
+    } else if (auto* noLives = OpenPopup(shown.get<View::Popups::NoLivesPopup>())) {
         // A life for gems, tapped as the player taps; without the button, the popup is closed.
         popup = noLives;
         kind = "no-lives";
@@ -769,7 +831,7 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             if (at) PushTap(window, *at);
             else noLives->HideAndClose();
         };
-    } else if (auto* ready = Platform::SceneManager::FindObjectOfType<View::Popups::UpgradeReadyPopup>();
+    } else if (auto* ready = shown.get<View::Popups::UpgradeReadyPopup>();
                ready && !ready->IsFinishingOrFinished() && clicks.throughLevel()) {
         // A player's upgrade arrived: received, then continued, each with a tap on the popup's button.
         popup = ready;
@@ -778,7 +840,7 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
             const std::string why = TapOn(window, ready->receiveBtn.Get(), "the upgrade-ready popup's button");
             std::fprintf(stderr, "hotel: tapped the upgrade-ready popup's button%s\n", why.empty() ? "" : (": " + why).c_str());
         };
-    } else if (auto* gift = OpenPopup<GiftScreen>(); gift && (clicks.throughLevel() || !main.game())) {
+    } else if (auto* gift = OpenPopup(shown.get<GiftScreen>()); gift && (clicks.throughLevel() || !main.game())) {
         // A gift opened with a tap on its button, then its rewards claimed (a lesson may begin
         // at its opening); nothing is tapped while it opens or deals its cards.
         auto* open = gift->tapToOpenBtn.Get();
@@ -794,7 +856,7 @@ void RoadScript::AnswerPopups(Core::Main& main, Platform::Window& window, int fr
                              why.empty() ? "" : (": " + why).c_str());
             };
         }
-    } else if (auto* next = OpenPopup<View::Screen::NextHotel::NextHotelScreen>()) {
+    } else if (auto* next = OpenPopup(shown.get<View::Screen::NextHotel::NextHotelScreen>())) {
         // The next hotel's one way on: its go button.
         popup = next;
         kind = "next-hotel";

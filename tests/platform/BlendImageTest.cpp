@@ -227,6 +227,48 @@ TEST(BlendImageTest, AStretchedPictureKeepsItsTransparentOpaqueAndTranslucentRun
     }
 }
 
+TEST(BlendImageTest, APictureStretchedTallerTakesThePixelUnderEachCentreOnEveryRow) {
+    // Three rows of opaque, translucent and transparent runs over a frame whose every
+    // pixel differs, stretched taller (each picture row over several frame rows), wider
+    // and narrower, inside a clip that cuts rows and columns: each frame pixel is the
+    // picture's pixel under its centre over the frame's own.
+    const int w = 6, h = 3;
+    std::vector<std::uint32_t> picture(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture[std::size_t(y * w + x)] = x == 2 ? clear : (x == 4 || y == 1 ? 0x80000000u : 0xff000000u) |
+                                                                   std::uint32_t(40 * x + 7) << 16 | std::uint32_t(60 * y + 3);
+    const BlendImage image(picture, w, h);
+    struct Case {
+        const char* what;
+        Vector2 origin;
+        float width, height;
+    };
+    const Case cases[] = {
+        {"four times as tall and twice as wide", {1, 2}, 12, 12},
+        {"seven times as tall and narrower, half a pixel off", {3.5f, -4.5f}, 4, 21},
+        {"as wide, taller, past the clip on every side", {-2, -3}, 6, 40},
+    };
+    for (const Case& c : cases) {
+        Frame frame(16, 20);
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = 0xff000000u | std::uint32_t(i * 2654435761u >> 8);
+        const Frame before = frame;
+        BlendTarget target = frame.Target();
+        target.clipX0 = 2, target.clipY0 = 1, target.clipX1 = 14, target.clipY1 = 17;
+        image.DrawMapped(target, c.origin, {c.width, 0}, {0, c.height}, {});
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const float s = (float(x) + 0.5f - c.origin.x) * float(w) / c.width,
+                            t = (float(y) + 0.5f - c.origin.y) * float(h) / c.height;
+                const bool inside = x >= target.clipX0 && x < target.clipX1 && y >= target.clipY0 && y < target.clipY1 &&
+                                    s >= 0 && s < float(w) && t >= 0 && t < float(h);
+                const std::uint32_t expected =
+                    inside ? BlendOver(picture[std::size_t(int(t) * w + int(s))], before.At(x, y)) : before.At(x, y);
+                ASSERT_EQ(frame.At(x, y), expected) << c.what << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(BlendImageTest, ALongTranslucentRunStretchedBlendsEveryPixelItCovers) {
     // A row of 100 translucent pixels, each its own, drawn 150 and 70 pixels wide, plain
     // and tinted: each frame pixel is the blend of the picture's pixel under its centre.

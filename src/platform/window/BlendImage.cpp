@@ -295,18 +295,30 @@ void BlendImage::DrawStretched(const BlendTarget& target, Vector2 origin, float 
         for (; next <= column; ++next) firstFrameColumn[std::size_t(next)] = x;
     }
     const bool plain = tint.plain();
+    // The picture row drawn on the frame row just above, none when that one was not
+    // drawn: a picture stretched taller takes each of its rows again on the rows below,
+    // and there its opaque runs are the pixels just drawn above, copied whole.
+    int rowAbove = -1;
     for (int y = yBegin; y < yEnd; ++y) {
         const float t = (float(y) + 0.5f - origin.y) * rowsPerPixel;
-        if (t < 0 || t >= float(h)) continue;
+        if (t < 0 || t >= float(h)) {
+            rowAbove = -1;
+            continue;
+        }
         const int row = std::min(int(t), h - 1);
         const std::uint32_t* src = &(*pixels)[std::size_t(row) * std::size_t(w)];
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y) * target.pitch;
+        const std::uint32_t* above = row == rowAbove ? dst - target.pitch : nullptr;
+        rowAbove = row;
         const int* column = columns.data() - xBegin;
         for (std::uint32_t k = rowRuns[std::size_t(row)]; k < rowRuns[std::size_t(row) + 1]; ++k) {
             const Run& run = runs[k];
             const int from = firstFrameColumn[run.x0], to = firstFrameColumn[run.x1];
             if (plain && run.opaque) {
-                for (int x = from; x < to; ++x) dst[x] = src[column[x]];
+                if (above && to > from)
+                    std::memcpy(dst + from, above + from, std::size_t(to - from) * sizeof(std::uint32_t));
+                else
+                    for (int x = from; x < to; ++x) dst[x] = src[column[x]];
                 continue;
             }
             // A few texels of one colour across the span (a popup's veil, a plain panel):

@@ -363,7 +363,6 @@ Platform::Task<void> LevelFlow::StartPreparedLevel() {
     Core::App& app = main.app();
     const Platform::Ref<Game> level = state->game;
 
-    state->ui->PreloadRoadTemplates();
     host.CloseHotelViewScreen();
     auto& screen = state->ui->CreateHotelGameScreen(main, *level);
     state->hotelGameScreen = &screen;
@@ -374,6 +373,10 @@ Platform::Task<void> LevelFlow::StartPreparedLevel() {
     if (cinematic) state->ui->StartCinematicFadeIn(screen);
     co_await state->ui->SetCameraGameMode(main, true, cinematic);
     if (alive.IsCancellationRequested()) co_return;
+    // Read from here, over the briefing's light frames, not in the tap's frame (which
+    // also draws the zoom's first) nor in the zoom's, which draw the whole hotel at a
+    // new size each.
+    state->ui->ReadRoadTemplatesAhead();
     if (cinematic) {
         Platform::Task<void> pause = Platform::Delay(cinematicPauseSeconds, alive).AsTask();
         co_await pause;

@@ -88,9 +88,10 @@ public:
     virtual Platform::Task<void> OpenUpgradesPopup(Core::App& app) = 0;
     // The generic error popup without an action; not a second one while one is shown.
     virtual void ShowErrorPopup() = 0;
-    // Reads the templates of the popups and screens the level's end can open, so that
-    // no frame of the running level waits on one.
-    virtual void PreloadRoadTemplates() {}
+    // Queues the templates of the popups and screens the level's end can open to be read
+    // a little a frame, their pages decoded aside, so that no frame of the running level
+    // waits on one.
+    virtual void ReadRoadTemplatesAhead() {}
     // Wants again the pages the level-win screen draws from, while the level's win plays,
     // so that the window has their pixels at hand when the screen first shows.
     virtual void WantWinScreenPages(bool /*hardLevel*/) {}

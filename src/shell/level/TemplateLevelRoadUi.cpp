@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UITemplates.h"
 #include "platform/scene/ObjectSubscriptions.h"
+#include "platform/ui/TemplateReadAhead.h"
 #include "scene/camera/HotelCamera.h"
 #include "scene/hotels/HotelObj.h"
 #include "ui/framework/popups/PopupWrapper.h"
@@ -80,9 +81,7 @@ std::vector<std::string> TemplateLevelRoadUi::RoadTemplates() {
     return paths;
 }
 
-void TemplateLevelRoadUi::PreloadRoadTemplates() {
-    for (const std::string& path : RoadTemplates()) Platform::UITemplates::Preload(path);
-}
+void TemplateLevelRoadUi::ReadRoadTemplatesAhead() { Platform::TemplateReadAhead::Queue(RoadTemplates()); }
 void TemplateLevelRoadUi::WantWinScreenPages(bool hardLevel) {
     using View::Screen::LevelWin::LevelWinScreen;
     // Read already: preloading again only names their pages.

@@ -42,7 +42,7 @@ public:
                                                                   std::function<void()> onBought) override;
     Platform::Task<void> OpenUpgradesPopup(Core::App& app) override;
     void ShowErrorPopup() override;
-    void PreloadRoadTemplates() override;
+    void ReadRoadTemplatesAhead() override;
     // The templates of the popups and screens the level's end can open.
     static std::vector<std::string> RoadTemplates();
     void WantWinScreenPages(bool hardLevel) override;
