@@ -185,7 +185,7 @@ std::string TimelinesOf(const SkeletonAnimationData& a) {
     return out.str();
 }
 
-TEST(PreparedForms, APreparedSkeletonsAnimationsAskedInAnyOrderThroughACopyOrFromHeldBytesHaveTheParsedTimelines) {
+TEST(PreparedForms, APreparedSkeletonsAnimationsAskedInAnyOrderOrThroughACopyHaveTheParsedTimelines) {
     const std::string json = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Skeletons/Guests/GuestAdventurer.json");
     const SkeletonData parsed = SkeletonData::Parse(json);
     ASSERT_GT(parsed.animations.size(), 2u);
@@ -201,12 +201,7 @@ TEST(PreparedForms, APreparedSkeletonsAnimationsAskedInAnyOrderThroughACopyOrFro
         EXPECT_EQ(TimelinesOf(*found), TimelinesOf(parsed.animations[i]));
     }
     const SkeletonData halfReadCopy = *read;
-    // Read from bytes its holder keeps (a mapped file), the caller's own handle let go.
-    auto held = std::make_shared<const std::string>(SkeletonDataBinary::Write(parsed, 5));
-    const auto fromHeld = SkeletonDataBinary::Read(*held, 5, held);
-    held.reset();
-    ASSERT_TRUE(fromHeld);
-    for (const SkeletonData* reading : {&std::as_const(*read), &untouchedCopy, &halfReadCopy, &*fromHeld})
+    for (const SkeletonData* reading : {&std::as_const(*read), &untouchedCopy, &halfReadCopy})
         for (size_t i = 0; i < parsed.animations.size(); ++i)
             EXPECT_EQ(TimelinesOf(reading->Animation(i)), TimelinesOf(parsed.animations[i])) << parsed.animations[i].name;
     EXPECT_FALSE(read->FindAnimation("no such animation"));

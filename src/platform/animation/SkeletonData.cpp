@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/SkeletonDataBinary.h"
-#include "platform/files/MappedFile.h"
 #include "platform/json/BoundedJson.h"
 #include "platform/resources/Resources.h"
 
@@ -78,16 +77,14 @@ const SkeletonAnimationData& SkeletonData::Animation(size_t i) const {
     return animations[i];
 }
 
-SkeletonAnimationBodies::SkeletonAnimationBodies(std::shared_ptr<const void> holder, std::string_view bytes,
-                                                 std::vector<size_t> offsets)
-    : holder(std::move(holder)), bytes(bytes), offsets(std::move(offsets)), read(this->offsets.size(), 0) {}
+SkeletonAnimationBodies::SkeletonAnimationBodies(std::shared_ptr<const std::string> bytes, std::vector<size_t> offsets)
+    : bytes(std::move(bytes)), offsets(std::move(offsets)), read(this->offsets.size(), 0) {}
 
 SkeletonAnimationBodies::SkeletonAnimationBodies(const SkeletonAnimationBodies& other) { *this = other; }
 
 SkeletonAnimationBodies& SkeletonAnimationBodies::operator=(const SkeletonAnimationBodies& other) {
     if (this == &other) return *this;
     std::scoped_lock both(lock, other.lock);
-    holder = other.holder;
     bytes = other.bytes;
     offsets = other.offsets;
     read = other.read;
@@ -95,10 +92,10 @@ SkeletonAnimationBodies& SkeletonAnimationBodies::operator=(const SkeletonAnimat
 }
 
 void SkeletonAnimationBodies::Fill(std::vector<SkeletonAnimationData>& animations, size_t i) const {
-    if (!holder) return;
+    if (!bytes) return;
     std::lock_guard hold(lock);
     if (i >= read.size() || read[i]) return;
-    SkeletonDataBinary::ReadAnimationTimelines(bytes.substr(offsets[i]), animations[i]);
+    SkeletonDataBinary::ReadAnimationTimelines(std::string_view(*bytes).substr(offsets[i]), animations[i]);
     read[i] = 1;
 }
 
@@ -234,11 +231,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view resource
     if (!source) throw SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath));
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<SkeletonData> prepared;
-    if (auto bytes = Resources::Map(SkeletonDataBinary::PreparedPath(resourcePath))) {
-        // Kept mapped while the data lives: its animations' timelines are read from it.
-        auto kept = std::make_shared<const MappedFile>(std::move(*bytes));
-        prepared = SkeletonDataBinary::Read(kept->text(), SkeletonDataBinary::SourceHash(source->text()), kept);
-    }
+    if (auto bytes = Resources::Map(SkeletonDataBinary::PreparedPath(resourcePath)))
+        prepared = SkeletonDataBinary::Read(bytes->text(), SkeletonDataBinary::SourceHash(source->text()));
     auto data = std::make_shared<const SkeletonData>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
     loaded.emplace(std::string(resourcePath), data);
     return data;

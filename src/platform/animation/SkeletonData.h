@@ -119,9 +119,7 @@ struct SkeletonAnimationData {
 class SkeletonAnimationBodies {
 public:
     SkeletonAnimationBodies() = default;
-    // bytes: the timelines of every animation, offsets: where each animation's begin in
-    // them, holder: what keeps the bytes.
-    SkeletonAnimationBodies(std::shared_ptr<const void> holder, std::string_view bytes, std::vector<size_t> offsets);
+    SkeletonAnimationBodies(std::shared_ptr<const std::string> bytes, std::vector<size_t> offsets);
     SkeletonAnimationBodies(const SkeletonAnimationBodies& other);
     SkeletonAnimationBodies& operator=(const SkeletonAnimationBodies& other);
 
@@ -129,9 +127,8 @@ public:
     void Fill(std::vector<SkeletonAnimationData>& animations, size_t i) const;
 
 private:
-    std::shared_ptr<const void> holder;  // none: every timeline is in place
-    std::string_view bytes;
-    std::vector<size_t> offsets;
+    std::shared_ptr<const std::string> bytes;  // none: every timeline is in place
+    std::vector<size_t> offsets;               // of each animation's timelines in bytes
     mutable std::vector<char> read;
     mutable std::mutex lock;
 };

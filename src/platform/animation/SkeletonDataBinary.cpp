@@ -209,8 +209,7 @@ std::string SkeletonDataBinary::Write(const SkeletonData& d, uint64_t sourceHash
     return std::move(w.out);
 }
 
-std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uint64_t sourceHash,
-                                                     std::shared_ptr<const void> holder) {
+std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uint64_t sourceHash) {
     if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
     Reader r(bytes.substr(sizeof(magic)));
     try {
@@ -278,17 +277,8 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
             r.SkipTimelines(d.bones.size(), d.slots.size());
         }
         if (!r.AtEnd()) return std::nullopt;
-        if (!timelines.empty()) {
-            std::string_view kept = bytes;
-            if (!holder) {
-                const size_t first = timelines.front();
-                auto copy = std::make_shared<const std::string>(bytes.substr(first));
-                for (size_t& at : timelines) at -= first;
-                kept = *copy;
-                holder = std::move(copy);
-            }
-            d.animationBodies = SkeletonAnimationBodies(std::move(holder), kept, std::move(timelines));
-        }
+        if (!timelines.empty())
+            d.animationBodies = SkeletonAnimationBodies(std::make_shared<const std::string>(bytes), std::move(timelines));
         return d;
     } catch (const Cut&) {
         return std::nullopt;

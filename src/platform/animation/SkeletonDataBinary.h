@@ -9,7 +9,6 @@
 // declaration order (numbers little-endian, texts and lists counted by 32 bits).
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +27,8 @@ public:
     static std::string Write(const SkeletonData& data, uint64_t sourceHash);
     // The data, or none when the bytes are no prepared skeleton of this version, were
     // made from other JSON text, or are cut short or inconsistent (all of them are
-    // checked). The animations' timelines are read when each is first asked for: from
-    // the bytes while the holder keeps them, else from a copy of their part.
-    static std::optional<SkeletonData> Read(std::string_view bytes, uint64_t sourceHash,
-                                            std::shared_ptr<const void> holder = nullptr);
+    // checked). The animations' timelines are read when each is first asked for.
+    static std::optional<SkeletonData> Read(std::string_view bytes, uint64_t sourceHash);
     // Reads the timelines that begin the bytes into the animation (bytes Read checked).
     static void ReadAnimationTimelines(std::string_view bytes, SkeletonAnimationData& animation);
 };
