@@ -11,7 +11,6 @@
 #include <functional>
 #include <sstream>
 #include <string>
-#include <utility>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorControllerBinary.h"
@@ -162,49 +161,6 @@ TEST(PreparedForms, ACorruptIndexOrCountIsRefused) {
     const size_t animationsAt = bytes.size() - 4;
     for (size_t i = 0; i < 4; ++i) hugeCount[animationsAt + i] = char(0xff);
     EXPECT_FALSE(SkeletonDataBinary::Read(hugeCount, 7));
-}
-
-// An animation's timelines as one text, for comparing two readings of a skeleton.
-std::string TimelinesOf(const SkeletonAnimationData& a) {
-    std::ostringstream out;
-    out << a.name << ' ' << a.duration << '\n';
-    for (const BoneTimeline& t : a.bones) {
-        out << "bone " << t.bone;
-        for (const auto* keys : {&t.rotate, &t.translate, &t.scale}) {
-            out << " |";
-            for (const BoneKey& k : *keys) out << ' ' << k.time << ',' << k.a << ',' << k.b;
-        }
-        out << '\n';
-    }
-    for (const SlotTimeline& t : a.slots) {
-        out << "slot " << t.slot;
-        for (const AttachmentKey& k : t.attachment) out << ' ' << k.time << '=' << k.name.value_or("(none)");
-        for (const ColorKey& k : t.color) out << ' ' << k.time << ':' << k.color.r << ',' << k.color.g << ',' << k.color.b << ',' << k.color.a;
-        out << '\n';
-    }
-    return out.str();
-}
-
-TEST(PreparedForms, APreparedSkeletonsAnimationsAskedInAnyOrderOrThroughACopyHaveTheParsedTimelines) {
-    const std::string json = ReadFile(fs::path(HOTEL_CONTENT_DIR) / "resources/Skeletons/Guests/GuestAdventurer.json");
-    const SkeletonData parsed = SkeletonData::Parse(json);
-    ASSERT_GT(parsed.animations.size(), 2u);
-    auto read = SkeletonDataBinary::Read(SkeletonDataBinary::Write(parsed, 5), 5);
-    ASSERT_TRUE(read);
-    ASSERT_EQ(read->animations.size(), parsed.animations.size());
-    const SkeletonData untouchedCopy = *read;
-    // Half of them asked for, the last first, then a copy of what is half read.
-    const size_t half = parsed.animations.size() / 2;
-    for (size_t i = parsed.animations.size(); i-- > half;) {
-        const SkeletonAnimationData* found = read->FindAnimation(parsed.animations[i].name);
-        ASSERT_TRUE(found) << parsed.animations[i].name;
-        EXPECT_EQ(TimelinesOf(*found), TimelinesOf(parsed.animations[i]));
-    }
-    const SkeletonData halfReadCopy = *read;
-    for (const SkeletonData* reading : {&std::as_const(*read), &untouchedCopy, &halfReadCopy})
-        for (size_t i = 0; i < parsed.animations.size(); ++i)
-            EXPECT_EQ(TimelinesOf(reading->Animation(i)), TimelinesOf(parsed.animations[i])) << parsed.animations[i].name;
-    EXPECT_FALSE(read->FindAnimation("no such animation"));
 }
 
 TEST(PreparedForms, TheSpriteSheetReadsBackWithItsPagesAndSprites) {

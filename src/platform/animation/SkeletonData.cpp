@@ -67,36 +67,9 @@ const SkinData* SkeletonData::FindSkin(std::string_view n) const {
     return nullptr;
 }
 const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view n) const {
-    for (size_t i = 0; i < animations.size(); ++i)
-        if (animations[i].name == n) return &Animation(i);
+    for (auto& a : animations)
+        if (a.name == n) return &a;
     return nullptr;
-}
-
-const SkeletonAnimationData& SkeletonData::Animation(size_t i) const {
-    animationBodies.Fill(animations, i);
-    return animations[i];
-}
-
-SkeletonAnimationBodies::SkeletonAnimationBodies(std::shared_ptr<const std::string> bytes, std::vector<size_t> offsets)
-    : bytes(std::move(bytes)), offsets(std::move(offsets)), read(this->offsets.size(), 0) {}
-
-SkeletonAnimationBodies::SkeletonAnimationBodies(const SkeletonAnimationBodies& other) { *this = other; }
-
-SkeletonAnimationBodies& SkeletonAnimationBodies::operator=(const SkeletonAnimationBodies& other) {
-    if (this == &other) return *this;
-    std::scoped_lock both(lock, other.lock);
-    bytes = other.bytes;
-    offsets = other.offsets;
-    read = other.read;
-    return *this;
-}
-
-void SkeletonAnimationBodies::Fill(std::vector<SkeletonAnimationData>& animations, size_t i) const {
-    if (!bytes) return;
-    std::lock_guard hold(lock);
-    if (i >= read.size() || read[i]) return;
-    SkeletonDataBinary::ReadAnimationTimelines(std::string_view(*bytes).substr(offsets[i]), animations[i]);
-    read[i] = 1;
 }
 
 std::string SkeletonData::RegionSpriteKey(std::string_view regionName) const {

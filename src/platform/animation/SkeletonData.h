@@ -26,7 +26,6 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -113,26 +112,6 @@ struct SkeletonAnimationData {
     std::vector<SlotTimeline> slots;
 };
 
-// Where the timelines of a prepared skeleton's animations lie in its bytes, read into an
-// animation when it is first asked for: a figure plays few of the animations its
-// skeleton holds. A copy carries what is read and what is left.
-class SkeletonAnimationBodies {
-public:
-    SkeletonAnimationBodies() = default;
-    SkeletonAnimationBodies(std::shared_ptr<const std::string> bytes, std::vector<size_t> offsets);
-    SkeletonAnimationBodies(const SkeletonAnimationBodies& other);
-    SkeletonAnimationBodies& operator=(const SkeletonAnimationBodies& other);
-
-    // Reads animation i's timelines into it unless they were read.
-    void Fill(std::vector<SkeletonAnimationData>& animations, size_t i) const;
-
-private:
-    std::shared_ptr<const std::string> bytes;  // none: every timeline is in place
-    std::vector<size_t> offsets;               // of each animation's timelines in bytes
-    mutable std::vector<char> read;
-    mutable std::mutex lock;
-};
-
 struct SkeletonData {
     std::string name;
     std::string atlasPage;
@@ -141,10 +120,7 @@ struct SkeletonData {
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
     std::vector<SkinData> skins;  // the first is the default skin
-    // Of a prepared skeleton only the names and durations until an animation is asked
-    // for (Animation, FindAnimation): read them through those.
-    mutable std::vector<SkeletonAnimationData> animations;
-    SkeletonAnimationBodies animationBodies;
+    std::vector<SkeletonAnimationData> animations;
 
     int FindBone(std::string_view boneName) const;
     int FindSlot(std::string_view slotName) const;
@@ -152,8 +128,6 @@ struct SkeletonData {
     const SkinData* FindSkin(std::string_view skinName) const;
     const SkinData* DefaultSkin() const { return skins.empty() ? nullptr : &skins.front(); }
     const SkeletonAnimationData* FindAnimation(std::string_view animationName) const;
-    // Animation i whole, its timelines read if they were not.
-    const SkeletonAnimationData& Animation(size_t i) const;
 
     // The sprite key of a region: "atlasPage/region".
     std::string RegionSpriteKey(std::string_view regionName) const;

@@ -100,30 +100,8 @@ public:
         return i;
     }
     bool AtEnd() const { return rest.empty(); }
-    size_t Left() const { return rest.size(); }
-
-    // Passes over what the timelines of one animation hold, checking it as reading it would.
-    void SkipTimelines(size_t bones, size_t slots) {
-        for (size_t n = Count(16); n > 0; --n) {
-            Index(bones);
-            for (int line = 0; line < 3; ++line) Skip(Count(sizeof(BoneKey)) * sizeof(BoneKey));
-        }
-        for (size_t n = Count(12); n > 0; --n) {
-            Index(slots);
-            for (size_t keys = Count(5); keys > 0; --keys) {
-                Number<float>();
-                if (Number<uint8_t>() != 0) Skip(Count());
-            }
-            Skip(Count(20) * 20);
-        }
-    }
 
 private:
-    void Skip(size_t n) {
-        if (n > rest.size()) throw Cut();
-        rest.remove_prefix(n);
-    }
-
     std::string_view rest;
 };
 
@@ -179,8 +157,7 @@ std::string SkeletonDataBinary::Write(const SkeletonData& d, uint64_t sourceHash
         }
     }
     w.Count(d.animations.size());
-    for (size_t i = 0; i < d.animations.size(); ++i) {
-        const SkeletonAnimationData& a = d.Animation(i);
+    for (const SkeletonAnimationData& a : d.animations) {
         w.Text(a.name);
         w.Number(a.duration);
         w.Count(a.bones.size());
@@ -268,47 +245,35 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
             }
         }
         d.animations.resize(r.Count(16));
-        std::vector<size_t> timelines;
-        timelines.reserve(d.animations.size());
         for (SkeletonAnimationData& a : d.animations) {
             a.name = r.Text();
             a.duration = r.Number<float>();
-            timelines.push_back(bytes.size() - r.Left());
-            r.SkipTimelines(d.bones.size(), d.slots.size());
+            a.bones.resize(r.Count(16));
+            for (BoneTimeline& t : a.bones) {
+                t.bone = r.Index(d.bones.size());
+                t.rotate = r.Keys();
+                t.translate = r.Keys();
+                t.scale = r.Keys();
+            }
+            a.slots.resize(r.Count(12));
+            for (SlotTimeline& t : a.slots) {
+                t.slot = r.Index(d.slots.size());
+                t.attachment.resize(r.Count(5));
+                for (AttachmentKey& k : t.attachment) {
+                    k.time = r.Number<float>();
+                    if (r.Number<uint8_t>() != 0) k.name = r.Text();
+                }
+                t.color.resize(r.Count(20));
+                for (ColorKey& k : t.color) {
+                    k.time = r.Number<float>();
+                    k.color = r.Colour();
+                }
+            }
         }
         if (!r.AtEnd()) return std::nullopt;
-        if (!timelines.empty())
-            d.animationBodies = SkeletonAnimationBodies(std::make_shared<const std::string>(bytes), std::move(timelines));
         return d;
     } catch (const Cut&) {
         return std::nullopt;
-    }
-}
-
-void SkeletonDataBinary::ReadAnimationTimelines(std::string_view bytes, SkeletonAnimationData& a) {
-    Reader r(bytes);
-    // Unbounded: Read checked these bytes before it kept them.
-    constexpr size_t any = size_t(-1);
-    a.bones.resize(r.Count(16));
-    for (BoneTimeline& t : a.bones) {
-        t.bone = r.Index(any);
-        t.rotate = r.Keys();
-        t.translate = r.Keys();
-        t.scale = r.Keys();
-    }
-    a.slots.resize(r.Count(12));
-    for (SlotTimeline& t : a.slots) {
-        t.slot = r.Index(any);
-        t.attachment.resize(r.Count(5));
-        for (AttachmentKey& k : t.attachment) {
-            k.time = r.Number<float>();
-            if (r.Number<uint8_t>() != 0) k.name = r.Text();
-        }
-        t.color.resize(r.Count(20));
-        for (ColorKey& k : t.color) {
-            k.time = r.Number<float>();
-            k.color = r.Colour();
-        }
     }
 }
 

@@ -26,11 +26,8 @@ public:
 
     static std::string Write(const SkeletonData& data, uint64_t sourceHash);
     // The data, or none when the bytes are no prepared skeleton of this version, were
-    // made from other JSON text, or are cut short or inconsistent (all of them are
-    // checked). The animations' timelines are read when each is first asked for.
+    // made from other JSON text, or are cut short or inconsistent.
     static std::optional<SkeletonData> Read(std::string_view bytes, uint64_t sourceHash);
-    // Reads the timelines that begin the bytes into the animation (bytes Read checked).
-    static void ReadAnimationTimelines(std::string_view bytes, SkeletonAnimationData& animation);
 };
 
 }  // namespace Platform
