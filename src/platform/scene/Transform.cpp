@@ -1,8 +1,6 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -10,35 +8,6 @@
 #include "platform/scene/SceneRuntime.h"
 
 namespace Platform {
-
-namespace {
-// Objects placed one after another under one parent (a figure's parts, say) turn the
-// parent's placement around once: the last inverses are kept with the exact numbers
-// they were worked out from, so a kept one is the very one working it out again gives.
-template <class Placement>
-const Placement& InverseOf(const Placement& placement) {
-    struct Kept {
-        Placement placement;
-        Placement inverse;
-    };
-    static thread_local std::array<Kept, 2> kept{};
-    static thread_local std::size_t filled = 0;
-    static thread_local std::size_t next = 0;
-    // The offsets differ first where placements differ at all.
-    const auto same = [&](const Placement& other) {
-        return std::memcmp(&other.t, &placement.t, sizeof(placement.t)) == 0 &&
-               std::memcmp(&other.m, &placement.m, sizeof(placement.m)) == 0;
-    };
-    for (std::size_t i = 0; i < filled; ++i)
-        if (same(kept[i].placement)) return kept[i].inverse;
-    Kept& k = kept[next];
-    next = (next + 1) % kept.size();
-    filled = std::max(filled, next == 0 ? kept.size() : next);
-    k.placement = placement;
-    k.inverse = placement.Inverse();
-    return k.inverse;
-}
-}  // namespace
 
 Transform::~Transform() = default;
 
@@ -137,7 +106,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 value) {
-    SetLocalPosition(parentTransform ? InverseOf(parentTransform->LocalToWorld()).Apply(value) : value);
+    SetLocalPosition(parentTransform ? parentTransform->LocalToWorld().Inverse().Apply(value) : value);
 }
 
 Quaternion Transform::rotation() const {
@@ -158,7 +127,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return InverseOf(LocalToWorld()).Apply(world); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return LocalToWorld().Inverse().Apply(world); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform && (newParent || gameObject().rootScene)) return;
