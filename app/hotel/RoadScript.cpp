@@ -79,18 +79,16 @@ namespace {
 // Frames a popup is shown before the script answers it (its show animation ends first).
 constexpr int answerAfterFrames = 45;
 
-template <class T>
-T* OpenPopup() {
-    T* popup = Platform::SceneManager::FindObjectOfType<T>();
-    if (!popup || popup->IsFinishingOrFinished() || popup->state() != Core::UI::UITaskState::running) return nullptr;
-    return popup;
-}
-
 // The popup found, when it is open.
 template <class T>
 T* OpenPopup(T* popup) {
     if (!popup || popup->IsFinishingOrFinished() || popup->state() != Core::UI::UITaskState::running) return nullptr;
     return popup;
+}
+
+template <class T>
+T* OpenPopup() {
+    return OpenPopup(Platform::SceneManager::FindObjectOfType<T>());
 }
 
 // What SceneManager::FindObjectOfType finds of each kind, from one walk of the scene
