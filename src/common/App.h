@@ -77,7 +77,7 @@ namespace Core {
 
 class App {
 public:
-    std::shared_ptr<Platform::LifetimeScope> resolver;
+    std::shared_ptr<::Platform::LifetimeScope> resolver;
     std::shared_ptr<AppModule::AdmModule> adm;
     // The same module as the interface asks it.
     std::shared_ptr<AppModule::AdmRights> admRights;
@@ -123,7 +123,7 @@ public:
         return Scope().template Resolve<T>();
     }
     // Gives an object made outside the app scope its marked fields from it.
-    template <Platform::FieldInjected T>
+    template <::Platform::FieldInjected T>
     void Inject(T& object) const {
         Scope().Inject(object);
     }
@@ -136,8 +136,8 @@ public:
     }
 
 private:
-    Platform::LifetimeScope& Scope() const {
-        if (!resolver) throw Platform::ContainerError("the application has no scope to resolve from");
+    ::Platform::LifetimeScope& Scope() const {
+        if (!resolver) throw ::Platform::ContainerError("the application has no scope to resolve from");
         return *resolver;
     }
 };

@@ -9,13 +9,13 @@
 namespace Server {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& analyticsHandlerLog() {
     static const Core::Utils::Log logger("AnalyticsServer");
     return logger;
 }
 
 Reply Refuse(const std::string& reason) {
-    log().warn(std::string("POST ") + AnalyticsPaths::push + " refused: " + reason);
+    analyticsHandlerLog().warn(std::string("POST ") + AnalyticsPaths::push + " refused: " + reason);
     return Reply{400, nlohmann::json{{"error", reason}}.dump()};
 }
 
@@ -50,9 +50,9 @@ Reply HandleAnalyticsPush(AnalyticsStore& store, const std::string& body, int64_
     }
     try {
         const int64_t added = store.Store(batchId, kept, now);
-        log().info("took " + std::to_string(kept.size()) + " events (" + std::to_string(added) + " new)");
+        analyticsHandlerLog().info("took " + std::to_string(kept.size()) + " events (" + std::to_string(added) + " new)");
     } catch (const std::exception& e) {
-        log().error(std::string("POST ") + AnalyticsPaths::push + " failed: " + e.what());
+        analyticsHandlerLog().error(std::string("POST ") + AnalyticsPaths::push + " failed: " + e.what());
         return Reply{500, nlohmann::json{{"error", "server error"}}.dump()};
     }
     return Reply{200, "{}"};

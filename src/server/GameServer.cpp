@@ -22,7 +22,7 @@ using namespace Core::Managers::Network;
 using Model::Players::PlayerDto;
 using Model::Players::SynchronizedPlayerDto;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& gameServerLog() {
     static const Core::Utils::Log logger("GameServer");
     return logger;
 }
@@ -34,7 +34,7 @@ struct Refusal {
 };
 
 Reply Refuse(const std::string& path, const Refusal& refusal) {
-    log().warn("POST " + LogRedaction::Url(path) + " refused: " + refusal.reason);
+    gameServerLog().warn("POST " + LogRedaction::Url(path) + " refused: " + refusal.reason);
     return Reply{refusal.status, nlohmann::json{{"error", refusal.reason}}.dump()};
 }
 
@@ -141,7 +141,7 @@ Reply GameServer::Handle(const std::string& path, const std::string& body) {
     } catch (const Refusal& refusal) {
         return Refuse(path, refusal);
     } catch (const std::exception& e) {
-        log().error("POST " + LogRedaction::Url(path) + " failed: " + LogRedaction::Text(e.what()));
+        gameServerLog().error("POST " + LogRedaction::Url(path) + " failed: " + LogRedaction::Text(e.what()));
         return Reply{500, nlohmann::json{{"error", "server error"}}.dump()};
     }
 }
@@ -155,7 +155,7 @@ Reply GameServer::GetOrCreate(const std::string& path, const std::string& body) 
         const std::string secret = NewSecret();
         if (!store.Create(playerId, Sha256Hex(secret), std::nullopt, clock())) throw Refusal{409, "player id taken"};
         resp.secret = secret;
-        log().info("POST " + LogRedaction::Url(path) + ": created a player");
+        gameServerLog().info("POST " + LogRedaction::Url(path) + ": created a player");
     } else {
         CheckSecret(*player, req);
         if (player->record) resp.player = SignedDataDto<PlayerDto>::FromString(*player->record);
@@ -186,7 +186,7 @@ Reply GameServer::Apply(const std::string& path, const std::string& body) {
                 throw Refusal{409, "player id taken"};
             Reached(WriteStage::committed);
             resp.secret = secret;
-            log().info("POST " + LogRedaction::Url(path) + ": created a player from a local record");
+            gameServerLog().info("POST " + LogRedaction::Url(path) + ": created a player from a local record");
             break;
         }
         CheckSecret(*player, req);
@@ -270,7 +270,7 @@ Reply GameServer::CheckProgress(const std::string& path, const std::string& body
         const std::optional<std::string> verified =
             social && data.facebookAccessToken ? social->AccountOfToken(*data.facebookAccessToken) : std::nullopt;
         if (!verified || *verified != *data.facebookUserId) {
-            log().warn("POST " + LogRedaction::Url(path) + ": the social id is not vouched for by a token");
+            gameServerLog().warn("POST " + LogRedaction::Url(path) + ": the social id is not vouched for by a token");
             return Reply{200, WriteJson(resp)};
         }
         social->Link(*verified, playerId);

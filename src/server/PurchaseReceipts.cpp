@@ -29,7 +29,7 @@ namespace {
 using namespace Core::Managers::Network;
 using Core::AppModule::Purchasing::ReceiptFacts;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& purchaseReceiptsLog() {
     static const Core::Utils::Log logger("PurchaseReceipts");
     return logger;
 }
@@ -139,7 +139,7 @@ Reply PurchaseReceipts::Verify(const std::string& path, const std::string& body)
                 throw;
             }
         }
-        log().info("POST " + LogRedaction::Url(path) + ": " + (repeated ? "repeated receipt of " : "verified ") +
+        purchaseReceiptsLog().info("POST " + LogRedaction::Url(path) + ": " + (repeated ? "repeated receipt of " : "verified ") +
                    facts->productId + ", order " + LogRedaction::Text(facts->orderId));
 
         VerifyPurchaseResp resp;
@@ -156,7 +156,7 @@ Reply PurchaseReceipts::Verify(const std::string& path, const std::string& body)
         resp.time = clock();
         return Reply{200, WriteJson(resp)};
     } catch (const Refusal& refusal) {
-        log().warn("POST " + LogRedaction::Url(path) + " refused: " + refusal.reason);
+        purchaseReceiptsLog().warn("POST " + LogRedaction::Url(path) + " refused: " + refusal.reason);
         return Reply{refusal.status, nlohmann::json{{"error", refusal.reason}}.dump()};
     }
 }

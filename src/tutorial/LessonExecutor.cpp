@@ -24,7 +24,7 @@
 namespace Core::AppModule::Tutorial {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& lessonExecutorLog() {
     static const Core::Utils::Log logger("LessonExecutor");
     return logger;
 }
@@ -64,7 +64,7 @@ std::string LessonExecutor::Name() const {
     return name.empty() ? std::to_string(static_cast<int32_t>(lessonRef->lessonId)) : std::string(name);
 }
 
-void LessonExecutor::LogLine(const std::string& text) const { log().info(fmt::format("lessonId: {0} - {1}", Name(), text)); }
+void LessonExecutor::LogLine(const std::string& text) const { lessonExecutorLog().info(fmt::format("lessonId: {0} - {1}", Name(), text)); }
 
 void LessonExecutor::LogWaitForNext() const {
     if (!nextStep) return;
@@ -158,7 +158,7 @@ Platform::Task<void> LessonExecutor::Activate(std::shared_ptr<LessonExecutor> se
         ex.LogLine(fmt::format("SKIP POST ACTION - stepIdx:{0} ", stepIdx));
     } catch (const std::exception& error) {
         // The lesson cannot go on: the module stops it and gives the game back.
-        log().error(fmt::format("lessonId: {0} - STEP FAILED - stepIdx:{1}", ex.Name(), stepIdx), error);
+        lessonExecutorLog().error(fmt::format("lessonId: {0} - STEP FAILED - stepIdx:{1}", ex.Name(), stepIdx), error);
         if (!ex.ended) ex.host.OnLessonFailed(ex.gen, error.what());
     }
 }
@@ -236,7 +236,7 @@ void LessonExecutor::OnUpdate() {
     }
     // What the waiting step waits for cannot come any more: the level is given back now.
     if (!currStep && nextStep && lessonRef->CannotCome(nextStepIdx, app)) {
-        log().error(fmt::format("lessonId: {0} - CANNOT COME - nextStepIdx:{1} waits for triggerId:{2} that cannot "
+        lessonExecutorLog().error(fmt::format("lessonId: {0} - CANNOT COME - nextStepIdx:{1} waits for triggerId:{2} that cannot "
                                 "come any more; stopping the lesson",
                                 Name(), nextStepIdx, TriggerName(nextStep->triggerId)));
         host.OnLessonInterrupted(gen);
@@ -246,7 +246,7 @@ void LessonExecutor::OnUpdate() {
     // served another way, none spawns or is planned) cannot come: the level is given back.
     if (!currStep && nextStep && flags.disableGameInput.Value() && nextStep->triggerId &&
         IsGuestTrigger(*nextStep->triggerId) && LevelHasNoGuestLeft()) {
-        log().warn(fmt::format("lessonId: {0} - nextStepIdx:{1} waits for triggerId:{2} and the level has no guest "
+        lessonExecutorLog().warn(fmt::format("lessonId: {0} - nextStepIdx:{1} waits for triggerId:{2} and the level has no guest "
                                "left to raise it; stopping the lesson",
                                Name(), nextStepIdx, TriggerName(nextStep->triggerId)));
         host.OnLessonInterrupted(gen);
@@ -256,7 +256,7 @@ void LessonExecutor::OnUpdate() {
     if (!currStep && nextStep && flags.disableGameInput.Value()) {
         waitingWithoutInput += Platform::Time::unscaledDeltaTime();
         if (waitingWithoutInput >= watchdogSeconds) {
-            log().error(fmt::format("lessonId: {0} - WATCHDOG - nextStepIdx:{1} waited {2:.0f} s for triggerId:{3} "
+            lessonExecutorLog().error(fmt::format("lessonId: {0} - WATCHDOG - nextStepIdx:{1} waited {2:.0f} s for triggerId:{3} "
                                     "with the game input off; stopping the lesson",
                                     Name(), nextStepIdx, waitingWithoutInput, TriggerName(nextStep->triggerId)));
             host.OnLessonInterrupted(gen);

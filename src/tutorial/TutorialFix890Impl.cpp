@@ -17,7 +17,7 @@ namespace {
 
 using Model::Director::Upgrades::UpgradeId;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& tutorialFix890ImplLog() {
     static const Core::Utils::Log logger("TutorialFix890Impl");
     return logger;
 }
@@ -76,7 +76,7 @@ TutorialPatchChanges TutorialFix890Impl::UpdateLessonIdAndUpgrades(const Model::
                                                                   const LessonsMeta& lessonsMeta, LessonId lastLessonId,
                                                                   std::vector<UpgradeId> upgradesToUnlock) {
     const auto& hotels = player.progress.hotels;
-    if (hotels.maxHotelId > hotel3) log().error(fmt::format("Player reached hotel with id:{0}", hotels.maxHotelId));
+    if (hotels.maxHotelId > hotel3) tutorialFix890ImplLog().error(fmt::format("Player reached hotel with id:{0}", hotels.maxHotelId));
     // Hotel 3's level decides; a player who has no record of it has passed none of its
     // lessons (the furthest hotel's level would count hotel 2's levels as hotel 3's).
     const int32_t referenceLevel = hotels.HasHotelId(hotel3) ? hotels.Get(hotel3).level : 1;

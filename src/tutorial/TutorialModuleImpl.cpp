@@ -36,7 +36,7 @@ using Model::GameEvents::Events::TutorialActionEvent;
 using Model::GameEvents::Events::TutorialStartTriggerEvent;
 using Model::GameEvents::Events::TutorialTriggerEvent;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& tutorialModuleImplLog() {
     static const Core::Utils::Log logger("TutorialModuleImpl");
     return logger;
 }
@@ -196,7 +196,7 @@ void TutorialModuleImpl::AdmStartCustomLevelLesson(int32_t levelNum,
 void TutorialModuleImpl::StartLesson(std::shared_ptr<Lessons::TutorialLesson> lesson) {
     try {
         if (executor) {
-            log().warn(fmt::format("Interrupting another active lesson: {0}.", NameOf(currentLessonId())));
+            tutorialModuleImplLog().warn(fmt::format("Interrupting another active lesson: {0}.", NameOf(currentLessonId())));
             StopLesson();
         }
         const LessonId predecessor = lessonsMeta->GetLastCompletedLessonId(lesson->lessonId);
@@ -204,9 +204,9 @@ void TutorialModuleImpl::StartLesson(std::shared_ptr<Lessons::TutorialLesson> le
         if (auto condition = lessonsMeta->GetCondition(lesson->lessonId);
             condition && condition->lastCompletedLessonId && player &&
             static_cast<int32_t>(predecessor) != player->tutorial.lastCompletedLessonId)
-            log().warn(fmt::format("Starting lesson: {0} with requested {1} lesson uncompleted!", NameOf(lesson->lessonId),
+            tutorialModuleImplLog().warn(fmt::format("Starting lesson: {0} with requested {1} lesson uncompleted!", NameOf(lesson->lessonId),
                                    NameOf(predecessor)));
-        log().info(fmt::format("Start lesson: {0}.", NameOf(lesson->lessonId)));
+        tutorialModuleImplLog().info(fmt::format("Start lesson: {0}.", NameOf(lesson->lessonId)));
         if (!overlay) throw std::logic_error("The tutorial has no overlay to show its lessons on");
         executor = std::make_shared<LessonExecutor>(app(), lesson, static_cast<LessonHost&>(*this), *overlay, *flags, ++generation);
         Model::GameEvents::GameEvents<Model::GameEvents::Events::TutorialLessonPreStartEvent>::Fire(
@@ -214,7 +214,7 @@ void TutorialModuleImpl::StartLesson(std::shared_ptr<Lessons::TutorialLesson> le
         flags->SetDefaultFlags();
         executor->Start();
     } catch (const std::exception& error) {
-        log().error("StartLesson error: ", error);
+        tutorialModuleImplLog().error("StartLesson error: ", error);
         // A lesson that could not start leaves neither the module busy nor the game held.
         if (executor && executor->lesson() == lesson) StopLesson();
     }
@@ -227,7 +227,7 @@ void TutorialModuleImpl::StopLesson() {
     try {
         stopped->Stop();
     } catch (const std::exception& error) {
-        log().error("StopLesson error: ", error);
+        tutorialModuleImplLog().error("StopLesson error: ", error);
     }
     flags->SetDefaultFlags();
     EndLesson(*stopped->lesson());
@@ -237,7 +237,7 @@ void TutorialModuleImpl::EndLesson(Lessons::TutorialLesson& lesson) {
     try {
         lesson.OnEnded(app());
     } catch (const std::exception& error) {
-        log().error("Lesson end error: ", error);
+        tutorialModuleImplLog().error("Lesson end error: ", error);
     }
 }
 
@@ -261,7 +261,7 @@ void TutorialModuleImpl::OnLessonInterrupted(uint64_t interrupted) {
 
 void TutorialModuleImpl::OnLessonFailed(uint64_t failed, const std::string& what) {
     if (!executor || executor->generation() != failed) return;
-    log().error(fmt::format("Lesson {0} stopped after an error: {1}", NameOf(currentLessonId()), what));
+    tutorialModuleImplLog().error(fmt::format("Lesson {0} stopped after an error: {1}", NameOf(currentLessonId()), what));
     StopLesson();
 }
 
@@ -277,7 +277,7 @@ void TutorialModuleImpl::OnTutorialStartTriggerEvent(const TutorialStartTriggerE
     try {
         TryStartTutorial(e.triggerId, e.ctx);
     } catch (const std::exception& error) {
-        log().error("TryStartTutorial error: ", error);
+        tutorialModuleImplLog().error("TryStartTutorial error: ", error);
     }
 }
 
@@ -288,7 +288,7 @@ void TutorialModuleImpl::OnTutorialTriggerEvent(const TutorialTriggerEvent& e) {
         auto running = executor;  // the trigger may end the lesson
         running->OnTrigger(e);
     } catch (const std::exception& error) {
-        log().error("OnTutorialTriggerEvent triggerId: " + NameOf(e.triggerId) + " handling error: ", error);
+        tutorialModuleImplLog().error("OnTutorialTriggerEvent triggerId: " + NameOf(e.triggerId) + " handling error: ", error);
     }
 }
 
@@ -298,7 +298,7 @@ void TutorialModuleImpl::OnAppModuleUpdate() {
         auto running = executor;
         running->OnUpdate();
     } catch (const std::exception& error) {
-        log().error("LessonExecutor update handling error: ", error);
+        tutorialModuleImplLog().error("LessonExecutor update handling error: ", error);
     }
 }
 
@@ -310,7 +310,7 @@ void TutorialModuleImpl::OnTutorialActionEvent(const TutorialActionEvent& e) {
         else if (e.actionId == TutorialActionId::openAchievementBook && a.popupOpener)
             a.popupOpener->OpenAchievementBookPopup();
     } catch (const std::exception& error) {
-        log().error("TutorialActionEvent handling error: ", error);
+        tutorialModuleImplLog().error("TutorialActionEvent handling error: ", error);
     }
     executorLog().info(fmt::format("TutorialActionEvent actionId: {0}", NameOf(e.actionId)));
 }

@@ -50,7 +50,7 @@ private:
     void GuiAppUpdate();
     void GuiCrashReporting();
     // Shows the title and the event's text in a message popup when the event fires next.
-    static void ReportOnce(Platform::Signal<std::string>& event, std::string title);
+    static void ReportOnce(::Platform::Signal<std::string>& event, std::string title);
     void GuiAdsCounter(const std::string& name, Model::Players::SubStates::AdsWatchCounter& counter);
     // The advert's result in a message popup.
     static void ShowResult(const std::string& what, bool result);

@@ -29,7 +29,7 @@
 namespace Core::AppModule::Purchasing {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& payControllerImplLog() {
     static const Core::Utils::Log logger("PayControllerImpl");
     return logger;
 }
@@ -58,10 +58,10 @@ void PayControllerImpl::TryInitialize() {
     if (initStarted) return;
     initStarted = true;
     if (!payService) {
-        log().info("payService is null");
+        payControllerImplLog().info("payService is null");
         return;
     }
-    log().info("Initializing with " + payService->TypeName());
+    payControllerImplLog().info("Initializing with " + payService->TypeName());
     const auto& catalogue = Model::GameData::InAppProducts::products();
     payService->Initialize(*this, std::vector<const Model::GameData::InAppProduct*>(catalogue.begin(), catalogue.end()));
 }
@@ -106,19 +106,19 @@ void PayControllerImpl::OnPayWindowClosed() {
 }
 
 void PayControllerImpl::OnInitialized() {
-    log().info("Initialized");
+    payControllerImplLog().info("Initialized");
     Model::GameEvents::GameEvents<Model::GameEvents::Events::PricesLoadedEvent>::Fire(
         Model::GameEvents::Events::PricesLoadedEvent());
     CreditDelayedPurchases();
 }
 
 void PayControllerImpl::OnInitNetworkFailed(const std::string& error) {
-    log().info("OnInitNetworkFailed: " + error);
+    payControllerImplLog().info("OnInitNetworkFailed: " + error);
     initStarted = false;
 }
 
 void PayControllerImpl::OnPayFailure(const std::string& productId, const std::string& failureReason) {
-    log().info("OnPayFailure productId: " + productId + ", reason: " + failureReason);
+    payControllerImplLog().info("OnPayFailure productId: " + productId + ", reason: " + failureReason);
 }
 
 void PayControllerImpl::ProcessStorePurchase(const StorePurchase& purchase, const std::string& uiContext) {
@@ -135,11 +135,11 @@ void PayControllerImpl::ProcessStorePurchase(const StorePurchase& purchase, cons
 void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
     const std::string& id = product.inAppProductId;
     if (!product.productReceipt || product.productReceipt->empty()) {
-        log().error("ProcessPurchase fail, productId: " + id + " (no receipt)");
+        payControllerImplLog().error("ProcessPurchase fail, productId: " + id + " (no receipt)");
         return;
     }
     if (!verifier || !orders) {
-        log().error("ProcessPurchase fail, productId: " + id + " (no receipt check; kept for the next start)");
+        payControllerImplLog().error("ProcessPurchase fail, productId: " + id + " (no receipt check; kept for the next start)");
         return;
     }
     Core::Managers::Network::VerifyPurchaseReq request;
@@ -157,7 +157,7 @@ void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
                 return;
             case ReceiptVerdict::Kind::refused:
                 waitingReceipts.erase(ReceiptKey(product));
-                log().error("ProcessPurchase fail, productId: " + productId + " (receipt refused: " + verdict.reason + ")");
+                payControllerImplLog().error("ProcessPurchase fail, productId: " + productId + " (receipt refused: " + verdict.reason + ")");
                 // It never will be credited: the store need not offer it again.
                 if (payService && product.receiptId) payService->ConfirmPurchase(*product.receiptId);
                 return;
@@ -165,7 +165,7 @@ void PayControllerImpl::ProcessPurchase(const SimpleProduct& product) {
                 // A paid purchase is never dropped: checked again until an answer comes
                 // (and the store delivers it again at the next start).
                 if (waitingReceipts.insert(ReceiptKey(product)).second) {
-                    log().info("ProcessPurchase postponed, productId: " + productId + " (receipt not checked: " +
+                    payControllerImplLog().info("ProcessPurchase postponed, productId: " + productId + " (receipt not checked: " +
                                verdict.reason + "); checked again every 30 s and at the next start");
                     if (pendingNotice) pendingNotice(productId);
                 }
@@ -193,14 +193,14 @@ void PayControllerImpl::RunVerifiedOrders(const SimpleProduct& product, const st
     } catch (const std::exception& e) {
         // Not confirmed: the store delivers it again and the server answers the
         // same order; an order that did run is not run twice.
-        log().error("ProcessPurchase fail, productId: " + product.inAppProductId, e);
+        payControllerImplLog().error("ProcessPurchase fail, productId: " + product.inAppProductId, e);
         return;
     }
-    log().info("ProcessPurchase succeed");
+    payControllerImplLog().info("ProcessPurchase succeed");
     // The store forgets a confirmed purchase: the credit is on the disk first. A
     // purchase whose save failed stays unconfirmed and is delivered again.
     if (!Model::Players::PlayerFile::WaitOnDisk(Model::Players::PlayerFile::LastQueued(Core::Constants::playerPath()))) {
-        log().error("ProcessPurchase: the player file was not written; " + product.inAppProductId +
+        payControllerImplLog().error("ProcessPurchase: the player file was not written; " + product.inAppProductId +
                     " stays unconfirmed at the store");
         Core::Utils::FileUtils::ReportQueuedWriteFailures();
         return;
@@ -223,9 +223,9 @@ void PayControllerImpl::CreditDelayedPurchases() {
     for (int32_t id : ids) {
         try {
             Core::Commands::Main::CreditDelayedInAppPurchaseCommand credit(id);
-            if (app->commands->CheckAndExecute(credit)) log().info("Credited the delayed purchase " + std::to_string(id));
+            if (app->commands->CheckAndExecute(credit)) payControllerImplLog().info("Credited the delayed purchase " + std::to_string(id));
         } catch (const std::exception& e) {
-            log().error("Cannot credit the delayed purchase " + std::to_string(id), e);
+            payControllerImplLog().error("Cannot credit the delayed purchase " + std::to_string(id), e);
         }
     }
 }
@@ -240,10 +240,10 @@ void PayControllerImpl::EndNeverCreditable(const Model::Players::InAppDelayedDto
         Core::Commands::Main::EndDelayedInAppPurchaseCommand end(delayed.purchaseId, refunded);
         app->commands->ExecuteOrFail(end);
     } catch (const std::exception& e) {
-        log().error(what + " can never be credited and could not be ended", e);
+        payControllerImplLog().error(what + " can never be credited and could not be ended", e);
         return;
     }
-    log().error(what + " can never be credited: " +
+    payControllerImplLog().error(what + " can never be credited: " +
                 (refunded ? "the store refunded it" : "the store takes no refund from the game; its support refunds it"));
 }
 

@@ -67,7 +67,7 @@ public:
     void SetScreenHooks(ScreenHooks hooks) { screen = std::move(hooks); }
     void SetTracking(std::shared_ptr<PurchaseTrackingService> service) { tracking = std::move(service); }
 
-    const Platform::Signal<>& onPayWindowClosed() const override { return payWindowClosed; }
+    const ::Platform::Signal<>& onPayWindowClosed() const override { return payWindowClosed; }
     void TryInitialize() override;
     bool IsInitialized() const override;
     std::optional<Price> GetPrice(const std::string& productId) const override;
@@ -92,7 +92,7 @@ public:
     void SetPendingNotice(std::function<void(const std::string&)> notice) { pendingNotice = std::move(notice); }
 
 private:
-    Platform::Task<void> RecheckLater(SimpleProduct product);
+    ::Platform::Task<void> RecheckLater(SimpleProduct product);
     static std::string ReceiptKey(const SimpleProduct& product);
 
     void RunVerifiedOrders(const SimpleProduct& product, const std::vector<std::string>& orders);
@@ -107,7 +107,7 @@ private:
     bool initStarted = false;
     bool loadingShown = false;
     bool needRestoreFullScreen = false;
-    Platform::Signal<> payWindowClosed;
+    ::Platform::Signal<> payWindowClosed;
     std::function<void(const std::string&)> pendingNotice;
     // The receipts of this run that wait for a check.
     std::set<std::string> waitingReceipts;

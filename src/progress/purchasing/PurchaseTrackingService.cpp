@@ -22,7 +22,7 @@ namespace {
 
 using ConfirmedEvents = Model::GameEvents::GameEvents<Model::GameEvents::Events::InAppPurchaseConfirmedEvent>;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& purchaseTrackingServiceLog() {
     static const Core::Utils::Log logger("PurchaseTrackingService");
     return logger;
 }
@@ -56,11 +56,11 @@ void PurchaseTrackingService::Track(const SimpleProduct& sp, bool withAnalytics)
     SimpleProductDto dto(sp);
     if (Core::Managers::Platform::isWsa) {
         try {
-            log().info("TrackSuccessWSAPayment - IAP data - " + Describe(dto, sp.uiContext));
+            purchaseTrackingServiceLog().info("TrackSuccessWSAPayment - IAP data - " + Describe(dto, sp.uiContext));
             dto = CorrectedWsaPayment(sp);
-            log().info("TrackSuccessWSAPayment - Corrected IAP data - " + Describe(dto, sp.uiContext));
+            purchaseTrackingServiceLog().info("TrackSuccessWSAPayment - Corrected IAP data - " + Describe(dto, sp.uiContext));
         } catch (const std::exception& e) {
-            log().error("Error:", e);
+            purchaseTrackingServiceLog().error("Error:", e);
             return;
         }
     }
@@ -102,12 +102,12 @@ void PurchaseTrackingService::TrackSuccessPaymentAnalytics(const SimpleProductDt
 
 void PurchaseTrackingService::TrackSuccessPaymentFacebook(const SimpleProductDto& dto) {
     if (!dto.localizedPrice) {
-        log().error("localizedPrice is empty");
+        purchaseTrackingServiceLog().error("localizedPrice is empty");
         return;
     }
     const std::string currency = Text(dto.isoCurrencyCode);
     if (socialLog) socialLog(static_cast<float>(*dto.localizedPrice), currency);
-    log().info(fmt::format("track to fb {0} {1}", Text(dto.localizedPrice), currency));
+    purchaseTrackingServiceLog().info(fmt::format("track to fb {0} {1}", Text(dto.localizedPrice), currency));
 }
 
 void PurchaseTrackingService::TrackSuccessPaymentAppsFlyer(const SimpleProductDto& dto) {
@@ -117,7 +117,7 @@ void PurchaseTrackingService::TrackSuccessPaymentAppsFlyer(const SimpleProductDt
     if (dto.orderId) values["order_id"] = *dto.orderId;
     if (dto.receiptId) values["af_receipt_id"] = *dto.receiptId;
     Core::Managers::Analytics::AppsFlyerAdapter::sendEvent("af_purchase", values);
-    log().info(fmt::format("track to af {0} {1}, oid:{2}, rid:{3}", Text(dto.localizedPrice), Text(dto.isoCurrencyCode),
+    purchaseTrackingServiceLog().info(fmt::format("track to af {0} {1}, oid:{2}, rid:{3}", Text(dto.localizedPrice), Text(dto.isoCurrencyCode),
                            Text(dto.orderId), Text(dto.receiptId)));
 }
 

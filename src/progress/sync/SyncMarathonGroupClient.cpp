@@ -8,7 +8,7 @@
 
 namespace Core::Managers::Network {
 
-Platform::Task<std::string> SyncMarathonGroupClient::Post(std::string path, std::string groupId) {
+::Platform::Task<std::string> SyncMarathonGroupClient::Post(std::string path, std::string groupId) {
     std::shared_ptr<SyncService> sync = service ? service() : nullptr;
     if (!sync || !sync->Auth()) throw Core::Utils::InvalidOperationError("No game server session for the marathon table");
     CmpGroupReq request;

@@ -15,7 +15,7 @@ class SyncMarathonGroupClient final : public Core::AppModule::Happenings::Marath
 public:
     // The sync service of the moment (the manager's, once it exists).
     explicit SyncMarathonGroupClient(std::function<std::shared_ptr<SyncService>()> service) : service(std::move(service)) {}
-    Platform::Task<std::string> Post(std::string path, std::string groupId) override;
+    ::Platform::Task<std::string> Post(std::string path, std::string groupId) override;
 
 private:
     std::function<std::shared_ptr<SyncService>()> service;

@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::shared_ptr<::Core::Utils::Log>& log() {
+const std::shared_ptr<::Core::Utils::Log>& skinsLog() {
     static const auto logger = ::Core::Utils::Log::create("Skins");
     return logger;
 }
@@ -64,7 +64,7 @@ SkinGroup BuildGroup(SkinChar& sc, SkinGroupName groupName, const json& groupDto
         skin->emptyRegions = StringList(skinDto, "empty");
         skin->isBase = skin->skinName == Skins::baseName;
         if (skin->path.empty() ? !skin->regions.empty() : !IsInsideAssetRoot(skin->path)) {
-            log()->error(fmt::format("Skin {0} refused: its path \"{1}\" is outside the asset root",
+            skinsLog()->error(fmt::format("Skin {0} refused: its path \"{1}\" is outside the asset root",
                                      skin->serializedName(), skin->path));
             continue;
         }
@@ -103,7 +103,7 @@ void InitSkinChar(SkinChar& sc, const json* charDto) {
                 const std::string groupText = StringMember(groupDto, "name");
                 const auto groupName = TryParseSkinGroupNameIgnoreCase(groupText);
                 if (!groupName || *groupName == SkinGroupName::Suits) {
-                    log()->error("Invalid SkinGroupName: " + groupText + " for char " + sc.name);
+                    skinsLog()->error("Invalid SkinGroupName: " + groupText + " for char " + sc.name);
                     continue;
                 }
                 SkinGroup group = BuildGroup(sc, *groupName, groupDto);
@@ -114,7 +114,7 @@ void InitSkinChar(SkinChar& sc, const json* charDto) {
             }
         }
     }
-    if (!sc.suits.contains(std::string(Skins::defaultSkinName))) log()->error("No default suit for " + sc.name);
+    if (!sc.suits.contains(std::string(Skins::defaultSkinName))) skinsLog()->error("No default suit for " + sc.name);
 }
 
 std::string EscapeForRegex(std::string_view word) {

@@ -28,7 +28,7 @@ using Model::GameEvents::GameEvents;
 using Model::GameEvents::Events::AchievementChangedEvent;
 using Model::GameEvents::Events::AchievementTriggerEvent;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& achievementsModuleLog() {
     static const Core::Utils::Log logger("AchievementsModule");
     return logger;
 }
@@ -133,7 +133,7 @@ bool AchievementsModule::TryCompleteStage(AchievementId achievementId, bool trac
     // The stage, its notification and its reward are one change: a stop between them
     // could lose the reward or pay it twice.
     if (!changesValue->CollectStage(achievementId)) {
-        log().warn("Try collect reward from achievement(" + std::string(Core::Utils::EnumName(achievementId)) +
+        achievementsModuleLog().warn("Try collect reward from achievement(" + std::string(Core::Utils::EnumName(achievementId)) +
                    ") with uncompleted stage " + std::to_string(safeStage));
         return false;
     }
@@ -144,7 +144,7 @@ bool AchievementsModule::TryCompleteStage(AchievementId achievementId, bool trac
 
 void AchievementsModule::InspectAchievement(AchievementId achievementId) {
     if (!achievementInspector) {
-        log().warn("No inspector for achievement(" + std::string(Core::Utils::EnumName(achievementId)) + ")");
+        achievementsModuleLog().warn("No inspector for achievement(" + std::string(Core::Utils::EnumName(achievementId)) + ")");
         return;
     }
     achievementInspector->Inspect(achievementId);

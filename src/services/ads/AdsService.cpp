@@ -17,7 +17,7 @@ namespace Core::AppModule {
 
 namespace {
 
-const std::shared_ptr<Core::Utils::Log>& log() {
+const std::shared_ptr<Core::Utils::Log>& adsServiceLog() {
     static const auto instance = Core::Utils::Log::create<AdsService>();
     return instance;
 }
@@ -47,7 +47,7 @@ void AdsService::OnPreloaderTick() {
     try {
         PreLoadRewardedAd();
     } catch (const std::exception& error) {
-        log()->error("PreLoadRewardedAd error:", error);
+        adsServiceLog()->error("PreLoadRewardedAd error:", error);
     }
 }
 
@@ -110,7 +110,7 @@ bool AdsService::Show(ShowFn&& show, OnResult onResult) {
     std::weak_ptr<AdsServiceHost> weakHost = host;
     auto handler = [reported, weakHost, musicWasOn, onResult = std::move(onResult)](bool result) {
         if (*reported) {
-            log()->error("a second result of one advert was dropped");
+            adsServiceLog()->error("a second result of one advert was dropped");
             return;
         }
         *reported = true;
@@ -119,7 +119,7 @@ bool AdsService::Show(ShowFn&& show, OnResult onResult) {
         try {
             if (onResult) onResult(result);
         } catch (const std::exception& error) {
-            log()->error("Result callback error:", error);
+            adsServiceLog()->error("Result callback error:", error);
         }
         if (liveHost) liveHost->HideCover();
     };

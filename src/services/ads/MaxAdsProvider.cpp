@@ -13,7 +13,7 @@ namespace Core::AppModule::AdsProviders {
 
 namespace {
 
-const std::shared_ptr<Core::Utils::Log>& log() {
+const std::shared_ptr<Core::Utils::Log>& maxAdsProviderLog() {
     static const auto instance = Core::Utils::Log::create<MaxAdsProvider>();
     return instance;
 }
@@ -53,7 +53,7 @@ void MaxAdsProvider::Init() {
     library->SetSdkKey(settings.sdkKey);
     library->SetVerboseLogging(Core::Managers::Platform::isDev);
     library->Initialize();
-    log()->info("Initializing MAX SDK");
+    maxAdsProviderLog()->info("Initializing MAX SDK");
 }
 
 void MaxAdsProvider::SetUserId(const std::string& userId) { library->SetUserId(userId); }
@@ -77,7 +77,7 @@ bool MaxAdsProvider::IsRewardedVideoPreloaded() const { return FirstReadyRewarde
 bool MaxAdsProvider::IsInterstitialVideoPreloaded() const { return FirstReadyInterstitial() != nullptr; }
 
 void MaxAdsProvider::PreLoadRewardedAd() {
-    log()->info("PreLoadRewardedAd");
+    maxAdsProviderLog()->info("PreLoadRewardedAd");
     if (!initialized) return;
     if (!FirstReadyRewarded())
         for (const auto& unit : settings.rewardedAdUnitIds) library->LoadRewardedAd(unit);
@@ -102,10 +102,10 @@ bool MaxAdsProvider::ShowInterstitialVideo(AdInterstitialType type, AdResult onR
 }
 
 bool MaxAdsProvider::Start(std::shared_ptr<ShowRecord> show) {
-    log()->info(show->label());
+    maxAdsProviderLog()->info(show->label());
     if (current) {
         // One advert at a time: the one on screen keeps its callbacks.
-        log()->warn(std::string(show->label()) + " refused: another advert is still showing");
+        maxAdsProviderLog()->warn(std::string(show->label()) + " refused: another advert is still showing");
         if (show->onResult) show->onResult(false);
         return false;
     }
@@ -114,11 +114,11 @@ bool MaxAdsProvider::Start(std::shared_ptr<ShowRecord> show) {
         End(show, false);
         return false;
     }
-    log()->info(std::string(show->label()) + " register");
+    maxAdsProviderLog()->info(std::string(show->label()) + " register");
     show->unitId = *unit;
     current = show;
-    log()->info(show->rewarded ? "ShowRewardedVideo" : "ShowInterstitialVideo");
-    log()->info(std::string(show->rewarded ? "rewarded video" : "interstitial video") +
+    maxAdsProviderLog()->info(show->rewarded ? "ShowRewardedVideo" : "ShowInterstitialVideo");
+    maxAdsProviderLog()->info(std::string(show->rewarded ? "rewarded video" : "interstitial video") +
                 " handed to the mediation library, unit " + show->unitId);
     if (show->rewarded) library->ShowRewardedAd(show->unitId);
     else library->ShowInterstitial(show->unitId);
@@ -131,10 +131,10 @@ void MaxAdsProvider::End(const std::shared_ptr<ShowRecord>& show, bool result) {
     show->ended = true;
     if (current == show) {
         current.reset();
-        log()->info(std::string(show->label()) + " unregister");
+        maxAdsProviderLog()->info(std::string(show->label()) + " unregister");
     }
     PreLoadRewardedAd();
-    log()->info(std::string(show->label()) + " result: " + TrueFalse(result));
+    maxAdsProviderLog()->info(std::string(show->label()) + " result: " + TrueFalse(result));
     if (show->onResult) show->onResult(result);
 }
 
@@ -165,7 +165,7 @@ std::vector<std::string> MaxAdsProvider::AdmGetUnitsStatus() const {
 void MaxAdsProvider::AdmShowMediationDebugger() { library->ShowMediationDebugger(); }
 
 void MaxAdsProvider::OnSdkInitialized() {
-    log()->info("MAX SDK is Initialized");
+    maxAdsProviderLog()->info("MAX SDK is Initialized");
     initialized = true;
     PreLoadRewardedAd();
 }
@@ -219,7 +219,7 @@ void MaxAdsProvider::OnInterstitialLoadFailed(const std::string& unitId, const s
 void MaxAdsProvider::OnInterstitialDisplayFailed(const std::string& unitId, const AdInfo& info) {
     auto show = ShowOf(false, unitId);
     if (!show) return;
-    log()->info("ShowInterstitialVideo$1 - OnAdDisplayFailedEvent");
+    maxAdsProviderLog()->info("ShowInterstitialVideo$1 - OnAdDisplayFailedEvent");
     if (auto* stats = Stats()) stats->OnAdDisplayError(unitId, info.networkName, show->placement());
     End(show, false);
 }
@@ -227,7 +227,7 @@ void MaxAdsProvider::OnInterstitialDisplayFailed(const std::string& unitId, cons
 void MaxAdsProvider::OnInterstitialHidden(const std::string& unitId, const AdInfo& info) {
     auto show = ShowOf(false, unitId);
     if (!show) return;
-    log()->info("ShowInterstitialVideo$1 - OnAdHiddenEvent");
+    maxAdsProviderLog()->info("ShowInterstitialVideo$1 - OnAdHiddenEvent");
     if (auto* stats = Stats()) stats->OnAdHidden(unitId, info.networkName, show->placement());
     End(show, true);
 }
@@ -235,7 +235,7 @@ void MaxAdsProvider::OnInterstitialHidden(const std::string& unitId, const AdInf
 void MaxAdsProvider::OnInterstitialClicked(const std::string& unitId, const AdInfo& info) {
     auto show = ShowOf(false, unitId);
     if (!show) return;
-    log()->info("ShowInterstitialVideo$1 - OnAdClickedEvent");
+    maxAdsProviderLog()->info("ShowInterstitialVideo$1 - OnAdClickedEvent");
     if (auto* stats = Stats()) stats->OnAdClicked(unitId, info.networkName, show->placement());
 }
 

@@ -72,7 +72,7 @@ private:
     void End(const std::shared_ptr<ShowRecord>& show, bool result);
     // The running show of that kind and unit, else null.
     std::shared_ptr<ShowRecord> ShowOf(bool rewarded, const std::string& unitId) const;
-    Platform::Task<void> WaitForLateReward(std::shared_ptr<ShowRecord> show);
+    ::Platform::Task<void> WaitForLateReward(std::shared_ptr<ShowRecord> show);
     // The app's analytics; null before the app exists (the report is skipped).
     Core::Managers::Analytics::StatsModule* Stats() const;
 

@@ -20,7 +20,7 @@ namespace {
 using Core::Commands::Main::RewardType;
 using Model::Players::PlayerItemId;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& gameStatsModuleLog() {
     static const Core::Utils::Log logger("StatsModule");
     return logger;
 }
@@ -203,7 +203,7 @@ void GameStatsModule::OnReward(const std::vector<Model::Rewards::Reward>& reward
             if (!items.contains(key)) items[key] = nlohmann::json::array();
             items[key].push_back(name);
         } else if (items.contains(key)) {
-            log().error("Duplicate key " + key + " in PrepareRewards");
+            gameStatsModuleLog().error("Duplicate key " + key + " in PrepareRewards");
         } else {
             items[key] = reward.StatisticsValue();
         }
@@ -453,7 +453,7 @@ void GameStatsModule::OnClick(ButtonId buttonId, const std::optional<ClickContex
 
 void GameStatsModule::OnCounters(const std::map<std::string, StatCounterState>& counters) {
     if (counters.empty()) {
-        log().warn("Counters was empty in OnCounters");
+        gameStatsModuleLog().warn("Counters was empty in OnCounters");
         return;
     }
     nlohmann::json data;
@@ -485,7 +485,7 @@ void GameStatsModule::OnAchievementsCounter(const std::vector<Model::Achievement
             counters[Core::Utils::EnumToString(id)] = counter;
         }
     } catch (const std::exception& e) {
-        log().error("OnAchievementsCounter Error: ", e);
+        gameStatsModuleLog().error("OnAchievementsCounter Error: ", e);
         return;
     }
     if (!counters.empty()) OnCounters(counters);

@@ -12,7 +12,7 @@ namespace {
 using Core::Managers::Analytics::AppsFlyerAdapter;
 using Core::Managers::Analytics::FirebaseAdapter;
 
-const Core::Utils::Log& log(const char* facility) {
+const Core::Utils::Log& sdkManagerLog(const char* facility) {
     static const Core::Utils::Log appsFlyer("AppsFlyerAdapter");
     static const Core::Utils::Log firebase("FirebaseAdapter");
     static const Core::Utils::Log oneSignal("OneSignalAdapter");
@@ -33,12 +33,12 @@ std::string Keys(const std::map<std::string, std::string>& values) {
 
 }  // namespace
 
-void SdkManager::InitSentry() { log("SentryAdapter").info("error reporting stand-in started"); }
+void SdkManager::InitSentry() { sdkManagerLog("SentryAdapter").info("error reporting stand-in started"); }
 
 void SdkManager::InitAppsFlyer() {
-    log("AppsFlyerAdapter").info("AppsFlyer.startSDK");
+    sdkManagerLog("AppsFlyerAdapter").info("AppsFlyer.startSDK");
     AppsFlyerAdapter::SetSink([](const std::string& name, const std::map<std::string, std::string>& values) {
-        log("AppsFlyerAdapter").info("would send " + name + (values.empty() ? "" : " with " + Keys(values)));
+        sdkManagerLog("AppsFlyerAdapter").info("would send " + name + (values.empty() ? "" : " with " + Keys(values)));
     });
     // The stand-in's id of this install is the device's.
     const std::string& device = ::Platform::Device::UniqueIdentifier();
@@ -47,7 +47,7 @@ void SdkManager::InitAppsFlyer() {
 
 void SdkManager::InitFirebase() {
     Core::Managers::Crash::CrashReporter::ListenToEngineLog();
-    FirebaseAdapter::Init([](const std::string& event) { log("FirebaseAdapter").info("would log " + event); },
+    FirebaseAdapter::Init([](const std::string& event) { sdkManagerLog("FirebaseAdapter").info("would log " + event); },
                           [] { return true; });
 }
 
@@ -78,7 +78,7 @@ void OneSignalAdapter::Static::InitOneSignal(bool notificationsEnabled) {
     if (fake) return;
     pushEnabled = notificationsEnabled;
     initialized = true;
-    log("OneSignalAdapter").info(std::string("push stand-in started, push ") + (pushEnabled ? "on" : "off"));
+    sdkManagerLog("OneSignalAdapter").info(std::string("push stand-in started, push ") + (pushEnabled ? "on" : "off"));
 }
 
 void OneSignalAdapter::Static::SetUserId(const std::optional<std::string>& userId) {
@@ -89,13 +89,13 @@ void OneSignalAdapter::Static::SetUserId(const std::optional<std::string>& userI
 void OneSignalAdapter::Static::SetNotificationsEnabled(bool notificationsEnabled) {
     if (fake) return;
     pushEnabled = notificationsEnabled;
-    log("OneSignalAdapter").info(std::string("push ") + (pushEnabled ? "on" : "off"));
+    sdkManagerLog("OneSignalAdapter").info(std::string("push ") + (pushEnabled ? "on" : "off"));
 }
 
 void OneSignalAdapter::Static::PromptForPushNotificationsWithUserResponse() {
     if (fake || !initialized) return;
     permission = NotificationPermission::Authorized;
-    log("OneSignalAdapter").info("notification permission prompt answered: Authorized");
+    sdkManagerLog("OneSignalAdapter").info("notification permission prompt answered: Authorized");
 }
 
 std::string OneSignalAdapter::Static::PushSubscriptionState() const {

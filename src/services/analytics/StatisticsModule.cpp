@@ -19,7 +19,7 @@
 namespace Core::Managers::Analytics {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& statisticsModuleLog() {
     static const Core::Utils::Log logger("StatisticsModule");
     return logger;
 }
@@ -98,7 +98,7 @@ void StatisticsModule::ReadState() {
         try {
             state = CurrentState::FromJsonText(Core::Utils::FileUtils::ReadAllText(path));
         } catch (const std::exception& e) {
-            log().error(std::string("Got exception deserializing current state from file: ") + e.what());
+            statisticsModuleLog().error(std::string("Got exception deserializing current state from file: ") + e.what());
             state = CurrentState{};
         }
     }
@@ -147,7 +147,7 @@ int64_t StatisticsModule::lastWrittenEventId() {
 
 void StatisticsModule::TrackEvent(StatEvent evt, bool sendImmediately) {
     evt.eventId = ++state.lastEventId;
-    log().info("Event [" + evt.eventType + "] fired, data: " +
+    statisticsModuleLog().info("Event [" + evt.eventType + "] fired, data: " +
                (evt.eventData.is_null()
                     ? std::string("{}")
                     : Masked(evt.eventData).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
@@ -185,7 +185,7 @@ void StatisticsModule::MaybeFinalizeBatch() {
 }
 
 void StatisticsModule::MoveAside(const std::string& path, const std::string& reason) {
-    log().warn("File " + path + " " + reason + ". Moving it aside.");
+    statisticsModuleLog().warn("File " + path + " " + reason + ". Moving it aside.");
     std::error_code error;
     std::filesystem::rename(path, path + ".unreadable", error);
     if (error) Core::Utils::FileUtils::Delete(path);
@@ -212,12 +212,12 @@ std::optional<std::vector<StatisticsModule::TakenBatch>> StatisticsModule::GetNe
             continue;
         }
         if (!read.batch) {
-            log().warn("File " + path + " deserialized to null. Deleting file.");
+            statisticsModuleLog().warn("File " + path + " deserialized to null. Deleting file.");
             Core::Utils::FileUtils::Delete(path);
             continue;
         }
         if (!read.hasEvents) {
-            log().warn("batch.events are null in " + path + ". Deleting file.");
+            statisticsModuleLog().warn("batch.events are null in " + path + ". Deleting file.");
             Core::Utils::FileUtils::Delete(path);
             continue;
         }

@@ -10,7 +10,7 @@
 namespace Core::Managers::Analytics {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& webUtilityLog() {
     static const Core::Utils::Log logger("StatisticsModule");
     return logger;
 }
@@ -130,7 +130,7 @@ bool WebUtility::IsRejected(int status) { return status == 400 || status == 413 
             }
             if (!WebUtility::MaySendTo(request.url)) {
                 module.SetLastResultMsg("not sent: the push address is not https");
-                log().warn("not sent: the push address is not https");
+                webUtilityLog().warn("not sent: the push address is not https");
                 break;
             }
             module.SetLastResultMsg("requesting..");
@@ -138,14 +138,14 @@ bool WebUtility::IsRejected(int status) { return status == 400 || status == 413 
             if (!shared->alive) co_return;
             if (response.outcome == ::Platform::WebOutcome::connectionError || response.status == 0) {
                 const std::string text = "network error " + std::to_string(response.status);
-                log().info(text);
+                webUtilityLog().info(text);
                 shared->module->SetLastResultMsg(text);
                 break;
             }
             // A redirect (or any answer outside 2xx) has not taken the events.
             if (response.status >= 300 || response.status < 200) {
                 const std::string text = "http error " + std::to_string(response.status);
-                log().info(text);
+                webUtilityLog().info(text);
                 shared->module->SetLastResultMsg(text);
                 if (!IsRejected(response.status)) {
                     co_await ::Platform::Delay(BackOffSeconds(attempt), token);
@@ -153,7 +153,7 @@ bool WebUtility::IsRejected(int status) { return status == 400 || status == 413 
                 }
                 const std::string dropped =
                     "dropped " + std::to_string(events) + " events: http " + std::to_string(response.status);
-                log().warn(dropped);
+                webUtilityLog().warn(dropped);
                 shared->module->SetLastResultMsg(dropped);
             } else {
                 shared->module->SetLastResultMsg("success");
@@ -163,7 +163,7 @@ bool WebUtility::IsRejected(int status) { return status == 400 || status == 413 
         }
     } catch (const ::Platform::OperationCanceledError&) {
     } catch (const std::exception& e) {
-        log().error("the send pass ended", e);
+        webUtilityLog().error("the send pass ended", e);
         if (shared->alive) shared->module->SetLastResultMsg(std::string("error: ") + e.what());
     }
 }

@@ -12,7 +12,7 @@
 namespace Core::Managers {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& androidUpdateManagerLog() {
     static const Core::Utils::Log logger("AndroidUpdateManager");
     return logger;
 }
@@ -83,7 +83,7 @@ AppUpdateLibrary* AndroidUpdateManager::Library() {
             if (!factory) throw Core::Utils::InvalidOperationError("no update service on this platform");
             library = factory();
         } catch (const std::exception& e) {
-            log().error(std::string("Can't create AppUpdateManager ") + e.what());
+            androidUpdateManagerLog().error(std::string("Can't create AppUpdateManager ") + e.what());
         }
     }
     return library.get();
@@ -100,7 +100,7 @@ bool AndroidUpdateManager::isFlexibleUpdateAllowed() const {
 void AndroidUpdateManager::Run(::Platform::Task<void> routine) { std::move(routine).Forget(::Platform::CancelReport::ignore); }
 
 void AndroidUpdateManager::Refuse(::Platform::Signal<std::string>& signal, const std::string& reason) {
-    log().error(reason);
+    androidUpdateManagerLog().error(reason);
     if (signal.HasSubscribers()) signal.Invoke(reason);
 }
 
@@ -113,19 +113,19 @@ void AndroidUpdateManager::CheckForUpdate() {
     Run(Check());
 }
 
-Platform::Task<void> AndroidUpdateManager::Check() {
+::Platform::Task<void> AndroidUpdateManager::Check() {
     busy = true;
     const AppUpdateInfoAnswer answer = co_await library->RequestUpdateInfo();
     busy = false;
     lastError = answer.error;
     if (answer.error == AppUpdateErrorCode::NoError && answer.info) {
         info = answer.info;
-        log().info("Update available: availability " + std::to_string(static_cast<int>(info->availability)) +
+        androidUpdateManagerLog().info("Update available: availability " + std::to_string(static_cast<int>(info->availability)) +
                    ", version " + std::to_string(info->availableVersionCode) + ", " + std::to_string(info->totalBytes) +
                    " bytes");
     } else {
         info.reset();
-        log().error("Failed Check Update: " + std::string(NameOf(answer.error)));
+        androidUpdateManagerLog().error("Failed Check Update: " + std::string(NameOf(answer.error)));
     }
     updateAvailable = info && info->availability == UpdateAvailability::UpdateAvailable;
     if (onInfoUpdateCompleted.HasSubscribers()) onInfoUpdateCompleted.Invoke(ErrorText(lastError));
@@ -139,7 +139,7 @@ void AndroidUpdateManager::StartFlexibleUpdate(bool allowAssetPackDeletion) {
     Run(FlexibleUpdate(allowAssetPackDeletion));
 }
 
-Platform::Task<void> AndroidUpdateManager::FlexibleUpdate(bool allowAssetPackDeletion) {
+::Platform::Task<void> AndroidUpdateManager::FlexibleUpdate(bool allowAssetPackDeletion) {
     busy = true;
     const auto token = runner ? runner->RoutineToken() : ::Platform::CancellationToken{};
     const auto request = library->StartUpdate(*info, AppUpdateType::flexible, allowAssetPackDeletion);
@@ -155,10 +155,10 @@ Platform::Task<void> AndroidUpdateManager::FlexibleUpdate(bool allowAssetPackDel
     if (success) {
         const uint64_t total = request->totalBytesToDownload();
         if (onProgressBytesDownloaded.HasSubscribers()) onProgressBytesDownloaded.Invoke(total, total);
-        log().info("Flexible update success downloaded " + std::to_string(total) + " bytes");
+        androidUpdateManagerLog().info("Flexible update success downloaded " + std::to_string(total) + " bytes");
     } else {
         updateAvailable = false;
-        log().error("Failed Flexible Update: " + std::string(NameOf(lastError)));
+        androidUpdateManagerLog().error("Failed Flexible Update: " + std::string(NameOf(lastError)));
     }
     if (onFlexibleUpdateCompleted.HasSubscribers()) onFlexibleUpdateCompleted.Invoke(ErrorText(lastError));
 }
@@ -169,11 +169,11 @@ void AndroidUpdateManager::CompleteFlexibleUpdate() {
     Run(CompleteFlexible());
 }
 
-Platform::Task<void> AndroidUpdateManager::CompleteFlexible() {
+::Platform::Task<void> AndroidUpdateManager::CompleteFlexible() {
     busy = true;
     lastError = co_await library->CompleteUpdate();
     busy = false;
-    log().error("Failed Complete Flexible: " + std::string(NameOf(lastError)));
+    androidUpdateManagerLog().error("Failed Complete Flexible: " + std::string(NameOf(lastError)));
     if (onFinishUpdateError.HasSubscribers()) onFinishUpdateError.Invoke(ErrorText(lastError));
 }
 
@@ -183,14 +183,14 @@ void AndroidUpdateManager::StartImmediateUpdate(bool allowAssetPackDeletion) {
     Run(ImmediateUpdate(allowAssetPackDeletion));
 }
 
-Platform::Task<void> AndroidUpdateManager::ImmediateUpdate(bool allowAssetPackDeletion) {
+::Platform::Task<void> AndroidUpdateManager::ImmediateUpdate(bool allowAssetPackDeletion) {
     busy = true;
     const auto token = runner ? runner->RoutineToken() : ::Platform::CancellationToken{};
     const auto request = library->StartUpdate(*info, AppUpdateType::immediate, allowAssetPackDeletion);
     while (!request->isDone()) co_await ::Platform::NextFrame(token);
     busy = false;
     lastError = request->error();
-    log().error("Failed Immediate Update: " + std::string(NameOf(lastError)));
+    androidUpdateManagerLog().error("Failed Immediate Update: " + std::string(NameOf(lastError)));
     if (onFinishUpdateError.HasSubscribers()) onFinishUpdateError.Invoke(ErrorText(lastError));
 }
 

@@ -13,7 +13,7 @@
 namespace Core::Managers {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& appUpdateStandInLog() {
     static const Core::Utils::Log logger("AppUpdateStandIn");
     return logger;
 }
@@ -37,7 +37,7 @@ public:
         if (self->type == AppUpdateType::flexible) {
             self->state = AppUpdateStatus::Downloaded;
         } else {
-            log().info("the stand-in cannot replace the running program: the immediate update ends here");
+            appUpdateStandInLog().info("the stand-in cannot replace the running program: the immediate update ends here");
             self->state = AppUpdateStatus::Failed;
             self->code = AppUpdateErrorCode::ErrorUpdateFailed;
         }
@@ -81,7 +81,7 @@ AppUpdateInfoAnswer AppUpdateStandIn::ReadSetting(const std::string& body) {
     return {AppUpdateErrorCode::NoError, info};
 }
 
-Platform::Task<AppUpdateInfoAnswer> AppUpdateStandIn::RequestUpdateInfo() {
+::Platform::Task<AppUpdateInfoAnswer> AppUpdateStandIn::RequestUpdateInfo() {
     ::Platform::WebRequestData request;
     request.method = "GET";
     request.url = settingUrl;
@@ -98,8 +98,8 @@ std::shared_ptr<AppUpdateRequest> AppUpdateStandIn::StartUpdate(const AppUpdateI
     return request;
 }
 
-Platform::Task<AppUpdateErrorCode> AppUpdateStandIn::CompleteUpdate() {
-    log().info("the stand-in cannot install over the running program");
+::Platform::Task<AppUpdateErrorCode> AppUpdateStandIn::CompleteUpdate() {
+    appUpdateStandInLog().info("the stand-in cannot install over the running program");
     co_return AppUpdateErrorCode::ErrorUpdateFailed;
 }
 

@@ -9,14 +9,14 @@
 namespace Core::Managers::Sdk::Adapters::Helpers {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& sentryTesterLog() {
     static const Core::Utils::Log instance("SentryTester");
     return instance;
 }
 
-Platform::Task<void> Repeat(const SentryTester* tester, float delaySeconds, Platform::CancellationToken token) {
+::Platform::Task<void> Repeat(const SentryTester* tester, float delaySeconds, ::Platform::CancellationToken token) {
     for (;;) {
-        co_await Platform::Delay(delaySeconds, token);
+        co_await ::Platform::Delay(delaySeconds, token);
         tester->SendError();
     }
 }
@@ -24,8 +24,8 @@ Platform::Task<void> Repeat(const SentryTester* tester, float delaySeconds, Plat
 }  // namespace
 
 SentryTester& SentryTester::Init(const std::string& userId, float delaySeconds) {
-    auto* object = Platform::GameObject::Create(objectName);
-    Platform::GameObject::DontDestroyOnLoad(object);
+    auto* object = ::Platform::GameObject::Create(objectName);
+    ::Platform::GameObject::DontDestroyOnLoad(object);
     auto* tester = object->AddComponent<SentryTester>();
     tester->Init0(userId, delaySeconds);
     return *tester;
@@ -33,12 +33,12 @@ SentryTester& SentryTester::Init(const std::string& userId, float delaySeconds) 
 
 void SentryTester::Init0(const std::string& id, float delaySeconds) {
     userId = id;
-    Repeat(this, delaySeconds, gameObject().DestroyToken()).Forget(Platform::CancelReport::ignore);
+    Repeat(this, delaySeconds, gameObject().DestroyToken()).Forget(::Platform::CancelReport::ignore);
 }
 
 void SentryTester::SendError() const {
-    log().info("UserId:" + userId);
-    log().error("TestSentryError");
+    sentryTesterLog().info("UserId:" + userId);
+    sentryTesterLog().error("TestSentryError");
 }
 
 }  // namespace Core::Managers::Sdk::Adapters::Helpers

@@ -9,7 +9,7 @@
 
 namespace Core::Managers::Sdk::Adapters::Helpers {
 
-class SentryTester final : public Platform::Component {
+class SentryTester final : public ::Platform::Component {
 public:
     static constexpr const char* objectName = "SentryTester";
 

@@ -5,7 +5,7 @@
 namespace Core::AppModule::Notifications {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& desktopNotificationsLog() {
     static const Core::Utils::Log logger("DesktopNotifications");
     return logger;
 }
@@ -26,7 +26,7 @@ void DesktopNotifications::Tick(int64_t nowMillis) {
         if (it->second.DeliveryTime && *it->second.DeliveryTime <= nowMillis) {
             const GameNotification due = it->second;
             it = scheduled.erase(it);
-            log().info("notification on " + due.Group + ": " + due.Title);
+            desktopNotificationsLog().info("notification on " + due.Group + ": " + due.Title);
             if (notificationReceived) notificationReceived(due);
         } else {
             ++it;

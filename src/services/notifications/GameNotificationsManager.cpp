@@ -15,7 +15,7 @@
 namespace Core::AppModule::Notifications {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& gameNotificationsManagerLog() {
     static const Core::Utils::Log logger("GameNotificationsManager");
     return logger;
 }
@@ -162,7 +162,7 @@ void GameNotificationsManager::Save() {
     try {
         Core::Utils::FileUtils::WriteAllBytes(path, NotificationsFile::Write(keep, Offset));
     } catch (const std::exception& e) {
-        log().error("the notifications to reschedule could not be written", e);
+        gameNotificationsManagerLog().error("the notifications to reschedule could not be written", e);
     }
 }
 
@@ -172,7 +172,7 @@ std::vector<GameNotification> GameNotificationsManager::Load() {
         return NotificationsFile::Read(Core::Utils::FileUtils::ReadAllBytes(path), Offset);
     } catch (const std::exception& e) {
         // A damaged file must not stop every start: it is dropped.
-        log().warn(std::string(NotificationsFile::DefaultFilename) + " is damaged (" + e.what() + "); deleted");
+        gameNotificationsManagerLog().warn(std::string(NotificationsFile::DefaultFilename) + " is damaged (" + e.what() + "); deleted");
         Core::Utils::FileUtils::Delete(path);
         return {};
     }

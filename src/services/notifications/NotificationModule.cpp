@@ -17,7 +17,7 @@
 namespace Core::AppModule::Notifications {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& notificationModuleLog() {
     static const Core::Utils::Log logger("NotificationModule");
     return logger;
 }
@@ -108,11 +108,11 @@ void NotificationModule::Dispose() { notifications.reset(); }
 void NotificationModule::Initialize() {
     notifications->Initialize(Channels());
     notifications->LocalNotificationDelivered = [](const PendingNotification& pending) {
-        log().info("Notification with ID \"" + std::to_string(pending.Notification.Id.value_or(-1)) +
+        notificationModuleLog().info("Notification with ID \"" + std::to_string(pending.Notification.Id.value_or(-1)) +
                    "\" shown in foreground.");
     };
     notifications->LocalNotificationExpired = [](const PendingNotification& pending) {
-        log().info("Notification with title \"" + pending.Notification.Title + "\" expired and was not displayed.");
+        notificationModuleLog().info("Notification with title \"" + pending.Notification.Title + "\" expired and was not displayed.");
     };
 }
 
@@ -168,7 +168,7 @@ void NotificationModule::ScheduleNotification(const std::string& title, const st
     const auto pending = notifications->ScheduleNotification(std::move(*notification));
     if (!pending) return;
     pending->Reschedule = reschedule;
-    log().info("Queued event with ID \"" + std::to_string(pending->Notification.Id.value_or(-1)) + "\" at time " +
+    notificationModuleLog().info("Queued event with ID \"" + std::to_string(pending->Notification.Id.value_or(-1)) + "\" at time " +
                std::to_string(deliveryTime) + " UTC");
 }
 

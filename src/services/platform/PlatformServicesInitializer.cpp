@@ -11,7 +11,7 @@
 namespace Core::Managers {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& platformServicesInitializerLog() {
     static const Core::Utils::Log logger("PlatformServicesInitializer");
     return logger;
 }
@@ -49,7 +49,7 @@ void PlatformServicesInitializer::Reset() {
 }
 
 void PlatformServicesInitializer::Init() {
-    log().info("init");
+    platformServicesInitializerLog().info("init");
     if (state().component) return;
     try {
         state().initialized = false;
@@ -57,7 +57,7 @@ void PlatformServicesInitializer::Init() {
         state().component = object->AddComponent<PlatformServicesInitializer>();
         ::Platform::GameObject::DontDestroyOnLoad(object);
     } catch (const std::exception& e) {
-        log().error("Error:", e);
+        platformServicesInitializerLog().error("Error:", e);
         state().initialized = true;
     }
 }
@@ -74,14 +74,14 @@ void PlatformServicesInitializer::WhenReady(std::function<void()> action) {
 void PlatformServicesInitializer::Start() { StartCore().Forget(); }
 
 ::Platform::Task<void> PlatformServicesInitializer::StartCore() {
-    log().info("Initializing..");
+    platformServicesInitializerLog().info("Initializing..");
     if (!state().core) state().core = std::make_shared<StandInCore>();
     const auto core = state().core;
     try {
         const std::string coreState = co_await core->Start(environment);
-        log().info("State: " + coreState);
+        platformServicesInitializerLog().info("State: " + coreState);
     } catch (const std::exception& e) {
-        log().error("Initialization error:", e);
+        platformServicesInitializerLog().error("Initialization error:", e);
         co_return;
     }
     state().initialized = true;

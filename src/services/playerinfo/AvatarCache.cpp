@@ -13,7 +13,7 @@ using Model::GameData::Avatars::AvatarPicFile;
 using Model::GameData::Avatars::AvatarPicResource;
 using Model::GameData::Avatars::AvatarPicUrl;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& avatarCacheLog() {
     static const Core::Utils::Log logger("AvatarCache");
     return logger;
 }
@@ -79,7 +79,7 @@ void AvatarCache::SaveToCache(const std::string& key, std::vector<uint8_t> bytes
                                                  std::shared_ptr<Model::GameData::Avatars::AvatarPic> avatarPic) {
     if (!view) co_return;
     if (!avatarPic) {
-        log().warn("no avatarPic");
+        avatarCacheLog().warn("no avatarPic");
         co_return;
     }
     const uint64_t request = ++nextRequest;
@@ -127,7 +127,7 @@ void AvatarCache::SaveToCache(const std::string& key, std::vector<uint8_t> bytes
             view->SetLoading(false);
             co_return;
         } catch (const RefusedPicture& e) {
-            log().warn(std::string("avatar picture refused: ") + e.what());
+            avatarCacheLog().warn(std::string("avatar picture refused: ") + e.what());
             co_return;
         } catch (const ::Platform::OperationCanceledError&) {
             throw;
@@ -138,7 +138,7 @@ void AvatarCache::SaveToCache(const std::string& key, std::vector<uint8_t> bytes
     try {
         std::rethrow_exception(last);
     } catch (const NetworkError& e) {
-        log().info("Unable to load avatar", e);
+        avatarCacheLog().info("Unable to load avatar", e);
     } catch (...) {
     }
 }

@@ -10,7 +10,7 @@
 namespace Core::AppModule::Purchasing {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& storePayServiceLog() {
     static const Core::Utils::Log logger("StorePayService");
     return logger;
 }
@@ -58,12 +58,12 @@ void StorePayService::Initialize(PayControllerForService& controller,
     for (const auto* product : products) iaps.emplace_back(product->productId);
     if (PriceUtils::IsNeutralCulture(currentCulture)) {
         currentCulture = "en-US";
-        log().info("Current culture is neutral. Switched to en-US");
+        storePayServiceLog().info("Current culture is neutral. Switched to en-US");
     }
     try {
         store->Initialize(*this, iaps);
     } catch (const Core::Utils::InvalidOperationError& e) {
-        log().error(std::string("Cannot initialize: ") + e.what());
+        storePayServiceLog().error(std::string("Cannot initialize: ") + e.what());
     }
 }
 
@@ -75,7 +75,7 @@ std::optional<Price> StorePayService::GetPrice(const std::string& productId) con
 
 std::optional<Price> StorePayService::PreparePrice(const StoreProduct& product) const {
     if (product.localizedPrice == 0) {
-        log().warn("No localizedPrice for " + product.id);
+        storePayServiceLog().warn("No localizedPrice for " + product.id);
         return std::nullopt;
     }
     const std::string value = PriceUtils::FormatPriceValue(product.localizedPrice, product.isoCurrencyCode, currentCulture);
@@ -83,12 +83,12 @@ std::optional<Price> StorePayService::PreparePrice(const StoreProduct& product) 
 }
 
 void StorePayService::OnInitialized() {
-    log().info("OnInitialized");
+    storePayServiceLog().info("OnInitialized");
     std::map<std::string, Price> loaded;
     for (const std::string& id : iaps) {
         auto product = store->Find(id);
         if (!product) {
-            log().warn("No product in store: " + id);
+            storePayServiceLog().warn("No product in store: " + id);
             continue;
         }
         if (auto price = PreparePrice(*product)) loaded.emplace(id, *price);
@@ -101,7 +101,7 @@ void StorePayService::OnInitialized() {
     // once it is credited.
     for (const StoreProduct& product : store->Products()) {
         if (Blank(product.transactionId)) continue;
-        log().info("Delivering the unconfirmed purchase of " + product.id);
+        storePayServiceLog().info("Delivering the unconfirmed purchase of " + product.id);
         pc->ProcessStorePurchase(StorePurchase{product.id, product.isoCurrencyCode, product.localizedPrice,
                                                product.transactionId, product.receipt},
                                  lastUiContext);
@@ -109,19 +109,19 @@ void StorePayService::OnInitialized() {
 }
 
 void StorePayService::OnInitializeFailed(InitializationFailureReason reason) {
-    log().info("OnInitializeFailed reason:" + ToString(reason));
+    storePayServiceLog().info("OnInitializeFailed reason:" + ToString(reason));
 }
 
 void StorePayService::BuyProductIdAsync(const ProductContext& context) {
     if (!ready) {
-        log().error("BuyProductID FAIL. Not initialized.");
+        storePayServiceLog().error("BuyProductID FAIL. Not initialized.");
     } else if (auto product = store->Find(context.productId); product && product->availableToPurchase) {
-        log().info("Purchasing product asynchronously: '" + context.productId + "'");
+        storePayServiceLog().info("Purchasing product asynchronously: '" + context.productId + "'");
         lastUiContext = context.uiContext;
         store->InitiatePurchase(context.productId);
         return;
     } else {
-        log().error("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase. Id: " +
+        storePayServiceLog().error("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase. Id: " +
                     context.productId);
     }
     if (pc) pc->OnPayWindowClosed();
@@ -147,23 +147,23 @@ void StorePayService::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
     pc->OnPayFailure(product.id, ToString(reason));
     const std::string line = "OnPurchaseFailed: FAIL. Product: '" + product.id + "', PurchaseFailureReason: " + ToString(reason);
     if (reason == PurchaseFailureReason::userCancelled || reason == PurchaseFailureReason::unknown) {
-        log().info(line);
+        storePayServiceLog().info(line);
     } else {
-        log().error(line);
+        storePayServiceLog().error(line);
     }
 }
 
 void StorePayService::OnPurchaseDeferred(const StoreProduct& product) {
     pc->OnPayWindowClosed();
-    log().info("Purchase pending at the store: " + product.id);
+    storePayServiceLog().info("Purchase pending at the store: " + product.id);
 }
 
 void StorePayService::RestorePurchases() {
     if (!ready) {
-        log().error("RestorePurchases FAIL. Not initialized.");
+        storePayServiceLog().error("RestorePurchases FAIL. Not initialized.");
         return;
     }
-    log().info("RestorePurchases FAIL. Not supported on this platform. Current = " + store->Name());
+    storePayServiceLog().info("RestorePurchases FAIL. Not supported on this platform. Current = " + store->Name());
 }
 
 }  // namespace Core::AppModule::Purchasing

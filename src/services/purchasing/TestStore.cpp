@@ -20,7 +20,7 @@ namespace {
 
 using Core::Utils::FileUtils;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& testStoreLog() {
     static const Core::Utils::Log logger("TestStore");
     return logger;
 }
@@ -111,7 +111,7 @@ void TestStore::InitiatePurchase(const std::string& productId) {
     // Only a server started for tests takes the test store's receipts, and it gives
     // the key; without one, nothing paid here could ever be credited.
     if (!StoreKeys::Current().ReceiptKey(storeName)) {
-        log().warn("The test store sells nothing: no server for tests gave it a receipt key");
+        testStoreLog().warn("The test store sells nothing: no server for tests gave it a receipt key");
         listener->OnPurchaseFailed(ProductOf(productId, nullptr), PurchaseFailureReason::purchasingUnavailable);
         return;
     }
@@ -161,7 +161,7 @@ void TestStore::Choose(const std::string& productId, TestStoreChoice choice) {
         case TestStoreChoice::buy: {
             entries.push_back(Paid(productId, NewId("TS-")));
             Save();
-            log().info("Paid " + productId + ", order " + entries.back().orderId);
+            testStoreLog().info("Paid " + productId + ", order " + entries.back().orderId);
             listener->ProcessPurchase(ProductOf(productId, &entries.back()));
             return;
         }
@@ -193,7 +193,7 @@ bool TestStore::Refund(const std::string& transactionId) {
     if (std::find(refunded.begin(), refunded.end(), transactionId) == refunded.end()) {
         refunded.push_back(transactionId);
         Save();
-        log().info("Refunded the transaction " + transactionId);
+        testStoreLog().info("Refunded the transaction " + transactionId);
     }
     return true;
 }
@@ -204,7 +204,7 @@ void TestStore::Load() {
     if (!FileUtils::Exists(ledgerPath)) return;
     const auto json = ::Platform::ParseBoundedJsonOrDiscarded(FileUtils::ReadAllText(ledgerPath));
     if (json.is_discarded() || !json.is_object() || !json.contains("purchases") || !json["purchases"].is_array()) {
-        log().error("The ledger " + ledgerPath + " is unreadable; it is kept and the store starts empty");
+        testStoreLog().error("The ledger " + ledgerPath + " is unreadable; it is kept and the store starts empty");
         FileUtils::WriteAllText(ledgerPath + ".unreadable", FileUtils::ReadAllText(ledgerPath));
         return;
     }

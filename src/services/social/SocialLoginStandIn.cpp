@@ -14,7 +14,7 @@
 namespace Core::Managers::SN {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& socialLoginStandInLog() {
     static const Core::Utils::Log logger("SocialLoginStandIn");
     return logger;
 }
@@ -47,7 +47,7 @@ nlohmann::json ReadCredentials() {
     auto credentials = ::Platform::ParseBoundedJsonOrDiscarded(text);
     if (credentials.is_discarded() || !credentials.is_object() || !credentials.contains("account") ||
         !credentials["account"].is_string() || !credentials.contains("password") || !credentials["password"].is_string()) {
-        log().info(std::string("no login: the developer's ") + SocialLoginStandIn::credentialsFileName +
+        socialLoginStandInLog().info(std::string("no login: the developer's ") + SocialLoginStandIn::credentialsFileName +
                    " names no account (make one with hotel-server social-account)");
         return nlohmann::json(nlohmann::json::value_t::discarded);
     }
@@ -80,9 +80,9 @@ void SocialLoginStandIn::LogIn(const std::vector<std::string>&, std::function<vo
     if (response.outcome == ::Platform::WebOutcome::success && reply.is_object() && reply.contains("token") &&
         reply["token"].is_string()) {
         token = reply["token"].get<std::string>();
-        log().info("logged in");
+        socialLoginStandInLog().info("logged in");
     } else {
-        log().info("login refused: " + std::to_string(response.status));
+        socialLoginStandInLog().info("login refused: " + std::to_string(response.status));
     }
     if (done) done();
 }
@@ -100,11 +100,11 @@ void SocialLoginStandIn::LogAppEvent(const std::string& name, float value,
                                      const std::map<std::string, std::string>& parameters) {
     std::string line = "app event " + name + " " + std::to_string(value);
     for (const auto& [key, text] : parameters) line += " " + key + "=" + text;
-    log().info(line);
+    socialLoginStandInLog().info(line);
 }
 
 void SocialLoginStandIn::LogPurchase(float amount, const std::string& currency) {
-    log().info("purchase " + std::to_string(amount) + " " + currency);
+    socialLoginStandInLog().info("purchase " + std::to_string(amount) + " " + currency);
 }
 
 }  // namespace Core::Managers::SN

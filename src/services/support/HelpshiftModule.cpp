@@ -13,7 +13,7 @@
 namespace Core::AppModule::Helpshift {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& helpshiftModuleLog() {
     static const Core::Utils::Log logger("HelpshiftModule");
     return logger;
 }
@@ -45,7 +45,7 @@ void HelpshiftModule::OnFirstHotelReady(const Install& install) {
     if (hotelReadyHeard) return;
     hotelReadyHeard = true;
     if (!Core::Managers::Platform::hasHelpshift || !install) {
-        log().info(std::string("Helpshift doesnt support platform: ") + Core::Managers::Platform::platform);
+        helpshiftModuleLog().info(std::string("Helpshift doesnt support platform: ") + Core::Managers::Platform::platform);
         return;
     }
     OnHotelReady(install());
@@ -99,17 +99,17 @@ void HelpshiftModule::ShowConversation() {
     showInfoPopup = false;
     hasUpdates.SetValueAndForceNotify(false);
     if (library) library->ShowConversation(ConversationConfig());
-    log().info("Helpshift - ShowConversation called");
+    helpshiftModuleLog().info("Helpshift - ShowConversation called");
 }
 
 void HelpshiftModule::ShowFAQs() {
     if (library) library->ShowFAQs(ConversationConfig());
-    log().info("Helpshift - ShowFAQs called");
+    helpshiftModuleLog().info("Helpshift - ShowFAQs called");
 }
 
 std::optional<::Platform::Task<void>> HelpshiftModule::MaybeOpenInfoPopup() {
     if (!showInfoPopup || !screens.openInfoPopup) return std::nullopt;
-    log().info("OpenInfoPopup");
+    helpshiftModuleLog().info("OpenInfoPopup");
     auto task = screens.openInfoPopup();
     if (task) showInfoPopup = false;
     return task;
@@ -119,10 +119,10 @@ std::optional<::Platform::Task<void>> HelpshiftModule::MaybeOpenInfoPopup() {
     if (!library) co_return;
     if (!isHelpshiftOpened.Value()) {
         library->RequestUnreadMessageCount();
-        log().info("RequestUnreadMessageCount fired");
+        helpshiftModuleLog().info("RequestUnreadMessageCount fired");
     }
-    log().info(std::string("canShowInfoPopup") + TrueFalse(showInfoPopup));
-    log().info(std::string("hasUpdates") + TrueFalse(hasUpdates.Value()));
+    helpshiftModuleLog().info(std::string("canShowInfoPopup") + TrueFalse(showInfoPopup));
+    helpshiftModuleLog().info(std::string("hasUpdates") + TrueFalse(hasUpdates.Value()));
     if (screens.hotelViewIdle && screens.hotelViewIdle()) {
         if (auto popup = MaybeOpenInfoPopup()) co_await *popup;
     }
@@ -131,20 +131,20 @@ std::optional<::Platform::Task<void>> HelpshiftModule::MaybeOpenInfoPopup() {
 void HelpshiftModule::HandleHelpshiftEvent(const std::string& eventName, const nlohmann::json& eventData) {
     if (eventName == "helpshiftSessionStarted") {
         isHelpshiftOpened.SetValueAndForceNotify(true);
-        log().info("isHelpshiftOpened true");
+        helpshiftModuleLog().info("isHelpshiftOpened true");
     } else if (eventName == "helpshiftSessionEnded") {
         isHelpshiftOpened.SetValueAndForceNotify(false);
-        log().info("isHelpshiftOpened false");
+        helpshiftModuleLog().info("isHelpshiftOpened false");
     } else if (eventName == "receivedUnreadMessageCount") {
         if (isHelpshiftOpened.Value()) return;
         const auto found = eventData.find("count");
         if (found == eventData.end() || !found->is_number_integer()) return;
         const int64_t count = found->get<int64_t>();
         if (count > 0 && !hasUpdates.Value()) UpdateInfoPopupStatus(true);
-        log().info("Unread Message Count Event " + std::to_string(count));
+        helpshiftModuleLog().info("Unread Message Count Event " + std::to_string(count));
         hasUpdates.SetValueAndForceNotify(count > 0);
     } else if (eventName == "authenticationFailed") {
-        log().warn("Helpshift - Authentication Failed for reason " + eventData.value("reason", std::string()));
+        helpshiftModuleLog().warn("Helpshift - Authentication Failed for reason " + eventData.value("reason", std::string()));
     }
 }
 

@@ -6,7 +6,7 @@
 namespace Core::AppModule::Helpshift {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& supportDeskStandInLog() {
     static const Core::Utils::Log logger("SupportDesk");
     return logger;
 }
@@ -18,13 +18,13 @@ SupportDeskStandIn::SupportDeskStandIn(std::string countUrl, std::string readUrl
 
 void SupportDeskStandIn::Login(const std::string& id, const std::optional<std::string>& userName) {
     userId = id;
-    log().info(std::string("logged in") + (userName ? " with a user name" : ""));
+    supportDeskStandInLog().info(std::string("logged in") + (userName ? " with a user name" : ""));
 }
 
-void SupportDeskStandIn::SetLanguage(const std::string& language) { log().info("language " + language); }
+void SupportDeskStandIn::SetLanguage(const std::string& language) { supportDeskStandInLog().info("language " + language); }
 
 void SupportDeskStandIn::OpenScreen(const char* what) {
-    log().info(std::string("would open the ") + what);
+    supportDeskStandInLog().info(std::string("would open the ") + what);
     if (onEvent) onEvent("helpshiftSessionStarted", nlohmann::json::object());
     if (onEvent) onEvent("helpshiftSessionEnded", nlohmann::json::object());
 }
@@ -56,7 +56,7 @@ void SupportDeskStandIn::RequestUnreadMessageCount() {
     if (reading) return;
     auto request = Request(countUrl);
     if (!request) {
-        if (!userId.empty() && !countUrl.empty()) log().info("unread count not asked: no authentication yet");
+        if (!userId.empty() && !countUrl.empty()) supportDeskStandInLog().info("unread count not asked: no authentication yet");
         return;
     }
     AskCount(weak_from_this(), std::move(*request), reads).Forget(::Platform::CancelReport::ignore);
@@ -69,7 +69,7 @@ void SupportDeskStandIn::RequestUnreadMessageCount() {
     if (!desk) co_return;
     desk->reading = false;
     if (response.outcome != ::Platform::WebOutcome::success)
-        log().info("read replies not reported: " + std::to_string(response.status));
+        supportDeskStandInLog().info("read replies not reported: " + std::to_string(response.status));
 }
 
 ::Platform::Task<void> SupportDeskStandIn::AskCount(std::weak_ptr<SupportDeskStandIn> self,
@@ -80,7 +80,7 @@ void SupportDeskStandIn::RequestUnreadMessageCount() {
     // Asked before the conversation was read: the count may still hold what was read.
     if (desk->reads != askedInRead) co_return;
     if (response.outcome != ::Platform::WebOutcome::success) {
-        log().info("unread count not available: " + std::to_string(response.status));
+        supportDeskStandInLog().info("unread count not available: " + std::to_string(response.status));
         co_return;
     }
     const auto reply = ::Platform::ParseBoundedJsonOrDiscarded(response.body);

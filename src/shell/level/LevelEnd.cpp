@@ -52,7 +52,7 @@ using Model::Game::Game;
 
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& levelEndLog() {
     static const Core::Utils::Log logger("LevelFlow");
     return logger;
 }
@@ -88,7 +88,7 @@ Platform::Task<void> LevelFlow::WinFlow() {
         try {
             state->levelMain->commands().GameWin(*level);
         } catch (const std::exception& error) {
-            log().error("The win could not be recorded", error);
+            levelEndLog().error("The win could not be recorded", error);
             LeaveAfterFailedPopup("win command", true);
             co_return;
         }
@@ -109,7 +109,7 @@ Platform::Task<void> LevelFlow::WinFlow() {
         });
         co_await showing;
     } catch (const std::exception& error) {
-        log().error("The level-win screen could not be shown", error);
+        levelEndLog().error("The level-win screen could not be shown", error);
         shown = false;
     }
     if (!shown && !alive.IsCancellationRequested()) LeaveAfterFailedPopup("level-win screen", true);
@@ -219,7 +219,7 @@ Platform::Task<void> LevelFlow::GameOverSequence() {
         try {
             state->levelMain->commands().GameLose(*level);
         } catch (const std::exception& error) {
-            log().error("The loss could not be recorded", error);
+            levelEndLog().error("The loss could not be recorded", error);
             LeaveAfterFailedPopup("lose command", false);
             co_return;
         }
@@ -279,7 +279,7 @@ void LevelFlow::RetryAfterLose() {
                 try {
                     ShowStartLevelPopup(View::Popups::StartLevelCause::retryAfterLose, backToView, true);
                 } catch (const std::exception& error) {
-                    log().error("The pre-level popup could not be shown", error);
+                    levelEndLog().error("The pre-level popup could not be shown", error);
                     state->ui->ShowErrorPopup();
                     backToView();
                 }
@@ -311,7 +311,7 @@ void LevelFlow::AskExitLevel() {
             DestroyGameAndExitToViewScreen(false, false, true, true).Forget();
         });
     } catch (const std::exception& error) {
-        log().error("The exit popup could not be shown", error);
+        levelEndLog().error("The exit popup could not be shown", error);
         LeaveAfterFailedPopup("exit popup", false);
         return;
     }
@@ -351,7 +351,7 @@ Platform::Task<void> LevelFlow::DestroyGameAndExitToViewScreen(bool isWon, bool 
         try {
             co_await state->ui->SetCameraGameMode(main, false, false);
         } catch (const std::exception& error) {
-            log().error("The camera did not go back to the hotel view", error);
+            levelEndLog().error("The camera did not go back to the hotel view", error);
         }
         if (alive.IsCancellationRequested()) co_return;
     } else {
@@ -362,7 +362,7 @@ Platform::Task<void> LevelFlow::DestroyGameAndExitToViewScreen(bool isWon, bool 
         try {
             co_await state->ui->OpenUpgradesPopup(app);
         } catch (const std::exception& error) {
-            log().error("The upgrades popup could not be shown", error);
+            levelEndLog().error("The upgrades popup could not be shown", error);
         }
         if (alive.IsCancellationRequested()) co_return;
     }
@@ -378,7 +378,7 @@ void LevelFlow::QueueEndPopup(const char* what, const std::function<std::shared_
         });
         host.main().taskManager().Enqueue(task);
     } catch (const std::exception& error) {
-        log().error(fmt::format("The {0} could not be shown", what), error);
+        levelEndLog().error(fmt::format("The {0} could not be shown", what), error);
         *answered = true;
         LeaveAfterFailedPopup(what, false);
     }
@@ -393,7 +393,7 @@ Platform::Task<void> LevelFlow::CheckAnswered(const char* what, std::shared_ptr<
 
 void LevelFlow::LeaveAfterFailedPopup(const char* what, bool isWon) {
     if (!state->game) return;
-    log().error(fmt::format("The {0} ended without an answer: back to the hotel view", what));
+    levelEndLog().error(fmt::format("The {0} ended without an answer: back to the hotel view", what));
     DestroyGameAndExitToViewScreen(isWon, false, true, true).Forget();
     state->ui->ShowErrorPopup();
 }

@@ -55,7 +55,7 @@ using Model::Game::Game;
 
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& levelFlowLog() {
     static const Core::Utils::Log logger("LevelFlow");
     return logger;
 }
@@ -105,7 +105,7 @@ void LevelFlow::StartButtonClicked() {
             try {
                 ShowStartLevelPopup(View::Popups::StartLevelCause::playButton, nullptr, false);
             } catch (const std::exception& error) {
-                log().error("The pre-level popup could not be shown", error);
+                levelFlowLog().error("The pre-level popup could not be shown", error);
                 state->ui->ShowErrorPopup();
             }
         },
@@ -127,7 +127,7 @@ void LevelFlow::CheckLives(std::function<void()> handler, std::function<void()> 
         });
         host.main().taskManager().Enqueue(popup);
     } catch (const std::exception& error) {
-        log().error("The no-lives popup could not be shown", error);
+        levelFlowLog().error("The no-lives popup could not be shown", error);
         state->ui->ShowErrorPopup();
         if (onFailed) onFailed();
     }
@@ -311,7 +311,7 @@ Platform::Task<bool> LevelFlow::StartOrShowError(Platform::Task<void> starting, 
     } catch (const Platform::OperationCanceledError&) {
         throw;  // the road went
     } catch (const std::exception& error) {
-        log().error("The level could not start", error);
+        levelFlowLog().error("The level could not start", error);
     }
     // A start that had closed the hotel view for its level goes back to it as a
     // cancelled start does.
@@ -329,7 +329,7 @@ Platform::Task<void> LevelFlow::PrepareGameForRestart() {
     if (!state->game) co_return;
     const auto alive = state->life.Token();
     if (!state->game->isGameOver()) {
-        log().error("PrepareGameForRestart: Previous game is not over! Hard restart.");
+        levelFlowLog().error("PrepareGameForRestart: Previous game is not over! Hard restart.");
         if (state->game->customLevel) {
             Game* level = state->game.Get();
             state->game = nullptr;
@@ -348,7 +348,7 @@ Platform::Task<void> LevelFlow::PrepareGameForRestart() {
                                        .AsTask();
     co_await waiting;
     if (timedOut) {
-        log().error("PrepareGameForRestart: Game still not ended, exiting with error by timeout");
+        levelFlowLog().error("PrepareGameForRestart: Game still not ended, exiting with error by timeout");
         state->ui->ShowErrorPopup();
     }
     if (state->game) {

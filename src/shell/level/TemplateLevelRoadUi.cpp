@@ -39,7 +39,7 @@ namespace Core::AppLifetime {
 
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& templateLevelRoadUiLog() {
     static const Core::Utils::Log logger("LevelRoadUi");
     return logger;
 }
@@ -218,7 +218,7 @@ Platform::Task<void> TemplateLevelRoadUi::OpenUpgradesPopup(Core::App& app) {
     const auto& create = View::Popups::LevelPopupHooks::Get().createUpgradePopup;
     Core::Main* main = app.main();
     if (!create || !main) {
-        log().warn("OpenUpgradesPopup: no upgrades popup is installed");
+        templateLevelRoadUiLog().warn("OpenUpgradesPopup: no upgrades popup is installed");
         co_return;
     }
     Core::UI::UITaskPtr task = create();

@@ -17,7 +17,7 @@ namespace Core::AppModule::Routines {
 
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& upgradesPopupCtlImplLog() {
     static const Core::Utils::Log logger("UpgradesPopupCtl");
     return logger;
 }
@@ -31,7 +31,7 @@ Platform::Task<void> UpgradesPopupCtlImpl::TryOpenUpgrades() {
     if (!flags->openUpgradesPopupSkipNextTime && flags->openUpgradesPopup && !switchedOff && !lessons->isBusy() && app &&
         app->main()) {
         flags->openUpgradesPopup = false;
-        log().info("The upgrades popup opens by itself");
+        upgradesPopupCtlImplLog().info("The upgrades popup opens by itself");
         Core::Utils::Engine::Interacts::Enable(Core::Utils::Engine::InteractContext::appRoutines);
         try {
             co_await EnqueueAndWait(app->main()->taskManager(), screens->CreateUpgradesPopup());

@@ -30,7 +30,7 @@
 namespace Core::AppModule {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& facebookModuleLog() {
     static const Core::Utils::Log logger("FacebookModuleImpl");
     return logger;
 }
@@ -103,20 +103,20 @@ std::shared_ptr<Model::GameData::Avatars::AvatarPic> FacebookModuleImpl::GetSelf
 }
 
 void FacebookModuleImpl::Init() {
-    log().info("Init");
+    facebookModuleLog().info("Init");
     if (!IsEnabled()) {
-        log().info("Facebook SDK is disabled on this platform");
+        facebookModuleLog().info("Facebook SDK is disabled on this platform");
         return;
     }
     if (!app().player()) throw Core::Utils::NullReferenceError("app.player is null in FacebookModule.Init");
     if (!library->IsInitialized()) {
-        log().info("Initializing app");
+        facebookModuleLog().info("Initializing app");
         library->Init([this] { OnInitComplete(); });
     }
 }
 
 void FacebookModuleImpl::OnInitComplete() {
-    log().info(std::string("OnInitComplete, IsLoggedIn: ") + (library->IsLoggedIn() ? "True" : "False"));
+    facebookModuleLog().info(std::string("OnInitComplete, IsLoggedIn: ") + (library->IsLoggedIn() ? "True" : "False"));
     if (library->IsLoggedIn()) {
         OnLoggedIn(false, {}, {});
     } else if (Core::Managers::Platform::isFb) {
@@ -139,13 +139,13 @@ void FacebookModuleImpl::RunDelayed(std::function<void()> action) {
 }
 
 void FacebookModuleImpl::Connect(std::function<void()> callback) {
-    log().info("Connect");
+    facebookModuleLog().info("Connect");
     library->LogIn(loginPermissions, std::move(callback));
 }
 
 void FacebookModuleImpl::OnLoggedIn(bool doLoginReward, std::function<void()> beforeReward,
                                     std::function<void()> afterReward) {
-    log().info(std::string("OnLoggedIn doLoginReward: ") + (doLoginReward ? "True" : "False"));
+    facebookModuleLog().info(std::string("OnLoggedIn doLoginReward: ") + (doLoginReward ? "True" : "False"));
     RetrieveUserData().Forget();
     if (Core::Managers::Platform::isSocialNetwork || !doLoginReward) return;
     Core::Commands::Main::FacebookLoginRewardCommand reward;
@@ -156,12 +156,12 @@ void FacebookModuleImpl::OnLoggedIn(bool doLoginReward, std::function<void()> be
 }
 
 Platform::Task<void> FacebookModuleImpl::RetrieveUserData() {
-    log().info("RetrieveUserData");
+    facebookModuleLog().info("RetrieveUserData");
     // The module may go while a request runs: then nothing of it is touched after the wait.
     const std::weak_ptr<int> alive = life;
     const nlohmann::json me = co_await library->Me();
     if (alive.expired()) co_return;
-    log().info("RetrieveUserData - update user");
+    facebookModuleLog().info("RetrieveUserData - update user");
     Core::Commands::Main::FacebookUpdateUserCommand update(UserFieldsOf(me));
     app().commands->ExecuteOrFail(update);
     const auto* player = app().player();
@@ -192,7 +192,7 @@ void FacebookModuleImpl::Disconnect() {
 
 void FacebookModuleImpl::LogInAppPurchase(float amount, const std::string& currency) {
     if (!library->IsInitialized()) {
-        log().error("LogInAppPurchase: FBSDK is not initialized");
+        facebookModuleLog().error("LogInAppPurchase: FBSDK is not initialized");
         return;
     }
     RunDelayed([this, amount, currency] {

@@ -43,7 +43,7 @@ public:
     static constexpr const char* pictureFileName = "facebook-picture.jpg";
 
     // Whether the progress kept under the account (proved by the token) is newer.
-    using CheckProgress = std::function<Platform::Task<bool>(const std::string& socialId, const std::string& token,
+    using CheckProgress = std::function<::Platform::Task<bool>(const std::string& socialId, const std::string& token,
                                                              Model::Players::ProgressDto progress)>;
 
     struct Hooks {
@@ -68,19 +68,19 @@ public:
 
     static std::string PicturePath();
     // The user data's handling; awaited by tests.
-    Platform::Task<void> RetrieveUserData();
+    ::Platform::Task<void> RetrieveUserData();
 
 private:
     void OnInitComplete();
     void RunDelayed(std::function<void()> action);
     Core::App& app() const;
-    Platform::Task<void> DownloadPicture(std::string pictureUrl);
+    ::Platform::Task<void> DownloadPicture(std::string pictureUrl);
 
     std::shared_ptr<AppLifetime::AppProxy> appProxy;
     std::shared_ptr<Managers::SN::SocialLoginLibrary> library;
     Hooks hooks;
     std::deque<std::function<void()>> delayedActions;
-    Platform::Subscription mainReady;
+    ::Platform::Subscription mainReady;
     // Its weak copies tell a waiting request whether the module still lives.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };

@@ -22,7 +22,7 @@
 namespace Core {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& segmentationModuleLog() {
     static const Core::Utils::Log logger("SegmentationModuleImpl");
     return logger;
 }
@@ -127,9 +127,9 @@ Platform::Task<void> SegmentationModuleImpl::Load() {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        log().warn(message, e);
+        segmentationModuleLog().warn(message, e);
     } catch (...) {
-        log().warn(message);
+        segmentationModuleLog().warn(message);
     }
     nextRetryMillis = Core::Utils::ServerTime::GetTimeUnixMillis() +
                       std::chrono::duration_cast<std::chrono::milliseconds>(delay).count();

@@ -35,13 +35,13 @@ class SegmentationModuleImpl final : public SegmentationModule {
 public:
     enum class State : int32_t { initial = 0, loading = 1, loaded = 2, error = 3 };
     // The player's max gross, by user id; fails as the request fails.
-    using FetchMaxGross = std::function<Platform::Task<float>(const std::string& userId)>;
+    using FetchMaxGross = std::function<::Platform::Task<float>(const std::string& userId)>;
 
     // Fetches from the analytics API (Constants::MaxGrossBaseUrl) when fetch is empty.
     SegmentationModuleImpl(std::shared_ptr<AppLifetime::AppProxy> appProxy,
                            std::shared_ptr<AppModule::AppSignals> appSignals, FetchMaxGross fetch = {});
 
-    Platform::Task<void> UpdatePeriodically() override;
+    ::Platform::Task<void> UpdatePeriodically() override;
     std::string AdmGetStatus() const override;
 
     State state() const { return current; }
@@ -56,7 +56,7 @@ public:
     static FetchMaxGross HttpFetch(std::shared_ptr<Managers::Network::HttpClient> client);
 
 private:
-    Platform::Task<void> Load();
+    ::Platform::Task<void> Load();
     Core::App& app() const;
 
     std::shared_ptr<AppLifetime::AppProxy> appProxy;
@@ -64,7 +64,7 @@ private:
     State current = State::initial;
     int64_t nextRetryMillis = INT64_MIN;
     int32_t errors = 0;
-    Platform::Subscription mainReady;
+    ::Platform::Subscription mainReady;
     // Its weak copies tell a waiting load whether the module still lives.
     std::shared_ptr<int> life = std::make_shared<int>(0);
 };

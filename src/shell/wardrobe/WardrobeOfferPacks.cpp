@@ -23,7 +23,7 @@ using World::Hotel::Skins::SerializedSkinName;
 using World::Hotel::Skins::SkinCharName;
 using World::Hotel::Skins::SkinGroupName;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& wardrobeOfferPacksLog() {
     static const Core::Utils::Log logger("WardrobeOfferPacks");
     return logger;
 }
@@ -126,17 +126,17 @@ std::vector<WardrobePack> WardrobeOfferPacks::GetPacks(int32_t defaultAmount) {
         WardrobePackSkinSet found;
         if (TryFindAvailableSkinSet(sets, found)) sets.push_back(found);
     }
-    for (const std::string& suit : catalogue.zevSuits) log().info("skin: " + suit);
+    for (const std::string& suit : catalogue.zevSuits) wardrobeOfferPacksLog().info("skin: " + suit);
     if (sets.empty()) return {};
     const int32_t gems = CountGems();
     const auto boosters = GetBoosters(static_cast<int32_t>(sets.size()));
     std::vector<WardrobePack> packs;
-    log().info("Gems count: " + std::to_string(gems));
+    wardrobeOfferPacksLog().info("Gems count: " + std::to_string(gems));
     for (size_t i = 0; i < sets.size() && i < boosters.size(); ++i) {
         packs.push_back(WardrobePack{gems, boosters[i], sets[i]});
-        log().info("booster " + std::to_string(i) + ": " + Core::Utils::EnumToString(boosters[i]->boosterId));
-        log().info("zev skin " + std::to_string(i) + ": " + sets[i].zevSuit);
-        log().info("zidudi skin " + std::to_string(i) + ": " + sets[i].zidudiSuit);
+        wardrobeOfferPacksLog().info("booster " + std::to_string(i) + ": " + Core::Utils::EnumToString(boosters[i]->boosterId));
+        wardrobeOfferPacksLog().info("zev skin " + std::to_string(i) + ": " + sets[i].zevSuit);
+        wardrobeOfferPacksLog().info("zidudi skin " + std::to_string(i) + ": " + sets[i].zidudiSuit);
     }
     return packs;
 }

@@ -14,7 +14,7 @@ namespace {
 using A = TutorialActionId;
 using T = TutorialTriggerId;
 using E = View::Components::HighlightElemId;
-constexpr auto zidudi = View::Components::TutorialKit::Avatar::zidudi;
+using View::Components::TutorialKit::Avatar::zidudi;
 constexpr auto MiddleCenter = View::Components::TutorialKit::AvatarPlace::MiddleCenter;
 
 }  // namespace

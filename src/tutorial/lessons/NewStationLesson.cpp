@@ -28,7 +28,7 @@ using View::Components::TutorialKit::TutorialOverlayOptions;
 using T = TutorialTriggerId;
 using A = TutorialActionId;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& newStationLessonLog() {
     static const Core::Utils::Log logger("NewStationLesson");
     return logger;
 }
@@ -124,7 +124,7 @@ void NewStationLesson::PlanTheRest(Core::App& app, std::optional<int32_t> dirtyR
                     return room->WithDirtyNoCheck();
                 });
             else
-                log().warn(fmt::format("The level has no room {0} to plan dirty", roomId));
+                newStationLessonLog().warn(fmt::format("The level has no room {0} to plan dirty", roomId));
             return &context;
         },
         true);

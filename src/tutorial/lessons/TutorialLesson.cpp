@@ -26,7 +26,7 @@
 namespace Core::AppModule::Tutorial::Lessons {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& tutorialLessonLog() {
     static const Core::Utils::Log logger("TutorialLesson");
     return logger;
 }
@@ -66,7 +66,7 @@ void TutorialLesson::Step(std::optional<TutorialTriggerId> triggerId, TriggerPre
                           Overlay overlayOptions, PreAction preAction, PostAction postAction,
                           std::optional<float> activationDelaySec) {
     if (!steps.empty() && steps.back().triggerId && preCompleteTriggers.contains(*steps.back().triggerId)) {
-        log().warn(fmt::format("Steps in lesson {0} are not reachable after step {1}!",
+        tutorialLessonLog().warn(fmt::format("Steps in lesson {0} are not reachable after step {1}!",
                                Core::Utils::EnumName(lessonId), steps.size()));
         return;
     }

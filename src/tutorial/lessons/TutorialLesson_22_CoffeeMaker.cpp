@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson22Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 2;
     f.levelNum = 4;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_22_CoffeeMaker::TutorialLesson_22_CoffeeMaker(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_22_CoffeeMaker, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_22_CoffeeMaker, std::move(lctx), Lesson22Frame()) {
     // 4. Zev smells the sangria.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zev, P::MiddleCenter, std::nullopt, TextId0("Tutor.22.01.hotel2Level2.coffeePotBubble.zev.text1")),

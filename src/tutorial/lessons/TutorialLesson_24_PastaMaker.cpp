@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson24Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 2;
     f.levelNum = 8;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_24_PastaMaker::TutorialLesson_24_PastaMaker(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_24_PastaMaker, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_24_PastaMaker, std::move(lctx), Lesson24Frame()) {
     // 4. The kitchen is here.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt, TextId0("Tutor.24.01.hotel2Level8.kitchenBubble.zidudi.text1")),

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson26Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 2;
     f.levelNum = 14;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_26_Taxi::TutorialLesson_26_Taxi(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_26_Taxi, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_26_Taxi, std::move(lctx), Lesson26Frame()) {
     // 4. The taxi stand is here; the departing guest comes when the bubble closes.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt, TextId0("Tutor.26.01.hotel2Level14.taxiBubble.zidudi.text1")),

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson27Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 2;
     f.levelNum = 21;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_27_Bathrobe::TutorialLesson_27_Bathrobe(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_27_Bathrobe, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_27_Bathrobe, std::move(lctx), Lesson27Frame()) {
     // 4. The bathrobes are here; the guest comes when the bubble closes.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt, TextId0("Tutor.27.01.hotel2Level21.towelsBubble.zidudi.text1")),

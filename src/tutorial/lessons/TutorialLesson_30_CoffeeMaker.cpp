@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson30Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 3;
     f.levelNum = 3;
@@ -26,7 +26,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_30_CoffeeMaker::TutorialLesson_30_CoffeeMaker(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_30_CoffeeMaker, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_30_CoffeeMaker, std::move(lctx), Lesson30Frame()) {
     // 4. The pot; the level is planned once the bubble closes.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleLeft, E::hotelCoffeeMachinePlace,

@@ -24,7 +24,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson31Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 3;
     f.levelNum = 4;
@@ -67,7 +67,7 @@ bool NoGuestToThaw(Core::App& app) {
 }  // namespace
 
 TutorialLesson_31_Fireplace::TutorialLesson_31_Fireplace(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_31_Fireplace, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_31_Fireplace, std::move(lctx), Lesson31Frame()) {
     // 4. The fireplace; then the frozen guest.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt, TextId0("Tutor.31.01.hotel3Level4.fireplaceBubble.zidudi.text1")),

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson32Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 3;
     f.levelNum = 7;
@@ -28,7 +28,7 @@ NewStationLesson::Frame Values() {
 
 TutorialLesson_32_KitchenAndRaclette::TutorialLesson_32_KitchenAndRaclette(
     std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_32_KitchenAndRaclette, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_32_KitchenAndRaclette, std::move(lctx), Lesson32Frame()) {
     // 4. The raclette.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

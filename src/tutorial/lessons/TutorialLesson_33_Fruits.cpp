@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson33Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 3;
     f.levelNum = 13;
@@ -28,7 +28,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_33_Fruits::TutorialLesson_33_Fruits(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_33_Fruits, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_33_Fruits, std::move(lctx), Lesson33Frame()) {
     // 4. Mulled wine with fruits.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

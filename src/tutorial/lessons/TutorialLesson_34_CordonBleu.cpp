@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson34Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 3;
     f.levelNum = 15;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_34_CordonBleu::TutorialLesson_34_CordonBleu(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_34_CordonBleu, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_34_CordonBleu, std::move(lctx), Lesson34Frame()) {
     // 4. The cordon bleu.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

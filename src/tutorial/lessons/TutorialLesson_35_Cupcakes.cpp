@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson35Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 3;
     f.levelNum = 20;
@@ -26,7 +26,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_35_Cupcakes::TutorialLesson_35_Cupcakes(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_35_Cupcakes, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_35_Cupcakes, std::move(lctx), Lesson35Frame()) {
     // 4. The cupcakes; the level is planned once the bubble closes.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::UpperRight, E::hotelCupcakesPlace,

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson36Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 3;
     f.levelNum = 23;
@@ -26,7 +26,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_36_Cakes::TutorialLesson_36_Cakes(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_36_Cakes, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_36_Cakes, std::move(lctx), Lesson36Frame()) {
     // 4. The cakes; the level is planned once the bubble closes.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::UpperRight, E::hotelCakesPlace,

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson38Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 4;
     f.levelNum = 3;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_38_TandoorChicken::TutorialLesson_38_TandoorChicken(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_38_TandoorChicken, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_38_TandoorChicken, std::move(lctx), Lesson38Frame()) {
     // 4. The tandoor is here.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson39Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 4;
     f.levelNum = 5;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_39_GingerTea::TutorialLesson_39_GingerTea(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_39_GingerTea, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_39_GingerTea, std::move(lctx), Lesson39Frame()) {
     // 4. The ginger tea.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

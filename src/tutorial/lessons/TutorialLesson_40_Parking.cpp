@@ -27,7 +27,7 @@ using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 using Model::GameEvents::Events::CharacterSayEvent;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson40Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 4;
     f.levelNum = 7;
@@ -70,7 +70,7 @@ bool NoCarToCome(Core::App& app) {
 }  // namespace
 
 TutorialLesson_40_Parking::TutorialLesson_40_Parking(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_40_Parking, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_40_Parking, std::move(lctx), Lesson40Frame()) {
     // 4. The guest by car.
     Step(T::levelBriefingStripPopupClosed, nullptr, nullptr, nullptr, AddCarGuest, 0.5f);
     // 5. The parking is open.

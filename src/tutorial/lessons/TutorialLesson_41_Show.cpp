@@ -20,7 +20,7 @@ using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 using Model::GameEvents::Events::CharacterSayEvent;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson41Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 4;
     f.levelNum = 9;
@@ -43,7 +43,7 @@ bool FinalShowAskedFor(Core::App& app) {
 }  // namespace
 
 TutorialLesson_41_Show::TutorialLesson_41_Show(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_41_Show, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_41_Show, std::move(lctx), Lesson41Frame()) {
     // 4. The show: three of them in this level, the first at once.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt, TextId0("Tutor.41.01.hotel4Level1.showBubble.zidudi.text")),

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson42Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 4;
     f.levelNum = 13;
@@ -27,7 +27,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_42_MasalaTea::TutorialLesson_42_MasalaTea(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_42_MasalaTea, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_42_MasalaTea, std::move(lctx), Lesson42Frame()) {
     // 4. The masala tea.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

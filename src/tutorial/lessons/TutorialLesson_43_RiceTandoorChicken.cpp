@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson43Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 4;
     f.levelNum = 16;
@@ -29,7 +29,7 @@ NewStationLesson::Frame Values() {
 
 TutorialLesson_43_RiceTandoorChicken::TutorialLesson_43_RiceTandoorChicken(
     std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_43_RiceTandoorChicken, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_43_RiceTandoorChicken, std::move(lctx), Lesson43Frame()) {
     // 4. The chicken with rice.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

@@ -14,7 +14,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson44Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 4;
     f.levelNum = 21;
@@ -29,7 +29,7 @@ NewStationLesson::Frame Values() {
 
 TutorialLesson_44_SaladTandoorChicken::TutorialLesson_44_SaladTandoorChicken(
     std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_44_SaladTandoorChicken, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_44_SaladTandoorChicken, std::move(lctx), Lesson44Frame()) {
     // 4. The chicken with salad.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

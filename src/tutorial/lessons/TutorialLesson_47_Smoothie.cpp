@@ -12,7 +12,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson47Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 5;
     f.levelNum = 3;
@@ -25,7 +25,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_47_Smoothie::TutorialLesson_47_Smoothie(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_47_Smoothie, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_47_Smoothie, std::move(lctx), Lesson47Frame()) {
     // 4. The blender.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zev, P::MiddleCenter, E::hotelBlenderPlace,

@@ -12,7 +12,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson49Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 5;
     f.levelNum = 7;
@@ -25,7 +25,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_49_Grill::TutorialLesson_49_Grill(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_49_Grill, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_49_Grill, std::move(lctx), Lesson49Frame()) {
     // 4. The grill.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleLeft, std::nullopt, TextId0("Tutor.49.01.hotel5Level7.grillBubble.zidudi.text")),

@@ -20,7 +20,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson50Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 5;
     f.levelNum = 9;
@@ -39,7 +39,7 @@ void AddSouvenirGuest(Core::App& app) {
 }  // namespace
 
 TutorialLesson_50_Souvenirs::TutorialLesson_50_Souvenirs(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_50_Souvenirs, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_50_Souvenirs, std::move(lctx), Lesson50Frame()) {
     // 4. The guest who will shop.
     Step(T::levelBriefingStripPopupClosed, nullptr, nullptr, nullptr, AddSouvenirGuest, 0.5f);
     // 5. The rack.

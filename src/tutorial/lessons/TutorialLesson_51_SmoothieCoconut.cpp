@@ -12,7 +12,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson51Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 5;
     f.levelNum = 13;
@@ -25,7 +25,7 @@ NewStationLesson::Frame Values() {
 }  // namespace
 
 TutorialLesson_51_SmoothieCoconut::TutorialLesson_51_SmoothieCoconut(std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_51_SmoothieCoconut, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_51_SmoothieCoconut, std::move(lctx), Lesson51Frame()) {
     // 4. The new smoothie; the guest comes when the bubble closes.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zidudi, P::MiddleCenter, std::nullopt,

@@ -12,7 +12,7 @@ using U = Model::Director::Upgrades::UpgradeId;
 using V = View::Components::TutorialKit::Avatar;
 using Core::Nls::TextId0;
 
-NewStationLesson::Frame Values() {
+NewStationLesson::Frame Lesson52Frame() {
     NewStationLesson::Frame f;
     f.hotelId = 5;
     f.levelNum = 20;
@@ -26,7 +26,7 @@ NewStationLesson::Frame Values() {
 
 TutorialLesson_52_SmoothieWatermelon::TutorialLesson_52_SmoothieWatermelon(
     std::shared_ptr<const LessonStartContext> lctx)
-    : NewStationLesson(LessonId::tutorialLesson_52_SmoothieWatermelon, std::move(lctx), Values()) {
+    : NewStationLesson(LessonId::tutorialLesson_52_SmoothieWatermelon, std::move(lctx), Lesson52Frame()) {
     // 4. The new smoothie; the guest comes when the bubble closes.
     Step(T::levelBriefingStripPopupClosed, nullptr,
          Bubble(V::zev, P::MiddleCenter, std::nullopt, TextId0("Tutor.52.01.hotel5Level20.watermelonBubble.zev.text")),

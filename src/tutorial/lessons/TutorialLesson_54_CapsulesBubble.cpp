@@ -23,8 +23,8 @@ using T = TutorialTriggerId;
 using E = View::Components::HighlightElemId;
 using U = Model::Director::Upgrades::UpgradeId;
 using enum View::Components::TutorialKit::AvatarPlace;
-constexpr auto zidudi = View::Components::TutorialKit::Avatar::zidudi;
-constexpr auto zev = View::Components::TutorialKit::Avatar::zev;
+using View::Components::TutorialKit::Avatar::zidudi;
+using View::Components::TutorialKit::Avatar::zev;
 
 TutorAppFlags& Flags(Core::App& app) { return app.tutorialModule->tutorAppFlags(); }
 

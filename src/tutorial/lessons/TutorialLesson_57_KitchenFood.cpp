@@ -25,7 +25,7 @@ using T = TutorialTriggerId;
 using E = View::Components::HighlightElemId;
 using U = Model::Director::Upgrades::UpgradeId;
 using enum View::Components::TutorialKit::AvatarPlace;
-constexpr auto zidudi = View::Components::TutorialKit::Avatar::zidudi;
+using View::Components::TutorialKit::Avatar::zidudi;
 
 // The first guest waits this long after its meatballs before it orders again.
 constexpr int32_t nextOrderCooldownTicks = 180;

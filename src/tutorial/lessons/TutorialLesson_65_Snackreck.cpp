@@ -10,7 +10,7 @@ using A = TutorialActionId;
 using T = TutorialTriggerId;
 using E = View::Components::HighlightElemId;
 using enum View::Components::TutorialKit::AvatarPlace;
-constexpr auto zidudi = View::Components::TutorialKit::Avatar::zidudi;
+using View::Components::TutorialKit::Avatar::zidudi;
 
 }  // namespace
 

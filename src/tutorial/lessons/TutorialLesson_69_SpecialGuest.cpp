@@ -27,8 +27,8 @@ using T = TutorialTriggerId;
 using E = View::Components::HighlightElemId;
 using U = Model::Director::Upgrades::UpgradeId;
 using enum View::Components::TutorialKit::AvatarPlace;
-constexpr auto zidudi = View::Components::TutorialKit::Avatar::zidudi;
-constexpr auto zev = View::Components::TutorialKit::Avatar::zev;
+using View::Components::TutorialKit::Avatar::zidudi;
+using View::Components::TutorialKit::Avatar::zev;
 
 constexpr float walkSpeed = 3.0f;
 // The cocktails' order ticks after the walk.

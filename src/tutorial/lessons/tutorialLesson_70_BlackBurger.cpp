@@ -10,8 +10,8 @@ using A = TutorialActionId;
 using T = TutorialTriggerId;
 using E = View::Components::HighlightElemId;
 using enum View::Components::TutorialKit::AvatarPlace;
-constexpr auto zidudi = View::Components::TutorialKit::Avatar::zidudi;
-constexpr auto zev = View::Components::TutorialKit::Avatar::zev;
+using View::Components::TutorialKit::Avatar::zidudi;
+using View::Components::TutorialKit::Avatar::zev;
 
 }  // namespace
 tutorialLesson_70_BlackBurger::tutorialLesson_70_BlackBurger(std::shared_ptr<const LessonStartContext> lctx)

@@ -8,7 +8,7 @@
 namespace Model::Players::SubStates {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& playerAchievementsLog() {
     static const Core::Utils::Log logger("PlayerAchievements");
     return logger;
 }
@@ -23,7 +23,7 @@ PlayerAchievements::PlayerAchievements(const std::optional<std::vector<Achieveme
         for (const AchievementDto& dto : *dtos) {
             const auto id = Core::Utils::TryParse<AchievementId>(dto.id);
             if (!id) {
-                log().warn("Unknown achievementsId: " + dto.id);
+                playerAchievementsLog().warn("Unknown achievementsId: " + dto.id);
                 continue;
             }
             Put(*id, dto);

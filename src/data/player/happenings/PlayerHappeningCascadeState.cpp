@@ -14,14 +14,14 @@ namespace {
 using Core::AppModule::Happenings::Cascade::CascadeReward;
 using Core::AppModule::Happenings::Cascade::CascadeRewards;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& playerHappeningCascadeStateLog() {
     static const Core::Utils::Log logger("PlayerHappeningCascadeState");
     return logger;
 }
 
 std::optional<CascadeReward> RewardOf(const CascadeItemDto& stored) {
     if (stored.amounts.size() < stored.playerItemIds.size()) {
-        log().warn(fmt::format("Skipped the waiting reward of slot {0}: {1} items, {2} amounts", stored.cascadeSlotId,
+        playerHappeningCascadeStateLog().warn(fmt::format("Skipped the waiting reward of slot {0}: {1} items, {2} amounts", stored.cascadeSlotId,
                                stored.playerItemIds.size(), stored.amounts.size()));
         return std::nullopt;
     }
@@ -30,7 +30,7 @@ std::optional<CascadeReward> RewardOf(const CascadeItemDto& stored) {
     for (size_t i = 0; i < stored.playerItemIds.size(); ++i) {
         const auto item = Core::Utils::TryParse<PlayerItemId>(stored.playerItemIds[i]);
         if (!item) {
-            log().warn(fmt::format("Skipped the waiting reward of slot {0}: unknown item {1}", stored.cascadeSlotId,
+            playerHappeningCascadeStateLog().warn(fmt::format("Skipped the waiting reward of slot {0}: unknown item {1}", stored.cascadeSlotId,
                                    stored.playerItemIds[i]));
             return std::nullopt;
         }

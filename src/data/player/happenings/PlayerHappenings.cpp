@@ -8,7 +8,7 @@
 namespace Model::Players::SubStates {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& playerHappeningsLog() {
     static const Core::Utils::Log logger("PlayerHappenings");
     return logger;
 }
@@ -18,7 +18,7 @@ const Core::Utils::Log& log() {
 PlayerHappenings::PlayerHappenings(const std::optional<HappeningsDto>& dto) {
     if (!dto) return;
     for (const HappeningDto& stored : dto->happenings) {
-        if (happenings.contains(stored.id)) log().warn(fmt::format("Duplicate happening id: {0}", stored.id));
+        if (happenings.contains(stored.id)) playerHappeningsLog().warn(fmt::format("Duplicate happening id: {0}", stored.id));
         happenings.Put(stored.id, std::make_shared<PlayerHappening>(stored));
     }
 }

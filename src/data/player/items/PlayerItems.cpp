@@ -27,7 +27,7 @@ int32_t GetAmount(PlayerItemId itemId, Core::App& app) {
 namespace Model::Players::SubStates {
 namespace {
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& playerItemsLog() {
     static const Core::Utils::Log logger("PlayerItems");
     return logger;
 }
@@ -49,7 +49,7 @@ PlayerItems::PlayerItems(const std::optional<std::vector<ItemDto>>& itemDtos, co
     for (const ItemDto& dto : *itemDtos) {
         const auto itemId = Core::Utils::TryParse<PlayerItemId>(dto.id);
         if (!itemId) {
-            log().warn("Unknown PlayerItemId: " + dto.id);
+            playerItemsLog().warn("Unknown PlayerItemId: " + dto.id);
             continue;
         }
         items.erase(*itemId);

@@ -17,11 +17,11 @@ std::optional<AssetCatalogManager::Mode>& Held() {
 
 }  // namespace
 
-std::string AssetCatalogManager::ModePath() { return Platform::DataFolder::PathOf(modeFileName); }
+std::string AssetCatalogManager::ModePath() { return ::Platform::DataFolder::PathOf(modeFileName); }
 
 void AssetCatalogManager::Init() {
     (void)mode();
-    Platform::Assets::SetFailureHandler([](const std::exception& error) {
+    ::Platform::Assets::SetFailureHandler([](const std::exception& error) {
         static const Core::Utils::Log log("AssetCatalogManager");
         log.info(std::string(failurePrefix) + " " + error.what());
     });

@@ -15,7 +15,7 @@ namespace {
 
 using Core::Utils::Engine::TweenKeeper;
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& animatedPopupLog() {
     static const auto instance = Core::Utils::Log::create<AnimatedPopup>();
     return *instance;
 }
@@ -68,7 +68,7 @@ BasePopup::Anim AnimatedPopup::MakeAnimatorTriggerHideAnim(Platform::Ref<Platfor
 
 void AnimatedPopup::InitBindings() {
     if (!animator) {
-        log().error("Animator is null!");
+        animatedPopupLog().error("Animator is null!");
         return;
     }
     // The state machine's first frame applies before the first show.

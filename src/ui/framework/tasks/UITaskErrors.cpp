@@ -13,7 +13,7 @@ UITaskErrors::Handler& CurrentHandler() {
     return handler;
 }
 
-const Core::Utils::Log& log() {
+const Core::Utils::Log& uITaskErrorsLog() {
     static const Core::Utils::Log instance("UITaskErrors");
     return instance;
 }
@@ -26,9 +26,9 @@ void UITaskErrors::Report(const std::string& task, std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        log().error("the work of " + task + " failed; the task was ended", e);
+        uITaskErrorsLog().error("the work of " + task + " failed; the task was ended", e);
     } catch (...) {
-        log().error("the work of " + task + " failed with an unknown error; the task was ended");
+        uITaskErrorsLog().error("the work of " + task + " failed with an unknown error; the task was ended");
     }
     if (auto handler = CurrentHandler()) handler(task, std::move(error));
 }

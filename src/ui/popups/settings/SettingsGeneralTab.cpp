@@ -30,7 +30,6 @@
 namespace View::Popups::Settings {
 
 namespace Events = Model::GameEvents::Events;
-using Core::Managers::Platform;
 
 void SettingsGeneralTab::Register(::Platform::ComponentRegistry& registry) {
     registry.Add<SettingsGeneralTab>("SettingsGeneralTab")
@@ -56,8 +55,8 @@ void SettingsGeneralTab::Init(Core::App& owner) {
     auto on = [&object](auto* button, auto work) {
         if (button) ::Platform::ObjectSubscriptions::Bind(object, button->onClick.Subscribe(std::move(work)));
     };
-    if (auto* button = exitBtn.Get()) button->gameObject().SetActive(Platform::isAmazon);
-    if (Platform::isAmazon) on(exitBtn.Get(), [] { AppQuit::Quit(); });
+    if (auto* button = exitBtn.Get()) button->gameObject().SetActive(Core::Managers::Platform::isAmazon);
+    if (Core::Managers::Platform::isAmazon) on(exitBtn.Get(), [] { AppQuit::Quit(); });
 
     auto document = [](const char* path) {
         return [path] { ::Platform::Device::OpenUrl(Core::ServiceSettings::Current().webSiteHost + path); };
@@ -65,9 +64,9 @@ void SettingsGeneralTab::Init(Core::App& owner) {
     on(privacyPolicyBtn.Get(), document(privacyPolicyPath));
     on(termsOfUseBtn.Get(), document(termsOfUsePath));
 
-    if (auto* button = feedbackBtn.Get()) button->gameObject().SetActive(Platform::hasHelpshift);
+    if (auto* button = feedbackBtn.Get()) button->gameObject().SetActive(Core::Managers::Platform::hasHelpshift);
     if (auto* icon = feedbackAttentionIcon.Get()) icon->SetActive(false);
-    if (Platform::hasHelpshift) {
+    if (Core::Managers::Platform::hasHelpshift) {
         if (app->helpshiftModule)
             ::Platform::ObjectSubscriptions::Bind(object, app->helpshiftModule->hasUpdates.Subscribe([self](bool unread) {
                 if (auto* tab = self.Get())

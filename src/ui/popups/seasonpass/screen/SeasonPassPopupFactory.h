@@ -71,7 +71,7 @@ public:
         if (parts.showHud) parts.showHud();
     }
     // A copy of the skin's level column under the parent; throws without a skin.
-    RewardRoad::SeasonPassLevelColumn& CreateSeasonPassLevelColumn(Platform::RectTransform& parent);
+    RewardRoad::SeasonPassLevelColumn& CreateSeasonPassLevelColumn(::Platform::RectTransform& parent);
 
     Core::App& app;
     Ctl& ctl;
