@@ -13,7 +13,7 @@
 #     of the same folder (or hotel_<MODULE>) and GoogleTest, and registers it
 #     with CTest.
 #
-#   hotel_unity(target [APART_BY_NAMES])
+#   hotel_unity(target [APART_BY_NAMES] [BATCH size])
 #     compiles the target's sources a batch at a time (one unit of several files):
 #     each file's headers are parsed and their inline code compiled once a batch
 #     instead of once a file. Names at file scope (anonymous namespaces included)
@@ -84,10 +84,20 @@ endif()
 # The sanitizer and clang trees build without precompiled headers so that a source
 # that forgets an include fails; they build each file alone for the same reason.
 option(HOTEL_UNITY "Compile the libraries and test programs a batch of sources at a time" ${HOTEL_PCH})
-set(HOTEL_UNITY_BATCH 8)
+# Sixteen files a batch for the libraries and programs (eight parsed their headers about
+# twice as often); the test programs' batches, made by CMake in the files' order rather
+# than from their names, stay at eight, where their files' helpers are known to fit.
+set(HOTEL_UNITY_BATCH 16)
+set(HOTEL_TEST_UNITY_BATCH 8)
 
 set(HOTEL_UNITY_DEFINES "^[ \t]*#[ \t]*define")
 set(HOTEL_UNITY_OPENS "^using namespace ")
+# The device's facts (struct Platform::Device) and its links and store review (namespace
+# Platform::Device) cannot be read by one unit: a file that includes the one header takes
+# the name "PlatformDevice" as the facts', a file that includes the others as the links',
+# so the two never share a batch.
+set(HOTEL_UNITY_DEVICE_FACTS "^#include \"platform/device/Device\\.h\"")
+set(HOTEL_UNITY_DEVICE_LINKS "^#include \"platform/device/(Links|StoreReview)\\.h\"")
 
 # The names a source declares at file scope, read from the lines that begin at the
 # first column (the code indents everything else): the classes, aliases, functions and
@@ -154,11 +164,15 @@ function(hotel_unity_entry entry source name_out by_out)
 endfunction()
 
 function(hotel_unity target)
-  cmake_parse_arguments(ARG "APART_BY_NAMES" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "APART_BY_NAMES" "BATCH" "" ${ARGN})
   if(NOT HOTEL_UNITY)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HOTEL_UNITY_BATCH})
+  set(size ${HOTEL_UNITY_BATCH})
+  if(ARG_BATCH)
+    set(size ${ARG_BATCH})
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   # g++ takes a batch's files for headers and warns of every type of theirs that uses
   # their own anonymous namespace; the trees that build each file alone keep the warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -196,6 +210,14 @@ function(hotel_unity target)
     endif()
     string(APPEND opens "|${side}")
     hotel_unity_names(${source} names)
+    file(STRINGS ${source} facts REGEX "${HOTEL_UNITY_DEVICE_FACTS}" LIMIT_COUNT 1)
+    if(facts)
+      list(APPEND names "PlatformDevice=facts")
+    endif()
+    file(STRINGS ${source} links REGEX "${HOTEL_UNITY_DEVICE_LINKS}" LIMIT_COUNT 1)
+    if(links)
+      list(APPEND names "PlatformDevice=links")
+    endif()
     set(batch 0)
     while(TRUE)
       if(batch EQUAL batches)
@@ -204,7 +226,7 @@ function(hotel_unity target)
         math(EXPR batches "${batches} + 1")
         break()
       endif()
-      if(batch_${batch} LESS HOTEL_UNITY_BATCH AND opens_${batch} STREQUAL opens)
+      if(batch_${batch} LESS size AND opens_${batch} STREQUAL opens)
         set(fits TRUE)
         foreach(entry ${names})
           hotel_unity_entry("${entry}" ${source} name by)
@@ -260,7 +282,7 @@ function(hotel_test dir)
     HOTEL_CONTENT_DIR="${HOTEL_CONTENT_DIR}" HOTEL_RESOURCES_DIR="${HOTEL_RESOURCES_DIR}")
   target_compile_options(${exe} PRIVATE ${HOTEL_TEST_OPTIONS})
   hotel_precompile(${exe} hotel_pch_test)
-  hotel_unity(${exe})
+  hotel_unity(${exe} BATCH ${HOTEL_TEST_UNITY_BATCH})
   add_test(NAME ${module} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${module} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
