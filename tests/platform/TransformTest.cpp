@@ -83,6 +83,22 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndAreFoundByPath) {
     EXPECT_EQ(&leaf->transform().root(), &root->transform());
 }
 
+TEST_F(TransformTest, AnObjectMadeUnderAParentChangesTheHierarchyVersionsAboveItOnly) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* mid = GameObject::Create("Mid", &root->transform());
+    GameObject* side = GameObject::Create("Side", &root->transform());
+    const std::uint64_t rootBefore = root->transform().hierarchyVersion();
+    const std::uint64_t midBefore = mid->transform().hierarchyVersion();
+    const std::uint64_t sideBefore = side->transform().hierarchyVersion();
+
+    GameObject* leaf = GameObject::Create("Leaf", &mid->transform());
+    EXPECT_NE(root->transform().hierarchyVersion(), rootBefore);
+    EXPECT_NE(mid->transform().hierarchyVersion(), midBefore);
+    EXPECT_EQ(side->transform().hierarchyVersion(), sideBefore);
+    EXPECT_EQ(leaf->scene(), root->scene());
+    EXPECT_EQ(root->scene()->RootObjects().size(), 1u);
+}
+
 TEST_F(TransformTest, MovingUnderAnInactiveParentDeactivatesTheObject) {
     GameObject* off = GameObject::Create("off");
     off->SetActive(false);

@@ -40,7 +40,13 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name, Transform* parent, TransformKind kind) {
     auto* object = new GameObject(std::move(name), kind);
     if (parent && !parent->gameObject().destroying) {
-        object->objectTransform->SetParent(parent, false);
+        // What SetParent does for an object that hangs nowhere yet, has no children and
+        // keeps no placement: it cannot be above its parent, and leaves no scene's roots.
+        Transform& transform = *object->objectTransform;
+        transform.parentTransform = parent;
+        parent->childList.push_back(&transform);
+        transform.NoteHierarchyChange();
+        SceneRuntime::RefreshActive(*object);
     } else {
         SceneRuntime::AddRoot(SceneRuntime::Active(), *object);
         SceneRuntime::RefreshActive(*object);

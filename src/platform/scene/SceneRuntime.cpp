@@ -60,13 +60,23 @@ public:
     void Reset() override { SceneRuntime::Reset(); }
 };
 
-State& S() {
-    static State state;
-    static SceneSystem system;
-    static const bool registered = (FrameLoop::AddSystem(system, 10), true);
-    (void)registered;
-    return state;
+// The state and its frame system come up together on the first ask. S() is asked for
+// in every life call: once made, it is one test of a pointer.
+struct Runtime {
+    State state;
+    SceneSystem system;
+    Runtime() { FrameLoop::AddSystem(system, 10); }
+};
+
+Runtime* runtime = nullptr;
+
+[[gnu::noinline]] Runtime& MakeRuntime() {
+    static Runtime made;
+    runtime = &made;
+    return made;
 }
+
+inline State& S() { return (runtime ? *runtime : MakeRuntime()).state; }
 
 template <class F>
 void Guarded(Component& c, const char* call, F&& f) {
