@@ -13,14 +13,23 @@ constexpr float degToRad = std::numbers::pi_v<float> / 180.f;
 
 float Bone::WorldRotation() const { return std::atan2(c, a) / degToRad; }
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : skeletonData(std::move(data)) {
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, std::string_view skinName) : skeletonData(std::move(data)) {
     if (!skeletonData) throw SkeletonDataError("a skeleton needs its data");
+    // The slots take their attachments from the skin they start in, found once.
+    currentSkin = skinName.empty() ? skeletonData->DefaultSkin() : &SkinNamed(skinName);
+    boneList.reserve(skeletonData->bones.size());
     for (auto& b : skeletonData->bones) boneList.push_back(Bone{&b});
+    slotList.reserve(skeletonData->slots.size());
     for (auto& s : skeletonData->slots) slotList.push_back(Slot{&s, s.color});
     attachmentNames.resize(slotList.size());
-    currentSkin = skeletonData->DefaultSkin();
     SetToSetupPose();
     UpdateWorldTransform();
+}
+
+const SkinData& Skeleton::SkinNamed(std::string_view skinName) const {
+    const SkinData* s = skeletonData->FindSkin(skinName);
+    if (!s) throw SkeletonDataError(fmt::format("skeleton \"{}\" has no skin \"{}\"", skeletonData->name, skinName));
+    return *s;
 }
 
 Bone* Skeleton::FindBone(std::string_view name) {
@@ -34,9 +43,7 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 }
 
 void Skeleton::SetSkin(std::string_view skinName) {
-    const SkinData* s = skeletonData->FindSkin(skinName);
-    if (!s) throw SkeletonDataError(fmt::format("skeleton \"{}\" has no skin \"{}\"", skeletonData->name, skinName));
-    currentSkin = s;
+    currentSkin = &SkinNamed(skinName);
     for (size_t i = 0; i < slotList.size(); ++i) SetAttachment(int(i), attachmentNames[i]);
 }
 

@@ -36,7 +36,9 @@ struct Slot {
 
 class Skeleton {
 public:
-    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    // In the setup pose, in the named skin (none: the default skin). Throws
+    // SkeletonDataError for an unknown skin.
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data, std::string_view skinName = {});
 
     const SkeletonData& data() const { return *skeletonData; }
     const std::shared_ptr<const SkeletonData>& dataPtr() const { return skeletonData; }
@@ -70,6 +72,8 @@ public:
     std::optional<std::array<Vector2, 4>> SlotQuad(int slot) const;
 
 private:
+    const SkinData& SkinNamed(std::string_view skinName) const;
+
     std::shared_ptr<const SkeletonData> skeletonData;
     std::vector<Bone> boneList;
     std::vector<Slot> slotList;
