@@ -109,6 +109,31 @@ TEST_F(SkeletonTest, OneBonePosedAloneHasTheExactNumbersOfTheWholePose) {
     }
 }
 
+TEST_F(SkeletonTest, TheSetupPoseBringsBackEachSlotsSetupAttachmentWhateverSetItLast) {
+    auto data = Waver();
+    const int hand = data->FindSlot("hand");
+    Skeleton skeleton(data);
+    const auto setUp = [&](const char* why) {
+        skeleton.SetSlotsToSetupPose();
+        EXPECT_EQ(Shown(skeleton, "hand"), "hand") << why;
+        EXPECT_EQ(Shown(skeleton, "arm"), "arm") << why;
+    };
+    setUp("new");
+    for (float time : {0.5f, 1.5f, 0.0f}) {
+        ApplySkeletonAnimation(*data->FindAnimation("wave"), skeleton, time, false);
+        setUp(time == 1.5f ? "keyed to none" : "keyed");
+    }
+    skeleton.SetAttachment(hand, "fist");
+    setUp("set by a caller");
+    skeleton.SetAttachment(hand, std::nullopt);
+    skeleton.SetSkin("gold");
+    setUp("hidden, then another skin");
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->region, "hand_gold");
+    skeleton.SetSkin("default");
+    setUp("the skin changed back");
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->region, "hand");
+}
+
 TEST_F(SkeletonTest, AnAnimationPlaysOnATrackAtTheTimeScaleAndDrawsItsSlots) {
     auto* object = GameObject::Create("Waver");
     object->transform().SetLocalPosition({10, 0, 2});

@@ -22,6 +22,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, std::string_view sk
     slotList.reserve(skeletonData->slots.size());
     for (auto& s : skeletonData->slots) slotList.push_back(Slot{&s, s.color});
     attachmentNames.resize(slotList.size());
+    showsSetupAttachment.assign(slotList.size(), false);
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -44,7 +45,8 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 
 void Skeleton::SetSkin(std::string_view skinName) {
     currentSkin = &SkinNamed(skinName);
-    for (size_t i = 0; i < slotList.size(); ++i) SetAttachment(int(i), attachmentNames[i]);
+    // Each slot keeps its attachment's name, and so whether it is the setup one.
+    for (size_t i = 0; i < slotList.size(); ++i) ResolveAttachment(i);
 }
 
 const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view attachmentName) const {
@@ -56,7 +58,13 @@ const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view attac
 
 void Skeleton::SetAttachment(int slot, const std::optional<std::string>& attachmentName) {
     attachmentNames[size_t(slot)] = attachmentName;
-    slotList[size_t(slot)].attachment = attachmentName ? GetAttachment(slot, *attachmentName) : nullptr;
+    ResolveAttachment(size_t(slot));
+    showsSetupAttachment[size_t(slot)] = false;  // compared again at the next setup pose
+}
+
+void Skeleton::ResolveAttachment(size_t slot) {
+    const auto& name = attachmentNames[slot];
+    slotList[slot].attachment = name ? GetAttachment(int(slot), *name) : nullptr;
 }
 
 void Skeleton::SetToSetupPose() {
@@ -78,13 +86,16 @@ void Skeleton::SetSlotsToSetupPose() {
     for (size_t i = 0; i < slotList.size(); ++i) {
         auto& s = slotList[i];
         s.color = s.data->color;
-        // Most slots already show their setup attachment. A slot's attachment is always
-        // the one its name finds in the current skin (SetAttachment, SetSkin), so the
-        // same name needs neither a copy nor a lookup.
+        // Most slots already show their setup attachment: those no animation keyed since
+        // the last setup pose need no comparing. A slot's attachment is always the one
+        // its name finds in the current skin (SetAttachment, SetSkin), so the same name
+        // needs neither a copy nor a lookup.
+        if (showsSetupAttachment[i]) continue;
         const auto& shown = attachmentNames[i];
         const std::string& setup = s.data->attachment;
-        if (setup.empty() ? !shown : shown && *shown == setup) continue;
-        SetAttachment(int(i), setup.empty() ? std::nullopt : std::optional<std::string>(setup));
+        if (!(setup.empty() ? !shown : shown && *shown == setup))
+            SetAttachment(int(i), setup.empty() ? std::nullopt : std::optional<std::string>(setup));
+        showsSetupAttachment[i] = true;
     }
 }
 

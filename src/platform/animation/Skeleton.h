@@ -5,6 +5,8 @@
 // figure).
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,11 +75,15 @@ public:
 
 private:
     const SkinData& SkinNamed(std::string_view skinName) const;
+    // The slot's attachment as its name finds it in the current skin.
+    void ResolveAttachment(size_t slot);
 
     std::shared_ptr<const SkeletonData> skeletonData;
     std::vector<Bone> boneList;
     std::vector<Slot> slotList;
     std::vector<std::optional<std::string>> attachmentNames;  // by slot
+    // By slot: its name was found to be the setup attachment's and has not been set since.
+    std::vector<uint8_t> showsSetupAttachment;
     const SkinData* currentSkin = nullptr;
 };
 
