@@ -4,8 +4,7 @@
 
 namespace Platform {
 
-void SkeletonPlayer::Prepare(bool overwrite) {
-    if (skeleton && !overwrite) return;
+void SkeletonPlayer::Build() {
     if (!skeletonData) throw SkeletonDataError("the skeleton component has no skeleton data");
     state.emplace(skeletonData);
     bonesPending = slotsPending = false;
