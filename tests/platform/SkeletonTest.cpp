@@ -109,6 +109,31 @@ TEST_F(SkeletonTest, OneBonePosedAloneHasTheExactNumbersOfTheWholePose) {
     }
 }
 
+TEST_F(SkeletonTest, TheSetupPoseBringsBackEachSlotsSetupAttachmentWhateverSetItLast) {
+    auto data = Waver();
+    const int hand = data->FindSlot("hand");
+    Skeleton skeleton(data);
+    const auto setUp = [&](const char* why) {
+        skeleton.SetSlotsToSetupPose();
+        EXPECT_EQ(Shown(skeleton, "hand"), "hand") << why;
+        EXPECT_EQ(Shown(skeleton, "arm"), "arm") << why;
+    };
+    setUp("new");
+    for (float time : {0.5f, 1.5f, 0.0f}) {
+        ApplySkeletonAnimation(*data->FindAnimation("wave"), skeleton, time, false);
+        setUp(time == 1.5f ? "keyed to none" : "keyed");
+    }
+    skeleton.SetAttachment(hand, "fist");
+    setUp("set by a caller");
+    skeleton.SetAttachment(hand, std::nullopt);
+    skeleton.SetSkin("gold");
+    setUp("hidden, then another skin");
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->region, "hand_gold");
+    skeleton.SetSkin("default");
+    setUp("the skin changed back");
+    EXPECT_EQ(skeleton.FindSlot("hand")->attachment->region, "hand");
+}
+
 TEST_F(SkeletonTest, AnAnimationPlaysOnATrackAtTheTimeScaleAndDrawsItsSlots) {
     auto* object = GameObject::Create("Waver");
     object->transform().SetLocalPosition({10, 0, 2});
@@ -161,6 +186,8 @@ TEST_F(SkeletonTest, ASkinChangesWhatTheSlotsShowAndATextureOverrideDrawsItsRegi
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[1].sprite, "waver/hand_gold");
     EXPECT_EQ(draws[0].sprite, "waver/arm") << "slots the skin lacks come from the default skin";
+    EXPECT_EQ(BoneAt(graphic->skeleton(), "hand"), (Vector2{1, 1})) << "a skinned skeleton stands in its setup pose";
+    EXPECT_FLOAT_EQ(graphic->skeleton().FindSlot("hand")->color.a, 0.5f);
 
     const auto* page = reinterpret_cast<const Texture*>(graphic);  // any address stands for a texture
     graphic->OverrideTexture(page);
@@ -174,6 +201,17 @@ TEST_F(SkeletonTest, ASkinChangesWhatTheSlotsShowAndATextureOverrideDrawsItsRegi
     graphic->skeleton().SetSkin("default");
     EXPECT_EQ(graphic->skeleton().FindSlot("hand")->attachment->region, "hand");
     EXPECT_THROW(graphic->skeleton().SetSkin("silver"), SkeletonDataError);
+}
+
+TEST_F(SkeletonTest, AnUnknownStartingSkinIsToldOnceAndTheDefaultSkinShows) {
+    SkeletonPlayer player;
+    player.skeletonData = Waver();
+    player.initialSkinName = "silver";
+    EXPECT_THROW(player.Prepare(), SkeletonDataError);
+    Skeleton& shown = player.GetSkeleton();
+    EXPECT_EQ(shown.skin(), shown.data().DefaultSkin());
+    EXPECT_EQ(shown.FindSlot("hand")->attachment->region, "hand");
+    EXPECT_EQ(BoneAt(shown, "hand"), (Vector2{1, 1}));
 }
 
 TEST_F(SkeletonTest, AnAnimatorDrivesTheSkeletonAtItsStateTime) {

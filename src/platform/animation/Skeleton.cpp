@@ -13,14 +13,24 @@ constexpr float degToRad = std::numbers::pi_v<float> / 180.f;
 
 float Bone::WorldRotation() const { return std::atan2(c, a) / degToRad; }
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : skeletonData(std::move(data)) {
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, std::string_view skinName) : skeletonData(std::move(data)) {
     if (!skeletonData) throw SkeletonDataError("a skeleton needs its data");
+    // The slots take their attachments from the skin they start in, found once.
+    currentSkin = skinName.empty() ? skeletonData->DefaultSkin() : &SkinNamed(skinName);
+    boneList.reserve(skeletonData->bones.size());
     for (auto& b : skeletonData->bones) boneList.push_back(Bone{&b});
+    slotList.reserve(skeletonData->slots.size());
     for (auto& s : skeletonData->slots) slotList.push_back(Slot{&s, s.color});
     attachmentNames.resize(slotList.size());
-    currentSkin = skeletonData->DefaultSkin();
+    showsSetupAttachment.assign(slotList.size(), false);
     SetToSetupPose();
     UpdateWorldTransform();
+}
+
+const SkinData& Skeleton::SkinNamed(std::string_view skinName) const {
+    const SkinData* s = skeletonData->FindSkin(skinName);
+    if (!s) throw SkeletonDataError(fmt::format("skeleton \"{}\" has no skin \"{}\"", skeletonData->name, skinName));
+    return *s;
 }
 
 Bone* Skeleton::FindBone(std::string_view name) {
@@ -34,10 +44,9 @@ Slot* Skeleton::FindSlot(std::string_view name) {
 }
 
 void Skeleton::SetSkin(std::string_view skinName) {
-    const SkinData* s = skeletonData->FindSkin(skinName);
-    if (!s) throw SkeletonDataError(fmt::format("skeleton \"{}\" has no skin \"{}\"", skeletonData->name, skinName));
-    currentSkin = s;
-    for (size_t i = 0; i < slotList.size(); ++i) SetAttachment(int(i), attachmentNames[i]);
+    currentSkin = &SkinNamed(skinName);
+    // Each slot keeps its attachment's name, and so whether it is the setup one.
+    for (size_t i = 0; i < slotList.size(); ++i) ResolveAttachment(i);
 }
 
 const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view attachmentName) const {
@@ -49,7 +58,13 @@ const RegionAttachment* Skeleton::GetAttachment(int slot, std::string_view attac
 
 void Skeleton::SetAttachment(int slot, const std::optional<std::string>& attachmentName) {
     attachmentNames[size_t(slot)] = attachmentName;
-    slotList[size_t(slot)].attachment = attachmentName ? GetAttachment(slot, *attachmentName) : nullptr;
+    ResolveAttachment(size_t(slot));
+    showsSetupAttachment[size_t(slot)] = false;  // compared again at the next setup pose
+}
+
+void Skeleton::ResolveAttachment(size_t slot) {
+    const auto& name = attachmentNames[slot];
+    slotList[slot].attachment = name ? GetAttachment(int(slot), *name) : nullptr;
 }
 
 void Skeleton::SetToSetupPose() {
@@ -71,13 +86,16 @@ void Skeleton::SetSlotsToSetupPose() {
     for (size_t i = 0; i < slotList.size(); ++i) {
         auto& s = slotList[i];
         s.color = s.data->color;
-        // Most slots already show their setup attachment. A slot's attachment is always
-        // the one its name finds in the current skin (SetAttachment, SetSkin), so the
-        // same name needs neither a copy nor a lookup.
+        // Most slots already show their setup attachment: those no animation keyed since
+        // the last setup pose need no comparing. A slot's attachment is always the one
+        // its name finds in the current skin (SetAttachment, SetSkin), so the same name
+        // needs neither a copy nor a lookup.
+        if (showsSetupAttachment[i]) continue;
         const auto& shown = attachmentNames[i];
         const std::string& setup = s.data->attachment;
-        if (setup.empty() ? !shown : shown && *shown == setup) continue;
-        SetAttachment(int(i), setup.empty() ? std::nullopt : std::optional<std::string>(setup));
+        if (!(setup.empty() ? !shown : shown && *shown == setup))
+            SetAttachment(int(i), setup.empty() ? std::nullopt : std::optional<std::string>(setup));
+        showsSetupAttachment[i] = true;
     }
 }
 

@@ -5,6 +5,8 @@
 // figure).
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +38,9 @@ struct Slot {
 
 class Skeleton {
 public:
-    explicit Skeleton(std::shared_ptr<const SkeletonData> data);
+    // In the setup pose, in the named skin (none: the default skin). Throws
+    // SkeletonDataError for an unknown skin.
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data, std::string_view skinName = {});
 
     const SkeletonData& data() const { return *skeletonData; }
     const std::shared_ptr<const SkeletonData>& dataPtr() const { return skeletonData; }
@@ -70,10 +74,16 @@ public:
     std::optional<std::array<Vector2, 4>> SlotQuad(int slot) const;
 
 private:
+    const SkinData& SkinNamed(std::string_view skinName) const;
+    // The slot's attachment as its name finds it in the current skin.
+    void ResolveAttachment(size_t slot);
+
     std::shared_ptr<const SkeletonData> skeletonData;
     std::vector<Bone> boneList;
     std::vector<Slot> slotList;
     std::vector<std::optional<std::string>> attachmentNames;  // by slot
+    // By slot: its name was found to be the setup attachment's and has not been set since.
+    std::vector<uint8_t> showsSetupAttachment;
     const SkinData* currentSkin = nullptr;
 };
 

@@ -4,15 +4,17 @@
 
 namespace Platform {
 
-void SkeletonPlayer::Prepare(bool overwrite) {
-    if (skeleton && !overwrite) return;
+void SkeletonPlayer::Build() {
     if (!skeletonData) throw SkeletonDataError("the skeleton component has no skeleton data");
-    skeleton.emplace(skeletonData);
     state.emplace(skeletonData);
     bonesPending = slotsPending = false;
-    if (!initialSkinName.empty()) skeleton->SetSkin(initialSkinName);
-    skeleton->SetToSetupPose();
-    skeleton->UpdateWorldTransform();
+    try {
+        skeleton.emplace(skeletonData, initialSkinName);  // in its setup pose
+    } catch (const SkeletonDataError&) {
+        // An unknown skin is told once: the skeleton is then used in the default skin.
+        skeleton.emplace(skeletonData);
+        throw;
+    }
 }
 
 Skeleton& SkeletonPlayer::GetSkeleton() {

@@ -23,7 +23,9 @@ public:
 
     // Builds the skeleton and its state when missing (or when forced): setup pose,
     // initial skin. Throws SkeletonDataError without data.
-    void Prepare(bool overwrite = false);
+    void Prepare(bool overwrite = false) {
+        if (!skeleton || overwrite) Build();
+    }
     bool IsValid() const { return skeleton.has_value(); }
     // The skeleton when prepared, else null; posed as the tracks stand now.
     const Skeleton* prepared() const {
@@ -56,6 +58,7 @@ public:
     void DriveByAnimator(const std::string& clip, float time, bool loop);
 
 private:
+    void Build();
     void Pose() { bonesPending = slotsPending = true; }
     void PoseIfPending() const;
     void PoseBonesIfPending() const;

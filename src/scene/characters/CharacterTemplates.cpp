@@ -5,18 +5,13 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileLoader.h"
 #include "platform/ui/UITemplates.h"
-#include "scene/HotelComponents.h"
+#include "scene/SceneTemplates.h"
 
 namespace World::Hotel::Characters {
 
-Platform::ComponentRegistry& CharacterTemplates::registry() {
-    static Platform::ComponentRegistry* instance = [] {
-        auto* r = new Platform::ComponentRegistry();  // lives for the process, like the templates
-        World::Hotel::RegisterHotelSceneComponents(*r);
-        return r;
-    }();
-    return *instance;
-}
+// The in-scene pieces' registry holds every component of the hotel scene: one filling
+// of it serves the figures, the pieces and the hotel scene of a planning session.
+Platform::ComponentRegistry& CharacterTemplates::registry() { return SceneTemplates::registry(); }
 
 Platform::GameObject& CharacterTemplates::Instantiate(std::string_view path, Platform::Transform* parent) {
     const auto file = Platform::UITemplates::Load(path);

@@ -1,9 +1,10 @@
 #pragma once
 // The figures of the hotel scene made from their templates: scene files under the
 // resources ("Characters/Zev", "Characters/GuestAdventurer", "Characters/ZevShade"),
-// read once and kept (UITemplates), built with the hotel scene's components
-// (RegisterHotelSceneComponents, the character views among them). A copy is
-// named "ROOT(Clone)" and its references point into the copy.
+// read once and kept (UITemplates), built with the in-scene pieces' registry
+// (SceneTemplates::registry: the hotel scene's components, the character views among
+// them, and the interface's kinds). A copy is named "ROOT(Clone)" and its references
+// point into the copy.
 
 #include <string_view>
 

@@ -100,7 +100,9 @@ void ScenarioPlayer::TickGuests() {
     for (size_t i = 0; i < guests.size();) {
         LevelGuestPtr guest = guests[i];
         const bool keep = guest->ExecuteTick();
-        auto at = std::find(guests.begin(), guests.end(), guest);
+        // Mostly the guest is still where it was: the search is for a list its tick changed.
+        auto at = i < guests.size() && guests[i] == guest ? guests.begin() + static_cast<std::ptrdiff_t>(i)
+                                                          : std::find(guests.begin(), guests.end(), guest);
         if (at == guests.end()) continue;  // already gone: the next guest moved to i
         if (keep) {
             i = static_cast<size_t>(at - guests.begin()) + 1;
