@@ -213,12 +213,12 @@ Platform::Task<void> AppLoader::LoadHotelAndStartGame() {
 
 // The hotel's scene is set up a frame before the start, under the loading screen, so
 // that the hotel view's first frame does not do it as well as open the view. A set-up
-// that fails is left to the start, which does it again and reports it.
+// that fails is logged and left to the start, which does it again and stops on its error.
 void AppLoader::PrepareHotel() {
     try {
         appScope->Resolve<Core::Main>()->PrepareHotel();
-    } catch (const std::exception&) {
-        // reported by the start
+    } catch (const std::exception& e) {
+        log().error("The hotel could not be set up ahead of the start", e);
     }
 }
 
