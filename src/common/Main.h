@@ -95,6 +95,10 @@ public:
     // Raised once per frame.
     virtual Platform::Signal<>& onAppModuleUpdate() = 0;
 
+    // Sets up the loaded hotel's scene ahead of StartApp, which then finds it set up: the
+    // start-up does it in a frame of its own under the loading screen. Nothing without a
+    // hotel, or for another hotel than the player's.
+    virtual void PrepareHotel() {}
     virtual Platform::Task<void> StartApp(std::function<void()> hideLoadingScreen) = 0;
     virtual Platform::Task<void> HotelIntroAnim() = 0;
 

@@ -199,6 +199,9 @@ Platform::Task<void> AppLoader::LoadHotelAndStartGame() {
         log().info("Happenings loaded (or skipped)");
         co_await Platform::Delay(waitOnLoadingScreen ? adminStartGameDelaySeconds : startGameDelaySeconds);
         if (living.expired()) co_return;
+        PrepareHotel();
+        co_await Platform::NextFrame();
+        if (living.expired()) co_return;
         StartGame();
     } catch (const Platform::OperationCanceledError&) {
         co_return;  // the run ended
@@ -206,6 +209,17 @@ Platform::Task<void> AppLoader::LoadHotelAndStartGame() {
         error = std::current_exception();
     }
     if (error && !living.expired()) OnStartError(error);
+}
+
+// The hotel's scene is set up a frame before the start, under the loading screen, so
+// that the hotel view's first frame does not do it as well as open the view. A set-up
+// that fails is logged and left to the start, which does it again and stops on its error.
+void AppLoader::PrepareHotel() {
+    try {
+        appScope->Resolve<Core::Main>()->PrepareHotel();
+    } catch (const std::exception& e) {
+        log().error("The hotel could not be set up ahead of the start", e);
+    }
 }
 
 void AppLoader::StartGame() {

@@ -124,6 +124,7 @@ private:
     Platform::Task<void> OnPlayerReady();
     Platform::Task<void> LoadHotelAndStartGame();
     void Retry();
+    void PrepareHotel();
     void StartGame();
     Platform::Task<void> StartApp(std::shared_ptr<Core::Main> main);
     void OnStartError(const std::exception_ptr& error);

@@ -139,12 +139,17 @@ protected:
         for (int i = 0; i < 600 && !task.IsCompleted(); ++i) Pump(1);
     }
 
-    // Hotel 1 loaded as the start-up loads it, then the controller made and started on it.
-    Core::MainImpl& Start() {
+    // Hotel 1 loaded as the start-up loads it and the controller made on it.
+    Core::MainImpl& Loaded() {
         auto load = World::HotelSceneLoader::LoadHotelById(1, HotelSceneSwitchContext::playerSwitch);
         PumpUntilDone(load);
         EXPECT_TRUE(load.IsCompletedSuccessfully());
         main = std::static_pointer_cast<Core::MainImpl>(scope->Resolve<Core::Main>());
+        return *main;
+    }
+    // Then started on it.
+    Core::MainImpl& Start() {
+        Loaded();
         auto start = main->StartApp([this] { ++hides; });
         EXPECT_TRUE(start.IsCompletedSuccessfully()) << (start.IsFaulted() ? "faulted" : "pending");
         return *main;
@@ -179,6 +184,38 @@ TEST_F(MainControllerTest, TheStartSetsUpTheHotelViewHidesTheLoadingScreenAndRun
     scope->Dispose();
     Pump(1);
     EXPECT_EQ(object, nullptr);
+}
+
+// The start-up sets the hotel up a frame ahead, under the loading screen: the start then
+// opens the view on it instead of setting it up again (its characters twice would fail
+// the start).
+TEST_F(MainControllerTest, AHotelSetUpAheadIsSetUpOnceAndTheStartOpensItsView) {
+    auto& controller = Loaded();
+    controller.PrepareHotel();
+    controller.PrepareHotel();
+    const auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
+    EXPECT_NE(hotel.zev(), nullptr);
+    EXPECT_FALSE(controller.hasHotelViewScreen());
+    EXPECT_EQ(hides, 0);
+    EXPECT_TRUE(Interacts::IsEnabled(InteractContext::global));
+    auto start = controller.StartApp([this] { ++hides; });
+    ASSERT_TRUE(start.IsCompletedSuccessfully()) << (start.IsFaulted() ? "faulted" : "pending");
+    EXPECT_TRUE(controller.hasHotelViewScreen());
+    EXPECT_EQ(hides, 1);
+}
+
+// A scene of another hotel than the player's is left to the start, which makes it the
+// current hotel before setting it up.
+TEST_F(MainControllerTest, AHotelOtherThanThePlayersIsNotSetUpAhead) {
+    player->progress.hotels.currentHotelId = 2;
+    auto& controller = Loaded();
+    controller.PrepareHotel();
+    const auto& hotel = World::Hotel::Hotels::HotelObj::GetHotel();
+    EXPECT_EQ(hotel.zev(), nullptr);
+    auto start = controller.StartApp([this] { ++hides; });
+    ASSERT_TRUE(start.IsCompletedSuccessfully()) << (start.IsFaulted() ? "faulted" : "pending");
+    EXPECT_NE(hotel.zev(), nullptr);
+    EXPECT_EQ(player->progress.hotels.currentHotelId, 1);
 }
 
 TEST_F(MainControllerTest, TheScopeMayEndAfterTheFrameLoopHasTakenTheControllersObject) {

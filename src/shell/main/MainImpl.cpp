@@ -226,17 +226,36 @@ void MainImpl::InitHotel() {
     Core::App& application = app();
     Core::Commands::Main::SetCurrentHotelCommand setCurrent(root.id());
     application.commands->ExecuteOrFail(setCurrent);
-    // A start tried again on the same scene (after the error popup) finds it prepared.
-    if (preparedRoot != &root) {
-        root.InitHotel();
-        root.SetTiers(application.player()->progress.hotels.GetCurrentPlayerHotel().GetVisualUpgrades());
-        root.SpawnMainChars(application);
-        preparedRoot = &root;
-    }
+    // A start tried again on the same scene (after the error popup), or one whose hotel
+    // was set up ahead, finds it prepared.
+    Prepare(root);
     OpenHotelViewScreen();
     StopPeriodicRoutines();
     if (root.cam) root.cam->SetGameMode(false);
     if (appSignals && appSignals->onHotelReady.HasSubscribers()) appSignals->onHotelReady.Invoke();
+}
+
+void MainImpl::PrepareHotel() {
+    auto* root = Platform::SceneManager::FindObjectOfType<World::Hotel::Hotels::HotelObj>();
+    const Model::Players::Player* player = app().player();
+    if (!root || !player || root->id() != player->progress.hotels.currentHotelId) return;
+    Interacts::Disable(InteractContext::global);
+    try {
+        Prepare(*root);
+    } catch (...) {
+        Interacts::Enable(InteractContext::global);
+        throw;
+    }
+    Interacts::Enable(InteractContext::global);
+}
+
+void MainImpl::Prepare(World::Hotel::Hotels::HotelObj& root) {
+    if (preparedRoot == &root) return;
+    Core::App& application = app();
+    root.InitHotel();
+    root.SetTiers(application.player()->progress.hotels.GetCurrentPlayerHotel().GetVisualUpgrades());
+    root.SpawnMainChars(application);
+    preparedRoot = &root;
 }
 
 void MainImpl::OpenHotelViewScreen() {

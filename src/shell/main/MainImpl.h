@@ -77,6 +77,7 @@ public:
     Platform::Signal<>& onAppModuleUpdate() override { return appModuleUpdate; }
 
     Platform::Task<void> StartApp(std::function<void()> hideLoadingScreen) override;
+    void PrepareHotel() override;
     Platform::Task<void> HotelIntroAnim() override;
 
     void StartButtonClicked() override;
@@ -112,6 +113,8 @@ public:
     // The set-up of the loaded hotel: the current hotel recorded, the scene prepared
     // with the player's visible tiers and characters, the hotel view built.
     void InitHotel();
+    // The scene's own set-up, once per loaded root.
+    void Prepare(World::Hotel::Hotels::HotelObj& root);
 
     // The end of the app scope: the running level as in its destroy step, then the
     // controller's object.

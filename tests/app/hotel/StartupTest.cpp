@@ -43,6 +43,7 @@
 #include "ui/framework/buttons/BtnText.h"
 #include "progress/sync/SyncSwitches.h"
 #include "scene/HotelSceneLoader.h"
+#include "scene/hotels/HotelObj.h"
 #include "common/AppProxy.h"
 #include "platform/scene/GameObject.h"
 #include "progress/sync/HttpClient.h"
@@ -162,6 +163,11 @@ protected:
             ++gameStarts;
             EXPECT_TRUE(main.hasHotelViewScreen());
         };
+        // Just before the main controller starts the app.
+        hooks.playerLoaded = [this](Core::App&) {
+            const auto* hotel = Platform::SceneManager::FindObjectOfType<World::Hotel::Hotels::HotelObj>();
+            setUpBeforeTheStart = hotel && hotel->zev();
+        };
         loader = std::make_unique<AppLoader>(root, url, std::move(hooks));
     }
 
@@ -196,6 +202,7 @@ protected:
     std::vector<int32_t> hotelsLoaded;
     int gameStarts = 0;
     bool failHotel = false;
+    bool setUpBeforeTheStart = false;
 };
 
 TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenGoesWithTheGameStart) {
@@ -215,6 +222,8 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(hotelsLoaded, std::vector<int32_t>{1});
     EXPECT_EQ(gameStarts, 1);
+    // The hotel's scene was set up under the loading screen, before the start.
+    EXPECT_TRUE(setUpBeforeTheStart);
     EXPECT_FALSE(LoadingScreen::IsShown());
     ASSERT_NE(loader->app->player(), nullptr);
     Platform::Files::WriteQueue::Shared().WaitAll();
