@@ -591,6 +591,40 @@ TEST_F(WindowTest, APageWantedAgainLongAfterItsLastCopyDrawsItsPicturesAsBefore)
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(WindowTest, TheSceneUnderALongStandingPopupShowsAsBeforeInTheFirstFrameAfterIt) {
+    // A scaled picture of the scene, settled on its smooth copy, then a popup's veil over
+    // it for longer than an unused copy is kept (a long win screen), and the popup gone:
+    // the scene under the veil was only put back, never drawn, yet its copies were in use
+    // all along, so the first frame without the veil draws the smooth copy again, not a
+    // stand-in of the nearest pixels.
+    ASSERT_TRUE(SpriteSheet::Main().Find("Goal_icon_clean"));
+    AddGreenGroundCamera();
+    auto* icon = AddSprite("Icon", "Goal_icon_clean", {8, 4.5f, 0});
+    icon->transform().SetLocalScale({1.7f, 1.7f, 1});
+    Texture white(1, 1);
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    struct Veil : Renderer {
+        const Texture* white = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            AddQuad(out, white, {0, 0, 0, 0.5f}, 0, 0, 16, 9);
+        }
+    };
+    for (int i = 0; i < 10; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    const Texture before = ShotOfNextFrame();
+    auto* veil = GameObject::Create("Veil");
+    veil->AddComponent<Veil>()->white = &white;
+    for (int i = 0; i < 400; ++i) window->Run(1, [](int) {});
+    GameObject::Destroy(veil);
+    window->Run(1, [](int) {});
+    const Texture after = ShotOfNextFrame();
+    ASSERT_EQ(after.width(), before.width());
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) differing += !(after.GetPixel(x, y) == before.GetPixel(x, y));
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt) {
     // A scene quad under a veil of half-transparent black over the whole screen and a
     // panel over the veil that moves every frame, as a popup stands over the hotel: the

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "LevelRoadFixture.h"
+#include "common/MainProxy.h"
+#include "platform/render/RecordingRenderBackend.h"
+#include "platform/render/RenderPhase.h"
+#include "shell/level/TemplateLevelRoadUi.h"
 #include "shell/routines/RoutinesFlags.h"
+#include "ui/screens/ScreenComponents.h"
 #include "ui/popups/level/LevelPopupHooks.h"
 
 namespace LevelRoadTest {
@@ -76,6 +81,32 @@ TEST_F(LevelEndTest, AWinRecordsItOnceShowsTheWinScreenAndItsContinueGoesBackOnc
         EXPECT_EQ(Mentions(Journal(), "GameWinCommand"), 1);
         ui->winContinue = nullptr;
     }
+}
+
+TEST_F(LevelEndTest, TheWinScreenClosedWithoutItsFadeIsNotDrawnOnceMore) {
+    // Its continue opens the hotel view and closes the screen in one frame; the screen's
+    // destruction waits for the frame's end, and drawn until then it would show once more
+    // over the new view. The won level stands paused under it, so each frame draws the same.
+    app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(nullptr);
+    app.mainProxy->SetMain(&main);
+    View::Screen::RegisterScreenComponents();
+    Play(4);
+    Win();
+    ASSERT_TRUE(RunUntil([this]() { return static_cast<bool>(ui->winContinue); }));
+    Platform::RecordingRenderBackend recorder;
+    Platform::RenderPhase::SetBackend(&recorder);
+    pump.Frames(1);
+    const std::size_t level = recorder.last.size();
+    Core::AppLifetime::TemplateLevelRoadUi gameUi;
+    Platform::Task<void> shown = gameUi.ShowLevelWinScreen(app, false, [] {});
+    pump.Frames(10);  // its pop-in
+    ASSERT_FALSE(shown.IsFaulted());
+    EXPECT_GT(recorder.last.size(), level) << "the screen is drawn over the level";
+    gameUi.CloseLevelWinScreen(false);
+    pump.Frames(1);
+    EXPECT_EQ(recorder.last.size(), level);
+    Platform::RenderPhase::SetBackend(nullptr);
+    app.mainProxy = nullptr;
 }
 
 TEST_F(LevelEndTest, ALossShowsItsNoticeAndTheSecondChanceOnlyWhereTheyBelong) {

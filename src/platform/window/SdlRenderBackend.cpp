@@ -1332,6 +1332,8 @@ void SdlRenderBackend::KeepVeiled(bool reused) {
         CopyFrameRows(veiled.pixels, {0, 0, screenWidth, screenHeight});
         veiled.width = screenWidth;
         veiled.height = screenHeight;
+        // Begun from the frame before, the scene's unchanged quads were drawn in that one.
+        veiled.drawnIn = fromDrawn ? frame - 1 : frame;
     }
     veiled.kept = true;
 }
@@ -1434,20 +1436,25 @@ void SdlRenderBackend::DropUnused() {
         if (unscaled && !unscaled->image.empty()) unscaled->lastUsed = lastUsed;
         group = end;
     }
+    // Under a popup the scene is not drawn, only put back: what draws it stays for the
+    // frame that draws it again once the popup closes (a long win screen's end).
+    auto unused = [this](std::uint64_t lastUsed) {
+        return frame - lastUsed > keepUnusedFrames && !(veiled.kept && lastUsed >= veiled.drawnIn);
+    };
     // The copies' pixels are freed on the worker.
-    std::vector<BlendImage> unused;
+    std::vector<BlendImage> freed;
     for (auto it = scaled.begin(); it != scaled.end();) {
-        if (frame - it->second.lastUsed > keepUnusedFrames) {
+        if (unused(it->second.lastUsed)) {
             SDL_DestroyTexture(it->second.texture);
-            if (!it->second.image.empty()) unused.push_back(std::move(it->second.image));
-            if (!it->second.mirrored.empty()) unused.push_back(std::move(it->second.mirrored));
+            if (!it->second.image.empty()) freed.push_back(std::move(it->second.image));
+            if (!it->second.mirrored.empty()) freed.push_back(std::move(it->second.mirrored));
             it = scaled.erase(it);
         } else {
             ++it;
         }
     }
     for (auto it = textures.begin(); it != textures.end();) {
-        if (frame - it->second.lastUsed > keepUnusedFrames) {
+        if (unused(it->second.lastUsed)) {
             SDL_DestroyTexture(it->second.texture);
             it = textures.erase(it);
         } else {
@@ -1455,14 +1462,14 @@ void SdlRenderBackend::DropUnused() {
         }
     }
     for (auto it = texts.begin(); it != texts.end();) {
-        if (frame - it->second.lastUsed > keepUnusedFrames) {
+        if (unused(it->second.lastUsed)) {
             SDL_DestroyTexture(it->second.texture);
             it = texts.erase(it);
         } else {
             ++it;
         }
     }
-    stretching.Release(std::move(unused));
+    stretching.Release(std::move(freed));
 }
 
 }  // namespace Platform

@@ -176,6 +176,9 @@ private:
         std::vector<SDL_Rect> boxes;
         std::uint64_t viewHash = 0;
         bool kept = false;
+        // The frame the kept scene was last drawn whole in: the copies used since make it,
+        // and are kept while it is, for the frame that draws the scene again.
+        std::uint64_t drawnIn = 0;
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
         // The frame with the veil over it, while the veil stands still.

@@ -245,8 +245,14 @@ void TemplateLevelRoadUi::CloseLevelWinScreen(bool fadeOut) {
     auto* screen = winScreen.Get();
     winScreen = nullptr;
     if (!screen) return;
-    if (fadeOut) screen->HideAndDestroy();
-    else Platform::GameObject::Destroy(&screen->gameObject());
+    if (fadeOut) {
+        screen->HideAndDestroy();
+        return;
+    }
+    // Gone from this frame's picture: the destruction waits for the frame's end, and the
+    // hotel view opened under it would otherwise draw once more under its veil.
+    screen->gameObject().SetActive(false);
+    Platform::GameObject::Destroy(&screen->gameObject());
 }
 
 }  // namespace Core::AppLifetime
