@@ -1,7 +1,6 @@
 #include "platform/ui/Graphic.h"
 
 #include <algorithm>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -68,10 +67,11 @@ bool Graphic::HitsWorldPoint(Vector2 world) const {
 
 // A component's kind is its type's: the casts are made once for each type, as those of
 // every component above every graphic of a popup built in one frame add up to a good
-// part of its first frame.
+// part of its first frame. By the address of the type's record, not its name's hash: a
+// type with two records (one from a shared library) is only cast once more.
 std::optional<Graphic::Ancestor::Kind> Graphic::KindOf(const Component& component) {
-    static std::unordered_map<std::type_index, std::optional<Ancestor::Kind>> kinds;
-    auto [at, added] = kinds.try_emplace(typeid(component));
+    static std::unordered_map<const std::type_info*, std::optional<Ancestor::Kind>> kinds;
+    auto [at, added] = kinds.try_emplace(&typeid(component));
     if (!added) return at->second;
     if (dynamic_cast<const Canvas*>(&component)) at->second = Ancestor::Kind::canvas;
     else if (dynamic_cast<const CanvasGroup*>(&component)) at->second = Ancestor::Kind::group;
