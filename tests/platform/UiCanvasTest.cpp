@@ -3,7 +3,9 @@
 #include "UiFixture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Greyscale.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/SafeArea.h"
 
 using namespace Platform;
@@ -147,6 +149,53 @@ TEST_F(UiTest, QuadsFollowChangesOfTheCanvasesAboveBetweenFrames) {
     own->SetSortOrder(CanvasSortOrder::popup);
     EXPECT_EQ(draw().sortingOrder, 20);
     EXPECT_EQ(draw().path, "Screen/Nested/Leaf");
+}
+
+TEST_F(UiTest, QuadsTakeTheGroupsMasksAndGreyOfEveryObjectAbove) {
+    // Two branches of one tree: the components that count are told apart from the others
+    // on the same objects, a mask of a derived kind clips as a rect mask does, and one
+    // put on an object between frames counts from the next.
+    GameObject& screen = MakeCanvas("Screen");
+    auto& masked = Child(screen, "Masked", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100});
+    masked.gameObject().AddComponent<Image>();
+    masked.gameObject().AddComponent<Mask>()->showMaskGraphic = false;
+    auto& grouped = Child(masked.gameObject(), "Grouped", {0, 0}, {1, 1}, {0.5f, 0.5f}, {});
+    grouped.gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    grouped.gameObject().AddComponent<Greyscale>()->factor = 0.25f;
+    auto& leaf = Child(grouped.gameObject(), "Leaf", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+    leaf.gameObject().AddComponent<Image>();
+    auto& plain = Child(screen, "Plain", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400});
+    auto* plainImage = plain.gameObject().AddComponent<Image>();
+
+    auto leafQuad = [&] {
+        std::vector<DrawItem> quads;
+        leaf.gameObject().GetComponent<Image>()->CollectDraws(quads);
+        EXPECT_EQ(quads.size(), 1u);
+        return quads.empty() ? DrawItem{} : quads[0];
+    };
+    DrawItem quad = leafQuad();
+    ASSERT_TRUE(quad.clip.has_value());
+    Vector3 corners[4];
+    masked.GetWorldCorners(corners);
+    const Rect maskBox = BoundsOfCorners(corners);
+    EXPECT_FLOAT_EQ(quad.clip->x, maskBox.x);
+    EXPECT_FLOAT_EQ(quad.clip->width, maskBox.width);
+    EXPECT_FLOAT_EQ(quad.clip->height, maskBox.height);
+    EXPECT_FLOAT_EQ(quad.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(quad.greyscale, 0.25f);
+
+    std::vector<DrawItem> quads;
+    plainImage->CollectDraws(quads);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FALSE(quads[0].clip.has_value());
+    EXPECT_FLOAT_EQ(quads[0].color.a, 1.0f);
+    EXPECT_FLOAT_EQ(quads[0].greyscale, 0.0f);
+
+    plain.gameObject().AddComponent<CanvasGroup>()->alpha = 0.25f;
+    quads.clear();
+    plainImage->CollectDraws(quads);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0].color.a, 0.25f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -64,6 +65,21 @@ bool Graphic::HitsWorldPoint(Vector2 world) const {
                      world.y <= clip->yMax());
 }
 
+// A component's kind is its type's: the casts are made once for each type, as those of
+// every component above every graphic of a popup built in one frame add up to a good
+// part of its first frame. By the address of the type's record, not its name's hash: a
+// type with two records (one from a shared library) is only cast once more.
+std::optional<Graphic::Ancestor::Kind> Graphic::KindOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, std::optional<Ancestor::Kind>> kinds;
+    auto [at, added] = kinds.try_emplace(&typeid(component));
+    if (!added) return at->second;
+    if (dynamic_cast<const Canvas*>(&component)) at->second = Ancestor::Kind::canvas;
+    else if (dynamic_cast<const CanvasGroup*>(&component)) at->second = Ancestor::Kind::group;
+    else if (dynamic_cast<const RectMask*>(&component)) at->second = Ancestor::Kind::mask;
+    else if (dynamic_cast<const Greyscale*>(&component)) at->second = Ancestor::Kind::greyscale;
+    return at->second;
+}
+
 void Graphic::RefreshAncestry() const {
     // The interface components above (and on) this object, found again only when an
     // object of the chain or its list of components changed.
@@ -78,17 +94,16 @@ void Graphic::RefreshAncestry() const {
     canvasChain.clear();
     for (const Transform* t = &transform(); t; t = t->parent()) {
         const auto* rect = t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) canvasChain.push_back(c);
+        bool hasCanvas = false;
         for (const auto& c : t->gameObject().Components()) {
             const Component* component = c.get();
-            Ancestor a{component, rect, t == &transform(), Ancestor::Kind::canvas};
-            if (dynamic_cast<const Canvas*>(component)) a.kind = Ancestor::Kind::canvas;
-            else if (dynamic_cast<const CanvasGroup*>(component)) a.kind = Ancestor::Kind::group;
-            else if (dynamic_cast<const RectMask*>(component)) a.kind = Ancestor::Kind::mask;
-            else if (dynamic_cast<const Greyscale*>(component)) a.kind = Ancestor::Kind::greyscale;
-            else continue;
-            ancestry.push_back(a);
+            auto kind = KindOf(*component);
+            if (!kind) continue;
+            ancestry.push_back({component, rect, t == &transform(), *kind});
+            hasCanvas = hasCanvas || *kind == Ancestor::Kind::canvas;
         }
+        if (hasCanvas)
+            if (auto* c = t->gameObject().GetComponent<Canvas>()) canvasChain.push_back(c);
     }
     cachedPath = ScenePath(gameObject());
 }

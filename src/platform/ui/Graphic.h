@@ -55,6 +55,7 @@ private:
         bool own;                   // on this graphic's object
         enum class Kind { canvas, group, mask, greyscale } kind;
     };
+    static std::optional<Ancestor::Kind> KindOf(const Component& component);
     void RefreshAncestry() const;
     // The sorting layer and order of the quads.
     std::pair<int, int> Sorting(const Canvas* owner) const;

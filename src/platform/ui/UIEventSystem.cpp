@@ -7,6 +7,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/render/DrawItem.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RectTransform.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/ui/Canvas.h"
@@ -93,6 +94,10 @@ std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 screen) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         Graphic* g = all[i];
         if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+        // Its rectangle first: most graphics are nowhere near the point, and the walks up
+        // their parents for the canvas, the groups and the masks are what a tap costs.
+        if (!g->transform().isRect() || !static_cast<const RectTransform&>(g->transform()).ContainsWorldPoint(world))
+            continue;
         const Canvas* canvas = g->canvas();
         if (!canvas) continue;
         if (!CanvasGroup::EffectOn(g->gameObject()).blocksRaycasts) continue;
