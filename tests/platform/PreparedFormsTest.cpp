@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -120,6 +121,32 @@ TEST(PreparedForms, EveryContentFileReadsBackAsWritten) {
         }
         EXPECT_GT(files, 0) << kind.name;
     }
+}
+
+// A form is taken only while its hash is the text's: any edit of the text must change
+// the hash, wherever it falls among the steps of 32 bytes and the zero-padded rest.
+TEST(PreparedForms, EveryEditOfATextChangesItsHash) {
+    std::set<std::string> texts;
+    std::set<uint64_t> hashes;
+    auto add = [&](const std::string& text) {
+        if (texts.insert(text).second) hashes.insert(ContentHash(text));
+    };
+    for (size_t length : {0, 1, 7, 8, 15, 16, 17, 31, 32, 33, 48, 63, 64, 65, 100}) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i) text += char('a' + (i * 7 + length) % 26);
+        add(text);
+        add(text + '\0');
+        if (length > 0) add(text.substr(1));
+        for (size_t at = 0; at < length; ++at)
+            for (char other : {'\0', '"', char(text[at] ^ 0x80)}) {
+                std::string edited = text;
+                edited[at] = other;
+                add(edited);
+            }
+        if (length >= 32) add(text.substr(16, 16) + text.substr(0, 16) + text.substr(32));
+    }
+    EXPECT_GT(texts.size(), 1000u);
+    EXPECT_EQ(hashes.size(), texts.size());
 }
 
 TEST(PreparedForms, AFormOfOtherTextOrCutShortIsNotTaken) {
