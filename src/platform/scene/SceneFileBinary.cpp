@@ -106,12 +106,14 @@ public:
         if (n > rest.size() / itemBytes) throw Cut();
         return n;
     }
-    std::string Text() {
+    std::string_view Bytes() {
         const size_t n = Count(1);
-        std::string text(rest.substr(0, n));
+        const std::string_view bytes = rest.substr(0, n);
         rest.remove_prefix(n);
-        return text;
+        return bytes;
     }
+    std::string Text() { return std::string(Bytes()); }
+    void TextInto(std::string& text) { text.assign(Bytes()); }
     Vector2 Vec2() {
         Vector2 v;
         v.x = Take<float>();
@@ -137,23 +139,26 @@ public:
                 for (SceneFileValue& item : items) item = Value(depth + 1);
                 return SceneFileValue(std::move(items));
             }
-            case SceneFileValue::Kind::record: return SceneFileValue(Record(depth + 1));
+            case SceneFileValue::Kind::record: {
+                SceneFileValue::Record record;
+                ReadRecord(record, depth + 1);
+                return SceneFileValue(std::move(record));
+            }
             case SceneFileValue::Kind::reference: return SceneFileValue(SceneFileValue::Reference{Text()});
         }
         throw Cut();
     }
-    SceneFileValue::Record Record(int depth) {
-        SceneFileValue::Record record(Count(5));
+    // Objects and records are read into their places in the tree, not built aside and moved there.
+    void ReadRecord(SceneFileValue::Record& record, int depth) {
+        record.resize(Count(5));
         for (auto& [name, value] : record) {
-            name = Text();
+            TextInto(name);
             value = Value(depth);
         }
-        return record;
     }
-    SceneFileObject Object(int depth) {
+    void ReadObject(SceneFileObject& o, int depth) {
         if (depth > maxDepth * 4) throw Cut();
-        SceneFileObject o;
-        o.name = Text();
+        TextInto(o.name);
         o.active = Take<uint8_t>() != 0;
         o.transform.position = Vec3();
         o.transform.rotation = Take<float>();
@@ -169,12 +174,11 @@ public:
         }
         o.components.resize(Count(8));
         for (SceneFileComponent& c : o.components) {
-            c.type = Text();
-            c.fields = Record(0);
+            TextInto(c.type);
+            ReadRecord(c.fields, 0);
         }
         o.children.resize(Count(35));
-        for (SceneFileObject& child : o.children) child = Object(depth + 1);
-        return o;
+        for (SceneFileObject& child : o.children) ReadObject(child, depth + 1);
     }
     bool AtEnd() const { return rest.empty(); }
 
@@ -220,11 +224,11 @@ std::optional<SceneFile> SceneFileBinary::Read(std::string_view bytes, uint64_t 
                 for (Vector2& point : polygon) point = r.Vec2();
             }
             scene.walkableArea = std::move(area);
-            const std::string tiles = r.Text();
+            const std::string_view tiles = r.Bytes();
             scene.navMeshTiles.assign(tiles.begin(), tiles.end());
         }
         scene.objects.resize(r.Count(35));
-        for (SceneFileObject& o : scene.objects) o = r.Object(0);
+        for (SceneFileObject& o : scene.objects) r.ReadObject(o, 0);
         if (!r.AtEnd()) return std::nullopt;
         return scene;
     } catch (const Cut&) {
