@@ -705,6 +705,41 @@ TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt)
     EXPECT_EQ(changed.GetPixel(300, 150), dimGreen);
 }
 
+TEST_F(WindowTest, APageDecodedAsideWaitsWhileAPopupsVeilFadesAndIsMadeOnceTheVeilStandsStill) {
+    // A popup's opening fades its veil in: a page decoded aside meanwhile is not made after
+    // those frames, short as they are (its texture would lengthen the opening's frames);
+    // the frames after, the veil standing still, make it.
+    const Sprite* ahead = SpriteSheet::Main().Find("Goal_icon_clean");
+    ASSERT_TRUE(ahead && ahead->texture);
+    Texture white(1, 1);
+    white.SetPixel(0, 0, {255, 255, 255, 255});
+    white.Apply();
+    struct Veil : Renderer {
+        const Texture* white = nullptr;
+        float alpha = 0.1f;
+        bool fading = true;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            AddQuad(out, white, {1, 0, 0, 1}, 1, 1, 5, 8);
+            AddQuad(out, white, {0, 0, 0, alpha}, 0, 0, 16, 9);
+        }
+        void Update() override {
+            if (fading) alpha += 0.005f;
+        }
+    };
+    AddGreenGroundCamera();
+    auto* veil = GameObject::Create("Veil")->AddComponent<Veil>();
+    veil->white = &white;
+    window->Run(1, [](int) {});
+    WantPageOf("Goal_icon_clean");
+    // Time enough for the page to decode (the frames themselves are short).
+    for (int i = 0; i < 60; ++i) window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+    EXPECT_TRUE(PageAheadPending(ahead->texture->file())) << "made after a frame whose veil faded";
+    veil->fading = false;
+    for (int i = 0; i < 100 && PageAheadPending(ahead->texture->file()); ++i)
+        window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+    EXPECT_FALSE(PageAheadPending(ahead->texture->file()));
+}
+
 TEST_F(WindowTest, APopupsFirstFrameBeginsFromTheFrameBeforeAndShowsEveryQuadThatWentCameMovedOrChanged) {
     // The hotel view's frames, then a popup opens over them: its first frame begins from
     // the frame before as the window still holds it and draws again only where the scene

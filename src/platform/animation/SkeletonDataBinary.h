@@ -19,7 +19,7 @@ namespace Platform {
 
 class SkeletonDataBinary {
 public:
-    // The hash of a skeleton's JSON text that the prepared form names (FNV-1a, 64 bits).
+    // The hash of a skeleton's JSON text that the prepared form names (ContentHash).
     static uint64_t SourceHash(std::string_view json);
     // Where the prepared form of a skeleton's resource path lies among the resources.
     static std::string PreparedPath(std::string_view resourcePath);

@@ -1,5 +1,8 @@
 #include "platform/scene/GameObject.h"
 
+#include <cstddef>
+#include <new>
+
 #include "platform/async/CancellationToken.h"
 #include "platform/scene/RectTransform.h"
 #include "platform/scene/Scene.h"
@@ -15,30 +18,55 @@ void GameObject::SetName(std::string value) {
     objectTransform->NoteHierarchyChange();
 }
 
+namespace {
+
+// Where an object's transform is made in the object's block.
+constexpr std::size_t transformOffset =
+    (sizeof(GameObject) + alignof(RectTransform) - 1) / alignof(RectTransform) * alignof(RectTransform);
+
+std::size_t BlockSize(TransformKind kind) {
+    return transformOffset + (kind == TransformKind::rect ? sizeof(RectTransform) : sizeof(Transform));
+}
+
+}  // namespace
+
+void* GameObject::operator new(std::size_t size, TransformKind kind) {
+    (void)size;  // sizeof(GameObject), the class being final
+    return ::operator new(BlockSize(kind));
+}
+
+void GameObject::operator delete(void* block, TransformKind) { ::operator delete(block); }
+
+void GameObject::operator delete(void* block) { ::operator delete(block); }
+
 GameObject::GameObject(std::string name, TransformKind kind) : objectName(std::move(name)) {
-    std::unique_ptr<Transform> t(kind == TransformKind::rect ? new RectTransform() : new Transform());
+    // Room for the transform and two more at once (the smallest block the allocator
+    // gives holds three): most objects get no more than that, so adding them moves
+    // nothing. Made first, so nothing throws once the transform is.
+    components.reserve(3);
+    void* place = reinterpret_cast<std::byte*>(this) + transformOffset;
+    Transform* t = kind == TransformKind::rect ? new (place) RectTransform() : new (place) Transform();
     t->owner = this;
     t->awoken = true;
     t->started = true;
     t->wantsUpdate = false;
     t->wantsLateUpdate = false;
-    objectTransform = t.get();
-    // Room for the transform and two more at once (the smallest block the allocator
-    // gives holds three): most objects get no more than that, so adding them moves
-    // nothing.
-    components.reserve(3);
-    components.push_back(std::move(t));
+    objectTransform = t;
+    components.emplace_back(t);
 }
 
 GameObject::~GameObject() {
     // Components go first (the transform last), while the object is still whole.
     while (components.size() > 1) components.pop_back();
+    // The transform ends here; its memory goes with the object's block.
+    Component* t = components.empty() ? nullptr : components.front().release();
     components.clear();
+    if (t) t->~Component();
     delete destroyNotice;
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, TransformKind kind) {
-    auto* object = new GameObject(std::move(name), kind);
+    auto* object = new (kind) GameObject(std::move(name), kind);
     if (parent && !parent->gameObject().destroying) {
         // What SetParent does for an object that hangs nowhere yet, has no children and
         // keeps no placement: it cannot be above its parent, and leaves no scene's roots.

@@ -3,6 +3,7 @@
 // children), and its components. Destroy is deferred to the end of the frame; the
 // object is disabled first, so every component hears OnDisable before OnDestroy.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +24,7 @@ class CancellationToken;
 
 enum class TransformKind { plain, rect };
 
-class GameObject : public Object {
+class GameObject final : public Object {
 public:
     // A new active object, a child of `parent` (keeping its local placement) or, without
     // a parent, a root of the active scene. A rect object carries a RectTransform.
@@ -40,6 +41,12 @@ public:
     static void DontDestroyOnLoad(GameObject* object);
 
     ~GameObject() override;
+
+    // An object and its transform share one block: the transform is made in it after
+    // the object and ends with the object.
+    static void* operator new(std::size_t size, TransformKind kind);
+    static void operator delete(void* block, TransformKind kind);  // for a constructor that throws
+    static void operator delete(void* block);
 
     const std::string& name() const { return objectName; }
     void SetName(std::string value);

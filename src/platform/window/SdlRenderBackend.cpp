@@ -275,7 +275,10 @@ void SdlRenderBackend::MakeAPageDecodedAside(std::chrono::steady_clock::duration
         auto it = decoding.find(file);
         return it != decoding.end() && it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    if (!waitedFor && frameSoFar + pageTextureTime >= frameWithAPage && framesSincePageMade < longestWait) {
+    // Nor after a frame whose veil fades in or out: a popup's opening and closing stay short
+    // frames, and the ones it stands still over take the page.
+    const bool busy = veilFading || frameSoFar + pageTextureTime >= frameWithAPage;
+    if (!waitedFor && busy && framesSincePageMade < longestWait) {
         DecodeAhead();
         return;
     }
@@ -880,6 +883,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     const std::uint64_t viewHash = ownBlending ? ViewSignature() : 0;
     if (veilEnd) {
         SignFrame(items, veilEnd);
+        veilFading = !(veiled.kept && veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes[sceneEnd]);
         if (veiled.kept && veiled.viewHash == viewHash && veiled.hashes.size() == veilEnd &&
             veiled.width == screenWidth && veiled.height == screenHeight) {
             for (std::size_t i = 0; i < sceneEnd; ++i)
@@ -897,6 +901,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         }
         veiled.viewHash = viewHash;
     } else if (ownBlending) {
+        veilFading = false;
         // The copies keep their memory for the next popup; the window's first frame makes
         // it, so that a popup's first frame does not wait for fresh pages.
         veiled.kept = veiled.veilKept = false;

@@ -201,6 +201,8 @@ private:
     bool fromDrawn = false;
     // This frame began from the copy with the veil.
     bool veilKept = false;
+    // This frame's veil is not the one of the frame before (a popup opening or closing).
+    bool veilFading = false;
     std::vector<std::uint64_t> frameHashes;
     std::vector<SDL_Rect> frameBoxes;
     // The parts of the screen drawn again over the kept scene, apart from each other.
