@@ -126,6 +126,47 @@ TEST_F(RenderTest, MaterialInstanceIsTheRenderersOwn) {
     EXPECT_THROW(Material::FromShaderName("Hotel/Nope"), ShaderNotFoundError);
 }
 
+// Each set replaces the value under its own name only, and every set tells a change
+// (a kept frame is drawn again), also one that gives a value again.
+TEST_F(RenderTest, AMaterialPropertySetAgainTakesTheNewValue) {
+    Material m = Material::FromShaderName("Hotel/BlendTimer");
+    Texture front(4, 4), back(4, 4);
+    const Platform::Sprite green{"green", &front, {0, 0, 4, 4}, {0, 0}};
+    const Platform::Sprite gray{"gray", &back, {0, 0, 4, 4}, {0, 0}};
+    std::uint64_t stamp = m.changeStamp();
+    const auto changed = [&] {
+        const bool differs = m.changeStamp() != stamp;
+        stamp = m.changeStamp();
+        return differs;
+    };
+    m.SetFloat("_Blend", 0.25f);
+    m.SetFloat("_Blend2", 0.5f);
+    EXPECT_TRUE(changed());
+    m.SetFloat("_Blend", 0.75f);
+    EXPECT_TRUE(changed());
+    m.SetFloat("_Blend", 0.75f);
+    EXPECT_TRUE(changed());
+    EXPECT_FLOAT_EQ(m.GetFloat("_Blend"), 0.75f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_Blend2"), 0.5f);
+
+    m.SetColor("_FrontColor", Color{1, 0, 0, 1});
+    m.SetColor("_FrontColor", Color{0, 1, 0, 1});
+    EXPECT_TRUE(changed());
+    EXPECT_EQ(m.GetColor("_FrontColor").g, 1);
+    m.SetVector("_Rect", {1, 2, 3, 4});
+    m.SetVector("_Rect", {5, 6, 7, 8});
+    EXPECT_EQ(m.GetVector("_Rect")[0], 5);
+    m.SetSprite("_FrontTex", &green);
+    m.SetSprite("_FrontTex", &gray);
+    m.SetSprite("_MainTex2", &green);
+    EXPECT_EQ(m.GetSprite("_FrontTex"), &gray);
+    EXPECT_EQ(m.GetSprite("_MainTex2"), &green);
+    m.SetTexture("_MainTex", &front);
+    m.SetMainTexture(&back);
+    EXPECT_TRUE(changed());
+    EXPECT_EQ(m.mainTexture(), &back);
+}
+
 // A renderer destroyed in the frame it drew (a timer running out) leaves the kept
 // list readable: the list holds its own copies of the frame's materials.
 TEST_F(RenderTest, ARecordedFrameOutlivesTheMaterialsThatDrewIt) {

@@ -36,26 +36,26 @@ public:
 
     // Values of properties the shader does not read are kept and ignored.
     void SetFloat(std::string_view property, float value) {
-        floats.insert_or_assign(std::string(property), value);
+        Put(floats, property, value);
         Changed();
     }
     void SetColor(std::string_view property, Color value) {
-        colors.insert_or_assign(std::string(property), value);
+        Put(colors, property, value);
         Changed();
     }
     // A picture property: a sprite (its page and rectangle) or a whole texture.
     void SetSprite(std::string_view property, const Sprite* value) {
-        sprites.insert_or_assign(std::string(property), value);
+        Put(sprites, property, value);
         Changed();
     }
     void SetTexture(std::string_view property, const Texture* value) {
-        textures.insert_or_assign(std::string(property), value);
+        Put(textures, property, value);
         Changed();
     }
 
     // Four numbers (a position and a size, say).
     void SetVector(std::string_view property, std::array<float, 4> value) {
-        vectors.insert_or_assign(std::string(property), value);
+        Put(vectors, property, value);
         Changed();
     }
     // Keywords switch parts of the shader on, by name.
@@ -87,6 +87,11 @@ public:
 
 private:
     void Changed() { stamp = NextStamp(); }
+    // Sets a property's value; only a property not set before makes its name's string.
+    template <class Map, class Value> static void Put(Map& map, std::string_view property, const Value& value) {
+        if (auto it = map.find(property); it != map.end()) it->second = value;
+        else map.emplace(std::string(property), value);
+    }
     static std::uint64_t NextStamp();
 
     const Shader* materialShader;
