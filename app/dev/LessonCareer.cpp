@@ -113,7 +113,10 @@ public:
         startOptions.startGame = [this](HotelApp::PlayerSession& session, Core::Main&) { app = &session.app(); };
         HotelApp::Startup startup(std::move(startOptions));
         startup.Begin();
-        for (int i = 0; !app && !startup.failure() && i < startFrames; ++i) Frame();
+        // Frames until the hotel view is up (the loads between them take real time).
+        const auto deadline = began + std::chrono::seconds(60);
+        for (int i = 0; !app && !startup.failure() && (i < startFrames || std::chrono::steady_clock::now() < deadline); ++i)
+            Frame();
         if (!app) {
             std::printf("career: the hotel view did not come up: %s\n",
                         startup.failure() ? startup.failure()->c_str() : "a minute passed");
