@@ -84,11 +84,11 @@ endif()
 # The sanitizer and clang trees build without precompiled headers so that a source
 # that forgets an include fails; they build each file alone for the same reason.
 option(HOTEL_UNITY "Compile the libraries and test programs a batch of sources at a time" ${HOTEL_PCH})
-# Sixteen files a batch for the libraries and programs (eight parsed their headers about
-# twice as often); the test programs' batches, made by CMake in the files' order rather
-# than from their names, stay at eight, where their files' helpers are known to fit.
+# Sixteen files a batch (eight parsed their headers about twice as often); the test
+# programs' batches are made by CMake in the files' order rather than from their names,
+# so two test files of one program whose helpers share a name do not fit in one batch.
 set(HOTEL_UNITY_BATCH 16)
-set(HOTEL_TEST_UNITY_BATCH 8)
+set(HOTEL_TEST_UNITY_BATCH 16)
 
 set(HOTEL_UNITY_DEFINES "^[ \t]*#[ \t]*define")
 set(HOTEL_UNITY_OPENS "^using namespace ")

@@ -11,7 +11,7 @@ using Model::Director::Upgrades::UpgradeId;
 
 namespace {
 
-const char* header =
+const char* upgradesHeader =
     "upgradeId,tier,enabled,hidden,costCoins,costGems,deliveryTime,recommendLevel,unlockAtLevel,"
     "priorityAtLevel,itemPrice,patience,slots,time\n";
 
@@ -46,7 +46,7 @@ TEST_F(UpgradesTableTest, ReadsColumnsByNameInAnyOrder) {
 }
 
 TEST_F(UpgradesTableTest, NumbersFallBackToZeroAndFlagsAreTrueOnlyForOneAndYes) {
-    Load(std::string(header) +
+    Load(std::string(upgradesHeader) +
          "esRoom,abc,yes,true,,x,1.5,99999999999,,,,,,\n"
          "esCoffee,0,YES,1,1,2,3,4,0,5,6,7,8,9\n");
     const Upgrade& lenient = Upgrades::Get(UpgradeId::esRoom).GetFirst();
@@ -65,7 +65,7 @@ TEST_F(UpgradesTableTest, NumbersFallBackToZeroAndFlagsAreTrueOnlyForOneAndYes) 
 
 TEST_F(UpgradesTableTest, SkipsRowsWithoutIdAndGathersRowsOfAnIdInFileOrder) {
     Platform::LogCapture log;
-    Load(std::string(header) +
+    Load(std::string(upgradesHeader) +
          ",1,1,0,999,0,0,0,0,0,0,0,0,0\n"
          "esRoom,0,1,0,0,0,0,0,0,0,8,0,0,0\n"
          "esCleaner,0,1,0,0,0,0,0,0,0,0,0,0,40\n"
@@ -87,8 +87,8 @@ TEST_F(UpgradesTableTest, LoadFailuresLeaveTheTableUninitialized) {
     };
     const Case cases[] = {
         {"upgradeId,tier,enabled\nesRoom,0,1\n", "No column \"hidden\" in file upgrades.csv"},
-        {std::string(header) + "esroom,0,1,0,0,0,0,0,0,0,0,0,0,0\n", "Cannot parse upgradeId: esroom in file upgrades.csv"},
-        {std::string(header) + "esRoom,2,1,0,0,0,0,0,12,0,0,0,0,0\n",
+        {std::string(upgradesHeader) + "esroom,0,1,0,0,0,0,0,0,0,0,0,0,0\n", "Cannot parse upgradeId: esroom in file upgrades.csv"},
+        {std::string(upgradesHeader) + "esRoom,2,1,0,0,0,0,0,12,0,0,0,0,0\n",
          "Only tier 1 can specify unlockAtLevel property! id: esRoom"},
     };
     for (const auto& c : cases) {
@@ -100,14 +100,14 @@ TEST_F(UpgradesTableTest, LoadFailuresLeaveTheTableUninitialized) {
 
 TEST_F(UpgradesTableTest, LookupsFailBeforeInitAndForUnknownIds) {
     EXPECT_THROW_MESSAGE(Upgrades::Get(UpgradeId::esRoom), Core::Utils::InvalidOperationError, "Not initialized");
-    Load(std::string(header) + "esRoom,1,1,0,0,0,0,0,12,0,0,0,0,0\n");
+    Load(std::string(upgradesHeader) + "esRoom,1,1,0,0,0,0,0,12,0,0,0,0,0\n");
     EXPECT_EQ(Upgrades::GetOrFail(UpgradeId::esRoom, 1).unlockAtLevel, 12);
     EXPECT_THROW_MESSAGE(Upgrades::Get(UpgradeId::trMustard), Core::Utils::ArgumentError,
                          "Unknown upgradeId: trMustard");
 }
 
 TEST_F(UpgradesTableTest, RecommendedTierIsTheLastReachedRecommendLevel) {
-    Load(std::string(header) +
+    Load(std::string(upgradesHeader) +
          "esRoom,1,1,0,0,0,0,0,0,0,0,0,0,0\n"
          "esRoom,2,1,0,0,0,0,5,0,0,0,0,0,0\n"
          "esRoom,3,1,0,0,0,0,3,0,0,0,0,0,0\n");
@@ -117,7 +117,7 @@ TEST_F(UpgradesTableTest, RecommendedTierIsTheLastReachedRecommendLevel) {
 }
 
 TEST_F(UpgradesTableTest, RecommendedUpgradesFollowTheHotelOrder) {
-    std::string text = header;
+    std::string text = upgradesHeader;
     // Hotel 1's upgrades, written in reverse order, each with tier 1 recommended from level 4.
     for (const char* id : {"esSandwich", "esSandwichMaker", "esCoffee", "esCoffeeMaker", "esReception", "esRoom",
                            "esCleaner"}) {
@@ -146,7 +146,7 @@ struct PlayerHotel {
 };
 
 TEST_F(UpgradesTableTest, VisibleAndHiddenUpgradesLookAtThePlayersTier) {
-    std::string text = header;
+    std::string text = upgradesHeader;
     for (const char* id : {"esCleaner", "esRoom", "esReception", "esCoffeeMaker", "esCoffee", "esSandwichMaker",
                            "esSandwich"}) {
         text += std::string(id) + ",0,1,0,0,0,0,0,0,0,0,0,0,0\n";
@@ -176,7 +176,7 @@ TEST(UpgradeTest, DeliveryIsImmediateWithTheGoldenTicket) {
 namespace {
 
 TEST_F(UpgradesTableTest, AnUpgradeIsLockedUntilTheHotelReachesItsUnlockLevel) {
-    Load(std::string(header) +
+    Load(std::string(upgradesHeader) +
          "llTaxi,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
          "llTaxi,1,1,0,500,0,10,12,12,12,5,0,0,0\n"
          "llTaxi,2,1,0,900,0,30,20,0,0,7,20,0,0\n");

@@ -27,7 +27,7 @@ namespace {
 using namespace Core::Utils::Crypto;
 using ProgressSignatureTestRecords::Progress;
 
-std::span<const uint8_t> BytesOf(std::string_view text) {
+std::span<const uint8_t> TextBytesOf(std::string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
@@ -47,7 +47,7 @@ TEST(MurMurHash3, MatchesThePublishedValues) {
         {"hello", 0, 0x248bfa47},
         {"The quick brown fox jumps over the lazy dog", 0, 0x2e4ff723},
     };
-    for (auto& c : cases) EXPECT_EQ(MurMurHash3::Hash(BytesOf(c.text), c.seed), c.hash) << c.text << " " << c.seed;
+    for (auto& c : cases) EXPECT_EQ(MurMurHash3::Hash(TextBytesOf(c.text), c.seed), c.hash) << c.text << " " << c.seed;
 }
 
 class ProgressSignatureTest : public TestKeys::WithTestKeys {};
@@ -69,7 +69,7 @@ TEST_F(ProgressSignatureTest, SignsTheTextsUtf8Bytes) {
         EXPECT_EQ(ProgressSignature::Sign(c.data), c.signature) << c.data;
         EXPECT_EQ(ProgressSignature::Sign(c.data).size(), 17u);
     }
-    EXPECT_EQ(ProgressSignature::Hash1(BytesOf("")), MurMurHash3::Hash({}, TestKeys::seed));
+    EXPECT_EQ(ProgressSignature::Hash1(TextBytesOf("")), MurMurHash3::Hash({}, TestKeys::seed));
     EXPECT_EQ(ProgressSignature::Hash2(0), "0000000000000000");
 }
 

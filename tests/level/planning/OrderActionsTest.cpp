@@ -23,7 +23,7 @@ using PlanningFixtures::MakeGuest;
 
 namespace {
 
-std::string FailureOf(const Core::Utils::Either<std::string, ActResult>& outcome) {
+std::string ActionFailureOf(const Core::Utils::Either<std::string, ActResult>& outcome) {
     return outcome.IsLeft() ? outcome.left : "succeeded";
 }
 
@@ -52,7 +52,7 @@ TEST(OrderActionsTest, ZevWaitsUntilTheGuestMayOrderThenMakesAndDeliversTheItem)
     auto player = play.Player();
     OrderAction action(ItemId::esCoffee, 1);
     const auto outcome = action.Execute(player);
-    ASSERT_TRUE(outcome.IsRight()) << FailureOf(outcome);
+    ASSERT_TRUE(outcome.IsRight()) << ActionFailureOf(outcome);
     EXPECT_EQ(outcome.right.zevIdleTime, 15);
     EXPECT_EQ(action.guestOrderStart, 15);
     // From 115 Zev runs 20 ticks to the coffee maker at x 16 and works 5 ticks.
@@ -76,7 +76,7 @@ TEST(OrderActionsTest, AnEmptyPlaceCannotOrder) {
     Play play;
     auto player = play.Player();
     OrderAction action(ItemId::esCoffee, 2);
-    EXPECT_EQ(FailureOf(action.Execute(player)), "Guest cannot order");
+    EXPECT_EQ(ActionFailureOf(action.Execute(player)), "Guest cannot order");
     EXPECT_EQ(play.ctx->time(), 0);
 }
 
@@ -90,10 +90,10 @@ TEST(OrderActionsTest, TwoSandwichesFromOneFactoryNeedTwoSlots) {
         DoubleOrderAction action(ItemId::esSandwich, 1, ItemId::esSandwich, 3, 6);
         const auto outcome = action.Execute(player);
         if (slots == 1) {
-            EXPECT_EQ(FailureOf(outcome), "Factory must have >= 2 slots");
+            EXPECT_EQ(ActionFailureOf(outcome), "Factory must have >= 2 slots");
             continue;
         }
-        ASSERT_TRUE(outcome.IsRight()) << FailureOf(outcome);
+        ASSERT_TRUE(outcome.IsRight()) << ActionFailureOf(outcome);
         // Equal runs: the first order goes first. Both may order at once, so the
         // first order carries the delay.
         EXPECT_TRUE(action.deliver1First);
@@ -122,9 +122,9 @@ TEST(OrderActionsTest, TwoItemsFromOneConveyorOutputMustBothBeReady) {
         DoubleOrderAction action(ItemId::nlTomatoMeatballs, 1, ItemId::nlTomatoMeatballs, 2, 0);
         const auto outcome = action.Execute(player);
         if (c.proceeds) {
-            EXPECT_TRUE(outcome.IsRight()) << FailureOf(outcome);
+            EXPECT_TRUE(outcome.IsRight()) << ActionFailureOf(outcome);
         } else {
-            EXPECT_EQ(FailureOf(outcome), "Conveyor must have >= 2 slots") << c.slots << " slots at " << c.ticks;
+            EXPECT_EQ(ActionFailureOf(outcome), "Conveyor must have >= 2 slots") << c.slots << " slots at " << c.ticks;
         }
     }
 }
@@ -164,13 +164,13 @@ TEST(OrderActionsTest, BagsAreCarriedInTheOrderTheyReachedTheRack) {
     play.TickTo(50);
     auto player = play.Player();
     OrderAction first(ItemId::guestBagGeneric, 1);
-    EXPECT_EQ(FailureOf(first.Execute(player)), "Next bag is for another guest");
+    EXPECT_EQ(ActionFailureOf(first.Execute(player)), "Next bag is for another guest");
 
     // Guest 2's bag has been on the rack since 30: no tick is waited, yet the
     // 20 ticks count, negatively.
     OrderAction second(ItemId::guestBagGeneric, 2);
     const auto outcome = second.Execute(player);
-    ASSERT_TRUE(outcome.IsRight()) << FailureOf(outcome);
+    ASSERT_TRUE(outcome.IsRight()) << ActionFailureOf(outcome);
     EXPECT_EQ(outcome.right.zevIdleTime, -20);
     EXPECT_EQ(second.guestOrderStart, -20);
     const auto rack = play.ctx->GetEntityState<Entities::LuggageRackState>(EntityId::nlLuggageRack);

@@ -24,7 +24,7 @@ using namespace View::Popups;
 
 namespace {
 
-Model::Game::GameGoalsStatus Failed(bool banish, bool trash, bool expire) {
+Model::Game::GameGoalsStatus GoalsFailed(bool banish, bool trash, bool expire) {
     Model::Game::GameGoalsStatus status;
     status.gameOver = true;
     status.noBanishRestrictionFailed = banish;
@@ -132,14 +132,14 @@ TEST_P(RestrictionFailTest, TheFirstFailedRestrictionShowsWhereTheHotelLeavesRoo
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, RestrictionFailTest,
-    ::testing::Values(FailCase{"banishAndTrash", Failed(true, true, false), 1, "NoBanish", std::nullopt},
-                      FailCase{"trashAndExpire", Failed(false, true, true), 1, "NoTrash", std::nullopt},
-                      FailCase{"expire", Failed(false, false, true), 2, "NoExpire", std::nullopt},
-                      FailCase{"none", Failed(false, false, false), 1, std::nullopt, std::nullopt},
-                      FailCase{"hotel3Banish", Failed(true, false, true), 3, "NoBanish", Platform::Vector2{0, -450}},
-                      FailCase{"hotel3Trash", Failed(false, true, false), 3, "NoTrash", std::nullopt},
-                      FailCase{"hotel4BanishAndExpire", Failed(true, false, true), 4, "NoBanish", Platform::Vector2{0, 400}},
-                      FailCase{"hotel4Banish", Failed(true, false, false), 4, "NoBanish", std::nullopt}),
+    ::testing::Values(FailCase{"banishAndTrash", GoalsFailed(true, true, false), 1, "NoBanish", std::nullopt},
+                      FailCase{"trashAndExpire", GoalsFailed(false, true, true), 1, "NoTrash", std::nullopt},
+                      FailCase{"expire", GoalsFailed(false, false, true), 2, "NoExpire", std::nullopt},
+                      FailCase{"none", GoalsFailed(false, false, false), 1, std::nullopt, std::nullopt},
+                      FailCase{"hotel3Banish", GoalsFailed(true, false, true), 3, "NoBanish", Platform::Vector2{0, -450}},
+                      FailCase{"hotel3Trash", GoalsFailed(false, true, false), 3, "NoTrash", std::nullopt},
+                      FailCase{"hotel4BanishAndExpire", GoalsFailed(true, false, true), 4, "NoBanish", Platform::Vector2{0, 400}},
+                      FailCase{"hotel4Banish", GoalsFailed(true, false, false), 4, "NoBanish", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelNoticesTest, TheRestrictionNoticeFadesInAfterASecondAndClosesOnlyByItsTime) {
@@ -147,7 +147,7 @@ TEST_F(LevelNoticesTest, TheRestrictionNoticeFadesInAfterASecondAndClosesOnlyByI
     auto& popup = Make<RestrictionFailPopup>();
     const Platform::Ref<Core::UI::Pref::BasePopup> ref(&popup);
     int closing = 0;
-    popup.Init(*game, Failed(false, true, false), [&] { ++closing; });
+    popup.Init(*game, GoalsFailed(false, true, false), [&] { ++closing; });
     popup.StartTask();
     pump.Advance(0.9f);
     EXPECT_FLOAT_EQ(popup.canvasGroup->alpha, 0) << "hidden for its first second";
@@ -176,7 +176,7 @@ TEST_F(LevelNoticesTest, AtALossTheFailedRestrictionsIconFliesIntoItsNoticeAndBa
     Platform::GameObject& hudBanish = *hud.noBanishIcon.Get();
     Platform::GameObject& hudTrash = *hud.noTrashIcon.Get();
     // Both failed: the notice names the guest sent away only.
-    const auto status = Failed(true, true, false);
+    const auto status = GoalsFailed(true, true, false);
     auto& notice = Make<RestrictionFailPopup>();
     const Platform::Ref<Core::UI::Pref::BasePopup> ref(&notice);
     notice.Init(*game, status, {});
