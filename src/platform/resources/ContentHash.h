@@ -1,9 +1,8 @@
 #pragma once
 // A 64-bit hash of a file's text, by which a prepared form made at build time names
 // the source it was made from. Two lanes take 16 bytes each a step, folding them into
-// the lane by one 64x64->128-bit multiply whose two factors both carry the lane (so no
-// run of the text can zero it); the length starts the first lane and the bytes left
-// over are taken zero-padded. Hashing a large file so costs little next to reading it.
+// the lane by one 64x64->128-bit multiply of the two words, each mixed with the lane;
+// the length starts the first lane and the bytes left over are taken zero-padded. Hashing a large file so costs little next to reading it.
 
 #include <cstdint>
 #include <cstring>

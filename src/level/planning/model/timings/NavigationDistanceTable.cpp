@@ -8,6 +8,7 @@
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 #include "platform/Log.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/resources/ContentHash.h"
 
 namespace Model::Director {
 
@@ -44,21 +45,9 @@ NavigationDistanceTable::NavigationDistanceTable(uint64_t meshHash, std::vector<
     for (uint32_t i = 0; i < points_.size(); ++i) indexByBits_.emplace(DistanceTableFile::BitsOf(points_[i]), i);
 }
 
-// The hash the content's tables are keyed by: FNV-1a's mixing over the tiles eight
-// bytes at a time, then the bytes left over. Changing it would orphan every table.
 uint64_t NavigationDistanceTable::MeshHash(const Platform::NavMesh& mesh) {
     const std::vector<uint8_t>& tiles = mesh.TileData();
-    constexpr uint64_t prime = 1099511628211ull;
-    uint64_t hash = 14695981039346656037ull ^ uint64_t(tiles.size());
-    size_t at = 0;
-    for (; at + 8 <= tiles.size(); at += 8) {
-        uint64_t word;
-        std::memcpy(&word, tiles.data() + at, 8);
-        hash = (hash ^ word) * prime;
-        hash ^= hash >> 29;
-    }
-    for (; at < tiles.size(); ++at) hash = (hash ^ tiles[at]) * prime;
-    return hash;
+    return Platform::ContentHash({reinterpret_cast<const char*>(tiles.data()), tiles.size()});
 }
 
 NavigationDistanceTable NavigationDistanceTable::Measure(const Platform::NavMesh& mesh,
