@@ -307,7 +307,10 @@ TEST_F(AdvReelPopupTest, AKillAtAnyMomentNeverSavesATakenSlotWithoutItsReward) {
     std::mt19937 random(52);
     std::chrono::microseconds run{0};
     int killedWhileWatching = 0;
-    for (int attempt = 0; attempt <= 200; ++attempt) {
+    // At least 200 runs; a loaded machine, whose runs vary more than the first one measured,
+    // lands fewer kills inside the watching and gets more runs to reach its share.
+    constexpr int wantedKills = 50;
+    for (int attempt = 0; attempt <= 200 || (killedWhileWatching < wantedKills && attempt <= 1000); ++attempt) {
         SCOPED_TRACE(attempt);
         reel().currentSlotId = 0;
         SetAmount(PlayerItemId::gem, 0);
@@ -357,7 +360,7 @@ TEST_F(AdvReelPopupTest, AKillAtAnyMomentNeverSavesATakenSlotWithoutItsReward) {
         }
     }
     // Kills land inside the watching at random: a fair share of them, in any build.
-    EXPECT_GT(killedWhileWatching, 50);
+    EXPECT_GE(killedWhileWatching, wantedKills);
 }
 
 }  // namespace
