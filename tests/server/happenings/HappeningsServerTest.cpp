@@ -19,6 +19,7 @@
 #include "foundation/core/log/Errors.h"
 #include "platform/Log.h"
 #include "platform/device/DataFolder.h"
+#include "platform/files/WriteQueue.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "server/GameServer.h"
@@ -151,6 +152,8 @@ TEST(HappeningsServer, TheModuleDownloadsTheServedSeason) {
         std::vector<int32_t> ids;
         for (const auto& meta : module->AdmGetAllEventMetas()) ids.push_back(meta->id);
         EXPECT_EQ(ids, (std::vector<int32_t>{301, 302, 303, 304, 305}));
+        // The cache is written on the data folder's writer thread.
+        Platform::Files::WriteQueue::Shared().WaitAll();
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / "HappeningCache" / "happenings.json"));
     }
     http.Stop();
