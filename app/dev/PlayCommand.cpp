@@ -263,6 +263,8 @@ int PlayRange(const Options& options) {
         millis.push_back(played.millis);
         if (played.outcome && played.outcome->won) ++won;
         ++reasons[std::string(Verdict(played)) + ": " + played.reason.substr(0, played.reason.find(','))];
+        // A seed's line stands for its events being queued on disk: a run killed after it keeps them.
+        if (options.analyticsUrl) Platform::Files::WriteQueue::Shared().WaitAll();
         std::printf("seed %lld: %s (%s), coins %d, likes %d, smiles %d, fails %d/%d/%d, %.1f s left, %d ticks, "
                     "%d second chances, %.1f ms\n",
                     static_cast<long long>(s), Verdict(played), played.reason.c_str(), played.values.coins,
