@@ -63,26 +63,39 @@ Platform::Task<void> AutoplayReplay::Loop(ScenarioPlayer& player) {
 Platform::Task<void> AutoplayReplay::Run() {
     // The history of the plan the level started with, even when the plan is replaced.
     const auto scenario = player.scenario();
+    const auto& actions = scenario->actions;
     delayedActions.clear();
     nextTickTime = player.tickDuration();
-    for (const auto& act : scenario->actions) {
-        while (game.ticks() < act.time) co_await AutoplayTick();
-        Replay(act);
-    }
-    while (!player.Guests().empty() || !delayedActions.empty() || game.state() != GameState::gameOver) {
-        co_await AutoplayTick();
+    // Each act at its tick; then ticks until every guest is gone and the level is over.
+    // A tick runs in this loop rather than as a task of its own: no frame and no
+    // continuation are made for each of the level's ticks.
+    size_t next = 0;
+    while (true) {
+        if (next < actions.size()) {
+            if (game.ticks() >= actions[next].time) {
+                Replay(actions[next++]);
+                continue;
+            }
+        } else if (player.Guests().empty() && delayedActions.empty() && game.state() == GameState::gameOver) {
+            break;
+        }
+        const Platform::CancellationToken token = player.RoutineToken();
+        BeginTick();
+        while (nextTickTime > 0) {
+            co_await Platform::NextFrame(token);
+            if (!game.pause()) nextTickTime -= Platform::Time::deltaTime();
+        }
+        EndTick();
     }
     game.Log("Autoplay loop stopped");
 }
 
-Platform::Task<void> AutoplayReplay::AutoplayTick() {
-    const Platform::CancellationToken token = player.RoutineToken();
+void AutoplayReplay::BeginTick() {
     player.CommonOneTickAction();
     if (game.isPlaying()) PerTickChecks();
-    while (nextTickTime > 0) {
-        co_await Platform::NextFrame(token);
-        if (!game.pause()) nextTickTime -= Platform::Time::deltaTime();
-    }
+}
+
+void AutoplayReplay::EndTick() {
     nextTickTime += player.tickDuration();
     ExecuteDelayedActions();
     game.time.OnGameTimerIncrement();

@@ -51,7 +51,9 @@ private:
     float nextTickTime = 0;
     std::deque<DelayedAction> delayedActions;
 
-    Platform::Task<void> AutoplayTick();
+    // A tick's work before and after its wait for the tick's time to pass.
+    void BeginTick();
+    void EndTick();
     void PerTickChecks();
     void PlanZevActions(const std::optional<Model::Director::Actions::RunToEntityAndInteractChain>& chain);
     // Appends the steps to Zev's queue in their order; those a full queue refuses
