@@ -22,6 +22,7 @@
 #include "data/tables/Upgrades.h"
 #include "dev/DevCommand.h"
 #include "dev/PlayHeap.h"
+#include "dev/SmallBlocks.h"
 #include "foundation/core/text/ParseUtils.h"
 #include "foundation/core/Random.h"
 #include "foundation/core/platform/Platform.h"
@@ -370,6 +371,7 @@ int Run(const Args& args) {
     try {
         // The run's scene, tables and level take some tens of megabytes of fresh memory.
         PrepareHeapForPlay(std::size_t(64) << 20);
+        EnableSmallBlocks();
         // The resources stay as they are while the tool runs: each folder is listed once.
         Platform::Resources::SetFolderListingsKept(true);
         Model::GameData::DesignTables::InitLevelTables();

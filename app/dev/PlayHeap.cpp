@@ -17,6 +17,41 @@ constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
 
 char* Break() { return static_cast<char*>(sbrk(0)); }
 
+// Blocks that hold the heap's start below its first huge page, kept for the whole run.
+std::vector<void*>& Fillers() {
+    static std::vector<void*> blocks;
+    return blocks;
+}
+
+// The heap's next blocks start at `boundary` or just below it: the blocks before it are
+// taken and never used, so only the first bytes of each are touched. Blocks are cut
+// from the heap's top in address order while no free block elsewhere fits them.
+void FillUpTo(std::uintptr_t boundary) {
+    constexpr std::size_t step = 64 * 1024;
+    constexpr std::size_t slack = 256;  // a block's header and rounding, with room
+    auto& blocks = Fillers();
+    blocks.reserve(64);
+    while (blocks.size() < blocks.capacity()) {
+        void* probe = std::malloc(step);
+        if (!probe) return;
+        const auto at = reinterpret_cast<std::uintptr_t>(probe);
+        if (at >= boundary) {  // not cut below the boundary after all
+            std::free(probe);
+            return;
+        }
+        const std::size_t left = boundary - at;
+        if (left <= step + slack) {
+            // The last one reaches to just below the boundary.
+            std::free(probe);
+            if (left > slack) {
+                if (void* last = std::malloc(left - slack)) blocks.push_back(last);
+            }
+            return;
+        }
+        blocks.push_back(probe);
+    }
+}
+
 }  // namespace
 
 void PrepareHeapForPlay(std::size_t bytes) {
@@ -41,7 +76,11 @@ void PrepareHeapForPlay(std::size_t bytes) {
     // The whole huge pages of the step; the kernel backs them when first touched.
     const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(before) + hugePage - 1) & ~(hugePage - 1);
     const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(after) & ~(hugePage - 1);
-    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to <= from) return;
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    // Below the first whole huge page the heap stays in 4 KiB pages, each a fault when
+    // first touched: the run's blocks start above it instead.
+    FillUpTo(from);
 }
 
 }  // namespace Dev

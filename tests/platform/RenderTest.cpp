@@ -266,13 +266,23 @@ TEST(SpriteSheetTest, ParsesPagesAndSpritesAndNamesWhatIsWrong) {
 }
 
 // Sheets are mostly filled in key order; one filled in any order, a key given twice
-// among them, keeps every sprite under its key and the later of the two.
+// among them, keeps every sprite under its key and the later of the two. A sprite found
+// stays where it is while others are added (views keep the sprites they show).
 TEST(SpriteSheetTest, SpritesAddedInAnyOrderAreFoundAndALaterOneReplacesItsKey) {
     SpriteSheet sheet;
     const int page = sheet.AddPage(Texture(64, 64));
     const std::vector<std::pair<std::string, float>> added = {
         {"b", 1}, {"d", 2}, {"a", 3}, {"c", 4}, {"d", 5}, {"e", 6}, {"a0", 7}};
-    for (const auto& [key, x] : added) sheet.AddSprite(key, page, {x, 0, 1, 1});
+    std::vector<const Sprite*> found;
+    for (const auto& [key, x] : added) {
+        sheet.AddSprite(key, page, {x, 0, 1, 1});
+        found.push_back(sheet.Find(key));
+    }
+    for (std::size_t i = 0; i < added.size(); ++i) EXPECT_EQ(sheet.Find(added[i].first), found[i]) << added[i].first;
+    EXPECT_EQ(found[1], found[4]);  // "d" replaced in place
+    EXPECT_FALSE(sheet.Find("a1"));
+    EXPECT_FALSE(sheet.Find(""));
+    EXPECT_FALSE(sheet.Find("f"));
     EXPECT_EQ(sheet.Keys(), (std::vector<std::string>{"a", "a0", "b", "c", "d", "e"}));
     for (const auto& [key, x] : std::vector<std::pair<std::string, float>>{
              {"a", 3}, {"a0", 7}, {"b", 1}, {"c", 4}, {"d", 5}, {"e", 6}}) {

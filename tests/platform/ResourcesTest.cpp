@@ -71,6 +71,31 @@ TEST_F(ResourcesTest, FindsByPathWithOrWithoutExtensionInSearchOrder) {
     EXPECT_EQ(Resources::LoadBytes("Bundle"), (std::vector<uint8_t>{'p', 'a', 'c', 'k', 'e', 'd'}));
 }
 
+TEST_F(ResourcesTest, MappedFilesHoldTheirBytesOnEitherSideOfTheSizeRead) {
+    // Files up to largestRead are read into a buffer, larger ones mapped: both give the
+    // whole file, and keep it when moved, also over one of the other kind.
+    constexpr std::size_t limit = Platform::MappedFile::largestRead;
+    std::vector<std::optional<Platform::MappedFile>> files;
+    std::vector<std::string> texts;
+    for (const std::size_t size : {std::size_t(1), limit - 1, limit, limit + 1, 3 * limit + 5}) {
+        std::string text(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) text[i] = char((i * 131 + size) % 251);
+        const std::string name = "sized/" + std::to_string(size) + ".bin";
+        authored.Write(name, text);
+        files.push_back(Resources::Map(name));
+        ASSERT_TRUE(files.back()) << size;
+        EXPECT_TRUE(files.back()->text() == text) << size;
+        texts.push_back(std::move(text));
+    }
+    for (std::size_t i = files.size() - 1; i-- > 0;) {  // each over the next, which was checked
+        Platform::MappedFile moved(std::move(*files[i]));
+        EXPECT_TRUE(moved.text() == texts[i]) << texts[i].size();
+        EXPECT_TRUE(files[i]->text().empty());
+        *files[i + 1] = std::move(moved);
+        EXPECT_TRUE(files[i + 1]->text() == texts[i]) << texts[i].size();
+    }
+}
+
 TEST_F(ResourcesTest, KeptListingsAreTakenAgainWhenTheSearchPathIsSet) {
     Resources::SetFolderListingsKept(true);
     EXPECT_FALSE(Resources::Find("later"));

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <memory>
 #include <utility>
 
 namespace Platform {
@@ -18,6 +20,20 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
         return std::nullopt;
     }
     const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > 0 && size <= largestRead) {
+        std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[size]);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd, buffer.get() + done, size - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += std::size_t(got);
+        }
+        ::close(fd);
+        // A file cut short meanwhile gives nothing, as its mapping would have faulted.
+        if (done < size) return std::nullopt;
+        return MappedFile(buffer.release(), size, true);
+    }
     void* mapped = nullptr;
     if (size > 0) {
         mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
@@ -25,23 +41,30 @@ std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
     }
     ::close(fd);  // the mapping keeps the file
     if (size > 0 && !mapped) return std::nullopt;
-    return MappedFile(static_cast<const std::uint8_t*>(mapped), size);
+    return MappedFile(static_cast<const std::uint8_t*>(mapped), size, false);
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data(std::exchange(other.data, nullptr)), size(std::exchange(other.size, 0)) {}
+    : data(std::exchange(other.data, nullptr)), size(std::exchange(other.size, 0)), owned(std::exchange(other.owned, false)) {}
 
 MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
     if (this != &other) {
-        if (data) ::munmap(const_cast<std::uint8_t*>(data), size);
+        Release();
         data = std::exchange(other.data, nullptr);
         size = std::exchange(other.size, 0);
+        owned = std::exchange(other.owned, false);
     }
     return *this;
 }
 
-MappedFile::~MappedFile() {
-    if (data) ::munmap(const_cast<std::uint8_t*>(data), size);
+MappedFile::~MappedFile() { Release(); }
+
+void MappedFile::Release() {
+    if (!data) return;
+    if (owned)
+        delete[] data;
+    else
+        ::munmap(const_cast<std::uint8_t*>(data), size);
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/Log.h"
@@ -67,8 +68,9 @@ void SpriteSheet::SetMain(SpriteSheet value) { MainSheet() = std::move(value); }
 void SpriteSheet::ResetMain() { MainSheet().reset(); }
 
 const Sprite* SpriteSheet::Find(std::string_view key) const {
-    auto found = sprites.find(key);
-    return found == sprites.end() ? nullptr : &found->second;
+    auto found = std::lower_bound(byName.begin(), byName.end(), key,
+                                  [](const Sprite* sprite, std::string_view name) { return sprite->name < name; });
+    return found != byName.end() && (*found)->name == key ? *found : nullptr;
 }
 
 const Sprite& SpriteSheet::Get(std::string_view key) const {
@@ -78,7 +80,8 @@ const Sprite& SpriteSheet::Get(std::string_view key) const {
 
 std::vector<std::string> SpriteSheet::Keys() const {
     std::vector<std::string> keys;
-    for (auto& [key, sprite] : sprites) keys.push_back(key);
+    keys.reserve(byName.size());
+    for (const Sprite* sprite : byName) keys.push_back(sprite->name);
     return keys;
 }
 
@@ -88,10 +91,20 @@ int SpriteSheet::AddPage(Texture page) {
 }
 
 void SpriteSheet::AddSprite(std::string key, int page, Rect rect, Vector2 pivot) {
-    Sprite sprite{key, &pageList.at(std::size_t(page)), rect, pivot, unitPixels};
-    // Prepared sheets list their sprites in key order: each goes in after the last one
-    // without a search (a key out of order still finds its place).
-    sprites.insert_or_assign(sprites.end(), std::move(key), std::move(sprite));
+    Sprite sprite{std::move(key), &pageList.at(std::size_t(page)), rect, pivot, unitPixels};
+    // Prepared sheets list their sprites in name order: each goes in after the last one
+    // without a search (a name out of order still finds its place).
+    auto at = byName.end();
+    if (!byName.empty() && !(byName.back()->name < sprite.name)) {
+        at = std::lower_bound(byName.begin(), byName.end(), sprite.name,
+                              [](const Sprite* held, const std::string& name) { return held->name < name; });
+        if ((*at)->name == sprite.name) {  // the same name again: its sprite is replaced
+            **at = std::move(sprite);
+            return;
+        }
+    }
+    spriteList.push_back(std::move(sprite));
+    byName.insert(at, &spriteList.back());
 }
 
 }  // namespace Platform

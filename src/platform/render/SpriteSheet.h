@@ -10,7 +10,6 @@
 // loaded by the window, not here.
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,7 +61,8 @@ public:
 private:
     float unitPixels = 100;
     std::deque<Texture> pageList;  // stable addresses: sprites point at their page
-    std::map<std::string, Sprite, std::less<>> sprites;
+    std::deque<Sprite> spriteList;  // stable addresses: callers keep the sprites they find
+    std::vector<Sprite*> byName;    // spriteList in order of name
 };
 
 }  // namespace Platform
