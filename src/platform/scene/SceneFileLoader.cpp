@@ -61,14 +61,28 @@ public:
         const size_t part = plan.parts.size();
         plan.parts.push_back({&data, parent, plan.components.size()});
         for (const SceneFileComponent& component : data.components) {
-            const ComponentTypeInfo* type = registry.Find(component.type);
-            plan.components.push_back({type, plan.binders.size()});
+            // Most components of a scene are of the kind just before them, their fields
+            // named in the same order (a scene is mostly sprites): what was found for
+            // that one is taken again.
+            const bool sameKind = last && last->type == component.type;
+            const ComponentTypeInfo* type = sameKind ? plan.components[lastIndex].type : registry.Find(component.type);
+            const size_t firstBinder = plan.binders.size();
+            const size_t lastFirstBinder = sameKind ? plan.components[lastIndex].firstBinder : 0;
+            plan.components.push_back({type, firstBinder});
             plan.whole = plan.whole && type && type->create;
-            for (const auto& field : component.fields) {
-                const SceneFieldBinder* binder = type ? type->FindBinder(field.first) : nullptr;
-                plan.binders.push_back(binder ? size_t(binder - type->binders.data()) : SceneFilePlan::noBinder);
-                plan.whole = plan.whole && binder;
+            for (size_t i = 0; i < component.fields.size(); ++i) {
+                const std::string& name = component.fields[i].first;
+                size_t binder = SceneFilePlan::noBinder;
+                if (sameKind && i < last->fields.size() && last->fields[i].first == name) {
+                    binder = plan.binders[lastFirstBinder + i];
+                } else if (const SceneFieldBinder* found = type ? type->FindBinder(name) : nullptr) {
+                    binder = size_t(found - type->binders.data());
+                }
+                plan.binders.push_back(binder);
+                plan.whole = plan.whole && binder != SceneFilePlan::noBinder;
             }
+            last = &component;
+            lastIndex = plan.components.size() - 1;
         }
         for (const SceneFileObject& child : data.children) Add(child, part);
     }
@@ -87,6 +101,8 @@ public:
 private:
     const ComponentRegistry& registry;
     SceneFilePlan& plan;
+    const SceneFileComponent* last = nullptr;  // the component planned last, at lastIndex
+    size_t lastIndex = 0;
 };
 
 std::shared_ptr<SceneFilePlan> MakeScenePlan(const ComponentRegistry& registry, const SceneFile& file, bool withPaths) {
