@@ -197,6 +197,7 @@ private:
         }
         transform.SetLocalRotationZ(data.transform.rotation);
         transform.SetLocalScale(data.transform.scale);
+        transform.ReserveChildren(data.children.size());
         built.push_back(object);
         return object;
     }
