@@ -5,6 +5,7 @@
 
 #include "RuntimeFixture.h"
 #include "platform/Log.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneErrors.h"
@@ -64,6 +65,35 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithou
     pump.Frames(1);
     EXPECT_EQ(Take(), (Journal{"root.OnEnable", "child.OnEnable", "root.Update", "child.Update", "root.LateUpdate",
                                "child.LateUpdate"}));
+}
+
+// A transform hears no life call, yet its state follows its object's like any component's.
+TEST_F(LifecycleTest, ATransformRunsWhileItsObjectIsActiveAndItsRoutinesStopWithIt) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    Transform& t = child->transform();
+    EXPECT_TRUE(t.isActiveAndEnabled());
+    CancellationToken routine = t.RoutineToken();
+
+    root->SetActive(false);
+    EXPECT_FALSE(t.isActiveAndEnabled());
+    EXPECT_TRUE(routine.IsCancellationRequested());
+    root->SetActive(true);
+    EXPECT_TRUE(t.isActiveAndEnabled());
+    EXPECT_FALSE(t.RoutineToken().IsCancellationRequested());
+
+    // Switched off by hand it stays off through its object's coming back, as a component does.
+    t.SetEnabled(false);
+    EXPECT_FALSE(t.isActiveAndEnabled());
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(t.isActiveAndEnabled());
+    t.SetEnabled(true);
+    EXPECT_TRUE(t.isActiveAndEnabled());
+
+    GameObject* inactive = GameObject::Create("inactive", &root->transform());
+    inactive->SetActive(false);
+    EXPECT_FALSE(inactive->transform().isActiveAndEnabled());
 }
 
 TEST_F(LifecycleTest, AChildTurnedOffStaysOffWhenItsParentComesBack) {

@@ -158,6 +158,13 @@ void SceneRuntime::RefreshActive(GameObject& object) {
     // goes by index because the list may grow.
     for (std::size_t i = 0; self && i < object.components.size(); ++i) {
         Component& c = *object.components[i];
+        if (&c == object.objectTransform) {
+            // Awake and started from the first, on no frame list, hearing no life call:
+            // the transform's state follows the object's without a call.
+            if (!now) c.StopAllRoutines();
+            c.running = now && c.enabledSelf && !c.destroyed;
+            continue;
+        }
         if (now) {
             Awaken(c);
             if (self && object.activeInTree) Enable(c);
