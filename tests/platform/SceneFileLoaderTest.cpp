@@ -189,6 +189,9 @@ TEST_F(SceneFileLoaderTest, APlanResolvesAPathAsTheFileFindsIt) {
     } cases[] = {
         {"A/S", 1, ""},
         {"A/S/X", 2, ""},
+        {"A/p", 0, "f.json: A: TestRoom.guestPoint: \"A/p\" does not exist"},
+        {"B/Z", 7, ""},  // past the whole of A
+        {"B/Z/X", 0, "f.json: A: TestRoom.guestPoint: \"B/Z/X\" does not exist"},
         {"A/S/Y", 0, "f.json: A: TestRoom.guestPoint: \"A/S/Y\" does not exist"},
         {"A/p/q", 0, "f.json: A: TestRoom.guestPoint: \"A/p/q\" does not exist"},
         {"A/", 0, "f.json: A: TestRoom.guestPoint: \"A/\" does not exist"},
@@ -201,7 +204,8 @@ TEST_F(SceneFileLoaderTest, APlanResolvesAPathAsTheFileFindsIt) {
                 c.path + R"("}}], "children": [
                 {"name": "S", "position": [1, 0, 0], "children": [{"name": "X", "position": [1, 0, 0]}]},
                 {"name": "S", "position": [3, 0, 0], "children": [{"name": "Y"}]},
-                {"name": "p", "position": [5, 0, 0]}]}]})",
+                {"name": "p", "position": [5, 0, 0]}]},
+                {"name": "B", "children": [{"name": "Z", "position": [7, 0, 0]}]}]})",
             "f.json");
         // Files may not name an object so; a file made in code might.
         file.objects[0].children.back().name = "p/q";
