@@ -120,10 +120,28 @@ private:
     size_t lastIndex = 0;
 };
 
+// The objects, components and fields of a part of a file and everything below it.
+struct SceneFileCounts {
+    size_t objects = 0, components = 0, fields = 0;
+    void Add(const std::vector<SceneFileObject>& level) {
+        for (const SceneFileObject& object : level) {
+            ++objects;
+            components += object.components.size();
+            for (const SceneFileComponent& component : object.components) fields += component.fields.size();
+            Add(object.children);
+        }
+    }
+};
+
 std::shared_ptr<SceneFilePlan> MakeScenePlan(const ComponentRegistry& registry, const SceneFile& file, bool withPaths) {
     auto plan = std::make_shared<SceneFilePlan>();
     plan->file = &file;
     plan->registry = &registry;
+    SceneFileCounts counts;
+    counts.Add(file.objects);
+    plan->parts.reserve(counts.objects);
+    plan->components.reserve(counts.components);
+    plan->binders.reserve(counts.fields);
     ScenePlanMaker maker(registry, *plan);
     for (const SceneFileObject& data : file.objects) maker.Add(data, SceneFilePlan::noPart);
     if (withPaths) {
