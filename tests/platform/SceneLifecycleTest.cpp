@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "RuntimeFixture.h"
@@ -94,6 +95,54 @@ TEST_F(LifecycleTest, ATransformRunsWhileItsObjectIsActiveAndItsRoutinesStopWith
     GameObject* inactive = GameObject::Create("inactive", &root->transform());
     inactive->SetActive(false);
     EXPECT_FALSE(inactive->transform().isActiveAndEnabled());
+}
+
+// Wakes by doing something to the scene, before the object's other components wake.
+class ActsOnAwake : public Component {
+public:
+    explicit ActsOnAwake(std::function<void(GameObject&)> act) : act(std::move(act)) {}
+
+protected:
+    void Awake() override { act(gameObject()); }
+
+private:
+    std::function<void(GameObject&)> act;
+};
+
+// An Awake that destroys or turns off what is being woken ends the walk there: what
+// comes after it in the object, and below it, hears nothing; siblings still wake.
+TEST_F(LifecycleTest, AnAwakeThatDestroysOrTurnsOffWhatWakesEndsTheWalkThere) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> act;
+        Journal heard;
+        Journal heardOnceBack;  // after a and root are set active again
+    } cases[] = {
+        {"destroys its object", [](GameObject& a) { GameObject::DestroyImmediate(&a); }, {"b.Awake", "b.OnEnable"}, {}},
+        {"turns its object off", [](GameObject& a) { a.SetActive(false); }, {"b.Awake", "b.OnEnable"},
+         {"a.Awake", "a.OnEnable", "kid.Awake", "kid.OnEnable"}},
+        {"turns the root off", [](GameObject& a) { a.transform().parent()->gameObject().SetActive(false); }, {},
+         {"a.Awake", "a.OnEnable", "kid.Awake", "kid.OnEnable", "b.Awake", "b.OnEnable"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = GameObject::Create("root");
+        root->SetActive(false);
+        GameObject* a = GameObject::Create("a", &root->transform());
+        a->AddComponent<ActsOnAwake>(c.act);
+        a->AddComponent<Recorder>(journal);
+        GameObject::Create("kid", &a->transform())->AddComponent<Recorder>(journal);
+        GameObject::Create("b", &root->transform())->AddComponent<Recorder>(journal);
+        Ref<GameObject> aRef = a;
+
+        root->SetActive(true);
+        EXPECT_EQ(Take(), c.heard);
+        if (aRef) aRef->SetActive(true);
+        root->SetActive(true);
+        EXPECT_EQ(Take(), c.heardOnceBack);
+        GameObject::DestroyImmediate(root);
+        Take();
+    }
 }
 
 TEST_F(LifecycleTest, AChildTurnedOffStaysOffWhenItsParentComesBack) {
