@@ -85,6 +85,11 @@ TEST_F(SceneFileLoaderTest, ErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothing
         {R"([{"type": "TestRoom", "guestPoint": {"ref": "A/C"}}])", "f.json: A/B: TestRoom.guestPoint: \"A/C\" does not exist"},
         {R"([{"type": "TestHotel", "rooms": [{"ref": "A"}]}])", "f.json: A/B: TestHotel.rooms: \"A\" has no TestRoom"},
         {R"([{"type": "TestRoom", "floor": 1}])", "f.json: A/B: TestRoom has no field \"floor\""},
+        // The kind just before has its own fields: this one's are looked up anew.
+        {R"([{"type": "TestRoom", "upgrade": 1}, {"type": "TestRoom", "floor": 1}])",
+         "f.json: A/B: TestRoom has no field \"floor\""},
+        {R"([{"type": "TestRoom"}, {"type": "TestRoom", "upgrade": 1, "floor": 1}])",
+         "f.json: A/B: TestRoom has no field \"floor\""},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.components);
@@ -110,6 +115,43 @@ TEST_F(SceneFileLoaderTest, ErrorsNameTheFileTheObjectAndTheFieldAndLeaveNothing
             }
             EXPECT_EQ(Platform::SceneManager::Find("A"), nullptr);
         }
+    }
+}
+
+// Components of one kind in a row, their fields named in other orders and numbers, and
+// the kind changing in between: each field reaches its own member.
+TEST_F(SceneFileLoaderTest, ComponentsOfOneKindInARowEachBindTheirOwnFields) {
+    const SceneFile file = SceneFile::Parse(R"({"objects": [{"name": "A", "children": [
+        {"name": "B", "components": [{"type": "TestHotel", "speed": 1, "title": "b"}]},
+        {"name": "C", "components": [{"type": "TestHotel", "title": "c", "speed": 2},
+                                     {"type": "TestHotel", "title": "c2"}]},
+        {"name": "D", "components": [{"type": "TestHotel", "speed": 4, "standPoint": {"ref": "A/B"}, "title": "d"}]},
+        {"name": "E", "components": [{"type": "TestRoom", "upgrade": 5}, {"type": "TestHotel", "speed": 6}]}]}]})",
+                                            "row.json");
+    const SceneFileLoader loader(registry);
+    auto plan = loader.Prepare(file);
+    EXPECT_TRUE(SceneFileLoader::IsWhole(*plan));
+    for (int fromPlan = 0; fromPlan < 2; ++fromPlan) {
+        SCOPED_TRACE(fromPlan);
+        auto roots = fromPlan ? loader.Build(file, *plan, nullptr) : loader.Build(file);
+        built.insert(built.end(), roots.begin(), roots.end());
+        Platform::Transform& a = roots.at(0)->transform();
+        auto hotels = [&](const char* path) { return a.Find(path)->gameObject().GetComponents<TestHotel>(); };
+        struct Expected {
+            const char* path;
+            size_t index;
+            float speed;
+            const char* title;
+        } expected[] = {{"B", 0, 1, "b"}, {"C", 0, 2, "c"}, {"C", 1, 0, "c2"}, {"D", 0, 4, "d"}, {"E", 0, 6, ""}};
+        for (const Expected& e : expected) {
+            SCOPED_TRACE(std::string(e.path) + " " + std::to_string(e.index));
+            auto found = hotels(e.path);
+            ASSERT_GT(found.size(), e.index);
+            EXPECT_EQ(found[e.index]->speed, e.speed);
+            EXPECT_EQ(found[e.index]->title, e.title);
+        }
+        EXPECT_EQ(hotels("D")[0]->standPoint.Get(), a.Find("B"));
+        EXPECT_EQ(a.Find("E")->gameObject().GetComponent<TestRoom>()->upgrade, 5);
     }
 }
 
@@ -147,6 +189,9 @@ TEST_F(SceneFileLoaderTest, APlanResolvesAPathAsTheFileFindsIt) {
     } cases[] = {
         {"A/S", 1, ""},
         {"A/S/X", 2, ""},
+        {"A/p", 0, "f.json: A: TestRoom.guestPoint: \"A/p\" does not exist"},
+        {"B/Z", 7, ""},  // past the whole of A
+        {"B/Z/X", 0, "f.json: A: TestRoom.guestPoint: \"B/Z/X\" does not exist"},
         {"A/S/Y", 0, "f.json: A: TestRoom.guestPoint: \"A/S/Y\" does not exist"},
         {"A/p/q", 0, "f.json: A: TestRoom.guestPoint: \"A/p/q\" does not exist"},
         {"A/", 0, "f.json: A: TestRoom.guestPoint: \"A/\" does not exist"},
@@ -159,7 +204,8 @@ TEST_F(SceneFileLoaderTest, APlanResolvesAPathAsTheFileFindsIt) {
                 c.path + R"("}}], "children": [
                 {"name": "S", "position": [1, 0, 0], "children": [{"name": "X", "position": [1, 0, 0]}]},
                 {"name": "S", "position": [3, 0, 0], "children": [{"name": "Y"}]},
-                {"name": "p", "position": [5, 0, 0]}]}]})",
+                {"name": "p", "position": [5, 0, 0]}]},
+                {"name": "B", "children": [{"name": "Z", "position": [7, 0, 0]}]}]})",
             "f.json");
         // Files may not name an object so; a file made in code might.
         file.objects[0].children.back().name = "p/q";

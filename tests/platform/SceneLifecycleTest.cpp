@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "RuntimeFixture.h"
 #include "platform/Log.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneErrors.h"
@@ -64,6 +66,83 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationEnablesWithou
     pump.Frames(1);
     EXPECT_EQ(Take(), (Journal{"root.OnEnable", "child.OnEnable", "root.Update", "child.Update", "root.LateUpdate",
                                "child.LateUpdate"}));
+}
+
+// A transform hears no life call, yet its state follows its object's like any component's.
+TEST_F(LifecycleTest, ATransformRunsWhileItsObjectIsActiveAndItsRoutinesStopWithIt) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", &root->transform());
+    Transform& t = child->transform();
+    EXPECT_TRUE(t.isActiveAndEnabled());
+    CancellationToken routine = t.RoutineToken();
+
+    root->SetActive(false);
+    EXPECT_FALSE(t.isActiveAndEnabled());
+    EXPECT_TRUE(routine.IsCancellationRequested());
+    root->SetActive(true);
+    EXPECT_TRUE(t.isActiveAndEnabled());
+    EXPECT_FALSE(t.RoutineToken().IsCancellationRequested());
+
+    // Switched off by hand it stays off through its object's coming back, as a component does.
+    t.SetEnabled(false);
+    EXPECT_FALSE(t.isActiveAndEnabled());
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(t.isActiveAndEnabled());
+    t.SetEnabled(true);
+    EXPECT_TRUE(t.isActiveAndEnabled());
+
+    GameObject* inactive = GameObject::Create("inactive", &root->transform());
+    inactive->SetActive(false);
+    EXPECT_FALSE(inactive->transform().isActiveAndEnabled());
+}
+
+// Wakes by doing something to the scene, before the object's other components wake.
+class ActsOnAwake : public Component {
+public:
+    explicit ActsOnAwake(std::function<void(GameObject&)> act) : act(std::move(act)) {}
+
+protected:
+    void Awake() override { act(gameObject()); }
+
+private:
+    std::function<void(GameObject&)> act;
+};
+
+// An Awake that destroys or turns off what is being woken ends the walk there: what
+// comes after it in the object, and below it, hears nothing; siblings still wake.
+TEST_F(LifecycleTest, AnAwakeThatDestroysOrTurnsOffWhatWakesEndsTheWalkThere) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&)> act;
+        Journal heard;
+        Journal heardOnceBack;  // after a and root are set active again
+    } cases[] = {
+        {"destroys its object", [](GameObject& a) { GameObject::DestroyImmediate(&a); }, {"b.Awake", "b.OnEnable"}, {}},
+        {"turns its object off", [](GameObject& a) { a.SetActive(false); }, {"b.Awake", "b.OnEnable"},
+         {"a.Awake", "a.OnEnable", "kid.Awake", "kid.OnEnable"}},
+        {"turns the root off", [](GameObject& a) { a.transform().parent()->gameObject().SetActive(false); }, {},
+         {"a.Awake", "a.OnEnable", "kid.Awake", "kid.OnEnable", "b.Awake", "b.OnEnable"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = GameObject::Create("root");
+        root->SetActive(false);
+        GameObject* a = GameObject::Create("a", &root->transform());
+        a->AddComponent<ActsOnAwake>(c.act);
+        a->AddComponent<Recorder>(journal);
+        GameObject::Create("kid", &a->transform())->AddComponent<Recorder>(journal);
+        GameObject::Create("b", &root->transform())->AddComponent<Recorder>(journal);
+        Ref<GameObject> aRef = a;
+
+        root->SetActive(true);
+        EXPECT_EQ(Take(), c.heard);
+        if (aRef) aRef->SetActive(true);
+        root->SetActive(true);
+        EXPECT_EQ(Take(), c.heardOnceBack);
+        GameObject::DestroyImmediate(root);
+        Take();
+    }
 }
 
 TEST_F(LifecycleTest, AChildTurnedOffStaysOffWhenItsParentComesBack) {

@@ -1,6 +1,5 @@
 #include "platform/scene/SceneFileLoader.h"
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -25,6 +24,8 @@ struct SceneFilePlan {
         const SceneFileObject* data;
         size_t parent;  // the part of the parent object, noPart for a top-level one
         size_t firstComponent;  // in components, one per component of the object
+        size_t end;  // past the last part below it: its children are the parts from the one after
+                     // it to end, each followed by the parts below it
     };
 
     const SceneFile* file = nullptr;
@@ -35,12 +36,23 @@ struct SceneFilePlan {
     // The index of each field's binder in its type's (a type's fields are only ever added
     // to, so it stays), noBinder when the type has no such field.
     std::vector<size_t> binders;
-    // The part of each object of the file, ordered by the object's address.
-    std::vector<std::pair<const SceneFileObject*, size_t>> partOf;
-    size_t PartOf(const SceneFileObject* object) const {
-        auto found = std::lower_bound(partOf.begin(), partOf.end(), std::pair{object, size_t(0)},
-                                      [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
-        return found != partOf.end() && found->first == object ? found->second : noPart;
+    // The part SceneFile::Find finds: names split at "/", the first of equally named siblings.
+    size_t PartAt(std::string_view path) const {
+        size_t from = 0, to = parts.size();  // the level searched
+        while (true) {
+            const size_t slash = path.find('/');
+            const std::string_view name = path.substr(0, slash);
+            size_t found = noPart;
+            for (size_t part = from; part < to; part = parts[part].end)
+                if (parts[part].data->name == name) {
+                    found = part;
+                    break;
+                }
+            if (found == noPart || slash == std::string_view::npos) return found;
+            path.remove_prefix(slash + 1);
+            from = found + 1;
+            to = parts[found].end;
+        }
     }
     // Every path SceneFile::Find answers, with the part it finds; for a plan built again.
     struct PathHash {
@@ -59,48 +71,81 @@ public:
 
     void Add(const SceneFileObject& data, size_t parent) {
         const size_t part = plan.parts.size();
-        plan.parts.push_back({&data, parent, plan.components.size()});
+        plan.parts.push_back({&data, parent, plan.components.size(), 0});
         for (const SceneFileComponent& component : data.components) {
-            const ComponentTypeInfo* type = registry.Find(component.type);
-            plan.components.push_back({type, plan.binders.size()});
+            // Most components of a scene are of the kind just before them, their fields
+            // named in the same order (a scene is mostly sprites): what was found for
+            // that one is taken again.
+            const bool sameKind = last && last->type == component.type;
+            const ComponentTypeInfo* type = sameKind ? plan.components[lastIndex].type : registry.Find(component.type);
+            const size_t firstBinder = plan.binders.size();
+            const size_t lastFirstBinder = sameKind ? plan.components[lastIndex].firstBinder : 0;
+            plan.components.push_back({type, firstBinder});
             plan.whole = plan.whole && type && type->create;
-            for (const auto& field : component.fields) {
-                const SceneFieldBinder* binder = type ? type->FindBinder(field.first) : nullptr;
-                plan.binders.push_back(binder ? size_t(binder - type->binders.data()) : SceneFilePlan::noBinder);
-                plan.whole = plan.whole && binder;
+            for (size_t i = 0; i < component.fields.size(); ++i) {
+                const std::string& name = component.fields[i].first;
+                size_t binder = SceneFilePlan::noBinder;
+                if (sameKind && i < last->fields.size() && last->fields[i].first == name) {
+                    binder = plan.binders[lastFirstBinder + i];
+                } else if (const SceneFieldBinder* found = type ? type->FindBinder(name) : nullptr) {
+                    binder = size_t(found - type->binders.data());
+                }
+                plan.binders.push_back(binder);
+                plan.whole = plan.whole && binder != SceneFilePlan::noBinder;
             }
+            last = &component;
+            lastIndex = plan.components.size() - 1;
         }
         for (const SceneFileObject& child : data.children) Add(child, part);
+        plan.parts[part].end = plan.parts.size();
     }
 
     // As SceneFile::Find walks: names split at "/", the first of equally named siblings.
-    // above: the path of the level's parent, null for the top level.
-    void AddPaths(const std::vector<SceneFileObject>& level, const std::string* above) {
-        for (const SceneFileObject& object : level) {
-            if (object.name.find('/') != std::string::npos) continue;  // no path reaches it
-            std::string path = above ? *above + "/" + object.name : object.name;
-            auto [at, added] = plan.byPath.emplace(std::move(path), plan.PartOf(&object));
-            if (added) AddPaths(object.children, &at->first);  // else an earlier sibling has the name
+    // The level is the parts from `from` to `to`; above: the path of the level's parent,
+    // null for the top level.
+    void AddPaths(size_t from, size_t to, const std::string* above) {
+        for (size_t part = from; part < to; part = plan.parts[part].end) {
+            const std::string& name = plan.parts[part].data->name;
+            if (name.find('/') != std::string::npos) continue;  // no path reaches it
+            std::string path = above ? *above + "/" + name : name;
+            auto [at, added] = plan.byPath.emplace(std::move(path), part);
+            if (added) AddPaths(part + 1, plan.parts[part].end, &at->first);  // else an earlier sibling has the name
         }
     }
 
 private:
     const ComponentRegistry& registry;
     SceneFilePlan& plan;
+    const SceneFileComponent* last = nullptr;  // the component planned last, at lastIndex
+    size_t lastIndex = 0;
+};
+
+// The objects, components and fields of a part of a file and everything below it.
+struct SceneFileCounts {
+    size_t objects = 0, components = 0, fields = 0;
+    void Add(const std::vector<SceneFileObject>& level) {
+        for (const SceneFileObject& object : level) {
+            ++objects;
+            components += object.components.size();
+            for (const SceneFileComponent& component : object.components) fields += component.fields.size();
+            Add(object.children);
+        }
+    }
 };
 
 std::shared_ptr<SceneFilePlan> MakeScenePlan(const ComponentRegistry& registry, const SceneFile& file, bool withPaths) {
     auto plan = std::make_shared<SceneFilePlan>();
     plan->file = &file;
     plan->registry = &registry;
+    SceneFileCounts counts;
+    counts.Add(file.objects);
+    plan->parts.reserve(counts.objects);
+    plan->components.reserve(counts.components);
+    plan->binders.reserve(counts.fields);
     ScenePlanMaker maker(registry, *plan);
     for (const SceneFileObject& data : file.objects) maker.Add(data, SceneFilePlan::noPart);
-    plan->partOf.reserve(plan->parts.size());
-    for (size_t i = 0; i < plan->parts.size(); ++i) plan->partOf.emplace_back(plan->parts[i].data, i);
-    std::sort(plan->partOf.begin(), plan->partOf.end(),
-              [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
     if (withPaths) {
-        maker.AddPaths(file.objects, nullptr);
+        maker.AddPaths(0, plan->parts.size(), nullptr);
         plan->pathsKnown = true;
     }
     return plan;
@@ -148,7 +193,7 @@ public:
     GameObject& Resolve(const std::string& path) override {
         if (plan.pathsKnown) {
             if (auto found = plan.byPath.find(path); found != plan.byPath.end()) return *built[found->second];
-        } else if (const size_t part = plan.PartOf(file.Find(path)); part != SceneFilePlan::noPart) {
+        } else if (const size_t part = plan.PartAt(path); part != SceneFilePlan::noPart) {
             return *built[part];
         }
         throw std::invalid_argument("\"" + path + "\" does not exist");
@@ -181,6 +226,7 @@ private:
         }
         transform.SetLocalRotationZ(data.transform.rotation);
         transform.SetLocalScale(data.transform.scale);
+        transform.ReserveChildren(data.children.size());
         built.push_back(object);
         return object;
     }

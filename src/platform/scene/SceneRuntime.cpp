@@ -155,22 +155,36 @@ void SceneRuntime::RefreshActive(GameObject& object) {
     object.activeInTree = now;
     Ref<GameObject> self = &object;
     // Components added by these calls are brought up by AddComponent itself; the walk
-    // goes by index because the list may grow.
-    for (std::size_t i = 0; self && i < object.components.size(); ++i) {
+    // goes by index because the list may grow. After each call the object is looked at
+    // again: a call may destroy it or turn it back.
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
         Component& c = *object.components[i];
-        if (now) {
-            Awaken(c);
-            if (self && object.activeInTree) Enable(c);
+        if (&c == object.objectTransform) {
+            // Awake and started from the first, on no frame list, hearing no life call:
+            // the transform's state follows the object's without a call, but for its
+            // routines' stop.
+            if (now || !c.routines) {
+                c.running = now && c.enabledSelf && !c.destroyed;
+                continue;
+            }
+            c.StopAllRoutines();
+            c.running = false;
+        } else if (now) {
+            if (!c.awoken && !c.destroyed) {
+                Awaken(c);
+                if (!self || !object.activeInTree) return;
+            }
+            Enable(c);
         } else {
             c.StopAllRoutines();
             Disable(c);
         }
-        if (!self || object.activeInTree != now) return;  // a call destroyed the object or turned it back
+        if (!self || object.activeInTree != now) return;
     }
-    if (!self) return;
     // The children as they are now, held on the stack when there are few.
     const std::vector<Transform*>& childrenNow = object.transform().children();
     const std::size_t count = childrenNow.size();
+    if (count == 0) return;
     std::array<Ref<GameObject>, 8> few;
     std::vector<Ref<GameObject>> many;
     Ref<GameObject>* children = few.data();

@@ -5,6 +5,7 @@
 // value already held changes nothing), so an unchanged hierarchy is not multiplied out
 // again at every read.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return childList; }
     int childCount() const { return int(childList.size()); }
+    // Room for that many children, for a builder that knows how many it hangs here.
+    void ReserveChildren(std::size_t count) { childList.reserve(count); }
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
