@@ -15,6 +15,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/ui/UITemplates.h"
 #include "scene/HotelSceneLoader.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace HotelApp {
 namespace {
@@ -102,6 +103,13 @@ Platform::Task<void> LoadHotelSceneAhead(int32_t hotelId, std::string viewTempla
                 // A file the scene names that cannot be read: the load reads it again and says why.
             }
             HotelSceneLoader::KeepReadAhead(path, std::move(scene));
+            // While the pages decode aside, a frame of the loading screen that has nothing
+            // else to do registers the kinds of the view's screens and popups, which its
+            // first opening would register otherwise, in the hotel view's first frame.
+            if (std::any_of(shown.begin(), shown.end(), Platform::PageAheadPending)) {
+                co_await Platform::NextFrame();
+                View::Popups::RegisterSystemPopups();
+            }
             const auto until = std::chrono::steady_clock::now() + longestPageWait;
             co_await Platform::WaitUntil([&shown, until] {
                 return std::none_of(shown.begin(), shown.end(), Platform::PageAheadPending) ||
