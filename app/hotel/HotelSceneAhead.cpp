@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/LevelMetas.h"
 #include "foundation/events/GameEvents.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/async/Waits.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/SceneFile.h"
 #include "platform/ui/UITemplates.h"
 #include "scene/HotelSceneLoader.h"
+#include "ui/popups/SystemPopups.h"
 
 namespace HotelApp {
 namespace {
@@ -102,6 +104,19 @@ Platform::Task<void> LoadHotelSceneAhead(int32_t hotelId, std::string viewTempla
                 // A file the scene names that cannot be read: the load reads it again and says why.
             }
             HotelSceneLoader::KeepReadAhead(path, std::move(scene));
+            // While the pages decode aside, a frame of the loading screen that has nothing
+            // else to do registers the kinds of the view's screens and popups and reads the
+            // hotel's level table (the view's play button names the level), which its
+            // first opening would do otherwise, in the hotel view's first frame.
+            if (std::any_of(shown.begin(), shown.end(), Platform::PageAheadPending)) {
+                co_await Platform::NextFrame();
+                View::Popups::RegisterSystemPopups();
+                try {
+                    Model::Level::LevelMetas::Get(hotelId, 1);
+                } catch (const std::exception&) {
+                    // The view reads it again and says why.
+                }
+            }
             const auto until = std::chrono::steady_clock::now() + longestPageWait;
             co_await Platform::WaitUntil([&shown, until] {
                 return std::none_of(shown.begin(), shown.end(), Platform::PageAheadPending) ||

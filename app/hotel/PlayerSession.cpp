@@ -59,9 +59,10 @@ PlayerSession::PlayerSession(std::shared_ptr<Core::App> loaded) : app_(std::move
     if (!app_ || !app_->player()) throw std::logic_error("the session needs a loaded player");
     startNote_ = "player " + app_->player()->userId.value_or("") + " loaded";
     StartModules();
+    // The start-up's achievements hear the hotels set up themselves (their module is
+    // connected to the app's signals): the first one was reported before this session.
+    if (app_->Resolve<Core::AppModule::AppSignals>()) return;
     HotelReady();
-    if (auto signals = app_->Resolve<Core::AppModule::AppSignals>())
-        hotelReady = signals->onHotelReady.Subscribe([this] { HotelReady(); });
 }
 
 void PlayerSession::StartModules() {

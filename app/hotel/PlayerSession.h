@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/App.h"
-#include "platform/reactive/Subscription.h"
 
 namespace HotelApp {
 
@@ -42,7 +41,6 @@ private:
 
     std::shared_ptr<Core::App> app_;
     std::string startNote_;
-    Platform::Subscription hotelReady;
 };
 
 }  // namespace HotelApp
