@@ -55,11 +55,12 @@ std::vector<std::uint32_t> RendererCopyOf(SDL_Surface* page, const SDL_Rect& are
 }
 
 TEST(PagePixelsTest, ACutHasTheBitsOfTheRenderersCopyOfThePage) {
-    const SDL_Rect areas[] = {{0, 0, 40, 30}, {13, 7, 17, 21}, {39, 29, 1, 1}};
+    // Wider ones too, whose rows are turned in several pieces with a few pixels left over.
+    const SDL_Rect areas[] = {{0, 0, 40, 30}, {13, 7, 17, 21}, {39, 29, 1, 1}, {3, 2, 141, 9}, {0, 0, 150, 30}};
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
-        SDL_Surface* page = NoisyPage(format, 40, 30);
+        SDL_Surface* page = NoisyPage(format, 150, 30);
         std::vector<std::vector<std::uint32_t>> expected;
         for (const SDL_Rect& area : areas) {
             expected.push_back(RendererCopyOf(page, area));
