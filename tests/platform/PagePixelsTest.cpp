@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "platform/window/PagePixels.h"
@@ -81,7 +82,23 @@ TEST(PagePixelsTest, ACutHasTheBitsOfTheRenderersCopyOfThePage) {
             ASSERT_EQ(here.width(), areas[k].w);
             ASSERT_EQ(here.height(), areas[k].h);
             EXPECT_EQ(here.argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
-            EXPECT_EQ(aside.get().argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
+            const BlendImage cutAside = aside.get();
+            EXPECT_EQ(cutAside.argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
+            // Cut aside, its opaque box is found there too.
+            ASSERT_TRUE(cutAside.knowsOpaqueBox());
+            const BlendImage::Box box = cutAside.OpaqueBox(),
+                                  found = BlendImage::OpaqueBoxOf(expected[k], areas[k].w, areas[k].h);
+            EXPECT_EQ(std::tie(box.x0, box.y0, box.x1, box.y1), std::tie(found.x0, found.y0, found.x1, found.y1))
+                << "area " << k;
+            // Cut and stretched aside: the stretch of the cut.
+            const int width = areas[k].w * 2 + 1, height = areas[k].h + 3;
+            for (const bool smooth : {false, true}) {
+                std::future<BlendImage> stretched = worker.CutStretched(kept, areas[k], width, height, smooth);
+                ASSERT_EQ(stretched.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+                EXPECT_EQ(stretched.get().argb(),
+                          StretchWorker::StretchNow(expected[k], areas[k].w, areas[k].h, width, height, smooth).argb())
+                    << "area " << k << (smooth ? " smooth" : " nearest");
+            }
         }
         SDL_DestroyTexture(texture);
     }

@@ -1136,6 +1136,7 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
                 for (const SDL_Rect& cover : covers)
                     if (Holds(cover, box)) {
                         shown[i].hidden = true;
+                        CopyAheadOfHidden(item);
                         break;
                     }
             } else {
@@ -1150,6 +1151,7 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
                 Shown& part = shown[i];
                 if (parts.empty()) {
                     part.hidden = true;
+                    CopyAheadOfHidden(item);
                     continue;
                 }
                 if (parts.size() > 1 || !SDL_RectEquals(&parts[0], &box)) {
@@ -1163,6 +1165,44 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
         SDL_Rect opaque;
         if (OpaqueRectOf(item, i < veilEnd, opaque)) AddCover(opaque);
     }
+}
+
+void SdlRenderBackend::CopyAheadOfHidden(const DrawItem& item) {
+    // As CopyRectangle draws an upright, unmirrored picture of an atlas page.
+    if (item.material || item.texture || !item.text.empty() || ToSdl(item.color).a == 0) return;
+    const SDL_FPoint p0 = ToScreen(item.corners[0]), p1 = ToScreen(item.corners[1]), p3 = ToScreen(item.corners[3]);
+    if (std::abs(p0.y - p1.y) > 0.01f || std::abs(p0.x - p3.x) > 0.01f || p1.x - p0.x < 1 || p0.y - p3.y < 1) return;
+    const Source source = SourceOf(item);
+    if (!source.texture || source.uv.w <= 0 || source.uv.h <= 0) return;
+    const auto page = pagePixels.find(source.texture);
+    if (page == pagePixels.end()) return;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH);
+    const SDL_Rect src{int(std::lround(source.uv.x * float(texW))), int(std::lround(source.uv.y * float(texH))),
+                       int(std::lround(source.uv.w * float(texW))), int(std::lround(source.uv.h * float(texH)))};
+    const int left = int(std::lround(p3.x)), top = int(std::lround(p3.y));
+    const int width = int(std::lround(p1.x)) - left, height = int(std::lround(p0.y)) - top;
+    if (width <= 0 || height <= 0 || width > 2048 || height > 2048 || src.w <= 0 || src.h <= 0 || src.w > 2048 ||
+        src.h > 2048)
+        return;
+    // Many sizes (hidden quads zoomed a long while): asked for afresh.
+    if (copiedAhead.size() > 4096) copiedAhead.clear();
+    // The unscaled copy serves an unscaled quad, and finds a scaled one's opaque box.
+    const ScaledKey unscaledKey{source.texture, src.x, src.y, src.w, src.h, src.w, src.h};
+    if (!scaled.contains(unscaledKey) && copiedAhead.insert(unscaledKey).second) UnscaledCopy(source.texture, src, true);
+    if (width == src.w && height == src.h) return;
+    // Another size, stretched once asked for in two frames running (not during a zoom).
+    const ScaledKey key{source.texture, src.x, src.y, src.w, src.h, width, height};
+    if (copiedAhead.contains(key)) return;
+    Scaled& entry = scaled[key];
+    if (entry.texture || !entry.image.empty() || entry.making.valid()) return;
+    const bool askedBefore = entry.firstAsked != 0 && entry.firstAsked < frame && entry.lastUsed + 1 >= frame;
+    if (!askedBefore) entry.firstAsked = frame;
+    entry.lastUsed = frame;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (!askedBefore || SDL_GetTextureScaleMode(source.texture, &scaleMode) != 0) return;
+    copiedAhead.insert(key);
+    entry.making = stretching.CutStretched(page->second, src, width, height, scaleMode != SDL_ScaleModeNearest);
 }
 
 std::size_t SdlRenderBackend::VeilEnd(const std::vector<DrawItem>& items) const {

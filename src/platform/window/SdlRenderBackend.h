@@ -138,6 +138,10 @@ private:
     // own (the copy must hold all of it).
     void FindHidden(const std::vector<DrawItem>& items, std::size_t from, std::size_t veilEnd, bool keepScene);
     void AddCover(SDL_Rect cover);
+    // Asks the worker, once, for the copies a plain picture hidden now draws from once it
+    // shows (a scene set up under the loading screen): cut from its page and, at another
+    // size, stretched, so the frame that first shows it neither cuts nor stands in.
+    void CopyAheadOfHidden(const DrawItem& item);
 
     // The index just past a modal popup's veil (a translucent plain quad over the whole
     // screen, the last such), 0 when the frame has none.
@@ -235,6 +239,8 @@ private:
     std::vector<std::uint32_t> shadePixels;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
+    // The copies asked for ahead of hidden pictures, each once.
+    std::set<ScaledKey> copiedAhead;
     // The pixels of the atlas pages' textures, by their textures, that copies are cut from.
     std::map<SDL_Texture*, std::shared_ptr<const PagePixels>> pagePixels;
     SDL_Texture* scratch = nullptr;
