@@ -462,9 +462,31 @@ SDL_Texture* SdlRenderBackend::TextOf(const DrawItem& item, int pixelHeight) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     up.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (up.texture) {
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        KeepUnscaledText(up.texture, *surface);
+    }
     SDL_FreeSurface(surface);
-    if (up.texture) SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
     return up.texture;
+}
+
+void SdlRenderBackend::KeepUnscaledText(SDL_Texture* texture, const SDL_Surface& surface) {
+    const int w = surface.w, h = surface.h;
+    if (!ownBlending || surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface) || w <= 0 ||
+        h <= 0 || w > 2048 || h > 2048)
+        return;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                  std::ptrdiff_t(y) * surface.pitch);
+        pixels.insert(pixels.end(), row, row + w);
+    }
+    Scaled& entry = scaled[ScaledKey{texture, 0, 0, w, h, w, h}];
+    entry.image = BlendImage(std::move(pixels), w, h);
+    entry.lastUsed = frame;
 }
 
 bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint) {

@@ -70,6 +70,9 @@ private:
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
+    // Keeps a text's pixels, as its texture holds them, as the texture's unscaled copy (the
+    // software renderer blending by our own loops), instead of reading them back when drawn.
+    void KeepUnscaledText(SDL_Texture* texture, const SDL_Surface& surface);
     TTF_Font* FontOf(const std::string& file, int pixelSize);
 
     SDL_FPoint ToScreen(Vector2 world) const;
