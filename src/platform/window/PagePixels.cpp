@@ -34,13 +34,16 @@ void SwapRedAndBlue(const std::uint32_t* from, std::uint32_t* to, int n) {
 
 }  // namespace
 
-SDL_Texture* PagePixels::ReadableTexture(SDL_Renderer* renderer, SDL_Surface* decoded) {
-    if (!decoded || SDL_MUSTLOCK(decoded) || !decoded->pixels || !IsPageFormat(decoded->format->format)) return nullptr;
+bool PagePixels::ReadableFormat(SDL_Renderer* renderer, Uint32 format) {
     // Only the software renderer locks a texture it holds in the format asked for in place.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
-        std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, decoded->format->format) ==
-            info.texture_formats + info.num_texture_formats)
+    return IsPageFormat(format) && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+           std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+               info.texture_formats + info.num_texture_formats;
+}
+
+SDL_Texture* PagePixels::ReadableTexture(SDL_Renderer* renderer, SDL_Surface* decoded) {
+    if (!decoded || SDL_MUSTLOCK(decoded) || !decoded->pixels || !ReadableFormat(renderer, decoded->format->format))
         return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, decoded->format->format, SDL_TEXTUREACCESS_STREAMING, decoded->w, decoded->h);

@@ -368,6 +368,8 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
     up.lastUsed = frame;
     if (up.texture && up.textureId == texture.id() && up.version == texture.appliedVersionNumber()) return up.texture;
     if (up.texture && (up.textureId != texture.id())) {
+        ForgetCopiesOf(up.texture);
+        ownPixels.erase(up.texture);
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
@@ -375,10 +377,16 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
     if (up.texture) ForgetCopiesOf(up.texture);
     up.textureId = texture.id();
     if (!up.texture) {
-        up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                       texture.height());
+        // The software renderer keeps a streaming texture's pixels where its copies are
+        // cut from, instead of drawn on a target and read back.
+        const bool readable = software && PagePixels::ReadableFormat(renderer, SDL_PIXELFORMAT_ABGR8888);
+        up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                       readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
         if (!up.texture) return nullptr;
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        if (readable)
+            if (auto pixels = PagePixels::OfTexture(up.texture)) ownPixels[up.texture] = std::move(pixels);
     }
     auto pixels = texture.GetRawTextureData();
     if (!pixels.empty()) {
@@ -658,7 +666,12 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
 
 const SdlRenderBackend::Scaled* SdlRenderBackend::UnscaledCopy(SDL_Texture* texture, const SDL_Rect& src, bool aside) {
     auto page = ownBlending ? pagePixels.find(texture) : pagePixels.end();
-    if (page == pagePixels.end() || src.w <= 0 || src.h <= 0 || src.w > 2048 || src.h > 2048)
+    // A texture of its own may change its pixels: it is cut here, never aside.
+    const PagePixels* own = nullptr;
+    if (ownBlending && page == pagePixels.end())
+        if (auto found = ownPixels.find(texture); found != ownPixels.end()) own = found->second.get();
+    if (own) aside = false;
+    if ((page == pagePixels.end() && !own) || src.w <= 0 || src.h <= 0 || src.w > 2048 || src.h > 2048)
         return ScaledCopy(texture, src, src.w, src.h, true);
     Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, src.w, src.h}];
     entry.lastUsed = frame;
@@ -675,7 +688,7 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::UnscaledCopy(SDL_Texture* text
         entry.making = stretching.Cut(page->second, src);
         return nullptr;
     }
-    entry.image = page->second->Cut(src);
+    entry.image = own ? own->Cut(src) : page->second->Cut(src);
     // A rectangle the page does not hold is copied through the renderer, as it draws it.
     return entry.image.empty() ? ScaledCopy(texture, src, src.w, src.h, true) : &entry;
 }
@@ -1522,6 +1535,7 @@ void SdlRenderBackend::DropUnused() {
     }
     for (auto it = textures.begin(); it != textures.end();) {
         if (unused(it->second.lastUsed)) {
+            ownPixels.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = textures.erase(it);
         } else {

@@ -246,6 +246,8 @@ private:
     std::set<ScaledKey> copiedAhead;
     // The pixels of the atlas pages' textures, by their textures, that copies are cut from.
     std::map<SDL_Texture*, std::shared_ptr<const PagePixels>> pagePixels;
+    // The same of the textures of their own, whose pixels change: cut on this thread only.
+    std::map<SDL_Texture*, std::shared_ptr<const PagePixels>> ownPixels;
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0, scratchHeight = 0;
     StretchWorker stretching;
