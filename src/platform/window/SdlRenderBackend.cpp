@@ -389,7 +389,16 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
             if (auto pixels = PagePixels::OfTexture(up.texture)) ownPixels[up.texture] = std::move(pixels);
     }
     auto pixels = texture.GetRawTextureData();
-    if (!pixels.empty()) {
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!pixels.empty() && ownPixels.contains(up.texture) && SDL_LockTexture(up.texture, nullptr, &locked, &pitch) == 0) {
+        // Written in place, bottom row first, with no copy between.
+        for (int row = 0; row < texture.height(); ++row)
+            std::copy_n(&pixels[std::size_t(row) * std::size_t(texture.width())], texture.width(),
+                        reinterpret_cast<Color32*>(static_cast<std::uint8_t*>(locked) +
+                                                   std::ptrdiff_t(texture.height() - 1 - row) * pitch));
+        SDL_UnlockTexture(up.texture);
+    } else if (!pixels.empty()) {
         // The texture's rows go from the bottom; the device's from the top.
         std::vector<Color32> flipped(pixels.size());
         for (int row = 0; row < texture.height(); ++row)
