@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -428,4 +429,36 @@ TEST(BlendImageTest, AStretchedPictureBlendsItsPartsOfOneColourAsEachPixelAlone)
                 ASSERT_EQ(frame.At(x, 0), expected) << width << " wide, tint " << int(tint.g) << ", at " << x;
             }
         }
+}
+
+TEST(BlendImageTest, RunsOfEveryLengthAndKindDrawAsEachPixelBlendedAlone) {
+    // Rows of runs one to nine pixels long of opaque, translucent and transparent pixels,
+    // so that runs begin and end at every place among groups of four, and one long run of
+    // each kind; pictures of several widths drawn over a frame whose pixels all differ.
+    std::mt19937 random(11);
+    const std::uint32_t alphas[] = {0x00, 0xff, 0x01, 0x80, 0xfe};
+    for (const int width : {1, 3, 4, 5, 8, 13, 67}) {
+        const int height = 9;
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width;) {
+                const std::uint32_t alpha = alphas[random() % std::size(alphas)];
+                const int length = y == 0 ? width : int(1 + random() % 9);
+                for (int k = 0; k < length && x < width; ++k, ++x)
+                    pixels.push_back(alpha << 24 | (std::uint32_t(random()) & 0xffffff));
+            }
+        }
+        const BlendImage image(pixels, width, height);
+        Frame frame(width + 2, height);
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = 0xff000000u | std::uint32_t(i * 0x1f2f3f);
+        const std::vector<std::uint32_t> before = frame.pixels;
+        image.DrawAt(frame.Target(), 1, 0, {});
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width + 2; ++x) {
+                const std::uint32_t under = before[std::size_t(y * (width + 2) + x)];
+                const std::uint32_t expected =
+                    x == 0 || x == width + 1 ? under : ReferenceOver(pixels[std::size_t(y * width + x - 1)], under);
+                ASSERT_EQ(frame.At(x, y), expected) << width << " wide, at " << x << "," << y;
+            }
+    }
 }

@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "platform/window/PagePixels.h"
@@ -55,11 +56,12 @@ std::vector<std::uint32_t> RendererCopyOf(SDL_Surface* page, const SDL_Rect& are
 }
 
 TEST(PagePixelsTest, ACutHasTheBitsOfTheRenderersCopyOfThePage) {
-    const SDL_Rect areas[] = {{0, 0, 40, 30}, {13, 7, 17, 21}, {39, 29, 1, 1}};
+    // Wider ones too, whose rows are turned in several pieces with a few pixels left over.
+    const SDL_Rect areas[] = {{0, 0, 40, 30}, {13, 7, 17, 21}, {39, 29, 1, 1}, {3, 2, 141, 9}, {0, 0, 150, 30}};
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
-        SDL_Surface* page = NoisyPage(format, 40, 30);
+        SDL_Surface* page = NoisyPage(format, 150, 30);
         std::vector<std::vector<std::uint32_t>> expected;
         for (const SDL_Rect& area : areas) {
             expected.push_back(RendererCopyOf(page, area));
@@ -80,7 +82,23 @@ TEST(PagePixelsTest, ACutHasTheBitsOfTheRenderersCopyOfThePage) {
             ASSERT_EQ(here.width(), areas[k].w);
             ASSERT_EQ(here.height(), areas[k].h);
             EXPECT_EQ(here.argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
-            EXPECT_EQ(aside.get().argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
+            const BlendImage cutAside = aside.get();
+            EXPECT_EQ(cutAside.argb(), expected[k]) << SDL_GetPixelFormatName(format) << " area " << k;
+            // Cut aside, its opaque box is found there too.
+            ASSERT_TRUE(cutAside.knowsOpaqueBox());
+            const BlendImage::Box box = cutAside.OpaqueBox(),
+                                  found = BlendImage::OpaqueBoxOf(expected[k], areas[k].w, areas[k].h);
+            EXPECT_EQ(std::tie(box.x0, box.y0, box.x1, box.y1), std::tie(found.x0, found.y0, found.x1, found.y1))
+                << "area " << k;
+            // Cut and stretched aside: the stretch of the cut.
+            const int width = areas[k].w * 2 + 1, height = areas[k].h + 3;
+            for (const bool smooth : {false, true}) {
+                std::future<BlendImage> stretched = worker.CutStretched(kept, areas[k], width, height, smooth);
+                ASSERT_EQ(stretched.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+                EXPECT_EQ(stretched.get().argb(),
+                          StretchWorker::StretchNow(expected[k], areas[k].w, areas[k].h, width, height, smooth).argb())
+                    << "area " << k << (smooth ? " smooth" : " nearest");
+            }
         }
         SDL_DestroyTexture(texture);
     }

@@ -591,6 +591,50 @@ TEST_F(WindowTest, APageWantedAgainLongAfterItsLastCopyDrawsItsPicturesAsBefore)
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(WindowTest, APictureHiddenUnderAnOpaqueQuadShowsItsSmoothCopyInTheFirstFrameItIsUncovered) {
+    // A scene set up under the loading screen: an icon at 1.7 times its size wholly under
+    // an opaque quad over the window for a few frames, never drawn, then uncovered. The
+    // first frame without the quad shows the icon as the frames long after it do (its
+    // copy at that size made meanwhile), not a stand-in of its nearest pixels.
+    ASSERT_TRUE(SpriteSheet::Main().Find("Goal_icon_clean"));
+    Texture black(1, 1);
+    black.SetPixel(0, 0, {0, 0, 0, 255});
+    black.Apply();
+    struct Cover : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& item = out.emplace_back();
+            item.texture = texture;
+            item.sortingOrder = 10;
+            item.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+        }
+    };
+    AddGreenGroundCamera();
+    auto* cover = GameObject::Create("Cover");
+    cover->AddComponent<Cover>()->texture = &black;
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
+    };
+    frames(3);  // what the quad hides, found aside
+    auto* icon = AddSprite("Icon", "Goal_icon_clean", {8, 4.5f, 0});
+    icon->transform().SetLocalScale({1.7f, 1.7f, 1});
+    frames(3);
+    cover->SetActive(false);
+    const Texture first = ShotOfNextFrame();
+    frames(10);
+    const Texture settled = ShotOfNextFrame();
+    ASSERT_EQ(first.width(), settled.width());
+    int differing = 0, shown = 0;
+    for (int y = 0; y < settled.height(); ++y)
+        for (int x = 0; x < settled.width(); ++x) {
+            differing += !(first.GetPixel(x, y) == settled.GetPixel(x, y));
+            shown += !(settled.GetPixel(x, y) == Color32{0, 255, 0, 255});
+        }
+    EXPECT_GT(shown, 100);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(WindowTest, TheSceneUnderALongStandingPopupShowsAsBeforeInTheFirstFrameAfterIt) {
     // A scaled picture of the scene, settled on its smooth copy, then a popup's veil over
     // it for longer than an unused copy is kept (a long win screen), and the popup gone:

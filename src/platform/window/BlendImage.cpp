@@ -7,6 +7,10 @@
 
 #include "platform/window/PixelBlend.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Platform {
 namespace {
 
@@ -28,6 +32,33 @@ void WithinUnit(float start, float step, int& x0, int& x1) {
     x1 = std::min(x1, int(std::ceil(b - 0.5f)));
 }
 
+// A pixel as its runs take it: left out, copied, or blended.
+enum class AlphaKind { transparent, opaque, translucent };
+
+inline AlphaKind KindOf(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    return alpha == 0 ? AlphaKind::transparent : alpha == 255 ? AlphaKind::opaque : AlphaKind::translucent;
+}
+
+// The first x from `x` on (or `end`) whose pixel is not of the kind: four pixels at a
+// time where SSE2 is there (a large picture's opaque middle, its clear margins).
+int RunEnd(const std::uint32_t* row, int x, int end, AlphaKind kind) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_set1_epi32(0xff), none = _mm_setzero_si128();
+    for (; x + 4 <= end; x += 4) {
+        const __m128i alpha = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, none), shut = _mm_cmpeq_epi32(alpha, low);
+        const __m128i same = kind == AlphaKind::transparent ? clear
+                             : kind == AlphaKind::opaque    ? shut
+                                                            : _mm_andnot_si128(_mm_or_si128(clear, shut), _mm_set1_epi32(-1));
+        const int lanes = _mm_movemask_ps(_mm_castsi128_ps(same));
+        if (lanes != 0xf) return x + __builtin_ctz(unsigned(~lanes));
+    }
+#endif
+    while (x < end && KindOf(row[x]) == kind) ++x;
+    return x;
+}
+
 }  // namespace
 
 BlendImage::BlendImage(std::vector<std::uint32_t> argb, int width, int height)
@@ -36,16 +67,13 @@ BlendImage::BlendImage(std::vector<std::uint32_t> argb, int width, int height)
     for (int y = 0; y < h; ++y) {
         rowRuns.push_back(std::uint32_t(runs.size()));
         const std::uint32_t* row = &(*pixels)[std::size_t(y) * std::size_t(w)];
-        int x = 0;
+        int x = RunEnd(row, 0, w, AlphaKind::transparent);
         while (x < w) {
-            if ((row[x] >> 24) == 0) {
-                ++x;
-                continue;
-            }
-            bool opaque = (row[x] >> 24) == 255;
-            int start = x;
-            while (x < w && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque) ++x;
-            runs.push_back({std::uint16_t(start), std::uint16_t(x), opaque});
+            const AlphaKind kind = KindOf(row[x]);
+            const int start = x;
+            x = RunEnd(row, x, w, kind);
+            runs.push_back({std::uint16_t(start), std::uint16_t(x), kind == AlphaKind::opaque});
+            x = RunEnd(row, x, w, AlphaKind::transparent);
         }
     }
     rowRuns.push_back(std::uint32_t(runs.size()));

@@ -19,6 +19,9 @@ public:
     // ABGR) made by the software renderer; null for other pages and renderers, whose
     // textures the caller makes as it would.
     static SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* decoded);
+    // Whether the renderer is the software one and keeps a texture of this 32-bit format
+    // with alpha in place, so that OfTexture of a streaming one reads its pixels.
+    static bool ReadableFormat(SDL_Renderer* renderer, Uint32 format);
     // The pixels of such a texture of the software renderer, which keeps them in its own
     // memory for as long as the texture stays (they must not outlive it); null for a
     // texture of another access or format.

@@ -368,6 +368,8 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
     up.lastUsed = frame;
     if (up.texture && up.textureId == texture.id() && up.version == texture.appliedVersionNumber()) return up.texture;
     if (up.texture && (up.textureId != texture.id())) {
+        ForgetCopiesOf(up.texture);
+        ownPixels.erase(up.texture);
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
@@ -375,13 +377,28 @@ SDL_Texture* SdlRenderBackend::TextureOf(const Texture& texture) {
     if (up.texture) ForgetCopiesOf(up.texture);
     up.textureId = texture.id();
     if (!up.texture) {
-        up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                       texture.height());
+        // The software renderer keeps a streaming texture's pixels where its copies are
+        // cut from, instead of drawn on a target and read back.
+        const bool readable = software && PagePixels::ReadableFormat(renderer, SDL_PIXELFORMAT_ABGR8888);
+        up.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888,
+                                       readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                       texture.width(), texture.height());
         if (!up.texture) return nullptr;
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        if (readable)
+            if (auto pixels = PagePixels::OfTexture(up.texture)) ownPixels[up.texture] = std::move(pixels);
     }
     auto pixels = texture.GetRawTextureData();
-    if (!pixels.empty()) {
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!pixels.empty() && ownPixels.contains(up.texture) && SDL_LockTexture(up.texture, nullptr, &locked, &pitch) == 0) {
+        // Written in place, bottom row first, with no copy between.
+        for (int row = 0; row < texture.height(); ++row)
+            std::copy_n(&pixels[std::size_t(row) * std::size_t(texture.width())], texture.width(),
+                        reinterpret_cast<Color32*>(static_cast<std::uint8_t*>(locked) +
+                                                   std::ptrdiff_t(texture.height() - 1 - row) * pitch));
+        SDL_UnlockTexture(up.texture);
+    } else if (!pixels.empty()) {
         // The texture's rows go from the bottom; the device's from the top.
         std::vector<Color32> flipped(pixels.size());
         for (int row = 0; row < texture.height(); ++row)
@@ -462,9 +479,31 @@ SDL_Texture* SdlRenderBackend::TextOf(const DrawItem& item, int pixelHeight) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     up.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (up.texture) {
+        SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
+        KeepUnscaledText(up.texture, *surface);
+    }
     SDL_FreeSurface(surface);
-    if (up.texture) SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
     return up.texture;
+}
+
+void SdlRenderBackend::KeepUnscaledText(SDL_Texture* texture, const SDL_Surface& surface) {
+    const int w = surface.w, h = surface.h;
+    if (!ownBlending || surface.format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(&surface) || w <= 0 ||
+        h <= 0 || w > 2048 || h > 2048)
+        return;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                  std::ptrdiff_t(y) * surface.pitch);
+        pixels.insert(pixels.end(), row, row + w);
+    }
+    Scaled& entry = scaled[ScaledKey{texture, 0, 0, w, h, w, h}];
+    entry.image = BlendImage(std::move(pixels), w, h);
+    entry.lastUsed = frame;
 }
 
 bool SdlRenderBackend::CopyRectangle(const DrawItem& item, const Source& source, SDL_Color tint) {
@@ -636,7 +675,12 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::ScaledCopy(SDL_Texture* textur
 
 const SdlRenderBackend::Scaled* SdlRenderBackend::UnscaledCopy(SDL_Texture* texture, const SDL_Rect& src, bool aside) {
     auto page = ownBlending ? pagePixels.find(texture) : pagePixels.end();
-    if (page == pagePixels.end() || src.w <= 0 || src.h <= 0 || src.w > 2048 || src.h > 2048)
+    // A texture of its own may change its pixels: it is cut here, never aside.
+    const PagePixels* own = nullptr;
+    if (ownBlending && page == pagePixels.end())
+        if (auto found = ownPixels.find(texture); found != ownPixels.end()) own = found->second.get();
+    if (own) aside = false;
+    if ((page == pagePixels.end() && !own) || src.w <= 0 || src.h <= 0 || src.w > 2048 || src.h > 2048)
         return ScaledCopy(texture, src, src.w, src.h, true);
     Scaled& entry = scaled[ScaledKey{texture, src.x, src.y, src.w, src.h, src.w, src.h}];
     entry.lastUsed = frame;
@@ -653,7 +697,7 @@ const SdlRenderBackend::Scaled* SdlRenderBackend::UnscaledCopy(SDL_Texture* text
         entry.making = stretching.Cut(page->second, src);
         return nullptr;
     }
-    entry.image = page->second->Cut(src);
+    entry.image = own ? own->Cut(src) : page->second->Cut(src);
     // A rectangle the page does not hold is copied through the renderer, as it draws it.
     return entry.image.empty() ? ScaledCopy(texture, src, src.w, src.h, true) : &entry;
 }
@@ -1136,6 +1180,7 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
                 for (const SDL_Rect& cover : covers)
                     if (Holds(cover, box)) {
                         shown[i].hidden = true;
+                        CopyAheadOfHidden(item);
                         break;
                     }
             } else {
@@ -1150,6 +1195,7 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
                 Shown& part = shown[i];
                 if (parts.empty()) {
                     part.hidden = true;
+                    CopyAheadOfHidden(item);
                     continue;
                 }
                 if (parts.size() > 1 || !SDL_RectEquals(&parts[0], &box)) {
@@ -1163,6 +1209,44 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
         SDL_Rect opaque;
         if (OpaqueRectOf(item, i < veilEnd, opaque)) AddCover(opaque);
     }
+}
+
+void SdlRenderBackend::CopyAheadOfHidden(const DrawItem& item) {
+    // As CopyRectangle draws an upright, unmirrored picture of an atlas page.
+    if (item.material || item.texture || !item.text.empty() || ToSdl(item.color).a == 0) return;
+    const SDL_FPoint p0 = ToScreen(item.corners[0]), p1 = ToScreen(item.corners[1]), p3 = ToScreen(item.corners[3]);
+    if (std::abs(p0.y - p1.y) > 0.01f || std::abs(p0.x - p3.x) > 0.01f || p1.x - p0.x < 1 || p0.y - p3.y < 1) return;
+    const Source source = SourceOf(item);
+    if (!source.texture || source.uv.w <= 0 || source.uv.h <= 0) return;
+    const auto page = pagePixels.find(source.texture);
+    if (page == pagePixels.end()) return;
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(source.texture, nullptr, nullptr, &texW, &texH);
+    const SDL_Rect src{int(std::lround(source.uv.x * float(texW))), int(std::lround(source.uv.y * float(texH))),
+                       int(std::lround(source.uv.w * float(texW))), int(std::lround(source.uv.h * float(texH)))};
+    const int left = int(std::lround(p3.x)), top = int(std::lround(p3.y));
+    const int width = int(std::lround(p1.x)) - left, height = int(std::lround(p0.y)) - top;
+    if (width <= 0 || height <= 0 || width > 2048 || height > 2048 || src.w <= 0 || src.h <= 0 || src.w > 2048 ||
+        src.h > 2048)
+        return;
+    // Many sizes (hidden quads zoomed a long while): asked for afresh.
+    if (copiedAhead.size() > 4096) copiedAhead.clear();
+    // The unscaled copy serves an unscaled quad, and finds a scaled one's opaque box.
+    const ScaledKey unscaledKey{source.texture, src.x, src.y, src.w, src.h, src.w, src.h};
+    if (!scaled.contains(unscaledKey) && copiedAhead.insert(unscaledKey).second) UnscaledCopy(source.texture, src, true);
+    if (width == src.w && height == src.h) return;
+    // Another size, stretched once asked for in two frames running (not during a zoom).
+    const ScaledKey key{source.texture, src.x, src.y, src.w, src.h, width, height};
+    if (copiedAhead.contains(key)) return;
+    Scaled& entry = scaled[key];
+    if (entry.texture || !entry.image.empty() || entry.making.valid()) return;
+    const bool askedBefore = entry.firstAsked != 0 && entry.firstAsked < frame && entry.lastUsed + 1 >= frame;
+    if (!askedBefore) entry.firstAsked = frame;
+    entry.lastUsed = frame;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (!askedBefore || SDL_GetTextureScaleMode(source.texture, &scaleMode) != 0) return;
+    copiedAhead.insert(key);
+    entry.making = stretching.CutStretched(page->second, src, width, height, scaleMode != SDL_ScaleModeNearest);
 }
 
 std::size_t SdlRenderBackend::VeilEnd(const std::vector<DrawItem>& items) const {
@@ -1460,6 +1544,7 @@ void SdlRenderBackend::DropUnused() {
     }
     for (auto it = textures.begin(); it != textures.end();) {
         if (unused(it->second.lastUsed)) {
+            ownPixels.erase(it->second.texture);
             SDL_DestroyTexture(it->second.texture);
             it = textures.erase(it);
         } else {

@@ -70,6 +70,9 @@ private:
     Source SourceOf(const DrawItem& item);
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
+    // Keeps a text's pixels, as its texture holds them, as the texture's unscaled copy (the
+    // software renderer blending by our own loops), instead of reading them back when drawn.
+    void KeepUnscaledText(SDL_Texture* texture, const SDL_Surface& surface);
     TTF_Font* FontOf(const std::string& file, int pixelSize);
 
     SDL_FPoint ToScreen(Vector2 world) const;
@@ -138,6 +141,10 @@ private:
     // own (the copy must hold all of it).
     void FindHidden(const std::vector<DrawItem>& items, std::size_t from, std::size_t veilEnd, bool keepScene);
     void AddCover(SDL_Rect cover);
+    // Asks the worker, once, for the copies a plain picture hidden now draws from once it
+    // shows (a scene set up under the loading screen): cut from its page and, at another
+    // size, stretched, so the frame that first shows it neither cuts nor stands in.
+    void CopyAheadOfHidden(const DrawItem& item);
 
     // The index just past a modal popup's veil (a translucent plain quad over the whole
     // screen, the last such), 0 when the frame has none.
@@ -235,8 +242,12 @@ private:
     std::vector<std::uint32_t> shadePixels;
     BlendTarget frameTarget;
     std::map<ScaledKey, Scaled> scaled;
+    // The copies asked for ahead of hidden pictures, each once.
+    std::set<ScaledKey> copiedAhead;
     // The pixels of the atlas pages' textures, by their textures, that copies are cut from.
     std::map<SDL_Texture*, std::shared_ptr<const PagePixels>> pagePixels;
+    // The same of the textures of their own, whose pixels change: cut on this thread only.
+    std::map<SDL_Texture*, std::shared_ptr<const PagePixels>> ownPixels;
     SDL_Texture* scratch = nullptr;
     int scratchWidth = 0, scratchHeight = 0;
     StretchWorker stretching;

@@ -54,7 +54,22 @@ void StretchWorker::Release(std::vector<BlendImage> pictures) {
 std::future<BlendImage> StretchWorker::Cut(std::shared_ptr<const PagePixels> page, SDL_Rect area) {
     auto promise = std::make_shared<std::promise<BlendImage>>();
     std::future<BlendImage> result = promise->get_future();
-    Queue(std::packaged_task<void()>([promise, page = std::move(page), area] { promise->set_value(page->Cut(area)); }));
+    Queue(std::packaged_task<void()>([promise, page = std::move(page), area] {
+        BlendImage cut = page->Cut(area);
+        if (!cut.empty()) cut.KnowOpaqueBox(BlendImage::OpaqueBoxOf(cut.argb(), cut.width(), cut.height()));
+        promise->set_value(std::move(cut));
+    }));
+    return result;
+}
+
+std::future<BlendImage> StretchWorker::CutStretched(std::shared_ptr<const PagePixels> page, SDL_Rect area, int width,
+                                                   int height, bool smooth) {
+    auto promise = std::make_shared<std::promise<BlendImage>>();
+    std::future<BlendImage> result = promise->get_future();
+    Queue(std::packaged_task<void()>([promise, page = std::move(page), area, width, height, smooth] {
+        const BlendImage cut = page->Cut(area);
+        promise->set_value(cut.empty() ? BlendImage{} : StretchNow(cut.argb(), area.w, area.h, width, height, smooth));
+    }));
     return result;
 }
 

@@ -42,8 +42,12 @@ public:
     // back to the system at a cost a frame should not carry).
     void Release(std::vector<BlendImage> pictures);
 
-    // The unscaled copy of a rectangle of an atlas page, cut from its pixels.
+    // The unscaled copy of a rectangle of an atlas page, cut from its pixels, its opaque
+    // box found (what it hides of the frame, asked for by the frame that draws it).
     std::future<BlendImage> Cut(std::shared_ptr<const PagePixels> page, SDL_Rect area);
+    // The rectangle of the page cut and stretched to width x height, as Stretch does.
+    std::future<BlendImage> CutStretched(std::shared_ptr<const PagePixels> page, SDL_Rect area, int width, int height,
+                                         bool smooth);
 
     // The same stretch, on the calling thread.
     static BlendImage StretchNow(const std::vector<std::uint32_t>& argb, int w, int h, int width, int height, bool smooth);
