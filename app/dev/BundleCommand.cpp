@@ -39,7 +39,7 @@ int Cat(const Args& args) {
     return 0;
 }
 
-int Run(const Args& args) {
+int RunBundle(const Args& args) {
     if (args.empty()) return UsageError("bundle needs a subcommand: pack, list or cat");
     if (args[0] == "pack") return Pack(args);
     if (args[0] == "list") return List(args);
@@ -47,7 +47,7 @@ int Run(const Args& args) {
     return UsageError("unknown bundle subcommand '" + args[0] + "'");
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar bundleRegistrar({
     "bundle",
     "pack a folder into a data bundle, list one, print one of its files",
     "usage: hotel-dev bundle pack SOURCE_DIR OUT_FILE\n"
@@ -58,7 +58,7 @@ const DevCommand::Registrar registrar({
     "      as the build packs content/secure into the resources' Bundle.bytes\n"
     "list  prints each file of the bundle: its unpacked size in bytes and its name\n"
     "cat   writes the unpacked bytes of the file NAME to standard output",
-    Run,
+    RunBundle,
 });
 
 }  // namespace

@@ -85,7 +85,7 @@ private:
     Core::UI::UITaskManagerImpl queue;
 };
 
-struct Options {
+struct CareerOptions {
     int32_t hotelId = 0;
     std::pair<int32_t, int32_t> seeds{0, 0};
     std::optional<int32_t> levels;
@@ -97,7 +97,7 @@ struct Options {
 // One new player's way through the hotel.
 class Career {
 public:
-    Career(const Options& options, int32_t seed) : options(options), seedValue(seed), seeds(seed) {
+    Career(const CareerOptions& options, int32_t seed) : options(options), seedValue(seed), seeds(seed) {
         Platform::Clock::SetUtcNow([this] { return nowSeconds * 1000; });
         Core::Utils::ServerTime::RunOnStart();
         app.mainProxy = std::make_shared<Core::AppLifetime::MainProxyImpl>(nullptr);
@@ -262,7 +262,7 @@ private:
         return false;
     }
 
-    const Options& options;
+    const CareerOptions& options;
     const int32_t seedValue;
     Core::Utils::Random seeds;
     int64_t startSeconds = std::chrono::duration_cast<std::chrono::seconds>(
@@ -289,8 +289,8 @@ std::optional<std::pair<int32_t, int32_t>> ParseSeedRange(const std::string& tex
     return std::make_pair(a, b);
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunCareer(const Args& args) {
+    CareerOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--log") {
@@ -357,7 +357,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar careerRegistrar({
     "career",
     "play a new player through a hotel's levels with the routines between them",
     "usage: hotel-dev career --hotel H --seeds A-B [--levels N] [--log]\n"
@@ -394,7 +394,7 @@ const DevCommand::Registrar registrar({
     "--log        shows the game's log on stderr.\n"
     "Exit code: 0 when every level was won, 1 when one was not won in 30 attempts or\n"
     "could not be planned, 2 for wrong arguments.",
-    Run,
+    RunCareer,
 });
 
 }  // namespace

@@ -287,7 +287,7 @@ void PrintChanges(const nlohmann::json& before, const nlohmann::json& after) {
     }
 }
 
-int Run(const Args& args) {
+int RunCommand(const Args& args) {
     std::string sourceDir;
     Args positional;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -379,11 +379,11 @@ std::string Help() {
     return help;
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar commandRegistrar({
     "command",
     "run one command on a player file and print its journal line and what changed",
     Help(),
-    Run,
+    RunCommand,
 });
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int32_t hotelCount = 8;
 
-int Run(const Args& args) {
+int RunDistances(const Args& args) {
     std::vector<int32_t> hotels;
     for (const std::string& arg : args) {
         const int32_t id = Core::Utils::ParseUtils::ParseIntSafe(arg, 0);
@@ -54,7 +54,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar distancesRegistrar({
     "distances",
     "measure the hotels' tables of walking distances between their places",
     "usage: hotel-dev distances [HOTEL...]\n"
@@ -67,7 +67,7 @@ const DevCommand::Registrar registrar({
     "Run it again whenever a hotel's scene or the way distances are measured changes.\n"
     "HOTEL is a hotel id from 1 to 8; without, every hotel.\n"
     "Exit code: 0 when every table was written, 1 on a failure, 2 for wrong arguments.",
-    Run,
+    RunDistances,
 });
 
 }  // namespace

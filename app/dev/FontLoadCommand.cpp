@@ -33,7 +33,7 @@ std::string DrawnBy(const Platform::FontAsset& main) {
     return line;
 }
 
-int Run(const Args& args) {
+int RunFontLoad(const Args& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--assets" && i + 1 < args.size()) Platform::Assets::SetRoot(args[++i]);
         else return UsageError("font-load: unknown argument " + args[i]);
@@ -70,7 +70,7 @@ int Run(const Args& args) {
     return cleared ? 0 : 1;
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar fontLoadRegistrar({
     "font-load",
     "load the fallback font of the developer's font test and clear it again",
     "usage: hotel-dev font-load [--assets DIR]\n"
@@ -83,7 +83,7 @@ const DevCommand::Registrar registrar({
     "has it). The game ships no such font: the load says it did not load.\n"
     "\n"
     "  --assets DIR  the asset root to load from (content/assets by default)",
-    Run,
+    RunFontLoad,
 });
 
 }  // namespace

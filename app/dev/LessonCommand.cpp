@@ -20,7 +20,7 @@ namespace {
 using Core::AppModule::Tutorial::LessonId;
 using Core::AppModule::Tutorial::LessonsMeta;
 
-struct Options {
+struct LessonOptions {
     std::optional<int32_t> lesson;
     bool all = false;
     std::optional<int32_t> hotel;
@@ -39,8 +39,8 @@ std::optional<int32_t> HotelOf(const LessonsMeta::Entry& entry) {
     return entry.condition->hotelId;
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunLessonCommand(const Args& args) {
+    LessonOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--all") options.all = true;
@@ -96,7 +96,7 @@ int Run(const Args& args) {
     return failed == 0 ? 0 : 1;
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar lessonRegistrar({
     "lesson",
     "play tutorial lessons headless as a new player meets them",
     "usage: hotel-dev lesson ID|--all|--hotel H [--dump]\n"
@@ -117,7 +117,7 @@ const DevCommand::Registrar registrar({
     "delivered on the scene), if any. Exit code 1 when a lesson failed.\n"
     "HOTEL_LESSON_SEED=N plans the lesson's level with seed N; HOTEL_LESSON_NO_ADMIN_WIN leaves\n"
     "the level after the hand-back to the taps alone (no admin win after 20 s).\n",
-    Run,
+    RunLessonCommand,
 });
 
 }  // namespace

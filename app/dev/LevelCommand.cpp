@@ -54,7 +54,7 @@ void PrintUpgrades(int hotelId, int levelNum) {
     }
 }
 
-int Run(const Args& args) {
+int RunLevel(const Args& args) {
     Args positional;
     std::string sourceDir;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -78,7 +78,7 @@ int Run(const Args& args) {
     return 0;
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar levelRegistrar({
     "level",
     "print a level's design and its recommended upgrades",
     "usage: hotel-dev level HOTEL LEVEL [--source FOLDER]\n"
@@ -89,7 +89,7 @@ const DevCommand::Registrar registrar({
     "--source FOLDER reads the plain tables of a folder (such as content/secure) instead\n"
     "of the packed bundle.\n"
     "Exit code: 0 when printed, 1 when the tables cannot answer, 2 for wrong arguments.",
-    Run,
+    RunLevel,
 });
 
 }  // namespace

@@ -73,7 +73,7 @@ constexpr int64_t eveningSeconds = 21 * 3'600;
 // Where a marathon may start: hotel 1 at its level 22.
 constexpr int32_t startLevel = 22;
 
-struct Options {
+struct MarathonOptions {
     std::string server;
     int32_t days = 8;
     int32_t winsPerDay = 3;
@@ -165,7 +165,7 @@ bool PumpUntil(const std::function<bool()>& done, double seconds) {
 
 class MarathonRun {
 public:
-    explicit MarathonRun(const Options& options) : options(options), seeds(options.seed) {
+    explicit MarathonRun(const MarathonOptions& options) : options(options), seeds(options.seed) {
         const int64_t realNow = std::chrono::duration_cast<std::chrono::seconds>(
                                     std::chrono::system_clock::now().time_since_epoch()).count();
         dayZero = realNow - realNow % secondsPerDay;
@@ -466,7 +466,7 @@ private:
         std::printf("marathon over: %d gift screens; %s\n", gifts, leagues.empty() ? "no league record" : leagues.c_str());
     }
 
-    const Options& options;
+    const MarathonOptions& options;
     Core::Utils::Random seeds;
     int64_t dayZero = 0;
     int64_t nowSeconds = 0;
@@ -490,8 +490,8 @@ private:
     bool clockWarned = false;
 };
 
-int Run(const Args& args) {
-    Options options;
+int RunMarathon(const Args& args) {
+    MarathonOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--log") {
@@ -530,7 +530,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar marathonRegistrar({
     "marathon",
     "play a new player through a marathon against the game server, printing each phase",
     "usage: hotel-dev marathon --server URL [--days N] [--wins N] [--seed S] [--server-gone-from-day D] [--log]\n"
@@ -548,7 +548,7 @@ const DevCommand::Registrar registrar({
     "                          stopped): the marathon keeps its table and pays nothing.\n"
     "Exit code: 0 when the days were played, 1 when the player could not be loaded or a\n"
     "level not won, 2 for wrong arguments.",
-    Run,
+    RunMarathon,
 });
 
 }  // namespace

@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> SceneFileOf(const std::string& hotel) {
     return Platform::Resources::Find(World::Hotel::Scenes::ScenePath(hotelId));
 }
 
-int Run(const Args& args) {
+int RunNav(const Args& args) {
     if (args.size() != 3) return UsageError("nav: expected HOTEL FROM TO");
     try {
         const auto file = SceneFileOf(args[0]);
@@ -35,7 +35,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar navRegistrar({
     "nav",
     "walking distance between two points of a hotel scene",
     "usage: hotel-dev nav HOTEL FROM TO\n"
@@ -48,7 +48,7 @@ const DevCommand::Registrar registrar({
     "A point that is not in the scene or stands off the walkable area is reported with the\n"
     "scene file, the point and its position.\n"
     "Exit code: 0 with the distance, 1 when it cannot be measured, 2 for wrong arguments.",
-    Run,
+    RunNav,
 });
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace {
 using Model::Game::LevelPlanningSession;
 using Model::Game::ScenarioPlanning;
 
-struct Options {
+struct PlanOptions {
     int hotelId = 0;
     int levelNum = 0;
     std::optional<int32_t> seed;
@@ -113,8 +113,8 @@ int PlanRange(const LevelPlanningSession::PlannedLevel& level, int32_t from, int
     return planned == static_cast<int>(millis.size()) ? 0 : 1;
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunPlan(const Args& args) {
+    PlanOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--log") {
@@ -154,7 +154,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar planRegistrar({
     "plan",
     "plan a level from a seed, or each seed of a range",
     "usage: hotel-dev plan --hotel H --level L --seed S [--log]\n"
@@ -176,7 +176,7 @@ const DevCommand::Registrar registrar({
     "Seeds are non-zero 32-bit numbers (0 means no seed chosen). Ticks are tenths of a second.\n"
     "Exit code: 0 when every seed was planned, 1 when one was not or planning could not start,\n"
     "2 for wrong arguments.",
-    Run,
+    RunPlan,
 });
 
 }  // namespace

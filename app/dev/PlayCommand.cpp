@@ -61,7 +61,7 @@ enum class Input { none, autoplay, taps };
 
 using Tap = Model::Game::LevelTapScript::Tap;
 
-struct Options {
+struct PlayOptions {
     int hotelId = 0;
     int levelNum = 0;
     std::optional<int32_t> seed;
@@ -148,7 +148,7 @@ std::string WhyEnded(const Played& played, const Model::Level::LevelMeta& meta) 
     return "no guest left to come, " + guests + ", " + goal;
 }
 
-Played PlayOne(const Options& options, int32_t seed) {
+Played PlayOne(const PlayOptions& options, int32_t seed) {
     Played played;
     played.seed = seed;
     const auto meta = Model::Level::LevelMetas::Get(options.hotelId, options.levelNum);
@@ -229,7 +229,7 @@ const char* Verdict(const Played& played) {
     return played.outcome->won ? "won" : "lost";
 }
 
-int PrintOne(const Options& options, const Played& played) {
+int PrintOne(const PlayOptions& options, const Played& played) {
     std::printf("hotel %d level %d seed %d: %s (%s)\n", options.hotelId, options.levelNum, played.seed,
                 Verdict(played), played.reason.c_str());
     if (!played.prepared) return 1;
@@ -253,7 +253,7 @@ int PrintOne(const Options& options, const Played& played) {
     return played.finished ? 0 : 1;
 }
 
-int PlayRange(const Options& options) {
+int PlayRange(const PlayOptions& options) {
     std::map<std::string, int> reasons;
     int won = 0;
     int total = 0;
@@ -309,8 +309,8 @@ void DrainAnalytics(Core::Managers::Analytics::GameStatsModule& stats) {
     std::printf("analytics: %s, %zu batches left\n", stats.lastResultMsg().c_str(), batchesLeft());
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunPlay(const Args& args) {
+    PlayOptions options;
     int inputs = 0;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -411,7 +411,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar playRegistrar({
     "play",
     "play a level headless and print how it ended",
     "usage: hotel-dev play --hotel H --level L (--seed S | --seeds A-B)\n"
@@ -446,7 +446,7 @@ const DevCommand::Registrar registrar({
     "                    ahead as the game does, so the log names any file a frame reads.\n"
     "Exit code: 0 when the level was played to its end, 1 when it could not be prepared or\n"
     "did not end, 2 for wrong arguments.",
-    Run,
+    RunPlay,
 });
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 using Model::Players::Player;
 using Model::Players::PlayerFile;
 
-struct Options {
+struct PlayerOptions {
     Args positional;
     std::string id;
     std::string out;
@@ -29,7 +29,7 @@ struct Options {
 };
 
 // Fills the options; returns a usage message when they are wrong.
-std::string ReadOptions(const Args& args, Options& options) {
+std::string ReadOptions(const Args& args, PlayerOptions& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--id" || arg == "--out" || arg == "--source") {
@@ -45,13 +45,13 @@ std::string ReadOptions(const Args& args, Options& options) {
     return {};
 }
 
-void LoadTables(const Options& options) {
+void LoadTables(const PlayerOptions& options) {
     using Model::GameData::TableSource;
     if (!options.sourceDir.empty()) TableSource::SetReader(TableSource::FromDirectory(options.sourceDir));
     Model::GameData::DesignTables::Init();
 }
 
-int New(const Options& options) {
+int New(const PlayerOptions& options) {
     if (options.id.empty() || options.out.empty()) return UsageError("player new: expected --id ID --out FILE");
     LoadTables(options);
     const Player player(options.id);
@@ -59,7 +59,7 @@ int New(const Options& options) {
     return 0;
 }
 
-int Show(const Options& options) {
+int Show(const PlayerOptions& options) {
     if (options.positional.size() != 2) return UsageError("player show: expected FILE");
     const std::string text = PlayerFile::ReadText(options.positional[1]);
     // Deciphering a damaged file gives bytes of the cipher key, not a record: only a
@@ -90,7 +90,7 @@ nlohmann::json Normalized(nlohmann::json stored) {
     return stored;
 }
 
-int Check(const Options& options) {
+int Check(const PlayerOptions& options) {
     if (options.positional.size() != 2) return UsageError("player check: expected FILE");
     const std::string text = PlayerFile::ReadText(options.positional[1]);
     // The record's own reader first: its errors name only the place and the member.
@@ -110,8 +110,8 @@ int Check(const Options& options) {
     return 3;
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunPlayer(const Args& args) {
+    PlayerOptions options;
     if (const std::string wrong = ReadOptions(args, options); !wrong.empty()) return UsageError(wrong);
     if (options.positional.empty()) return UsageError("player: expected new, show or check");
     const std::string& action = options.positional[0];
@@ -121,7 +121,7 @@ int Run(const Args& args) {
     return UsageError("player: unknown action '" + action + "'");
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar playerRegistrar({
     "player",
     "write a new player's file, print a player file, check that it reads and writes back",
     "usage: hotel-dev player new --id ID --out FILE [--plain] [--source FOLDER]\n"
@@ -143,7 +143,7 @@ const DevCommand::Registrar registrar({
     "show never prints the game server's credential the file keeps.\n"
     "Exit code: 0 when done (check: no difference), 3 when check finds differences,\n"
     "1 when a file cannot be read, deciphered or parsed, 2 for wrong arguments.",
-    Run,
+    RunPlayer,
 });
 
 }  // namespace

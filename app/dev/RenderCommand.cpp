@@ -22,7 +22,7 @@
 namespace Dev {
 namespace {
 
-struct Options {
+struct RenderOptions {
     std::string scene;
     int frames = 1;
     std::string out;       // the picture of the last frame
@@ -31,7 +31,7 @@ struct Options {
     int level = 0;  // a hotel scene shows the upgrades recommended for this level
 };
 
-int Render(const Options& options) {
+int Render(const RenderOptions& options) {
     const Platform::SceneFile scene = Platform::SceneFile::Load(options.scene);
     OffscreenFrames frames(options.width, options.height, !options.out.empty());
 
@@ -61,8 +61,8 @@ int Render(const Options& options) {
     return 0;
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunRender(const Args& args) {
+    RenderOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
@@ -102,7 +102,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar{{
+const DevCommand::Registrar renderRegistrar{{
     "render",
     "draws a scene file; writes the last frame's picture and draw list",
     "usage: hotel-dev render SCENE.json [--frames N] [--out FILE.png] [--draw-list FILE|-] [--size WxH]\n"
@@ -113,7 +113,7 @@ const DevCommand::Registrar registrar{{
     "  SDL_VIDEODRIVER=offscreen no display is needed. A hotel scene is drawn with its sketch\n"
     "  (floor, wall, doors, counters, points) under its own camera. --level shows a hotel scene\n"
     "  with the upgrades recommended for that level of its hotel (else as authored: every tier 0).\n",
-    Run,
+    RunRender,
 }};
 
 }  // namespace

@@ -117,14 +117,14 @@ int CheckFiles(const Args& files) {
     return failed ? 1 : 0;
 }
 
-int Run(const Args& args) {
+int RunScene(const Args& args) {
     if (args.empty() || args[0] != "check") return UsageError("scene: expected 'check FILE...'");
     Args files(args.begin() + 1, args.end());
     if (files.empty()) return UsageError("scene check: no file given");
     return CheckFiles(files);
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar sceneRegistrar({
     "scene",
     "check scene files and UI templates",
     "usage: hotel-dev scene check FILE...\n"
@@ -140,7 +140,7 @@ const DevCommand::Registrar registrar({
     "A file that is not the format gets one line saying where. Prints FILE: ok for a file\n"
     "without problems.\n"
     "Exit code: 0 when every file is fine, 1 when one has problems, 2 for wrong arguments.",
-    Run,
+    RunScene,
 });
 
 }  // namespace

@@ -70,7 +70,7 @@ constexpr int64_t morningSeconds = 9 * 3'600;
 constexpr int32_t startHotel = 2;
 constexpr int32_t startLevel = 35;
 
-struct Options {
+struct SeasonOptions {
     std::string server;
     bool offline = false;
     bool buyKitty = false;
@@ -159,7 +159,7 @@ private:
 // One new player through the season's days.
 class Season {
 public:
-    explicit Season(const Options& options) : options(options), seeds(options.seed) {
+    explicit Season(const SeasonOptions& options) : options(options), seeds(options.seed) {
         const int64_t realNow = std::chrono::duration_cast<std::chrono::seconds>(
                                     std::chrono::system_clock::now().time_since_epoch()).count();
         // Day 0 is today (UTC), the day a server started today counts its dates from.
@@ -457,7 +457,7 @@ private:
         return Model::Director::Upgrades::ActiveUpgrades(rows);
     }
 
-    const Options& options;
+    const SeasonOptions& options;
     Core::Utils::Random seeds;
     int64_t dayZero = 0;
     int64_t nowSeconds = 0;
@@ -507,8 +507,8 @@ Platform::Task<void> KittyViews::ShowPopup(bool automatic) {
     return Platform::CompletedTask();
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunSeason(const Args& args) {
+    SeasonOptions options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--log" || arg == "--offline" || arg == "--buy-kitty") {
@@ -546,7 +546,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar seasonRegistrar({
     "season",
     "play a player through the days of a live season with the routines between the levels",
     "usage: hotel-dev season --server URL | --offline [--days N] [--wins N] [--buy-kitty] [--seed S] [--log]\n"
@@ -576,7 +576,7 @@ const DevCommand::Registrar registrar({
     "--log        shows the game's log on stderr.\n"
     "Exit code: 0 when the days were played, 1 when a level could not be won in 30\n"
     "attempts or the game could not start, 2 for wrong arguments.",
-    Run,
+    RunSeason,
 });
 
 }  // namespace

@@ -24,14 +24,14 @@ namespace {
 
 using Core::Managers::SyncProgressManager;
 
-struct Options {
+struct SyncOptions {
     Args positional;
     std::string server;
     std::string dataDir;
     std::string sourceDir;
 };
 
-std::string ReadOptions(const Args& args, Options& options) {
+std::string ReadOptions(const Args& args, SyncOptions& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--server" || arg == "--data-dir" || arg == "--source") {
@@ -91,8 +91,8 @@ void PrintPlayer(const Model::Players::Player& player, bool firstStart) {
                 dto.serverCommands ? dto.serverCommands->executed.size() : size_t{0});
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunSync(const Args& args) {
+    SyncOptions options;
     if (const std::string wrong = ReadOptions(args, options); !wrong.empty()) return UsageError(wrong);
     if (options.positional.size() != 1 || options.server.empty() || options.dataDir.empty())
         return UsageError("sync: expected load|upload|check --server URL --data-dir DIR");
@@ -152,7 +152,7 @@ int Run(const Args& args) {
     return code;
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar syncRegistrar({
     "sync",
     "run the game's load, upload or check against a game server and print what was sent",
     "usage: hotel-dev sync load|upload|check --server URL --data-dir DIR [--source FOLDER]\n"
@@ -167,7 +167,7 @@ const DevCommand::Registrar registrar({
     "credentials or the player record. The server's orders are listed, not run.\n"
     "--source FOLDER reads the plain design tables of a folder instead of the bundle.\n"
     "Exit code: 0 when done, 1 when the load, upload or check failed, 2 for wrong arguments.",
-    Run,
+    RunSync,
 });
 
 }  // namespace

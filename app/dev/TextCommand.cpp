@@ -95,7 +95,7 @@ std::string Render(const TextRequest& request) {
     }
 }
 
-int Run(const Args& args) {
+int RunText(const Args& args) {
     TextRequest request;
     if (auto error = ParseArgs(args, request)) return UsageError(*error);
     try {
@@ -109,7 +109,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar({
+const DevCommand::Registrar textRegistrar({
     "text",
     "print a text of the texts table as the game shows it",
     "usage: hotel-dev text KEY [--lang L] [--count N] [--args A [B [C]]]\n"
@@ -129,7 +129,7 @@ const DevCommand::Registrar registrar({
     "examples: hotel-dev text Universal.loading --lang de\n"
     "          hotel-dev text Universal.daysPlural$1 --lang ru --count 22\n"
     "          hotel-dev text LevelWinScreen.title$1 --args 12",
-    Run,
+    RunText,
 });
 
 }  // namespace

@@ -71,7 +71,7 @@
 namespace Dev {
 namespace {
 
-struct Options {
+struct UiOptions {
     std::string path;  // a template's resource path, or a template file
     std::string out;
     std::string drawList;
@@ -210,7 +210,7 @@ bool IsWrappedPopup(const Platform::SceneFile& file, std::string& type) {
 
 // Builds the popup in its wrapper, fills it as the game does and, with --open, starts
 // it and runs its show animation to its end.
-int OpenPopup(const Platform::SceneFile& file, const std::string& type, const Options& options, OffscreenFrames& frames,
+int OpenPopup(const Platform::SceneFile& file, const std::string& type, const UiOptions& options, OffscreenFrames& frames,
               WrappedPopup** made = nullptr) {
     WrappedPopup& popup = Core::UI::Pref::PopupWrapper::InstantiateAndWire(file);
     if (made) *made = &popup;
@@ -244,7 +244,7 @@ int OpenPopup(const Platform::SceneFile& file, const std::string& type, const Op
 
 // Puts every animator of the copy that has the state into it (a copy of its controller
 // that starts there); 2 with the states there are when none has it.
-int EnterAnimatorState(Platform::GameObject& root, const Options& options) {
+int EnterAnimatorState(Platform::GameObject& root, const UiOptions& options) {
     std::vector<std::string> known;
     int entered = 0;
     for (Platform::Animator* animator : root.GetComponentsInChildren<Platform::Animator>(true)) {
@@ -269,7 +269,7 @@ int EnterAnimatorState(Platform::GameObject& root, const Options& options) {
     return 2;
 }
 
-int Render(const Options& options) {
+int Render(const UiOptions& options) {
     Core::Nls::NLS::SetLang(options.lang);
     Platform::Text::SetLocalizer([](std::string_view key) -> std::optional<std::string> {
         const auto& texts = Core::Nls::NLS::GetDataOrFail();
@@ -372,10 +372,10 @@ int Render(const Options& options) {
     return 0;
 }
 
-int Run(const Args& args) {
+int RunUi(const Args& args) {
     if (!args.empty() && args[0] == "check") return RunUiCheck(Args(args.begin() + 1, args.end()));
     if (args.empty() || args[0] != "render") return UsageError("ui: expected 'render TEMPLATE' or 'check [TEMPLATE...]'");
-    Options options;
+    UiOptions options;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--open") {
@@ -417,7 +417,7 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar{{
+const DevCommand::Registrar uiRegistrar{{
     "ui",
     "draws an interface template (its picture and draw list) or checks templates",
     "usage: hotel-dev ui render TEMPLATE [--out FILE.png] [--lang L] [--size WxH] [--draw-list FILE|-]\n"
@@ -438,7 +438,7 @@ const DevCommand::Registrar registrar{{
     "  before the one it draws: what animates is seen on its way\n"
     "  (Components/Panes/PaneShowcase --frames 30: rewards flying into their panes).\n"
     "\n" + std::string(uiCheckUsage),
-    Run,
+    RunUi,
 }};
 
 }  // namespace
@@ -455,7 +455,7 @@ Platform::GameObject* OpenPopupSample(const Platform::SceneFile& file, const std
                                       OffscreenFrames& frames) {
     std::string type;
     if (file.objects.size() != 1 || !IsWrappedPopup(file, type)) return nullptr;
-    Options options;
+    UiOptions options;
     options.open = true;
     options.state = state;
     WrappedPopup* popup = nullptr;

@@ -21,7 +21,7 @@
 namespace Dev {
 namespace {
 
-struct Options {
+struct WardrobeOptions {
     std::string character = "Zev";
     std::vector<std::string> suits{"Classic", "Bellhop", "Phantom"};
     std::string out;
@@ -37,7 +37,7 @@ std::vector<std::string> SplitCommas(const std::string& text) {
     return parts;
 }
 
-int Draw(const Options& options) {
+int Draw(const WardrobeOptions& options) {
     using namespace World::Hotel::Skins;
     const auto catalogue = Skins::instance();
     SkinChar* sc = catalogue->GetSkinChar(options.character);
@@ -93,8 +93,8 @@ int Draw(const Options& options) {
     return 0;
 }
 
-int Run(const Args& args) {
-    Options options;
+int RunWardrobe(const Args& args) {
+    WardrobeOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (i + 1 >= args.size()) return UsageError("wardrobe: missing the value of " + arg);
@@ -121,13 +121,13 @@ int Run(const Args& args) {
     }
 }
 
-const DevCommand::Registrar registrar{{
+const DevCommand::Registrar wardrobeRegistrar{{
     "wardrobe",
     "draws a character in some of its outfits and saves the picture",
     "usage: hotel-dev wardrobe --out FILE.png [--char Zev|Zidudi] [--suits A,B,C] [--animation NAME] [--size WxH]\n"
     "Draws the character once per suit (default Classic, Bellhop, Phantom), each with its\n"
     "composited wardrobe look, and saves the frame once every look is built.\n",
-    Run,
+    RunWardrobe,
 }};
 
 }  // namespace

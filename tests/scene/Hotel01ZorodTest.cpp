@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "HotelDesignCases.h"
 #include "HotelSceneFixture.h"
 #include "data/tables/LevelMetas.h"
 #include "data/tables/Upgrades.h"
@@ -11,6 +12,7 @@
 #include "level/planning/entities/providers/ManualProviderEntity.h"
 #include "scene/hotels/Hotel_01_Zorod.h"
 
+using HotelDesignCases::IdsOf;
 using Model::Director::EntityId;
 using Model::Director::ItemId;
 using Model::Director::QueueOrderType;
@@ -32,12 +34,6 @@ protected:
 
     Hotel_01_Zorod* hotel = nullptr;
 };
-
-std::vector<EntityId> IdsOf(const std::vector<Model::Director::EntityPtr>& entities) {
-    std::vector<EntityId> ids;
-    for (auto& entity : entities) ids.push_back(entity->id());
-    return ids;
-}
 
 }  // namespace
 
