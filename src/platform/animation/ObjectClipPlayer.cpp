@@ -55,9 +55,14 @@ bool ObjectClipPlayer::StandsStillAt(float time, bool loop) const {
 }
 
 bool ObjectClipPlayer::ShownAsItStands() const {
-    const Transform& self = gameObject().transform();
     // Each count only grows, so their sum stays only while each does.
-    if (shownKnown && shownVersion == self.hierarchyVersion() && shownChanges == TargetChanges()) return true;
+    if (shownKnown && shownVersion == gameObject().transform().hierarchyVersion() && shownChanges == TargetChanges())
+        return true;
+    return CompareShown();
+}
+
+bool ObjectClipPlayer::CompareShown() const {
+    const Transform& self = gameObject().transform();
     const std::vector<ObjectClipCurve>& curves = resolvedClip->curves;
     // The targets found are alive while the hierarchy below stays.
     if (resolvedTargets.size() != curves.size() || resolvedVersion != self.hierarchyVersion()) return false;
