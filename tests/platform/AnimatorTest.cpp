@@ -586,4 +586,46 @@ TEST_F(AnimatorTest, AnchoredCurvesMoveARectFromItsAnchors) {
     EXPECT_EQ(plain->transform().localPosition(), plainBefore);
 }
 
+// A still clip checked once as shown is checked again after any change to what it sets:
+// a rect moved by its anchored place, by its local place or by its anchors, and a
+// turned object whose other properties the clip leaves alone.
+TEST_F(AnimatorTest, AStillClipShownOnceIsPutBackAfterEachLaterChange) {
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "rest", "curves": [{"path": "Banner", "property": "anchoredY", "keys": [[0, 40]]},
+                                    {"path": "Knob", "property": "rotation", "keys": [[0, 30]]}]}]})"));
+    auto* root = GameObject::Create("Root", nullptr, TransformKind::rect);
+    auto* banner = GameObject::Create("Banner", &root->transform(), TransformKind::rect);
+    auto* knob = GameObject::Create("Knob", &root->transform());
+    auto& rect = dynamic_cast<RectTransform&>(banner->transform());
+    auto* player = root->AddComponent<ObjectClipPlayer>(clips);
+    auto shown = [&] {
+        return rect.anchoredPosition().y == 40 && std::abs(knob->transform().localRotationZ() - 30) < 1e-3f;
+    };
+    player->ApplyAnimatorClip("rest", 0, true);
+    ASSERT_TRUE(shown());
+    ASSERT_TRUE(player->HoldsAnimatorClip("rest", 1, true));
+
+    struct Case {
+        const char* change;
+        void (*make)(RectTransform&, Transform&);
+    };
+    const Case cases[] = {
+        {"anchored place", [](RectTransform& r, Transform&) { r.SetAnchoredPosition({0, 3}); }},
+        {"local place", [](RectTransform& r, Transform&) { r.SetLocalPosition({0, -9, 0}); }},
+        {"anchors", [](RectTransform& r, Transform&) { r.SetAnchorMin({0, 0}); }},
+        {"turn", [](RectTransform&, Transform& k) { k.SetLocalRotationZ(5); }},
+    };
+    float time = 2;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(player->HoldsAnimatorClip("rest", time, true)) << c.change;
+        c.make(rect, knob->transform());
+        const bool stillShown = shown();
+        EXPECT_EQ(player->HoldsAnimatorClip("rest", time, true), stillShown) << c.change;
+        player->ApplyAnimatorClip("rest", time++, true);
+        EXPECT_TRUE(shown()) << c.change;
+    }
+    knob->transform().SetLocalScale({2, 2, 1});
+    EXPECT_TRUE(player->HoldsAnimatorClip("rest", time, true)) << "a property no curve sets";
+}
+
 }  // namespace

@@ -314,25 +314,27 @@ void Animator::Awake() {
 
 void Animator::Update() { Advance(Time::deltaTime()); }
 
-void Animator::Advance(float seconds) {
-    if (!data || current < 0) return;
+bool Animator::AdvanceHeld(float seconds) {
     // A state no transition can leave yet, that no behaviour hears and whose clip shows
     // nothing new: only its time moves.
+    if (!entered || !transitionsSettled || !behaviours[size_t(current)].empty()) return false;
     const AnimatorStateData& state = data->states[size_t(current)];
-    if (entered && transitionsSettled && behaviours[size_t(current)].empty()) {
-        const float next = stateTime + seconds * playbackSpeed * state.speed;
-        const auto clipHeld = [&] {
-            if (state.animation.empty()) return true;
-            if (clipTargetsVersion != gameObject().componentsVersion()) return false;
-            for (const AnimatorClipTarget* target : clipTargets)
-                if (!target->HoldsAnimatorClip(state.animation, next, state.loop)) return false;
-            return true;
-        };
-        if (clipHeld()) {
-            stateTime = next;
-            return;
-        }
+    const float next = stateTime + seconds * playbackSpeed * state.speed;
+    if (!state.animation.empty()) {
+        if (clipTargetsVersion != gameObject().componentsVersion()) return false;
+        for (const AnimatorClipTarget* target : clipTargets)
+            if (!target->HoldsAnimatorClip(state.animation, next, state.loop)) return false;
     }
+    stateTime = next;
+    return true;
+}
+
+void Animator::Advance(float seconds) {
+    if (!data || current < 0 || AdvanceHeld(seconds)) return;
+    Play(seconds);
+}
+
+void Animator::Play(float seconds) {
     // A behaviour may swap the controller: where behaviours run, the one before is held
     // so that a swap is seen (a swap by a clip's target ends the update after the exit).
     const AnimatorController* const before = data.get();

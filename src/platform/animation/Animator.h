@@ -118,6 +118,11 @@ private:
     void Enter(int state);
     void Exit();
     void ApplyClip();
+    // Moves only the time of a state that shows nothing new (see Advance); false, and
+    // nothing done, for any other.
+    bool AdvanceHeld(float seconds);
+    // The rest of an update, kept out of line so that a held state's stays short.
+    [[gnu::noinline]] void Play(float seconds);
     template <class F> void ForEachBehaviour(int state, F&& call);
     // The current state's time in plays (current >= 0).
     float NormalizedTime() const;

@@ -17,6 +17,7 @@ void ObjectClipPlayer::Resolve(const ObjectClip& clip) {
     for (const ObjectClipCurve& curve : clip.curves)
         resolvedTargets.push_back(curve.path.empty() ? &transform() : transform().Find(curve.path));
     resolvedVersion = transform().hierarchyVersion();
+    shownKnown = false;
 }
 
 void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time, bool loop) {
@@ -25,6 +26,7 @@ void ObjectClipPlayer::ApplyAnimatorClip(const std::string& clipName, float time
         resolvedName = clipName;
         resolvedClip = clips ? clips->Find(clipName) : nullptr;
         resolvedTargets.clear();
+        shownKnown = false;
         stillValues.clear();
         stillRotations.clear();
         constantClip = resolvedClip && std::all_of(resolvedClip->curves.begin(), resolvedClip->curves.end(),
@@ -53,6 +55,13 @@ bool ObjectClipPlayer::StandsStillAt(float time, bool loop) const {
 }
 
 bool ObjectClipPlayer::ShownAsItStands() const {
+    // Each count only grows, so their sum stays only while each does.
+    if (shownKnown && shownVersion == gameObject().transform().hierarchyVersion() && shownChanges == TargetChanges())
+        return true;
+    return CompareShown();
+}
+
+bool ObjectClipPlayer::CompareShown() const {
     const Transform& self = gameObject().transform();
     const std::vector<ObjectClipCurve>& curves = resolvedClip->curves;
     // The targets found are alive while the hierarchy below stays.
@@ -99,7 +108,17 @@ bool ObjectClipPlayer::ShownAsItStands() const {
                 break;
         }
     }
+    shownKnown = true;
+    shownChanges = TargetChanges();
+    shownVersion = self.hierarchyVersion();
     return true;
+}
+
+std::uint64_t ObjectClipPlayer::TargetChanges() const {
+    std::uint64_t sum = 0;
+    for (const Transform* target : resolvedTargets)
+        if (target) sum += target->changeCount();
+    return sum;
 }
 
 bool ObjectClipPlayer::HoldsAnimatorClip(const std::string& clipName, float time, bool loop) const {
@@ -108,6 +127,7 @@ bool ObjectClipPlayer::HoldsAnimatorClip(const std::string& clipName, float time
 }
 
 void ObjectClipPlayer::ShowCurves(const ObjectClip& clip, float t) {
+    shownKnown = false;
     const Transform& self = transform();
     for (size_t i = 0; i < clip.curves.size(); ++i) {
         const ObjectClipCurve& curve = clip.curves[i];

@@ -53,6 +53,13 @@ private:
     // Each object the clip names shows the values it stands still at: showing it again
     // would change nothing.
     bool ShownAsItStands() const;
+    bool CompareShown() const;  // ShownAsItStands, value by value
+    // A yes of ShownAsItStands, kept while the targets' changes (Transform::changeCount,
+    // summed) and the hierarchy are the same.
+    std::uint64_t TargetChanges() const;
+    mutable bool shownKnown = false;
+    mutable std::uint64_t shownChanges = 0;
+    mutable std::uint64_t shownVersion = 0;
 };
 
 }  // namespace Platform

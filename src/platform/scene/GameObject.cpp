@@ -114,6 +114,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 void GameObject::SetActive(bool value) {
     if (activeFlag == value) return;
     activeFlag = value;
+    ++objectTransform->changes;
     SceneRuntime::RefreshActive(*this);
 }
 

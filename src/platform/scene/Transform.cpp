@@ -73,11 +73,11 @@ void Transform::NoteHierarchyChange() {
     for (Transform* t = this; t; t = t->parentTransform) t->subtreeVersion = version;
 }
 
-void Transform::PlacementChanged() {
+void Transform::ForgetPlacements() {
     if (!worldKnown && !ownCacheKnown) return;  // nothing kept here, so nothing below
     worldKnown = false;
     ownCacheKnown = false;
-    for (Transform* child : childList) child->PlacementChanged();
+    for (Transform* child : childList) child->ForgetPlacements();
 }
 
 void Transform::SetLocalPosition(Vector3 value) {

@@ -67,13 +67,20 @@ public:
     // A rect transform (RectTransform) is one from its making on.
     bool isRect() const { return rectKind; }
 
+    // Counts the changes of the local placement (a rect's rectangle too) and of the
+    // object's own active flag: what was read of them holds while the count is the same.
+    std::uint64_t changeCount() const { return changes; }
+
 protected:
     Transform() = default;
     explicit Transform(bool rect) : rectKind(rect) {}
 
     // Forgets the kept placements of this object and of everything below it; a setter
     // of a derived placement calls it after a change.
-    void PlacementChanged();
+    void PlacementChanged() {
+        ++changes;
+        ForgetPlacements();
+    }
     // The derived transform's own kept value (a rect transform's rectangle) follows
     // the same changes: known until PlacementChanged here or above.
     bool ownKnown() const { return ownCacheKnown; }
@@ -97,6 +104,7 @@ private:
     // Gives this object and each one above it a version no object has had before.
     void NoteHierarchyChange();
     static inline std::uint64_t hierarchyChanges = 0;
+    void ForgetPlacements();
 
     Vector3 localPos;
     Quaternion localRot;
@@ -104,6 +112,7 @@ private:
     Transform* parentTransform = nullptr;
     std::vector<Transform*> childList;
     std::uint64_t subtreeVersion = 0;
+    std::uint64_t changes = 0;
     // Kept placements. When one is not known here, it is not known below either, so a
     // change stops walking down at an object that has nothing kept.
     mutable Affine world{};
