@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/WantedTextSizes.h"
 #include "platform/window/BlendImage.h"
 #include "platform/window/PagePixels.h"
 #include "platform/window/StretchWorker.h"
@@ -71,6 +72,7 @@ private:
     Source SourceOfSprite(const Sprite& sprite);
     SDL_Texture* TextOf(const DrawItem& item, int pixelHeight);
     TTF_Font* FontOf(const std::string& file, int pixelSize);
+    void OpenATextSizeWanted(std::chrono::steady_clock::duration frameSoFar);
 
     SDL_FPoint ToScreen(Vector2 world) const;
     // The screen's box around a quad's corners.
@@ -256,6 +258,7 @@ private:
     std::uint64_t framesSincePageMade = 0;
     std::chrono::microseconds pageTextureTime{5000};  // what making a page's texture takes
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
+    std::deque<WantedTextSize> textSizesAhead;  // faces to open at a size, after frames with room
     // Each font file's bytes, read once: a face of a new size opens from memory.
     std::map<std::string, std::vector<char>> fontFiles;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
