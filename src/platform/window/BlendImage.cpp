@@ -130,7 +130,8 @@ void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint)
     const int rowBegin = std::max(0, target.clipY0 - y), rowEnd = std::min(h, target.clipY1 - y);
     const int left = target.clipX0 - x, right = target.clipX1 - x;
     const bool plain = tint.plain();
-    // One colour throughout: its runs are spans, tinted once, its pixels never read.
+    // One colour throughout: its runs not copied whole are spans, tinted once, its pixels
+    // never read.
     const std::optional<std::uint32_t> span =
         onlyColour ? std::optional(plain ? *onlyColour : Tinted(*onlyColour, tint)) : std::nullopt;
     for (int row = rowBegin; row < rowEnd; ++row) {
@@ -140,10 +141,10 @@ void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint)
             const Run& run = runs[k];
             const int x0 = std::max(int(run.x0), left), x1 = std::min(int(run.x1), right);
             if (x0 >= x1) continue;
-            if (span) {
-                BlendSpan(dst + x0, x1 - x0, *span);
-            } else if (plain && run.opaque) {
+            if (plain && run.opaque) {
                 std::memcpy(dst + x0, src + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+            } else if (span) {
+                BlendSpan(dst + x0, x1 - x0, *span);
             } else if (plain) {
                 BlendRun(dst + x0, src + x0, x1 - x0);
             } else {
