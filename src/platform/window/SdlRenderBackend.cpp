@@ -427,12 +427,15 @@ SdlRenderBackend::Source SdlRenderBackend::SourceOf(const DrawItem& item) {
 }
 
 // One face a frame with room (not one whose veil fades, nor one that made a page's
-// texture): opened at the size wanted and a first text measured with it, which shapes
-// and hints its glyphs, so that the first frame that draws a text at that size only
-// draws its glyphs.
+// texture; after a while without room, any of those others): opened at the size wanted
+// and a first text measured with it, which shapes and hints its glyphs, so that the
+// first frame that draws a text at that size only draws its glyphs.
 void SdlRenderBackend::OpenATextSizeWanted(std::chrono::steady_clock::duration frameSoFar) {
+    constexpr std::uint64_t longestWait = 120;
     for (WantedTextSize& wanted : TakeWantedTextSizes()) textSizesAhead.push_back(std::move(wanted));
-    if (veilFading || framesSincePageMade == 0 || frameSoFar >= frameWithATextSize) return;
+    if (textSizesAhead.empty() || veilFading || framesSincePageMade == 0) return;
+    if (frameSoFar >= frameWithATextSize && ++framesWithoutTextSizeRoom < longestWait) return;
+    framesWithoutTextSizeRoom = 0;
     while (!textSizesAhead.empty()) {
         const WantedTextSize wanted = std::move(textSizesAhead.front());
         textSizesAhead.pop_front();

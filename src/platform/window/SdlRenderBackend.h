@@ -259,6 +259,7 @@ private:
     std::chrono::microseconds pageTextureTime{5000};  // what making a page's texture takes
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::deque<WantedTextSize> textSizesAhead;  // faces to open at a size, after frames with room
+    std::uint64_t framesWithoutTextSizeRoom = 0;
     // Each font file's bytes, read once: a face of a new size opens from memory.
     std::map<std::string, std::vector<char>> fontFiles;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
