@@ -82,7 +82,7 @@ float NumberOf(const SceneFileComponent& component, std::string_view name, float
 
 // The screen pixels to a unit of a canvas that scales itself to the screen as it is now.
 std::optional<float> ScreenPixelsPerUnit(const SceneFileComponent& scaler) {
-    Vector2 reference{1280, 720};
+    Vector2 reference{1280, 720};  // CanvasScaler's defaults where the template leaves them out
     if (const SceneFileValue* size = FieldOf(scaler, "referenceResolution", SceneFileValue::Kind::list)) {
         const SceneFileValue::List& xy = size->AsList();
         if (xy.size() != 2 || xy[0].GetKind() != SceneFileValue::Kind::number || xy[1].GetKind() != SceneFileValue::Kind::number)
