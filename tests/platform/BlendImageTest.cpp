@@ -348,7 +348,8 @@ std::uint32_t ReferenceOver(std::uint32_t s, std::uint32_t d) {
 TEST(BlendImageTest, APictureOfOneColourStretchedOverTheFrameBlendsItTintedOverEachPixelInsideTheClip) {
     // A popup's veil: a picture of one colour (one pixel, four by four) stretched over
     // the whole frame, translucent, opaque or transparent, plain and tinted, over a frame
-    // whose pixels all differ, clipped.
+    // whose pixels all differ, clipped; and its copy made to the frame's size (size 0
+    // here), drawn unscaled.
     struct Case {
         std::uint32_t pixel;
         BlendTint tint;
@@ -356,9 +357,12 @@ TEST(BlendImageTest, APictureOfOneColourStretchedOverTheFrameBlendsItTintedOverE
     };
     const Case cases[] = {{0xffffffff, {0, 0, 0, 128}, 1}, {0xffffffff, {}, 1},     {0x80ff8040, {}, 1},
                           {0x80ff8040, {200, 100, 50, 77}, 1}, {clear, {}, 1},     {0xffffffff, {0, 0, 0, 0}, 1},
-                          {0xffffffff, {0, 0, 0, 16}, 4},     {0x80ff8040, {}, 4}, {0x80ff8040, {200, 100, 50, 77}, 4}};
+                          {0xffffffff, {0, 0, 0, 16}, 4},     {0x80ff8040, {}, 4}, {0x80ff8040, {200, 100, 50, 77}, 4},
+                          {0xffffffff, {0, 0, 0, 128}, 0},    {0xffffffff, {}, 0},     {0x80ff8040, {}, 0},
+                          {0x80ff8040, {200, 100, 50, 77}, 0}, {clear, {}, 0},     {0xffffffff, {0, 0, 0, 0}, 0}};
     for (const Case& c : cases) {
-        const BlendImage image(std::vector<std::uint32_t>(std::size_t(c.size * c.size), c.pixel), c.size, c.size);
+        const int width = c.size ? c.size : 50, height = c.size ? c.size : 10;
+        const BlendImage image(std::vector<std::uint32_t>(std::size_t(width * height), c.pixel), width, height);
         Frame frame(40, 6);
         for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = 0xff000000u | std::uint32_t(i * 0x10305);
         const std::vector<std::uint32_t> before = frame.pixels;
@@ -366,7 +370,8 @@ TEST(BlendImageTest, APictureOfOneColourStretchedOverTheFrameBlendsItTintedOverE
         target.clipX0 = 3;
         target.clipX1 = 37;
         target.clipY1 = 5;
-        image.DrawMapped(target, {-2, -1}, {50, 0}, {0, 10}, c.tint);
+        if (c.size) image.DrawMapped(target, {-2, -1}, {50, 0}, {0, 10}, c.tint);
+        else image.DrawAt(target, -2, -1, c.tint);
         const std::uint32_t s = c.pixel;
         const BlendTint t = c.tint;
         const std::uint32_t tinted = ((s >> 24) * t.a / 255) << 24 | (((s >> 16) & 0xff) * t.r / 255) << 16 |

@@ -10,6 +10,10 @@
 namespace Platform {
 
 float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
+    return ScaleFactorFor(referenceResolution, matchWidthOrHeight, screen);
+}
+
+float CanvasScaler::ScaleFactorFor(Vector2 referenceResolution, float matchWidthOrHeight, Vector2 screen) {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     float byWidth = std::log2(screen.x / referenceResolution.x);
     float byHeight = std::log2(screen.y / referenceResolution.y);

@@ -14,6 +14,7 @@ public:
     float matchWidthOrHeight = 0.5f;
 
     float ScaleFactorFor(Vector2 screenSize) const;
+    static float ScaleFactorFor(Vector2 referenceResolution, float matchWidthOrHeight, Vector2 screenSize);
     // Sets the canvas's scale factor for the screen as it is now.
     void Apply();
 };

@@ -1,14 +1,18 @@
 #include "platform/ui/UITemplates.h"
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/camera/Screen.h"
 #include "platform/particles/ParticleComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/render/WantedPages.h"
+#include "platform/render/WantedTextSizes.h"
 #include "platform/resources/ContentHash.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -19,6 +23,7 @@
 #include "platform/text/FontAsset.h"
 #include "platform/text/TextComponents.h"
 #include "platform/text/TextRenderer.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UIComponents.h"
 
 namespace Platform {
@@ -64,7 +69,50 @@ void PreloadField(const std::string& field, const SceneFileValue& value) {
     else WantPageOf(path);
 }
 
-void PreloadObject(const SceneFileObject& object) {
+const SceneFileValue* FieldOf(const SceneFileComponent& component, std::string_view name, SceneFileValue::Kind kind) {
+    for (const auto& [field, value] : component.fields)
+        if (field == name && value.GetKind() == kind) return &value;
+    return nullptr;
+}
+
+float NumberOf(const SceneFileComponent& component, std::string_view name, float otherwise) {
+    const SceneFileValue* value = FieldOf(component, name, SceneFileValue::Kind::number);
+    return value ? float(value->AsNumber()) : otherwise;
+}
+
+// The screen pixels to a unit of a canvas that scales itself to the screen as it is now.
+std::optional<float> ScreenPixelsPerUnit(const SceneFileComponent& scaler) {
+    Vector2 reference{1280, 720};  // CanvasScaler's defaults where the template leaves them out
+    if (const SceneFileValue* size = FieldOf(scaler, "referenceResolution", SceneFileValue::Kind::list)) {
+        const SceneFileValue::List& xy = size->AsList();
+        if (xy.size() != 2 || xy[0].GetKind() != SceneFileValue::Kind::number || xy[1].GetKind() != SceneFileValue::Kind::number)
+            return std::nullopt;
+        reference = {float(xy[0].AsNumber()), float(xy[1].AsNumber())};
+    }
+    return CanvasScaler::ScaleFactorFor(reference, NumberOf(scaler, "matchWidthOrHeight", 0.5f),
+                                        {float(Screen::width()), float(Screen::height())});
+}
+
+// A text of a template whose canvas scale is known is drawn at its font size (the
+// largest, for a best fit) that many screen pixels to the unit: its face is opened at
+// that size ahead. (A best fit that shrinks a long text misses; it costs one idle frame
+// a few tenths of a millisecond.)
+void WantTextSizeOf(const SceneFileComponent& text, const FontAsset& asset, float pixelsPerUnit) {
+    // Text's own defaults where the template leaves them out.
+    const SceneFileValue* fits = FieldOf(text, "bestFit", SceneFileValue::Kind::boolean);
+    const bool bestFit = fits && fits->AsBool();
+    const float size = bestFit ? NumberOf(text, "maxFontSize", 72) : NumberOf(text, "fontSize", 24);
+    const FontFile& face = asset.face();
+    const float em = face.ascent() + face.descent();
+    const SceneFileValue* sample = FieldOf(text, "text", SceneFileValue::Kind::text);
+    WantTextSize({face.path().string(), em, int(std::lround(em * size * pixelsPerUnit)), sample ? sample->AsText() : ""});
+}
+
+// pixelsPerUnit: of the canvas the object is drawn in, where the template knows it.
+void PreloadObject(const SceneFileObject& object, std::optional<float> pixelsPerUnit) {
+    for (const SceneFileComponent& component : object.components)
+        if (component.type == "CanvasScaler") pixelsPerUnit = ScreenPixelsPerUnit(component);
+    if (pixelsPerUnit) *pixelsPerUnit *= std::abs(object.transform.scale.y);
     for (const SceneFileComponent& component : object.components) {
         for (const auto& [field, value] : component.fields) PreloadField(field, value);
         // Texts draw with the font asset named, else the main font.
@@ -72,10 +120,11 @@ void PreloadObject(const SceneFileObject& object) {
             const SceneFileValue* font = nullptr;
             for (const auto& [field, value] : component.fields)
                 if (field == "font" && value.GetKind() == SceneFileValue::Kind::text && !value.AsText().empty()) font = &value;
-            FontAsset::Load(font ? std::string_view(font->AsText()) : TextRenderer::mainFontPath);
+            auto asset = FontAsset::Load(font ? std::string_view(font->AsText()) : TextRenderer::mainFontPath);
+            if (asset && pixelsPerUnit && component.type == "Text") WantTextSizeOf(component, *asset, *pixelsPerUnit);
         }
     }
-    for (const SceneFileObject& child : object.children) PreloadObject(child);
+    for (const SceneFileObject& child : object.children) PreloadObject(child, pixelsPerUnit);
 }
 
 }  // namespace
@@ -159,7 +208,7 @@ GameObject& UITemplates::Instantiate(const SceneFile& file, Transform* parent) {
 void UITemplates::Preload(std::string_view path) { PreloadAssetsOf(*Load(path)); }
 
 void UITemplates::PreloadAssetsOf(const SceneFile& file) {
-    for (const SceneFileObject& object : file.objects) PreloadObject(object);
+    for (const SceneFileObject& object : file.objects) PreloadObject(object, std::nullopt);
 }
 
 bool UITemplates::IsLoaded(std::string_view path) { return Loaded().find(path) != Loaded().end(); }

@@ -77,6 +77,9 @@ BlendImage::BlendImage(std::vector<std::uint32_t> argb, int width, int height)
         }
     }
     rowRuns.push_back(std::uint32_t(runs.size()));
+    const std::vector<std::uint32_t>& all = *pixels;
+    if (!all.empty() && std::all_of(all.begin(), all.end(), [first = all[0]](std::uint32_t p) { return p == first; }))
+        onlyColour = all[0];
 }
 
 const std::vector<std::uint32_t>& BlendImage::argb() const {
@@ -155,6 +158,10 @@ void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint)
     const int rowBegin = std::max(0, target.clipY0 - y), rowEnd = std::min(h, target.clipY1 - y);
     const int left = target.clipX0 - x, right = target.clipX1 - x;
     const bool plain = tint.plain();
+    // One colour throughout: its runs not copied whole are spans, tinted once, its pixels
+    // never read.
+    const std::optional<std::uint32_t> span =
+        onlyColour ? std::optional(plain ? *onlyColour : Tinted(*onlyColour, tint)) : std::nullopt;
     for (int row = rowBegin; row < rowEnd; ++row) {
         const std::uint32_t* src = &(*pixels)[std::size_t(row) * std::size_t(w)];
         std::uint32_t* dst = target.pixels + std::ptrdiff_t(y + row) * target.pitch + x;
@@ -164,6 +171,8 @@ void BlendImage::DrawAt(const BlendTarget& target, int x, int y, BlendTint tint)
             if (x0 >= x1) continue;
             if (plain && run.opaque) {
                 std::memcpy(dst + x0, src + x0, std::size_t(x1 - x0) * sizeof(std::uint32_t));
+            } else if (span) {
+                BlendSpan(dst + x0, x1 - x0, *span);
             } else if (plain) {
                 BlendRun(dst + x0, src + x0, x1 - x0);
             } else {

@@ -80,6 +80,8 @@ private:
     std::vector<Run> runs;
     std::vector<std::uint32_t> rowRuns;  // the runs of row y are rowRuns[y] .. rowRuns[y + 1]
     mutable std::optional<Box> opaque;
+    // Every pixel of this colour (a veil's stretched square): each run blends as one span.
+    std::optional<std::uint32_t> onlyColour;
     // For tile (i, j) of tileSize texels, how many tiles up to it and to its left hold a
     // shown pixel (a summed table with a zero row and column first), made when first asked.
     static constexpr int tileShift = 4;

@@ -17,6 +17,7 @@
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/Texture.h"
 #include "platform/render/WantedPages.h"
+#include "platform/render/WantedTextSizes.h"
 #include "platform/resources/Resources.h"
 #include "platform/text/FontFile.h"
 #include "platform/window/EllipseShade.h"
@@ -28,6 +29,8 @@ constexpr std::uint64_t keepUnusedFrames = 120;
 // A frame that makes a page's texture stays under this: it makes one when the time it
 // has taken and the time the pages' textures took so far fit.
 constexpr std::chrono::microseconds frameWithAPage{8000};
+// A face opened at a new size ahead takes a few tenths of a millisecond.
+constexpr std::chrono::microseconds frameWithATextSize{5000};
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -440,6 +443,30 @@ SdlRenderBackend::Source SdlRenderBackend::SourceOf(const DrawItem& item) {
     return {};
 }
 
+// One face a frame with room (not one whose veil fades, nor one that made a page's
+// texture; after a while without room, any of those others): opened at the size wanted
+// and a first text measured with it, which shapes and hints its glyphs, so that the
+// first frame that draws a text at that size only draws its glyphs.
+void SdlRenderBackend::OpenATextSizeWanted(std::chrono::steady_clock::duration frameSoFar) {
+    constexpr std::uint64_t longestWait = 120;
+    for (WantedTextSize& wanted : TakeWantedTextSizes()) textSizesAhead.push_back(std::move(wanted));
+    if (textSizesAhead.empty() || veilFading || framesSincePageMade == 0) return;
+    if (frameSoFar >= frameWithATextSize && ++framesWithoutTextSizeRoom < longestWait) return;
+    framesWithoutTextSizeRoom = 0;
+    while (!textSizesAhead.empty()) {
+        const WantedTextSize wanted = std::move(textSizesAhead.front());
+        textSizesAhead.pop_front();
+        const int size = FaceSizeFor(wanted.pixelHeight, wanted.em);
+        if (fonts.contains({wanted.fontFile, size})) continue;
+        if (TTF_Font* font = FontOf(wanted.fontFile, size)) {
+            int w = 0, h = 0;
+            TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            TTF_SizeUTF8(font, wanted.sample.empty() ? "0" : wanted.sample.c_str(), &w, &h);
+        }
+        return;
+    }
+}
+
 TTF_Font* SdlRenderBackend::FontOf(const std::string& file, int pixelSize) {
     auto key = std::make_tuple(file, pixelSize);
     auto found = fonts.find(key);
@@ -470,10 +497,7 @@ SDL_Texture* SdlRenderBackend::TextOf(const DrawItem& item, int pixelHeight) {
     Uploaded& up = texts[key];
     up.lastUsed = frame;
     if (up.texture) return up.texture;
-    // Render the face at the size whose ascent-to-descent height fills the quad.
-    float em = item.font->ascent() + item.font->descent();
-    int size = std::max(1, int(std::lround(float(pixelHeight) / std::max(em, 0.1f))));
-    TTF_Font* font = FontOf(item.font->path().string(), size);
+    TTF_Font* font = FontOf(item.font->path().string(), FaceSizeFor(pixelHeight, item.font->ascent() + item.font->descent()));
     if (!font) return nullptr;
     TTF_SetFontStyle(font, item.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, item.text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -1049,6 +1073,7 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
     // Counted from the frame's start when the window tells it, else from the drawing's.
     const auto from = frameBegun != std::chrono::steady_clock::time_point{} && frameBegun <= begun ? frameBegun : begun;
     MakeAPageDecodedAside(std::chrono::steady_clock::now() - from);
+    OpenATextSizeWanted(std::chrono::steady_clock::now() - from);
 }
 
 bool SdlRenderBackend::OpaqueRectOf(const DrawItem& item, bool limited, SDL_Rect& out) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/WantedTextSizes.h"
 #include "platform/window/BlendImage.h"
 #include "platform/window/PagePixels.h"
 #include "platform/window/StretchWorker.h"
@@ -74,6 +75,7 @@ private:
     // software renderer blending by our own loops), instead of reading them back when drawn.
     void KeepUnscaledText(SDL_Texture* texture, const SDL_Surface& surface);
     TTF_Font* FontOf(const std::string& file, int pixelSize);
+    void OpenATextSizeWanted(std::chrono::steady_clock::duration frameSoFar);
 
     SDL_FPoint ToScreen(Vector2 world) const;
     // The screen's box around a quad's corners.
@@ -267,6 +269,8 @@ private:
     std::uint64_t framesSincePageMade = 0;
     std::chrono::microseconds pageTextureTime{5000};  // what making a page's texture takes
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
+    std::deque<WantedTextSize> textSizesAhead;  // faces to open at a size, after frames with room
+    std::uint64_t framesWithoutTextSizeRoom = 0;
     // Each font file's bytes, read once: a face of a new size opens from memory.
     std::map<std::string, std::vector<char>> fontFiles;
     std::map<std::tuple<const void*, bool, int, std::string>, Uploaded> texts;
