@@ -112,8 +112,14 @@ bool EnableSmallBlocks() {
 
 }  // namespace Dev
 
-// The sanitizers' builds keep their own allocator, which checks every block.
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// The sanitizers' builds keep their own allocator, which checks every block (gcc names
+// them by macros, clang by features).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HOTEL_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && !defined(HOTEL_SANITIZED_ALLOCATOR)
 
 void* operator new(std::size_t bytes) {
     Dev::SmallBlockSlabs::Slabs& s = Dev::SmallBlockSlabs::state;

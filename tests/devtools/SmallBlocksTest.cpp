@@ -23,6 +23,15 @@ Block Fill(std::size_t size, unsigned char mark) {
     return {at, size, mark};
 }
 
+// The sized form where the compiler declares it (clang before 19 does not by default).
+void GiveBack(const Block& b) {
+#if defined(__cpp_sized_deallocation)
+    ::operator delete(b.at, b.size);
+#else
+    ::operator delete(b.at);
+#endif
+}
+
 bool Intact(const Block& b) {
     return std::all_of(b.at, b.at + b.size, [&](unsigned char c) { return c == b.mark; });
 }
@@ -50,7 +59,7 @@ TEST(SmallBlocks, BlocksOfEverySizeAreAlignedApartAndKeepTheirBytesAcrossReuse) 
         // Every other one goes back, the rest stay over the next round's reuse.
         std::vector<Block> kept;
         for (std::size_t i = 0; i < blocks.size(); ++i) {
-            if (i % 2) ::operator delete(blocks[i].at, blocks[i].size);
+            if (i % 2) GiveBack(blocks[i]);
             else kept.push_back(blocks[i]);
         }
         blocks = std::move(kept);
