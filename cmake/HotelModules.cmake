@@ -127,21 +127,12 @@ function(hotel_unity_names source out)
     elseif(line MATCHES "^(class|struct|union|enum)( class| struct)? (${ident})")
       set(name ${CMAKE_MATCH_3})
     else()
-      string(FIND "${line}" "(" paren)
-      if(paren GREATER -1)
-        string(SUBSTRING "${line}" 0 ${paren} head)
-      else()
-        set(head "${line}")
-      endif()
-      # A function's name stands before its body, and not inside a template's arguments
+      # What stands before the first "(", and before the first "{": a function's name
+      # stands before its body, and not inside a template's arguments
       # (`std::function<void()>`) nor as an argument: calls within a one-line body
       # (`{ gameObject().SetActive(true); }`) name nothing.
-      string(FIND "${line}" "{" brace)
-      if(brace GREATER -1)
-        string(SUBSTRING "${line}" 0 ${brace} declaration)
-      else()
-        set(declaration "${line}")
-      endif()
+      string(REGEX REPLACE "[(].*" "" head "${line}")
+      string(REGEX REPLACE "[{].*" "" declaration "${line}")
       if(head MATCHES "(^|[^A-Za-z0-9_:])(${ident}) *(=|{|\\[)")
         set(name ${CMAKE_MATCH_2})
       elseif(declaration MATCHES "(^|[^A-Za-z0-9_:.>(<,])(${ident})\\(")
