@@ -223,7 +223,10 @@ TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
     int next = 0;
     int killed = 0;
     std::chrono::microseconds run{0};
-    for (int attempt = 0; attempt <= 200; ++attempt) {
+    // At least 200 runs; a loaded machine, whose runs vary more than the first one measured,
+    // lands fewer kills before a run's end and gets more runs to reach its share.
+    constexpr int wantedKills = 100;
+    for (int attempt = 0; attempt <= 200 || (killed <= wantedKills && attempt <= 1000); ++attempt) {
         SCOPED_TRACE(attempt);
         if (attempt % 20 == 1) {
             // A fresh folder now and then keeps the check's reading short.
@@ -306,7 +309,7 @@ TEST_F(QueueTest, AKillAtAnyMomentLosesNoTakenEventAndReusesNoId) {
             }
         for (int n : taken) ASSERT_TRUE(onDisk.count(n)) << "event " << n << " was taken and is lost";
     }
-    EXPECT_GT(killed, 100) << "most runs are killed before their end";
+    EXPECT_GT(killed, wantedKills) << "most runs are killed before their end";
 }
 
 }  // namespace
