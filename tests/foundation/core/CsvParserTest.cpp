@@ -29,6 +29,7 @@ const std::vector<CsvCase>& CsvCases() {
         {"lines of white space only yield nothing", "   \n\t\n", {}},
         {"a qualifier inside an unquoted cell is text", "a\"b,c", {{"a\"b", "c"}}},
         {"an empty quoted cell before a delimiter", "\"\",x", {{"", "x"}}},
+        {"plain cells around empty and quoted ones", "1,,\"q\",2,\r\n3,x y", {{"1", "", "q", "2", ""}, {"3", "x y"}}},
         {"unicode white space before a cell is dropped",
          "\xC2\xA0x,\xE3\x80\x80y,\xC3\xA9,\xE2\x80\x89 z", {{"x", "y", "\xC3\xA9", "z"}}},
         {"empty text", "", {}},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <istream>
 #include <streambuf>
+#include <string_view>
 
 namespace Core::Utils {
 namespace {
@@ -22,6 +23,13 @@ public:
         while (end < text.size() && !stop(static_cast<unsigned char>(text[end]))) ++end;
         to.append(text, at, end - at);
         at = end;
+    }
+    // The same run, handed out in place.
+    template <typename Stop>
+    std::string_view TakeUntil(Stop stop) {
+        std::size_t begin = at;
+        while (at < text.size() && !stop(static_cast<unsigned char>(text[at]))) ++at;
+        return std::string_view(text).substr(begin, at - begin);
     }
 
 private:
@@ -71,6 +79,7 @@ public:
         std::string buffer;
         bool inQuotes = false;
         while (true) {
+            if (buffer.empty() && !inQuotes) TakePlainCells(row, buffer);
             int c = source.Get();
             if (c == endOfText) {
                 if (!row.empty() || !buffer.empty()) row.push_back(std::move(buffer));
@@ -123,6 +132,25 @@ public:
     }
 
 private:
+    // Cells that open with a plain character and end at a delimiter, made in the row
+    // at once; one that ends at a line end or the text's end goes to the buffer, for
+    // the loop to close as any other. Anything else is left to the loop too.
+    void TakePlainCells(CsvRow& row, std::string& buffer) {
+        if constexpr (requires { source.TakeUntil([](int) { return true; }); }) {
+            while (IsPlainLead(source.Peek())) {
+                auto cell = source.TakeUntil([d = delimiter](int b) { return b == d || b == '\n' || b == '\r'; });
+                if (source.Peek() != delimiter) {
+                    buffer.assign(cell);
+                    return;
+                }
+                source.Get();
+                row.emplace_back(cell);
+            }
+        }
+    }
+
+    bool IsPlainLead(int c) const { return c > ' ' && c < 0x80 && c != delimiter && c != qualifier; }
+
     // The bytes that follow in the same cell and mean nothing but themselves: inside
     // quotes all up to the next quote (line ends included), outside them all up to
     // the next delimiter or line end.
@@ -140,7 +168,7 @@ private:
     // else starts the cell's text.
     void StartCell(int lead, std::string& buffer) {
         if (lead < 0x80) {
-            if (!IsWhiteSpace(static_cast<uint32_t>(lead))) buffer.push_back(static_cast<char>(lead));
+            if (lead != ' ' && (lead < 0x09 || lead > 0x0D)) buffer.push_back(static_cast<char>(lead));
             return;
         }
         int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;

@@ -29,10 +29,14 @@ std::optional<int32_t> TryParseInt(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty() || !IsDigit(text.front())) return std::nullopt;
+    if (text.empty()) return std::nullopt;
+    // Digits only; past 2^31 no int32 can come out, whatever follows.
     uint64_t magnitude = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    for (char c : text) {
+        if (!IsDigit(c)) return std::nullopt;
+        magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+        if (magnitude > 2147483648ull) return std::nullopt;
+    }
     if (negative) {
         if (magnitude > 2147483648ull) return std::nullopt;
         return static_cast<int32_t>(-static_cast<int64_t>(magnitude));
