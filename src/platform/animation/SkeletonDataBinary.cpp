@@ -52,12 +52,15 @@ struct Cut : std::runtime_error {
     Cut() : std::runtime_error("prepared skeleton cut short or inconsistent") {}
 };
 
+// Out of line, so the reader's small steps stay small enough to be inlined.
+[[noreturn, gnu::cold, gnu::noinline]] void Fail() { throw Cut(); }
+
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : rest(bytes) {}
 
     template <class T> T Number() {
-        if (rest.size() < sizeof(T)) throw Cut();
+        if (rest.size() < sizeof(T)) Fail();
         T value;
         std::memcpy(&value, rest.data(), sizeof(T));
         rest.remove_prefix(sizeof(T));
@@ -68,7 +71,7 @@ public:
     // ask for more memory than the bytes could hold.
     size_t Count(size_t itemBytes = 1) {
         const size_t n = Number<uint32_t>();
-        if (n > rest.size() / std::max<size_t>(itemBytes, 1)) throw Cut();
+        if (n * std::max<size_t>(itemBytes, 1) > rest.size()) Fail();
         return n;
     }
     std::string Text() {
@@ -96,7 +99,7 @@ public:
     // An index into a list of `size` items.
     int Index(size_t size) {
         const int i = Int();
-        if (i < 0 || size_t(i) >= size) throw Cut();
+        if (i < 0 || size_t(i) >= size) Fail();
         return i;
     }
     bool AtEnd() const { return rest.empty(); }
@@ -209,14 +212,14 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
             BoneData& b = d.bones[i];
             b.name = r.Text();
             b.parent = r.Int();
-            if (b.parent < -1 || b.parent >= int(i)) throw Cut();  // parents come first
+            if (b.parent < -1 || b.parent >= int(i)) Fail();  // parents come first
             b.x = r.Number<float>();
             b.y = r.Number<float>();
             b.rotation = r.Number<float>();
             b.scaleX = r.Number<float>();
             b.scaleY = r.Number<float>();
         }
-        if (d.bones.empty()) throw Cut();
+        if (d.bones.empty()) Fail();
         d.slots.resize(r.Count(28));
         for (SlotData& s : d.slots) {
             s.name = r.Text();

@@ -88,12 +88,15 @@ struct Cut : std::runtime_error {
     Cut() : std::runtime_error("prepared scene cut short or inconsistent") {}
 };
 
+// Out of line, so the reader's small steps stay small enough to be inlined.
+[[noreturn, gnu::cold, gnu::noinline]] void Fail() { throw Cut(); }
+
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : rest(bytes) {}
 
     template <class T> T Take() {
-        if (rest.size() < sizeof(T)) throw Cut();
+        if (rest.size() < sizeof(T)) Fail();
         T value;
         std::memcpy(&value, rest.data(), sizeof(T));
         rest.remove_prefix(sizeof(T));
@@ -103,7 +106,7 @@ public:
     // more than the bytes hold.
     size_t Count(size_t itemBytes) {
         const size_t n = Take<uint32_t>();
-        if (n > rest.size() / itemBytes) throw Cut();
+        if (n * itemBytes > rest.size()) Fail();
         return n;
     }
     std::string_view Bytes() {
@@ -128,7 +131,7 @@ public:
         return v;
     }
     SceneFileValue Value(int depth) {
-        if (depth > maxDepth) throw Cut();
+        if (depth > maxDepth) Fail();
         switch (SceneFileValue::Kind(Take<uint8_t>())) {
             case SceneFileValue::Kind::null: return {};
             case SceneFileValue::Kind::boolean: return SceneFileValue(Take<uint8_t>() != 0);
@@ -146,7 +149,7 @@ public:
             }
             case SceneFileValue::Kind::reference: return SceneFileValue(SceneFileValue::Reference{Text()});
         }
-        throw Cut();
+        Fail();
     }
     // Objects and records are read into their places in the tree, not built aside and moved there.
     void ReadRecord(SceneFileValue::Record& record, int depth) {
@@ -157,7 +160,7 @@ public:
         }
     }
     void ReadObject(SceneFileObject& o, int depth) {
-        if (depth > maxDepth * 4) throw Cut();
+        if (depth > maxDepth * 4) Fail();
         TextInto(o.name);
         o.active = Take<uint8_t>() != 0;
         o.transform.position = Vec3();
