@@ -10,9 +10,26 @@
 
 namespace Dev::SmallBlockSlabs {
 
-constexpr std::size_t grain = 16;  // every size is a multiple of it, so blocks stay aligned
-constexpr std::size_t largest = 256;
-constexpr std::size_t sizes = largest / grain;
+// Sizes step by 16 bytes up to 256 and by 256 bytes above, up to 4 KiB: every one a
+// multiple of 16, so blocks stay aligned.
+constexpr std::size_t grain = 16;
+constexpr std::size_t fineLargest = 256;
+constexpr std::size_t coarseGrain = 256;
+constexpr std::size_t largest = 4096;
+constexpr std::size_t fineSizes = fineLargest / grain;
+constexpr std::size_t sizes = fineSizes + (largest - fineLargest) / coarseGrain;
+
+constexpr std::size_t SizeIndex(std::size_t bytes) {
+    if (bytes <= fineLargest) return bytes == 0 ? 0 : (bytes - 1) / grain;
+    return fineSizes - 1 + (bytes - 1) / coarseGrain;
+}
+
+constexpr std::size_t BlockBytes(std::size_t index) {
+    return index < fineSizes ? (index + 1) * grain : (index - fineSizes + 2) * coarseGrain;
+}
+
+static_assert(SizeIndex(256) == 15 && SizeIndex(257) == 16 && BlockBytes(16) == 512);
+static_assert(SizeIndex(largest) == sizes - 1 && BlockBytes(sizes - 1) == largest);
 constexpr std::size_t slabBytes = std::size_t(64) << 10;
 constexpr std::size_t rangeBytes = std::size_t(1) << 30;  // reserved, not backed
 constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
@@ -56,7 +73,7 @@ void* Take(Slabs& s, std::size_t index) {
         s.freed[index] = block->next;
         return block;
     }
-    const std::size_t bytes = (index + 1) * grain;
+    const std::size_t bytes = BlockBytes(index);
     if (std::size_t(s.last[index] - s.next[index]) < bytes) {
         if (std::size_t(s.end - s.unused) < slabBytes) return nullptr;
         s.slabSize[std::size_t(s.unused - s.begin) / slabBytes] = static_cast<unsigned char>(index);
@@ -124,7 +141,7 @@ bool EnableSmallBlocks() {
 void* operator new(std::size_t bytes) {
     Dev::SmallBlockSlabs::Slabs& s = Dev::SmallBlockSlabs::state;
     if (bytes <= Dev::SmallBlockSlabs::largest && s.on.load(std::memory_order_acquire)) {
-        if (void* block = Dev::SmallBlockSlabs::Take(s, bytes == 0 ? 0 : (bytes - 1) / Dev::SmallBlockSlabs::grain)) return block;
+        if (void* block = Dev::SmallBlockSlabs::Take(s, Dev::SmallBlockSlabs::SizeIndex(bytes))) return block;
     }
     return Dev::SmallBlockSlabs::General(bytes);
 }

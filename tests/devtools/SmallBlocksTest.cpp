@@ -41,13 +41,15 @@ bool Intact(const Block& b) {
 // each keeps what was written into it.
 TEST(SmallBlocks, BlocksOfEverySizeAreAlignedApartAndKeepTheirBytesAcrossReuse) {
     std::vector<Block> before;
-    for (std::size_t size : {1, 24, 100, 256, 300}) before.push_back(Fill(size, 0x5a));
+    for (std::size_t size : {1, 24, 100, 256, 300, 5000}) before.push_back(Fill(size, 0x5a));
     ASSERT_TRUE(Dev::EnableSmallBlocks());
     ASSERT_TRUE(Dev::EnableSmallBlocks());  // a second time changes nothing
 
     std::vector<Block> blocks;
     for (int round = 0; round < 3; ++round) {
         for (std::size_t size = 0; size <= 300; ++size) blocks.push_back(Fill(size, static_cast<unsigned char>(size + round)));
+        for (std::size_t size = 301; size <= 5000; size += 61) blocks.push_back(Fill(size, static_cast<unsigned char>(size + round)));
+        for (std::size_t size : {511, 512, 513, 4095, 4096, 4097}) blocks.push_back(Fill(size, static_cast<unsigned char>(size + round)));
         std::vector<std::pair<std::uintptr_t, std::uintptr_t>> spans;
         for (const Block& b : blocks) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b.at) % 16, 0u) << b.size;
@@ -79,7 +81,7 @@ TEST(SmallBlocks, ThreadsTakeAndGiveBackAtOnce) {
         threads.emplace_back([t, &bad] {
             for (int round = 0; round < 200; ++round) {
                 std::vector<Block> mine;
-                for (std::size_t size = 8; size <= 256; size += 8) mine.push_back(Fill(size, static_cast<unsigned char>(t * 50 + round % 50)));
+                for (std::size_t size = 8; size <= 4096; size += size < 256 ? 8 : 248) mine.push_back(Fill(size, static_cast<unsigned char>(t * 50 + round % 50)));
                 for (const Block& b : mine) {
                     if (!Intact(b)) ++bad[std::size_t(t)];
                     ::operator delete(b.at);
