@@ -22,6 +22,7 @@
 #include "data/tables/Upgrades.h"
 #include "dev/DevCommand.h"
 #include "dev/PlayHeap.h"
+#include "dev/SilentAudioOutput.h"
 #include "dev/SmallBlocks.h"
 #include "foundation/core/text/ParseUtils.h"
 #include "foundation/core/Random.h"
@@ -39,6 +40,7 @@
 #include "level/runtime/headless/HeadlessLevelMain.h"
 #include "level/runtime/headless/LevelTapScript.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/files/WriteQueue.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
@@ -372,6 +374,8 @@ int RunPlay(const Args& args) {
         // The run's scene, tables and level take some tens of megabytes of fresh memory.
         PrepareHeapForPlay(std::size_t(64) << 20);
         EnableSmallBlocks();
+        // Nothing is heard and no test reads the sounds back: they are not written down.
+        Platform::Audio::SetOutput(std::make_unique<SilentAudioOutput>());
         // The resources stay as they are while the tool runs: each folder is listed once.
         Platform::Resources::SetFolderListingsKept(true);
         Model::GameData::DesignTables::InitLevelTables();

@@ -1,7 +1,7 @@
 #pragma once
 // Where sound goes: the SDL2_mixer output in the game, the recorder in tests and
-// headless runs. Audio sources start voices on it; a voice id is never reused, so
-// stopping a voice that has ended is harmless.
+// headless runs, a silent one in hotel-dev play. Audio sources start voices on it; a
+// voice id is never reused, so stopping a voice that has ended is harmless.
 
 #include <memory>
 #include <string_view>
