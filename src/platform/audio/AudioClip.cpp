@@ -1,8 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "platform/resources/Resources.h"
@@ -42,6 +45,24 @@ std::optional<float> HeaderLength(std::span<const uint8_t> b, size_t fileSize) {
 }
 
 constexpr size_t headerBytes = 4096;
+
+// The file's first `count` bytes; nothing when it cannot be opened or is shorter. A
+// descriptor and one read: a stream's buffers and locale are more than a header needs.
+std::optional<std::vector<uint8_t>> ReadHead(const std::filesystem::path& file, size_t count) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::vector<uint8_t> head(count);
+    size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, head.data() + got, count - got, off_t(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    if (got < count) return std::nullopt;
+    return head;
+}
 
 }  // namespace
 
@@ -84,10 +105,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
         clip = FromWav(std::filesystem::path(resourcePath).stem().string(), std::move(*bytes));
     } else {
         Resources::NoteRead(resourcePath);
-        std::ifstream in(*file, std::ios::binary);
-        std::vector<uint8_t> head(headerBytes);
-        if (!in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()))) return nullptr;
-        auto length = HeaderLength(head, size_t(fileSize));
+        const auto head = ReadHead(*file, headerBytes);
+        if (!head) return nullptr;
+        auto length = HeaderLength(*head, size_t(fileSize));
         if (!length) return nullptr;
         clip = std::make_shared<AudioClip>(std::filesystem::path(resourcePath).stem().string(), *length);
         clip->pendingPath = std::string(resourcePath);
