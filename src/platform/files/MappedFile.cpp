@@ -11,8 +11,10 @@
 
 namespace Platform {
 
-std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<MappedFile> MappedFile::Open(const std::filesystem::path& path) { return Open(path.c_str()); }
+
+std::optional<MappedFile> MappedFile::Open(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -22,6 +22,7 @@ public:
 
     // Nothing when the file cannot be opened or mapped.
     static std::optional<MappedFile> Open(const std::filesystem::path& path);
+    static std::optional<MappedFile> Open(const char* path);
 
     MappedFile(MappedFile&& other) noexcept;
     MappedFile& operator=(MappedFile&& other) noexcept;

@@ -105,8 +105,8 @@ std::string Joined(const std::string& folder, std::string_view relative) {
 }
 
 // FindListed for a plain relative path, with strings instead of the path library's
-// parsing: the same folders listed, the same answer.
-std::optional<fs::path> FindListedPlain(FolderListings& listings, std::string_view relative) {
+// parsing: the same folders listed, the same answer, as the path's text.
+std::optional<std::string> FindListedPlain(FolderListings& listings, std::string_view relative) {
     const size_t slash = relative.rfind('/');
     const std::string_view below = slash == std::string_view::npos ? std::string_view() : relative.substr(0, slash);
     const std::string_view name = slash == std::string_view::npos ? relative : relative.substr(slash + 1);
@@ -117,11 +117,11 @@ std::optional<fs::path> FindListedPlain(FolderListings& listings, std::string_vi
         if (added) listing->second = ListFiles(fs::path(dir));
         const auto& files = listing->second;
         candidate.assign(name);
-        if (files.count(candidate)) return fs::path(Joined(dir, candidate));
+        if (files.count(candidate)) return Joined(dir, candidate);
         for (auto& extension : Resources::Extensions()) {
             candidate.assign(name);
             candidate += extension;
-            if (files.count(candidate)) return fs::path(Joined(dir, candidate));
+            if (files.count(candidate)) return Joined(dir, candidate);
         }
     }
     return std::nullopt;
@@ -141,8 +141,8 @@ Resources::ReadObserver& Observer() {
 // Through the system's calls, not a file stream: a stream's buffer, locale and seeks
 // cost more than the read for the small files most resources are.
 template <typename Container>
-std::optional<Container> ReadWhole(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::optional<Container> ReadWhole(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct Close {
         int fd;
@@ -171,7 +171,8 @@ const std::vector<std::string>& Resources::Extensions() {
 std::optional<fs::path> Resources::Find(std::string_view path) {
     if (auto& listings = Listings(); listings.keep && IsPlainRelative(path)) {
         std::lock_guard lock(listings.mutex);
-        return FindListedPlain(listings, path);
+        if (auto found = FindListedPlain(listings, path)) return fs::path(std::move(*found));
+        return std::nullopt;
     }
     const fs::path relative(path);
     if (!IsSafeRelative(relative)) return std::nullopt;
@@ -191,6 +192,21 @@ std::optional<fs::path> Resources::Find(std::string_view path) {
     return std::nullopt;
 }
 
+namespace {
+
+// Find's answer as the path's text, for the readers here that only open it: a plain
+// path found in the kept listings is not parsed into a path on the way.
+std::optional<std::string> FindText(std::string_view path) {
+    if (auto& listings = Listings(); listings.keep && IsPlainRelative(path)) {
+        std::lock_guard lock(listings.mutex);
+        return FindListedPlain(listings, path);
+    }
+    if (auto found = Resources::Find(path)) return found->native();
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Resources::SetReadObserver(ReadObserver observer) { Observer() = std::move(observer); }
 
 void Resources::NoteRead(std::string_view path) {
@@ -198,24 +214,24 @@ void Resources::NoteRead(std::string_view path) {
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
-    auto found = Find(path);
+    auto found = FindText(path);
     if (!found) return std::nullopt;
     NoteRead(path);
-    return ReadWhole<std::vector<uint8_t>>(*found);
+    return ReadWhole<std::vector<uint8_t>>(found->c_str());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto found = Find(path);
+    auto found = FindText(path);
     if (!found) return std::nullopt;
     NoteRead(path);
-    return ReadWhole<std::string>(*found);
+    return ReadWhole<std::string>(found->c_str());
 }
 
 std::optional<MappedFile> Resources::Map(std::string_view path) {
-    auto found = Find(path);
+    auto found = FindText(path);
     if (!found) return std::nullopt;
     NoteRead(path);
-    return MappedFile::Open(*found);
+    return MappedFile::Open(found->c_str());
 }
 
 const std::vector<fs::path>& Resources::SearchPath() { return Current(); }
