@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
 #include "SceneFileTestComponents.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RectTransform.h"
@@ -274,4 +278,36 @@ TEST_F(SceneFileLoaderTest, AMeshTheFileCarriesIsTakenInsteadOfBuilt) {
 
     file.navMeshTiles.resize(file.navMeshTiles.size() / 2);
     EXPECT_THROW(SceneFileLoader(registry).Build(file), SceneFileError);
+}
+
+// Each class is registered under one name, found by its type from then on, also in a
+// registry moved to where it is kept.
+TEST_F(SceneFileLoaderTest, TheRegistryKnowsEachClassByItsTypeUnderOneName) {
+    struct OtherRoom : Platform::Component {};
+    auto expectRefused = [&](auto add, const std::string& message) {
+        try {
+            add();
+            ADD_FAILURE() << "not refused: " << message;
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    };
+    expectRefused([&] { registry.Add<SceneFileTest::TestRoom>("SecondRoom"); },
+                  "the class of component type SecondRoom is registered already");
+    expectRefused([&] { registry.Add<OtherRoom>("TestRoom"); }, "component type TestRoom is registered twice");
+    EXPECT_EQ(registry.Find("SecondRoom"), nullptr);
+    EXPECT_EQ(registry.Find(typeid(OtherRoom)), nullptr);
+    EXPECT_EQ(registry.NameOf(typeid(OtherRoom)), typeid(OtherRoom).name());
+
+    registry.Add<OtherRoom>("OtherRoom");
+    const Platform::ComponentRegistry kept = std::move(registry);
+    for (const char* name : {"TestRoom", "TestHotelBase", "TestHotel", "OtherRoom"}) {
+        SCOPED_TRACE(name);
+        const Platform::ComponentTypeInfo* info = kept.Find(name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(kept.Find(info->type), info);
+        EXPECT_EQ(kept.NameOf(info->type), name);
+    }
+    EXPECT_TRUE(kept.Find(typeid(TestHotel))->Is(typeid(SceneFileTest::TestHotelBase)));
+    EXPECT_EQ(kept.Find(typeid(Platform::Component)), nullptr);
 }

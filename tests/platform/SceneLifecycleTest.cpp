@@ -154,6 +154,18 @@ TEST_F(LifecycleTest, AChildTurnedOffStaysOffWhenItsParentComesBack) {
     root->SetActive(true);
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_EQ(Take(), (Journal{"child.Awake", "child.OnEnable", "child.OnDisable"}));
+
+    // What hangs below the child that is off sleeps through its parents' changes, and
+    // wakes with the child.
+    GameObject* grandchild = GameObject::Create("grandchild", &child->transform());
+    grandchild->AddComponent<Recorder>(journal);
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    EXPECT_TRUE(Take().empty());
+    child->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    EXPECT_EQ(Take(), (Journal{"child.OnEnable", "grandchild.Awake", "grandchild.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForTheFrameEndAndDisablesEverythingBeforeAnyOnDestroy) {

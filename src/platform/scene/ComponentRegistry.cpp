@@ -26,9 +26,8 @@ const ComponentTypeInfo* ComponentRegistry::Find(std::string_view name) const {
 }
 
 const ComponentTypeInfo* ComponentRegistry::Find(std::type_index type) const {
-    for (auto& info : types)
-        if (info->type == type) return info.get();
-    return nullptr;
+    auto found = byType.find(type);
+    return found == byType.end() ? nullptr : found->second;
 }
 
 std::string ComponentRegistry::NameOf(std::type_index type) const {
@@ -44,6 +43,7 @@ ComponentTypeInfo& ComponentRegistry::NewType(std::string name, std::type_index 
     info.type = type;
     info.kinds.push_back(type);
     byName.emplace(info.name, &info);
+    byType.emplace(type, &info);
     return info;
 }
 

@@ -160,6 +160,9 @@ private:
 
     std::vector<std::unique_ptr<ComponentTypeInfo>> types;
     std::unordered_map<std::string, ComponentTypeInfo*, NameHash, std::equal_to<>> byName;
+    // Hashed too: every registration asks whether its class is registered already, and
+    // comparing two classes may compare their names.
+    std::unordered_map<std::type_index, ComponentTypeInfo*> byType;
 };
 
 template <typename T>

@@ -74,7 +74,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent, TransformKin
         transform.parentTransform = parent;
         parent->childList.push_back(&transform);
         transform.NoteHierarchyChange();
-        SceneRuntime::RefreshActive(*object);
+        // Under a parent that is not active the object is made as it must stay: inactive.
+        if (parent->gameObject().activeInTree) SceneRuntime::RefreshActive(*object);
     } else {
         SceneRuntime::AddRoot(SceneRuntime::Active(), *object);
         SceneRuntime::RefreshActive(*object);

@@ -193,8 +193,12 @@ void SceneRuntime::RefreshActive(GameObject& object) {
         children = many.data();
     }
     for (std::size_t i = 0; i < count; ++i) children[i] = &childrenNow[i]->gameObject();
-    for (std::size_t i = 0; i < count; ++i)
-        if (GameObject* c = children[i].Get(); c && c->transform().parent() == &object.transform()) RefreshActive(*c);
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject* c = children[i].Get();
+        // A child turned off by itself stays off, and so does everything below it.
+        if (!c || (!c->activeFlag && !c->activeInTree)) continue;
+        if (c->transform().parent() == &object.transform()) RefreshActive(*c);
+    }
 }
 
 void SceneRuntime::DestroyComponentNow(Component& c) {
