@@ -101,8 +101,8 @@ set(HOTEL_UNITY_DEVICE_LINKS "^#include \"platform/device/(Links|StoreReview)\\.
 
 # The names a source declares at file scope, read from the lines that begin at the
 # first column (the code indents everything else): the classes, aliases, functions and
-# variables it defines as "NAME" and the names its using-declarations bring in as
-# "NAME=PATH" (two files may bring in the same one). A member defined outside its class
+# variables it defines as "NAME" and the names its using-declarations bring in and its
+# aliases name as "NAME=PATH" (two files may bring in or alias the same one). A member defined outside its class
 # (a name after "::") is left out, and so are the all-capital names of macros called
 # at file scope (`TEST_F(...)`); a variable's is kept however it is spelled. Read
 # generously: a name read that is none only puts a file into another batch.
@@ -116,8 +116,12 @@ function(hotel_unity_names source out)
       continue()
     elseif(line MATCHES "^using namespace ")
       continue()
-    elseif(line MATCHES "^(using|namespace) (${ident}) *=")
+    elseif(line MATCHES "^(using|namespace) (${ident}) *=(.*)")
+      # An alias may be declared again as the same (`namespace fs = std::filesystem;`).
       set(name ${CMAKE_MATCH_2})
+      string(REGEX REPLACE "[ ;=]" "" target "${CMAKE_MATCH_3}")
+      list(APPEND names "${name}=${target}")
+      continue()
     elseif(line MATCHES "^using ([A-Za-z0-9_:]*::)(${ident})")
       list(APPEND names "${CMAKE_MATCH_2}=${CMAKE_MATCH_1}")
       continue()
