@@ -13,7 +13,7 @@
 #     of the same folder (or hotel_<MODULE>) and GoogleTest, and registers it
 #     with CTest.
 #
-#   hotel_unity(target [APART_BY_NAMES] [BATCH size])
+#   hotel_unity(target [APART_BY_NAMES [MIX_OPENS]] [BATCH size])
 #     compiles the target's sources a batch at a time (one unit of several files):
 #     each file's headers are parsed and their inline code compiled once a batch
 #     instead of once a file. Names at file scope (anonymous namespaces included)
@@ -23,7 +23,9 @@
 #     taken; a file that defines a macro at file scope is compiled alone, so that it
 #     reaches no file after it and changes what its names mean, and the files that open
 #     namespaces at file scope (`using namespace`) share batches only with files that
-#     open the same ones. Files whose HOTEL_UNITY_SIDE properties differ never share a
+#     open the same ones (with MIX_OPENS they share batches with any: a test program's files
+#     open namespaces in many different sets, and the few whose directives reach another
+#     file's names wrongly are compiled alone). Files whose HOTEL_UNITY_SIDE properties differ never share a
 #     batch: a program links a batch whole, so the files only the window's programs
 #     call are given their own side and stay out of the headless ones.
 
@@ -84,9 +86,7 @@ endif()
 # The sanitizer and clang trees build without precompiled headers so that a source
 # that forgets an include fails; they build each file alone for the same reason.
 option(HOTEL_UNITY "Compile the libraries and test programs a batch of sources at a time" ${HOTEL_PCH})
-# Sixteen files a batch (eight parsed their headers about twice as often); the test
-# programs' batches are made by CMake in the files' order rather than from their names,
-# so two test files of one program whose helpers share a name do not fit in one batch.
+# Sixteen files a batch (eight parsed their headers about twice as often).
 set(HOTEL_UNITY_BATCH 16)
 set(HOTEL_TEST_UNITY_BATCH 16)
 
@@ -101,9 +101,10 @@ set(HOTEL_UNITY_DEVICE_LINKS "^#include \"platform/device/(Links|StoreReview)\\.
 
 # The names a source declares at file scope, read from the lines that begin at the
 # first column (the code indents everything else): the classes, aliases, functions and
-# variables it defines as "NAME" and the names its using-declarations bring in as
-# "NAME=PATH" (two files may bring in the same one). A member defined outside its class
-# (a name after "::") is left out, and so are the all-capital names of macros. Read
+# variables it defines as "NAME" and the names its using-declarations bring in and its
+# aliases name as "NAME=PATH" (two files may bring in or alias the same one). A member defined outside its class
+# (a name after "::") is left out, and so are the all-capital names of macros called
+# at file scope (`TEST_F(...)`); a variable's is kept however it is spelled. Read
 # generously: a name read that is none only puts a file into another batch.
 function(hotel_unity_names source out)
   set(names)
@@ -115,8 +116,12 @@ function(hotel_unity_names source out)
       continue()
     elseif(line MATCHES "^using namespace ")
       continue()
-    elseif(line MATCHES "^(using|namespace) (${ident}) *=")
+    elseif(line MATCHES "^(using|namespace) (${ident}) *=(.*)")
+      # An alias may be declared again as the same (`namespace fs = std::filesystem;`).
       set(name ${CMAKE_MATCH_2})
+      string(REGEX REPLACE "[ ;=]" "" target "${CMAKE_MATCH_3}")
+      list(APPEND names "${name}=${target}")
+      continue()
     elseif(line MATCHES "^using ([A-Za-z0-9_:]*::)(${ident})")
       list(APPEND names "${CMAKE_MATCH_2}=${CMAKE_MATCH_1}")
       continue()
@@ -134,7 +139,9 @@ function(hotel_unity_names source out)
       string(REGEX REPLACE "[(].*" "" head "${line}")
       string(REGEX REPLACE "[{].*" "" declaration "${line}")
       if(head MATCHES "(^|[^A-Za-z0-9_:])(${ident}) *(=|{|\\[)")
-        set(name ${CMAKE_MATCH_2})
+        # A variable, however it is spelled (`constexpr int64_t T = ...`).
+        list(APPEND names ${CMAKE_MATCH_2})
+        continue()
       elseif(declaration MATCHES "(^|[^A-Za-z0-9_:.>(<,])(${ident})\\(")
         set(name ${CMAKE_MATCH_2})
       elseif(head MATCHES "(^|[^A-Za-z0-9_:])(${ident}) *$")
@@ -164,7 +171,7 @@ function(hotel_unity_entry entry source name_out by_out)
 endfunction()
 
 function(hotel_unity target)
-  cmake_parse_arguments(ARG "APART_BY_NAMES" "BATCH" "" ${ARGN})
+  cmake_parse_arguments(ARG "APART_BY_NAMES;MIX_OPENS" "BATCH" "" ${ARGN})
   if(NOT HOTEL_UNITY)
     return()
   endif()
@@ -197,9 +204,12 @@ function(hotel_unity target)
     if(alone OR options OR defines)
       continue()
     endif()
-    file(STRINGS ${source} opens REGEX "${HOTEL_UNITY_OPENS}")
-    list(SORT opens)
-    string(REPLACE ";" "" opens "${opens}")
+    set(opens)
+    if(NOT ARG_MIX_OPENS)
+      file(STRINGS ${source} opens REGEX "${HOTEL_UNITY_OPENS}")
+      list(SORT opens)
+      string(REPLACE ";" "" opens "${opens}")
+    endif()
     get_source_file_property(side ${source} HOTEL_UNITY_SIDE)
     if(NOT side)
       # A file that includes SDL's headers is the window's side whether or not it is listed.
@@ -282,7 +292,7 @@ function(hotel_test dir)
     HOTEL_CONTENT_DIR="${HOTEL_CONTENT_DIR}" HOTEL_RESOURCES_DIR="${HOTEL_RESOURCES_DIR}")
   target_compile_options(${exe} PRIVATE ${HOTEL_TEST_OPTIONS})
   hotel_precompile(${exe} hotel_pch_test)
-  hotel_unity(${exe} BATCH ${HOTEL_TEST_UNITY_BATCH})
+  hotel_unity(${exe} APART_BY_NAMES MIX_OPENS BATCH ${HOTEL_TEST_UNITY_BATCH})
   add_test(NAME ${module} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${module} PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()

@@ -15,7 +15,7 @@ using A = TutorialActionId;
 using T = TutorialTriggerId;
 using E = View::Components::HighlightElemId;
 using View::Components::TutorialKit::Avatar::zidudi;
-constexpr auto MiddleCenter = View::Components::TutorialKit::AvatarPlace::MiddleCenter;
+using View::Components::TutorialKit::AvatarPlace::MiddleCenter;
 
 }  // namespace
 
