@@ -35,6 +35,7 @@ struct Animator::Layout {
     std::vector<Transition> transitions;  // as the controller's, in its order
     // Indices into transitions, in their order: those from "any", and by state those from it.
     std::vector<int> anyTransitions;
+    std::vector<std::uint64_t> anyNeedsSet;  // by anyTransitions' entry: its transition's needsSet
     std::vector<std::vector<int>> stateTransitions;
     // By state: whether a transition that may leave it waits for an exit time, so its
     // outcome changes with the state's time and not only with the parameters.
@@ -75,6 +76,7 @@ std::shared_ptr<const Animator::Layout> Animator::LayoutOf(const std::shared_ptr
     for (size_t i = 0; i < l.transitions.size(); ++i) {
         const int from = l.transitions[i].from;
         (from == anyState ? l.anyTransitions : l.stateTransitions[size_t(from)]).push_back(int(i));
+        if (from == anyState) l.anyNeedsSet.push_back(l.transitions[i].needsSet);
     }
     bool anyTimed = false;
     for (int i : l.anyTransitions) anyTimed = anyTimed || l.transitions[size_t(i)].exitTime.has_value();
@@ -258,9 +260,10 @@ bool Animator::ConditionsHold(const Transition& t) const {
 
 int Animator::FindTransition() const {
     const auto& transitions = layout->transitions;
-    for (int i : layout->anyTransitions) {
-        const Transition& t = transitions[size_t(i)];
-        if ((t.needsSet & ~valuesSet) == 0 && t.to != current && ConditionsHold(t)) return i;
+    for (size_t k = 0; k < layout->anyTransitions.size(); ++k) {
+        if (layout->anyNeedsSet[k] & ~valuesSet) continue;
+        const int i = layout->anyTransitions[k];
+        if (transitions[size_t(i)].to != current && ConditionsHold(transitions[size_t(i)])) return i;
     }
     if (current < 0 || size_t(current) >= layout->stateTransitions.size()) {
         if (current != anyState) return -1;
