@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -149,6 +151,37 @@ TEST_F(AnimatorTest, SpeedScalesTheStateTime) {
     EXPECT_NEAR(door.GetCurrentAnimatorStateInfo().normalizedTime, 0.8f, 1e-5);
     pump.Frames(1);
     EXPECT_EQ(State(door), "Open");
+}
+
+// "if" conditions whose parameter starts set, is set, is set again after a reset, or
+// stands past the first 64 parameters.
+TEST_F(AnimatorTest, IfConditionsSeeDefaultsResetsAndParametersPastTheSixtyFourth) {
+    std::string parameters = R"({"name": "lit", "type": "bool", "default": true})";
+    for (int i = 1; i < 70; ++i) parameters += fmt::format(R"(, {{"name": "p{}", "type": "trigger"}})", i);
+    const std::string json = fmt::format(R"({{
+      "parameters": [{}],
+      "states": [{{"name": "Dark"}}, {{"name": "Lit"}}, {{"name": "Far"}}, {{"name": "Near"}}],
+      "transitions": [
+        {{"from": "Dark", "to": "Lit", "conditions": [{{"parameter": "lit", "mode": "if"}}]}},
+        {{"from": "Lit", "to": "Far", "conditions": [{{"parameter": "p66", "mode": "if"}}, {{"parameter": "lit", "mode": "if"}}]}},
+        {{"from": "any", "to": "Near", "conditions": [{{"parameter": "p2", "mode": "if"}}, {{"parameter": "lit", "mode": "if"}}]}},
+        {{"from": "Near", "to": "Dark", "conditions": [{{"parameter": "lit", "mode": "ifNot"}}]}}
+      ]}})",
+                                         parameters);
+    auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(json, "lamp"));
+    Animator& lamp = *GameObject::Create("Lamp")->AddComponent<Animator>(controller);
+    pump.Frames(2);
+    EXPECT_EQ(State(lamp), "Lit") << "a bool that starts set holds";
+    lamp.SetTrigger("p66");
+    pump.Frames(1);
+    EXPECT_EQ(State(lamp), "Far") << "a trigger past the 64th";
+    lamp.SetBool("lit", false);
+    lamp.SetTrigger("p2");
+    pump.Frames(2);
+    EXPECT_EQ(State(lamp), "Far") << "a reset bool no longer holds";
+    lamp.SetBool("lit", true);
+    pump.Frames(1);
+    EXPECT_EQ(State(lamp), "Near") << "set again, it holds with the kept trigger";
 }
 
 TEST_F(AnimatorTest, ParametersAreKnownByNameAndHashAndWrongOnesOnlyWarn) {

@@ -236,6 +236,10 @@ TEST_F(TransformTest, KeptPlacementsFollowEveryChangeAboveAndBelow) {
             const float tolerance = 1e-3f * std::max(1.0f, std::abs(expected.x) + std::abs(expected.y));
             ASSERT_NEAR(actual.x, expected.x, tolerance);
             ASSERT_NEAR(actual.y, expected.y, tolerance);
+            // And back again, through the kept inverse.
+            const Vector3 back = each->InverseTransformPoint(expected);
+            ASSERT_NEAR(back.x, 1, 1e-2f);
+            ASSERT_NEAR(back.y, 2, 1e-2f);
             if (each->isRect()) {
                 Rect kept = static_cast<RectTransform*>(each)->rect();
                 Rect fresh = FromScratch::RectOf(*static_cast<RectTransform*>(each));

@@ -35,6 +35,7 @@ struct Animator::Layout {
     std::vector<Transition> transitions;  // as the controller's, in its order
     // Indices into transitions, in their order: those from "any", and by state those from it.
     std::vector<int> anyTransitions;
+    std::vector<std::uint64_t> anyNeedsSet;  // by anyTransitions' entry: its transition's needsSet
     std::vector<std::vector<int>> stateTransitions;
     // By state: whether a transition that may leave it waits for an exit time, so its
     // outcome changes with the state's time and not only with the parameters.
@@ -66,12 +67,16 @@ std::shared_ptr<const Animator::Layout> Animator::LayoutOf(const std::shared_ptr
         for (auto& c : t.conditions) {
             auto it = l.parameterIds.find(StringToHash(c.parameter));
             resolved.conditions.push_back({it == l.parameterIds.end() ? -1 : it->second, c.mode, c.threshold});
+            if (const int index = resolved.conditions.back().parameter;
+                c.mode == AnimatorConditionMode::ifTrue && index >= 0 && index < 64)
+                resolved.needsSet |= std::uint64_t(1) << index;
         }
     }
     l.stateTransitions.resize(controller->states.size());
     for (size_t i = 0; i < l.transitions.size(); ++i) {
         const int from = l.transitions[i].from;
         (from == anyState ? l.anyTransitions : l.stateTransitions[size_t(from)]).push_back(int(i));
+        if (from == anyState) l.anyNeedsSet.push_back(l.transitions[i].needsSet);
     }
     bool anyTimed = false;
     for (int i : l.anyTransitions) anyTimed = anyTimed || l.transitions[size_t(i)].exitTime.has_value();
@@ -99,6 +104,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     layout = std::move(laidOut);
     behaviours = std::move(made);
     values = layout ? layout->defaults : std::vector<float>{};
+    valuesSet = 0;
+    for (size_t i = 0; i < values.size() && i < 64; ++i)
+        if (values[i] != 0) valuesSet |= std::uint64_t(1) << i;
     current = layout ? layout->defaultState : -1;
     entered = false;
     stateTime = 0;
@@ -108,6 +116,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::SetValue(int index, float value) {
     if (values[size_t(index)] == value) return;
     values[size_t(index)] = value;
+    if (index < 64) {
+        const std::uint64_t bit = std::uint64_t(1) << index;
+        valuesSet = value != 0 ? valuesSet | bit : valuesSet & ~bit;
+    }
     transitionsSettled = false;
 }
 
@@ -248,16 +260,21 @@ bool Animator::ConditionsHold(const Transition& t) const {
 
 int Animator::FindTransition() const {
     const auto& transitions = layout->transitions;
-    for (int i : layout->anyTransitions)
+    for (size_t k = 0; k < layout->anyTransitions.size(); ++k) {
+        if (layout->anyNeedsSet[k] & ~valuesSet) continue;
+        const int i = layout->anyTransitions[k];
         if (transitions[size_t(i)].to != current && ConditionsHold(transitions[size_t(i)])) return i;
+    }
     if (current < 0 || size_t(current) >= layout->stateTransitions.size()) {
         if (current != anyState) return -1;
         for (int i : layout->anyTransitions)
             if (ConditionsHold(transitions[size_t(i)])) return i;
         return -1;
     }
-    for (int i : layout->stateTransitions[size_t(current)])
-        if (ConditionsHold(transitions[size_t(i)])) return i;
+    for (int i : layout->stateTransitions[size_t(current)]) {
+        const Transition& t = transitions[size_t(i)];
+        if ((t.needsSet & ~valuesSet) == 0 && ConditionsHold(t)) return i;
+    }
     return -1;
 }
 

@@ -110,6 +110,9 @@ private:
         int to = 0;
         std::vector<Condition> conditions;
         std::optional<float> exitTime;
+        // Parameters (of the first 64) that an "if" condition needs non-zero: while one of
+        // them is zero the transition cannot run, without its conditions being read.
+        std::uint64_t needsSet = 0;
     };
     bool ConditionsHold(const Transition& t) const;
     int FindTransition() const;
@@ -135,6 +138,7 @@ private:
     std::shared_ptr<const AnimatorController> data;
     std::shared_ptr<const Layout> layout;  // null without a controller
     std::vector<float> values;             // by parameter index
+    std::uint64_t valuesSet = 0;           // bit i: values[i] != 0, for the first 64
     // No transition could leave the current state with the parameters as they are:
     // until a parameter or the state changes, and unless the state is timed, none can.
     bool transitionsSettled = false;

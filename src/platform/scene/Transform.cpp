@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
@@ -48,11 +49,21 @@ Transform::Affine Transform::Affine::Inverse() const {
     return r;
 }
 
+namespace {
+// Turned by no rotation, a value comes back as it is unless it is -0, infinite or NaN.
+bool KeptUnturned(float s) { return std::isfinite(s) && (s != 0 || !std::signbit(s)); }
+}  // namespace
+
 Transform::Affine Transform::LocalToParent() const {
     Affine a{};
-    Vector3 ex = localRot * Vector3{localScl.x, 0, 0};
-    Vector3 ey = localRot * Vector3{0, localScl.y, 0};
-    Vector3 ez = localRot * Vector3{0, 0, localScl.z};
+    Vector3 ex{localScl.x, 0, 0}, ey{0, localScl.y, 0}, ez{0, 0, localScl.z};
+    // Most objects are not turned: their axes are their scales.
+    if (!(localRot == Quaternion::identity()) || !KeptUnturned(localScl.x) || !KeptUnturned(localScl.y) ||
+        !KeptUnturned(localScl.z)) {
+        ex = localRot * ex;
+        ey = localRot * ey;
+        ez = localRot * ez;
+    }
     a.m[0][0] = ex.x; a.m[1][0] = ex.y; a.m[2][0] = ex.z;
     a.m[0][1] = ey.x; a.m[1][1] = ey.y; a.m[2][1] = ey.z;
     a.m[0][2] = ez.x; a.m[1][2] = ez.y; a.m[2][2] = ez.z;
@@ -68,14 +79,24 @@ const Transform::Affine& Transform::LocalToWorld() const {
     return world;
 }
 
+const Transform::Affine& Transform::WorldToLocal() const {
+    if (!inverseKnown) {
+        worldInverse = LocalToWorld().Inverse();
+        inverseKnown = true;
+    }
+    return worldInverse;
+}
+
 void Transform::NoteHierarchyChange() {
     const std::uint64_t version = ++hierarchyChanges;
     for (Transform* t = this; t; t = t->parentTransform) t->subtreeVersion = version;
 }
 
 void Transform::ForgetPlacements() {
-    if (!worldKnown && !ownCacheKnown) return;  // nothing kept here, so nothing below
+    if (!worldKnown && !ownCacheKnown && !positionKnown) return;  // nothing kept here, so nothing below
     worldKnown = false;
+    inverseKnown = false;
+    positionKnown = false;
     ownCacheKnown = false;
     for (Transform* child : childList) child->ForgetPlacements();
 }
@@ -101,12 +122,17 @@ void Transform::SetLocalScale(Vector3 value) {
 Vector3 Transform::position() const {
     // A kept world placement moves the origin by the same sums (a rect's local position is
     // worked out afresh at each read).
-    if (worldKnown && !rectKind) return world.t;
-    return parentTransform ? parentTransform->LocalToWorld().Apply(localPosition()) : localPosition();
+    if (rectKind) return parentTransform ? parentTransform->LocalToWorld().Apply(localPosition()) : localPosition();
+    if (worldKnown) return world.t;
+    if (!positionKnown) {
+        worldPosition = parentTransform ? parentTransform->LocalToWorld().Apply(localPos) : localPos;
+        positionKnown = true;
+    }
+    return worldPosition;
 }
 
 void Transform::SetPosition(Vector3 value) {
-    SetLocalPosition(parentTransform ? parentTransform->LocalToWorld().Inverse().Apply(value) : value);
+    SetLocalPosition(parentTransform ? parentTransform->WorldToLocal().Apply(value) : value);
 }
 
 Quaternion Transform::rotation() const {
@@ -127,7 +153,7 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const { return LocalToWorld().Apply(local); }
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return LocalToWorld().Inverse().Apply(world); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldToLocal().Apply(world); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform && (newParent || gameObject().rootScene)) return;

@@ -100,6 +100,8 @@ private:
     };
     Affine LocalToParent() const;
     const Affine& LocalToWorld() const;
+    // Maps world points to this transform's local space.
+    const Affine& WorldToLocal() const;
 
     // Gives this object and each one above it a version no object has had before.
     void NoteHierarchyChange();
@@ -116,7 +118,11 @@ private:
     // Kept placements. When one is not known here, it is not known below either, so a
     // change stops walking down at an object that has nothing kept.
     mutable Affine world{};
+    mutable Affine worldInverse{};  // known only while world is
+    mutable Vector3 worldPosition;  // the origin alone, for objects read but not hung from
     mutable bool worldKnown = false;
+    mutable bool inverseKnown = false;
+    mutable bool positionKnown = false;
     mutable bool ownCacheKnown = false;
     bool rectKind = false;
 };

@@ -5,7 +5,8 @@
 namespace World::Hotel::Characters {
 
 void FloorDepth::Apply() {
-    const Platform::Transform& feet = floor ? *floor : transform();
+    const Platform::Transform* given = floor.Get();
+    const Platform::Transform& feet = given ? *given : transform();
     Platform::Vector3 at = transform().position();
     const float z = feet.position().y + offset;
     // A figure standing still keeps its depth: nothing below it moves.
