@@ -517,6 +517,7 @@ TEST_F(WindowTest, ATextWhoseSizeWasWantedAheadIsPreparedInIdleFramesAndShowsAsO
 
     TakeWantedTextSizes();
     WantTextSize({path->string(), font->ascent() + font->descent(), 40, "0"});
+    WantTextSize({path->string(), font->ascent() + font->descent(), 20, "1"});
     RenderPhase::SetBackend(nullptr);
     window.reset();
     WindowOptions options;
@@ -528,8 +529,13 @@ TEST_F(WindowTest, ATextWhoseSizeWasWantedAheadIsPreparedInIdleFramesAndShowsAsO
     RenderPhase::SetBackend(&window->backend());
     auto& backend = dynamic_cast<SdlRenderBackend&>(window->backend());
     window->Run(1, [](int) {});
-    EXPECT_GT(backend.TextWorkAhead(), 0u) << "one step a frame";
-    for (int i = 0; i < 10 && backend.TextWorkAhead() > 0; ++i) window->Run(1, [](int) {});
+    // One step a frame, the faces before their glyphs' runs: a popup that opens soon
+    // finds its faces open. After one frame, the other face and the first's runs wait.
+    const std::size_t runsOfAFace = backend.TextWorkAhead() - 1;
+    EXPECT_GT(runsOfAFace, 0u);
+    window->Run(1, [](int) {});
+    EXPECT_EQ(backend.TextWorkAhead(), 2 * runsOfAFace) << "both faces open, no run done yet";
+    for (int i = 0; i < 20 && backend.TextWorkAhead() > 0; ++i) window->Run(1, [](int) {});
     EXPECT_EQ(backend.TextWorkAhead(), 0u);
     const Texture ahead = shotOfLine();
     ASSERT_EQ(ahead.width(), atOnce.width());

@@ -468,13 +468,7 @@ void SdlRenderBackend::OpenATextSizeWanted(std::chrono::steady_clock::duration f
     if ((textSizesAhead.empty() && glyphRunsAhead.empty()) || veilFading || framesSincePageMade == 0) return;
     if (frameSoFar >= frameWithATextSize && ++framesWithoutTextSizeRoom < longestWait) return;
     framesWithoutTextSizeRoom = 0;
-    if (!glyphRunsAhead.empty()) {
-        const auto [face, run] = std::move(glyphRunsAhead.front());
-        glyphRunsAhead.pop_front();
-        auto font = fonts.find(face);
-        if (font != fonts.end() && font->second) RasteriseGlyphs(font->second, run);
-        return;
-    }
+    // The faces first: a popup that opens soon finds its faces open, if not all its glyphs.
     while (!textSizesAhead.empty()) {
         const WantedTextSize wanted = std::move(textSizesAhead.front());
         textSizesAhead.pop_front();
@@ -487,6 +481,12 @@ void SdlRenderBackend::OpenATextSizeWanted(std::chrono::steady_clock::duration f
                                             std::string(commonGlyphs.substr(at, glyphsARun)));
         }
         return;
+    }
+    if (!glyphRunsAhead.empty()) {
+        const auto [face, run] = std::move(glyphRunsAhead.front());
+        glyphRunsAhead.pop_front();
+        auto font = fonts.find(face);
+        if (font != fonts.end() && font->second) RasteriseGlyphs(font->second, run);
     }
 }
 
