@@ -37,7 +37,9 @@ constexpr std::chrono::microseconds frameWithATextSize{5000};
 // drawn first hints and rasterises each glyph not drawn at its size before, some tens
 // of microseconds each, so a screen's first frame of new texts would pay for them all.
 constexpr std::string_view commonGlyphs = "0123456789:.,%+-/!?abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::size_t glyphsARun = 24;
+// Short runs: at a large size a glyph takes a tenth of a millisecond or so, and the
+// loading screen's frames stay short with a run on top.
+constexpr std::size_t glyphsARun = 12;
 
 // Draws a text and drops it: the face keeps the glyphs it hinted and rasterised.
 void RasteriseGlyphs(TTF_Font* font, const std::string& text) {
