@@ -28,7 +28,7 @@ void Collect(RectTransform& rect, std::vector<RectTransform*>& out) {
     if (!rect.gameObject().activeInHierarchy()) return;
     out.push_back(&rect);
     for (Transform* child : rect.children())
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Collect(*c, out);
+        if (child->isRect()) Collect(*static_cast<RectTransform*>(child), out);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     Transform* root = &rect;
-    while (root->parent() && dynamic_cast<RectTransform*>(root->parent()) && HasGroup(*root->parent()))
+    while (root->parent() && root->parent()->isRect() && HasGroup(*root->parent()))
         root = root->parent();
     auto& pending = Pending();
     for (auto& ref : pending)
