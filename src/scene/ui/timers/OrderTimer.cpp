@@ -60,9 +60,11 @@ OrderTimer::RedLook OrderTimer::RedLookAt(float at) const {
 }
 
 void OrderTimer::Update() {
-    if (!times || (game && game->pause())) return;
-    if (game && game->guests.infiniteState) {
-        switch (*game->guests.infiniteState) {
+    if (!times) return;
+    const Model::Game::Game* level = game.Get();
+    if (level && level->pause()) return;
+    if (level && level->guests.infiniteState) {
+        switch (*level->guests.infiniteState) {
             case GuestTimerState::red: time = (*times)[2]; break;
             case GuestTimerState::yellow: time = (*times)[1]; break;
             case GuestTimerState::green: time = 0; break;
@@ -73,23 +75,22 @@ void OrderTimer::Update() {
     Refresh();
 }
 
-void OrderTimer::ApplyState(GuestTimerState value) {
-    Platform::Material& material = *sprite->material();
+void OrderTimer::ApplyState(Platform::SpriteRenderer& renderer, Platform::Material& material, GuestTimerState value) {
     material.SetSprite("_FrontTex", SpriteOf(frontSprite));
     material.SetFloat("_FlipXAxis", flipXAxis ? 1.0f : 0.0f);
     switch (value) {
         case GuestTimerState::green:
-            sprite->sprite = greenBackSprite;
+            renderer.sprite = greenBackSprite;
             material.SetColor("_FrontColor", greenFrontColor);
             material.SetFloat("_Blend", 0);
             break;
         case GuestTimerState::yellow:
-            sprite->sprite = yellowBackSprite;
+            renderer.sprite = yellowBackSprite;
             material.SetColor("_FrontColor", yellowFrontColor);
             material.SetFloat("_Blend", 0);
             break;
         case GuestTimerState::red:
-            sprite->sprite = redBackSprite;
+            renderer.sprite = redBackSprite;
             material.SetSprite("_MainTex2", SpriteOf(grayBackSprite));
             break;
     }
@@ -97,13 +98,15 @@ void OrderTimer::ApplyState(GuestTimerState value) {
 
 void OrderTimer::Refresh() {
     if (!times || !sprite) return;
-    if (!sprite->material()) sprite->SetMaterial(Platform::Material::FromShaderName("Hotel/BlendTimer"));
+    Platform::SpriteRenderer& renderer = *sprite;
+    Platform::Material* shown = renderer.material();
+    if (!shown) shown = &renderer.SetMaterial(Platform::Material::FromShaderName("Hotel/BlendTimer"));
+    Platform::Material& material = *shown;
     const GuestTimerState current = state();
     if (current != lastState) {
         lastState = current;
-        ApplyState(current);
+        ApplyState(renderer, material, current);
     }
-    Platform::Material& material = *sprite->material();
     const std::array<float, 4>& t = *times;
     switch (current) {
         case GuestTimerState::green: material.SetFloat("_Progress", Fraction(time, t[0], t[1])); break;

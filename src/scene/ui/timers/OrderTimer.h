@@ -14,6 +14,7 @@
 #include "platform/scene/Component.h"
 
 namespace Platform {
+class Material;
 class SpriteRenderer;
 }
 
@@ -59,7 +60,7 @@ protected:
     void Update() override;
 
 private:
-    void ApplyState(Model::Director::GuestTimerState state);
+    void ApplyState(Platform::SpriteRenderer& renderer, Platform::Material& material, Model::Director::GuestTimerState state);
 };
 
 }  // namespace View::SceneUI::Timers
