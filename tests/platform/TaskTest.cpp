@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/async/CompletionSource.h"
 #include "platform/async/Generator.h"
+#include "platform/async/QuietWaits.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
@@ -279,6 +280,41 @@ TEST_F(TaskTest, CancelledWaitsEndAtTheirNextCheck) {
     EXPECT_EQ(waiting.GetResult(), "canceled");
     // A wait on a token that is already cancelled does not even start.
     EXPECT_EQ(Outcome(Task<void>(NextFrame(source.Token()))).GetResult(), "canceled");
+}
+
+// Counts the frames that came, until its token is cancelled.
+Task<void> CountFramesUntilCancelled(CancellationToken token, int& frames, bool& ended) {
+    for (;;) {
+        auto next = NextFrameUnlessCancelled(token);
+        if (!co_await next) break;
+        ++frames;
+    }
+    ended = true;
+}
+
+TEST_F(TaskTest, AQuietWaitAnswersFalseOnCancellationAndNothingIsThrownOrReported) {
+    CancellationSource source;
+    int frames = 0;
+    bool ended = false;
+    auto counting = CountFramesUntilCancelled(source.Token(), frames, ended);
+    pump.Frames(3);
+    EXPECT_EQ(frames, 3);
+    source.Cancel();
+    EXPECT_FALSE(ended);  // the cancellation is seen at the wait's next check
+    pump.Frames(1);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(frames, 3);
+    ASSERT_TRUE(counting.IsCompleted());
+    EXPECT_NO_THROW(counting.GetResult());
+    // On a token already cancelled it answers at once, without waiting for a frame.
+    int none = 0;
+    bool endedAtOnce = false;
+    auto atOnce = CountFramesUntilCancelled(source.Token(), none, endedAtOnce);
+    EXPECT_TRUE(endedAtOnce);
+    EXPECT_EQ(none, 0);
+    counting = {};
+    atOnce = {};
+    EXPECT_TRUE(unobserved.empty());
 }
 
 TEST_F(TaskTest, TheOwnersDestructionCancelsWhatWaitsWithItsToken) {

@@ -1,7 +1,7 @@
 #include "scene/ui/orders/GuestZidudiOrder.h"
 
-#include "level/runtime/game/Extensions.h"
 #include "level/runtime/game/Game.h"
+#include "platform/async/QuietWaits.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/ui/PieceMotion.h"
@@ -76,8 +76,17 @@ void GuestZidudiOrder::StartHideSmileRoutine() {
     HideSmileAtYellow(hideSmile.Token()).Forget(Platform::CancelReport::ignore);
 }
 
+// Waits quietly: most bubbles go before their yellow tick, and a wait ended by an error
+// would throw it through two routines for each.
 Platform::Task<void> GuestZidudiOrder::HideSmileAtYellow(Platform::CancellationToken token) {
-    co_await Model::Game::GameExtensions::WaitForTicksTask(*game, timer.yellowTime - game->ticks(), token);
+    Model::Game::Game& level = *game;
+    const auto linked = Platform::CancellationSource::CreateLinked({level.RoutineToken(), token});
+    const Platform::CancellationToken wait = linked.Token();
+    const int32_t yellow = timer.yellowTime;
+    while (level.ticks() < yellow) {
+        auto next = Platform::NextFrameUnlessCancelled(wait);
+        if (!co_await next) co_return;
+    }
     showSmileIcon = false;
     RefreshSmileIcon();
 }
