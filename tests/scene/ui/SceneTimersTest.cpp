@@ -57,6 +57,22 @@ TEST_F(SceneTimersTest, ACommonTimerFillsWithFrameTimeThenHidesAndGoesASecondAft
     EXPECT_FALSE(ref);
 }
 
+TEST_F(SceneTimersTest, ATimersColoursComeBackAfterAnOutsideWriteAndFollowANewColour) {
+    SimpleTimer& timer = SimpleTimer::CreateCommonTimer(game, *container, 10.0f);
+    Run(0.2f);
+    Platform::Material& material = *timer.sprite->material();
+    material.SetColor("_BackColor", Platform::Color::black());
+    material.SetColor("_FrontColor", Platform::Color::black());
+    Run(0.1f);
+    EXPECT_EQ(material.GetColor("_BackColor"), timer.greenBack);
+    EXPECT_EQ(Front(timer), timer.greenFront);
+
+    timer.greenBack = Platform::Color{0.25f, 0.5f, 0.75f, 1};
+    Run(0.1f);
+    EXPECT_EQ(material.GetColor("_BackColor"), timer.greenBack);
+    EXPECT_EQ(Front(timer), timer.greenFront);
+}
+
 TEST_F(SceneTimersTest, TheLevelsTimerBoosterGivesTheCommonTimerItsOwnLook) {
     game->boosters.boosters.timerBooster = true;
     EXPECT_EQ(SimpleTimer::CreateCommonTimer(game, *container, 1.0f).gameObject().name(), "TimeBoosterTimer");

@@ -109,9 +109,16 @@ void SimpleTimer::RefreshMaterial() {
     if (!sprite) return;
     Platform::Material* material = sprite->material();
     if (!material) material = &sprite->SetMaterial(Platform::Material::FromShaderName("Hotel/RadialTimer"));
-    material->SetColor("_BackColor", greenBack);
-    material->SetColor("_FrontColor", visuallyActive ? greenFront : greenFrontInactive);
+    // The colours are written again only when they, or any of the material's values,
+    // changed since the last refresh: most frames move only the progress.
+    const Platform::Color front = visuallyActive ? greenFront : greenFrontInactive;
+    if (!written || written->stamp != material->changeStamp() || written->back != greenBack ||
+        written->front != front) {
+        material->SetColor("_BackColor", greenBack);
+        material->SetColor("_FrontColor", front);
+    }
     material->SetFloat("_Progress", progress());
+    written = Written{material->changeStamp(), greenBack, front};
 }
 
 }  // namespace View::SceneUI::Timers

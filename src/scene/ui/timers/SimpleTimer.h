@@ -7,6 +7,7 @@
 // later.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/math/Color.h"
@@ -83,6 +84,14 @@ private:
                                float duration, bool active, bool manual);
     void RefreshMaterial();
     void SetState(State state);
+
+    // What the last refresh left in the material: its change stamp after it (a stamp
+    // names one state of a material's values) and the colours it wrote.
+    struct Written {
+        std::uint64_t stamp = 0;
+        Platform::Color back, front;
+    };
+    std::optional<Written> written;
 };
 
 }  // namespace View::SceneUI::Timers
