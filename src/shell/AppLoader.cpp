@@ -19,7 +19,6 @@
 #include "platform/async/OperationCanceledError.h"
 #include "platform/async/Waits.h"
 #include "platform/container/LifetimeScope.h"
-#include "platform/ui/TemplateReadAhead.h"
 #include "platform/ui/Text.h"
 #include "foundation/texts/NLS.h"
 #include "progress/sync/HttpClient.h"
@@ -36,7 +35,6 @@
 #include "shell/PlayerLoader.h"
 #include "shell/PlayerReady.h"
 #include "ui/framework/tasks/UITaskTools.h"
-#include "ui/screens/HotelViewScreen.h"
 #include "ui/popups/ErrorPopup.h"
 
 namespace Core::AppLifetime {
@@ -168,10 +166,6 @@ Platform::Task<void> AppLoader::OnPlayerReady() {
         hotelId = app->player()->progress.hotels.maxHotelId;
         if (hooks.playerReady) hooks.playerReady(*app, hotelId);
         LoadingScreen::AppInited(*app);
-        // The hotel view's template is read while the hotel loads, so that the view's
-        // first frame does not read it and its texts' faces open in the loading screen's
-        // idle frames.
-        Platform::TemplateReadAhead::Queue({std::string(View::Screen::HotelViewScreen::useTemplate.path)});
         auto* happenings = dynamic_cast<Core::AppModule::Happenings::HappeningModuleImpl*>(app->happeningModule.get());
         if (happenings) {
             happenings->StartMetaLoader();

@@ -34,13 +34,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/render/WantedPages.h"
-#include "platform/render/WantedTextSizes.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
-#include "platform/text/FontFile.h"
 #include "platform/window/ImageFile.h"
 #include "platform/window/PixelBlend.h"
-#include "platform/window/SdlRenderBackend.h"
 #include "platform/window/Window.h"
 
 using namespace Platform;
@@ -485,69 +482,6 @@ TEST_F(WindowTest, APageWantedAheadIsDecodedAsideAndAFrameThatWaitsForAPageIsNam
     window->Run(1, [](int) {});
     EXPECT_EQ(reads, std::vector<std::string>{late->texture->file()});
     Resources::SetReadObserver({});
-}
-
-TEST_F(WindowTest, ATextWhoseSizeWasWantedAheadIsPreparedInIdleFramesAndShowsAsOneDrawnAtOnce) {
-    // Its face opened and its glyphs rasterised a step a frame before any frame draws it,
-    // then drawn: the same pixels as a window that meets the text in its first frame.
-    const auto path = Resources::Find("Fonts/DejaVuSans.ttf");
-    ASSERT_TRUE(path);
-    const auto font = FontFile::Load(*path);
-    struct Line : Renderer {
-        const FontFile* font = nullptr;
-        void CollectDraws(std::vector<DrawItem>& out) const override {
-            DrawItem& item = out.emplace_back();
-            item.font = font;
-            item.text = "Level 27: 50% off!";
-            item.corners = {Vector2{1, 3}, {15, 3}, {15, 5}, {1, 5}};  // 40 pixels high
-        }
-    };
-    auto shotOfLine = [&] {
-        auto* cameraObject = GameObject::Create("Camera");
-        cameraObject->transform().SetPosition({8, 4.5f, -10});
-        cameraObject->AddComponent<Camera>()->orthographicSize = 4.5f;
-        auto* line = GameObject::Create("Line");
-        line->AddComponent<Line>()->font = font.get();
-        Texture shot = ShotOfNextFrame();
-        GameObject::DestroyImmediate(line);
-        GameObject::DestroyImmediate(cameraObject);
-        return shot;
-    };
-    const Texture atOnce = shotOfLine();
-
-    TakeWantedTextSizes();
-    WantTextSize({path->string(), font->ascent() + font->descent(), 40, "0"});
-    WantTextSize({path->string(), font->ascent() + font->descent(), 20, "1"});
-    RenderPhase::SetBackend(nullptr);
-    window.reset();
-    WindowOptions options;
-    options.width = 320;
-    options.height = 180;
-    options.software = true;
-    options.vsync = false;
-    window = std::make_unique<Window>(options);
-    RenderPhase::SetBackend(&window->backend());
-    auto& backend = dynamic_cast<SdlRenderBackend&>(window->backend());
-    window->Run(1, [](int) {});
-    // One step a frame, the faces before their glyphs' runs: a popup that opens soon
-    // finds its faces open. After one frame, the other face and the first's runs wait.
-    const std::size_t runsOfAFace = backend.TextWorkAhead() - 1;
-    EXPECT_GT(runsOfAFace, 0u);
-    window->Run(1, [](int) {});
-    EXPECT_EQ(backend.TextWorkAhead(), 2 * runsOfAFace) << "both faces open, no run done yet";
-    for (int i = 0; i < 20 && backend.TextWorkAhead() > 0; ++i) window->Run(1, [](int) {});
-    EXPECT_EQ(backend.TextWorkAhead(), 0u);
-    const Texture ahead = shotOfLine();
-    ASSERT_EQ(ahead.width(), atOnce.width());
-    ASSERT_EQ(ahead.height(), atOnce.height());
-    const auto a = ahead.GetRawTextureData(), b = atOnce.GetRawTextureData();
-    int differ = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        differ += std::tie(a[i].r, a[i].g, a[i].b, a[i].a) != std::tie(b[i].r, b[i].g, b[i].b, b[i].a);
-    EXPECT_EQ(differ, 0);
-    int lit = 0;
-    for (const auto& pixel : atOnce.GetRawTextureData()) lit += pixel.r > 200 && pixel.b > 200;
-    EXPECT_GT(lit, 200) << "the text shows";
 }
 
 TEST_F(WindowTest, APageDecodedAsideWhileEveryFrameIsBusyIsNotReadByTheFrameThatDrawsIt) {

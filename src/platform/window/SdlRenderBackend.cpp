@@ -9,9 +9,7 @@
 #include <cstring>
 #include <future>
 #include <set>
-#include <string_view>
 #include <thread>
-#include <utility>
 
 #include "platform/Log.h"
 #include "platform/render/Material.h"
@@ -33,20 +31,6 @@ constexpr std::uint64_t keepUnusedFrames = 120;
 constexpr std::chrono::microseconds frameWithAPage{8000};
 // A face opened at a new size ahead takes a few tenths of a millisecond.
 constexpr std::chrono::microseconds frameWithATextSize{5000};
-// The glyphs a face's texts draw most, rasterised a run a frame after it opens: a text
-// drawn first hints and rasterises each glyph not drawn at its size before, some tens
-// of microseconds each, so a screen's first frame of new texts would pay for them all.
-constexpr std::string_view commonGlyphs = "0123456789:.,%+-/!?abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-// Short runs: at a large size a glyph takes a tenth of a millisecond or so, and the
-// loading screen's frames stay short with a run on top.
-constexpr std::size_t glyphsARun = 12;
-
-// Draws a text and drops it: the face keeps the glyphs it hinted and rasterised.
-void RasteriseGlyphs(TTF_Font* font, const std::string& text) {
-    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}))
-        SDL_FreeSurface(surface);
-}
 
 SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -459,36 +443,27 @@ SdlRenderBackend::Source SdlRenderBackend::SourceOf(const DrawItem& item) {
     return {};
 }
 
-// One step a frame with room (not one whose veil fades, nor one that made a page's
-// texture; after a while without room, any of those others): a face opened at the size
-// wanted with the glyphs of its sample rasterised, or a run of the common glyphs of a
-// face opened so, so that the first frame that draws a text at that size only places
-// its glyphs.
+// One face a frame with room (not one whose veil fades, nor one that made a page's
+// texture; after a while without room, any of those others): opened at the size wanted
+// and a first text measured with it, which shapes and hints its glyphs, so that the
+// first frame that draws a text at that size only draws its glyphs.
 void SdlRenderBackend::OpenATextSizeWanted(std::chrono::steady_clock::duration frameSoFar) {
     constexpr std::uint64_t longestWait = 120;
     for (WantedTextSize& wanted : TakeWantedTextSizes()) textSizesAhead.push_back(std::move(wanted));
-    if ((textSizesAhead.empty() && glyphRunsAhead.empty()) || veilFading || framesSincePageMade == 0) return;
+    if (textSizesAhead.empty() || veilFading || framesSincePageMade == 0) return;
     if (frameSoFar >= frameWithATextSize && ++framesWithoutTextSizeRoom < longestWait) return;
     framesWithoutTextSizeRoom = 0;
-    // The faces first: a popup that opens soon finds its faces open, if not all its glyphs.
     while (!textSizesAhead.empty()) {
         const WantedTextSize wanted = std::move(textSizesAhead.front());
         textSizesAhead.pop_front();
         const int size = FaceSizeFor(wanted.pixelHeight, wanted.em);
         if (fonts.contains({wanted.fontFile, size})) continue;
         if (TTF_Font* font = FontOf(wanted.fontFile, size)) {
-            RasteriseGlyphs(font, wanted.sample.empty() ? "0" : wanted.sample);
-            for (std::size_t at = 0; at < commonGlyphs.size(); at += glyphsARun)
-                glyphRunsAhead.emplace_back(std::make_tuple(wanted.fontFile, size),
-                                            std::string(commonGlyphs.substr(at, glyphsARun)));
+            int w = 0, h = 0;
+            TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            TTF_SizeUTF8(font, wanted.sample.empty() ? "0" : wanted.sample.c_str(), &w, &h);
         }
         return;
-    }
-    if (!glyphRunsAhead.empty()) {
-        const auto [face, run] = std::move(glyphRunsAhead.front());
-        glyphRunsAhead.pop_front();
-        auto font = fonts.find(face);
-        if (font != fonts.end() && font->second) RasteriseGlyphs(font->second, run);
     }
 }
 

@@ -42,8 +42,6 @@ public:
     // When the frame being drawn began (its updates included), set by the window: a frame
     // that has taken little time when drawn makes a page decoded aside its texture.
     std::chrono::steady_clock::time_point frameBegun{};
-    // The faces wanted at a size and the runs of their glyphs still to prepare ahead.
-    std::size_t TextWorkAhead() const { return textSizesAhead.size() + glyphRunsAhead.size(); }
 
 private:
     struct Uploaded {
@@ -272,8 +270,6 @@ private:
     std::chrono::microseconds pageTextureTime{5000};  // what making a page's texture takes
     std::map<std::tuple<std::string, int>, TTF_Font*> fonts;
     std::deque<WantedTextSize> textSizesAhead;  // faces to open at a size, after frames with room
-    // Runs of glyphs to rasterise ahead, each with its face's file and size.
-    std::deque<std::pair<std::tuple<std::string, int>, std::string>> glyphRunsAhead;
     std::uint64_t framesWithoutTextSizeRoom = 0;
     // Each font file's bytes, read once: a face of a new size opens from memory.
     std::map<std::string, std::vector<char>> fontFiles;

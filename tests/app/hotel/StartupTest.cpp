@@ -65,7 +65,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TemplateReadAhead.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UITemplates.h"
 #include "ui/popups/ConnectionErrorPopup.h"
 #include "ui/popups/ErrorPopup.h"
 #include "ui/popups/adreel/AdvReelPopup.h"
@@ -82,7 +81,6 @@
 #include "common/PopupOpener.h"
 #include "services/purchasing/PayController.h"
 #include "ui/popups/level/NoLivesPopup.h"
-#include "ui/screens/HotelViewScreen.h"
 #include "ui/screens/fly/LivesPane.h"
 #include "foundation/core/ServerTime.h"
 #include "data/player/lives/PlayerLives.h"
@@ -169,7 +167,6 @@ protected:
         hooks.playerLoaded = [this](Core::App&) {
             const auto* hotel = Platform::SceneManager::FindObjectOfType<World::Hotel::Hotels::HotelObj>();
             setUpBeforeTheStart = hotel && hotel->zev();
-            hotelViewKeptBeforeTheStart = Platform::UITemplates::IsLoaded(View::Screen::HotelViewScreen::useTemplate.path);
         };
         loader = std::make_unique<AppLoader>(root, url, std::move(hooks));
     }
@@ -206,7 +203,6 @@ protected:
     int gameStarts = 0;
     bool failHotel = false;
     bool setUpBeforeTheStart = false;
-    bool hotelViewKeptBeforeTheStart = false;
 };
 
 TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenGoesWithTheGameStart) {
@@ -226,10 +222,8 @@ TEST_F(AppStartupTest, ANewPlayerGoesThroughEveryStepInOrderAndTheLoadingScreenG
     EXPECT_EQ(steps, expected);
     EXPECT_EQ(hotelsLoaded, std::vector<int32_t>{1});
     EXPECT_EQ(gameStarts, 1);
-    // The hotel's scene was set up and the hotel view's template read under the loading
-    // screen, before the start.
+    // The hotel's scene was set up under the loading screen, before the start.
     EXPECT_TRUE(setUpBeforeTheStart);
-    EXPECT_TRUE(hotelViewKeptBeforeTheStart);
     EXPECT_FALSE(LoadingScreen::IsShown());
     ASSERT_NE(loader->app->player(), nullptr);
     Platform::Files::WriteQueue::Shared().WaitAll();
