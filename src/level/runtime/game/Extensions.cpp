@@ -1,6 +1,7 @@
 #include "level/runtime/game/Extensions.h"
 
 #include "level/runtime/game/Game.h"
+#include "platform/async/QuietWaits.h"
 #include "platform/async/Waits.h"
 #include "platform/time/Time.h"
 
@@ -38,6 +39,17 @@ Platform::Task<void> GameExtensions::WaitForTicksTask(Game& game, int32_t ticks,
     const Platform::CancellationToken& token = wait.token;
     const int32_t target = game.ticks() + ticks;
     while (game.ticks() < target) co_await Platform::NextFrame(token);
+}
+
+Platform::Task<bool> GameExtensions::WaitForTicksUnlessCancelled(Game& game, int32_t ticks,
+                                                                 Platform::CancellationToken also) {
+    const WaitToken wait(game, also);
+    const int32_t target = game.ticks() + ticks;
+    while (game.ticks() < target) {
+        auto next = Platform::NextFrameUnlessCancelled(wait.token);
+        if (!co_await next) co_return false;
+    }
+    co_return true;
 }
 
 }  // namespace Model::Game

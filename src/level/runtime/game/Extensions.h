@@ -23,6 +23,10 @@ public:
                                                     Platform::CancellationToken also = {});
     // Until the level's tick count has grown by the count; 0 ends at once.
     static Platform::Task<void> WaitForTicksTask(Game& game, int32_t ticks, Platform::CancellationToken also = {});
+    // The same, answering whether the ticks came: a cancellation ends it with false
+    // instead of an error, for a routine cut short as often as it runs out.
+    static Platform::Task<bool> WaitForTicksUnlessCancelled(Game& game, int32_t ticks,
+                                                            Platform::CancellationToken also = {});
 };
 
 }  // namespace Model::Game

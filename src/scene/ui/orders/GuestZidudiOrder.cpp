@@ -1,7 +1,7 @@
 #include "scene/ui/orders/GuestZidudiOrder.h"
 
+#include "level/runtime/game/Extensions.h"
 #include "level/runtime/game/Game.h"
-#include "platform/async/QuietWaits.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/ui/PieceMotion.h"
@@ -77,16 +77,10 @@ void GuestZidudiOrder::StartHideSmileRoutine() {
 }
 
 // Waits quietly: most bubbles go before their yellow tick, and a wait ended by an error
-// would throw it through two routines for each.
+// would throw it through the routines for each.
 Platform::Task<void> GuestZidudiOrder::HideSmileAtYellow(Platform::CancellationToken token) {
-    Model::Game::Game& level = *game;
-    const auto linked = Platform::CancellationSource::CreateLinked({level.RoutineToken(), token});
-    const Platform::CancellationToken wait = linked.Token();
-    const int32_t yellow = timer.yellowTime;
-    while (level.ticks() < yellow) {
-        auto next = Platform::NextFrameUnlessCancelled(wait);
-        if (!co_await next) co_return;
-    }
+    auto yellow = Model::Game::GameExtensions::WaitForTicksUnlessCancelled(*game, timer.yellowTime - game->ticks(), token);
+    if (!co_await yellow) co_return;
     showSmileIcon = false;
     RefreshSmileIcon();
 }
