@@ -7,7 +7,10 @@
 
 namespace Platform {
 
-Component::~Component() { delete routines; }
+Component::~Component() {
+    if (heldFrom != 0) SceneRuntime::ForgetHold(*this);
+    delete routines;
+}
 
 Transform& Component::transform() const { return owner->transform(); }
 const std::string& Component::name() const { return owner->name(); }
@@ -39,5 +42,16 @@ CancellationToken Component::RoutineToken() {
     }
     return routines->source.Token();
 }
+
+void Component::HoldUpdates() { SceneRuntime::HoldUpdates(*this); }
+void Component::ResumeUpdates() { SceneRuntime::ResumeUpdates(*this); }
+void Component::ResumeOnChange(const Transform& watched) {
+    SceneRuntime::WatchWhileHeld(*this, HeldWatch::placement, watched);
+}
+void Component::ResumeOnHierarchyChange(const Transform& watched) {
+    SceneRuntime::WatchWhileHeld(*this, HeldWatch::hierarchy, watched);
+}
+void Component::ResumeOnComponentsChange(const GameObject& watched) { SceneRuntime::WatchWhileHeld(*this, watched); }
+std::span<const float> Component::SkippedUpdates() const { return SceneRuntime::SkippedUpdates(*this); }
 
 }  // namespace Platform

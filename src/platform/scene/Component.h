@@ -7,6 +7,8 @@
 // one of these calls is logged and does not stop the others. The template helpers
 // (GetComponent and its kin) are defined in GameObject.h: include it to call them.
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/scene/Object.h"
@@ -59,6 +61,23 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+    // Leaves this component's Update out of the frames to come while it keeps its place
+    // among the frame's updates, until it resumes: when it asks, when it stops running, or
+    // when something it watches changes. Then OnUpdatesResumed hears the delta times of
+    // the frames whose Update was left out, in order.
+    void HoldUpdates();
+    void ResumeUpdates();
+    bool updatesHeld() const { return heldFrom != 0; }
+    // While held: resume when the transform's placement or its object's active flag
+    // changes; when the hierarchy at or below it changes (Transform::hierarchyVersion);
+    // when the object's components change.
+    void ResumeOnChange(const Transform& watched);
+    void ResumeOnHierarchyChange(const Transform& watched);
+    void ResumeOnComponentsChange(const GameObject& watched);
+    // The delta times of the frames left out so far (empty when not held).
+    std::span<const float> SkippedUpdates() const;
+    virtual void OnUpdatesResumed(std::span<const float> /*skippedDeltaTimes*/) {}
+
 private:
     friend class GameObject;
     friend struct SceneRuntime;
@@ -75,6 +94,7 @@ private:
     bool wantsLateUpdate = true;
     int updateSlot = -1;
     int lateUpdateSlot = -1;
+    std::uint32_t heldFrom = 0;  // the first walk of the updates left out; 0: not held
     struct RoutineScope* routines = nullptr;
 };
 

@@ -56,6 +56,7 @@ GameObject::GameObject(std::string name, TransformKind kind) : objectName(std::m
 }
 
 GameObject::~GameObject() {
+    if (heldWatchers != 0) SceneRuntime::WakeHeld(HeldWatch::components, this);
     // Components go first (the transform last), while the object is still whole.
     while (components.size() > 1) components.pop_back();
     // The transform ends here; its memory goes with the object's block.
@@ -112,10 +113,15 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     SceneRuntime::AddRoot(SceneRuntime::Kept(), root);
 }
 
+void GameObject::NoteComponentsChanged() {
+    ++componentChanges;
+    if (heldWatchers != 0) SceneRuntime::WakeHeld(HeldWatch::components, this);
+}
+
 void GameObject::SetActive(bool value) {
     if (activeFlag == value) return;
     activeFlag = value;
-    ++objectTransform->changes;
+    objectTransform->NoteChange();
     SceneRuntime::RefreshActive(*this);
 }
 
@@ -130,7 +136,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
-    ++componentChanges;
+    NoteComponentsChanged();
     if (destroying) return;
     if (activeInTree) {
         Ref<Component> alive = &c;

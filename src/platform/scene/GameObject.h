@@ -127,6 +127,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     const GameObject* Parent() const;
     static bool IsGone(const Component& c);
+    void NoteComponentsChanged();
     using TreeVisitor = bool (*)(const GameObject&, void* context);  // false stops the walk
     void VisitTree(bool includeInactive, TreeVisitor visit, void* context) const;
     template <class F> void VisitTree(bool includeInactive, F&& visit) const {
@@ -144,6 +145,9 @@ private:
     Scene* rootScene = nullptr;  // set on roots only
     std::vector<std::unique_ptr<Component>> components;  // the transform first
     std::uint32_t componentChanges = 0;
+    // Components whose held updates resume when the components change
+    // (Component::ResumeOnComponentsChange).
+    mutable std::uint32_t heldWatchers = 0;
     struct DestroyNotice* destroyNotice = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/time/Time.h"
 
 namespace Platform {
 
@@ -27,6 +28,28 @@ struct FrameList {
     std::vector<Component*> items;
     std::size_t holes = 0;
     int walking = 0;
+    // Of the walk under way: the index called last and the length it walks.
+    std::size_t position = 0;
+    std::size_t count = 0;
+};
+
+// Updates held in place: each walk of the updates has a number, and while anything is
+// held the frame's delta time of each walk is kept, to be handed to the held components
+// for the walks that left them out.
+struct HeldUpdates {
+    struct Watch {
+        HeldWatch kind;
+        const void* watched;
+        std::uint32_t* watchers;  // its count of watches of the kind
+        Component* holder;
+    };
+    std::uint32_t walks = 0;        // the number of the latest walk begun
+    std::uint32_t firstLogged = 1;  // the walk of frameTimes[0]
+    std::vector<float> frameTimes;
+    int held = 0;
+    std::vector<Watch> watches;
+    // Past this many frames the held components are told what they missed and hold again.
+    static constexpr std::size_t maxLogged = 4096;
 };
 
 struct State {
@@ -34,6 +57,7 @@ struct State {
     std::unique_ptr<Scene> kept = std::make_unique<Scene>("DontDestroyOnLoad");
     FrameList updates;
     FrameList lateUpdates;
+    HeldUpdates holds;
     std::vector<Ref<Component>> starts;
     std::vector<Ref<GameObject>> objectDestroys;
     std::vector<Ref<Component>> componentDestroys;
@@ -141,6 +165,7 @@ void SceneRuntime::Enable(Component& c) {
 
 void SceneRuntime::Disable(Component& c) {
     if (!c.running) return;
+    if (c.heldFrom != 0) ResumeUpdates(c);  // its time stops here
     c.running = false;
     Leave(S().updates, c.updateSlot);
     Leave(S().lateUpdates, c.lateUpdateSlot);
@@ -206,7 +231,7 @@ void SceneRuntime::DestroyComponentNow(Component& c) {
     c.StopAllRoutines();
     Disable(c);
     c.destroyed = true;
-    ++c.owner->componentChanges;
+    c.owner->NoteComponentsChanged();
     Ref<GameObject> owner = c.owner;
     if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     if (!owner) return;  // OnDestroy destroyed the whole object at once, this component with it
@@ -241,7 +266,7 @@ void SceneRuntime::DestroyNow(GameObject& object) {
             Component& c = *r.Get()->components[i];
             if (c.destroyed) continue;
             c.destroyed = true;
-            ++r.Get()->componentChanges;
+            r.Get()->NoteComponentsChanged();
             if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
         }
     for (auto& r : refs)
@@ -297,18 +322,103 @@ void Walk(FrameList& list, Call call, SlotOf slotOf) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list.items[i];
         if (!c) continue;
+        list.position = i;
+        list.count = count;
         bool wants = call(*c);
         if (list.items[i] == c && !wants) Leave(list, slotOf(*c));
     }
     --list.walking;
     Compact(list, slotOf);
 }
+
+// Whether the walk of the latest number has passed the component's place (or will not
+// reach it): a walk under way has not yet called what lies ahead of it.
+bool WalkPassed(int slot) {
+    const FrameList& list = S().updates;
+    return list.walking == 0 || std::size_t(slot) <= list.position || std::size_t(slot) >= list.count;
+}
 }  // namespace
 
+void SceneRuntime::HoldUpdates(Component& c) {
+    if (c.heldFrom != 0 || c.updateSlot < 0) return;
+    HeldUpdates& h = S().holds;
+    c.heldFrom = h.walks + (WalkPassed(c.updateSlot) ? 1 : 0);
+    ++h.held;
+}
+
+std::span<const float> SceneRuntime::SkippedUpdates(const Component& c) {
+    if (c.heldFrom == 0) return {};
+    const HeldUpdates& h = S().holds;
+    const std::uint32_t end = h.walks + (WalkPassed(c.updateSlot) ? 1 : 0);
+    if (end <= c.heldFrom) return {};
+    return std::span<const float>(h.frameTimes).subspan(c.heldFrom - h.firstLogged, end - c.heldFrom);
+}
+
+void SceneRuntime::ForgetHold(Component& c) {
+    if (c.heldFrom == 0) return;
+    HeldUpdates& h = S().holds;
+    c.heldFrom = 0;
+    --h.held;
+    std::erase_if(h.watches, [&](const HeldUpdates::Watch& w) {
+        if (w.holder != &c) return false;
+        --*w.watchers;
+        return true;
+    });
+}
+
+void SceneRuntime::ResumeUpdates(Component& c) {
+    if (c.heldFrom == 0) return;
+    const std::span<const float> skipped = SkippedUpdates(c);
+    ForgetHold(c);
+    c.OnUpdatesResumed(skipped);
+}
+
+namespace {
+void Watch(Component& c, bool held, HeldWatch kind, const void* watched, std::uint32_t& watchers) {
+    if (!held) return;
+    ++watchers;
+    S().holds.watches.push_back({kind, watched, &watchers, &c});
+}
+}  // namespace
+
+void SceneRuntime::WatchWhileHeld(Component& c, HeldWatch kind, const Transform& watched) {
+    Watch(c, c.heldFrom != 0, kind, &watched,
+          kind == HeldWatch::hierarchy ? watched.heldHierarchyWatchers : watched.heldWatchers);
+}
+
+void SceneRuntime::WatchWhileHeld(Component& c, const GameObject& watched) {
+    Watch(c, c.heldFrom != 0, HeldWatch::components, &watched, watched.heldWatchers);
+}
+
+void SceneRuntime::WakeHeld(HeldWatch kind, const void* watched) {
+    // Resuming edits the watches: the holders are gathered first.
+    std::array<Component*, 8> few;
+    std::vector<Component*> many;
+    std::size_t count = 0;
+    for (const HeldUpdates::Watch& w : S().holds.watches) {
+        if (w.watched != watched || w.kind != kind) continue;
+        if (count < few.size()) few[count] = w.holder;
+        else many.push_back(w.holder);
+        ++count;
+    }
+    for (std::size_t i = 0; i < count; ++i) ResumeUpdates(*(i < few.size() ? few[i] : many[i - few.size()]));
+}
+
 void SceneRuntime::RunUpdates() {
+    HeldUpdates& h = S().holds;
+    if (h.frameTimes.size() >= HeldUpdates::maxLogged)
+        for (Component* c : S().updates.items)
+            if (c && c->heldFrom != 0) ResumeUpdates(*c);
+    ++h.walks;
+    if (h.held == 0) {
+        h.frameTimes.clear();
+        h.firstLogged = h.walks;
+    }
+    h.frameTimes.push_back(Time::deltaTime());
     Walk(
         S().updates,
         [](Component& c) {
+            if (c.heldFrom != 0) return true;
             if (!c.started) return c.wantsUpdate;
             Ref<Component> alive = &c;  // the call may destroy the object at once
             Guarded(c, "Update", [&] { c.Update(); });
@@ -422,6 +532,8 @@ void SceneRuntime::Reset() {
     S().active = std::make_unique<Scene>("");
     S().updates = {};
     S().lateUpdates = {};
+    S().holds.watches.clear();  // gone with the objects already
+    S().holds.held = 0;
     S().starts.clear();
     S().objectDestroys.clear();
     S().componentDestroys.clear();

@@ -2,8 +2,10 @@
 // The scene layer's inner workings, shared by its sources and the frame loop: the life
 // calls of components, the frame's lists, the destroy queue and the loaded scenes.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace Platform {
 class Component;
 class GameObject;
 class Scene;
+class Transform;
 
 // The sources behind an object's destroy token and a component's routine token.
 struct DestroyNotice {
@@ -23,6 +26,8 @@ struct DestroyNotice {
 struct RoutineScope {
     CancellationSource source;
 };
+
+enum class HeldWatch : std::uint8_t { placement, hierarchy, components };
 
 struct SceneRuntime {
     // Life calls, each guarded: an error is logged with the object as context.
@@ -41,6 +46,16 @@ struct SceneRuntime {
     static void RunUpdates();
     static void RunLateUpdates();
     static void RunDestroys();
+
+    // Updates held in place (Component::HoldUpdates). WakeHeld resumes the components that
+    // watch the transform or object so.
+    static void HoldUpdates(Component& c);
+    static void ResumeUpdates(Component& c);
+    static void WatchWhileHeld(Component& c, HeldWatch kind, const Transform& watched);  // placement or hierarchy
+    static void WatchWhileHeld(Component& c, const GameObject& watched);                 // components
+    static std::span<const float> SkippedUpdates(const Component& c);
+    static void WakeHeld(HeldWatch kind, const void* watched);
+    static void ForgetHold(Component& c);  // drops the hold unheard (the component goes)
 
     static void QueueDestroy(GameObject& object);
     static void QueueDestroy(Component& component);

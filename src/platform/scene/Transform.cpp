@@ -10,7 +10,13 @@
 
 namespace Platform {
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    if (heldWatchers != 0) WakeHeldWatchers();
+    if (heldHierarchyWatchers != 0) WakeHeldHierarchyWatchers();
+}
+
+void Transform::WakeHeldWatchers() const { SceneRuntime::WakeHeld(HeldWatch::placement, this); }
+void Transform::WakeHeldHierarchyWatchers() const { SceneRuntime::WakeHeld(HeldWatch::hierarchy, this); }
 
 Vector3 Transform::Affine::Apply(Vector3 p) const {
     return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + t.x, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + t.y,
@@ -89,7 +95,10 @@ const Transform::Affine& Transform::WorldToLocal() const {
 
 void Transform::NoteHierarchyChange() {
     const std::uint64_t version = ++hierarchyChanges;
-    for (Transform* t = this; t; t = t->parentTransform) t->subtreeVersion = version;
+    for (Transform* t = this; t; t = t->parentTransform) {
+        t->subtreeVersion = version;
+        if (t->heldHierarchyWatchers != 0) t->WakeHeldHierarchyWatchers();
+    }
 }
 
 void Transform::ForgetPlacements() {

@@ -78,7 +78,7 @@ protected:
     // Forgets the kept placements of this object and of everything below it; a setter
     // of a derived placement calls it after a change.
     void PlacementChanged() {
-        ++changes;
+        NoteChange();
         ForgetPlacements();
     }
     // The derived transform's own kept value (a rect transform's rectangle) follows
@@ -107,6 +107,12 @@ private:
     void NoteHierarchyChange();
     static inline std::uint64_t hierarchyChanges = 0;
     void ForgetPlacements();
+    void NoteChange() {
+        ++changes;
+        if (heldWatchers != 0) WakeHeldWatchers();
+    }
+    void WakeHeldWatchers() const;
+    void WakeHeldHierarchyWatchers() const;
 
     Vector3 localPos;
     Quaternion localRot;
@@ -125,6 +131,10 @@ private:
     mutable bool positionKnown = false;
     mutable bool ownCacheKnown = false;
     bool rectKind = false;
+    // Components whose held updates resume when this changes (Component::ResumeOnChange),
+    // and when the hierarchy at or below it does (Component::ResumeOnHierarchyChange).
+    mutable std::uint32_t heldWatchers = 0;
+    mutable std::uint32_t heldHierarchyWatchers = 0;
 };
 
 }  // namespace Platform
