@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -592,6 +593,113 @@ TEST_F(AnimatorTest, AHeldStatePutsBackWhatOthersSwitchAndStillCountsItsTime) {
     door.SetTrigger("Open");
     pump.Frames(1);
     EXPECT_EQ(State(door), "Opening");
+}
+
+// A clip target that always holds and counts how often the animator asks: an animator
+// that has stopped updating while held asks no more.
+struct AskedTarget : Component, AnimatorClipTarget {
+    mutable int asked = 0;
+    void ApplyAnimatorClip(const std::string&, float, bool) override {}
+    bool HoldsAnimatorClip(const std::string&, float, bool) const override {
+        ++asked;
+        return true;
+    }
+    bool WatchedWhileHeld(HoldWatches&) const override { return true; }
+};
+
+// A held animator stops updating; a change to what its clip sets wakes it, it puts
+// the change back on the next frame and stops again.
+TEST_F(AnimatorTest, AHeldAnimatorWakesToPutBackWhatOthersChangeAndStopsAgain) {
+    struct Plain : Component {};
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "closed", "curves": [{"path": "Item", "property": "x", "keys": [[0, 3]]},
+                                      {"path": "Item", "property": "rotation", "keys": [[0, 30]]},
+                                      {"path": "Item/Tag", "property": "active", "keys": [[0, 0]]}]}]})"));
+    Animator& door = MakeDoor();
+    auto* item = GameObject::Create("Item", &door.transform());
+    auto* tag = GameObject::Create("Tag", &item->transform());
+    auto* elsewhere = GameObject::Create("Elsewhere");
+    door.gameObject().AddComponent<ObjectClipPlayer>(clips);
+    auto* asked = door.gameObject().AddComponent<AskedTarget>();
+    auto shown = [&] {
+        const Transform& t = item->transform();
+        return t.localPosition().x == 3 && std::abs(t.localRotationZ() - 30) < 1e-3f && !tag->activeSelf();
+    };
+    pump.Frames(3);
+    ASSERT_TRUE(shown());
+    const int first = asked->asked;
+    pump.Frames(5);
+    ASSERT_EQ(asked->asked, first) << "held: not updated";
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int updates;  // that ask the targets again
+    };
+    const std::vector<Case> cases = {
+        {"moved", [&] { item->transform().SetLocalPosition({9, 0, 0}); }, 1},
+        {"turned", [&] { item->transform().SetLocalRotationZ(5); }, 1},
+        {"switched on", [&] { tag->SetActive(true); }, 1},
+        {"a new object took the tag's name",
+         [&] {
+             tag->SetName("Old tag");
+             tag = GameObject::Create("Tag", &item->transform());
+         },
+         1},
+        {"a component added to the door", [&] { door.gameObject().AddComponent<Plain>(); }, 1},
+        {"an object the clip does not set moved", [&] { elsewhere->transform().SetLocalPosition({1, 1, 0}); }, 0},
+    };
+    for (const Case& c : cases) {
+        const int before = asked->asked;
+        c.make();
+        pump.Frames(4);
+        EXPECT_TRUE(shown()) << c.change;
+        EXPECT_EQ(asked->asked - before, c.updates) << c.change;
+    }
+    door.SetTrigger("Open");
+    pump.Frames(1);
+    EXPECT_EQ(State(door), "Opening") << "a trigger wakes it";
+}
+
+// Two doors, one whose clip holds (updates left out) and one with a target that never
+// holds (updated every frame), keep the same times to the bit through odd frame times,
+// a speed change, a time switched off and transitions that wait for the time.
+TEST_F(AnimatorTest, AHeldAnimatorKeepsTheTimesOfOneUpdatedEveryFrame) {
+    struct NeverHolds : Component, AnimatorClipTarget {
+        void ApplyAnimatorClip(const std::string&, float, bool) override {}
+    };
+    auto clips = std::make_shared<const ObjectClips>(ObjectClips::Parse(R"({"clips": [
+        {"name": "closed", "curves": [{"path": "Lamp", "property": "active", "keys": [[0, 0]]}]}]})"));
+    Animator& held = MakeDoor();
+    Animator& twin = MakeDoor();
+    for (Animator* door : {&held, &twin}) {
+        GameObject::Create("Lamp", &door->transform());
+        door->gameObject().AddComponent<ObjectClipPlayer>(clips);
+    }
+    auto* asked = held.gameObject().AddComponent<AskedTarget>();
+    twin.gameObject().AddComponent<NeverHolds>();
+    int frame = 0;
+    auto frames = [&](int count, const char* stage) {
+        for (int i = 0; i < count; ++i, ++frame) {
+            pump.SetStep(0.01f + 0.0137f * float(frame % 7));
+            pump.Frames(1);
+            ASSERT_EQ(State(held), State(twin)) << stage << ", frame " << frame;
+            ASSERT_EQ(held.GetCurrentAnimatorStateInfo().normalizedTime, twin.GetCurrentAnimatorStateInfo().normalizedTime)
+                << stage << ", frame " << frame;
+        }
+    };
+    frames(20, "closed");
+    for (Animator* door : {&held, &twin}) door->SetSpeed(1.7f);
+    frames(20, "faster");
+    for (Animator* door : {&held, &twin}) door->gameObject().SetActive(false);
+    frames(3, "switched off");
+    for (Animator* door : {&held, &twin}) door->gameObject().SetActive(true);
+    frames(20, "back on");
+    EXPECT_LT(asked->asked, 10) << "the held door was updated";
+
+    for (Animator* door : {&held, &twin}) door->SetTrigger("Open");
+    frames(30, "opened");
+    EXPECT_EQ(State(held), "Open") << "left Opening at its end";
 }
 
 // A top-anchored banner slides by its height from the top edge, not from the parent's

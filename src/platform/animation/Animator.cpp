@@ -93,6 +93,7 @@ std::shared_ptr<const Animator::Layout> Animator::LayoutOf(const std::shared_ptr
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    ResumeUpdates();
     std::shared_ptr<const Layout> laidOut = controller ? LayoutOf(controller) : nullptr;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> made;
     if (controller)
@@ -115,6 +116,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::SetValue(int index, float value) {
     if (values[size_t(index)] == value) return;
+    ResumeUpdates();  // a change may open a transition
     values[size_t(index)] = value;
     if (index < 64) {
         const std::uint64_t bit = std::uint64_t(1) << index;
@@ -224,18 +226,31 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo() const {
     info.tag = s.tag;
     info.length = s.duration;
     info.loop = s.loop;
-    info.normalizedTime = NormalizedTime();
+    info.normalizedTime = NormalizedTime(CurrentTime());
     return info;
 }
 
-float Animator::NormalizedTime() const {
+float Animator::NormalizedTime(float time) const {
     const float duration = data->states[size_t(current)].duration;
-    return duration > 0 ? stateTime / duration : (entered ? 1.f : 0.f);
+    return duration > 0 ? time / duration : (entered ? 1.f : 0.f);
+}
+
+float Animator::CurrentTime() const {
+    float time = stateTime;
+    for (float seconds : SkippedUpdates()) time = TimeAfter(time, seconds);
+    return time;
+}
+
+void Animator::SetSpeed(float value) {
+    if (value == playbackSpeed) return;
+    ResumeUpdates();  // the frames left out ran at the speed before
+    playbackSpeed = value;
 }
 
 void Animator::AddStateBehaviour(std::string_view state, std::unique_ptr<StateMachineBehaviour> behaviour) {
     int index = data ? data->FindState(state) : -1;
     if (index < 0) throw AnimatorControllerError(fmt::format("animator has no state \"{}\"", state));
+    ResumeUpdates();  // a held state has no behaviours to hear it
     behaviours[size_t(index)].push_back(std::move(behaviour));
 }
 
@@ -329,14 +344,43 @@ void Animator::Awake() {
     if (!data && !controllerAsset.empty()) SetController(AnimatorController::Load(controllerAsset));
 }
 
-void Animator::Update() { Advance(Time::deltaTime()); }
+void Animator::Update() {
+    if (!data || current < 0) return;
+    const float seconds = Time::deltaTime();
+    if (AdvanceHeld(seconds)) HoldWhileStill();
+    else Play(seconds);
+}
+
+void Animator::HoldWhileStill() {
+    // Its time only grows, so a clip held at its end stays held until what the targets
+    // watch, the object's components, the parameters or the state change.
+    const AnimatorStateData& state = data->states[size_t(current)];
+    if (!(playbackSpeed * state.speed >= 0)) return;
+    if (state.animation.empty()) {  // shows nothing: only its time moves
+        HoldUpdates();
+        return;
+    }
+    static AnimatorClipTarget::HoldWatches watched;  // reused: one hold at a time
+    watched.placed.clear();
+    watched.hierarchies.clear();
+    for (const AnimatorClipTarget* target : clipTargets)
+        if (!target->WatchedWhileHeld(watched)) return;
+    HoldUpdates();
+    ResumeOnComponentsChange(gameObject());
+    for (const Transform* t : watched.placed) ResumeOnChange(*t);
+    for (const Transform* t : watched.hierarchies) ResumeOnHierarchyChange(*t);
+}
+
+void Animator::OnUpdatesResumed(std::span<const float> skippedDeltaTimes) {
+    for (float seconds : skippedDeltaTimes) stateTime = TimeAfter(stateTime, seconds);
+}
 
 bool Animator::AdvanceHeld(float seconds) {
     // A state no transition can leave yet, that no behaviour hears and whose clip shows
     // nothing new: only its time moves.
     if (!entered || !transitionsSettled || !behaviours[size_t(current)].empty()) return false;
     const AnimatorStateData& state = data->states[size_t(current)];
-    const float next = stateTime + seconds * playbackSpeed * state.speed;
+    const float next = TimeAfter(stateTime, seconds);
     if (!state.animation.empty()) {
         if (clipTargetsVersion != gameObject().componentsVersion()) return false;
         for (const AnimatorClipTarget* target : clipTargets)
@@ -347,6 +391,7 @@ bool Animator::AdvanceHeld(float seconds) {
 }
 
 void Animator::Advance(float seconds) {
+    ResumeUpdates();
     if (!data || current < 0 || AdvanceHeld(seconds)) return;
     Play(seconds);
 }
@@ -360,7 +405,7 @@ void Animator::Play(float seconds) {
         Enter(current);
         if (data != keep) return;
     }
-    stateTime += seconds * playbackSpeed * data->states[size_t(current)].speed;
+    stateTime = TimeAfter(stateTime, seconds);
     // The state hears its time before it may be left, so the update that reaches the
     // end of a play is told even when an exit time leaves the state at that end.
     if (!behaviours[size_t(current)].empty()) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +71,7 @@ public:
     std::string controllerAsset;
 
     float speed() const { return playbackSpeed; }
-    void SetSpeed(float value) { playbackSpeed = value; }
+    void SetSpeed(float value);
 
     // One update by that many seconds of its own (times `speed`), outside the frame's;
     // the frame's update is Advance(Time::deltaTime()).
@@ -93,6 +94,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnUpdatesResumed(std::span<const float> skippedDeltaTimes) override;
 
 private:
     // The parameter's index, or -1 after a warning naming it (or its hash).
@@ -124,11 +126,21 @@ private:
     // Moves only the time of a state that shows nothing new (see Advance); false, and
     // nothing done, for any other.
     bool AdvanceHeld(float seconds);
+    // After a held update: leaves out the updates to come while nothing could end the
+    // hold but the time going on (see HoldUpdates), watching what could.
+    void HoldWhileStill();
+    // The current state's time after that many seconds more (the one sum every update makes).
+    float TimeAfter(float time, float seconds) const {
+        return time + seconds * playbackSpeed * data->states[size_t(current)].speed;
+    }
+    // The current state's time, the updates left out while held counted in.
+    float CurrentTime() const;
     // The rest of an update, kept out of line so that a held state's stays short.
     [[gnu::noinline]] void Play(float seconds);
     template <class F> void ForEachBehaviour(int state, F&& call);
     // The current state's time in plays (current >= 0).
-    float NormalizedTime() const;
+    float NormalizedTime() const { return NormalizedTime(stateTime); }
+    float NormalizedTime(float time) const;
 
     // What follows from the controller alone, worked out once a controller and shared by
     // the animators that play it.

@@ -3,8 +3,11 @@
 // current state's clip at the state's time (a skeleton's animation, a sprite's frames).
 
 #include <string>
+#include <vector>
 
 namespace Platform {
+
+class Transform;
 
 class AnimatorClipTarget {
 public:
@@ -16,6 +19,15 @@ public:
     // values at that time are what its objects show as they stand), so the animator may
     // leave the call out.
     virtual bool HoldsAnimatorClip(const std::string& /*clip*/, float /*time*/, bool /*loop*/) const { return false; }
+    // What could turn a yes of HoldsAnimatorClip, for the same clip at a later time, into
+    // a no: a change of these transforms' placement or active flag, or of the hierarchy
+    // at or below those. False when something else could, and the animator keeps
+    // updating while the clip holds.
+    struct HoldWatches {
+        std::vector<const Transform*> placed;
+        std::vector<const Transform*> hierarchies;
+    };
+    virtual bool WatchedWhileHeld(HoldWatches& /*out*/) const { return false; }
 };
 
 }  // namespace Platform

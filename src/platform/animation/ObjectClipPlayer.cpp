@@ -126,6 +126,13 @@ bool ObjectClipPlayer::HoldsAnimatorClip(const std::string& clipName, float time
     return !resolvedClip || (StandsStillAt(time, loop) && ShownAsItStands());
 }
 
+bool ObjectClipPlayer::WatchedWhileHeld(HoldWatches& out) const {
+    out.hierarchies.push_back(&transform());
+    for (const Transform* target : resolvedTargets)
+        if (target) out.placed.push_back(target);
+    return true;
+}
+
 void ObjectClipPlayer::ShowCurves(const ObjectClip& clip, float t) {
     shownKnown = false;
     const Transform& self = transform();

@@ -28,6 +28,9 @@ public:
 
     void ApplyAnimatorClip(const std::string& clip, float time, bool loop) override;
     bool HoldsAnimatorClip(const std::string& clip, float time, bool loop) const override;
+    // The hierarchy below its object, and the objects its clip sets. An animator that
+    // holds its clip sees `clips` set anew once it updates again.
+    bool WatchedWhileHeld(HoldWatches& out) const override;
 
 protected:
     void Awake() override;
