@@ -122,6 +122,35 @@ TEST_F(AudioTest, MutePauseStopAndDelayedPlay) {
                                  }));
 }
 
+// A source with nothing to count down leaves its updates out; a fade, a delayed play
+// or an unpause asked of it later runs from the frame it is asked in.
+TEST_F(AudioTest, AnIdleSourceTakesUpAFadeADelayAndAnUnpauseWhenAsked) {
+    AudioSource& source = Source("Bell");
+    source.clip = std::make_shared<AudioClip>("ring", 0.25f);
+    pump.Frames(3);
+    source.FadeVolume(0.5f, 0.2f);
+    pump.Frames(1);
+    EXPECT_FLOAT_EQ(source.volume(), 0.75f) << "half the fade";
+    pump.Frames(3);
+    EXPECT_FLOAT_EQ(source.volume(), 0.5f);
+    source.PlayDelayed(0.2f);
+    pump.Frames(5);
+    source.Play();
+    source.Pause();
+    pump.Frames(3);
+    source.UnPause();
+    pump.Frames(4);
+
+    EXPECT_EQ(recorder->lines(), (std::vector<std::string>{
+                                     "0.90 Sounds/Bell start ring 0.50",
+                                     "1.10 Sounds/Bell stop ring",  // 0.25 s played, counted from its start
+                                     "1.20 Sounds/Bell start ring 0.50",
+                                     "1.20 Sounds/Bell pause ring",
+                                     "1.50 Sounds/Bell resume ring",
+                                     "1.80 Sounds/Bell stop ring",
+                                 }));
+}
+
 TEST_F(AudioTest, ClipLengthsComeFromTheWavHeader) {
     auto clip = AudioClip::FromWav("beep", Wav(0.5f));
     ASSERT_TRUE(clip);

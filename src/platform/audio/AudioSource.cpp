@@ -48,6 +48,7 @@ void AudioSource::StopMain() {
 }
 
 void AudioSource::Play() {
+    ResumeUpdates();
     delayLeft.reset();
     StopMain();
     if (paused) {
@@ -62,12 +63,14 @@ void AudioSource::PlayDelayed(float seconds) {
         Play();
         return;
     }
+    ResumeUpdates();
     StopMain();
     delayLeft = seconds;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
     if (!oneShot) return;
+    ResumeUpdates();
     StartVoice(std::move(oneShot), false, volumeScale, false);
     if (paused) Audio::Output().Pause(voices.back().id);
 }
@@ -87,6 +90,7 @@ void AudioSource::Pause() {
 
 void AudioSource::UnPause() {
     if (!paused) return;
+    ResumeUpdates();
     paused = false;
     for (auto& v : voices) Audio::Output().Resume(v.id);
 }
@@ -99,6 +103,7 @@ void AudioSource::FadeVolume(float target, float seconds, bool stopAtEnd) {
         if (stopAtEnd) Stop();
         return;
     }
+    ResumeUpdates();
     fade = Fade{sourceVolume, target, seconds, 0, stopAtEnd};
 }
 
@@ -132,7 +137,10 @@ void AudioSource::Update() {
         SetVolume(current.from + (current.to - current.from) * f);
         if (done && current.stopAtEnd) Stop();
     }
-    if (paused) return;
+    if (paused) {
+        HoldWhileIdle();
+        return;
+    }
     if (delayLeft) {
         *delayLeft -= dt;
         if (*delayLeft <= timeSlack) {
@@ -148,6 +156,12 @@ void AudioSource::Update() {
         }
     }
     std::erase_if(voices, [](const Voice& v) { return v.id < 0; });
+    HoldWhileIdle();
+}
+
+void AudioSource::HoldWhileIdle() {
+    // Nothing to count down until a play, a fade or an unpause, which resume it.
+    if (!fade && (paused || (!delayLeft && voices.empty()))) HoldUpdates();
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -74,6 +74,8 @@ private:
     void StartVoice(std::shared_ptr<AudioClip> c, bool looping, float scale, bool main);
     void StopMain();
     void ApplyVolumes();
+    // Leaves its updates out while they would change nothing.
+    void HoldWhileIdle();
 
     float sourceVolume = 1;
     bool muted = false;
