@@ -152,3 +152,18 @@ TEST_F(MoveAgent2DTest, MoveThatFailsPartWayStopsTheAgentWithoutMixingRoutes) {
         EXPECT_STREQ(e.what(), "Unable to sample position (40.00, 40.00, 0.00)");
     }
 }
+
+TEST_F(MoveAgent2DTest, AnAgentAtRestWalksFromTheFirstFrameAfterEachMove) {
+    Platform::HeadlessPump pump(0.5f);
+    pump.Frames(3);  // at rest from the start
+    for (const Vector3 to : {Vector3(3, 1, 0), Vector3(3, 4, 0)}) {
+        const Vector3 from = position();
+        ASSERT_TRUE(Move({to}));
+        pump.Frames(1);
+        EXPECT_NEAR(FloorDistance(from, position()), 1.0f, 1e-4f) << "half a second at 2 a second";
+        pump.Frames(3);
+        EXPECT_EQ(position(), to);
+        EXPECT_FALSE(agent->moving());
+    }
+    EXPECT_EQ(stops, 2);
+}

@@ -86,6 +86,7 @@ bool MoveAgent2D::Move(std::span<const Vector3> points) {
     times_ = std::move(arrival);
     time_ = 0;
     moving_ = true;
+    ResumeUpdates();
     return true;
 }
 
@@ -107,7 +108,11 @@ void MoveAgent2D::SetDir(Direction2D value) {
 }
 
 void MoveAgent2D::Update() {
-    if (!moving_ || (isPaused && isPaused())) return;
+    if (!moving_) {
+        HoldUpdates();  // until the next walk
+        return;
+    }
+    if (isPaused && isPaused()) return;
     Advance(Platform::Time::deltaTime());
 }
 
