@@ -45,7 +45,8 @@ GameObject::GameObject(std::string name, TransformKind kind) : objectName(std::m
     // nothing. Made first, so nothing throws once the transform is.
     components.reserve(3);
     void* place = reinterpret_cast<std::byte*>(this) + transformOffset;
-    Transform* t = kind == TransformKind::rect ? new (place) RectTransform() : new (place) Transform();
+    // Every member of a transform has its initializer: nothing is zeroed ahead of them.
+    Transform* t = kind == TransformKind::rect ? new (place) RectTransform : new (place) Transform;
     t->owner = this;
     t->awoken = true;
     t->started = true;

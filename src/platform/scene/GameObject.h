@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Ref.h"
 
@@ -78,13 +79,13 @@ public:
 
     template <class T> T* GetComponent() const {
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) return t;
+            if (auto* t = ComponentCast<T>::Of(c.get()); t && !IsGone(*c)) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) found.push_back(t);
+            if (auto* t = ComponentCast<T>::Of(c.get()); t && !IsGone(*c)) found.push_back(t);
         return found;
     }
     // This object first, then its children depth first in sibling order; inactive
@@ -101,7 +102,7 @@ public:
         std::vector<T*> found;
         VisitTree(includeInactive, [&](const GameObject& o) {
             for (auto& c : o.components)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) found.push_back(t);
+                if (auto* t = ComponentCast<T>::Of(c.get()); t && !IsGone(*c)) found.push_back(t);
             return true;
         });
         return found;
