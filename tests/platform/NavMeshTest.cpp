@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -238,4 +239,57 @@ TEST(NavMesh, SamplesEverywhereMatchTheSearchThePathsStartFrom) {
         }
     EXPECT_GT(onMesh, 10000);
     EXPECT_GT(snapped, 100);
+}
+
+// A walk's run well inside one polygon covers only points that sample as themselves,
+// bit for bit, near its line as well as on it; it covers a good share of the walks
+// (each as far as the polygon it starts in), and nothing from a point at an edge or
+// off the mesh.
+TEST(NavMesh, AWalksRunWellInsideCoversOnlyPointsThatSampleAsThemselves) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    const Vector3 towards[] = {{6, 4.2f}, {0.1f, 0.1f}, {3.3f, 4.5f}, {5.9f, 0.2f}, {-1, 2}};
+    const float sideways[] = {0, 3e-5f, -3e-5f, 2e-4f};
+    int covered = 0, points = 0;
+    for (float x = 0.05f; x < 6.2f; x += 0.31f)
+        for (float y = 0.05f; y < 4.4f; y += 0.29f) {
+            const Vector3 from{x, y, 0.5f};
+            for (const Vector3& to : towards) {
+                const NavMesh::InsideRun run = mesh.WellInsideRun(from, to);
+                const float dx = to.x - x, dy = to.y - y, length = std::hypot(dx, dy);
+                for (float along = -0.05f; along < 3; along += 0.011f)
+                    for (float side : sideways) {
+                        const Vector3 p{x + (dx * along - dy * side) / length, y + (dy * along + dx * side) / length,
+                                        0.5f};
+                        ++points;
+                        if (!run.Covers(p)) continue;
+                        ++covered;
+                        const auto sample = mesh.SamplePosition(p, 1);
+                        ASSERT_TRUE(sample.has_value()) << p.x << ", " << p.y;
+                        ASSERT_TRUE(sample->x == p.x && sample->y == p.y && sample->z == p.z) << p.x << ", " << p.y;
+                    }
+            }
+        }
+    EXPECT_GT(covered, points / 10);
+
+    const NavMesh square(WalkableArea{{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}});
+    const struct {
+        const char* what;
+        Vector3 from, to;
+        bool covers;
+    } cases[] = {
+        {"across open floor", {0.5f, 2}, {3.5f, 2}, true},
+        {"from the edge", {0, 2}, {3.5f, 2}, false},
+        {"from a hair inside the edge", {1e-4f, 2}, {3.5f, 2}, false},
+        {"from off the mesh", {-1, 2}, {3.5f, 2}, false},
+        {"toward itself", {2, 2}, {2, 2}, false},
+    };
+    for (const auto& c : cases) {
+        const NavMesh::InsideRun run = square.WellInsideRun(c.from, c.to);
+        const Vector3 step = c.from + Vector3{0.1f, 0, 0};
+        EXPECT_EQ(run.Covers(step), c.covers) << c.what;
+        // Never past the edge it walks toward.
+        EXPECT_FALSE(run.Covers({4.0f, 2})) << c.what;
+        EXPECT_FALSE(run.Covers({3.9995f, 2})) << c.what;
+    }
 }

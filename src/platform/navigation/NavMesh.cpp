@@ -222,6 +222,29 @@ public:
         return false;
     }
 
+    // The run from the point along the unit direction: how far every point near it
+    // keeps the margin from each edge of the polygon holding the point, with room
+    // for its sideways slack; 0 when no polygon holds the point that far in.
+    double Reach(double x, double y, double ux, double uy) const {
+        if (buckets.empty()) return 0;
+        if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return 0;
+        constexpr double within = margin + 2 * NavMesh::InsideRun::sideways;
+        const Polygon* holding = nullptr;
+        const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col])
+            if (Inside(polygons[index], x, y, within)) {
+                holding = &polygons[index];
+                break;
+            }
+        if (!holding) return 0;
+        double reach = HUGE_VAL;
+        for (const Edge& e : holding->edges) {
+            const double closing = -(e.nx * ux + e.ny * uy);
+            if (closing > 0) reach = std::min(reach, (e.nx * x + e.ny * y - e.c - within) / closing);
+        }
+        return reach;
+    }
+
 private:
     struct Edge {
         double nx, ny, c;
@@ -447,6 +470,18 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
     float nearest[3];
     if (!detour->Nearest(position, maxDistance, nearest)) return std::nullopt;
     return Vector3{nearest[0], nearest[2], position.z};
+}
+
+NavMesh::InsideRun NavMesh::WellInsideRun(Vector3 from, Vector3 toward) const {
+    InsideRun run;
+    run.x = from.x;
+    run.y = from.y;
+    const double dx = double(toward.x) - run.x, dy = double(toward.y) - run.y, length = std::hypot(dx, dy);
+    if (Empty() || !(length > 0)) return run;
+    run.ux = dx / length;
+    run.uy = dy / length;
+    run.reach = detour->innerPoints.Reach(run.x, run.y, run.ux, run.uy);
+    return run;
 }
 
 namespace {
