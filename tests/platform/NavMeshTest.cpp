@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <cmath>
 #include <cstring>
@@ -292,4 +294,66 @@ TEST(NavMesh, AWalksRunWellInsideCoversOnlyPointsThatSampleAsThemselves) {
         EXPECT_FALSE(run.Covers({4.0f, 2})) << c.what;
         EXPECT_FALSE(run.Covers({3.9995f, 2})) << c.what;
     }
+}
+
+// A path's ends are taken as Detour's own search takes them: the same polygons and
+// points, so the same corners, bit for bit, from points well inside a polygon, near
+// its edges and just off the mesh. The search here is Detour's on the mesh's tile.
+TEST(NavMesh, PathsAreThoseOfDetoursOwnSearchFromTheirEnds) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    std::vector<uint8_t> tile = mesh.TileData();
+    dtNavMesh* detour = dtAllocNavMesh();
+    ASSERT_TRUE(dtStatusSucceed(detour->init(tile.data(), int(tile.size()), 0)));
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    ASSERT_TRUE(dtStatusSucceed(query->init(detour, 2048)));
+    const dtQueryFilter filter;
+    // The nearest polygon close by, and within the mesh's tolerance only for a point off it.
+    const auto nearest = [&](Vector3 p, float* point) {
+        const float center[3] = {p.x, 0, p.y};
+        for (const float reach : {0.05f, mesh.OnMeshTolerance()}) {
+            const float extents[3] = {reach, 1, reach};
+            dtPolyRef ref = 0;
+            query->findNearestPoly(center, extents, &filter, &ref, point);
+            if (ref && std::hypot(point[0] - p.x, point[2] - p.y) <= (reach < 0.1f ? 1e-4f : reach)) return ref;
+        }
+        return dtPolyRef(0);
+    };
+    const auto detoursCorners = [&](Vector3 a, Vector3 b) {
+        std::vector<Vector3> corners;
+        const bool reversed = std::pair(b.x, b.y) < std::pair(a.x, a.y);
+        if (reversed) std::swap(a, b);
+        float from[3], to[3];
+        const dtPolyRef fromRef = nearest(a, from), toRef = nearest(b, to);
+        if (!fromRef || !toRef) return corners;
+        dtPolyRef corridor[256];
+        int size = 0, count = 0;
+        query->findPath(fromRef, toRef, from, to, &filter, corridor, &size, 256);
+        float points[3 * 514];
+        query->findStraightPath(from, to, corridor, size, points, nullptr, nullptr, &count, 514);
+        for (int i = 0; i < count; ++i) corners.emplace_back(points[3 * i], points[3 * i + 2], 0.0f);
+        if (reversed) std::reverse(corners.begin(), corners.end());
+        return corners;
+    };
+    std::vector<Vector3> ends;
+    for (float x = -0.05f; x < 6.3f; x += 0.37f)
+        for (float y = -0.05f; y < 4.5f; y += 0.41f) ends.push_back({x, y, 0});
+    // Points on and a hair inside the edges too.
+    for (const Vector3 p : {Vector3{0, 1}, Vector3{1e-4f, 2}, Vector3{2.5f, 1e-3f}, Vector3{5, 1}, Vector3{4.999f, 0.5f}})
+        ends.push_back(p);
+    int found = 0;
+    for (size_t i = 0; i < ends.size(); ++i)
+        for (size_t k = i + 1; k < ends.size(); k += 3) {
+            const auto path = mesh.CalculatePath(ends[i], ends[k]);
+            const std::vector<Vector3> expected = detoursCorners(ends[i], ends[k]);
+            ASSERT_EQ(path.Found(), !expected.empty()) << i << " to " << k;
+            if (!path.Found()) continue;
+            ++found;
+            ASSERT_EQ(path.path.corners.size(), expected.size()) << i << " to " << k;
+            for (size_t c = 0; c < expected.size(); ++c)
+                ASSERT_TRUE(path.path.corners[c].xy() == expected[c].xy()) << i << " to " << k << " corner " << c;
+        }
+    EXPECT_GT(found, 500);
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(detour);
 }
