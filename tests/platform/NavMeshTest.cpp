@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -238,4 +241,119 @@ TEST(NavMesh, SamplesEverywhereMatchTheSearchThePathsStartFrom) {
         }
     EXPECT_GT(onMesh, 10000);
     EXPECT_GT(snapped, 100);
+}
+
+// A walk's run well inside one polygon covers only points that sample as themselves,
+// bit for bit, near its line as well as on it; it covers a good share of the walks
+// (each as far as the polygon it starts in), and nothing from a point at an edge or
+// off the mesh.
+TEST(NavMesh, AWalksRunWellInsideCoversOnlyPointsThatSampleAsThemselves) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    const Vector3 towards[] = {{6, 4.2f}, {0.1f, 0.1f}, {3.3f, 4.5f}, {5.9f, 0.2f}, {-1, 2}};
+    const float sideways[] = {0, 3e-5f, -3e-5f, 2e-4f};
+    int covered = 0, points = 0;
+    for (float x = 0.05f; x < 6.2f; x += 0.31f)
+        for (float y = 0.05f; y < 4.4f; y += 0.29f) {
+            const Vector3 from{x, y, 0.5f};
+            for (const Vector3& to : towards) {
+                const NavMesh::InsideRun run = mesh.WellInsideRun(from, to);
+                const float dx = to.x - x, dy = to.y - y, length = std::hypot(dx, dy);
+                for (float along = -0.05f; along < 3; along += 0.011f)
+                    for (float side : sideways) {
+                        const Vector3 p{x + (dx * along - dy * side) / length, y + (dy * along + dx * side) / length,
+                                        0.5f};
+                        ++points;
+                        if (!run.Covers(p)) continue;
+                        ++covered;
+                        const auto sample = mesh.SamplePosition(p, 1);
+                        ASSERT_TRUE(sample.has_value()) << p.x << ", " << p.y;
+                        ASSERT_TRUE(sample->x == p.x && sample->y == p.y && sample->z == p.z) << p.x << ", " << p.y;
+                    }
+            }
+        }
+    EXPECT_GT(covered, points / 10);
+
+    const NavMesh square(WalkableArea{{{{0, 0}, {4, 0}, {4, 4}, {0, 4}}}});
+    const struct {
+        const char* what;
+        Vector3 from, to;
+        bool covers;
+    } cases[] = {
+        {"across open floor", {0.5f, 2}, {3.5f, 2}, true},
+        {"from the edge", {0, 2}, {3.5f, 2}, false},
+        {"from a hair inside the edge", {1e-4f, 2}, {3.5f, 2}, false},
+        {"from off the mesh", {-1, 2}, {3.5f, 2}, false},
+        {"toward itself", {2, 2}, {2, 2}, false},
+    };
+    for (const auto& c : cases) {
+        const NavMesh::InsideRun run = square.WellInsideRun(c.from, c.to);
+        const Vector3 step = c.from + Vector3{0.1f, 0, 0};
+        EXPECT_EQ(run.Covers(step), c.covers) << c.what;
+        // Never past the edge it walks toward.
+        EXPECT_FALSE(run.Covers({4.0f, 2})) << c.what;
+        EXPECT_FALSE(run.Covers({3.9995f, 2})) << c.what;
+    }
+}
+
+// A path's ends are taken as Detour's own search takes them: the same polygons and
+// points, so the same corners, bit for bit, from points well inside a polygon, near
+// its edges and just off the mesh. The search here is Detour's on the mesh's tile.
+TEST(NavMesh, PathsAreThoseOfDetoursOwnSearchFromTheirEnds) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    std::vector<uint8_t> tile = mesh.TileData();
+    dtNavMesh* detour = dtAllocNavMesh();
+    ASSERT_TRUE(dtStatusSucceed(detour->init(tile.data(), int(tile.size()), 0)));
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    ASSERT_TRUE(dtStatusSucceed(query->init(detour, 2048)));
+    const dtQueryFilter filter;
+    // The nearest polygon close by, and within the mesh's tolerance only for a point off it.
+    const auto nearest = [&](Vector3 p, float* point) {
+        const float center[3] = {p.x, 0, p.y};
+        for (const float reach : {0.05f, mesh.OnMeshTolerance()}) {
+            const float extents[3] = {reach, 1, reach};
+            dtPolyRef ref = 0;
+            query->findNearestPoly(center, extents, &filter, &ref, point);
+            if (ref && std::hypot(point[0] - p.x, point[2] - p.y) <= (reach < 0.1f ? 1e-4f : reach)) return ref;
+        }
+        return dtPolyRef(0);
+    };
+    const auto detoursCorners = [&](Vector3 a, Vector3 b) {
+        std::vector<Vector3> corners;
+        const bool reversed = std::pair(b.x, b.y) < std::pair(a.x, a.y);
+        if (reversed) std::swap(a, b);
+        float from[3], to[3];
+        const dtPolyRef fromRef = nearest(a, from), toRef = nearest(b, to);
+        if (!fromRef || !toRef) return corners;
+        dtPolyRef corridor[256];
+        int size = 0, count = 0;
+        query->findPath(fromRef, toRef, from, to, &filter, corridor, &size, 256);
+        float points[3 * 514];
+        query->findStraightPath(from, to, corridor, size, points, nullptr, nullptr, &count, 514);
+        for (int i = 0; i < count; ++i) corners.emplace_back(points[3 * i], points[3 * i + 2], 0.0f);
+        if (reversed) std::reverse(corners.begin(), corners.end());
+        return corners;
+    };
+    std::vector<Vector3> ends;
+    for (float x = -0.05f; x < 6.3f; x += 0.37f)
+        for (float y = -0.05f; y < 4.5f; y += 0.41f) ends.push_back({x, y, 0});
+    // Points on and a hair inside the edges too.
+    for (const Vector3 p : {Vector3{0, 1}, Vector3{1e-4f, 2}, Vector3{2.5f, 1e-3f}, Vector3{5, 1}, Vector3{4.999f, 0.5f}})
+        ends.push_back(p);
+    int found = 0;
+    for (size_t i = 0; i < ends.size(); ++i)
+        for (size_t k = i + 1; k < ends.size(); k += 3) {
+            const auto path = mesh.CalculatePath(ends[i], ends[k]);
+            const std::vector<Vector3> expected = detoursCorners(ends[i], ends[k]);
+            ASSERT_EQ(path.Found(), !expected.empty()) << i << " to " << k;
+            if (!path.Found()) continue;
+            ++found;
+            ASSERT_EQ(path.path.corners.size(), expected.size()) << i << " to " << k;
+            for (size_t c = 0; c < expected.size(); ++c)
+                ASSERT_TRUE(path.path.corners[c].xy() == expected[c].xy()) << i << " to " << k << " corner " << c;
+        }
+    EXPECT_GT(found, 500);
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(detour);
 }

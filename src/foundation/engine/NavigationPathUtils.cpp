@@ -55,6 +55,9 @@ void NavigationPathUtils::ReSamplePath(const Platform::NavMesh& mesh, std::span<
         float distance = FloorDistance(point, target);
         int retries = 0;
         bool whole = true;  // a segment left with a warning is not kept, so it warns each time
+        // Steps well inside the polygon the walk is in sample as themselves: only a
+        // step past that stretch asks the mesh.
+        Platform::NavMesh::InsideRun run = mesh.WellInsideRun(point, target);
         while (distance > sampleDistance) {
             if (retries == 3) {
                 log->warn(fmt::format("Cannot resample point from {0} to {1} in distance less than {2}",
@@ -64,14 +67,19 @@ void NavigationPathUtils::ReSamplePath(const Platform::NavMesh& mesh, std::span<
             }
             float step = sampleDistance * float(retries + 1);
             Vector3 candidate = point + (target - point) * step / distance;
-            auto snapped = mesh.SamplePosition(candidate, samplePositionMaxDistance);
-            if (!snapped)
-                throw InvalidOperationError(
-                    fmt::format("Unable to sample position:{0}, v0:{1}, path:{2}, pathIdx:{3}, dist:{4}",
-                                Platform::ToString(candidate), Platform::ToString(point), JoinCorners(corners), i,
-                                distance));
-            resultAddTo.push_back(*snapped);
-            point = *snapped;
+            if (run.Covers(candidate)) {
+                point = candidate;
+            } else {
+                auto snapped = mesh.SamplePosition(candidate, samplePositionMaxDistance);
+                if (!snapped)
+                    throw InvalidOperationError(
+                        fmt::format("Unable to sample position:{0}, v0:{1}, path:{2}, pathIdx:{3}, dist:{4}",
+                                    Platform::ToString(candidate), Platform::ToString(point), JoinCorners(corners), i,
+                                    distance));
+                point = *snapped;
+                run = mesh.WellInsideRun(point, target);
+            }
+            resultAddTo.push_back(point);
             float next = FloorDistance(point, target);
             retries = next < distance ? 0 : retries + 1;
             distance = next;

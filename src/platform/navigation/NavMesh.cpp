@@ -186,6 +186,7 @@ public:
             polygon.loY = loY;
             polygon.hiX = hiX;
             polygon.hiY = hiY;
+            polygon.tileIndex = i;
             const size_t index = polygons.size();
             polygons.push_back(std::move(polygon));
             for (int row = Row(loY); row <= Row(hiY); ++row)
@@ -222,6 +223,40 @@ public:
         return false;
     }
 
+    // The tile's index of the polygon the point lies well inside; -1 for none.
+    int Holding(Vector3 p) const {
+        if (buckets.empty()) return -1;
+        const double x = p.x, y = p.y;
+        if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return -1;
+        const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col])
+            if (Inside(polygons[index], x, y)) return polygons[index].tileIndex;
+        return -1;
+    }
+
+    // The run from the point along the unit direction: how far every point near it
+    // keeps the margin from each edge of the polygon holding the point, with room
+    // for its sideways slack; 0 when no polygon holds the point that far in.
+    double Reach(double x, double y, double ux, double uy) const {
+        if (buckets.empty()) return 0;
+        if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return 0;
+        constexpr double within = margin + 2 * NavMesh::InsideRun::sideways;
+        const Polygon* holding = nullptr;
+        const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col])
+            if (Inside(polygons[index], x, y, within)) {
+                holding = &polygons[index];
+                break;
+            }
+        if (!holding) return 0;
+        double reach = HUGE_VAL;
+        for (const Edge& e : holding->edges) {
+            const double closing = -(e.nx * ux + e.ny * uy);
+            if (closing > 0) reach = std::min(reach, (e.nx * x + e.ny * y - e.c - within) / closing);
+        }
+        return reach;
+    }
+
 private:
     struct Edge {
         double nx, ny, c;
@@ -233,6 +268,7 @@ private:
     struct Polygon {
         std::vector<Edge> edges;
         double loX = 0, loY = 0, hiX = 0, hiY = 0;  // its bounds
+        int tileIndex = 0;                          // its index among the tile's polygons
     };
 
     // Polygons of the mesh are convex: inside when on the inner side of every edge.
@@ -274,6 +310,7 @@ struct NavMesh::Detour {
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
     int polygonCount = 0;
+    dtPolyRef polygonBase = 0;  // the reference of the tile's first polygon
     InnerPoints innerPoints;
     // Points kept by segment (the bits of its two ends); entries are never taken out,
     // so a kept vector stays where it is. Paths found, by their ends likewise: the
@@ -299,6 +336,20 @@ struct NavMesh::Detour {
         }
         const dtPolyRef ref = Search(position, maxDistance, nearest);
         return ref && FloorDistance(nearest, position) <= maxDistance ? ref : 0;
+    }
+
+    // The polygon and point a path from or to the position starts or ends at, as the
+    // search would find them. A point well inside a polygon stands over that one
+    // alone (the mesh is one flat layer): the search would take it with the point's
+    // height on it, which the polygon gives without a search (and Detour answers
+    // only for a point it finds in the polygon too).
+    dtPolyRef PathEnd(Vector3 position, float maxDistance, float* nearest) const {
+        if (const int index = innerPoints.Holding(position); index >= 0) {
+            const dtPolyRef ref = polygonBase | dtPolyRef(index);
+            ToRecast(position, nearest);
+            if (dtStatusSucceed(query->getPolyHeight(ref, nearest, &nearest[1]))) return ref;
+        }
+        return Nearest(position, maxDistance, nearest);
     }
 
     dtPolyRef Search(Vector3 position, float reach, float* nearest) const {
@@ -398,7 +449,10 @@ void NavMesh::Attach(std::vector<uint8_t> tile, int polygonCount) {
     Check(detour->query && dtStatusSucceed(detour->query->init(detour->mesh, searchNodes)), "query");
     detour->polygonCount = polygonCount;
     const dtMeshTile* built = static_cast<const dtNavMesh*>(detour->mesh)->getTile(0);
-    if (built && built->header) detour->innerPoints.Build(*built);
+    if (built && built->header) {
+        detour->innerPoints.Build(*built);
+        detour->polygonBase = detour->mesh->getPolyRefBase(built);
+    }
     tileData = std::move(tile);
 }
 
@@ -449,6 +503,18 @@ std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistan
     return Vector3{nearest[0], nearest[2], position.z};
 }
 
+NavMesh::InsideRun NavMesh::WellInsideRun(Vector3 from, Vector3 toward) const {
+    InsideRun run;
+    run.x = from.x;
+    run.y = from.y;
+    const double dx = double(toward.x) - run.x, dy = double(toward.y) - run.y, length = std::hypot(dx, dy);
+    if (Empty() || !(length > 0)) return run;
+    run.ux = dx / length;
+    run.uy = dy / length;
+    run.reach = detour->innerPoints.Reach(run.x, run.y, run.ux, run.uy);
+    return run;
+}
+
 namespace {
 std::array<std::uint32_t, 6> SegmentKey(Vector3 a, Vector3 b) {
     return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(a.z),
@@ -489,8 +555,8 @@ NavPathResult NavMesh::SearchPath(Vector3 from, Vector3 to) const {
     Vector3 start = reversed ? to : from, end = reversed ? from : to;
 
     float startPoint[3], endPoint[3];
-    dtPolyRef startRef = Empty() ? 0 : detour->Nearest(start, OnMeshTolerance(), startPoint);
-    dtPolyRef endRef = Empty() ? 0 : detour->Nearest(end, OnMeshTolerance(), endPoint);
+    dtPolyRef startRef = Empty() ? 0 : detour->PathEnd(start, OnMeshTolerance(), startPoint);
+    dtPolyRef endRef = Empty() ? 0 : detour->PathEnd(end, OnMeshTolerance(), endPoint);
     if (!startRef || !endRef) {
         Vector3 off = !startRef ? start : end;
         if (!startRef && !endRef) off = from;

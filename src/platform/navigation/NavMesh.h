@@ -58,6 +58,27 @@ public:
     // The nearest point of the mesh no farther than maxDistance from position.
     std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance) const;
 
+    // A straight walk on the floor from a point toward another, over the stretch
+    // that stays well inside the one polygon the point lies in: any point near that
+    // stretch samples as itself, so a walk in small steps needs no sample until it
+    // leaves it. Empty (covering nothing) when the point is near an edge or off the mesh.
+    struct InsideRun {
+        double x = 0, y = 0;    // where it starts
+        double ux = 0, uy = 0;  // its unit direction on the floor
+        double reach = 0;       // how far along it stays well inside
+        // Closer to the line than this is near enough; an answer of its own, far
+        // smaller than the margin a point well inside keeps from every edge.
+        static constexpr double sideways = 5e-5;
+
+        // A point at most reach along the walk and near its line: it samples as itself.
+        bool Covers(Vector3 p) const {
+            const double dx = double(p.x) - x, dy = double(p.y) - y;
+            const double along = dx * ux + dy * uy, side = dx * uy - dy * ux;
+            return along >= 0 && along < reach && side < sideways && side > -sideways;
+        }
+    };
+    InsideRun WellInsideRun(Vector3 from, Vector3 toward) const;
+
     // Points a caller worked out along the segment from a to b (its ends exactly, bit
     // for bit) and kept with the mesh, which never changes, so that the same segment
     // walked again needs no samples: null when none are kept. Safe from several threads.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/core/log/Errors.h"
 #include "foundation/engine/NavigationPathUtils.h"
 #include "platform/Log.h"
@@ -144,4 +146,69 @@ TEST(NavPathResample, AGivenUpOrFailedSegmentIsWorkedOutAgainEachTime) {
         EXPECT_EQ(list, (std::vector<Vector3>{{5, 5}}));
     }
     EXPECT_EQ(capture.Lines(Platform::LogLevel::warning).size(), 2u);
+}
+
+// The points are those of a sample taken at every step, bit for bit, whether a step
+// stays well inside a polygon, crosses into the next or runs along an edge: over
+// paths between points all over a shape with slanted and concave edges.
+TEST(NavPathResample, PointsAreThoseOfASampleAtEveryStep) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    const auto floorDistance = [](Vector3 a, Vector3 b) {
+        const float dx = a.x - b.x, dy = a.y - b.y;
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    // Each step as the mesh answers it, taken one by one.
+    const auto sampledEachStep = [&](const std::vector<Vector3>& corners) {
+        std::vector<Vector3> points;
+        for (size_t i = 0; i + 1 < corners.size(); ++i) {
+            points.push_back(corners[i]);
+            Vector3 point = corners[i];
+            const Vector3 target = corners[i + 1];
+            float distance = floorDistance(point, target);
+            int retries = 0;
+            while (distance > NavigationPathUtils::sampleDistance && retries < 3) {
+                const float step = NavigationPathUtils::sampleDistance * float(retries + 1);
+                point = *mesh.SamplePosition(point + (target - point) * step / distance,
+                                             NavigationPathUtils::samplePositionMaxDistance);
+                points.push_back(point);
+                const float next = floorDistance(point, target);
+                retries = next < distance ? 0 : retries + 1;
+                distance = next;
+            }
+        }
+        points.push_back(corners.back());
+        return points;
+    };
+    Platform::LogCapture capture;  // a walk toward a point off the mesh gives up with a warning
+    const Vector3 ends[] = {{0.3f, 0.2f, 1}, {4.8f, 0.4f, 1}, {5.9f, 2.6f, 1}, {5.2f, 4.2f, 1},
+                            {3.5f, 4.0f, 1}, {0.5f, 3.2f, 1}, {2.1f, 1.95f, 1}, {1.2f, 2.5f, 1}};
+    int compared = 0;
+    for (const Vector3& from : ends)
+        for (const Vector3& to : ends) {
+            const auto path = mesh.CalculatePath(from, to);
+            if (!path.Found() || path.path.corners.size() < 2) continue;
+            const std::vector<Vector3> expected = sampledEachStep(path.path.corners);
+            const std::vector<Vector3> points = NavigationPathUtils::ReSamplePath(mesh, path.path);
+            ASSERT_EQ(points.size(), expected.size()) << from.x << ", " << from.y << " to " << to.x << ", " << to.y;
+            for (size_t i = 0; i < points.size(); ++i)
+                ASSERT_TRUE(points[i] == expected[i]) << i << " from " << from.x << ", " << from.y << " to " << to.x
+                                                      << ", " << to.y;
+            compared += int(points.size());
+        }
+    // Straight segments too, some of them along and across the slanted edges.
+    for (float x = 0.2f; x < 6; x += 0.7f)
+        for (float y = 0.15f; y < 4.3f; y += 0.55f) {
+            const std::vector<Vector3> corners{{x, y, 0}, {6.1f - x, 4.3f - y, 0}};
+            if (!mesh.SamplePosition(corners[0], 0) || !mesh.SamplePosition(corners[1], 0)) continue;
+            std::vector<Vector3> points;
+            try {
+                NavigationPathUtils::ReSamplePath(mesh, corners, points);
+            } catch (const Core::Utils::InvalidOperationError&) {
+                continue;  // a step with no mesh nearby: what sampling each step gives up on too
+            }
+            ASSERT_EQ(points, sampledEachStep(corners)) << x << ", " << y;
+            compared += int(points.size());
+        }
+    EXPECT_GT(compared, 2000);
 }
