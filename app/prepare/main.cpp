@@ -5,11 +5,14 @@
 // (SkeletonDataBinary, ObjectClipsBinary, AnimatorControllerBinary, SceneFileBinary) at
 // the same resource path under OUT, with the hash of its JSON text; so is every other
 // file in the scene format (the templates). A scene's form also holds its navigation
-// mesh, built here once.
+// mesh, built here once. The hash of each JSON file read, with its file's stamp, goes
+// into OUT's record of the sources (SourceRecord), by which the game takes the hash of
+// an unchanged source without reading it.
 //
 //   hotel-prepare RESOURCES OUT
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorControllerBinary.h"
@@ -25,6 +29,7 @@
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/resources/SourceRecord.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileBinary.h"
 
@@ -64,6 +69,9 @@ int main(int argc, char** argv) {
     }
     const fs::path resources = argv[1], out = argv[2];
     try {
+        const int64_t started =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::vector<Platform::SourceRecord::Entry> record;
         int skeletons = 0, clips = 0, scenes = 0, controllers = 0, templates = 0;
         for (const auto& entry : fs::recursive_directory_iterator(resources)) {
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -77,6 +85,9 @@ int main(int argc, char** argv) {
                              relative.stem().string().ends_with("Animator"));
             const std::string text = ReadText(entry.path());
             const uint64_t hash = Platform::SkeletonDataBinary::SourceHash(text);
+            // Under the path the game's resources find it by (the folder as given, joined).
+            if (auto recorded = Platform::SourceRecord::Record(entry.path().string(), hash, started))
+                record.push_back(std::move(*recorded));
             if (!isSkeleton && !isClips && !isScene && !isController) {
                 // Any other file in the scene format is a template (or a scene loaded by
                 // name); a file in another format is none and has no prepared form.
@@ -113,6 +124,8 @@ int main(int argc, char** argv) {
                 ++clips;
             }
         }
+        std::sort(record.begin(), record.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+        WriteIfChanged(out / Platform::SourceRecord::fileName, Platform::SourceRecord::Write(record));
         std::printf("hotel-prepare: %d skeletons, %d clips files, %d animator controllers, %d hotel scenes and %d "
                     "templates prepared\n",
                     skeletons, clips, controllers, scenes, templates);

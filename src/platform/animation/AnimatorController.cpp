@@ -9,7 +9,7 @@
 
 #include "platform/animation/AnimatorControllerBinary.h"
 #include "platform/json/BoundedJson.h"
-#include "platform/resources/ContentHash.h"
+#include "platform/resources/PreparedSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFileValue.h"
 
@@ -190,14 +190,23 @@ AnimatorController FromJson(const json& doc, std::string_view sourceName) {
 std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> loaded;
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
-    const auto source = Resources::Map(resourcePath);
-    if (!source) throw AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
+    auto source = PreparedSource::Find(resourcePath);
+    const auto notFound = [&] {
+        return AnimatorControllerError(fmt::format("animator controller \"{}\" not found", resourcePath));
+    };
+    if (!source) throw notFound();
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<AnimatorController> prepared;
-    if (auto bytes = Resources::Map(AnimatorControllerBinary::PreparedPath(resourcePath)))
-        prepared = AnimatorControllerBinary::Read(bytes->text(), ContentHash(source->text()));
-    auto controller =
-        std::make_shared<const AnimatorController>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
+    if (const auto hash = source->Hash()) {
+        if (auto bytes = Resources::Map(AnimatorControllerBinary::PreparedPath(resourcePath)))
+            prepared = AnimatorControllerBinary::Read(bytes->text(), *hash);
+    }
+    if (!prepared) {
+        const auto text = source->Text();
+        if (!text) throw notFound();
+        prepared = Parse(*text, resourcePath);
+    }
+    auto controller = std::make_shared<const AnimatorController>(std::move(*prepared));
     loaded.emplace(std::string(resourcePath), controller);
     return controller;
 }

@@ -9,8 +9,8 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ObjectClipsBinary.h"
-#include "platform/animation/SkeletonDataBinary.h"
 #include "platform/json/BoundedJson.h"
+#include "platform/resources/PreparedSource.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -85,13 +85,21 @@ ObjectClips ObjectClips::Parse(std::string_view text, std::string_view sourceNam
 std::shared_ptr<const ObjectClips> ObjectClips::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const ObjectClips>, std::less<>> loaded;
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
-    const auto source = Resources::Map(resourcePath);
-    if (!source) throw AnimatorControllerError(fmt::format("clips \"{}\" not found", resourcePath));
+    auto source = PreparedSource::Find(resourcePath);
+    const auto notFound = [&] { return AnimatorControllerError(fmt::format("clips \"{}\" not found", resourcePath)); };
+    if (!source) throw notFound();
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<ObjectClips> prepared;
-    if (auto bytes = Resources::Map(ObjectClipsBinary::PreparedPath(resourcePath)))
-        prepared = ObjectClipsBinary::Read(bytes->text(), SkeletonDataBinary::SourceHash(source->text()));
-    auto clips = std::make_shared<const ObjectClips>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
+    if (const auto hash = source->Hash()) {
+        if (auto bytes = Resources::Map(ObjectClipsBinary::PreparedPath(resourcePath)))
+            prepared = ObjectClipsBinary::Read(bytes->text(), *hash);
+    }
+    if (!prepared) {
+        const auto text = source->Text();
+        if (!text) throw notFound();
+        prepared = Parse(*text, resourcePath);
+    }
+    auto clips = std::make_shared<const ObjectClips>(std::move(*prepared));
     loaded.emplace(std::string(resourcePath), clips);
     return clips;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/animation/SkeletonDataBinary.h"
 #include "platform/json/BoundedJson.h"
+#include "platform/resources/PreparedSource.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -200,13 +201,21 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
 std::shared_ptr<const SkeletonData> SkeletonData::Load(std::string_view resourcePath) {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> loaded;
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
-    const auto source = Resources::Map(resourcePath);
-    if (!source) throw SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath));
+    auto source = PreparedSource::Find(resourcePath);
+    const auto notFound = [&] { return SkeletonDataError(fmt::format("skeleton \"{}\" not found", resourcePath)); };
+    if (!source) throw notFound();
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<SkeletonData> prepared;
-    if (auto bytes = Resources::Map(SkeletonDataBinary::PreparedPath(resourcePath)))
-        prepared = SkeletonDataBinary::Read(bytes->text(), SkeletonDataBinary::SourceHash(source->text()));
-    auto data = std::make_shared<const SkeletonData>(prepared ? std::move(*prepared) : Parse(source->text(), resourcePath));
+    if (const auto hash = source->Hash()) {
+        if (auto bytes = Resources::Map(SkeletonDataBinary::PreparedPath(resourcePath)))
+            prepared = SkeletonDataBinary::Read(bytes->text(), *hash);
+    }
+    if (!prepared) {
+        const auto text = source->Text();
+        if (!text) throw notFound();
+        prepared = Parse(*text, resourcePath);
+    }
+    auto data = std::make_shared<const SkeletonData>(std::move(*prepared));
     loaded.emplace(std::string(resourcePath), data);
     return data;
 }

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/resources/SourceRecord.h"
+
 namespace Platform {
 namespace {
 
@@ -128,6 +130,7 @@ std::optional<std::string> FindListedPlain(FolderListings& listings, std::string
 }
 
 void ForgetListings() {
+    SourceRecord::Forget();
     auto& listings = Listings();
     std::lock_guard lock(listings.mutex);
     listings.files.clear();
@@ -192,11 +195,7 @@ std::optional<fs::path> Resources::Find(std::string_view path) {
     return std::nullopt;
 }
 
-namespace {
-
-// Find's answer as the path's text, for the readers here that only open it: a plain
-// path found in the kept listings is not parsed into a path on the way.
-std::optional<std::string> FindText(std::string_view path) {
+std::optional<std::string> Resources::FindText(std::string_view path) {
     if (auto& listings = Listings(); listings.keep && IsPlainRelative(path)) {
         std::lock_guard lock(listings.mutex);
         return FindListedPlain(listings, path);
@@ -204,8 +203,6 @@ std::optional<std::string> FindText(std::string_view path) {
     if (auto found = Resources::Find(path)) return found->native();
     return std::nullopt;
 }
-
-}  // namespace
 
 void Resources::SetReadObserver(ReadObserver observer) { Observer() = std::move(observer); }
 

@@ -25,6 +25,9 @@ public:
     static const std::vector<std::string>& Extensions();
 
     static std::optional<std::filesystem::path> Find(std::string_view path);
+    // Find's answer as the path's text, for a reader that only opens it: a plain path
+    // found in the kept listings is not parsed into a path on the way.
+    static std::optional<std::string> FindText(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
     // The file mapped instead of read: for a text that is only hashed or read through

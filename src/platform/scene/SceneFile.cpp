@@ -8,9 +8,8 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/files/MappedFile.h"
 #include "platform/json/BoundedJson.h"
-#include "platform/resources/ContentHash.h"
+#include "platform/resources/PreparedSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneFileBinary.h"
 
@@ -239,19 +238,20 @@ std::optional<std::string> ResourcePathOf(const std::filesystem::path& path) {
 }  // namespace
 
 SceneFile SceneFile::Load(const std::filesystem::path& path) {
-    // Mapped: with a prepared form the text is only hashed.
-    const auto mapped = MappedFile::Open(path);
-    if (!mapped) throw SceneFileError(path.string(), "", "cannot be read");
-    const std::string_view text = mapped->text();
     // A scene of the resources is taken from the build's prepared form when it was
-    // made from this very text.
+    // made from this very text: then the text is not read when the build's record
+    // knows its hash, and only hashed (mapped) otherwise.
+    PreparedSource source(path.string());
     if (auto resourcePath = ResourcePathOf(path)) {
-        if (auto bytes = Resources::Map(SceneFileBinary::PreparedPath(*resourcePath))) {
-            if (auto prepared = SceneFileBinary::Read(bytes->text(), ContentHash(text), path.string()))
-                return std::move(*prepared);
+        if (const auto hash = source.Hash()) {
+            if (auto bytes = Resources::Map(SceneFileBinary::PreparedPath(*resourcePath))) {
+                if (auto prepared = SceneFileBinary::Read(bytes->text(), *hash, path.string())) return std::move(*prepared);
+            }
         }
     }
-    return Parse(text, path.string());
+    const auto text = source.Text();
+    if (!text) throw SceneFileError(path.string(), "", "cannot be read");
+    return Parse(*text, path.string());
 }
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/render/RenderComponents.h"
 #include "platform/render/WantedPages.h"
 #include "platform/render/WantedTextSizes.h"
-#include "platform/resources/ContentHash.h"
+#include "platform/resources/PreparedSource.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -152,21 +152,28 @@ std::optional<MappedFile> MapTemplate(const std::string& resourcePath, bool note
 }
 
 std::shared_ptr<const SceneFile> Read(std::string_view path, bool noted) {
-    std::optional<MappedFile> source;
+    std::optional<PreparedSource> source;
     std::string resourcePath = std::string(path) + ".json";
     try {
-        source = MapTemplate(resourcePath, noted);
-        if (!source) source = MapTemplate(resourcePath = std::string(path), noted);
+        source = PreparedSource::Find(resourcePath, noted);
+        if (!source) source = PreparedSource::Find(resourcePath = std::string(path), noted);
     } catch (const std::exception&) {
         source.reset();  // a path that climbs out of the resources
     }
-    if (!source) throw TemplateNotFoundError("Template resource not found: " + std::string(path));
+    const auto notFound = [&] { return TemplateNotFoundError("Template resource not found: " + std::string(path)); };
+    if (!source) throw notFound();
     // The build's prepared form when it was made from this very text, else the JSON.
     std::optional<SceneFile> prepared;
-    if (auto bytes = MapTemplate(SceneFileBinary::PreparedPath(resourcePath), noted))
-        prepared = SceneFileBinary::Read(bytes->text(), ContentHash(source->text()), std::string(path));
-    return std::make_shared<const SceneFile>(prepared ? std::move(*prepared)
-                                                      : SceneFile::Parse(source->text(), std::string(path)));
+    if (const auto hash = source->Hash()) {
+        if (auto bytes = MapTemplate(SceneFileBinary::PreparedPath(resourcePath), noted))
+            prepared = SceneFileBinary::Read(bytes->text(), *hash, std::string(path));
+    }
+    if (!prepared) {
+        const auto text = source->Text();
+        if (!text) throw notFound();
+        prepared = SceneFile::Parse(*text, std::string(path));
+    }
+    return std::make_shared<const SceneFile>(std::move(*prepared));
 }
 
 }  // namespace

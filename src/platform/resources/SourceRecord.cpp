@@ -1,0 +1,154 @@
+#include "platform/resources/SourceRecord.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "platform/files/MappedFile.h"
+#include "platform/resources/Resources.h"
+
+namespace Platform {
+namespace {
+
+constexpr char magic[4] = {'H', 'S', 'R', 'I'};
+constexpr uint32_t version = 1;
+constexpr int64_t untrustedNanoseconds = int64_t(3) * 1000 * 1000 * 1000;
+
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec; }
+
+template <typename T>
+void Put(std::string& out, T value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    out.append(bytes, sizeof(T));
+}
+
+struct Cursor {
+    std::string_view rest;
+    bool failed = false;
+
+    template <typename T>
+    T Take() {
+        T value{};
+        if (rest.size() < sizeof(T)) {
+            failed = true;
+            return value;
+        }
+        std::memcpy(&value, rest.data(), sizeof(T));
+        rest.remove_prefix(sizeof(T));
+        return value;
+    }
+    std::string_view Text() {
+        const uint32_t n = Take<uint32_t>();
+        if (failed || rest.size() < n) {
+            failed = true;
+            return {};
+        }
+        const std::string_view text = rest.substr(0, n);
+        rest.remove_prefix(n);
+        return text;
+    }
+};
+
+struct Loaded {
+    std::mutex mutex;
+    bool read = false;
+    std::vector<SourceRecord::Entry> byPath;  // in the order of their paths
+};
+
+bool PathBefore(const SourceRecord::Entry& a, const SourceRecord::Entry& b) { return a.path < b.path; }
+
+Loaded& Current() {
+    static Loaded loaded;
+    return loaded;
+}
+
+}  // namespace
+
+std::optional<FileStamp> SourceRecord::StampOf(const char* path) {
+    struct stat info {};
+    if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{uint64_t(info.st_size), uint64_t(info.st_ino), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+std::optional<SourceRecord::Entry> SourceRecord::Record(const std::string& path, uint64_t hash, int64_t now) {
+    const auto stamp = StampOf(path.c_str());
+    if (!stamp || stamp->modified > now - untrustedNanoseconds || stamp->changed > now - untrustedNanoseconds)
+        return std::nullopt;
+    return Entry{path, *stamp, hash};
+}
+
+std::string SourceRecord::Write(const std::vector<Entry>& entries) {
+    std::string out(magic, sizeof(magic));
+    Put(out, version);
+    Put(out, uint32_t(entries.size()));
+    for (const Entry& e : entries) {
+        Put(out, uint32_t(e.path.size()));
+        out += e.path;
+        Put(out, e.stamp.size);
+        Put(out, e.stamp.inode);
+        Put(out, e.stamp.modified);
+        Put(out, e.stamp.changed);
+        Put(out, e.hash);
+    }
+    return out;
+}
+
+std::optional<std::vector<SourceRecord::Entry>> SourceRecord::Read(std::string_view bytes) {
+    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
+    Cursor c{bytes.substr(sizeof(magic))};
+    if (c.Take<uint32_t>() != version || c.failed) return std::nullopt;
+    const uint32_t count = c.Take<uint32_t>();
+    std::vector<Entry> entries;
+    // Each entry takes at least 44 bytes: a count that could not fit is refused before reserving.
+    if (c.failed || count > c.rest.size() / 44) return std::nullopt;
+    entries.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        Entry e;
+        e.path = std::string(c.Text());
+        e.stamp.size = c.Take<uint64_t>();
+        e.stamp.inode = c.Take<uint64_t>();
+        e.stamp.modified = c.Take<int64_t>();
+        e.stamp.changed = c.Take<int64_t>();
+        e.hash = c.Take<uint64_t>();
+        if (c.failed) return std::nullopt;
+        entries.push_back(std::move(e));
+    }
+    if (!c.rest.empty()) return std::nullopt;
+    return entries;
+}
+
+std::optional<uint64_t> SourceRecord::RecordedHash(const std::string& path) {
+    Loaded& loaded = Current();
+    std::lock_guard lock(loaded.mutex);
+    if (!loaded.read) {
+        loaded.read = true;
+        if (auto found = Resources::Find(fileName)) {
+            if (auto bytes = MappedFile::Open(*found)) {
+                if (auto entries = Read(bytes->text())) {
+                    loaded.byPath = std::move(*entries);
+                    // The build writes them in order; a record written otherwise is put in order.
+                    if (!std::is_sorted(loaded.byPath.begin(), loaded.byPath.end(), PathBefore))
+                        std::sort(loaded.byPath.begin(), loaded.byPath.end(), PathBefore);
+                }
+            }
+        }
+    }
+    const auto entry = std::lower_bound(loaded.byPath.begin(), loaded.byPath.end(), path,
+                                        [](const Entry& e, const std::string& p) { return e.path < p; });
+    if (entry == loaded.byPath.end() || entry->path != path) return std::nullopt;
+    const auto stamp = StampOf(path.c_str());
+    if (!stamp || *stamp != entry->stamp) return std::nullopt;
+    return entry->hash;
+}
+
+void SourceRecord::Forget() {
+    Loaded& loaded = Current();
+    std::lock_guard lock(loaded.mutex);
+    loaded.read = false;
+    loaded.byPath.clear();
+}
+
+}  // namespace Platform
