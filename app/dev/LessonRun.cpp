@@ -22,9 +22,6 @@
 #include "data/player/Player.h"
 #include "dev/LessonCompletion.h"
 #include "dev/LessonLiveEvents.h"
-#ifdef HOTEL_DEV_WINDOW
-#include "dev/OffscreenFrames.h"
-#endif
 #include "dev/HandBackPlay.h"
 #include "dev/LessonCompletion.h"
 #include "dev/ScratchDataFolder.h"
@@ -323,6 +320,8 @@ std::vector<Model::Rewards::Reward> GiftRewards(LessonId id) {
     return {Reward(PlayerItemId::coin1, 50), Reward(GiftBooster(id), 1)};
 }
 
+LessonPictures::Maker picturesMaker = nullptr;
+
 class Run {
 public:
     explicit Run(LessonId id) : lessonId(id) {}
@@ -331,12 +330,10 @@ public:
         ScratchDataFolder folder("lesson", ScratchDataFolder::Place::memory);
         folder.Use();
         Platform::Screen::SetSize(1280, 720);
-#ifdef HOTEL_DEV_WINDOW
         // The bubbles as pictures: the frames are drawn in an offscreen window.
-        std::unique_ptr<OffscreenFrames> window;
-        if (pictures) window = std::make_unique<OffscreenFrames>(1280, 720, true);
+        std::unique_ptr<LessonPictures> window;
+        if (pictures && picturesMaker) window = picturesMaker();
         drawn = window.get();
-#endif
         HotelApp::Startup::Options options;
         options.offline = true;
         options.appCreated = [this](Core::App& created) { QuietenLaterHotels(created); };
@@ -782,15 +779,12 @@ private:
         answered = tap->options;
         const int step = CurrentStep();
         TutorialOverlay& overlay = TutorialOverlay::instance();
-#ifdef HOTEL_DEV_WINDOW
         if (drawn && step >= 0) {
             std::filesystem::create_directories(*pictures);
             drawn->Write((std::filesystem::path(*pictures) /
                           fmt::format("lesson-{0}-step-{1}-{2}.png", static_cast<int32_t>(lessonId), step + 1, pictureLang))
-                             .string(),
-                         "/dev/null");
+                             .string());
         }
-#endif
         if (tap->missingElement && meantMissing) {
             if (step >= 0) seen[step].missing = true;
         } else if (tap->missingElement) {
@@ -988,13 +982,13 @@ private:
     const std::optional<std::string> pictures =
         std::getenv("HOTEL_LESSON_PICTURES") ? std::optional<std::string>(std::getenv("HOTEL_LESSON_PICTURES")) : std::nullopt;
     const std::string pictureLang = std::getenv("HOTEL_LESSON_LANG") ? std::getenv("HOTEL_LESSON_LANG") : "en";
-#ifdef HOTEL_DEV_WINDOW
-    OffscreenFrames* drawn = nullptr;
-#endif
+    LessonPictures* drawn = nullptr;
 };
 
 }  // namespace
 
 LessonRunResult RunLesson(LessonId lessonId) { return Run(lessonId).Play(); }
+
+LessonPictures::Registrar::Registrar(Maker make) { picturesMaker = make; }
 
 }  // namespace Dev

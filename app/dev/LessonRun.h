@@ -5,6 +5,7 @@
 // anywhere otherwise) through the overlay's own tap routing, and the level played on by
 // taps after the lesson hands it over. Frames are 1/30 s of game time, as fast as they run.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,5 +24,20 @@ struct LessonRunResult {
 };
 
 LessonRunResult RunLesson(Core::AppModule::Tutorial::LessonId lessonId);
+
+// The bubbles kept as pictures (HOTEL_LESSON_PICTURES), drawn in an offscreen window.
+// Only hotel-dev-window can draw: its own file registers the maker, so that the lesson's
+// run is compiled once for both programs; without a maker no picture is kept.
+class LessonPictures {
+public:
+    using Maker = std::unique_ptr<LessonPictures> (*)();
+    struct Registrar {
+        explicit Registrar(Maker make);
+    };
+
+    virtual ~LessonPictures() = default;
+    // Saves the last frame drawn to `picture`.
+    virtual void Write(const std::string& picture) = 0;
+};
 
 }  // namespace Dev

@@ -45,4 +45,23 @@ bool JsonWithinBounds(std::string_view text, const JsonBounds& bounds, size_t* b
     return true;
 }
 
+template <typename Json>
+Json ParseBoundedJson(std::string_view text, const JsonBounds& bounds) {
+    size_t byte = 0;
+    std::string why;
+    if (!JsonWithinBounds(text, bounds, &byte, &why)) throw JsonBoundError(why, byte);
+    return Json::parse(text);
+}
+
+template <typename Json>
+Json ParseBoundedJsonOrDiscarded(std::string_view text, const JsonBounds& bounds) {
+    if (!JsonWithinBounds(text, bounds)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
+}
+
+template nlohmann::json ParseBoundedJson<nlohmann::json>(std::string_view, const JsonBounds&);
+template nlohmann::ordered_json ParseBoundedJson<nlohmann::ordered_json>(std::string_view, const JsonBounds&);
+template nlohmann::json ParseBoundedJsonOrDiscarded<nlohmann::json>(std::string_view, const JsonBounds&);
+template nlohmann::ordered_json ParseBoundedJsonOrDiscarded<nlohmann::ordered_json>(std::string_view, const JsonBounds&);
+
 }  // namespace Platform

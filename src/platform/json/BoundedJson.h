@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 namespace Platform {
 
@@ -45,19 +45,20 @@ bool JsonWithinBounds(std::string_view text, const JsonBounds& bounds, size_t* b
 // The JSON value of the text: a JsonBoundError past the bounds, else the library's
 // parse_error for a text that is no JSON.
 template <typename Json = nlohmann::json>
-Json ParseBoundedJson(std::string_view text, const JsonBounds& bounds = JsonBounds::Outside()) {
-    size_t byte = 0;
-    std::string why;
-    if (!JsonWithinBounds(text, bounds, &byte, &why)) throw JsonBoundError(why, byte);
-    return Json::parse(text);
-}
+Json ParseBoundedJson(std::string_view text, const JsonBounds& bounds = JsonBounds::Outside());
 
 // As ParseBoundedJson, but any text that cannot be read gives a discarded value
 // (`is_discarded()`), as the library's parse(text, nullptr, false) does.
 template <typename Json = nlohmann::json>
-Json ParseBoundedJsonOrDiscarded(std::string_view text, const JsonBounds& bounds = JsonBounds::Outside()) {
-    if (!JsonWithinBounds(text, bounds)) return Json(Json::value_t::discarded);
-    return Json::parse(text, nullptr, false);
-}
+Json ParseBoundedJsonOrDiscarded(std::string_view text, const JsonBounds& bounds = JsonBounds::Outside());
+
+// Both readers are compiled once, in BoundedJson.cpp, for nlohmann::json and
+// nlohmann::ordered_json: the library's parser took about two seconds of each
+// compiled unit that called it.
+extern template nlohmann::json ParseBoundedJson<nlohmann::json>(std::string_view, const JsonBounds&);
+extern template nlohmann::ordered_json ParseBoundedJson<nlohmann::ordered_json>(std::string_view, const JsonBounds&);
+extern template nlohmann::json ParseBoundedJsonOrDiscarded<nlohmann::json>(std::string_view, const JsonBounds&);
+extern template nlohmann::ordered_json ParseBoundedJsonOrDiscarded<nlohmann::ordered_json>(std::string_view,
+                                                                                          const JsonBounds&);
 
 }  // namespace Platform

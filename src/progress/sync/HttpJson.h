@@ -9,11 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "foundation/core/log/Errors.h"
 #include "platform/async/Task.h"
 #include "platform/json/BoundedJson.h"
+#include "platform/json/Json.h"
 #include "progress/sync/HttpClient.h"
 
 namespace Core::Managers::Network {

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "common/AchievementId.h"
 #include "foundation/core/EnumNames.h"
+#include "platform/json/Json.h"
 
 namespace Core::Managers::Analytics {
 

@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "common/AchievementId.h"
 #include "common/App.h"
+#include "platform/json/Json.h"
 #include "services/analytics/ClickContext.h"
 #include "services/analytics/EventContext.h"
 #include "services/analytics/StatsModule.h"

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/async/Task.h"
+#include "platform/json/Json.h"
 
 namespace Core::Managers::SN {
 

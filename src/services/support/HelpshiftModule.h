@@ -10,11 +10,10 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "common/App.h"
 #include "foundation/texts/Lang.h"
 #include "platform/async/Task.h"
+#include "platform/json/Json.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subscription.h"
 #include "services/support/SupportLibrary.h"

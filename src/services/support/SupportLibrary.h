@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 namespace Core::AppModule::Helpshift {
 

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "foundation/core/log/Errors.h"
+#include "platform/json/Json.h"
 
 namespace nlohmann {
 

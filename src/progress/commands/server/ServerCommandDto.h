@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 namespace Core::Commands {
 
