@@ -161,3 +161,42 @@ TEST(UiTemplateReadAheadTest, QueuedTemplatesAreReadAsideAndKeptInTheFramesAfter
     Resources::ResetSearchPath();
     std::filesystem::remove_all(folder);
 }
+
+TEST(UiTemplateReadAheadTest, FramesThatTookLongAlreadyKeepNothingUntilTooManyRunningHadNoRoom) {
+    const auto folder = std::filesystem::temp_directory_path() / ("ui-read-ahead-busy-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "Ahead");
+    for (const char* name : {"Early", "Late"})
+        std::ofstream(folder / "Ahead" / (std::string(name) + ".json"))
+            << R"({"objects": [{"name": "A", "rect": {}, "components": [{"type": "Image"}]}]})";
+    Resources::SetSearchPath({folder});
+    UITemplates::Unload();
+    FrameLoop::Reset();
+    bool busy = true;
+    const auto busyFor = std::chrono::duration<double, std::milli>(TemplateReadAhead::busyFrameMs + 1);
+    const int hook = FrameLoop::AddHook(FramePhase::update, [&] {
+        if (busy) std::this_thread::sleep_for(busyFor);
+    });
+    // Each queued on its own and read aside before the frames run.
+    auto readAside = [](const std::string& path) {
+        TemplateReadAhead::Queue({path});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    };
+    readAside("Ahead/Early");
+    for (int i = 0; i < 3; ++i) FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_FALSE(UITemplates::IsLoaded("Ahead/Early")) << "a frame with no room keeps nothing";
+    busy = false;
+    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_TRUE(UITemplates::IsLoaded("Ahead/Early")) << "the first frame with room keeps it";
+    // Busy frames one after another: the last of framesWithoutRoom keeps it anyway.
+    busy = true;
+    readAside("Ahead/Late");
+    for (int i = 1; i < TemplateReadAhead::framesWithoutRoom; ++i) FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_FALSE(UITemplates::IsLoaded("Ahead/Late"));
+    FrameLoop::RunFrame(1.0f / 60);
+    EXPECT_TRUE(UITemplates::IsLoaded("Ahead/Late")) << "kept after " << TemplateReadAhead::framesWithoutRoom
+                                                     << " frames without room";
+    FrameLoop::RemoveHook(hook);
+    UITemplates::Unload();
+    Resources::ResetSearchPath();
+    std::filesystem::remove_all(folder);
+}

@@ -635,6 +635,58 @@ TEST_F(WindowTest, APictureHiddenUnderAnOpaqueQuadShowsItsSmoothCopyInTheFirstFr
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(WindowTest, APictureUnderAScreenWideCoverForOneFrameShowsItsSmoothCopyWhenUncoveredAlsoAcrossTheScreensEdge) {
+    // The hotel under the loading screen: a scene shown after a single frame under an
+    // opaque quad over the whole window. A picture at 1.7 times its size, in the middle
+    // or reaching past the window's left edge, is hidden in that frame (the part of its
+    // box off the screen needs no cover) and its copy at that size made then, so the
+    // first frame without the quad shows it as the frames long after it do.
+    ASSERT_TRUE(SpriteSheet::Main().Find("Goal_icon_clean"));
+    Texture black(1, 1);
+    black.SetPixel(0, 0, {0, 0, 0, 255});
+    black.Apply();
+    struct Cover : Renderer {
+        const Texture* texture = nullptr;
+        void CollectDraws(std::vector<DrawItem>& out) const override {
+            DrawItem& item = out.emplace_back();
+            item.texture = texture;
+            item.sortingOrder = 10;
+            item.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+        }
+    };
+    const struct {
+        const char* where;
+        Vector3 at;
+    } cases[] = {{"in the middle", {8, 4.5f, 0}}, {"across the left edge", {0.4f, 4.5f, 0}}};
+    for (const auto& c : cases) {
+        FrameLoop::Reset();
+        AddGreenGroundCamera();
+        auto* cover = GameObject::Create("Cover");
+        cover->AddComponent<Cover>()->texture = &black;
+        auto frames = [&](int count, int pauseMs) {
+            for (int i = 0; i < count; ++i)
+                window->Run(1, [&](int) { std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs)); });
+        };
+        frames(3, 2);  // what the quad hides, found aside
+        auto* icon = AddSprite("Icon", "Goal_icon_clean", c.at);
+        icon->transform().SetLocalScale({1.7f, 1.7f, 1});
+        frames(1, 100);  // time for the copies asked for in the frame
+        cover->SetActive(false);
+        const Texture first = ShotOfNextFrame();
+        frames(10, 2);
+        const Texture settled = ShotOfNextFrame();
+        ASSERT_EQ(first.width(), settled.width());
+        int differing = 0, shown = 0;
+        for (int y = 0; y < settled.height(); ++y)
+            for (int x = 0; x < settled.width(); ++x) {
+                differing += !(first.GetPixel(x, y) == settled.GetPixel(x, y));
+                shown += !(settled.GetPixel(x, y) == Color32{0, 255, 0, 255});
+            }
+        EXPECT_GT(shown, 100) << c.where;
+        EXPECT_EQ(differing, 0) << c.where;
+    }
+}
+
 TEST_F(WindowTest, TheSceneUnderALongStandingPopupShowsAsBeforeInTheFirstFrameAfterIt) {
     // A scaled picture of the scene, settled on its smooth copy, then a popup's veil over
     // it for longer than an unused copy is kept (a long win screen), and the popup gone:

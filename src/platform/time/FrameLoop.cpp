@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@ struct State {
     std::vector<HookEntry> resetHooks;
     int nextId = 1;
     bool inFrame = false;
+    std::chrono::steady_clock::time_point frameBegun{};
     FramePhase phase = FramePhase::async;
     bool focused = true;
     bool paused = false;
@@ -90,6 +92,7 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     t.time += t.deltaTime;
 
     S().inFrame = true;
+    S().frameBegun = std::chrono::steady_clock::now();
     struct Leave {
         ~Leave() { S().inFrame = false; }
     } leave;
@@ -122,6 +125,11 @@ void FrameLoop::RemoveHook(int id) {
 
 bool FrameLoop::InFrame() { return S().inFrame; }
 FramePhase FrameLoop::CurrentPhase() { return S().phase; }
+
+std::chrono::steady_clock::duration FrameLoop::FrameSoFar() {
+    if (!S().inFrame) return {};
+    return std::chrono::steady_clock::now() - S().frameBegun;
+}
 
 void FrameLoop::SetApplicationFocus(bool hasFocus) {
     if (S().focused == hasFocus) return;

@@ -14,6 +14,7 @@
 // work, in the order they were added. The window drives frames from its timer, tests
 // and tools through HeadlessPump.
 
+#include <chrono>
 #include <functional>
 
 #include "platform/reactive/Signal.h"
@@ -54,6 +55,8 @@ public:
     // Inside RunFrame, and in which phase.
     static bool InFrame();
     static FramePhase CurrentPhase();
+    // How long the frame being run has taken so far (zero outside a frame).
+    static std::chrono::steady_clock::duration FrameSoFar();
 
     // Focus and pause of the application: components hear OnApplicationFocus and
     // OnApplicationPause, then the signals are raised. Repeating the current state

@@ -30,6 +30,7 @@ struct Queued {
     // A reset's count: what the reader was reading before one is dropped.
     uint64_t generation = 0;
     bool started = false;
+    int busyFrames = 0;  // frames running that had no room to keep
     int hook = -1;
     int resetHook = -1;
 };
@@ -83,6 +84,15 @@ bool TakeOne(Read& out) {
 
 void KeepForAFrame() {
     using Clock = std::chrono::steady_clock;
+    using Ms = std::chrono::duration<double, std::milli>;
+    {
+        std::lock_guard lock(Q().mutex);
+        if (Q().read.empty()) return;
+    }
+    if (Ms(FrameLoop::FrameSoFar()).count() >= TemplateReadAhead::busyFrameMs &&
+        ++Q().busyFrames < TemplateReadAhead::framesWithoutRoom)
+        return;
+    Q().busyFrames = 0;
     const auto until = Clock::now() + std::chrono::duration<double, std::milli>(TemplateReadAhead::frameBudgetMs);
     Read read;
     do {
@@ -119,6 +129,7 @@ void TemplateReadAhead::Queue(const std::vector<std::string>& paths) {
             ++Q().generation;
             Q().paths.clear();
             Q().read.clear();
+            Q().busyFrames = 0;
             Q().changed.wait(lock, [] { return Q().reading.empty(); });
         });
 }

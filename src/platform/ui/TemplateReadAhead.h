@@ -24,6 +24,11 @@ public:
     static std::size_t Pending();
     // The keeping a frame does: templates one after another until this has passed (one at least).
     static constexpr double frameBudgetMs = 2.0;
+    // A frame that has taken this long before its keeping keeps nothing (a scene's first
+    // frames: the hotel view's first two are its longest), unless that many frames running
+    // had no room: then it keeps one.
+    static constexpr double busyFrameMs = 3.5;
+    static constexpr int framesWithoutRoom = 30;
 };
 
 }  // namespace Platform

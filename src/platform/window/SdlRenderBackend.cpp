@@ -949,6 +949,10 @@ void SdlRenderBackend::DrawFrame(const std::vector<DrawItem>& items, const Rende
         return few;
     };
     const std::uint64_t viewHash = ownBlending ? ViewSignature() : 0;
+    const bool still = viewHash == lastViewHash;
+    viewSettled = still || lastViewStill;
+    lastViewStill = still;
+    lastViewHash = viewHash;
     if (veilEnd) {
         SignFrame(items, veilEnd);
         veilFading = !(veiled.kept && veiled.hashes.size() == veilEnd && veiled.hashes.back() == frameHashes[sceneEnd]);
@@ -1194,10 +1198,14 @@ void SdlRenderBackend::FindHidden(const std::vector<DrawItem>& items, std::size_
     // they hide, and are cut into pieces at a cost greater than what the pieces save.
     constexpr long smallestCover = 64 * 64, smallestCut = 128 * 128;
     thread_local std::vector<SDL_Rect> parts, next;
+    const SDL_Rect screen{0, 0, screenWidth, screenHeight};
     for (std::size_t i = items.size(); i-- > from;) {
         if (keepScene && i + 1 == veilEnd) covers.clear();
         const DrawItem& item = items[i];
-        const SDL_Rect box = i < frameBoxes.size() ? frameBoxes[i] : BoxOf(item);
+        SDL_Rect box = i < frameBoxes.size() ? frameBoxes[i] : BoxOf(item);
+        // Only its part on the screen needs covering: the pixel its box reaches past an
+        // edge would leave each quad along the edges shown under a screen-wide cover.
+        if (!SDL_IntersectRect(&box, &screen, &box)) box = {0, 0, 0, 0};
         const long area = long(box.w) * long(box.h);
         if (!covers.empty() && area > 0) {
             if (area < smallestCut) {
@@ -1260,7 +1268,9 @@ void SdlRenderBackend::CopyAheadOfHidden(const DrawItem& item) {
     const ScaledKey unscaledKey{source.texture, src.x, src.y, src.w, src.h, src.w, src.h};
     if (!scaled.contains(unscaledKey) && copiedAhead.insert(unscaledKey).second) UnscaledCopy(source.texture, src, true);
     if (width == src.w && height == src.h) return;
-    // Another size, stretched once asked for in two frames running (not during a zoom).
+    // Another size, stretched at once unless the view moves (a zoom: only once asked for in
+    // two frames running), so that a scene shown after a frame or two under a cover (the
+    // hotel under the loading screen) finds more of its copies made.
     const ScaledKey key{source.texture, src.x, src.y, src.w, src.h, width, height};
     if (copiedAhead.contains(key)) return;
     Scaled& entry = scaled[key];
@@ -1269,7 +1279,7 @@ void SdlRenderBackend::CopyAheadOfHidden(const DrawItem& item) {
     if (!askedBefore) entry.firstAsked = frame;
     entry.lastUsed = frame;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    if (!askedBefore || SDL_GetTextureScaleMode(source.texture, &scaleMode) != 0) return;
+    if ((!askedBefore && !viewSettled) || SDL_GetTextureScaleMode(source.texture, &scaleMode) != 0) return;
     copiedAhead.insert(key);
     entry.making = stretching.CutStretched(page->second, src, width, height, scaleMode != SDL_ScaleModeNearest);
 }

@@ -208,6 +208,11 @@ private:
     Drawn drawn;
     // This frame began from the frame before as it stands in the window's pixels.
     bool fromDrawn = false;
+    // The view is the one of the frame before, or changed in this frame alone (a scene's
+    // camera shown at once; the first frame of a zoom too): not during a zoom or a move.
+    bool viewSettled = false;
+    bool lastViewStill = false;
+    std::uint64_t lastViewHash = 0;
     // This frame began from the copy with the veil.
     bool veilKept = false;
     // This frame's veil is not the one of the frame before (a popup opening or closing).
