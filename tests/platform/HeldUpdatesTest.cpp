@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -153,6 +154,19 @@ TEST_F(HeldUpdatesTest, ResumingBetweenFramesOrStoppingCountsTheFramesUpToThen) 
     sleeper->gameObject().SetActive(false);
     EXPECT_EQ(sleeper->resumes, 3) << "its object switched off";
     EXPECT_TRUE(sleeper->skipped.empty());
+}
+
+// The frame times are kept for a few thousand frames: a longer hold hears what it
+// missed then, runs once and holds again.
+TEST_F(HeldUpdatesTest, AHoldLongerThanTheKeptFramesHearsThemAndHoldsAgain) {
+    pump.SetStep(0.01f);
+    pump.Frames(5000);
+    EXPECT_EQ(sleeper->resumes, 1);
+    EXPECT_EQ(sleeper->skipped.size(), 4095u) << "frames 2 to 4096";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "sleeper"), 2);
+    EXPECT_TRUE(sleeper->held());
+    sleeper->Wake();
+    EXPECT_EQ(sleeper->skipped.size(), 5000u - 4097u);
 }
 
 // What it watches resumes it at once, before the frame's remaining updates.
