@@ -66,8 +66,9 @@ public:
         double x = 0, y = 0;    // where it starts
         double ux = 0, uy = 0;  // its unit direction on the floor
         double reach = 0;       // how far along it stays well inside
-        // Closer to the line than this is near enough; an answer of its own, far
-        // smaller than the margin a point well inside keeps from every edge.
+        // How far off its line a point may lie and still be covered: room for the
+        // rounding of steps worked out one from another, far less than the margin a
+        // point well inside keeps from every edge.
         static constexpr double sideways = 5e-5;
 
         // A point at most reach along the walk and near its line: it samples as itself.
