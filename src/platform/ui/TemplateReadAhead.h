@@ -26,8 +26,9 @@ public:
     static constexpr double frameBudgetMs = 2.0;
     // A frame that has taken this long before its keeping keeps nothing (a scene's first
     // frames: the hotel view's first two are its longest), unless that many frames running
-    // had no room: then it keeps one.
-    static constexpr double busyFrameMs = 3.5;
+    // had no room: then it keeps one. Not lower: hotel 8's view frames take 3-4 ms, and the
+    // bank opened a second after the start wants its templates kept by then.
+    static constexpr double busyFrameMs = 5.0;
     static constexpr int framesWithoutRoom = 30;
 };
 
