@@ -49,6 +49,31 @@ struct BusyFrames : Component {
     void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
 };
 
+// An opaque quad of its texture over the whole window, above the scene (the loading screen).
+struct ScreenCover : Renderer {
+    const Texture* texture = nullptr;
+    void CollectDraws(std::vector<DrawItem>& out) const override {
+        DrawItem& item = out.emplace_back();
+        item.texture = texture;
+        item.sortingOrder = 10;
+        item.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
+    }
+};
+
+int DifferingPixels(const Texture& a, const Texture& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += !(a.GetPixel(x, y) == b.GetPixel(x, y));
+    return differing;
+}
+
+int PixelsOtherThan(const Texture& shot, Color32 colour) {
+    int other = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) other += !(shot.GetPixel(x, y) == colour);
+    return other;
+}
+
 class WindowTest : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -585,10 +610,7 @@ TEST_F(WindowTest, APageWantedAgainLongAfterItsLastCopyDrawsItsPicturesAsBefore)
     EXPECT_EQ(reads, std::vector<std::string>{});
     Resources::SetReadObserver({});
     ASSERT_EQ(after.width(), before.width());
-    int differing = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) differing += !(after.GetPixel(x, y) == before.GetPixel(x, y));
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(before, after), 0);
 }
 
 TEST_F(WindowTest, APictureHiddenUnderAnOpaqueQuadShowsItsSmoothCopyInTheFirstFrameItIsUncovered) {
@@ -600,18 +622,9 @@ TEST_F(WindowTest, APictureHiddenUnderAnOpaqueQuadShowsItsSmoothCopyInTheFirstFr
     Texture black(1, 1);
     black.SetPixel(0, 0, {0, 0, 0, 255});
     black.Apply();
-    struct Cover : Renderer {
-        const Texture* texture = nullptr;
-        void CollectDraws(std::vector<DrawItem>& out) const override {
-            DrawItem& item = out.emplace_back();
-            item.texture = texture;
-            item.sortingOrder = 10;
-            item.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
-        }
-    };
     AddGreenGroundCamera();
     auto* cover = GameObject::Create("Cover");
-    cover->AddComponent<Cover>()->texture = &black;
+    cover->AddComponent<ScreenCover>()->texture = &black;
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i)
             window->Run(1, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(2)); });
@@ -625,14 +638,8 @@ TEST_F(WindowTest, APictureHiddenUnderAnOpaqueQuadShowsItsSmoothCopyInTheFirstFr
     frames(10);
     const Texture settled = ShotOfNextFrame();
     ASSERT_EQ(first.width(), settled.width());
-    int differing = 0, shown = 0;
-    for (int y = 0; y < settled.height(); ++y)
-        for (int x = 0; x < settled.width(); ++x) {
-            differing += !(first.GetPixel(x, y) == settled.GetPixel(x, y));
-            shown += !(settled.GetPixel(x, y) == Color32{0, 255, 0, 255});
-        }
-    EXPECT_GT(shown, 100);
-    EXPECT_EQ(differing, 0);
+    EXPECT_GT(PixelsOtherThan(settled, {0, 255, 0, 255}), 100);
+    EXPECT_EQ(DifferingPixels(first, settled), 0);
 }
 
 TEST_F(WindowTest, APictureUnderAScreenWideCoverForOneFrameShowsItsSmoothCopyWhenUncoveredAlsoAcrossTheScreensEdge) {
@@ -645,15 +652,6 @@ TEST_F(WindowTest, APictureUnderAScreenWideCoverForOneFrameShowsItsSmoothCopyWhe
     Texture black(1, 1);
     black.SetPixel(0, 0, {0, 0, 0, 255});
     black.Apply();
-    struct Cover : Renderer {
-        const Texture* texture = nullptr;
-        void CollectDraws(std::vector<DrawItem>& out) const override {
-            DrawItem& item = out.emplace_back();
-            item.texture = texture;
-            item.sortingOrder = 10;
-            item.corners = {Vector2{0, 0}, {16, 0}, {16, 9}, {0, 9}};
-        }
-    };
     const struct {
         const char* where;
         Vector3 at;
@@ -662,7 +660,7 @@ TEST_F(WindowTest, APictureUnderAScreenWideCoverForOneFrameShowsItsSmoothCopyWhe
         FrameLoop::Reset();
         AddGreenGroundCamera();
         auto* cover = GameObject::Create("Cover");
-        cover->AddComponent<Cover>()->texture = &black;
+        cover->AddComponent<ScreenCover>()->texture = &black;
         auto frames = [&](int count, int pauseMs) {
             for (int i = 0; i < count; ++i)
                 window->Run(1, [&](int) { std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs)); });
@@ -676,14 +674,8 @@ TEST_F(WindowTest, APictureUnderAScreenWideCoverForOneFrameShowsItsSmoothCopyWhe
         frames(10, 2);
         const Texture settled = ShotOfNextFrame();
         ASSERT_EQ(first.width(), settled.width());
-        int differing = 0, shown = 0;
-        for (int y = 0; y < settled.height(); ++y)
-            for (int x = 0; x < settled.width(); ++x) {
-                differing += !(first.GetPixel(x, y) == settled.GetPixel(x, y));
-                shown += !(settled.GetPixel(x, y) == Color32{0, 255, 0, 255});
-            }
-        EXPECT_GT(shown, 100) << c.where;
-        EXPECT_EQ(differing, 0) << c.where;
+        EXPECT_GT(PixelsOtherThan(settled, {0, 255, 0, 255}), 100) << c.where;
+        EXPECT_EQ(DifferingPixels(first, settled), 0) << c.where;
     }
 }
 
@@ -715,10 +707,7 @@ TEST_F(WindowTest, TheSceneUnderALongStandingPopupShowsAsBeforeInTheFirstFrameAf
     window->Run(1, [](int) {});
     const Texture after = ShotOfNextFrame();
     ASSERT_EQ(after.width(), before.width());
-    int differing = 0;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) differing += !(after.GetPixel(x, y) == before.GetPixel(x, y));
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(before, after), 0);
 }
 
 TEST_F(WindowTest, TheSceneUnderAPopupsVeilShowsItsChangesWhileTheFramesReuseIt) {
