@@ -77,6 +77,11 @@ namespace Core {
 
 class App {
 public:
+    // Out of line: making and releasing the thirty holders is compiled once, not in
+    // every file that makes an application record.
+    App();
+    ~App();
+
     std::shared_ptr<::Platform::LifetimeScope> resolver;
     std::shared_ptr<AppModule::AdmModule> adm;
     // The same module as the interface asks it.

@@ -4,6 +4,7 @@
 
 #include "data/player/Player.h"
 #include "data/player/PlayerFile.h"
+#include "foundation/core/crypto/ConstantTimeEqual.h"
 #include "foundation/core/crypto/SignedDataUtils.h"
 #include "foundation/core/log/Log.h"
 #include "platform/json/BoundedJson.h"
@@ -12,6 +13,7 @@
 #include "progress/sync/LogRedaction.h"
 #include "progress/sync/SyncRecords.h"
 #include "server/PlayerStore.h"
+#include "server/Refusal.h"
 #include "server/SocialAccounts.h"
 #include "server/Sha256.h"
 
@@ -19,6 +21,7 @@ namespace Server {
 namespace {
 
 using namespace Core::Managers::Network;
+using Core::Utils::Crypto::ConstantTimeEqual;
 using Model::Players::PlayerDto;
 using Model::Players::SynchronizedPlayerDto;
 
@@ -26,12 +29,6 @@ const Core::Utils::Log& gameServerLog() {
     static const Core::Utils::Log logger("GameServer");
     return logger;
 }
-
-// A refusal: the status and its reason, logged with the path only.
-struct Refusal {
-    int status;
-    std::string reason;
-};
 
 Reply Refuse(const std::string& path, const Refusal& refusal) {
     gameServerLog().warn("POST " + LogRedaction::Url(path) + " refused: " + refusal.reason);
@@ -47,13 +44,6 @@ A ReadRequest(const std::string& body) {
     }
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
-
 std::string PlayerIdOf(const BaseAuthReq& req) {
     if (!req.auth) throw Refusal{401, "no authentication"};
     auto id = req.auth->SignedPlayerId();
@@ -63,7 +53,7 @@ std::string PlayerIdOf(const BaseAuthReq& req) {
 
 void CheckSecret(const StoredPlayer& player, const BaseAuthReq& req) {
     const std::string secret = req.auth->secret.value_or("");
-    if (secret.empty() || !SameText(Sha256Hex(secret), player.secretHash)) throw Refusal{403, "wrong secret"};
+    if (secret.empty() || !ConstantTimeEqual(Sha256Hex(secret), player.secretHash)) throw Refusal{403, "wrong secret"};
 }
 
 PlayerDto ReadRecord(const std::optional<SignedDataDto<PlayerDto>>& envelope, const std::string& playerId) {

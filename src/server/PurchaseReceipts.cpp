@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/tables/Products/InAppProducts.h"
+#include "foundation/core/crypto/ConstantTimeEqual.h"
 #include "foundation/core/log/Log.h"
 #include "platform/json/BoundedJson.h"
 #include "platform/time/Clock.h"
@@ -17,6 +18,7 @@
 #include "progress/sync/LogRedaction.h"
 #include "progress/sync/PurchaseRecords.h"
 #include "server/PlayerStore.h"
+#include "server/Refusal.h"
 #include "server/Sha256.h"
 #include "server/Sqlite.h"
 #include "services/purchasing/StoreKeys.h"
@@ -28,22 +30,11 @@ namespace {
 
 using namespace Core::Managers::Network;
 using Core::AppModule::Purchasing::ReceiptFacts;
+using Core::Utils::Crypto::ConstantTimeEqual;
 
 const Core::Utils::Log& purchaseReceiptsLog() {
     static const Core::Utils::Log logger("PurchaseReceipts");
     return logger;
-}
-
-struct Refusal {
-    int status;
-    std::string reason;
-};
-
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
 }
 
 using Sqlite::Statement;
@@ -99,7 +90,7 @@ Reply PurchaseReceipts::Verify(const std::string& path, const std::string& body)
         if (!playerId || playerId->empty()) throw Refusal{401, "bad signature"};
         const auto player = store.Find(*playerId);
         const std::string secret = req.auth->secret.value_or("");
-        if (!player || secret.empty() || !SameText(Sha256Hex(secret), player->secretHash))
+        if (!player || secret.empty() || !ConstantTimeEqual(Sha256Hex(secret), player->secretHash))
             throw Refusal{403, "wrong secret"};
 
         const auto facts = Core::AppModule::Purchasing::StoreReceipt::Open(req.receipt.value_or(""), keys.keys);

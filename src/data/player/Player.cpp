@@ -20,6 +20,8 @@ const Core::Utils::Log& Player::log() {
 
 Player::Player(std::string_view newUserId) : Player(NewPlayerDto(newUserId)) {}
 
+Player::~Player() = default;
+
 // Members are made in the order of their declaration, which is the order the
 // sub-states are built in.
 Player::Player(const PlayerDto& dto)

@@ -79,6 +79,9 @@ public:
     explicit Player(const PlayerDto& dto);
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
+    // Out of line: destroying the sub-states is compiled once, not in every file that
+    // holds a player.
+    ~Player();
 
     // The stored record of a new player with that id.
     static PlayerDto NewPlayerDto(std::string_view newUserId);

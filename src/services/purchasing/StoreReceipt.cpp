@@ -2,19 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/core/crypto/ConstantTimeEqual.h"
 #include "foundation/core/crypto/Sha256.h"
 #include "platform/json/BoundedJson.h"
 #include "services/purchasing/StoreKeys.h"
 
 namespace Core::AppModule::Purchasing::StoreReceipt {
 namespace {
-
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char diff = 0;
-    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return diff == 0;
-}
 
 std::optional<std::string> Text(const nlohmann::json& json, const char* name) {
     auto found = json.find(name);
@@ -45,7 +39,8 @@ std::optional<ReceiptFacts> Open(const std::string& receipt, const StoreKeys& ke
     const auto signature = Text(outer, "signature");
     if (!store || !payload || !signature) return std::nullopt;
     const auto key = keys.ReceiptKey(*store);
-    if (!key || !SameText(Core::Utils::Crypto::HmacSha256Hex(*key, *payload), *signature)) return std::nullopt;
+    namespace Crypto = Core::Utils::Crypto;
+    if (!key || !Crypto::ConstantTimeEqual(Crypto::HmacSha256Hex(*key, *payload), *signature)) return std::nullopt;
     const auto inner = ::Platform::ParseBoundedJsonOrDiscarded(*payload);
     if (inner.is_discarded() || !inner.is_object()) return std::nullopt;
     ReceiptFacts facts;

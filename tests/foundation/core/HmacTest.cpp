@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "foundation/core/crypto/ConstantTimeEqual.h"
 #include "foundation/core/crypto/Sha256.h"
 
+using Core::Utils::Crypto::ConstantTimeEqual;
 using Core::Utils::Crypto::HmacSha256Hex;
 using Core::Utils::Crypto::Sha256Hex;
 
@@ -21,4 +23,30 @@ TEST(HmacSha256, KnownVectors) {
     };
     for (const Case& c : cases) EXPECT_EQ(HmacSha256Hex(c.key, c.message), c.mac) << c.message;
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+// The compare of digests and signatures: a difference anywhere counts, a text is not
+// equal to its prefix, and characters past a zero are compared like any other.
+TEST(ConstantTimeEqual, EqualOnlyWhenEveryCharacterIs) {
+    using namespace std::string_literals;
+    const std::string mac = HmacSha256Hex("Jefe", "what do ya want for nothing?");
+    struct Case {
+        std::string a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {mac, mac, true},
+        {"", "", true},
+        {"X" + mac.substr(1), mac, false},
+        {mac.substr(0, 63) + "X", mac, false},
+        {mac.substr(0, 32) + "X" + mac.substr(33), mac, false},
+        {mac.substr(0, 63), mac, false},
+        {"", mac, false},
+        {"a\0b"s, "a\0c"s, false},
+        {"a\0b"s, "a\0b"s, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConstantTimeEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
+        EXPECT_EQ(ConstantTimeEqual(c.b, c.a), c.equal) << c.b << " / " << c.a;
+    }
 }
