@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/files/MappedFile.h"
+#include "platform/files/PreparedBytes.h"
 #include "platform/resources/Resources.h"
 
 namespace Platform {
@@ -17,40 +18,6 @@ constexpr uint32_t version = 1;
 constexpr int64_t untrustedNanoseconds = int64_t(3) * 1000 * 1000 * 1000;
 
 int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec; }
-
-template <typename T>
-void Put(std::string& out, T value) {
-    char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    out.append(bytes, sizeof(T));
-}
-
-struct Cursor {
-    std::string_view rest;
-    bool failed = false;
-
-    template <typename T>
-    T Take() {
-        T value{};
-        if (rest.size() < sizeof(T)) {
-            failed = true;
-            return value;
-        }
-        std::memcpy(&value, rest.data(), sizeof(T));
-        rest.remove_prefix(sizeof(T));
-        return value;
-    }
-    std::string_view Text() {
-        const uint32_t n = Take<uint32_t>();
-        if (failed || rest.size() < n) {
-            failed = true;
-            return {};
-        }
-        const std::string_view text = rest.substr(0, n);
-        rest.remove_prefix(n);
-        return text;
-    }
-};
 
 struct Loaded {
     std::mutex mutex;
@@ -82,41 +49,40 @@ std::optional<SourceRecord::Entry> SourceRecord::Record(const std::string& path,
 
 std::string SourceRecord::Write(const std::vector<Entry>& entries) {
     std::string out(magic, sizeof(magic));
-    Put(out, version);
-    Put(out, uint32_t(entries.size()));
+    PreparedBytes::Put(out, version);
+    PreparedBytes::Put(out, uint32_t(entries.size()));
     for (const Entry& e : entries) {
-        Put(out, uint32_t(e.path.size()));
-        out += e.path;
-        Put(out, e.stamp.size);
-        Put(out, e.stamp.inode);
-        Put(out, e.stamp.modified);
-        Put(out, e.stamp.changed);
-        Put(out, e.hash);
+        PreparedBytes::PutText(out, e.path);
+        PreparedBytes::Put(out, e.stamp.size);
+        PreparedBytes::Put(out, e.stamp.inode);
+        PreparedBytes::Put(out, e.stamp.modified);
+        PreparedBytes::Put(out, e.stamp.changed);
+        PreparedBytes::Put(out, e.hash);
     }
     return out;
 }
 
 std::optional<std::vector<SourceRecord::Entry>> SourceRecord::Read(std::string_view bytes) {
     if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
-    Cursor c{bytes.substr(sizeof(magic))};
-    if (c.Take<uint32_t>() != version || c.failed) return std::nullopt;
-    const uint32_t count = c.Take<uint32_t>();
-    std::vector<Entry> entries;
+    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
+    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
     // Each entry takes at least 44 bytes: a count that could not fit is refused before reserving.
-    if (c.failed || count > c.rest.size() / 44) return std::nullopt;
+    const size_t count = r.Count(44);
+    if (!r.ok) return std::nullopt;
+    std::vector<Entry> entries;
     entries.reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Entry e;
-        e.path = std::string(c.Text());
-        e.stamp.size = c.Take<uint64_t>();
-        e.stamp.inode = c.Take<uint64_t>();
-        e.stamp.modified = c.Take<int64_t>();
-        e.stamp.changed = c.Take<int64_t>();
-        e.hash = c.Take<uint64_t>();
-        if (c.failed) return std::nullopt;
+        e.path = r.Text();
+        e.stamp.size = r.Take<uint64_t>();
+        e.stamp.inode = r.Take<uint64_t>();
+        e.stamp.modified = r.Take<int64_t>();
+        e.stamp.changed = r.Take<int64_t>();
+        e.hash = r.Take<uint64_t>();
+        if (!r.ok) return std::nullopt;
         entries.push_back(std::move(e));
     }
-    if (!c.rest.empty()) return std::nullopt;
+    if (!r.AtEnd()) return std::nullopt;
     return entries;
 }
 
