@@ -7,7 +7,9 @@
 // file in the scene format (the templates). A scene's form also holds its navigation
 // mesh, built here once. The hash of each JSON file read, with its file's stamp, goes
 // into OUT's record of the sources (SourceRecord), by which the game takes the hash of
-// an unchanged source without reading it.
+// an unchanged source without reading it; the names in each folder of RESOURCES and OUT,
+// with the folder's stamp, into OUT's record of the folders (FolderRecord), by which a
+// run that keeps its folder listings takes an unchanged folder's without reading it.
 //
 //   hotel-prepare RESOURCES OUT
 
@@ -29,6 +31,7 @@
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/resources/FolderRecord.h"
 #include "platform/resources/SourceRecord.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileBinary.h"
@@ -126,6 +129,19 @@ int main(int argc, char** argv) {
         }
         std::sort(record.begin(), record.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
         WriteIfChanged(out / Platform::SourceRecord::fileName, Platform::SourceRecord::Write(record));
+        // Each folder under the path the game's resources list it by (the folder as given,
+        // joined by '/'); those written here just now go unrecorded.
+        std::vector<Platform::FolderRecord::Entry> folders;
+        for (const fs::path& root : {resources, out}) {
+            if (auto recorded = Platform::FolderRecord::Record(root.string(), started)) folders.push_back(std::move(*recorded));
+            for (const auto& entry : fs::recursive_directory_iterator(root)) {
+                if (!entry.is_directory() || entry.is_symlink()) continue;
+                const std::string folder = root.string() + "/" + fs::relative(entry.path(), root).generic_string();
+                if (auto recorded = Platform::FolderRecord::Record(folder, started)) folders.push_back(std::move(*recorded));
+            }
+        }
+        std::sort(folders.begin(), folders.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+        WriteIfChanged(out / Platform::FolderRecord::fileName, Platform::FolderRecord::Write(folders));
         std::printf("hotel-prepare: %d skeletons, %d clips files, %d animator controllers, %d hotel scenes and %d "
                     "templates prepared\n",
                     skeletons, clips, controllers, scenes, templates);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/resources/FolderRecord.h"
 #include "platform/resources/SourceRecord.h"
 
 namespace Platform {
@@ -53,9 +54,15 @@ FolderListings& Listings() {
     return listings;
 }
 
-// A missing folder lists nothing. A link counts as a file when it leads to one.
+// A missing folder lists nothing. A link counts as a file when it leads to one. A folder
+// as the content build recorded it is not read again.
 std::unordered_set<std::string> ListFiles(const fs::path& folder) {
     std::unordered_set<std::string> names;
+    if (auto recorded = FolderRecord::RecordedFiles(folder.native(), Current())) {
+        names.reserve(recorded->size());
+        for (std::string& name : *recorded) names.emplace(std::move(name));
+        return names;
+    }
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return names;
     while (const dirent* entry = ::readdir(dir)) {
@@ -131,6 +138,7 @@ std::optional<std::string> FindListedPlain(FolderListings& listings, std::string
 
 void ForgetListings() {
     SourceRecord::Forget();
+    FolderRecord::Forget();
     auto& listings = Listings();
     std::lock_guard lock(listings.mutex);
     listings.files.clear();

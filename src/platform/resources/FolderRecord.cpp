@@ -1,0 +1,146 @@
+#include "platform/resources/FolderRecord.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "platform/files/MappedFile.h"
+#include "platform/files/PreparedBytes.h"
+
+namespace Platform {
+namespace {
+
+constexpr char magic[4] = {'H', 'F', 'R', 'I'};
+constexpr uint32_t version = 1;
+constexpr int64_t untrustedNanoseconds = int64_t(3) * 1000 * 1000 * 1000;
+
+int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec; }
+
+struct Loaded {
+    std::mutex mutex;
+    bool read = false;
+    std::vector<FolderRecord::Entry> byPath;  // in the order of their paths
+};
+
+Loaded& Current() {
+    static Loaded loaded;
+    return loaded;
+}
+
+bool PathBefore(const FolderRecord::Entry& a, const FolderRecord::Entry& b) { return a.path < b.path; }
+
+// The names of the folder's regular files, in order; none when the folder cannot be
+// read or holds an entry that is not plainly a file or a folder.
+std::optional<std::vector<std::string>> PlainFiles(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return std::nullopt;
+    std::vector<std::string> names;
+    bool plain = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type == DT_REG) names.emplace_back(entry->d_name);
+        else if (entry->d_type != DT_DIR) plain = false;
+    }
+    ::closedir(dir);
+    if (!plain) return std::nullopt;
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+std::optional<FileStamp> FolderRecord::StampOf(const char* path) {
+    struct stat info {};
+    if (::stat(path, &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    return FileStamp{uint64_t(info.st_size), uint64_t(info.st_ino), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+std::optional<FolderRecord::Entry> FolderRecord::Record(const std::string& folder, int64_t now) {
+    const auto stamp = StampOf(folder.c_str());
+    if (!stamp || stamp->modified > now - untrustedNanoseconds || stamp->changed > now - untrustedNanoseconds)
+        return std::nullopt;
+    auto files = PlainFiles(folder);
+    if (!files || StampOf(folder.c_str()) != stamp) return std::nullopt;
+    return Entry{folder, *stamp, std::move(*files)};
+}
+
+std::string FolderRecord::Write(const std::vector<Entry>& entries) {
+    std::string out(magic, sizeof(magic));
+    PreparedBytes::Put(out, version);
+    PreparedBytes::Put(out, uint32_t(entries.size()));
+    for (const Entry& e : entries) {
+        PreparedBytes::PutText(out, e.path);
+        PreparedBytes::Put(out, e.stamp.size);
+        PreparedBytes::Put(out, e.stamp.inode);
+        PreparedBytes::Put(out, e.stamp.modified);
+        PreparedBytes::Put(out, e.stamp.changed);
+        PreparedBytes::Put(out, uint32_t(e.files.size()));
+        for (const std::string& name : e.files) PreparedBytes::PutText(out, name);
+    }
+    return out;
+}
+
+std::optional<std::vector<FolderRecord::Entry>> FolderRecord::Read(std::string_view bytes) {
+    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
+    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
+    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
+    // Each entry takes at least 40 bytes, each name at least 4: a count that could not
+    // fit is refused before reserving.
+    const size_t count = r.Count(40);
+    if (!r.ok) return std::nullopt;
+    std::vector<Entry> entries;
+    entries.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        Entry e;
+        e.path = r.Text();
+        e.stamp.size = r.Take<uint64_t>();
+        e.stamp.inode = r.Take<uint64_t>();
+        e.stamp.modified = r.Take<int64_t>();
+        e.stamp.changed = r.Take<int64_t>();
+        const size_t names = r.Count(4);
+        if (!r.ok) return std::nullopt;
+        e.files.reserve(names);
+        for (size_t n = 0; n < names; ++n) e.files.push_back(r.Text());
+        if (!r.ok) return std::nullopt;
+        entries.push_back(std::move(e));
+    }
+    if (!r.AtEnd()) return std::nullopt;
+    return entries;
+}
+
+std::optional<std::vector<std::string>> FolderRecord::RecordedFiles(const std::string& folder,
+                                                                    const std::vector<std::filesystem::path>& searchFolders) {
+    Loaded& loaded = Current();
+    std::lock_guard lock(loaded.mutex);
+    if (!loaded.read) {
+        loaded.read = true;
+        for (const auto& searched : searchFolders) {
+            auto bytes = MappedFile::Open(searched / fileName);
+            if (!bytes) continue;
+            if (auto entries = Read(bytes->text())) {
+                loaded.byPath = std::move(*entries);
+                // The build writes them in order; a record written otherwise is put in order.
+                if (!std::is_sorted(loaded.byPath.begin(), loaded.byPath.end(), PathBefore))
+                    std::sort(loaded.byPath.begin(), loaded.byPath.end(), PathBefore);
+            }
+            break;
+        }
+    }
+    const auto entry = std::lower_bound(loaded.byPath.begin(), loaded.byPath.end(), folder,
+                                        [](const Entry& e, const std::string& p) { return e.path < p; });
+    if (entry == loaded.byPath.end() || entry->path != folder) return std::nullopt;
+    const auto stamp = StampOf(folder.c_str());
+    if (!stamp || *stamp != entry->stamp) return std::nullopt;
+    return entry->files;
+}
+
+void FolderRecord::Forget() {
+    Loaded& loaded = Current();
+    std::lock_guard lock(loaded.mutex);
+    loaded.read = false;
+    loaded.byPath.clear();
+}
+
+}  // namespace Platform
