@@ -9,7 +9,9 @@
 // into OUT's record of the sources (SourceRecord), by which the game takes the hash of
 // an unchanged source without reading it; the names in each folder of RESOURCES and OUT,
 // with the folder's stamp, into OUT's record of the folders (FolderRecord), by which a
-// run that keeps its folder listings takes an unchanged folder's without reading it.
+// run that keeps its folder listings takes an unchanged folder's without reading it; and
+// the length of each WAV file, with its stamp, into OUT's record of the sounds
+// (SoundRecord), by which a clip of an unchanged file is made without opening it.
 //
 //   hotel-prepare RESOURCES OUT
 
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/animation/AnimatorControllerBinary.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/animation/ObjectClipsBinary.h"
@@ -32,6 +35,7 @@
 #include "platform/animation/SkeletonDataBinary.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/resources/FolderRecord.h"
+#include "platform/resources/SoundRecord.h"
 #include "platform/resources/SourceRecord.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/scene/SceneFileBinary.h"
@@ -76,7 +80,15 @@ int main(int argc, char** argv) {
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
         std::vector<Platform::SourceRecord::Entry> record;
         int skeletons = 0, clips = 0, scenes = 0, controllers = 0, templates = 0;
+        std::vector<Platform::SoundRecord::Entry> sounds;
         for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".wav") {
+                if (const auto seconds = Platform::AudioClip::FileLength(entry.path())) {
+                    if (auto recorded = Platform::SoundRecord::Record(entry.path().string(), *seconds, started))
+                        sounds.push_back(std::move(*recorded));
+                }
+                continue;
+            }
             if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
             const fs::path relative = fs::relative(entry.path(), resources);
             const std::string resourcePath = (relative.parent_path() / relative.stem()).generic_string();
@@ -129,6 +141,8 @@ int main(int argc, char** argv) {
         }
         std::sort(record.begin(), record.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
         WriteIfChanged(out / Platform::SourceRecord::fileName, Platform::SourceRecord::Write(record));
+        std::sort(sounds.begin(), sounds.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+        WriteIfChanged(out / Platform::SoundRecord::fileName, Platform::SoundRecord::Write(sounds));
         // Each folder under the path the game's resources list it by (the folder as given,
         // joined by '/'); those written here just now go unrecorded.
         std::vector<Platform::FolderRecord::Entry> folders;

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SdlMixerAudioOutput.h"
 #include "platform/resources/Resources.h"
+#include "platform/resources/SoundRecord.h"
 #include "platform/scene/GameObject.h"
 #include "support/TempFolder.h"
 
@@ -205,6 +206,60 @@ TEST(AudioClipLoad, OneClipPerPathWithItsBytesReadWhenFirstAskedFor) {
     EXPECT_FALSE(AudioClip::Load("Audio/Junk.wav"));
     EXPECT_FALSE(AudioClip::Load("Audio/Missing.wav"));
     Resources::SetReadObserver({});
+    Resources::ResetSearchPath();
+}
+
+// The content build's record of the sounds: a clip of a file as recorded takes the
+// recorded length without opening the file, and its header is read again once the file
+// was written; the recorded length is the one Load reads.
+TEST(AudioClipLoad, AFileAsRecordedHasItsLengthFromTheRecordUntilItIsWritten) {
+    TestSupport::TempFolder built, authored;
+    Resources::SetSearchPath({built.Path(), authored.Path()});
+    const std::vector<uint8_t> shortWav = Wav(0.1f), longWav = Wav(2);
+    const std::string shortFile = authored.Write("Recorded/Short.wav", std::string(shortWav.begin(), shortWav.end()));
+    const std::string longFile = authored.Write("Recorded/Long.wav", std::string(longWav.begin(), longWav.end()));
+    const std::string rewritten = authored.Write("Recorded/Rewritten.wav", std::string(longWav.begin(), longWav.end()));
+    const std::string junk = authored.Write("Recorded/Junk.wav", std::string(8000, 'x'));
+    EXPECT_NEAR(*AudioClip::FileLength(shortFile), 0.1f, 1e-3);
+    EXPECT_NEAR(*AudioClip::FileLength(longFile), 2.f, 1e-3);
+    EXPECT_FALSE(AudioClip::FileLength(junk));
+    EXPECT_FALSE(AudioClip::FileLength(authored / "Recorded/Missing.wav"));
+
+    // Lengths only the record gives, trusted as of a minute after the files were written.
+    std::vector<SoundRecord::Entry> entries;
+    for (const std::string& file : {longFile, rewritten, shortFile}) {
+        const int64_t later = SourceRecord::StampOf(file.c_str())->changed + int64_t(60) * 1000 * 1000 * 1000;
+        entries.push_back(*SoundRecord::Record(file, 7.f, later));
+    }
+    const std::string bytes = SoundRecord::Write(entries);
+    built.Write(SoundRecord::fileName, bytes);
+    Resources::SetSearchPath({built.Path(), authored.Path()});
+    const std::vector<uint8_t> changedWav = Wav(0.5f);
+    authored.Write("Recorded/Rewritten.wav", std::string(changedWav.begin(), changedWav.end()));
+
+    std::vector<std::string> reads;
+    Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    for (auto [path, seconds, wav] : {std::tuple{"Recorded/Long.wav", 7.f, &longWav}, std::tuple{"Recorded/Short.wav", 7.f, &shortWav},
+                                      std::tuple{"Recorded/Rewritten.wav", 0.5f, &changedWav}}) {
+        auto clip = AudioClip::Load(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_NEAR(clip->length(), seconds, 1e-3) << path;
+        EXPECT_EQ(clip->bytes(), *wav) << path;
+    }
+    EXPECT_EQ(reads, (std::vector<std::string>{"Recorded/Long.wav", "Recorded/Short.wav", "Recorded/Rewritten.wav",
+                                               "Recorded/Rewritten.wav"}))
+        << "a recorded file is read once, for its bytes; the rewritten one's header is read too";
+    Resources::SetReadObserver({});
+
+    const auto read = SoundRecord::Read(bytes);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 3u);
+    EXPECT_EQ(read->at(2).path, shortFile);
+    EXPECT_EQ(read->at(2).seconds, 7.f);
+    std::string otherVersion = bytes;
+    otherVersion[4] = 2;
+    for (const std::string& bad : {bytes.substr(0, bytes.size() - 1), bytes + "x", otherVersion, std::string("HSDR")})
+        EXPECT_FALSE(SoundRecord::Read(bad)) << bad.size();
     Resources::ResetSearchPath();
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/resources/Resources.h"
+#include "platform/resources/SoundRecord.h"
 
 namespace Platform {
 
@@ -68,6 +69,16 @@ std::optional<std::vector<uint8_t>> ReadHead(const std::filesystem::path& file, 
 
 std::optional<float> AudioClip::WavLength(std::span<const uint8_t> b) { return HeaderLength(b, b.size()); }
 
+std::optional<float> AudioClip::FileLength(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto fileSize = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    // A file no longer than the header is read whole, as Load reads it.
+    const auto head = ReadHead(file, std::min<size_t>(size_t(fileSize), headerBytes));
+    if (!head) return std::nullopt;
+    return HeaderLength(*head, size_t(fileSize));
+}
+
 const std::vector<uint8_t>& AudioClip::bytes() const {
     if (!pendingPath.empty()) {
         const std::string path = std::move(pendingPath);
@@ -95,6 +106,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     if (auto found = loaded.find(resourcePath); found != loaded.end()) return found->second;
     auto file = Resources::Find(resourcePath);
     if (!file) return nullptr;
+    if (const auto recorded = SoundRecord::RecordedLength(file->native())) {
+        auto clip = std::make_shared<AudioClip>(std::filesystem::path(resourcePath).stem().string(), *recorded);
+        clip->pendingPath = std::string(resourcePath);
+        loaded.emplace(std::string(resourcePath), clip);
+        return clip;
+    }
     std::error_code error;
     const auto fileSize = std::filesystem::file_size(*file, error);
     if (error) return nullptr;

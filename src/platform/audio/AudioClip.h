@@ -3,6 +3,7 @@
 // decode. The output may keep its decoded form on the clip.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -35,6 +36,10 @@ public:
     static std::vector<std::shared_ptr<AudioClip>> Loaded();
     // The length of WAV bytes in seconds; none when they are no PCM WAV.
     static std::optional<float> WavLength(std::span<const uint8_t> bytes);
+    // The length of a WAV file as Load reads it (from its header, or its bytes when it is
+    // no longer than one); none when it cannot be read or is no PCM WAV. Load takes the
+    // length the content build recorded (SoundRecord) for a file as it was recorded.
+    static std::optional<float> FileLength(const std::filesystem::path& file);
 
 private:
     std::string clipName;

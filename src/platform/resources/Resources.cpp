@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "platform/resources/FolderRecord.h"
+#include "platform/resources/SoundRecord.h"
 #include "platform/resources/SourceRecord.h"
 
 namespace Platform {
@@ -139,6 +140,7 @@ std::optional<std::string> FindListedPlain(FolderListings& listings, std::string
 void ForgetListings() {
     SourceRecord::Forget();
     FolderRecord::Forget();
+    SoundRecord::Forget();
     auto& listings = Listings();
     std::lock_guard lock(listings.mutex);
     listings.files.clear();
