@@ -404,8 +404,10 @@ int RunPlay(const Args& args) {
             DrainAnalytics(*stats);
             return code;
         }
-        // Nothing is left to write: the scene, the tables and the files read go with the
-        // process at once instead of being taken down object by object.
+        // Once the files queued for writing (none in a plain play) are on the disk, nothing
+        // is left to write: the scene, the tables and the files read go with the process
+        // at once instead of being taken down object by object.
+        Platform::Files::WriteQueue::Shared().WaitAll();
         std::fflush(stdout);
         std::fflush(stderr);
         std::_Exit(code);
