@@ -117,7 +117,7 @@ TEST_F(FolderRecordTest, ARecordOfAnotherVersionOrCutShortIsRefused) {
     // A broken record in the resources is as none: the folders are read.
     built.Write(FolderRecord::fileName, bytes.substr(0, 30));
     Resources::SetSearchPath({built.Path(), authored.Path()});
-    EXPECT_EQ(FolderRecord::RecordedFiles(sub, Resources::SearchPath()), std::nullopt);
+    EXPECT_FALSE(FolderRecord::ListRecorded(sub, Resources::SearchPath(), [](std::string_view) {}));
     EXPECT_EQ(Resources::FindText("Sub/A"), sub + "/A.json");
 }
 

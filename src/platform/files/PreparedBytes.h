@@ -50,13 +50,17 @@ public:
         }
         return n;
     }
-    std::string Text() {
+    std::string Text() { return std::string(TextView()); }
+    // The text where it lies in the bytes read.
+    std::string_view TextView() {
         const size_t n = Count(1);
-        std::string text(rest.substr(0, n));
+        const std::string_view text = rest.substr(0, n);
         rest.remove_prefix(n);
         return text;
     }
     bool AtEnd() const { return rest.empty(); }
+    // The bytes not read yet.
+    std::string_view Rest() const { return rest; }
 
 private:
     std::string_view rest;

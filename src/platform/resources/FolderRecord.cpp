@@ -19,10 +19,54 @@ constexpr int64_t untrustedNanoseconds = int64_t(3) * 1000 * 1000 * 1000;
 
 int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec; }
 
+// An entry as it lies in the record's bytes: its names are read only when asked for.
+struct Skimmed {
+    std::string_view path;
+    FileStamp stamp;
+    size_t count = 0;
+    std::string_view names;
+};
+
+// The entries of a record, in the order written; none when the bytes are no record of
+// this version or are cut short.
+std::optional<std::vector<Skimmed>> Skim(std::string_view bytes) {
+    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
+    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
+    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
+    // Each entry takes at least 40 bytes, each name at least 4: a count that could not
+    // fit is refused before reserving.
+    const size_t count = r.Count(40);
+    if (!r.ok) return std::nullopt;
+    std::vector<Skimmed> entries;
+    entries.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        Skimmed e;
+        e.path = r.TextView();
+        e.stamp.size = r.Take<uint64_t>();
+        e.stamp.inode = r.Take<uint64_t>();
+        e.stamp.modified = r.Take<int64_t>();
+        e.stamp.changed = r.Take<int64_t>();
+        e.count = r.Count(4);
+        const std::string_view names = r.Rest();
+        for (size_t n = 0; n < e.count && r.ok; ++n) r.TextView();
+        if (!r.ok) return std::nullopt;
+        e.names = names.substr(0, names.size() - r.Rest().size());
+        entries.push_back(e);
+    }
+    if (!r.AtEnd()) return std::nullopt;
+    return entries;
+}
+
+template <typename Each> void EachName(const Skimmed& e, Each&& each) {
+    PreparedBytes::Reader r(e.names);
+    for (size_t n = 0; n < e.count; ++n) each(r.TextView());
+}
+
 struct Loaded {
     std::mutex mutex;
     bool read = false;
-    std::vector<FolderRecord::Entry> byPath;  // in the order of their paths
+    std::optional<MappedFile> bytes;
+    std::vector<Skimmed> byPath;  // in the order of their paths, viewing `bytes`
 };
 
 Loaded& Current() {
@@ -30,7 +74,7 @@ Loaded& Current() {
     return loaded;
 }
 
-bool PathBefore(const FolderRecord::Entry& a, const FolderRecord::Entry& b) { return a.path < b.path; }
+bool PathBefore(const Skimmed& a, const Skimmed& b) { return a.path < b.path; }
 
 // The names of the folder's regular files, in order; none when the folder cannot be
 // read or holds an entry that is not plainly a file or a folder.
@@ -83,35 +127,20 @@ std::string FolderRecord::Write(const std::vector<Entry>& entries) {
 }
 
 std::optional<std::vector<FolderRecord::Entry>> FolderRecord::Read(std::string_view bytes) {
-    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
-    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
-    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
-    // Each entry takes at least 40 bytes, each name at least 4: a count that could not
-    // fit is refused before reserving.
-    const size_t count = r.Count(40);
-    if (!r.ok) return std::nullopt;
+    const auto skimmed = Skim(bytes);
+    if (!skimmed) return std::nullopt;
     std::vector<Entry> entries;
-    entries.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        Entry e;
-        e.path = r.Text();
-        e.stamp.size = r.Take<uint64_t>();
-        e.stamp.inode = r.Take<uint64_t>();
-        e.stamp.modified = r.Take<int64_t>();
-        e.stamp.changed = r.Take<int64_t>();
-        const size_t names = r.Count(4);
-        if (!r.ok) return std::nullopt;
-        e.files.reserve(names);
-        for (size_t n = 0; n < names; ++n) e.files.push_back(r.Text());
-        if (!r.ok) return std::nullopt;
-        entries.push_back(std::move(e));
+    entries.reserve(skimmed->size());
+    for (const Skimmed& e : *skimmed) {
+        Entry& entry = entries.emplace_back(Entry{std::string(e.path), e.stamp, {}});
+        entry.files.reserve(e.count);
+        EachName(e, [&](std::string_view name) { entry.files.emplace_back(name); });
     }
-    if (!r.AtEnd()) return std::nullopt;
     return entries;
 }
 
-std::optional<std::vector<std::string>> FolderRecord::RecordedFiles(const std::string& folder,
-                                                                    const std::vector<std::filesystem::path>& searchFolders) {
+bool FolderRecord::ListRecorded(const std::string& folder, const std::vector<std::filesystem::path>& searchFolders,
+                                const std::function<void(std::string_view name)>& each) {
     Loaded& loaded = Current();
     std::lock_guard lock(loaded.mutex);
     if (!loaded.read) {
@@ -119,7 +148,8 @@ std::optional<std::vector<std::string>> FolderRecord::RecordedFiles(const std::s
         for (const auto& searched : searchFolders) {
             auto bytes = MappedFile::Open(searched / fileName);
             if (!bytes) continue;
-            if (auto entries = Read(bytes->text())) {
+            if (auto entries = Skim(bytes->text())) {
+                loaded.bytes = std::move(bytes);
                 loaded.byPath = std::move(*entries);
                 // The build writes them in order; a record written otherwise is put in order.
                 if (!std::is_sorted(loaded.byPath.begin(), loaded.byPath.end(), PathBefore))
@@ -128,12 +158,13 @@ std::optional<std::vector<std::string>> FolderRecord::RecordedFiles(const std::s
             break;
         }
     }
-    const auto entry = std::lower_bound(loaded.byPath.begin(), loaded.byPath.end(), folder,
-                                        [](const Entry& e, const std::string& p) { return e.path < p; });
-    if (entry == loaded.byPath.end() || entry->path != folder) return std::nullopt;
+    const auto entry = std::lower_bound(loaded.byPath.begin(), loaded.byPath.end(), std::string_view(folder),
+                                        [](const Skimmed& e, std::string_view p) { return e.path < p; });
+    if (entry == loaded.byPath.end() || entry->path != folder) return false;
     const auto stamp = StampOf(folder.c_str());
-    if (!stamp || *stamp != entry->stamp) return std::nullopt;
-    return entry->files;
+    if (!stamp || *stamp != entry->stamp) return false;
+    EachName(*entry, each);
+    return true;
 }
 
 void FolderRecord::Forget() {
@@ -141,6 +172,7 @@ void FolderRecord::Forget() {
     std::lock_guard lock(loaded.mutex);
     loaded.read = false;
     loaded.byPath.clear();
+    loaded.bytes.reset();
 }
 
 }  // namespace Platform

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,11 +47,11 @@ public:
     // None when the bytes are no record of this version or are cut short.
     static std::optional<std::vector<Entry>> Read(std::string_view bytes);
 
-    // The recorded names of the files in `folder`, when the folder still bears the
-    // recorded stamp. The record is read at first use from the first of `searchFolders`
-    // that holds one.
-    static std::optional<std::vector<std::string>> RecordedFiles(const std::string& folder,
-                                                                 const std::vector<std::filesystem::path>& searchFolders);
+    // When `folder` still bears the recorded stamp, tells `each` the recorded name of
+    // every file in it and answers true; else false. The record is read at first use from
+    // the first of `searchFolders` that holds one; a folder's names only when asked for.
+    static bool ListRecorded(const std::string& folder, const std::vector<std::filesystem::path>& searchFolders,
+                             const std::function<void(std::string_view name)>& each);
     // The record is read again at its next use (after the search path changed).
     static void Forget();
 };

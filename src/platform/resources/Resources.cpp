@@ -59,11 +59,8 @@ FolderListings& Listings() {
 // as the content build recorded it is not read again.
 std::unordered_set<std::string> ListFiles(const fs::path& folder) {
     std::unordered_set<std::string> names;
-    if (auto recorded = FolderRecord::RecordedFiles(folder.native(), Current())) {
-        names.reserve(recorded->size());
-        for (std::string& name : *recorded) names.emplace(std::move(name));
+    if (FolderRecord::ListRecorded(folder.native(), Current(), [&](std::string_view name) { names.emplace(name); }))
         return names;
-    }
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return names;
     while (const dirent* entry = ::readdir(dir)) {
