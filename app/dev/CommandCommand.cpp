@@ -357,8 +357,7 @@ int RunCommand(const Args& args) {
     return code;
 }
 
-std::string Help() {
-    std::string help =
+constexpr std::string_view help =
         "usage: hotel-dev command PLAYER_FILE NAME [ARGS...] [--source FOLDER]\n"
         "\n"
         "Runs one command on the player file through the command module, as the game does:\n"
@@ -375,15 +374,20 @@ std::string Help() {
         "file cannot be read, 2 for wrong arguments.\n"
         "\n"
         "Commands:\n";
-    for (const auto& [name, maker] : Makers()) help += "  " + name + (*maker.usage ? " " : "") + maker.usage + "\n";
-    return help;
+
+// The commands the tool can run, one line each, from the table of makers.
+std::string CommandList() {
+    std::string list;
+    for (const auto& [name, maker] : Makers()) list += "  " + name + (*maker.usage ? " " : "") + maker.usage + "\n";
+    return list;
 }
 
 const DevCommand::Registrar commandRegistrar({
     "command",
     "run one command on a player file and print its journal line and what changed",
-    Help(),
+    help,
     RunCommand,
+    CommandList,
 });
 
 }  // namespace

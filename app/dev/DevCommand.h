@@ -4,17 +4,22 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Dev {
 
 using Args = std::vector<std::string>;
 
+// The texts are the program's own (literals): registering a command copies none of them
+// at the start of every run.
 struct DevCommand {
-    std::string name;     // "bundle"
-    std::string summary;  // one line for the list of commands
-    std::string help;     // the full text of "hotel-dev NAME --help"
+    std::string_view name;     // "bundle"
+    std::string_view summary;  // one line for the list of commands
+    std::string_view help;     // the full text of "hotel-dev NAME --help"
     std::function<int(const Args&)> run;  // the arguments after the name; returns the exit code
+    // The rest of the help, made only when it is asked for (a list drawn from a table).
+    std::string (*moreHelp)() = nullptr;
 
     struct Registrar {
         explicit Registrar(DevCommand command);

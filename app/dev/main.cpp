@@ -65,7 +65,8 @@ static int RunWindowCommand(char** argv) {
 
 static void PrintUsage() {
     std::printf("usage: hotel-dev COMMAND [ARGS...]   (hotel-dev COMMAND --help for its arguments)\n\ncommands:\n");
-    for (auto& c : Dev::AllCommands()) std::printf("  %-10s %s\n", c.name.c_str(), c.summary.c_str());
+    for (auto& c : Dev::AllCommands())
+        std::printf("  %-10s %.*s\n", std::string(c.name).c_str(), int(c.summary.size()), c.summary.data());
 #ifndef HOTEL_DEV_WINDOW
     std::printf("\ndrawn in a window, by hotel-dev-window (hotel-dev-window --help lists them):\n ");
     for (const char* name : windowCommands) std::printf(" %s", name);
@@ -90,14 +91,14 @@ int main(int argc, char** argv) {
         if (c.name != args[0]) continue;
         Dev::Args rest(args.begin() + 1, args.end());
         if (Dev::WantsHelp(rest)) {
-            std::printf("%s\n", c.help.c_str());
+            std::printf("%.*s%s\n", int(c.help.size()), c.help.data(), c.moreHelp ? c.moreHelp().c_str() : "");
             return 0;
         }
         int code = 1;
         try {
             code = c.run(rest);
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "hotel-dev %s: %s\n", c.name.c_str(), e.what());
+            std::fprintf(stderr, "hotel-dev %s: %s\n", std::string(c.name).c_str(), e.what());
         }
         // Routines of the scenes a command built (a hotel's passing cars) wait for frames
         // that no longer come: end them, so nothing is left suspended at exit.
