@@ -77,6 +77,10 @@ struct PlayOptions {
     std::optional<std::string> analyticsUrl;
     // The level's analytics events go there when --analytics is given.
     Model::Game::LevelAnalytics* stats = nullptr;
+    // The level and its game are taken down after each play, unless the process ends
+    // with the play and nothing of the take-down is logged or sent: then no frame runs
+    // after it and they go with the process.
+    bool takeDown = true;
 };
 
 // What one play came to.
@@ -211,10 +215,12 @@ Played PlayOne(const PlayOptions& options, int32_t seed) {
         played.secondChances = game->secondChance.continuesCount;
         played.coinsRewarded = game->results.BaseRewardCoins();
         played.seed = game->scenario.randomSeed;
-        game->level.DestroyLevel();
+        if (options.takeDown) game->level.DestroyLevel();
     }
-    Platform::GameObject::Destroy(&game->gameObject());
-    pump.Frames(1);
+    if (options.takeDown) {
+        Platform::GameObject::Destroy(&game->gameObject());
+        pump.Frames(1);
+    }
     Model::GameEvents::GameEvents<GuestFailedToOrderingEvent>::Remove(failures);
     played.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     played.guestsFailed = static_cast<int32_t>(failedGuests.size()) + failedWithoutGuest;
@@ -399,6 +405,8 @@ int RunPlay(const Args& args) {
             levelStats = std::make_unique<Model::Game::StatsLevelAnalytics>(*stats);
             options.stats = levelStats.get();
         }
+        // A single play without analytics ends the process (below) once it is printed.
+        options.takeDown = !options.seed || stats || options.log;
         const int code = options.seed ? PrintOne(options, PlayOne(options, *options.seed)) : PlayRange(options);
         if (stats) {
             DrainAnalytics(*stats);
