@@ -1,6 +1,7 @@
 #include "data/tables/CsvTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "data/tables/TableSource.h"
 #include "foundation/core/log/Errors.h"
@@ -8,7 +9,18 @@
 
 namespace Model::GameData {
 
-CsvTable CsvTable::Read(const std::string& fileName) { return Parse(fileName, TableSource::Read(fileName)); }
+CsvTable CsvTable::Read(const std::string& fileName) {
+    if (auto rows = TableSource::ReadPrepared(fileName)) {
+        CsvTable table;
+        table.file = fileName;
+        if (!rows->empty()) {
+            table.head = std::move(rows->front());
+            table.body.assign(std::make_move_iterator(rows->begin() + 1), std::make_move_iterator(rows->end()));
+        }
+        return table;
+    }
+    return Parse(fileName, TableSource::Read(fileName));
+}
 
 CsvTable CsvTable::Parse(const std::string& fileName, std::string content) {
     CsvTable table;
@@ -36,12 +48,6 @@ int CsvTable::Column(std::string_view name) const {
         throw Core::Utils::InvalidOperationError("No column \"" + std::string(name) + "\" in file " + file);
     }
     return index;
-}
-
-const std::string& CsvTable::Cell(const Row& row, int index) {
-    static const std::string empty;
-    if (index < 0 || index >= static_cast<int>(row.size())) return empty;
-    return row[static_cast<size_t>(index)];
 }
 
 }  // namespace Model::GameData

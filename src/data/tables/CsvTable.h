@@ -27,9 +27,14 @@ public:
     int OptionalColumn(std::string_view name) const;
 
     // The cell of a row; a row shorter than the index reads as an empty cell.
-    static const std::string& Cell(const Row& row, int index);
+    static const std::string& Cell(const Row& row, int index) {
+        if (index < 0 || index >= static_cast<int>(row.size())) return emptyCell;
+        return row[static_cast<size_t>(index)];
+    }
 
 private:
+    static inline const std::string emptyCell;
+
     std::string file;
     Row head;
     std::vector<Row> body;

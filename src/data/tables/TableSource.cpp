@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/core/bundle/BundleTables.h"
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/log/Errors.h"
 
@@ -20,6 +21,11 @@ std::string TableSource::Read(const std::string& fileName) {
     auto& reader = CurrentReader();
     if (reader) return reader(fileName);
     return Core::Utils::Secure::SecureBundle::ReadString(fileName);
+}
+
+std::optional<std::vector<std::vector<std::string>>> TableSource::ReadPrepared(const std::string& fileName) {
+    if (CurrentReader()) return std::nullopt;
+    return Core::Utils::Secure::BundleTables::Read(fileName);
 }
 
 void TableSource::SetReader(Reader reader) { CurrentReader() = std::move(reader); }

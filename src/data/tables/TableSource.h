@@ -3,7 +3,9 @@
 // game. Tests and tools may read the plain source files of a folder instead.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Model::GameData {
 
@@ -13,6 +15,9 @@ public:
 
     // The text of one design table, such as "hotels.csv".
     static std::string Read(const std::string& fileName);
+    // Its rows from the bundle's prepared tables (Secure::BundleTables), as the text
+    // parses; none when a reader is set or no prepared form fits the bundle.
+    static std::optional<std::vector<std::vector<std::string>>> ReadPrepared(const std::string& fileName);
 
     static void SetReader(Reader reader);
     // Back to the data bundle.

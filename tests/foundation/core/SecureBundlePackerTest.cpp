@@ -4,6 +4,7 @@
 #include <random>
 
 #include "TestKeys.h"
+#include "foundation/core/bundle/BundleTables.h"
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/bundle/SecureBundleLib.h"
 #include "foundation/core/bundle/SecureBundlePacker.h"
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using Core::Utils::FileUtils;
+using Core::Utils::Secure::BundleTables;
 using Core::Utils::Secure::SecureBundle;
 using Core::Utils::Secure::SecureBundleLib;
 using Core::Utils::Secure::SecureBundlePacker;
@@ -93,6 +95,7 @@ TEST_F(SecureBundlePackerTest, RebuildsOnlyWhenTheSourcesChange) {
         {"a file removed", [&] { fs::remove(sources / "avatars.csv"); }, true},
         {"the bundle deleted", [&] { fs::remove(resources / "Bundle.bytes"); }, true},
         {"the hash deleted", [&] { fs::remove(resources / "Bundle.hash"); }, true},
+        {"the prepared tables deleted", [&] { fs::remove(resources / BundleTables::fileName); }, true},
         {"another cipher key",
          [] { Core::Utils::Crypto::KeySettings::Set({std::string(46, 'k'), 1, 1}); }, true},
     };
@@ -104,6 +107,9 @@ TEST_F(SecureBundlePackerTest, RebuildsOnlyWhenTheSourcesChange) {
     EXPECT_EQ(SecureBundleLib::ReadFromBundleBytes(FileUtils::ReadAllBytes(resources / "Bundle.bytes"), "hotels.csv", "b"),
               (Bytes{'i', 'd', '\n', '2', '\n'}));
     EXPECT_EQ(FileUtils::ReadAllText(resources / "Bundle.hash"), SecureBundlePacker::CalcSourceFilesHash(src));
+    const auto tables = BundleTables::ReadFrom(FileUtils::ReadAllText(resources / BundleTables::fileName),
+                                               FileUtils::ReadAllBytes(resources / "Bundle.bytes"), "hotels.csv");
+    EXPECT_EQ(tables, (BundleTables::Rows{{"id"}, {"2"}}));
 }
 
 TEST_F(SecureBundlePackerTest, AnIndexThatDoesNotFitSixteenBitsIsRefused) {
