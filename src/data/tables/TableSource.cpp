@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/core/bundle/BundleTables.h"
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/log/Errors.h"
 
@@ -23,7 +22,7 @@ std::string TableSource::Read(const std::string& fileName) {
     return Core::Utils::Secure::SecureBundle::ReadString(fileName);
 }
 
-std::optional<std::vector<std::vector<std::string>>> TableSource::ReadPrepared(const std::string& fileName) {
+std::optional<Core::Utils::Secure::BundleTables::Cells> TableSource::ReadPrepared(const std::string& fileName) {
     if (CurrentReader()) return std::nullopt;
     return Core::Utils::Secure::BundleTables::Read(fileName);
 }

@@ -5,7 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "foundation/core/bundle/BundleTables.h"
 
 namespace Model::GameData {
 
@@ -15,9 +16,9 @@ public:
 
     // The text of one design table, such as "hotels.csv".
     static std::string Read(const std::string& fileName);
-    // Its rows from the bundle's prepared tables (Secure::BundleTables), as the text
-    // parses; none when a reader is set or no prepared form fits the bundle.
-    static std::optional<std::vector<std::vector<std::string>>> ReadPrepared(const std::string& fileName);
+    // Its cells from the bundle's prepared tables, as the text parses; none when a
+    // reader is set or no prepared form fits the bundle.
+    static std::optional<Core::Utils::Secure::BundleTables::Cells> ReadPrepared(const std::string& fileName);
 
     static void SetReader(Reader reader);
     // Back to the data bundle.

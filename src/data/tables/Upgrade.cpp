@@ -55,15 +55,16 @@ std::vector<Upgrade> Upgrade::ReadFromCsv() {
     rows.reserve(table.rows().size());
     // The tiers of an upgrade come one after another: its id is looked up among the
     // names once, not for every tier.
-    const std::string* lastIdCell = nullptr;
+    std::string_view lastIdCell;
     std::optional<UpgradeId> id;
     for (const auto& row : table.rows()) {
-        const std::string& idCell = CsvTable::Cell(row, idCol);
+        const std::string_view idCell = CsvTable::Cell(row, idCol);
         if (idCell.empty()) continue;
-        if (!lastIdCell || *lastIdCell != idCell) id = Core::Utils::TryParseNameOrNumber<UpgradeId>(idCell);
-        lastIdCell = &idCell;
+        if (idCell != lastIdCell) id = Core::Utils::TryParseNameOrNumber<UpgradeId>(idCell);
+        lastIdCell = idCell;
         if (!id) {
-            throw Core::Utils::InvalidOperationError("Cannot parse upgradeId: " + idCell + " in file " + csvFileAddr);
+            throw Core::Utils::InvalidOperationError("Cannot parse upgradeId: " + std::string(idCell) + " in file " +
+                                                     csvFileAddr);
         }
         auto number = [&](int col) { return ParseUtils::ParseIntSafe(CsvTable::Cell(row, col), 0); };
         auto flag = [&](int col) { return ParseUtils::ParseBool(CsvTable::Cell(row, col)); };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/tables/CsvTable.h"
 #include "data/tables/TableSource.h"
 #include "foundation/core/bundle/BundleTables.h"
@@ -29,8 +31,11 @@ TEST(PreparedTables, EveryShippedTableReadsAsItsTextParses) {
         const CsvTable prepared = CsvTable::Read(entry.name);
         const CsvTable parsed = CsvTable::Parse(entry.name, SecureBundle::ReadString(entry.name));
         EXPECT_EQ(prepared.fileName(), entry.name);
-        EXPECT_EQ(prepared.header(), parsed.header());
-        EXPECT_EQ(prepared.rows(), parsed.rows());
+        EXPECT_TRUE(std::ranges::equal(prepared.header(), parsed.header()));
+        ASSERT_EQ(prepared.rows().size(), parsed.rows().size());
+        for (size_t row = 0; row < parsed.rows().size(); ++row) {
+            EXPECT_TRUE(std::ranges::equal(prepared.rows()[row], parsed.rows()[row])) << "row " << row;
+        }
         ++tables;
     }
     EXPECT_GE(tables, 20);

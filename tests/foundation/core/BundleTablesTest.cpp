@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,22 @@ SecureBundlePacker::SourceFile File(const std::string& name, const std::string& 
     return {name, Bytes(text.begin(), text.end())};
 }
 
-BundleTables::Rows Parsed(const std::string& text) { return Core::Utils::CsvParser::Parse(text, ',', '"').ToVector(); }
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows Parsed(const std::string& text) { return Core::Utils::CsvParser::Parse(text, ',', '"').ToVector(); }
+
+// The cells of a table read from the form, row by row; none for none.
+std::optional<Rows> RowsOf(const std::optional<BundleTables::Cells>& table) {
+    if (!table) return std::nullopt;
+    Rows rows;
+    size_t at = 0;
+    for (uint32_t width : table->widths) {
+        auto& row = rows.emplace_back();
+        for (uint32_t i = 0; i < width; ++i) row.emplace_back(table->cells.at(at++));
+    }
+    EXPECT_EQ(at, table->cells.size());
+    return rows;
+}
 
 class BundleTablesTest : public TestKeys::WithTestKeys {
 protected:
@@ -68,7 +84,7 @@ TEST_F(BundleTablesTest, APreparedTableReadsBackWhatItsTextParsesTo) {
     Install(files);
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].what);
-        const auto rows = BundleTables::Read(files[i].name);
+        const auto rows = RowsOf(BundleTables::Read(files[i].name));
         ASSERT_TRUE(rows.has_value());
         EXPECT_EQ(*rows, Parsed(cases[i].text));
     }
@@ -88,13 +104,15 @@ TEST_F(BundleTablesTest, AFormNotMadeFromTheBundleBesideItIsNotUsed) {
     const Bytes otherBundle = SecureBundlePacker::PackBundle({File("hotels.csv", "id\n2\n")});
     std::string otherVersion = form;
     otherVersion[4] ^= 1;
-    // The table's block closes the form: its cipher tag, then "ROWS" and the count of
-    // rows (27 bytes for these two rows of one cell).
-    const size_t block = form.size() - 28;
+    // The table's block closes the form: its cipher tag, then "ROWS", the counts of rows
+    // and cells and the rows (31 bytes for these two rows of one cell).
+    const size_t block = form.size() - 32;
     std::string otherTag = form;
     otherTag[block] = 2;
     std::string tooManyRows = form;
     tooManyRows[block + 5] ^= 0x40;
+    std::string fewerCells = form;
+    fewerCells[block + 9] ^= 3;  // 2 cells counted as 1
 
     struct Case {
         const char* what;
@@ -107,6 +125,7 @@ TEST_F(BundleTablesTest, AFormNotMadeFromTheBundleBesideItIsNotUsed) {
         {"of another format version", otherVersion, bundle},
         {"a block of another cipher", otherTag, bundle},
         {"a block counting more rows than it holds", tooManyRows, bundle},
+        {"a block counting other cells than it holds", fewerCells, bundle},
         {"not a form at all", "id\n1\n", bundle},
     };
     ASSERT_TRUE(BundleTables::ReadFrom(form, bundle, "hotels.csv").has_value());
@@ -122,7 +141,7 @@ TEST_F(BundleTablesTest, AFormNotMadeFromTheBundleBesideItIsNotUsed) {
 TEST_F(BundleTablesTest, TheKeptFormIsDroppedWhenTheBundleChanges) {
     const auto first = std::vector{File("hotels.csv", "id\n1\n")};
     const Bytes bundle = Install(first);
-    ASSERT_EQ(BundleTables::Read("hotels.csv"), Parsed("id\n1\n"));
+    ASSERT_EQ(RowsOf(BundleTables::Read("hotels.csv")), Parsed("id\n1\n"));
 
     // The bundle packed again without its prepared tables: the old form is stale.
     const Bytes repacked = SecureBundlePacker::PackBundle({File("hotels.csv", "id,name\n2,Harbour\n")});
@@ -131,7 +150,7 @@ TEST_F(BundleTablesTest, TheKeptFormIsDroppedWhenTheBundleChanges) {
 
     // And the first bundle back: its form is taken again.
     resources.Write("Bundle.bytes", std::string(bundle.begin(), bundle.end()));
-    EXPECT_EQ(BundleTables::Read("hotels.csv"), Parsed("id\n1\n"));
+    EXPECT_EQ(RowsOf(BundleTables::Read("hotels.csv")), Parsed("id\n1\n"));
 
     // A bundle in a folder searched first, beside no form, is not answered by the
     // form of the bundle behind it.

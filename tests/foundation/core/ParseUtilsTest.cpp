@@ -78,7 +78,7 @@ TEST(IntRange, IsMadeOnlyInOrderAndIncludesBothEnds) {
 }
 
 TEST(IntRange, ReadsTwoCellsWithDefaults) {
-    const std::vector<std::string> row = {"name", "5", "2", "x", "", "9"};
+    const std::vector<std::string_view> row = {"name", "5", "2", "x", "", "9"};
     struct Case {
         int idx;
         IntRange expected;

@@ -96,6 +96,13 @@ TEST_F(SecureBundlePackerTest, RebuildsOnlyWhenTheSourcesChange) {
         {"the bundle deleted", [&] { fs::remove(resources / "Bundle.bytes"); }, true},
         {"the hash deleted", [&] { fs::remove(resources / "Bundle.hash"); }, true},
         {"the prepared tables deleted", [&] { fs::remove(resources / BundleTables::fileName); }, true},
+        {"prepared tables of another format version",
+         [&] {
+             std::string old = FileUtils::ReadAllText(resources / BundleTables::fileName);
+             old[4] ^= 1;
+             FileUtils::WriteAllText(resources / BundleTables::fileName, old);
+         },
+         true},
         {"another cipher key",
          [] { Core::Utils::Crypto::KeySettings::Set({std::string(46, 'k'), 1, 1}); }, true},
     };
@@ -109,7 +116,9 @@ TEST_F(SecureBundlePackerTest, RebuildsOnlyWhenTheSourcesChange) {
     EXPECT_EQ(FileUtils::ReadAllText(resources / "Bundle.hash"), SecureBundlePacker::CalcSourceFilesHash(src));
     const auto tables = BundleTables::ReadFrom(FileUtils::ReadAllText(resources / BundleTables::fileName),
                                                FileUtils::ReadAllBytes(resources / "Bundle.bytes"), "hotels.csv");
-    EXPECT_EQ(tables, (BundleTables::Rows{{"id"}, {"2"}}));
+    ASSERT_TRUE(tables.has_value());
+    EXPECT_EQ(tables->cells, (std::vector<std::string_view>{"id", "2"}));
+    EXPECT_EQ(tables->widths, (std::vector<uint32_t>{1, 1}));
 }
 
 TEST_F(SecureBundlePackerTest, AnIndexThatDoesNotFitSixteenBitsIsRefused) {

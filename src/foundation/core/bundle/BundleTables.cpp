@@ -38,10 +38,10 @@ struct Head {
 std::optional<Head> ReadHead(std::string_view prepared) {
     if (!prepared.starts_with(formMagic)) return std::nullopt;
     Bytes::Reader start(prepared.substr(formMagic.size()));
-    const auto formVersion = start.Take<uint32_t>();
+    start.Take<uint32_t>();
     const size_t headLength = start.Take<uint32_t>();
     const size_t headStart = formMagic.size() + 8;
-    if (!start.ok || formVersion != BundleTables::version || headLength > prepared.size() - headStart)
+    if (!start.ok || !BundleTables::IsThisVersion(prepared) || headLength > prepared.size() - headStart)
         return std::nullopt;
     Bytes::Reader in(prepared.substr(headStart, headLength));
     Head head;
@@ -59,11 +59,11 @@ std::optional<Head> ReadHead(std::string_view prepared) {
 }
 
 // A table's thousands of cells are read by this loop of its own rather than through a
-// PreparedBytes::Reader, whose texts come as new strings to be moved into place; like
-// it, it trusts no count beyond the bytes left.
-class RowsReader {
+// PreparedBytes::Reader, which would copy each into a string of its own; like it, it
+// trusts no count beyond the bytes left.
+class CellsReader {
 public:
-    explicit RowsReader(std::string_view bytes) : at(bytes.data()), end(bytes.data() + bytes.size()) {}
+    explicit CellsReader(std::string_view bytes) : at(bytes.data()), end(bytes.data() + bytes.size()) {}
 
     bool Count(size_t itemBytes, size_t& count) {
         uint32_t value;
@@ -74,11 +74,10 @@ public:
         count = value;
         return true;
     }
-    // A cell is made in its row, as copying into a string made empty costs more.
-    bool Cell(std::vector<std::string>& row) {
+    bool Cell(std::vector<std::string_view>& cells) {
         size_t length;
         if (!Count(1, length)) return false;
-        row.emplace_back(at, length);
+        cells.emplace_back(at, length);
         at += length;
         return true;
     }
@@ -89,25 +88,28 @@ private:
     const char* end;
 };
 
-std::optional<BundleTables::Rows> ReadRows(std::string_view rows) {
+std::optional<BundleTables::Cells> ReadCells(std::vector<uint8_t> bytes) {
+    BundleTables::Cells table{std::move(bytes), {}, {}};
+    const std::string_view rows(reinterpret_cast<const char*>(table.bytes.data()), table.bytes.size());
     if (!rows.starts_with(rowsMagic)) return std::nullopt;
-    RowsReader in(rows.substr(rowsMagic.size()));
-    size_t rowCount = 0;
-    if (!in.Count(4, rowCount)) return std::nullopt;
-    BundleTables::Rows table(rowCount);
-    for (auto& row : table) {
+    CellsReader in(rows.substr(rowsMagic.size()));
+    size_t rowCount = 0, cellCount = 0;
+    if (!in.Count(4, rowCount) || !in.Count(4, cellCount)) return std::nullopt;
+    table.widths.reserve(rowCount);
+    table.cells.reserve(cellCount);
+    for (size_t row = 0; row < rowCount; ++row) {
         size_t cells = 0;
         if (!in.Count(4, cells)) return std::nullopt;
-        row.reserve(cells);
+        table.widths.push_back(uint32_t(cells));
         for (size_t i = 0; i < cells; ++i) {
-            if (!in.Cell(row)) return std::nullopt;
+            if (!in.Cell(table.cells)) return std::nullopt;
         }
     }
-    if (!in.AtEnd()) return std::nullopt;
+    if (!in.AtEnd() || table.cells.size() != cellCount) return std::nullopt;
     return table;
 }
 
-std::optional<BundleTables::Rows> TableOf(const Head& head, std::string_view tableName) {
+std::optional<BundleTables::Cells> TableOf(const Head& head, std::string_view tableName) {
     for (const auto& entry : head.entries) {
         if (entry.name != tableName) continue;
         if (entry.offset > head.data.size() || entry.length > head.data.size() - entry.offset) return std::nullopt;
@@ -119,7 +121,7 @@ std::optional<BundleTables::Rows> TableOf(const Head& head, std::string_view tab
         } catch (const GameError&) {
             return std::nullopt;
         }
-        return ReadRows(std::string_view(reinterpret_cast<const char*>(rows.data()), rows.size()));
+        return ReadCells(std::move(rows));
     }
     return std::nullopt;
 }
@@ -155,6 +157,12 @@ Kept Load(std::string bundlePath, Platform::FileStamp stamp) {
 
 }  // namespace
 
+bool BundleTables::IsThisVersion(std::string_view prepared) {
+    if (!prepared.starts_with(formMagic)) return false;
+    Bytes::Reader in(prepared.substr(formMagic.size()));
+    return in.Take<uint32_t>() == version && in.ok;
+}
+
 bool BundleTables::IsTable(std::string_view name) { return name.ends_with(".csv"); }
 
 std::string BundleTables::Write(std::span<const uint8_t> bundle, const std::vector<Table>& tables) {
@@ -164,6 +172,9 @@ std::string BundleTables::Write(std::span<const uint8_t> bundle, const std::vect
         std::string rows(rowsMagic);
         std::vector<CsvRow> parsed = CsvParser::Parse(table.text, ',', '"').ToVector();
         Bytes::Put(rows, uint32_t(parsed.size()));
+        size_t cells = 0;
+        for (const auto& row : parsed) cells += row.size();
+        Bytes::Put(rows, uint32_t(cells));
         for (const auto& row : parsed) {
             Bytes::Put(rows, uint32_t(row.size()));
             for (const auto& cell : row) Bytes::PutText(rows, cell);
@@ -190,15 +201,15 @@ std::string BundleTables::Write(std::span<const uint8_t> bundle, const std::vect
     return out;
 }
 
-std::optional<BundleTables::Rows> BundleTables::ReadFrom(std::string_view prepared, std::span<const uint8_t> bundle,
-                                                         std::string_view tableName) {
+std::optional<BundleTables::Cells> BundleTables::ReadFrom(std::string_view prepared, std::span<const uint8_t> bundle,
+                                                          std::string_view tableName) {
     const auto head = ReadHead(prepared);
     if (!head || !MadeFrom(*head, std::string_view(reinterpret_cast<const char*>(bundle.data()), bundle.size())))
         return std::nullopt;
     return TableOf(*head, tableName);
 }
 
-std::optional<BundleTables::Rows> BundleTables::Read(std::string_view tableName) {
+std::optional<BundleTables::Cells> BundleTables::Read(std::string_view tableName) {
     const auto bundlePath = Platform::Resources::FindText(SecureBundle::resourcePath);
     if (!bundlePath) return std::nullopt;
     const auto stamp = Platform::SourceRecord::StampOf(bundlePath->c_str());

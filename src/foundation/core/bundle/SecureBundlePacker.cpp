@@ -153,7 +153,8 @@ bool SecureBundlePacker::NeedRebuildBundle(const std::string& secureSourceDir, c
     const std::string bundlePath = Joined(resourcesDir, bundleFileName);
     const std::string hashPath = Joined(resourcesDir, hashFileName);
     if (!FileUtils::Exists(bundlePath) || !FileUtils::Exists(hashPath)) return true;
-    if (!FileUtils::Exists(Joined(resourcesDir, BundleTables::fileName))) return true;
+    const std::string tablesPath = Joined(resourcesDir, BundleTables::fileName);
+    if (!FileUtils::Exists(tablesPath) || !BundleTables::IsThisVersion(FileUtils::ReadAllText(tablesPath))) return true;
     return FileUtils::ReadAllText(hashPath) != CalcSourceFilesHash(secureSourceDir);
 }
 

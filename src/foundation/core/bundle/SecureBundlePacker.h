@@ -39,8 +39,8 @@ public:
     // Packs the folder into the bundle file.
     static void MakeSecureBundle(const std::string& secureSourceDir, const std::string& bundlePath);
 
-    // Whether Bundle.bytes or the prepared tables in the resources folder are missing
-    // or Bundle.hash differs from the sources' hash.
+    // Whether Bundle.bytes or the prepared tables (of this format version) in the
+    // resources folder are missing or Bundle.hash differs from the sources' hash.
     static bool NeedRebuildBundle(const std::string& secureSourceDir, const std::string& resourcesDir);
     // Writes Bundle.bytes, its prepared tables (BundleTables) and then Bundle.hash.
     static void RebuildBundle(const std::string& secureSourceDir, const std::string& resourcesDir);
