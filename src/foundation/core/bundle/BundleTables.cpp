@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/crypto/EncryptHelper.h"
@@ -143,6 +144,12 @@ std::optional<Kept>& KeptForm() {
     return kept;
 }
 
+// A table may be read on any thread, as the bundle itself may.
+std::mutex& KeptFormMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 Kept Load(std::string bundlePath, Platform::FileStamp stamp) {
     Kept kept{std::move(bundlePath), stamp, std::nullopt, std::nullopt};
     const auto formPath = std::filesystem::path(kept.bundlePath).parent_path() / BundleTables::fileName;
@@ -214,6 +221,7 @@ std::optional<BundleTables::Cells> BundleTables::Read(std::string_view tableName
     if (!bundlePath) return std::nullopt;
     const auto stamp = Platform::SourceRecord::StampOf(bundlePath->c_str());
     if (!stamp) return std::nullopt;
+    std::lock_guard lock(KeptFormMutex());
     auto& kept = KeptForm();
     if (!kept || kept->bundlePath != *bundlePath || kept->stamp != *stamp) kept = Load(*bundlePath, *stamp);
     if (!kept->head) return std::nullopt;
@@ -221,6 +229,9 @@ std::optional<BundleTables::Cells> BundleTables::Read(std::string_view tableName
     return TableOf(*kept->head, tableName);
 }
 
-void BundleTables::Forget() { KeptForm().reset(); }
+void BundleTables::Forget() {
+    std::lock_guard lock(KeptFormMutex());
+    KeptForm().reset();
+}
 
 }  // namespace Core::Utils::Secure
