@@ -36,14 +36,14 @@ std::vector<AchievementStageMeta> AchievementStageMeta::ReadFromCsv() {
 
     std::vector<AchievementStageMeta> stages;
     for (const auto& row : table.rows()) {
-        const std::string& idCell = CsvTable::Cell(row, idCol);
+        const std::string_view idCell = CsvTable::Cell(row, idCol);
         if (idCell.empty()) continue;
         auto id = Core::Utils::TryParseNameOrNumber<AchievementId>(idCell);
-        if (!id) throw Core::Utils::InvalidOperationError("Cannot parse id: " + idCell + " in file " + csvFileAddr);
-        const std::string& typeCell = CsvTable::Cell(row, typeCol);
+        if (!id) throw Core::Utils::InvalidOperationError("Cannot parse id: " + std::string(idCell) + " in file " + csvFileAddr);
+        const std::string_view typeCell = CsvTable::Cell(row, typeCol);
         auto type = Core::Utils::TryParseNameOrNumber<AchievementType>(typeCell);
         if (!type) {
-            throw Core::Utils::InvalidOperationError("Cannot parse type: " + typeCell + " in file " + csvFileAddr);
+            throw Core::Utils::InvalidOperationError("Cannot parse type: " + std::string(typeCell) + " in file " + csvFileAddr);
         }
         AchievementStageMeta stage;
         stage.id = *id;

@@ -12,7 +12,7 @@ std::vector<AvatarMeta> AvatarMeta::ReadFromCsv() {
     std::vector<AvatarMeta> avatars;
     avatars.reserve(table.rows().size());
     for (const auto& row : table.rows()) {
-        avatars.push_back({CsvTable::Cell(row, idCol),
+        avatars.push_back({std::string(CsvTable::Cell(row, idCol)),
                            Core::Utils::ParseUtils::ParseIntSafe(CsvTable::Cell(row, priceGemsCol), 0)});
     }
     return avatars;

@@ -1,5 +1,7 @@
 #include "data/tables/CsvReward.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "foundation/core/EnumNames.h"
@@ -8,13 +10,13 @@
 
 namespace Core::Utils {
 
-Model::Rewards::Reward CsvReward::ParseFromCsv(const std::vector<std::string>& row, int idx, int32_t defaultCount) {
+Model::Rewards::Reward CsvReward::ParseFromCsv(std::span<const std::string_view> row, int idx, int32_t defaultCount) {
     if (idx < 0 || static_cast<size_t>(idx) + 1 >= row.size()) {
         throw InvalidOperationError(fmt::format("CsvReward: Invalid csv index: {0}.", idx));
     }
-    const std::string& idCell = row[static_cast<size_t>(idx)];
+    const std::string_view idCell = row[static_cast<size_t>(idx)];
     const auto itemId = TryParseNameOrNumber<Model::Players::PlayerItemId>(idCell);
-    if (!itemId) throw InvalidOperationError("CsvReward: Cannot parse rewardId: " + idCell + ".");
+    if (!itemId) throw InvalidOperationError("CsvReward: Cannot parse rewardId: " + std::string(idCell) + ".");
     const int32_t count = ParseUtils::ParseIntSafe(row[static_cast<size_t>(idx) + 1], defaultCount);
     return Model::Rewards::Reward(*itemId, count);
 }

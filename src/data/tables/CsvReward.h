@@ -3,7 +3,9 @@
 // name and the count.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Reward.h"
@@ -16,7 +18,7 @@ public:
     // and the count from cell idx + 1, or defaultCount when that cell is no
     // integer. Throws an invalid-operation error for a cell pair outside the row
     // or a cell that names no item.
-    static Model::Rewards::Reward ParseFromCsv(const std::vector<std::string>& row, int idx, int32_t defaultCount);
+    static Model::Rewards::Reward ParseFromCsv(std::span<const std::string_view> row, int idx, int32_t defaultCount);
 };
 
 }  // namespace Core::Utils

@@ -1,7 +1,11 @@
 #pragma once
 // One design table read from its CSV text: the header row, the data rows and
-// the lookup of columns by their exact header names.
+// the lookup of columns by their exact header names. The cells are views into the
+// table's own bytes, so a row is valid while its table lives (a table moves but
+// is not copied).
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,14 +14,19 @@ namespace Model::GameData {
 
 class CsvTable {
 public:
-    using Row = std::vector<std::string>;
+    using Row = std::span<const std::string_view>;
 
     // Reads the named table through the table source, comma-delimited, quoted with '"'.
     static CsvTable Read(const std::string& fileName);
     static CsvTable Parse(const std::string& fileName, std::string content);
 
+    CsvTable(CsvTable&&) = default;
+    CsvTable& operator=(CsvTable&&) = default;
+    CsvTable(const CsvTable&) = delete;
+    CsvTable& operator=(const CsvTable&) = delete;
+
     const std::string& fileName() const { return file; }
-    const Row& header() const { return head; }
+    Row header() const { return head; }
     const std::vector<Row>& rows() const { return body; }
 
     // The index of a column; a missing one fails with
@@ -27,10 +36,19 @@ public:
     int OptionalColumn(std::string_view name) const;
 
     // The cell of a row; a row shorter than the index reads as an empty cell.
-    static const std::string& Cell(const Row& row, int index);
+    static std::string_view Cell(Row row, int index) {
+        if (index < 0 || index >= static_cast<int>(row.size())) return {};
+        return row[static_cast<size_t>(index)];
+    }
 
 private:
+    // The first row is the header.
+    CsvTable(std::string file, std::vector<uint8_t> bytes, std::vector<std::string_view> cells,
+             const std::vector<uint32_t>& widths);
+
     std::string file;
+    std::vector<uint8_t> bytes;
+    std::vector<std::string_view> cells;
     Row head;
     std::vector<Row> body;
 };

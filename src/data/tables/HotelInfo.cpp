@@ -44,12 +44,12 @@ std::vector<HotelInfo> HotelInfo::ReadFromCsv() {
 
     std::vector<HotelInfo> hotels;
     for (const auto& row : table.rows()) {
-        const std::string& idCell = CsvTable::Cell(row, idCol);
+        const std::string_view idCell = CsvTable::Cell(row, idCol);
         if (idCell.empty()) continue;
         auto number = [&](int col) { return ParseUtils::ParseIntSafe(CsvTable::Cell(row, col), 0); };
         auto list = [&](int col) {
             std::vector<int32_t> values;
-            for (int32_t value : ParseUtils::ParseToListInt(CsvTable::Cell(row, col), ',')) values.push_back(value);
+            for (int32_t value : ParseUtils::ParseToListInt(std::string(CsvTable::Cell(row, col)), ',')) values.push_back(value);
             return values;
         };
         HotelInfo hotel;

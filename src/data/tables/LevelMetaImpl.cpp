@@ -59,16 +59,16 @@ std::vector<std::shared_ptr<const LevelMeta>> LevelMetaImpl::ReadFromCsv(const s
     std::vector<std::shared_ptr<const LevelMeta>> levels;
     levels.reserve(table.rows().size());
     for (const auto& row : table.rows()) {
-        auto cell = [&](int col) -> const std::string& { return CsvTable::Cell(row, col); };
+        auto cell = [&](int col) { return CsvTable::Cell(row, col); };
         auto number = [&](int col) { return ParseUtils::ParseIntSafe(cell(col), 0); };
         auto flag = [&](int col) { return ParseUtils::ParseBool(cell(col)); };
         auto word = [&](int col, std::string_view name) { return cell(col) == name; };
         auto range = [&](int col) { return IntRange::ParseFromCsv(row, col, 0, 0); };
 
-        const std::string& goalCell = cell(goalTypeCol);
+        const std::string_view goalCell = cell(goalTypeCol);
         auto goalType = Core::Utils::TryParseNameOrNumber<GoalType>(goalCell);
         if (!goalType) {
-            throw Core::Utils::InvalidOperationError("Cannot parse goalType: " + goalCell + " in file " + csvFileAddr);
+            throw Core::Utils::InvalidOperationError("Cannot parse goalType: " + std::string(goalCell) + " in file " + csvFileAddr);
         }
         levels.push_back(std::make_shared<const LevelMetaImpl>(
             number(numCol), number(verCol), flag(startLoopCol), flag(tutorialLifeCol),

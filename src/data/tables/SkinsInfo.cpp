@@ -12,9 +12,9 @@ std::vector<SkinsInfo> SkinsInfo::ReadFromCsv() {
     const int hotelCol = table.Column("hotel");
     std::vector<SkinsInfo> skins;
     for (const auto& row : table.rows()) {
-        const std::string& id = CsvTable::Cell(row, idCol);
+        const std::string_view id = CsvTable::Cell(row, idCol);
         if (id.empty()) continue;
-        skins.push_back({id, Core::Utils::ParseUtils::ParseIntSafe(CsvTable::Cell(row, typeCol), 0),
+        skins.push_back({std::string(id), Core::Utils::ParseUtils::ParseIntSafe(CsvTable::Cell(row, typeCol), 0),
                          Core::Utils::ParseUtils::ParseIntSafe(CsvTable::Cell(row, hotelCol), 0)});
     }
     return skins;

@@ -22,6 +22,11 @@ std::string TableSource::Read(const std::string& fileName) {
     return Core::Utils::Secure::SecureBundle::ReadString(fileName);
 }
 
+std::optional<Core::Utils::Secure::BundleTables::Cells> TableSource::ReadPrepared(const std::string& fileName) {
+    if (CurrentReader()) return std::nullopt;
+    return Core::Utils::Secure::BundleTables::Read(fileName);
+}
+
 void TableSource::SetReader(Reader reader) { CurrentReader() = std::move(reader); }
 
 void TableSource::ResetReader() { CurrentReader() = nullptr; }

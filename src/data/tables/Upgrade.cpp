@@ -1,5 +1,7 @@
 #include "data/tables/Upgrade.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "data/tables/CsvTable.h"
@@ -51,12 +53,18 @@ std::vector<Upgrade> Upgrade::ReadFromCsv() {
 
     std::vector<Upgrade> rows;
     rows.reserve(table.rows().size());
+    // The tiers of an upgrade come one after another: its id is looked up among the
+    // names once, not for every tier.
+    std::string_view lastIdCell;
+    std::optional<UpgradeId> id;
     for (const auto& row : table.rows()) {
-        const std::string& idCell = CsvTable::Cell(row, idCol);
+        const std::string_view idCell = CsvTable::Cell(row, idCol);
         if (idCell.empty()) continue;
-        auto id = Core::Utils::TryParseNameOrNumber<UpgradeId>(idCell);
+        if (idCell != lastIdCell) id = Core::Utils::TryParseNameOrNumber<UpgradeId>(idCell);
+        lastIdCell = idCell;
         if (!id) {
-            throw Core::Utils::InvalidOperationError("Cannot parse upgradeId: " + idCell + " in file " + csvFileAddr);
+            throw Core::Utils::InvalidOperationError("Cannot parse upgradeId: " + std::string(idCell) + " in file " +
+                                                     csvFileAddr);
         }
         auto number = [&](int col) { return ParseUtils::ParseIntSafe(CsvTable::Cell(row, col), 0); };
         auto flag = [&](int col) { return ParseUtils::ParseBool(CsvTable::Cell(row, col)); };

@@ -13,7 +13,7 @@ IntRange::IntRange(int32_t min, int32_t max) : min(min), max(max) {
     if (max < min) throw ArgumentError(fmt::format("Invalid range ({0},{1})", min, max));
 }
 
-IntRange IntRange::ParseFromCsv(const std::vector<std::string>& row, int idx, int32_t defaultMin,
+IntRange IntRange::ParseFromCsv(std::span<const std::string_view> row, int idx, int32_t defaultMin,
                                 int32_t defaultMax, const std::function<MinMax(MinMax)>& convertMinMax) {
     MinMax minMax{defaultMin, defaultMax};
     if (idx >= 0 && static_cast<std::size_t>(idx) + 1 < row.size()) {

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,7 @@ struct IntRange {
     // The minimum from cell idx and the maximum from cell idx + 1, each keeping its
     // default when it does not read as an integer (or when the cells are not
     // there); a maximum below the minimum is raised to it.
-    static IntRange ParseFromCsv(const std::vector<std::string>& row, int idx, int32_t defaultMin,
+    static IntRange ParseFromCsv(std::span<const std::string_view> row, int idx, int32_t defaultMin,
                                  int32_t defaultMax, const std::function<MinMax(MinMax)>& convertMinMax = {});
 
     bool operator==(const IntRange&) const = default;

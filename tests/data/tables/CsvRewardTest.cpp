@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/tables/CsvReward.h"
@@ -12,7 +13,7 @@ using Model::Rewards::Reward;
 
 TEST(CsvReward, ReadsTheItemAndTheCountOfTwoNeighbouringCells) {
     struct Case {
-        std::vector<std::string> row;
+        std::vector<std::string_view> row;
         int idx;
         Reward expected;
     };
@@ -33,7 +34,7 @@ TEST(CsvReward, ReadsTheItemAndTheCountOfTwoNeighbouringCells) {
 
 TEST(CsvReward, FailsForCellsOutsideTheRowAndForUnknownItems) {
     struct Case {
-        std::vector<std::string> row;
+        std::vector<std::string_view> row;
         int idx;
         std::string message;
     };

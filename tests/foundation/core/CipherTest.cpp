@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,6 +101,22 @@ TEST_F(CipherTest, AStoredFormThatDeciphersToNoJsonFailsWithoutShowingTheDeciphe
     } catch (const Core::Utils::ArgumentError& e) {
         EXPECT_EQ(std::string(e.what()).find(std::string(TestKeys::cipherKey).substr(1, 8)), std::string::npos)
             << e.what();
+    }
+}
+
+TEST(Crypto1, KeysOfAnyLengthRepeatOverTheWholeText) {
+    Bytes text(1000);
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<uint8_t>(i * 7 + 3);
+    for (size_t length : {1, 3, 46, 63, 64, 65, 255, 256, 300}) {
+        SCOPED_TRACE(length);
+        std::string key(length, ' ');
+        for (size_t i = 0; i < length; ++i) key[i] = static_cast<char>('!' + i % 90);
+        for (size_t size : {size_t{0}, size_t{63}, length * 2 + 1, text.size()}) {
+            const std::span<const uint8_t> part(text.data(), std::min(size, text.size()));
+            Bytes expected(part.begin(), part.end());
+            for (size_t i = 0; i < expected.size(); ++i) expected[i] ^= static_cast<uint8_t>(key[i % length]);
+            EXPECT_EQ(Crypto1::Encrypt(part, key), expected) << size;
+        }
     }
 }
 

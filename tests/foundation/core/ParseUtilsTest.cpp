@@ -26,13 +26,14 @@ TEST(ParseUtils, IntegersWithSignAndBlanks) {
     const std::pair<const char*, int32_t> valid[] = {
         {"42", 42}, {" -12 ", -12}, {"+7", 7}, {"007", 7}, {"NaN", 0},
         {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"000000000000000000000042", 42},
+        {"0", 0}, {"999999999", 999999999}, {"1000000000", 1000000000}, {"12\t", 12}, {"\n3", 3},
     };
     for (auto [text, value] : valid) {
         EXPECT_EQ(ParseUtils::ParseInt(text), value) << text;
         EXPECT_EQ(ParseUtils::ParseIntSafe(text, -1), std::string(text) == "NaN" ? -1 : value) << text;
     }
     for (const char* text : {"", " ", "1.5", "2147483648", "-2147483649", "+-1", "12a", "nan", "- 1", "1,000",
-                             "4294967338", "18446744073709551658", "99999999999999999999999"}) {
+                             "4294967338", "18446744073709551658", "99999999999999999999999", "1 2", "9999999999"}) {
         EXPECT_EQ(ErrorOf([&] { ParseUtils::ParseInt(text); }), "Can't parse: \"" + std::string(text) + "\" to int!");
         EXPECT_EQ(ParseUtils::ParseIntSafe(text, -1), -1) << text;
     }
@@ -77,7 +78,7 @@ TEST(IntRange, IsMadeOnlyInOrderAndIncludesBothEnds) {
 }
 
 TEST(IntRange, ReadsTwoCellsWithDefaults) {
-    const std::vector<std::string> row = {"name", "5", "2", "x", "", "9"};
+    const std::vector<std::string_view> row = {"name", "5", "2", "x", "", "9"};
     struct Case {
         int idx;
         IntRange expected;

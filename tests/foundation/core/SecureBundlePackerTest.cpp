@@ -4,6 +4,7 @@
 #include <random>
 
 #include "TestKeys.h"
+#include "foundation/core/bundle/BundleTables.h"
 #include "foundation/core/bundle/SecureBundle.h"
 #include "foundation/core/bundle/SecureBundleLib.h"
 #include "foundation/core/bundle/SecureBundlePacker.h"
@@ -17,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 using Core::Utils::FileUtils;
+using Core::Utils::Secure::BundleTables;
 using Core::Utils::Secure::SecureBundle;
 using Core::Utils::Secure::SecureBundleLib;
 using Core::Utils::Secure::SecureBundlePacker;
@@ -93,6 +95,14 @@ TEST_F(SecureBundlePackerTest, RebuildsOnlyWhenTheSourcesChange) {
         {"a file removed", [&] { fs::remove(sources / "avatars.csv"); }, true},
         {"the bundle deleted", [&] { fs::remove(resources / "Bundle.bytes"); }, true},
         {"the hash deleted", [&] { fs::remove(resources / "Bundle.hash"); }, true},
+        {"the prepared tables deleted", [&] { fs::remove(resources / BundleTables::fileName); }, true},
+        {"prepared tables of another format version",
+         [&] {
+             std::string old = FileUtils::ReadAllText(resources / BundleTables::fileName);
+             old[4] ^= 1;
+             FileUtils::WriteAllText(resources / BundleTables::fileName, old);
+         },
+         true},
         {"another cipher key",
          [] { Core::Utils::Crypto::KeySettings::Set({std::string(46, 'k'), 1, 1}); }, true},
     };
@@ -104,6 +114,11 @@ TEST_F(SecureBundlePackerTest, RebuildsOnlyWhenTheSourcesChange) {
     EXPECT_EQ(SecureBundleLib::ReadFromBundleBytes(FileUtils::ReadAllBytes(resources / "Bundle.bytes"), "hotels.csv", "b"),
               (Bytes{'i', 'd', '\n', '2', '\n'}));
     EXPECT_EQ(FileUtils::ReadAllText(resources / "Bundle.hash"), SecureBundlePacker::CalcSourceFilesHash(src));
+    const auto tables = BundleTables::ReadFrom(FileUtils::ReadAllText(resources / BundleTables::fileName),
+                                               FileUtils::ReadAllBytes(resources / "Bundle.bytes"), "hotels.csv");
+    ASSERT_TRUE(tables.has_value());
+    EXPECT_EQ(tables->cells, (std::vector<std::string_view>{"id", "2"}));
+    EXPECT_EQ(tables->widths, (std::vector<uint32_t>{1, 1}));
 }
 
 TEST_F(SecureBundlePackerTest, AnIndexThatDoesNotFitSixteenBitsIsRefused) {

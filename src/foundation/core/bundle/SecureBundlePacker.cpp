@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "foundation/core/bundle/BundleTables.h"
 #include "foundation/core/bundle/RawDeflate.h"
 #include "foundation/core/crypto/EncryptHelper.h"
 #include "foundation/core/crypto/KeySettings.h"
@@ -124,25 +125,48 @@ std::vector<uint8_t> SecureBundlePacker::PackBundle(const std::vector<SourceFile
     return bundle;
 }
 
-void SecureBundlePacker::MakeSecureBundle(const std::string& secureSourceDir, const std::string& bundlePath) {
-    std::vector<SourceFile> files;
-    for (auto& name : ListSourceFiles(secureSourceDir)) {
+namespace {
+
+std::vector<SecureBundlePacker::SourceFile> ReadSourceFiles(const std::string& secureSourceDir) {
+    std::vector<SecureBundlePacker::SourceFile> files;
+    for (auto& name : SecureBundlePacker::ListSourceFiles(secureSourceDir)) {
         files.push_back({name, FileUtils::ReadAllBytes(Joined(secureSourceDir, name))});
     }
-    FileUtils::WriteAllBytes(bundlePath, PackBundle(files));
+    return files;
+}
+
+}  // namespace
+
+void SecureBundlePacker::MakeSecureBundle(const std::string& secureSourceDir, const std::string& bundlePath) {
+    FileUtils::WriteAllBytes(bundlePath, PackBundle(ReadSourceFiles(secureSourceDir)));
+}
+
+std::string SecureBundlePacker::PrepareTables(std::span<const uint8_t> bundle, const std::vector<SourceFile>& files) {
+    std::vector<BundleTables::Table> tables;
+    for (const auto& file : files) {
+        if (BundleTables::IsTable(file.name)) tables.push_back({file.name, {file.content.begin(), file.content.end()}});
+    }
+    return BundleTables::Write(bundle, tables);
 }
 
 bool SecureBundlePacker::NeedRebuildBundle(const std::string& secureSourceDir, const std::string& resourcesDir) {
     const std::string bundlePath = Joined(resourcesDir, bundleFileName);
     const std::string hashPath = Joined(resourcesDir, hashFileName);
     if (!FileUtils::Exists(bundlePath) || !FileUtils::Exists(hashPath)) return true;
+    const std::string tablesPath = Joined(resourcesDir, BundleTables::fileName);
+    if (!FileUtils::Exists(tablesPath) || !BundleTables::IsThisVersion(FileUtils::ReadAllText(tablesPath))) return true;
     return FileUtils::ReadAllText(hashPath) != CalcSourceFilesHash(secureSourceDir);
 }
 
 void SecureBundlePacker::RebuildBundle(const std::string& secureSourceDir, const std::string& resourcesDir) {
     // The hash goes last, so an interrupted rebuild is redone next time.
     const std::string hash = CalcSourceFilesHash(secureSourceDir);
-    MakeSecureBundle(secureSourceDir, Joined(resourcesDir, bundleFileName));
+    const auto files = ReadSourceFiles(secureSourceDir);
+    const auto bundle = PackBundle(files);
+    FileUtils::WriteAllBytes(Joined(resourcesDir, bundleFileName), bundle);
+    const std::string tables = PrepareTables(bundle, files);
+    FileUtils::WriteAllBytes(Joined(resourcesDir, BundleTables::fileName),
+                             {reinterpret_cast<const uint8_t*>(tables.data()), tables.size()});
     FileUtils::WriteAllText(Joined(resourcesDir, hashFileName), hash);
 }
 

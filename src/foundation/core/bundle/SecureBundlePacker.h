@@ -33,13 +33,16 @@ public:
     // packed index reaches 65,536 bytes or the data area 2 GiB.
     static std::vector<uint8_t> PackBundle(const std::vector<SourceFile>& files);
 
+    // The prepared form of the files' CSV tables (BundleTables) for the bundle packed
+    // from them.
+    static std::string PrepareTables(std::span<const uint8_t> bundle, const std::vector<SourceFile>& files);
     // Packs the folder into the bundle file.
     static void MakeSecureBundle(const std::string& secureSourceDir, const std::string& bundlePath);
 
-    // Whether Bundle.bytes in the resources folder is missing or Bundle.hash
-    // differs from the sources' hash.
+    // Whether Bundle.bytes or the prepared tables (of this format version) in the
+    // resources folder are missing or Bundle.hash differs from the sources' hash.
     static bool NeedRebuildBundle(const std::string& secureSourceDir, const std::string& resourcesDir);
-    // Writes Bundle.bytes and then Bundle.hash.
+    // Writes Bundle.bytes, its prepared tables (BundleTables) and then Bundle.hash.
     static void RebuildBundle(const std::string& secureSourceDir, const std::string& resourcesDir);
     // Rebuilds when needed; true when it did.
     static bool MaybeRebuildBundle(const std::string& secureSourceDir, const std::string& resourcesDir);

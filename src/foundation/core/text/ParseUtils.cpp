@@ -23,6 +23,14 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::optional<int32_t> TryParseInt(std::string_view text) {
+    // The usual cell of a table: at most nine digits and nothing else, so no int32
+    // overflows.
+    if (!text.empty() && text.size() <= 9) {
+        uint32_t value = 0;
+        std::size_t at = 0;
+        for (; at < text.size() && IsDigit(text[at]); ++at) value = value * 10 + static_cast<uint32_t>(text[at] - '0');
+        if (at == text.size()) return static_cast<int32_t>(value);
+    }
     text = Trim(text);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
