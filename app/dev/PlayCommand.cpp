@@ -42,6 +42,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/files/WriteQueue.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/FrameLoop.h"
@@ -389,8 +390,9 @@ int RunPlay(const Args& args) {
         // shown the hotel's scene and the level read ahead as the game does, so the log
         // names any file a frame of it still reads.
         Model::Game::LevelAssets::SetReadAhead(options.log);
-        // Nothing is drawn: the frames lay out no canvas.
+        // Nothing is drawn: the frames lay out no canvas and update no drawn look.
         Platform::Canvas::SetUpdateEachFrame(false);
+        Platform::DrawnLooks::SetUpdated(false);
         if (const int32_t last = Model::GameData::Hotels::maxHotelId(); options.hotelId < 1 || options.hotelId > last)
             return UsageError(fmt::format("play: --hotel is a hotel id from 1 to {0}", last));
         const Model::Game::LevelPlanningSession session(options.hotelId, options.log);

@@ -212,6 +212,63 @@ TEST_F(LifecycleTest, AComponentDisabledBeforeItsFirstFrameStartsOnlyOnceEnabled
     EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnEnable", "a.Update", "a.LateUpdate"}));
 }
 
+// A component whose late update is taken off the frames from its Awake, and put back
+// on or taken off again by hand or from inside its own late update.
+class LateSwitch : public Component {
+public:
+    LateSwitch(Journal& journal, bool lateFromStart) : journal(journal), lateFromStart(lateFromStart) {}
+    void Late(bool on) { SetLateUpdates(on); }
+    bool offAfterNextLate = false;
+
+protected:
+    void Awake() override { SetLateUpdates(lateFromStart); }
+    void Update() override { journal.push_back(name() + ".Update"); }
+    void LateUpdate() override {
+        journal.push_back(name() + ".LateUpdate");
+        if (offAfterNextLate) SetLateUpdates(false);
+    }
+
+private:
+    Journal& journal;
+    bool lateFromStart;
+};
+
+TEST_F(LifecycleTest, ALateUpdateTakenOffStaysOffThroughEnablesUntilPutBack) {
+    GameObject* a = GameObject::Create("a");
+    auto* off = a->AddComponent<LateSwitch>(journal, false);
+    GameObject* b = GameObject::Create("b");
+    auto* on = b->AddComponent<LateSwitch>(journal, true);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "b.LateUpdate"}));
+    a->SetActive(false);
+    a->SetActive(true);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"b.Update", "a.Update", "b.LateUpdate"})) << "an enable does not put it back";
+
+    off->Late(true);
+    off->Late(true);  // once on the frames, however often asked
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate"}));
+
+    // Taken off inside the walk by the one before: the walk goes on past it, once.
+    on->offAfterNextLate = true;
+    pump.Frames(2);
+    EXPECT_EQ(Take(), (Journal{"b.Update", "a.Update", "b.LateUpdate", "a.LateUpdate", "b.Update", "a.Update",
+                               "a.LateUpdate"}));
+    off->Late(false);
+    pump.Frames(2);
+    EXPECT_EQ(Take(), (Journal{"b.Update", "a.Update", "b.Update", "a.Update"}));
+
+    // Put back while its object is inactive, it joins when the object comes back.
+    a->SetActive(false);
+    off->Late(true);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"b.Update"}));
+    a->SetActive(true);
+    pump.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"b.Update", "a.Update", "a.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObject) {
     GameObject* a = GameObject::Create("a");
     auto* first = a->AddComponent<Recorder>(journal, "first");

@@ -53,5 +53,6 @@ void Component::ResumeOnHierarchyChange(const Transform& watched) {
 }
 void Component::ResumeOnComponentsChange(const GameObject& watched) { SceneRuntime::WatchWhileHeld(*this, watched); }
 std::span<const float> Component::SkippedUpdates() const { return SceneRuntime::SkippedUpdates(*this); }
+void Component::SetLateUpdates(bool on) { SceneRuntime::SetLateUpdates(*this, on); }
 
 }  // namespace Platform

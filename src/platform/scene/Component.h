@@ -78,6 +78,11 @@ protected:
     std::span<const float> SkippedUpdates() const;
     virtual void OnUpdatesResumed(std::span<const float> /*skippedDeltaTimes*/) {}
 
+    // Takes this component's LateUpdate off the frames to come (false) or puts it back on
+    // them (true), for one whose late update has nothing to do for a while. Called from
+    // Awake, it decides whether the first enable puts it on them at all.
+    void SetLateUpdates(bool on);
+
 private:
     friend class GameObject;
     friend struct SceneRuntime;

@@ -427,6 +427,12 @@ void SceneRuntime::RunUpdates() {
         [](Component& c) -> int& { return c.updateSlot; });
 }
 
+void SceneRuntime::SetLateUpdates(Component& c, bool on) {
+    c.wantsLateUpdate = on;
+    if (!on) Leave(S().lateUpdates, c.lateUpdateSlot);
+    else if (c.running && c.lateUpdateSlot < 0) Join(S().lateUpdates, c, c.lateUpdateSlot);
+}
+
 void SceneRuntime::RunLateUpdates() {
     Walk(
         S().lateUpdates,

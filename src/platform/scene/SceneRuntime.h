@@ -46,6 +46,7 @@ struct SceneRuntime {
     static void RunUpdates();
     static void RunLateUpdates();
     static void RunDestroys();
+    static void SetLateUpdates(Component& c, bool on);  // Component::SetLateUpdates
 
     // Updates held in place (Component::HoldUpdates). WakeHeld resumes the components that
     // watch the transform or object so.

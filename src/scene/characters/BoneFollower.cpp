@@ -1,9 +1,22 @@
 #include "scene/characters/BoneFollower.h"
 
 #include "platform/animation/SkeletonAnimation.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/scene/GameObject.h"
 
 namespace World::Hotel::Characters {
+
+void BoneFollower::Awake() { SetLateUpdates(Platform::DrawnLooks::updated()); }
+
+void BoneFollower::OnEnable() {
+    SetLateUpdates(Platform::DrawnLooks::updated());
+    if (Platform::DrawnLooks::updated()) Follow();
+}
+
+void BoneFollower::LateUpdate() {
+    if (Platform::DrawnLooks::updated()) Follow();
+    else SetLateUpdates(false);
+}
 
 bool BoneFollower::Follow() {
     if (!skeleton || !skeleton->player.skeletonData) return false;

@@ -1,8 +1,21 @@
 #include "scene/characters/FloorDepth.h"
 
+#include "platform/render/DrawnLooks.h"
 #include "platform/scene/GameObject.h"
 
 namespace World::Hotel::Characters {
+
+void FloorDepth::Awake() { SetLateUpdates(Platform::DrawnLooks::updated()); }
+
+void FloorDepth::OnEnable() {
+    SetLateUpdates(Platform::DrawnLooks::updated());
+    if (Platform::DrawnLooks::updated()) Apply();
+}
+
+void FloorDepth::LateUpdate() {
+    if (Platform::DrawnLooks::updated()) Apply();
+    else SetLateUpdates(false);
+}
 
 void FloorDepth::Apply() {
     const Platform::Transform* given = floor.Get();

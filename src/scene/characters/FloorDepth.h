@@ -3,6 +3,8 @@
 // world y of `floor` (the figure's root, on the floor) plus `offset`, so figures further
 // up the floor are drawn behind those in front, and a figure's parts keep their order
 // (a smaller offset is drawn over a larger one) whichever way the figure faces.
+// Only the renderer reads the depth: while drawn looks are not updated
+// (Platform::DrawnLooks) it is left as it stands and the frames do not call it.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -19,8 +21,9 @@ public:
     void Apply();
 
 protected:
-    void OnEnable() override { Apply(); }
-    void LateUpdate() override { Apply(); }
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
 };
 
 }  // namespace World::Hotel::Characters

@@ -2,6 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "level/runtime/guests/Guests.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scene/SceneTemplates.h"
 #include "scene/ui/timers/OrderTimer.h"
@@ -172,6 +173,28 @@ TEST_F(SceneTimersTest, ATutorialsFixedStatePinsTheRingAndAPauseStopsIt) {
     Pause(false);
     Run(1.0f);
     EXPECT_NEAR(timer.time, 7, 0.06f);
+}
+
+TEST_F(SceneTimersTest, UndrawnTheRingsClockRunsWithoutItsLookWhichComesBackWhenDrawnAgain) {
+    struct Undrawn {
+        Undrawn() { Platform::DrawnLooks::SetUpdated(false); }
+        ~Undrawn() { Platform::DrawnLooks::SetUpdated(true); }
+    } undrawn;
+    OrderTimer& timer = PatienceRing();
+    const std::string templateBack = timer.sprite->sprite;
+    const Platform::Material* templateMaterial = timer.sprite->material();
+    Run(5.0f);
+    EXPECT_NEAR(timer.time, 5, 0.06f);
+    EXPECT_EQ(timer.state(), GuestTimerState::yellow);
+    EXPECT_EQ(timer.sprite->sprite, templateBack);
+    EXPECT_EQ(timer.sprite->material(), templateMaterial);
+
+    Platform::DrawnLooks::SetUpdated(true);
+    Run(2.0f);
+    EXPECT_NEAR(timer.time, 7, 0.06f);
+    EXPECT_EQ(timer.sprite->sprite, "sceneui/bubble_zev_red");
+    ASSERT_NE(timer.sprite->material(), nullptr);
+    EXPECT_NEAR(timer.sprite->material()->GetFloat("_Progress"), 0.25f, 0.02f);
 }
 
 TEST_F(SceneTimersTest, TheHalftoneTimerFadesBetweenItsBoundsOverItsDuration) {

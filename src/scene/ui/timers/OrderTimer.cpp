@@ -5,6 +5,7 @@
 
 #include "level/runtime/game/Game.h"
 #include "level/runtime/guests/Guests.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/scene/GameObject.h"
@@ -72,7 +73,7 @@ void OrderTimer::Update() {
     } else {
         time += Platform::Time::deltaTime();
     }
-    Refresh();
+    if (Platform::DrawnLooks::updated()) Refresh();
 }
 
 void OrderTimer::ApplyState(Platform::SpriteRenderer& renderer, Platform::Material& material, GuestTimerState value) {

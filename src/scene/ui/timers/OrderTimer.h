@@ -3,7 +3,8 @@
 // from red to grey faster and faster as the red phase runs out, grey once the patience
 // is gone. It counts the seconds since the guest timer was given, in the level's
 // frame time: it stands still while the level is paused, and a tutorial's fixed
-// timer state pins it.
+// timer state pins it. Its clock runs either way; its look is written each frame only
+// while drawn looks are updated (Platform::DrawnLooks).
 
 #include <array>
 #include <optional>
@@ -52,7 +53,8 @@ public:
     Model::Director::GuestTimerState state() const;
     // The blink of the red phase: a = (time - end of yellow) / (end of red - end of yellow).
     RedLook RedLookAt(float time) const;
-    // Applies the look of the current time to the material (what every frame does).
+    // Applies the look of the current time to the material (what every frame does while
+    // drawn looks are updated).
     void Refresh();
 
 protected:
