@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "RuntimeFixture.h"
 #include "platform/Log.h"
@@ -56,6 +59,33 @@ TEST_F(FrameLoopTest, HooksRunInPhaseOrderAfterThePhasesOwnWork) {
     order.clear();
     pump.Frames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"Update", "LateUpdate"}));
+}
+
+// A system that registers during a phase, even one ordered before the running one,
+// starts with the next phase, in its order. (Systems stay registered: these go quiet.)
+TEST_F(FrameLoopTest, ASystemRegisteredDuringAPhaseStartsWithTheNextPhase) {
+    struct Recorder final : FrameSystem {
+        const char* name = "";
+        std::vector<std::string>* journal = nullptr;
+        FrameSystem* registers = nullptr;  // at its first update phase, ordered first of all
+        void RunPhase(FramePhase phase) override {
+            if (!journal || phase > FramePhase::lateUpdate) return;
+            journal->push_back(std::string(name) + " " + std::to_string(int(phase)));
+            if (phase == FramePhase::update && registers) FrameLoop::AddSystem(*std::exchange(registers, nullptr), -1000);
+        }
+    };
+    static Recorder late, early;
+    std::vector<std::string> journal;
+    late.name = "late";
+    early.name = "early";
+    late.journal = early.journal = &journal;
+    late.registers = &early;
+    FrameLoop::AddSystem(late, 1000);
+    pump.Frames(2);
+    late.journal = early.journal = nullptr;
+    EXPECT_EQ(journal, (std::vector<std::string>{"late 0", "late 1", "early 2", "late 2", "early 3", "late 3",
+                                                 "early 0", "late 0", "early 1", "late 1", "early 2", "late 2",
+                                                 "early 3", "late 3"}));
 }
 
 TEST_F(FrameLoopTest, AHookMayRemoveItselfAndAFailingHookDoesNotStopTheFrame) {

@@ -20,6 +20,7 @@ namespace {
 class Sleeper : public Component {
 public:
     Journal* journal = nullptr;
+    std::string label = "sleeper";
     const Transform* placed = nullptr;
     const Transform* below = nullptr;
     const GameObject* componentsOf = nullptr;
@@ -35,7 +36,7 @@ public:
 
 protected:
     void Update() override {
-        journal->push_back("sleeper");
+        journal->push_back(label);
         HoldUpdates();
         if (placed) ResumeOnChange(*placed);
         if (below) ResumeOnHierarchyChange(*below);
@@ -167,6 +168,42 @@ TEST_F(HeldUpdatesTest, AHoldLongerThanTheKeptFramesHearsThemAndHoldsAgain) {
     EXPECT_TRUE(sleeper->held());
     sleeper->Wake();
     EXPECT_EQ(sleeper->skipped.size(), 5000u - 4097u);
+}
+
+// Held updates are out of the walks; ended in any order, between frames or during a walk,
+// and with one of them gone meanwhile, they come back to the places they joined in.
+TEST_F(HeldUpdatesTest, ResumedUpdatesComeBackToTheirPlaces) {
+    std::vector<Sleeper*> more;
+    for (const char* label : {"s1", "s2", "s3"}) {
+        Sleeper* s = GameObject::Create(label)->AddComponent<Sleeper>();
+        s->journal = &journal;
+        s->label = label;
+        more.push_back(s);
+    }
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"before", "sleeper", "after", "s1", "s2", "s3"}));
+
+    more[2]->Wake();
+    more[0]->Wake();
+    after->nudgeAt = 2;
+    after->nudge = [&] {
+        more[1]->Wake();  // ahead of the walk
+        sleeper->Wake();  // behind it
+    };
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"before", "after", "s1", "s2", "s3"}));
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"before", "sleeper", "after"}));
+    EXPECT_EQ(sleeper->skipped, (std::vector<float>{0.2f}));
+
+    for (Sleeper* s : {more[2], more[1], more[0], sleeper}) s->Wake();
+    Frames(1);
+    EXPECT_EQ(Take(), (Journal{"before", "sleeper", "after", "s1", "s2", "s3"}));
+
+    GameObject::DestroyImmediate(&more[1]->gameObject());
+    for (Sleeper* s : {more[2], sleeper, more[0]}) s->Wake();
+    Frames(2);
+    EXPECT_EQ(Take(), (Journal{"before", "sleeper", "after", "s1", "s3", "before", "after"}));
 }
 
 // What it watches resumes it at once, before the frame's remaining updates.

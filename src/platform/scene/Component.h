@@ -100,6 +100,7 @@ private:
     int updateSlot = -1;
     int lateUpdateSlot = -1;
     std::uint32_t heldFrom = 0;  // the first walk of the updates left out; 0: not held
+    std::uint64_t updateOrder = 0;  // its place among the frame's updates, kept while held
     struct RoutineScope* routines = nullptr;
 };
 

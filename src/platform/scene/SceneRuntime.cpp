@@ -22,15 +22,25 @@ namespace Platform {
 
 namespace {
 
-// A list of components called each frame. Leaving it leaves a hole, filled when the
-// list is compacted between walks, so a walk never sees indices move.
+// A list of components called each frame, in the order they joined it. Leaving it leaves
+// a hole, filled when the list is compacted between walks. A held update leaves it too and
+// comes back to its place by its order number; the walk under way follows the move.
 struct FrameList {
-    std::vector<Component*> items;
+    struct Entry {
+        std::uint64_t order;
+        Component* item;  // null: a hole
+    };
+    std::vector<Entry> items;
+    std::uint64_t joins = 0;  // the order numbers handed out
     std::size_t holes = 0;
     int walking = 0;
-    // Of the walk under way: the index called last and the length it walks.
+    // Of the walk under way: the index called last, the length it walks, the first order
+    // number of the components that joined during it, and whether an update came back
+    // during the call (moving the first two).
     std::size_t position = 0;
     std::size_t count = 0;
+    std::uint64_t joinedDuring = 0;
+    bool moved = false;
 };
 
 // Updates held in place: each walk of the updates has a number, and while anything is
@@ -47,6 +57,9 @@ struct HeldUpdates {
     std::uint32_t firstLogged = 1;  // the walk of frameTimes[0]
     std::vector<float> frameTimes;
     int held = 0;
+    // The components held, looked over only for a hold past maxLogged: one that resumed
+    // stays here until the list is next tidied, and may come twice.
+    std::vector<Ref<Component>> holders;
     std::vector<Watch> watches;
     // Past this many frames the held components are told what they missed and hold again.
     static constexpr std::size_t maxLogged = 4096;
@@ -115,13 +128,15 @@ void Guarded(Component& c, const char* call, F&& f) {
     }
 }
 
-void Join(FrameList& list, Component& c, int& slot) {
+// Returns the component's order number in the list.
+std::uint64_t Join(FrameList& list, Component& c, int& slot) {
     slot = int(list.items.size());
-    list.items.push_back(&c);
+    list.items.push_back({++list.joins, &c});
+    return list.joins;
 }
 void Leave(FrameList& list, int& slot) {
     if (slot < 0) return;
-    list.items[std::size_t(slot)] = nullptr;
+    list.items[std::size_t(slot)].item = nullptr;
     ++list.holes;
     slot = -1;
 }
@@ -129,13 +144,27 @@ template <class SlotOf>
 void Compact(FrameList& list, SlotOf slotOf) {
     if (list.walking > 0 || list.holes == 0) return;
     std::size_t out = 0;
-    for (Component* c : list.items)
-        if (c) {
-            slotOf(*c) = int(out);
-            list.items[out++] = c;
+    for (const FrameList::Entry& e : list.items)
+        if (e.item) {
+            slotOf(*e.item) = int(out);
+            list.items[out++] = e;
         }
     list.items.resize(out);
     list.holes = 0;
+}
+// Puts a component back at its place by its order number.
+template <class SlotOf>
+void Rejoin(FrameList& list, Component& c, std::uint64_t order, SlotOf slotOf) {
+    const auto at = std::lower_bound(list.items.begin(), list.items.end(), order,
+                                     [](const FrameList::Entry& e, std::uint64_t o) { return e.order < o; });
+    const std::size_t index = std::size_t(at - list.items.begin());
+    list.items.insert(at, {order, &c});
+    for (std::size_t i = index; i < list.items.size(); ++i)
+        if (Component* moved = list.items[i].item) slotOf(*moved) = int(i);
+    if (list.walking == 0) return;
+    list.moved = true;
+    if (index <= list.position) ++list.position;  // behind the walk: called from the next one
+    if (order < list.joinedDuring) ++list.count;  // in the length it walks
 }
 
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -154,7 +183,7 @@ void SceneRuntime::Awaken(Component& c) {
 void SceneRuntime::Enable(Component& c) {
     if (c.running || !c.enabledSelf || c.destroyed || !c.owner->activeInTree || !c.awoken) return;
     c.running = true;
-    if (c.wantsUpdate) Join(S().updates, c, c.updateSlot);
+    if (c.wantsUpdate) c.updateOrder = Join(S().updates, c, c.updateSlot);
     if (c.wantsLateUpdate) Join(S().lateUpdates, c, c.lateUpdateSlot);
     if (!c.started && !c.startQueued) {
         c.startQueued = true;
@@ -314,42 +343,78 @@ void SceneRuntime::RunStarts() {
 
 namespace {
 // `call` returns whether the component still wants the call; components entering
-// the list during the walk wait for the next one.
-template <class Call, class SlotOf>
+// the list during the walk wait for the next one. Where held updates come back
+// (`tracked`), the walk keeps its place in the list for them.
+template <bool tracked, class Call, class SlotOf>
 void Walk(FrameList& list, Call call, SlotOf slotOf) {
     ++list.walking;
-    const std::size_t count = list.items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list.items[i];
-        if (!c) continue;
-        list.position = i;
+    const std::size_t outerPosition = list.position, outerCount = list.count;
+    const std::uint64_t outerJoined = list.joinedDuring;
+    std::size_t count = list.items.size();
+    if constexpr (tracked) {
         list.count = count;
+        list.joinedDuring = list.joins + 1;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i].item;
+        if (!c) continue;
+        if constexpr (tracked) {
+            list.position = i;
+            list.moved = false;
+        }
         bool wants = call(*c);
-        if (list.items[i] == c && !wants) Leave(list, slotOf(*c));
+        if (tracked && list.moved) {  // an update came back ahead of the walk or behind it
+            i = list.position;
+            count = list.count;
+        }
+        if (list.items[i].item == c && !wants) Leave(list, slotOf(*c));
+    }
+    if constexpr (tracked) {
+        list.position = outerPosition;
+        list.count = outerCount;
+        list.joinedDuring = outerJoined;
+        list.moved = true;  // for the walk this one ran inside
     }
     --list.walking;
     Compact(list, slotOf);
 }
 
+// Drops from the holders the components gone or no longer held and the second comings,
+// and puts the rest in their order among the updates. heldOrder: 0 when not held.
+template <class HeldOrder>
+void TidyHolders(HeldUpdates& h, HeldOrder heldOrder) {
+    std::erase_if(h.holders, [&](const Ref<Component>& r) {
+        const Component* c = r.Get();
+        return !c || heldOrder(*c) == 0;
+    });
+    std::sort(h.holders.begin(), h.holders.end(),
+              [&](const Ref<Component>& a, const Ref<Component>& b) { return heldOrder(*a.Get()) < heldOrder(*b.Get()); });
+    h.holders.erase(std::unique(h.holders.begin(), h.holders.end()), h.holders.end());
+}
+
 // Whether the walk of the latest number has passed the component's place (or will not
 // reach it): a walk under way has not yet called what lies ahead of it.
-bool WalkPassed(int slot) {
+bool WalkPassed(std::uint64_t order) {
     const FrameList& list = S().updates;
-    return list.walking == 0 || std::size_t(slot) <= list.position || std::size_t(slot) >= list.count;
+    return list.walking == 0 || order <= list.items[list.position].order || order >= list.joinedDuring;
 }
 }  // namespace
 
 void SceneRuntime::HoldUpdates(Component& c) {
     if (c.heldFrom != 0 || c.updateSlot < 0) return;
     HeldUpdates& h = S().holds;
-    c.heldFrom = h.walks + (WalkPassed(c.updateSlot) ? 1 : 0);
+    c.heldFrom = h.walks + (WalkPassed(c.updateOrder) ? 1 : 0);
     ++h.held;
+    if (h.holders.size() > 2 * std::size_t(h.held) + 16)
+        TidyHolders(h, [](const Component& held) { return held.heldFrom != 0 ? held.updateOrder : 0; });
+    h.holders.emplace_back(&c);
+    Leave(S().updates, c.updateSlot);  // out of the walks until it resumes
 }
 
 std::span<const float> SceneRuntime::SkippedUpdates(const Component& c) {
     if (c.heldFrom == 0) return {};
     const HeldUpdates& h = S().holds;
-    const std::uint32_t end = h.walks + (WalkPassed(c.updateSlot) ? 1 : 0);
+    const std::uint32_t end = h.walks + (WalkPassed(c.updateOrder) ? 1 : 0);
     if (end <= c.heldFrom) return {};
     return std::span<const float>(h.frameTimes).subspan(c.heldFrom - h.firstLogged, end - c.heldFrom);
 }
@@ -370,6 +435,7 @@ void SceneRuntime::ResumeUpdates(Component& c) {
     if (c.heldFrom == 0) return;
     const std::span<const float> skipped = SkippedUpdates(c);
     ForgetHold(c);
+    Rejoin(S().updates, c, c.updateOrder, [](Component& moved) -> int& { return moved.updateSlot; });
     c.OnUpdatesResumed(skipped);
 }
 
@@ -406,19 +472,23 @@ void SceneRuntime::WakeHeld(HeldWatch kind, const void* watched) {
 
 void SceneRuntime::RunUpdates() {
     HeldUpdates& h = S().holds;
-    if (h.frameTimes.size() >= HeldUpdates::maxLogged)
-        for (Component* c : S().updates.items)
-            if (c && c->heldFrom != 0) ResumeUpdates(*c);
+    if (h.frameTimes.size() >= HeldUpdates::maxLogged) {
+        // In their order among the updates; a resume may end another hold or its component.
+        TidyHolders(h, [](const Component& held) { return held.heldFrom != 0 ? held.updateOrder : 0; });
+        const std::vector<Ref<Component>> holders = h.holders;
+        for (const Ref<Component>& ref : holders)
+            if (Component* c = ref.Get(); c && c->heldFrom != 0) ResumeUpdates(*c);
+    }
     ++h.walks;
     if (h.held == 0) {
+        h.holders.clear();
         h.frameTimes.clear();
         h.firstLogged = h.walks;
     }
     h.frameTimes.push_back(Time::deltaTime());
-    Walk(
+    Walk<true>(
         S().updates,
         [](Component& c) {
-            if (c.heldFrom != 0) return true;
             if (!c.started) return c.wantsUpdate;
             Ref<Component> alive = &c;  // the call may destroy the object at once
             Guarded(c, "Update", [&] { c.Update(); });
@@ -434,7 +504,7 @@ void SceneRuntime::SetLateUpdates(Component& c, bool on) {
 }
 
 void SceneRuntime::RunLateUpdates() {
-    Walk(
+    Walk<false>(
         S().lateUpdates,
         [](Component& c) {
             if (!c.started) return c.wantsLateUpdate;
@@ -539,6 +609,7 @@ void SceneRuntime::Reset() {
     S().updates = {};
     S().lateUpdates = {};
     S().holds.watches.clear();  // gone with the objects already
+    S().holds.holders.clear();
     S().holds.held = 0;
     S().starts.clear();
     S().objectDestroys.clear();

@@ -30,6 +30,12 @@ struct SystemEntry {
 
 struct State {
     std::vector<SystemEntry> systems;
+    // The systems a phase runs, taken from `systems` at the first phase after a change:
+    // a system that registers during a phase (a first wait, a first object) starts with
+    // the next one.
+    std::array<FrameSystem*, maxSystems> phaseSystems{};
+    std::size_t phaseSystemCount = 0;
+    bool systemsChanged = false;
     std::array<std::vector<HookEntry>, phaseCount> hooks;
     std::vector<HookEntry> resetHooks;
     int nextId = 1;
@@ -60,6 +66,7 @@ void RunGuarded(const FrameLoop::Hook& hook) {
 // Hooks added during the walk run from the next frame; removed ones stop at once.
 void RunHooks(std::vector<HookEntry>& hooks) {
     const std::size_t count = hooks.size();
+    if (count == 0) return;
     for (std::size_t i = 0; i < count && i < hooks.size(); ++i)
         if (hooks[i].hook) {
             FrameLoop::Hook hook = hooks[i].hook;  // the hook may remove itself
@@ -68,15 +75,16 @@ void RunHooks(std::vector<HookEntry>& hooks) {
     std::erase_if(hooks, [](const HookEntry& e) { return !e.hook; });
 }
 
-void Phase(FramePhase phase) {
-    S().phase = phase;
-    // A system that registers during the phase (a first wait, a first object) starts
-    // with the next phase.
-    std::array<FrameSystem*, maxSystems> systems{};
-    const std::size_t count = S().systems.size();
-    for (std::size_t i = 0; i < count; ++i) systems[i] = S().systems[i].system;
-    for (std::size_t i = 0; i < count; ++i) systems[i]->RunPhase(phase);
-    RunHooks(S().hooks[std::size_t(phase)]);
+void Phase(State& state, FramePhase phase) {
+    state.phase = phase;
+    if (state.systemsChanged) {
+        state.systemsChanged = false;
+        state.phaseSystemCount = state.systems.size();
+        for (std::size_t i = 0; i < state.phaseSystemCount; ++i) state.phaseSystems[i] = state.systems[i].system;
+    }
+    const std::size_t count = state.phaseSystemCount;
+    for (std::size_t i = 0; i < count; ++i) state.phaseSystems[i]->RunPhase(phase);
+    RunHooks(state.hooks[std::size_t(phase)]);
 }
 
 }  // namespace
@@ -91,12 +99,14 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     t.unscaledTime += unscaledDelta;
     t.time += t.deltaTime;
 
-    S().inFrame = true;
-    S().frameBegun = std::chrono::steady_clock::now();
+    State& state = S();
+    state.inFrame = true;
+    state.frameBegun = std::chrono::steady_clock::now();
     struct Leave {
-        ~Leave() { S().inFrame = false; }
-    } leave;
-    for (std::size_t p = 0; p < phaseCount; ++p) Phase(FramePhase(p));
+        State& state;
+        ~Leave() { state.inFrame = false; }
+    } leave{state};
+    for (std::size_t p = 0; p < phaseCount; ++p) Phase(state, FramePhase(p));
 }
 
 void FrameLoop::AddSystem(FrameSystem& system, int order) {
@@ -106,6 +116,7 @@ void FrameLoop::AddSystem(FrameSystem& system, int order) {
     if (systems.size() == maxSystems) throw std::logic_error("FrameLoop::AddSystem: too many frame systems");
     auto at = std::find_if(systems.begin(), systems.end(), [order](const SystemEntry& e) { return e.order > order; });
     systems.insert(at, {&system, order});
+    S().systemsChanged = true;
 }
 
 int FrameLoop::AddHook(FramePhase phase, Hook hook) {
