@@ -4,6 +4,22 @@
 
 namespace Model::Players {
 
+SynchronizedPlayerDto::SynchronizedPlayerDto() noexcept = default;
+SynchronizedPlayerDto::SynchronizedPlayerDto(const SynchronizedPlayerDto&) = default;
+SynchronizedPlayerDto::SynchronizedPlayerDto(SynchronizedPlayerDto&&) noexcept = default;
+SynchronizedPlayerDto& SynchronizedPlayerDto::operator=(const SynchronizedPlayerDto&) = default;
+SynchronizedPlayerDto& SynchronizedPlayerDto::operator=(SynchronizedPlayerDto&&) noexcept = default;
+SynchronizedPlayerDto::~SynchronizedPlayerDto() = default;
+bool SynchronizedPlayerDto::operator==(const SynchronizedPlayerDto&) const = default;
+
+PlayerDto::PlayerDto() noexcept = default;
+PlayerDto::PlayerDto(const PlayerDto&) = default;
+PlayerDto::PlayerDto(PlayerDto&&) noexcept = default;
+PlayerDto& PlayerDto::operator=(const PlayerDto&) = default;
+PlayerDto& PlayerDto::operator=(PlayerDto&&) noexcept = default;
+PlayerDto::~PlayerDto() = default;
+bool PlayerDto::operator==(const PlayerDto&) const = default;
+
 #define HOTEL_SYNCHRONIZED_MEMBERS_ progress, itemSets, tutorial, achievements, abTests
 #define HOTEL_PLAYER_MEMBERS_                                                                                     \
     userId, version, items, lives, dailyBonus, settings, facebook, tracking, rateUs, inAppProducts, serverCommands, \

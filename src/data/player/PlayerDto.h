@@ -43,7 +43,15 @@ struct SynchronizedPlayerDto {
     std::optional<std::vector<AchievementDto>> achievements;
     std::optional<AbTestsDto> abTests;
 
-    bool operator==(const SynchronizedPlayerDto&) const = default;
+    // Compiled once, in PlayerDto.cpp, instead of in every file that keeps or copies a record.
+    SynchronizedPlayerDto() noexcept;
+    SynchronizedPlayerDto(const SynchronizedPlayerDto&);
+    SynchronizedPlayerDto(SynchronizedPlayerDto&&) noexcept;
+    SynchronizedPlayerDto& operator=(const SynchronizedPlayerDto&);
+    SynchronizedPlayerDto& operator=(SynchronizedPlayerDto&&) noexcept;
+    ~SynchronizedPlayerDto();
+
+    bool operator==(const SynchronizedPlayerDto&) const;
 };
 
 struct PlayerDto : SynchronizedPlayerDto {
@@ -71,7 +79,14 @@ struct PlayerDto : SynchronizedPlayerDto {
     // only (so a restored file carries it): written when present, never uploaded.
     std::optional<std::string> serverSecret;
 
-    bool operator==(const PlayerDto&) const = default;
+    PlayerDto() noexcept;
+    PlayerDto(const PlayerDto&);
+    PlayerDto(PlayerDto&&) noexcept;
+    PlayerDto& operator=(const PlayerDto&);
+    PlayerDto& operator=(PlayerDto&&) noexcept;
+    ~PlayerDto();
+
+    bool operator==(const PlayerDto&) const;
 };
 
 HOTEL_JSON_DECLARE(SynchronizedPlayerDto)

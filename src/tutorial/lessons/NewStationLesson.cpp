@@ -73,6 +73,8 @@ NewStationLesson::NewStationLesson(LessonId lessonId, std::shared_ptr<const Less
          [this](Core::App& app) { PlayUpgradeIntroAnimation(app).Forget(); });
 }
 
+NewStationLesson::~NewStationLesson() = default;
+
 void NewStationLesson::WaitForWin() { Step(T::playerWinLevel, nullptr, nullptr, nullptr, nullptr); }
 
 TutorialLesson::Overlay NewStationLesson::Bubble(Avatar avatar, AvatarPlace place,

@@ -39,6 +39,8 @@ public:
         std::vector<TutorialActionId> onLevelPrepared;
     };
 
+    ~NewStationLesson() override;
+
     const Frame frame;
 
     // Sets the item amounts in the order given.

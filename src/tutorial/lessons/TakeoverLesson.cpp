@@ -31,6 +31,8 @@ TutorAppFlags& Flags(Core::App& app) { return app.tutorialModule->tutorAppFlags(
 TakeoverLesson::TakeoverLesson(LessonId lessonId, std::shared_ptr<const LessonStartContext> lctx)
     : TutorialLesson(lessonId, std::move(lctx), false, {T::playerWinLevel}, {T::playerLoseLevel, T::admFinishLevel}) {}
 
+TakeoverLesson::~TakeoverLesson() = default;
+
 std::vector<TutorialActionId> TakeoverLesson::CloseDoorAndHoldPatience(TutorialActionId door) {
     return {door, TutorialActionId::enableGuestsGreenInfinitePatient};
 }

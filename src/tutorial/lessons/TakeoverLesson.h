@@ -42,6 +42,8 @@ public:
         bool lowerIntroducedTiers = true;
     };
 
+    ~TakeoverLesson() override;
+
     // The on-prepared actions of the new-station lessons: the door of the room the
     // tutorial guest takes is closed (one planned guest fewer), patience held green.
     static std::vector<TutorialActionId> CloseDoorAndHoldPatience(TutorialActionId door);

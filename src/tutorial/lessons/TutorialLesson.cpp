@@ -62,6 +62,8 @@ TutorialLesson::TutorialLesson(LessonId lessonId, std::shared_ptr<const LessonSt
       interruptTriggers(interrupt.begin(), interrupt.end()),
       isDemoLesson(isDemoLesson) {}
 
+TutorialLesson::~TutorialLesson() = default;
+
 void TutorialLesson::Step(std::optional<TutorialTriggerId> triggerId, TriggerPredicate triggerPredicate,
                           Overlay overlayOptions, PreAction preAction, PostAction postAction,
                           std::optional<float> activationDelaySec) {

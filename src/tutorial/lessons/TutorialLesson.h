@@ -55,7 +55,9 @@ public:
 
     TutorialLesson(LessonId lessonId, std::shared_ptr<const LessonStartContext> lctx, bool isDemoLesson,
                    std::vector<TutorialTriggerId> preCompleteTriggers, std::vector<TutorialTriggerId> interruptTriggers);
-    virtual ~TutorialLesson() = default;
+    // Out of line: the lessons' files and the tutorial's would each compile it, and the class's
+    // table of virtual functions with it.
+    virtual ~TutorialLesson();
     TutorialLesson(const TutorialLesson&) = delete;
     TutorialLesson& operator=(const TutorialLesson&) = delete;
 
