@@ -12,9 +12,12 @@ namespace Platform {
 namespace {
 
 constexpr char magic[4] = {'H', 'S', 'K', 'B'};
-constexpr uint32_t version = 1;
+constexpr uint32_t version = 2;
 
 static_assert(std::endian::native == std::endian::little, "the prepared form is written as the machine holds numbers");
+// Keys written and read as blocks: their numbers one after another, nothing between.
+static_assert(sizeof(BoneKey) == 3 * sizeof(float) && std::is_trivially_copyable_v<BoneKey>);
+static_assert(sizeof(ColorKey) == 5 * sizeof(float) && std::is_trivially_copyable_v<ColorKey>);
 
 class Writer {
 public:
@@ -38,15 +41,25 @@ public:
         Number(c.b);
         Number(c.a);
     }
-    void Keys(const std::vector<BoneKey>& keys) {
+    // Keys that lie as the machine holds them, written at once.
+    template <class Key> void Block(const std::vector<Key>& keys) {
         Count(keys.size());
-        for (const BoneKey& k : keys) {
-            Number(k.time);
-            Number(k.a);
-            Number(k.b);
-        }
+        out.append(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(Key));
     }
 };
+
+// The keys of an animation in the order of its timelines (each timeline's kinds in turn),
+// whatever order they are held in: the order the reader lays them out in.
+template <class Key, class Timeline, class... Runs>
+std::vector<Key> InTimelineOrder(const SkeletonAnimationData& a, const std::vector<Timeline>& lines, Runs Timeline::*... runs) {
+    std::vector<Key> keys;
+    for (const Timeline& t : lines)
+        for (KeyRun<Key> run : {t.*runs...}) {
+            const auto some = a.Keys(run);
+            keys.insert(keys.end(), some.begin(), some.end());
+        }
+    return keys;
+}
 
 struct Cut : std::runtime_error {
     Cut() : std::runtime_error("prepared skeleton cut short or inconsistent") {}
@@ -88,13 +101,20 @@ public:
         c.a = Number<float>();
         return c;
     }
-    // The keys lie as the machine holds them, three floats each: copied at once.
-    std::vector<BoneKey> Keys() {
-        static_assert(sizeof(BoneKey) == 3 * sizeof(float) && std::is_trivially_copyable_v<BoneKey>);
-        std::vector<BoneKey> keys(Count(sizeof(BoneKey)));
-        if (!keys.empty()) std::memcpy(keys.data(), rest.data(), keys.size() * sizeof(BoneKey));
-        rest.remove_prefix(keys.size() * sizeof(BoneKey));
-        return keys;
+    // The next run of a timeline's keys of a kind, of which `next` were given out before.
+    template <class Key> KeyRun<Key> Run(uint64_t& next) {
+        const KeyRun<Key> run{uint32_t(next), Number<uint32_t>()};
+        next += run.count;
+        return run;
+    }
+    // Keys that lie as the machine holds them, copied at once: as many as the runs given
+    // out before them hold.
+    template <class Key> void Block(std::vector<Key>& keys, uint64_t runsHold) {
+        static_assert(std::is_trivially_copyable_v<Key>);
+        if (Count(sizeof(Key)) != runsHold) Fail();
+        keys.resize(runsHold);
+        if (!keys.empty()) std::memcpy(keys.data(), rest.data(), keys.size() * sizeof(Key));
+        rest.remove_prefix(keys.size() * sizeof(Key));
     }
     // An index into a list of `size` items.
     int Index(size_t size) {
@@ -166,25 +186,23 @@ std::string SkeletonDataBinary::Write(const SkeletonData& d, uint64_t sourceHash
         w.Count(a.bones.size());
         for (const BoneTimeline& t : a.bones) {
             w.Int(t.bone);
-            w.Keys(t.rotate);
-            w.Keys(t.translate);
-            w.Keys(t.scale);
+            for (auto run : {t.rotate, t.translate, t.scale}) w.Count(run.count);
         }
+        w.Block(InTimelineOrder<BoneKey>(a, a.bones, &BoneTimeline::rotate, &BoneTimeline::translate, &BoneTimeline::scale));
         w.Count(a.slots.size());
         for (const SlotTimeline& t : a.slots) {
             w.Int(t.slot);
-            w.Count(t.attachment.size());
-            for (const AttachmentKey& k : t.attachment) {
-                w.Number(k.time);
-                w.Number(uint8_t(k.name ? 1 : 0));
-                if (k.name) w.Text(*k.name);
-            }
-            w.Count(t.color.size());
-            for (const ColorKey& k : t.color) {
-                w.Number(k.time);
-                w.Colour(k.color);
-            }
+            w.Count(t.attachment.count);
+            w.Count(t.color.count);
         }
+        const auto attachmentKeys = InTimelineOrder<AttachmentKey>(a, a.slots, &SlotTimeline::attachment);
+        w.Count(attachmentKeys.size());
+        for (const AttachmentKey& k : attachmentKeys) {
+            w.Number(k.time);
+            w.Number(uint8_t(k.name ? 1 : 0));
+            if (k.name) w.Text(*k.name);
+        }
+        w.Block(InTimelineOrder<ColorKey>(a, a.slots, &SlotTimeline::color));
     }
     return std::move(w.out);
 }
@@ -252,26 +270,28 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
             a.name = r.Text();
             a.duration = r.Number<float>();
             a.bones.resize(r.Count(16));
+            uint64_t boneKeys = 0;
             for (BoneTimeline& t : a.bones) {
                 t.bone = r.Index(d.bones.size());
-                t.rotate = r.Keys();
-                t.translate = r.Keys();
-                t.scale = r.Keys();
+                t.rotate = r.Run<BoneKey>(boneKeys);
+                t.translate = r.Run<BoneKey>(boneKeys);
+                t.scale = r.Run<BoneKey>(boneKeys);
             }
+            r.Block(a.boneKeys, boneKeys);
             a.slots.resize(r.Count(12));
+            uint64_t attachmentKeys = 0, colorKeys = 0;
             for (SlotTimeline& t : a.slots) {
                 t.slot = r.Index(d.slots.size());
-                t.attachment.resize(r.Count(5));
-                for (AttachmentKey& k : t.attachment) {
-                    k.time = r.Number<float>();
-                    if (r.Number<uint8_t>() != 0) k.name = r.Text();
-                }
-                t.color.resize(r.Count(20));
-                for (ColorKey& k : t.color) {
-                    k.time = r.Number<float>();
-                    k.color = r.Colour();
-                }
+                t.attachment = r.Run<AttachmentKey>(attachmentKeys);
+                t.color = r.Run<ColorKey>(colorKeys);
             }
+            if (r.Count(5) != attachmentKeys) Fail();
+            a.attachmentKeys.resize(attachmentKeys);
+            for (AttachmentKey& k : a.attachmentKeys) {
+                k.time = r.Number<float>();
+                if (r.Number<uint8_t>() != 0) k.name = r.Text();
+            }
+            r.Block(a.colorKeys, colorKeys);
         }
         if (!r.AtEnd()) return std::nullopt;
         return d;
