@@ -87,9 +87,10 @@ public:
         if (n * std::max<size_t>(itemBytes, 1) > rest.size()) Fail();
         return n;
     }
-    std::string Text() {
+    // The text as it lies in the bytes: assigned to a string, it is copied in place.
+    std::string_view Text() {
         const size_t n = Count();
-        std::string text(rest.substr(0, n));
+        const std::string_view text = rest.substr(0, n);
         rest.remove_prefix(n);
         return text;
     }
@@ -251,7 +252,7 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
             const size_t n = r.Count(52);
             for (size_t i = 0; i < n; ++i) {
                 const int slot = r.Index(d.slots.size());
-                std::string key = r.Text();
+                std::string key(r.Text());
                 RegionAttachment a;
                 a.name = r.Text();
                 a.region = r.Text();
@@ -289,7 +290,7 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
             a.attachmentKeys.resize(attachmentKeys);
             for (AttachmentKey& k : a.attachmentKeys) {
                 k.time = r.Number<float>();
-                if (r.Number<uint8_t>() != 0) k.name = r.Text();
+                if (r.Number<uint8_t>() != 0) k.name.emplace(r.Text());
             }
             r.Block(a.colorKeys, colorKeys);
         }
