@@ -87,12 +87,18 @@ public:
         if (n * std::max<size_t>(itemBytes, 1) > rest.size()) Fail();
         return n;
     }
-    // The text as it lies in the bytes: assigned to a string, it is copied in place.
+    // The text as it lies in the bytes.
     std::string_view Text() {
         const size_t n = Count();
         const std::string_view text = rest.substr(0, n);
         rest.remove_prefix(n);
         return text;
+    }
+    void TextInto(std::string& text) {
+        const std::string_view bytes = Text();
+        // Into an empty string (as every one read into is): appended, the shorter way of the library.
+        if (text.empty()) text.append(bytes.data(), bytes.size());
+        else text.assign(bytes);
     }
     Color Colour() {
         Color c;
@@ -214,13 +220,13 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
     try {
         if (r.Number<uint32_t>() != version || r.Number<uint64_t>() != sourceHash) return std::nullopt;
         SkeletonData d;
-        d.name = r.Text();
-        d.atlasPage = r.Text();
+        r.TextInto(d.name);
+        r.TextInto(d.atlasPage);
         d.atlasWidth = r.Int();
         d.atlasHeight = r.Int();
         d.regions.resize(r.Count(20));
         for (SkeletonRegion& region : d.regions) {
-            region.name = r.Text();
+            r.TextInto(region.name);
             region.x = r.Int();
             region.y = r.Int();
             region.width = r.Int();
@@ -229,7 +235,7 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
         d.bones.resize(r.Count(28));
         for (size_t i = 0; i < d.bones.size(); ++i) {
             BoneData& b = d.bones[i];
-            b.name = r.Text();
+            r.TextInto(b.name);
             b.parent = r.Int();
             if (b.parent < -1 || b.parent >= int(i)) Fail();  // parents come first
             b.x = r.Number<float>();
@@ -241,21 +247,21 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
         if (d.bones.empty()) Fail();
         d.slots.resize(r.Count(28));
         for (SlotData& s : d.slots) {
-            s.name = r.Text();
+            r.TextInto(s.name);
             s.bone = r.Index(d.bones.size());
-            s.attachment = r.Text();
+            r.TextInto(s.attachment);
             s.color = r.Colour();
         }
         d.skins.resize(r.Count(8));
         for (SkinData& skin : d.skins) {
-            skin.name = r.Text();
+            r.TextInto(skin.name);
             const size_t n = r.Count(52);
             for (size_t i = 0; i < n; ++i) {
                 const int slot = r.Index(d.slots.size());
                 std::string key(r.Text());
                 RegionAttachment a;
-                a.name = r.Text();
-                a.region = r.Text();
+                r.TextInto(a.name);
+                r.TextInto(a.region);
                 a.x = r.Number<float>();
                 a.y = r.Number<float>();
                 a.rotation = r.Number<float>();
@@ -268,7 +274,7 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
         }
         d.animations.resize(r.Count(16));
         for (SkeletonAnimationData& a : d.animations) {
-            a.name = r.Text();
+            r.TextInto(a.name);
             a.duration = r.Number<float>();
             a.bones.resize(r.Count(16));
             uint64_t boneKeys = 0;
