@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorControllerBinary.h"
@@ -189,6 +190,42 @@ TEST(PreparedForms, ACorruptIndexOrCountIsRefused) {
     const size_t animationsAt = bytes.size() - 4;
     for (size_t i = 0; i < 4; ++i) hugeCount[animationsAt + i] = char(0xff);
     EXPECT_FALSE(SkeletonDataBinary::Read(hugeCount, 7));
+}
+
+// A skin's attachments are found by slot and name once read back; a form that lists them
+// out of their order, or one twice, is refused (they are found by a binary search).
+TEST(PreparedForms, ASkinsAttachmentsAreFoundByKeyAndMustComeInTheirOrder) {
+    SkeletonData d;
+    d.bones.push_back({"root"});
+    for (const char* slot : {"body", "hat"}) d.slots.push_back({slot, 0, "", Color::white()});
+    const auto attachment = [](int slot, std::string name, float width) {
+        RegionAttachment a;
+        a.name = name;
+        a.width = width;
+        return std::pair{std::pair{slot, name}, a};
+    };
+    SkinData skin;
+    skin.name = "default";
+    skin.attachments = {attachment(0, "arm", 1), attachment(0, "armour", 2), attachment(1, "arm", 3), attachment(1, "cap", 4)};
+    d.skins = {skin};
+    const auto read = SkeletonDataBinary::Read(SkeletonDataBinary::Write(d, 7), 7);
+    ASSERT_TRUE(read);
+    const SkinData& back = read->skins.at(0);
+    for (auto [slot, name, width] : {std::tuple{0, "arm", 1.f}, {0, "armour", 2.f}, {1, "arm", 3.f}, {1, "cap", 4.f}}) {
+        const RegionAttachment* found = back.Find(slot, name);
+        ASSERT_TRUE(found) << slot << " " << name;
+        EXPECT_EQ(found->width, width) << slot << " " << name;
+    }
+    for (auto [slot, name] : {std::pair{0, "cap"}, {1, "armour"}, {0, "ar"}, {2, "arm"}, {-1, "arm"}})
+        EXPECT_FALSE(back.Find(slot, name)) << slot << " " << name;
+
+    for (auto order : {std::vector<size_t>{1, 0, 2, 3}, {0, 1, 3, 2}, {0, 1, 1, 2}}) {
+        SkeletonData edited = d;
+        edited.skins[0].attachments.clear();
+        for (size_t i : order) edited.skins[0].attachments.push_back(skin.attachments[i]);
+        EXPECT_FALSE(SkeletonDataBinary::Read(SkeletonDataBinary::Write(edited, 7), 7))
+            << order[0] << order[1] << order[2] << order[3];
+    }
 }
 
 // An animation whose keys are held in another order than its timelines': each timeline

@@ -43,8 +43,10 @@ template <class Key> float LastTime(const std::vector<Key>& keys) { return keys.
 }  // namespace
 
 const RegionAttachment* SkinData::Find(int slot, std::string_view attachmentName) const {
-    auto it = attachments.find(std::pair<int, std::string_view>{slot, attachmentName});
-    return it == attachments.end() ? nullptr : &it->second;
+    const std::pair<int, std::string_view> key{slot, attachmentName};
+    const auto it = std::lower_bound(attachments.begin(), attachments.end(), key,
+                                     [](const auto& entry, const auto& k) { return AttachmentKeyLess{}(entry.first, k); });
+    return it == attachments.end() || AttachmentKeyLess{}(key, it->first) ? nullptr : &it->second;
 }
 
 int SkeletonData::FindBone(std::string_view n) const {
@@ -124,6 +126,7 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
             SkinData skin;
             skin.name = k.at("name").get<std::string>();
             const json attachments = k.value("attachments", json::object());
+            std::map<std::pair<int, std::string>, RegionAttachment, AttachmentKeyLess> byKey;
             for (auto& [slotName, byName] : attachments.items()) {
                 int slot = d.FindSlot(slotName);
                 if (slot < 0) throw SkeletonDataError(fmt::format("skin \"{}\" names an unknown slot \"{}\"", skin.name, slotName));
@@ -140,9 +143,10 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
                     attachment.width = a.value("width", 1.f);
                     attachment.height = a.value("height", 1.f);
                     if (auto c = a.find("color"); c != a.end()) attachment.color = ReadColor(*c);
-                    skin.attachments[{slot, attachmentName}] = std::move(attachment);
+                    byKey[{slot, attachmentName}] = std::move(attachment);
                 }
             }
+            skin.attachments.assign(std::make_move_iterator(byKey.begin()), std::make_move_iterator(byKey.end()));
             d.skins.push_back(std::move(skin));
         }
         for (auto& a : doc.value("animations", json::array())) {

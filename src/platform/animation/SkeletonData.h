@@ -25,7 +25,6 @@
 // An animation's duration is its last key's time unless given.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -80,7 +79,8 @@ struct AttachmentKeyLess {
 
 struct SkinData {
     std::string name;
-    std::map<std::pair<int, std::string>, RegionAttachment, AttachmentKeyLess> attachments;  // (slot, attachment name)
+    // By (slot, attachment name), in the order of AttachmentKeyLess, each key once.
+    std::vector<std::pair<std::pair<int, std::string>, RegionAttachment>> attachments;
 
     const RegionAttachment* Find(int slot, std::string_view attachmentName) const;
 };

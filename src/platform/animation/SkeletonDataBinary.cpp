@@ -255,11 +255,13 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
         d.skins.resize(r.Count(8));
         for (SkinData& skin : d.skins) {
             r.TextInto(skin.name);
-            const size_t n = r.Count(52);
-            for (size_t i = 0; i < n; ++i) {
-                const int slot = r.Index(d.slots.size());
-                std::string key(r.Text());
-                RegionAttachment a;
+            skin.attachments.resize(r.Count(52));
+            for (size_t i = 0; i < skin.attachments.size(); ++i) {
+                auto& [key, a] = skin.attachments[i];
+                key.first = r.Index(d.slots.size());
+                r.TextInto(key.second);
+                // Written in their order, each once: found by a binary search.
+                if (i > 0 && !AttachmentKeyLess{}(skin.attachments[i - 1].first, key)) Fail();
                 r.TextInto(a.name);
                 r.TextInto(a.region);
                 a.x = r.Number<float>();
@@ -268,8 +270,6 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
                 a.width = r.Number<float>();
                 a.height = r.Number<float>();
                 a.color = r.Colour();
-                // Written in the map's order: each goes in after the last without a search.
-                skin.attachments.emplace_hint(skin.attachments.end(), std::pair{slot, std::move(key)}, std::move(a));
             }
         }
         d.animations.resize(r.Count(16));
