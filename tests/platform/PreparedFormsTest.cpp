@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorControllerBinary.h"
@@ -188,6 +190,133 @@ TEST(PreparedForms, ACorruptIndexOrCountIsRefused) {
     const size_t animationsAt = bytes.size() - 4;
     for (size_t i = 0; i < 4; ++i) hugeCount[animationsAt + i] = char(0xff);
     EXPECT_FALSE(SkeletonDataBinary::Read(hugeCount, 7));
+}
+
+// A skin's attachments are found by slot and name once read back; a form that lists them
+// out of their order, or one twice, is refused (they are found by a binary search).
+TEST(PreparedForms, ASkinsAttachmentsAreFoundByKeyAndMustComeInTheirOrder) {
+    SkeletonData d;
+    d.bones.push_back({"root"});
+    for (const char* slot : {"body", "hat"}) d.slots.push_back({slot, 0, "", Color::white()});
+    const auto attachment = [](int slot, std::string name, float width) {
+        RegionAttachment a;
+        a.name = name;
+        a.width = width;
+        return std::pair{std::pair{slot, name}, a};
+    };
+    SkinData skin;
+    skin.name = "default";
+    skin.attachments = {attachment(0, "arm", 1), attachment(0, "armour", 2), attachment(1, "arm", 3), attachment(1, "cap", 4)};
+    d.skins = {skin};
+    const auto read = SkeletonDataBinary::Read(SkeletonDataBinary::Write(d, 7), 7);
+    ASSERT_TRUE(read);
+    const SkinData& back = read->skins.at(0);
+    for (auto [slot, name, width] : {std::tuple{0, "arm", 1.f}, {0, "armour", 2.f}, {1, "arm", 3.f}, {1, "cap", 4.f}}) {
+        const RegionAttachment* found = back.Find(slot, name);
+        ASSERT_TRUE(found) << slot << " " << name;
+        EXPECT_EQ(found->width, width) << slot << " " << name;
+    }
+    for (auto [slot, name] : {std::pair{0, "cap"}, {1, "armour"}, {0, "ar"}, {2, "arm"}, {-1, "arm"}})
+        EXPECT_FALSE(back.Find(slot, name)) << slot << " " << name;
+
+    for (auto order : {std::vector<size_t>{1, 0, 2, 3}, {0, 1, 3, 2}, {0, 1, 1, 2}}) {
+        SkeletonData edited = d;
+        edited.skins[0].attachments.clear();
+        for (size_t i : order) edited.skins[0].attachments.push_back(skin.attachments[i]);
+        EXPECT_FALSE(SkeletonDataBinary::Read(SkeletonDataBinary::Write(edited, 7), 7))
+            << order[0] << order[1] << order[2] << order[3];
+    }
+}
+
+// An animation whose keys are held in another order than its timelines': each timeline
+// reads back with its own keys.
+TEST(PreparedForms, AnAnimationsTimelinesReadBackWithTheirOwnKeys) {
+    SkeletonData d;
+    d.bones.push_back({"root"});
+    d.bones.push_back({"arm", 0});
+    d.slots.push_back({"arm", 1, "arm", Color::white()});
+    d.slots.push_back({"hat", 0, "", Color::white()});
+    SkeletonAnimationData wave;
+    wave.name = "wave";
+    wave.duration = 1;
+    const std::vector<BoneKey> armScale{{0, 1, 2}}, armRotate{{0, 10, 0}, {1, 20, 0}}, rootMove{{0.5f, 3, 4}};
+    const std::vector<ColorKey> hatColour{{0.25f, {1, 0, 0, 1}}};
+    const std::vector<AttachmentKey> armShown{{0, "arm"}, {0.5f, std::nullopt}}, hatShown{{0.75f, "hat"}};
+    BoneTimeline root, arm;
+    arm.bone = 1;
+    arm.scale = wave.AddKeys(armScale);
+    root.translate = wave.AddKeys(rootMove);
+    arm.rotate = wave.AddKeys(armRotate);
+    wave.bones = {arm, root};
+    SlotTimeline hatLine, armLine;
+    hatLine.slot = 1;
+    hatLine.color = wave.AddKeys(hatColour);
+    hatLine.attachment = wave.AddKeys(hatShown);
+    armLine.attachment = wave.AddKeys(armShown);
+    wave.slots = {armLine, hatLine};
+    d.animations.push_back(wave);
+
+    const std::string bytes = SkeletonDataBinary::Write(d, 7);
+    const auto read = SkeletonDataBinary::Read(bytes, 7);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->animations.size(), 1u);
+    const SkeletonAnimationData& back = read->animations[0];
+    const auto boneKeys = [](const SkeletonAnimationData& a, KeyRun<BoneKey> run) {
+        std::vector<std::array<float, 3>> keys;
+        for (const BoneKey& k : a.Keys(run)) keys.push_back({k.time, k.a, k.b});
+        return keys;
+    };
+    ASSERT_EQ(back.bones.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back.bones[i].bone, wave.bones[i].bone);
+        for (auto run : {&BoneTimeline::rotate, &BoneTimeline::translate, &BoneTimeline::scale})
+            EXPECT_EQ(boneKeys(back, back.bones[i].*run), boneKeys(wave, wave.bones[i].*run)) << "bone timeline " << i;
+    }
+    ASSERT_EQ(back.slots.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back.slots[i].slot, wave.slots[i].slot);
+        const auto shown = back.Keys(back.slots[i].attachment), wanted = wave.Keys(wave.slots[i].attachment);
+        ASSERT_EQ(shown.size(), wanted.size()) << "slot timeline " << i;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            EXPECT_EQ(shown[k].time, wanted[k].time);
+            EXPECT_EQ(shown[k].name, wanted[k].name);
+        }
+        const auto colours = back.Keys(back.slots[i].color), wantedColours = wave.Keys(wave.slots[i].color);
+        ASSERT_EQ(colours.size(), wantedColours.size()) << "slot timeline " << i;
+        for (size_t k = 0; k < colours.size(); ++k) {
+            EXPECT_EQ(colours[k].time, wantedColours[k].time);
+            EXPECT_EQ(colours[k].color, wantedColours[k].color);
+        }
+    }
+    // Laid out in the timelines' order, it writes the same bytes again.
+    EXPECT_EQ(SkeletonDataBinary::Write(*read, 7), bytes);
+}
+
+// A timeline's count of keys of a kind that the keys written after the timelines do not
+// hold would give it keys past them: refused.
+TEST(PreparedForms, TimelinesCountingOtherKeysThanWrittenAreRefused) {
+    SkeletonData d;
+    d.bones.push_back({"root"});
+    d.slots.push_back({"body", 0, "", Color::white()});
+    SkeletonAnimationData blink;
+    blink.name = "blink";
+    SlotTimeline line;
+    line.attachment = blink.AddKeys(std::vector<AttachmentKey>{{0, std::nullopt}});
+    line.color = blink.AddKeys(std::vector<ColorKey>{{0, Color::white()}});
+    blink.slots = {line};
+    d.animations.push_back(blink);
+    const std::string bytes = SkeletonDataBinary::Write(d, 7);
+    ASSERT_TRUE(SkeletonDataBinary::Read(bytes, 7));
+    // From the end: the colour keys (a count and one key of 20 bytes), the attachment keys
+    // (a count and one key: its time and "none"), before them the timeline's two counts.
+    const size_t colourKeys = 4 + 20, attachmentKeys = 4 + 5;
+    const size_t colourCountAt = bytes.size() - colourKeys - attachmentKeys - 4;
+    const size_t attachmentCountAt = colourCountAt - 4;
+    for (auto [at, count] : {std::pair{colourCountAt, 2}, {colourCountAt, 0}, {attachmentCountAt, 2}, {attachmentCountAt, 0}}) {
+        std::string edited = bytes;
+        edited[at] = char(count);
+        EXPECT_FALSE(SkeletonDataBinary::Read(edited, 7)) << "count at " << at << " made " << count;
+    }
 }
 
 TEST(PreparedForms, TheSpriteSheetReadsBackWithItsPagesAndSprites) {

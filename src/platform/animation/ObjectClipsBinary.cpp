@@ -1,5 +1,7 @@
 #include "platform/animation/ObjectClipsBinary.h"
 
+#include <cstring>
+
 #include "platform/files/PreparedBytes.h"
 
 namespace Platform {
@@ -57,9 +59,12 @@ std::optional<ObjectClips> ObjectClipsBinary::Read(std::string_view bytes, uint6
             if (property > uint8_t(ObjectClipProperty::anchoredY)) return std::nullopt;
             curve.property = ObjectClipProperty(property);
             curve.keys.resize(r.Count(8));
+            // The count is within the bytes: the keys are copied out of them without a test each.
+            const char* at = r.Bytes(curve.keys.size() * 8).data();
             for (auto& [time, value] : curve.keys) {
-                time = r.Take<float>();
-                value = r.Take<float>();
+                std::memcpy(&time, at, sizeof(float));
+                std::memcpy(&value, at + sizeof(float), sizeof(float));
+                at += 8;
             }
             if (!r.ok) return std::nullopt;
         }

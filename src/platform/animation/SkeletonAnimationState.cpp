@@ -9,13 +9,13 @@ namespace Platform {
 namespace {
 
 // Index of the last key at or before t; -1 before the first.
-template <class Key> int KeyAt(const std::vector<Key>& keys, float t) {
+template <class Key> int KeyAt(std::span<const Key> keys, float t) {
     int found = -1;
     for (size_t i = 0; i < keys.size() && keys[i].time <= t; ++i) found = int(i);
     return found;
 }
 
-std::pair<float, float> Sample(const std::vector<BoneKey>& keys, float t, float ifNone) {
+std::pair<float, float> Sample(std::span<const BoneKey> keys, float t, float ifNone) {
     if (keys.empty()) return {ifNone, ifNone};
     int i = KeyAt(keys, t);
     if (i < 0) return {keys.front().a, keys.front().b};
@@ -27,7 +27,7 @@ std::pair<float, float> Sample(const std::vector<BoneKey>& keys, float t, float 
     return {k0.a + (k1.a - k0.a) * f, k0.b + (k1.b - k0.b) * f};
 }
 
-Color SampleColor(const std::vector<ColorKey>& keys, float t) {
+Color SampleColor(std::span<const ColorKey> keys, float t) {
     int i = KeyAt(keys, t);
     if (i < 0) return keys.front().color;
     if (size_t(i) + 1 >= keys.size()) return keys[size_t(i)].color;
@@ -58,15 +58,15 @@ void ApplySkeletonAnimation(const SkeletonAnimationData& animation, Skeleton& sk
 
 namespace {
 
-void ApplyBoneLine(const BoneTimeline& line, float t, Bone& bone) {
-    if (!line.rotate.empty()) bone.rotation = bone.data->rotation + Sample(line.rotate, t, 0).first;
+void ApplyBoneLine(const SkeletonAnimationData& animation, const BoneTimeline& line, float t, Bone& bone) {
+    if (!line.rotate.empty()) bone.rotation = bone.data->rotation + Sample(animation.Keys(line.rotate), t, 0).first;
     if (!line.translate.empty()) {
-        auto [x, y] = Sample(line.translate, t, 0);
+        auto [x, y] = Sample(animation.Keys(line.translate), t, 0);
         bone.x = bone.data->x + x;
         bone.y = bone.data->y + y;
     }
     if (!line.scale.empty()) {
-        auto [x, y] = Sample(line.scale, t, 1);
+        auto [x, y] = Sample(animation.Keys(line.scale), t, 1);
         bone.scaleX = bone.data->scaleX * x;
         bone.scaleY = bone.data->scaleY * y;
     }
@@ -76,17 +76,18 @@ void ApplyBoneLine(const BoneTimeline& line, float t, Bone& bone) {
 
 void ApplySkeletonBones(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop) {
     const float t = LocalTime(animation, time, loop);
-    for (auto& line : animation.bones) ApplyBoneLine(line, t, skeleton.bones()[size_t(line.bone)]);
+    for (auto& line : animation.bones) ApplyBoneLine(animation, line, t, skeleton.bones()[size_t(line.bone)]);
 }
 
 void ApplySkeletonSlots(const SkeletonAnimationData& animation, Skeleton& skeleton, float time, bool loop) {
     const float t = LocalTime(animation, time, loop);
     for (auto& line : animation.slots) {
         if (!line.attachment.empty()) {
-            int i = KeyAt(line.attachment, t);
-            if (i >= 0) skeleton.SetAttachment(line.slot, line.attachment[size_t(i)].name);
+            const std::span<const AttachmentKey> keys = animation.Keys(line.attachment);
+            int i = KeyAt(keys, t);
+            if (i >= 0) skeleton.SetAttachment(line.slot, keys[size_t(i)].name);
         }
-        if (!line.color.empty()) skeleton.slots()[size_t(line.slot)].color = SampleColor(line.color, t);
+        if (!line.color.empty()) skeleton.slots()[size_t(line.slot)].color = SampleColor(animation.Keys(line.color), t);
     }
 }
 
@@ -141,7 +142,7 @@ void SkeletonAnimationState::ApplyBones(std::span<Bone> bones, std::span<const i
         if (!track) continue;
         const float t = LocalTime(*track->animation, track->trackTime, track->loop);
         for (auto& line : track->animation->bones)
-            if (const int k = placeOf[size_t(line.bone)]; k >= 0) ApplyBoneLine(line, t, bones[size_t(k)]);
+            if (const int k = placeOf[size_t(line.bone)]; k >= 0) ApplyBoneLine(*track->animation, line, t, bones[size_t(k)]);
     }
 }
 

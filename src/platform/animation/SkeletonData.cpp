@@ -43,8 +43,10 @@ template <class Key> float LastTime(const std::vector<Key>& keys) { return keys.
 }  // namespace
 
 const RegionAttachment* SkinData::Find(int slot, std::string_view attachmentName) const {
-    auto it = attachments.find(std::pair<int, std::string_view>{slot, attachmentName});
-    return it == attachments.end() ? nullptr : &it->second;
+    const std::pair<int, std::string_view> key{slot, attachmentName};
+    const auto it = std::lower_bound(attachments.begin(), attachments.end(), key,
+                                     [](const auto& entry, const auto& k) { return AttachmentKeyLess{}(entry.first, k); });
+    return it == attachments.end() || AttachmentKeyLess{}(key, it->first) ? nullptr : &it->second;
 }
 
 int SkeletonData::FindBone(std::string_view n) const {
@@ -124,6 +126,7 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
             SkinData skin;
             skin.name = k.at("name").get<std::string>();
             const json attachments = k.value("attachments", json::object());
+            std::map<std::pair<int, std::string>, RegionAttachment, AttachmentKeyLess> byKey;
             for (auto& [slotName, byName] : attachments.items()) {
                 int slot = d.FindSlot(slotName);
                 if (slot < 0) throw SkeletonDataError(fmt::format("skin \"{}\" names an unknown slot \"{}\"", skin.name, slotName));
@@ -140,9 +143,10 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
                     attachment.width = a.value("width", 1.f);
                     attachment.height = a.value("height", 1.f);
                     if (auto c = a.find("color"); c != a.end()) attachment.color = ReadColor(*c);
-                    skin.attachments[{slot, attachmentName}] = std::move(attachment);
+                    byKey[{slot, attachmentName}] = std::move(attachment);
                 }
             }
+            skin.attachments.assign(std::make_move_iterator(byKey.begin()), std::make_move_iterator(byKey.end()));
             d.skins.push_back(std::move(skin));
         }
         for (auto& a : doc.value("animations", json::array())) {
@@ -156,14 +160,17 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
                 t.bone = d.FindBone(boneName);
                 if (t.bone < 0)
                     throw SkeletonDataError(fmt::format("animation \"{}\" names an unknown bone \"{}\"", animation.name, boneName));
-                t.rotate = ReadBoneKeys(keys.value("rotate", json::array()), 1);
-                t.translate = ReadBoneKeys(keys.value("translate", json::array()), 2);
-                t.scale = ReadBoneKeys(keys.value("scale", json::array()), 2);
+                const auto rotate = ReadBoneKeys(keys.value("rotate", json::array()), 1);
+                const auto translate = ReadBoneKeys(keys.value("translate", json::array()), 2);
+                const auto scale = ReadBoneKeys(keys.value("scale", json::array()), 2);
                 std::string where = animation.name + "/" + boneName;
-                CheckSorted(t.rotate, where);
-                CheckSorted(t.translate, where);
-                CheckSorted(t.scale, where);
-                last = std::max({last, LastTime(t.rotate), LastTime(t.translate), LastTime(t.scale)});
+                CheckSorted(rotate, where);
+                CheckSorted(translate, where);
+                CheckSorted(scale, where);
+                last = std::max({last, LastTime(rotate), LastTime(translate), LastTime(scale)});
+                t.rotate = animation.AddKeys(rotate);
+                t.translate = animation.AddKeys(translate);
+                t.scale = animation.AddKeys(scale);
                 animation.bones.push_back(std::move(t));
             }
             for (auto& [slotName, keys] : slotKeys.items()) {
@@ -171,20 +178,24 @@ SkeletonData SkeletonData::Parse(std::string_view text, std::string_view sourceN
                 t.slot = d.FindSlot(slotName);
                 if (t.slot < 0)
                     throw SkeletonDataError(fmt::format("animation \"{}\" names an unknown slot \"{}\"", animation.name, slotName));
+                std::vector<AttachmentKey> attachment;
+                std::vector<ColorKey> color;
                 for (auto& k : keys.value("attachment", json::array())) {
                     AttachmentKey key{k.at(0).get<float>(), std::nullopt};
                     if (!k.at(1).is_null()) key.name = k.at(1).get<std::string>();
-                    t.attachment.push_back(std::move(key));
+                    attachment.push_back(std::move(key));
                 }
                 for (auto& k : keys.value("color", json::array())) {
                     auto n = k.get<std::vector<float>>();
                     if (n.size() != 5) throw SkeletonDataError("a colour key has 5 numbers");
-                    t.color.push_back({n[0], {n[1], n[2], n[3], n[4]}});
+                    color.push_back({n[0], {n[1], n[2], n[3], n[4]}});
                 }
                 std::string where = animation.name + "/" + slotName;
-                CheckSorted(t.attachment, where);
-                CheckSorted(t.color, where);
-                last = std::max({last, LastTime(t.attachment), LastTime(t.color)});
+                CheckSorted(attachment, where);
+                CheckSorted(color, where);
+                last = std::max({last, LastTime(attachment), LastTime(color)});
+                t.attachment = animation.AddKeys(attachment);
+                t.color = animation.AddKeys(color);
                 animation.slots.push_back(std::move(t));
             }
             animation.duration = a.value("duration", last);

@@ -24,9 +24,10 @@
 // sorted by time; between keys, values are interpolated linearly (attachment keys step).
 // An animation's duration is its last key's time unless given.
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -78,7 +79,8 @@ struct AttachmentKeyLess {
 
 struct SkinData {
     std::string name;
-    std::map<std::pair<int, std::string>, RegionAttachment, AttachmentKeyLess> attachments;  // (slot, attachment name)
+    // By (slot, attachment name), in the order of AttachmentKeyLess, each key once.
+    std::vector<std::pair<std::pair<int, std::string>, RegionAttachment>> attachments;
 
     const RegionAttachment* Find(int slot, std::string_view attachmentName) const;
 };
@@ -86,10 +88,6 @@ struct SkinData {
 struct BoneKey {
     float time = 0;
     float a = 0, b = 0;  // rotate: a; translate and scale: a = x, b = y
-};
-struct BoneTimeline {
-    int bone = 0;
-    std::vector<BoneKey> rotate, translate, scale;
 };
 struct AttachmentKey {
     float time = 0;
@@ -99,17 +97,51 @@ struct ColorKey {
     float time = 0;
     Color color;
 };
-struct SlotTimeline {
-    int slot = 0;
-    std::vector<AttachmentKey> attachment;
-    std::vector<ColorKey> color;
+
+// A timeline's keys of one kind: a run of its animation's keys of that kind.
+template <class Key> struct KeyRun {
+    std::uint32_t first = 0, count = 0;
+    bool empty() const { return count == 0; }
 };
 
+struct BoneTimeline {
+    int bone = 0;
+    KeyRun<BoneKey> rotate, translate, scale;
+};
+struct SlotTimeline {
+    int slot = 0;
+    KeyRun<AttachmentKey> attachment;
+    KeyRun<ColorKey> color;
+};
+
+// The keys of all its timelines lie in one list of each kind, so that an animation is a
+// few blocks whatever its number of timelines.
 struct SkeletonAnimationData {
     std::string name;
     float duration = 0;
     std::vector<BoneTimeline> bones;
     std::vector<SlotTimeline> slots;
+    std::vector<BoneKey> boneKeys;
+    std::vector<AttachmentKey> attachmentKeys;
+    std::vector<ColorKey> colorKeys;
+
+    std::span<const BoneKey> Keys(KeyRun<BoneKey> run) const { return KeysOf(boneKeys, run); }
+    std::span<const AttachmentKey> Keys(KeyRun<AttachmentKey> run) const { return KeysOf(attachmentKeys, run); }
+    std::span<const ColorKey> Keys(KeyRun<ColorKey> run) const { return KeysOf(colorKeys, run); }
+    // Appends the keys as the next run of their kind.
+    KeyRun<BoneKey> AddKeys(std::span<const BoneKey> keys) { return AddTo(boneKeys, keys); }
+    KeyRun<AttachmentKey> AddKeys(std::span<const AttachmentKey> keys) { return AddTo(attachmentKeys, keys); }
+    KeyRun<ColorKey> AddKeys(std::span<const ColorKey> keys) { return AddTo(colorKeys, keys); }
+
+private:
+    template <class Key> static std::span<const Key> KeysOf(const std::vector<Key>& keys, KeyRun<Key> run) {
+        return std::span<const Key>(keys).subspan(run.first, run.count);
+    }
+    template <class Key> static KeyRun<Key> AddTo(std::vector<Key>& to, std::span<const Key> keys) {
+        const KeyRun<Key> run{std::uint32_t(to.size()), std::uint32_t(keys.size())};
+        to.insert(to.end(), keys.begin(), keys.end());
+        return run;
+    }
 };
 
 struct SkeletonData {

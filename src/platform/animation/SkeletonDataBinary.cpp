@@ -12,9 +12,12 @@ namespace Platform {
 namespace {
 
 constexpr char magic[4] = {'H', 'S', 'K', 'B'};
-constexpr uint32_t version = 1;
+constexpr uint32_t version = 2;
 
 static_assert(std::endian::native == std::endian::little, "the prepared form is written as the machine holds numbers");
+// Keys written and read as blocks: their numbers one after another, nothing between.
+static_assert(sizeof(BoneKey) == 3 * sizeof(float) && std::is_trivially_copyable_v<BoneKey>);
+static_assert(sizeof(ColorKey) == 5 * sizeof(float) && std::is_trivially_copyable_v<ColorKey>);
 
 class Writer {
 public:
@@ -38,15 +41,25 @@ public:
         Number(c.b);
         Number(c.a);
     }
-    void Keys(const std::vector<BoneKey>& keys) {
+    // Keys that lie as the machine holds them, written at once.
+    template <class Key> void Block(const std::vector<Key>& keys) {
         Count(keys.size());
-        for (const BoneKey& k : keys) {
-            Number(k.time);
-            Number(k.a);
-            Number(k.b);
-        }
+        out.append(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(Key));
     }
 };
+
+// The keys of an animation in the order of its timelines (each timeline's kinds in turn),
+// whatever order they are held in: the order the reader lays them out in.
+template <class Key, class Timeline, class... Runs>
+std::vector<Key> InTimelineOrder(const SkeletonAnimationData& a, const std::vector<Timeline>& lines, Runs Timeline::*... runs) {
+    std::vector<Key> keys;
+    for (const Timeline& t : lines)
+        for (KeyRun<Key> run : {t.*runs...}) {
+            const auto some = a.Keys(run);
+            keys.insert(keys.end(), some.begin(), some.end());
+        }
+    return keys;
+}
 
 struct Cut : std::runtime_error {
     Cut() : std::runtime_error("prepared skeleton cut short or inconsistent") {}
@@ -74,11 +87,18 @@ public:
         if (n * std::max<size_t>(itemBytes, 1) > rest.size()) Fail();
         return n;
     }
-    std::string Text() {
+    // The text as it lies in the bytes.
+    std::string_view Text() {
         const size_t n = Count();
-        std::string text(rest.substr(0, n));
+        const std::string_view text = rest.substr(0, n);
         rest.remove_prefix(n);
         return text;
+    }
+    void TextInto(std::string& text) {
+        const std::string_view bytes = Text();
+        // Into an empty string (as every one read into is): appended, the shorter way of the library.
+        if (text.empty()) text.append(bytes.data(), bytes.size());
+        else text.assign(bytes);
     }
     Color Colour() {
         Color c;
@@ -88,13 +108,20 @@ public:
         c.a = Number<float>();
         return c;
     }
-    // The keys lie as the machine holds them, three floats each: copied at once.
-    std::vector<BoneKey> Keys() {
-        static_assert(sizeof(BoneKey) == 3 * sizeof(float) && std::is_trivially_copyable_v<BoneKey>);
-        std::vector<BoneKey> keys(Count(sizeof(BoneKey)));
-        if (!keys.empty()) std::memcpy(keys.data(), rest.data(), keys.size() * sizeof(BoneKey));
-        rest.remove_prefix(keys.size() * sizeof(BoneKey));
-        return keys;
+    // The next run of a timeline's keys of a kind, of which `next` were given out before.
+    template <class Key> KeyRun<Key> Run(uint64_t& next) {
+        const KeyRun<Key> run{uint32_t(next), Number<uint32_t>()};
+        next += run.count;
+        return run;
+    }
+    // Keys that lie as the machine holds them, copied at once: as many as the runs given
+    // out before them hold.
+    template <class Key> void Block(std::vector<Key>& keys, uint64_t runsHold) {
+        static_assert(std::is_trivially_copyable_v<Key>);
+        if (Count(sizeof(Key)) != runsHold) Fail();
+        keys.resize(runsHold);
+        if (!keys.empty()) std::memcpy(keys.data(), rest.data(), keys.size() * sizeof(Key));
+        rest.remove_prefix(keys.size() * sizeof(Key));
     }
     // An index into a list of `size` items.
     int Index(size_t size) {
@@ -166,25 +193,23 @@ std::string SkeletonDataBinary::Write(const SkeletonData& d, uint64_t sourceHash
         w.Count(a.bones.size());
         for (const BoneTimeline& t : a.bones) {
             w.Int(t.bone);
-            w.Keys(t.rotate);
-            w.Keys(t.translate);
-            w.Keys(t.scale);
+            for (auto run : {t.rotate, t.translate, t.scale}) w.Count(run.count);
         }
+        w.Block(InTimelineOrder<BoneKey>(a, a.bones, &BoneTimeline::rotate, &BoneTimeline::translate, &BoneTimeline::scale));
         w.Count(a.slots.size());
         for (const SlotTimeline& t : a.slots) {
             w.Int(t.slot);
-            w.Count(t.attachment.size());
-            for (const AttachmentKey& k : t.attachment) {
-                w.Number(k.time);
-                w.Number(uint8_t(k.name ? 1 : 0));
-                if (k.name) w.Text(*k.name);
-            }
-            w.Count(t.color.size());
-            for (const ColorKey& k : t.color) {
-                w.Number(k.time);
-                w.Colour(k.color);
-            }
+            w.Count(t.attachment.count);
+            w.Count(t.color.count);
         }
+        const auto attachmentKeys = InTimelineOrder<AttachmentKey>(a, a.slots, &SlotTimeline::attachment);
+        w.Count(attachmentKeys.size());
+        for (const AttachmentKey& k : attachmentKeys) {
+            w.Number(k.time);
+            w.Number(uint8_t(k.name ? 1 : 0));
+            if (k.name) w.Text(*k.name);
+        }
+        w.Block(InTimelineOrder<ColorKey>(a, a.slots, &SlotTimeline::color));
     }
     return std::move(w.out);
 }
@@ -195,13 +220,13 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
     try {
         if (r.Number<uint32_t>() != version || r.Number<uint64_t>() != sourceHash) return std::nullopt;
         SkeletonData d;
-        d.name = r.Text();
-        d.atlasPage = r.Text();
+        r.TextInto(d.name);
+        r.TextInto(d.atlasPage);
         d.atlasWidth = r.Int();
         d.atlasHeight = r.Int();
         d.regions.resize(r.Count(20));
         for (SkeletonRegion& region : d.regions) {
-            region.name = r.Text();
+            r.TextInto(region.name);
             region.x = r.Int();
             region.y = r.Int();
             region.width = r.Int();
@@ -210,7 +235,7 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
         d.bones.resize(r.Count(28));
         for (size_t i = 0; i < d.bones.size(); ++i) {
             BoneData& b = d.bones[i];
-            b.name = r.Text();
+            r.TextInto(b.name);
             b.parent = r.Int();
             if (b.parent < -1 || b.parent >= int(i)) Fail();  // parents come first
             b.x = r.Number<float>();
@@ -222,56 +247,58 @@ std::optional<SkeletonData> SkeletonDataBinary::Read(std::string_view bytes, uin
         if (d.bones.empty()) Fail();
         d.slots.resize(r.Count(28));
         for (SlotData& s : d.slots) {
-            s.name = r.Text();
+            r.TextInto(s.name);
             s.bone = r.Index(d.bones.size());
-            s.attachment = r.Text();
+            r.TextInto(s.attachment);
             s.color = r.Colour();
         }
         d.skins.resize(r.Count(8));
         for (SkinData& skin : d.skins) {
-            skin.name = r.Text();
-            const size_t n = r.Count(52);
-            for (size_t i = 0; i < n; ++i) {
-                const int slot = r.Index(d.slots.size());
-                std::string key = r.Text();
-                RegionAttachment a;
-                a.name = r.Text();
-                a.region = r.Text();
+            r.TextInto(skin.name);
+            skin.attachments.resize(r.Count(52));
+            for (size_t i = 0; i < skin.attachments.size(); ++i) {
+                auto& [key, a] = skin.attachments[i];
+                key.first = r.Index(d.slots.size());
+                r.TextInto(key.second);
+                // Written in their order, each once: found by a binary search.
+                if (i > 0 && !AttachmentKeyLess{}(skin.attachments[i - 1].first, key)) Fail();
+                r.TextInto(a.name);
+                r.TextInto(a.region);
                 a.x = r.Number<float>();
                 a.y = r.Number<float>();
                 a.rotation = r.Number<float>();
                 a.width = r.Number<float>();
                 a.height = r.Number<float>();
                 a.color = r.Colour();
-                // Written in the map's order: each goes in after the last without a search.
-                skin.attachments.emplace_hint(skin.attachments.end(), std::pair{slot, std::move(key)}, std::move(a));
             }
         }
         d.animations.resize(r.Count(16));
         for (SkeletonAnimationData& a : d.animations) {
-            a.name = r.Text();
+            r.TextInto(a.name);
             a.duration = r.Number<float>();
             a.bones.resize(r.Count(16));
+            uint64_t boneKeys = 0;
             for (BoneTimeline& t : a.bones) {
                 t.bone = r.Index(d.bones.size());
-                t.rotate = r.Keys();
-                t.translate = r.Keys();
-                t.scale = r.Keys();
+                t.rotate = r.Run<BoneKey>(boneKeys);
+                t.translate = r.Run<BoneKey>(boneKeys);
+                t.scale = r.Run<BoneKey>(boneKeys);
             }
+            r.Block(a.boneKeys, boneKeys);
             a.slots.resize(r.Count(12));
+            uint64_t attachmentKeys = 0, colorKeys = 0;
             for (SlotTimeline& t : a.slots) {
                 t.slot = r.Index(d.slots.size());
-                t.attachment.resize(r.Count(5));
-                for (AttachmentKey& k : t.attachment) {
-                    k.time = r.Number<float>();
-                    if (r.Number<uint8_t>() != 0) k.name = r.Text();
-                }
-                t.color.resize(r.Count(20));
-                for (ColorKey& k : t.color) {
-                    k.time = r.Number<float>();
-                    k.color = r.Colour();
-                }
+                t.attachment = r.Run<AttachmentKey>(attachmentKeys);
+                t.color = r.Run<ColorKey>(colorKeys);
             }
+            if (r.Count(5) != attachmentKeys) Fail();
+            a.attachmentKeys.resize(attachmentKeys);
+            for (AttachmentKey& k : a.attachmentKeys) {
+                k.time = r.Number<float>();
+                if (r.Number<uint8_t>() != 0) k.name.emplace(r.Text());
+            }
+            r.Block(a.colorKeys, colorKeys);
         }
         if (!r.AtEnd()) return std::nullopt;
         return d;

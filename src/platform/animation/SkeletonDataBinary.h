@@ -6,7 +6,9 @@
 // from, and one made from other text (an edited skeleton, a stale build) is not used.
 //
 // Layout: "HSKB", the format version, the source hash (64 bits), then the data in
-// declaration order (numbers little-endian, texts and lists counted by 32 bits).
+// declaration order (numbers little-endian, texts and lists counted by 32 bits). An
+// animation's timelines give the count of each kind of their keys, and the keys of a kind
+// follow them in one list, in the timelines' order.
 
 #include <cstdint>
 #include <optional>

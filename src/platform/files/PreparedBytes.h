@@ -58,6 +58,16 @@ public:
         rest.remove_prefix(n);
         return text;
     }
+    // The next n bytes; none, and not ok, when fewer are left.
+    std::string_view Bytes(size_t n) {
+        if (rest.size() < n) {
+            ok = false;
+            return {};
+        }
+        const std::string_view bytes = rest.substr(0, n);
+        rest.remove_prefix(n);
+        return bytes;
+    }
     bool AtEnd() const { return rest.empty(); }
     // The bytes not read yet.
     std::string_view Rest() const { return rest; }

@@ -115,8 +115,12 @@ public:
         rest.remove_prefix(n);
         return bytes;
     }
-    std::string Text() { return std::string(Bytes()); }
-    void TextInto(std::string& text) { text.assign(Bytes()); }
+    void TextInto(std::string& text) {
+        const std::string_view bytes = Bytes();
+        // Into an empty string (as every one read into is): appended, the shorter way of the library.
+        if (text.empty()) text.append(bytes.data(), bytes.size());
+        else text.assign(bytes);
+    }
     Vector2 Vec2() {
         Vector2 v;
         v.x = Take<float>();
@@ -130,33 +134,31 @@ public:
         v.z = Take<float>();
         return v;
     }
-    SceneFileValue Value(int depth) {
+    // Values, objects and records are read into their places in the tree, not built aside
+    // and moved there.
+    void ReadValue(SceneFileValue& value, int depth) {
         if (depth > maxDepth) Fail();
         switch (SceneFileValue::Kind(Take<uint8_t>())) {
-            case SceneFileValue::Kind::null: return {};
-            case SceneFileValue::Kind::boolean: return SceneFileValue(Take<uint8_t>() != 0);
-            case SceneFileValue::Kind::number: return SceneFileValue(Take<double>());
-            case SceneFileValue::Kind::text: return SceneFileValue(Text());
+            case SceneFileValue::Kind::null: value = {}; return;
+            case SceneFileValue::Kind::boolean: value = SceneFileValue(Take<uint8_t>() != 0); return;
+            case SceneFileValue::Kind::number: value = SceneFileValue(Take<double>()); return;
+            case SceneFileValue::Kind::text: TextInto(value.EmplaceText()); return;
             case SceneFileValue::Kind::list: {
-                SceneFileValue::List items(Count(1));
-                for (SceneFileValue& item : items) item = Value(depth + 1);
-                return SceneFileValue(std::move(items));
+                SceneFileValue::List& items = value.EmplaceList();
+                items.resize(Count(1));
+                for (SceneFileValue& item : items) ReadValue(item, depth + 1);
+                return;
             }
-            case SceneFileValue::Kind::record: {
-                SceneFileValue::Record record;
-                ReadRecord(record, depth + 1);
-                return SceneFileValue(std::move(record));
-            }
-            case SceneFileValue::Kind::reference: return SceneFileValue(SceneFileValue::Reference{Text()});
+            case SceneFileValue::Kind::record: ReadRecord(value.EmplaceRecord(), depth + 1); return;
+            case SceneFileValue::Kind::reference: TextInto(value.EmplaceReference().path); return;
         }
         Fail();
     }
-    // Objects and records are read into their places in the tree, not built aside and moved there.
     void ReadRecord(SceneFileValue::Record& record, int depth) {
         record.resize(Count(5));
         for (auto& [name, value] : record) {
             TextInto(name);
-            value = Value(depth);
+            ReadValue(value, depth);
         }
     }
     void ReadObject(SceneFileObject& o, int depth) {

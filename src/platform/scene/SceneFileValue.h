@@ -29,6 +29,13 @@ public:
     explicit SceneFileValue(Record value) : data(std::move(value)) {}
     explicit SceneFileValue(Reference value) : data(std::move(value)) {}
 
+    // Made of that kind in place (an empty text, list or record, a reference to no path),
+    // for a reader to fill.
+    std::string& EmplaceText() { return data.emplace<std::string>(); }
+    List& EmplaceList() { return data.emplace<List>(); }
+    Record& EmplaceRecord() { return data.emplace<Record>(); }
+    Reference& EmplaceReference() { return data.emplace<Reference>(); }
+
     Kind GetKind() const { return Kind(data.index()); }
     bool IsNull() const { return GetKind() == Kind::null; }
     bool IsReference() const { return GetKind() == Kind::reference; }
