@@ -234,6 +234,22 @@ public:
         return -1;
     }
 
+    // Calls visit with the tile's index of each polygon whose bounds hold the point,
+    // until it returns true; whether one did.
+    template <class Visit>
+    bool AnyAround(Vector3 p, Visit visit) const {
+        if (buckets.empty()) return false;
+        const double x = p.x, y = p.y;
+        if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return false;
+        const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col]) {
+            const Polygon& polygon = polygons[index];
+            if (x >= polygon.loX && x <= polygon.hiX && y >= polygon.loY && y <= polygon.hiY && visit(polygon.tileIndex))
+                return true;
+        }
+        return false;
+    }
+
     // The run from the point along the unit direction: how far every point near it
     // keeps the margin from each edge of the polygon holding the point, with room
     // for its sideways slack; 0 when no polygon holds the point that far in.
@@ -350,6 +366,23 @@ struct NavMesh::Detour {
             if (dtStatusSucceed(query->getPolyHeight(ref, nearest, &nearest[1]))) return ref;
         }
         return Nearest(position, maxDistance, nearest);
+    }
+
+    // Whether the point stands over a polygon as Detour tests it (near an edge, where
+    // the margin of InnerPoints leaves it). Detour's nearest point to it is then the
+    // point itself: the mesh is flat at height 0, so the polygon it stands over is
+    // nearer than any other, and a tie is a polygon touching it there.
+    bool OverPolygon(Vector3 position) const {
+        // Near zero a distance squared can round to zero and tie a polygon's edge, a
+        // hair away, with the polygon the point stands over.
+        constexpr float tiny = 1e-6f;
+        if ((position.x != 0 && std::abs(position.x) < tiny) || (position.y != 0 && std::abs(position.y) < tiny))
+            return false;
+        float point[3], height;
+        ToRecast(position, point);
+        return innerPoints.AnyAround(position, [&](int index) {
+            return dtStatusSucceed(query->getPolyHeight(polygonBase | dtPolyRef(index), point, &height));
+        });
     }
 
     dtPolyRef Search(Vector3 position, float reach, float* nearest) const {
@@ -498,6 +531,7 @@ int NavMesh::PolygonCount() const { return detour->polygonCount; }
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
     if (Empty() || !(maxDistance >= 0)) return std::nullopt;
     if (detour->innerPoints.WellInside(position)) return position;
+    if (detour->OverPolygon(position)) return position;
     float nearest[3];
     if (!detour->Nearest(position, maxDistance, nearest)) return std::nullopt;
     return Vector3{nearest[0], nearest[2], position.z};
