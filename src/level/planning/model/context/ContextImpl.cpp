@@ -198,6 +198,7 @@ void ContextImpl::UpdateEntity(EntityId entityId,
     EntityStatePtr updated = updateFn(state);
     if (!updated) throw Core::Utils::NullReferenceError("Updated state of " + ToString(entityId) + " is null");
     state = std::move(updated);
+    entitiesQuietUntil_ = 0;
 }
 
 void ContextImpl::UpdateHands(const std::function<HandsPtr(const HandsPtr&)>& updateFn) {
@@ -238,10 +239,15 @@ void ContextImpl::InitGuestsToSpawn(const InitialGuestLists<GuestPtr>& toSpawn) 
 void ContextImpl::NextTick() {
     ++time_;
 
-    for (auto& entry : entityBehaviours) {
-        if (!entry.second->ChangesWithTicks()) continue;
-        EntityStatePtr updated = entry.second->NextTickUpdate(*this);
-        entry.second = std::move(updated);
+    if (time_ >= entitiesQuietUntil_) {
+        int32_t quietUntil = std::numeric_limits<int32_t>::max();
+        for (auto& entry : entityBehaviours) {
+            if (!entry.second->ChangesWithTicks()) continue;
+            EntityStatePtr updated = entry.second->NextTickUpdate(*this);
+            entry.second = std::move(updated);
+            quietUntil = std::min(quietUntil, entry.second->SameUntil(*this));
+        }
+        entitiesQuietUntil_ = quietUntil;
     }
 
     if (time_ < placesQuietUntil_) {
