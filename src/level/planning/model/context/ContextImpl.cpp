@@ -295,7 +295,21 @@ void ContextImpl::AdvanceZev() {
 }
 
 void ContextImpl::NextTicks(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) NextTick();
+    while (count > 0) {
+        // Ticks before both the places and the stations may change only move Zev's.
+        const int64_t next = int64_t(time_) + 1;
+        const auto quiet = int32_t(std::min<int64_t>({placesQuietUntil_, entitiesQuietUntil_, next + count}) - next);
+        if (quiet <= 0) {
+            NextTick();
+            --count;
+            continue;
+        }
+        for (int32_t i = 0; i < quiet; ++i) {
+            ++time_;
+            AdvanceZev();
+        }
+        count -= quiet;
+    }
 }
 
 void ContextImpl::SetZevBusy(ZevState zevState, int32_t zevBusyTime) {
