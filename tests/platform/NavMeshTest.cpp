@@ -149,6 +149,38 @@ TEST(NavMesh, ThePathBetweenTheSamePointsAskedAgainIsTheSameAndOtherDepthsGetThe
     EXPECT_NEAR(found[1][1].z, 7, 1e-4f);
 }
 
+// A path asked for the other way round after one was found is what a mesh asked only
+// that way gives, bit for bit: the corners reversed, depths from its own ends; the
+// other way of a failed path fails with its own ends named.
+TEST(NavMesh, APathTheOtherWayRoundIsTheOneFoundFreshThatWay) {
+    WalkableArea area{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                       {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}};
+    area.polygons.push_back({{10, 10}, {12, 10}, {12, 12}, {10, 12}});
+    const NavMesh both(area);
+    const struct {
+        Vector3 from, to;
+    } cases[] = {
+        {{0.3f, 0.2f, 1}, {3.4f, 3.8f, 5}},
+        {{5.9f, 2.6f, 0}, {0.6f, 3.1f, 2}},
+        {{1, 1, 3}, {1, 2.5f, 3}},
+        {{2, 0.5f, 0}, {2, 3, 1}},  // the same x: the order is by y
+        {{11, 11, 0}, {0.5f, 0.5f, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y);
+        const NavMesh fresh(area);
+        const auto expected = fresh.CalculatePath(c.to, c.from);
+        both.CalculatePath(c.from, c.to);
+        const auto back = both.CalculatePath(c.to, c.from);
+        EXPECT_EQ(back.error, expected.error);
+        ASSERT_EQ(back.path.corners.size(), expected.path.corners.size());
+        for (size_t i = 0; i < expected.path.corners.size(); ++i) {
+            const Vector3 a = back.path.corners[i], b = expected.path.corners[i];
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << "corner " << i;
+        }
+    }
+}
+
 TEST(NavMesh, EmptyAreaHasNoPointsAndBadPolygonsAreRejected) {
     NavMesh empty(WalkableArea{});
     EXPECT_TRUE(empty.Empty());

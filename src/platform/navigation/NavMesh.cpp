@@ -554,6 +554,17 @@ std::array<std::uint32_t, 6> SegmentKey(Vector3 a, Vector3 b) {
     return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(a.z),
             std::bit_cast<std::uint32_t>(b.x), std::bit_cast<std::uint32_t>(b.y), std::bit_cast<std::uint32_t>(b.z)};
 }
+
+// Depth runs evenly from the start's to the end's along the way.
+void SetDepths(std::vector<Vector3>& corners, Vector3 from, Vector3 to) {
+    float total = NavMesh::PathLength(corners), walked = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (i > 0) walked += Vector2::Distance(corners[i - 1].xy(), corners[i].xy());
+        float t = total > 0 ? walked / total : 0;
+        corners[i].z = from.z + (to.z - from.z) * t;
+    }
+    corners.back().z = to.z;
+}
 }  // namespace
 
 const std::vector<Vector3>* NavMesh::KeptSegmentPoints(Vector3 a, Vector3 b) const {
@@ -574,6 +585,18 @@ NavPathResult NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
     {
         const std::lock_guard lock(detour->keptLock);
         if (const auto it = detour->keptPaths.find(key); it != detour->keptPaths.end()) return it->second;
+        // Two ends in order run the search between the same points either way (see
+        // SearchPath): a path found the other way round has the corners, reversed, with
+        // the depths of this way's ends.
+        const auto a = std::pair(from.x, from.y), b = std::pair(to.x, to.y);
+        const auto back = (a < b) != (b < a) ? detour->keptPaths.find(SegmentKey(to, from)) : detour->keptPaths.end();
+        if (back != detour->keptPaths.end() && back->second.Found()) {
+            NavPathResult result;
+            result.path.corners.assign(back->second.path.corners.rbegin(), back->second.path.corners.rend());
+            SetDepths(result.path.corners, from, to);
+            if (detour->keptPaths.size() < Detour::maxKeptSegments) detour->keptPaths.try_emplace(key, result);
+            return result;
+        }
     }
     NavPathResult result = SearchPath(from, to);
     const std::lock_guard lock(detour->keptLock);
@@ -621,14 +644,7 @@ NavPathResult NavMesh::SearchPath(Vector3 from, Vector3 to) const {
     for (int i = 0; i < cornerCount; ++i) out.emplace_back(corners[size_t(i) * 3], corners[size_t(i) * 3 + 2], 0.0f);
     if (reversed) std::reverse(out.begin(), out.end());
 
-    // Depth runs evenly from the start's to the end's along the way.
-    float total = PathLength(out), walked = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (i > 0) walked += Vector2::Distance(out[i - 1].xy(), out[i].xy());
-        float t = total > 0 ? walked / total : 0;
-        out[i].z = from.z + (to.z - from.z) * t;
-    }
-    out.back().z = to.z;
+    SetDepths(out, from, to);
     return result;
 }
 
