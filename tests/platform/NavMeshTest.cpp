@@ -2,8 +2,10 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -145,6 +147,38 @@ TEST(NavMesh, ThePathBetweenTheSamePointsAskedAgainIsTheSameAndOtherDepthsGetThe
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[2], found[0]);
     EXPECT_NEAR(found[1][1].z, 7, 1e-4f);
+}
+
+// A path asked for the other way round after one was found is what a mesh asked only
+// that way gives, bit for bit: the corners reversed, depths from its own ends; the
+// other way of a failed path fails with its own ends named.
+TEST(NavMesh, APathTheOtherWayRoundIsTheOneFoundFreshThatWay) {
+    WalkableArea area{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                       {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}};
+    area.polygons.push_back({{10, 10}, {12, 10}, {12, 12}, {10, 12}});
+    const NavMesh both(area);
+    const struct {
+        Vector3 from, to;
+    } cases[] = {
+        {{0.3f, 0.2f, 1}, {3.4f, 3.8f, 5}},
+        {{5.9f, 2.6f, 0}, {0.6f, 3.1f, 2}},
+        {{1, 1, 3}, {1, 2.5f, 3}},
+        {{2, 0.5f, 0}, {2, 3, 1}},  // the same x: the order is by y
+        {{11, 11, 0}, {0.5f, 0.5f, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y);
+        const NavMesh fresh(area);
+        const auto expected = fresh.CalculatePath(c.to, c.from);
+        both.CalculatePath(c.from, c.to);
+        const auto back = both.CalculatePath(c.to, c.from);
+        EXPECT_EQ(back.error, expected.error);
+        ASSERT_EQ(back.path.corners.size(), expected.path.corners.size());
+        for (size_t i = 0; i < expected.path.corners.size(); ++i) {
+            const Vector3 a = back.path.corners[i], b = expected.path.corners[i];
+            EXPECT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z) << "corner " << i;
+        }
+    }
 }
 
 TEST(NavMesh, EmptyAreaHasNoPointsAndBadPolygonsAreRejected) {
@@ -354,6 +388,75 @@ TEST(NavMesh, PathsAreThoseOfDetoursOwnSearchFromTheirEnds) {
                 ASSERT_TRUE(path.path.corners[c].xy() == expected[c].xy()) << i << " to " << k << " corner " << c;
         }
     EXPECT_GT(found, 500);
+    dtFreeNavMeshQuery(query);
+    dtFreeNavMesh(detour);
+}
+
+// Near an edge, where a point is not well inside any polygon, a sample still answers
+// as Detour's own nearest-point search does, bit for bit: on, a hair inside and a
+// hair outside every edge of every polygon (the mesh's own outline and the edges
+// its polygons share), one float step either way, and beside the vertex at the
+// origin, where a tiny coordinate squared rounds to nothing.
+TEST(NavMesh, SamplesNearTheEdgesAreThoseOfDetoursOwnSearch) {
+    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
+    std::vector<uint8_t> tile = mesh.TileData();
+    dtNavMesh* detour = dtAllocNavMesh();
+    ASSERT_TRUE(dtStatusSucceed(detour->init(tile.data(), int(tile.size()), 0)));
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    ASSERT_TRUE(dtStatusSucceed(query->init(detour, 2048)));
+    const dtQueryFilter filter;
+    // The search close by first (a point on the floor is its own nearest point), then
+    // as far as the radius.
+    const auto detoursSample = [&](Vector3 p, float radius) -> std::optional<Vector3> {
+        const float center[3] = {p.x, 0, p.y};
+        float point[3];
+        const auto search = [&](float reach) {
+            const float extents[3] = {std::max(reach, 1e-3f), 1, std::max(reach, 1e-3f)};
+            dtPolyRef ref = 0;
+            query->findNearestPoly(center, extents, &filter, &ref, point);
+            return ref;
+        };
+        if (radius > 0.05f && search(0.05f) && std::hypot(point[0] - p.x, point[2] - p.y) <= 1e-4f)
+            return Vector3{point[0], point[2], p.z};
+        if (search(radius) && std::hypot(point[0] - p.x, point[2] - p.y) <= radius) return Vector3{point[0], point[2], p.z};
+        return std::nullopt;
+    };
+    const dtMeshTile* built = static_cast<const dtNavMesh*>(detour)->getTile(0);
+    ASSERT_TRUE(built && built->header);
+    std::vector<Vector3> probes;
+    for (int i = 0; i < built->header->polyCount; ++i) {
+        const dtPoly& poly = built->polys[i];
+        for (int k = 0; k < poly.vertCount; ++k) {
+            const float* a = &built->verts[poly.verts[k] * 3];
+            const float* b = &built->verts[poly.verts[(k + 1) % poly.vertCount] * 3];
+            const double ex = b[0] - a[0], ey = b[2] - a[2], length = std::hypot(ex, ey);
+            for (int step = 0; step <= 20; ++step)
+                for (const double off : {-2e-3, -1e-4, -1e-6, 0.0, 1e-6, 1e-4, 2e-3}) {
+                    const double f = step / 20.0;
+                    const Vector3 p{float(a[0] + ex * f - ey / length * off), float(a[2] + ey * f + ex / length * off), 0.5f};
+                    probes.push_back(p);
+                    probes.push_back({std::nextafter(p.x, -10.0f), p.y, 0.5f});
+                    probes.push_back({p.x, std::nextafter(p.y, 10.0f), 0.5f});
+                }
+        }
+    }
+    for (const float x : {0.0f, 1e-45f, 1e-30f, 1e-7f})
+        for (const float y : {0.0f, 1e-45f, 0.2f}) probes.push_back({x, y, 0.5f});
+    int themselves = 0, moved = 0;
+    for (const Vector3& p : probes)
+        for (const float radius : {0.0f, mesh.OnMeshTolerance(), 1.0f}) {
+            const auto sample = mesh.SamplePosition(p, radius);
+            const auto expected = detoursSample(p, radius);
+            ASSERT_EQ(sample.has_value(), expected.has_value()) << p.x << ", " << p.y << " r=" << radius;
+            if (!sample) continue;
+            ASSERT_TRUE(sample->x == expected->x && sample->y == expected->y && sample->z == p.z)
+                << p.x << ", " << p.y << " r=" << radius << ": " << sample->x << ", " << sample->y << " for "
+                << expected->x << ", " << expected->y;
+            ++(sample->x == p.x && sample->y == p.y ? themselves : moved);
+        }
+    EXPECT_GT(themselves, 1000);
+    EXPECT_GT(moved, 1000);
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(detour);
 }

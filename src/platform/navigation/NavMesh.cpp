@@ -234,6 +234,22 @@ public:
         return -1;
     }
 
+    // Calls visit with the tile's index of each polygon whose bounds hold the point,
+    // until it returns true; whether one did.
+    template <class Visit>
+    bool AnyAround(Vector3 p, Visit visit) const {
+        if (buckets.empty()) return false;
+        const double x = p.x, y = p.y;
+        if (!(x >= minX && x < minX + cellX * columns && y >= minY && y < minY + cellY * rows)) return false;
+        const int col = std::min(int((x - minX) / cellX), columns - 1), row = std::min(int((y - minY) / cellY), rows - 1);
+        for (size_t index : buckets[size_t(row) * columns + col]) {
+            const Polygon& polygon = polygons[index];
+            if (x >= polygon.loX && x <= polygon.hiX && y >= polygon.loY && y <= polygon.hiY && visit(polygon.tileIndex))
+                return true;
+        }
+        return false;
+    }
+
     // The run from the point along the unit direction: how far every point near it
     // keeps the margin from each edge of the polygon holding the point, with room
     // for its sideways slack; 0 when no polygon holds the point that far in.
@@ -350,6 +366,23 @@ struct NavMesh::Detour {
             if (dtStatusSucceed(query->getPolyHeight(ref, nearest, &nearest[1]))) return ref;
         }
         return Nearest(position, maxDistance, nearest);
+    }
+
+    // Whether the point stands over a polygon as Detour tests it (near an edge, where
+    // the margin of InnerPoints leaves it). Detour's nearest point to it is then the
+    // point itself: the mesh is flat at height 0, so the polygon it stands over is
+    // nearer than any other, and a tie is a polygon touching it there.
+    bool OverPolygon(Vector3 position) const {
+        // Near zero a distance squared can round to zero and tie a polygon's edge, a
+        // hair away, with the polygon the point stands over.
+        constexpr float tiny = 1e-6f;
+        if ((position.x != 0 && std::abs(position.x) < tiny) || (position.y != 0 && std::abs(position.y) < tiny))
+            return false;
+        float point[3], height;
+        ToRecast(position, point);
+        return innerPoints.AnyAround(position, [&](int index) {
+            return dtStatusSucceed(query->getPolyHeight(polygonBase | dtPolyRef(index), point, &height));
+        });
     }
 
     dtPolyRef Search(Vector3 position, float reach, float* nearest) const {
@@ -498,6 +531,7 @@ int NavMesh::PolygonCount() const { return detour->polygonCount; }
 std::optional<Vector3> NavMesh::SamplePosition(Vector3 position, float maxDistance) const {
     if (Empty() || !(maxDistance >= 0)) return std::nullopt;
     if (detour->innerPoints.WellInside(position)) return position;
+    if (detour->OverPolygon(position)) return position;
     float nearest[3];
     if (!detour->Nearest(position, maxDistance, nearest)) return std::nullopt;
     return Vector3{nearest[0], nearest[2], position.z};
@@ -520,6 +554,17 @@ std::array<std::uint32_t, 6> SegmentKey(Vector3 a, Vector3 b) {
     return {std::bit_cast<std::uint32_t>(a.x), std::bit_cast<std::uint32_t>(a.y), std::bit_cast<std::uint32_t>(a.z),
             std::bit_cast<std::uint32_t>(b.x), std::bit_cast<std::uint32_t>(b.y), std::bit_cast<std::uint32_t>(b.z)};
 }
+
+// Depth runs evenly from the start's to the end's along the way.
+void SetDepths(std::vector<Vector3>& corners, Vector3 from, Vector3 to) {
+    float total = NavMesh::PathLength(corners), walked = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        if (i > 0) walked += Vector2::Distance(corners[i - 1].xy(), corners[i].xy());
+        float t = total > 0 ? walked / total : 0;
+        corners[i].z = from.z + (to.z - from.z) * t;
+    }
+    corners.back().z = to.z;
+}
 }  // namespace
 
 const std::vector<Vector3>* NavMesh::KeptSegmentPoints(Vector3 a, Vector3 b) const {
@@ -540,6 +585,18 @@ NavPathResult NavMesh::CalculatePath(Vector3 from, Vector3 to) const {
     {
         const std::lock_guard lock(detour->keptLock);
         if (const auto it = detour->keptPaths.find(key); it != detour->keptPaths.end()) return it->second;
+        // Two ends in order run the search between the same points either way (see
+        // SearchPath): a path found the other way round has the corners, reversed, with
+        // the depths of this way's ends.
+        const auto a = std::pair(from.x, from.y), b = std::pair(to.x, to.y);
+        const auto back = (a < b) != (b < a) ? detour->keptPaths.find(SegmentKey(to, from)) : detour->keptPaths.end();
+        if (back != detour->keptPaths.end() && back->second.Found()) {
+            NavPathResult result;
+            result.path.corners.assign(back->second.path.corners.rbegin(), back->second.path.corners.rend());
+            SetDepths(result.path.corners, from, to);
+            if (detour->keptPaths.size() < Detour::maxKeptSegments) detour->keptPaths.try_emplace(key, result);
+            return result;
+        }
     }
     NavPathResult result = SearchPath(from, to);
     const std::lock_guard lock(detour->keptLock);
@@ -587,14 +644,7 @@ NavPathResult NavMesh::SearchPath(Vector3 from, Vector3 to) const {
     for (int i = 0; i < cornerCount; ++i) out.emplace_back(corners[size_t(i) * 3], corners[size_t(i) * 3 + 2], 0.0f);
     if (reversed) std::reverse(out.begin(), out.end());
 
-    // Depth runs evenly from the start's to the end's along the way.
-    float total = PathLength(out), walked = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (i > 0) walked += Vector2::Distance(out[i - 1].xy(), out[i].xy());
-        float t = total > 0 ? walked / total : 0;
-        out[i].z = from.z + (to.z - from.z) * t;
-    }
-    out.back().z = to.z;
+    SetDepths(out, from, to);
     return result;
 }
 

@@ -163,6 +163,27 @@ TEST(Context, ZevIsBusyForExactlyTheTicksGiven) {
     EXPECT_EQ(ctx.zevState(), ZevState::idle);
 }
 
+// Ticks asked for together skip the stretches in which nothing but Zev's time moves:
+// they end where the same ticks one by one do, across a busy spell and a stay ending.
+TEST(Context, TicksAskedForTogetherEndAsTheSameTicksOneByOne) {
+    for (const int32_t busy : {1, 5, 40})
+        for (const int32_t count : {3, 29, 60}) {
+            SCOPED_TRACE("busy " + std::to_string(busy) + " ticks " + std::to_string(count));
+            ContextImpl together(MakeStatic(), false), oneByOne(MakeStatic(), false);
+            for (ContextImpl* ctx : {&together, &oneByOne}) {
+                CheckIn(*ctx, 1, 130);  // leaves at 430
+                ctx->NextTicks(400);
+                ctx->SetZevBusy(ZevState::run, busy);
+            }
+            together.NextTicks(count);
+            for (int32_t i = 0; i < count; ++i) oneByOne.NextTick();
+            EXPECT_EQ(together.GetStateString(), oneByOne.GetStateString());
+            EXPECT_EQ(together.zevState(), oneByOne.zevState());
+            EXPECT_EQ(together.waitForZevAvailable(), oneByOne.waitForZevAvailable());
+            EXPECT_EQ(together.GetRoom(1)->roomState(), oneByOne.GetRoom(1)->roomState());
+        }
+}
+
 TEST(Context, AStayEndsOnItsCheckOutTick) {
     ContextImpl ctx(MakeStatic());
     CheckIn(ctx, 1, 130);  // sleep time 300

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -93,6 +94,33 @@ TEST(Factory, FillsItsSlotsOneAfterAnother) {
             EXPECT_EQ(Factory(*ctx)->count(), e.count);
             EXPECT_EQ(Factory(*ctx)->nextSpawnTime(), e.nextSpawnTime);
         }
+    }
+}
+
+// A tick skips a factory until the tick its state names: before it the state must
+// give itself, and at it (when the factory is not full) another.
+TEST(Factory, StaysAsItIsUntilTheTickItNames) {
+    for (const int32_t slots : {1, 2}) {
+        const auto entity =
+            std::make_shared<const FactoryEntity>(EntityId::esCoffeeMaker, at, std::nullopt, ItemId::esCoffee, slots, 30);
+        const std::optional<int32_t> nexts[] = {std::nullopt, 5, 40};
+        for (int32_t count = 0; count <= slots; ++count)
+            for (const std::optional<int32_t> next : nexts) {
+                SCOPED_TRACE("slots " + std::to_string(slots) + " count " + std::to_string(count) + " next " +
+                             (next ? std::to_string(*next) : "none"));
+                const auto state = std::make_shared<const FactoryState>(entity, count, next);
+                const auto ctx = FactoryLevel(slots, 30);
+                const int32_t until = state->SameUntil(*ctx);
+                EXPECT_GE(until, ctx->time());
+                for (int32_t tick = 1; tick <= 60; ++tick) {
+                    ctx->NextTick();
+                    if (tick < until) {
+                        EXPECT_EQ(state->NextTickUpdate(*ctx), state) << "tick " << tick;
+                    } else if (tick == std::max(until, 1)) {
+                        EXPECT_NE(state->NextTickUpdate(*ctx), state) << "tick " << tick;
+                    }
+                }
+            }
     }
 }
 

@@ -239,6 +239,20 @@ TEST(NavigationDistanceCalculator, WalksAroundCornersAndMeasuresEachPairOnce) {
     EXPECT_EQ(calc.cacheSize(), 4u);
 }
 
+// The pair is known by its points' coordinates: the same point with a zero of the
+// other sign is the same pair, the smallest step away another.
+TEST(NavigationDistanceCalculator, APairIsKeptByItsCoordinatesWhateverTheSignOfAZero) {
+    const NavigationDistanceCalculator calc(LShapedFloor());
+    const Vector3 a(0, 1, 0), b(9, 1, 0);
+    const float distance = calc.Calc(a, b);
+    EXPECT_EQ(calc.cacheSize(), 2u);
+    EXPECT_EQ(calc.Calc(Vector3(-0.0f, 1, -0.0f), b), distance);
+    EXPECT_EQ(calc.Calc(b, Vector3(-0.0f, 1, 0)), distance);
+    EXPECT_EQ(calc.cacheSize(), 2u);
+    calc.Calc(Vector3(std::nextafter(0.0f, 1.0f), 1, 0), b);
+    EXPECT_EQ(calc.cacheSize(), 4u);
+}
+
 TEST(NavigationDistanceCalculator, PointsOffTheFloorOrWithoutAPathFailAndAreNotKept) {
     const NavigationDistanceCalculator calc(LShapedFloor());
     EXPECT_EQ(FailureOf(calc, Vector3(50, 50, 0), Vector3(1, 1, 0)), "Unable to sample position (50.00, 50.00, 0.00)");

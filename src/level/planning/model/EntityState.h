@@ -19,6 +19,9 @@ public:
     // False for a state whose NextTickUpdate is always the state itself: a tick then
     // leaves it without asking.
     virtual bool ChangesWithTicks() const { return true; }
+    // The first tick at which NextTickUpdate may give another state, as long as this
+    // one stands; the context's tick (the default) for a state that may change at any.
+    virtual int32_t SameUntil(const Context& ctx) const;
     // The hero's use of the station; no sequence when the use is instant.
     virtual StepSequence InteractAction(MutableContext& ctx, EntityInteractContext& r) const = 0;
     virtual EntityStatePtr UpdateAfterInteraction(const Context& ctx) const = 0;

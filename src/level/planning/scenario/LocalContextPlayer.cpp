@@ -35,7 +35,10 @@ void LocalContextPlayer::ExecuteTick() {
 void LocalContextPlayer::Play(const Tools::WaitState& waitState) {
     waitState.OnStart(*ctx_);
     const int32_t time = waitState.time();
-    for (int32_t i = 0; i < time; ++i) ExecuteTick();
+    int32_t i = 0;
+    for (; i < time && !bgActions_.empty(); ++i) ExecuteTick();
+    // With no background actions left a tick is the context's alone.
+    if (i < time) ctx_->NextTicks(time - i);
     waitState.OnFinish(*ctx_);
 }
 

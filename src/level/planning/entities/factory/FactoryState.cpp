@@ -1,5 +1,7 @@
 #include "level/planning/entities/factory/FactoryState.h"
 
+#include <limits>
+
 #include "foundation/core/Enumerator.h"
 #include "foundation/core/EnumeratorExtensions.h"
 #include "level/planning/entities/HeroHands.h"
@@ -21,6 +23,11 @@ EntityStatePtr FactoryState::NextTickUpdate(const Context& ctx) const {
         return WithNewState(count, count < slots ? std::optional(now + entity_->time()) : std::nullopt);
     }
     return shared_from_this();
+}
+
+int32_t FactoryState::SameUntil(const Context& ctx) const {
+    if (count_ >= entity_->slots()) return std::numeric_limits<int32_t>::max();
+    return nextSpawnTime_ ? *nextSpawnTime_ : ctx.time();
 }
 
 StepSequence FactoryState::InteractAction(MutableContext& ctx, EntityInteractContext&) const {

@@ -26,6 +26,8 @@ public:
     // A factory with room starts the next item, or finishes the one in the
     // making and starts another while room is left.
     EntityStatePtr NextTickUpdate(const Context& ctx) const override;
+    // A full factory stays as it is; one making an item until the item is done.
+    int32_t SameUntil(const Context& ctx) const override;
     // The item is in hand at once.
     StepSequence InteractAction(MutableContext& ctx, EntityInteractContext& r) const override;
     // One item fewer; a factory that was idle starts again at once.

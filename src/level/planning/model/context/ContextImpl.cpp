@@ -198,6 +198,7 @@ void ContextImpl::UpdateEntity(EntityId entityId,
     EntityStatePtr updated = updateFn(state);
     if (!updated) throw Core::Utils::NullReferenceError("Updated state of " + ToString(entityId) + " is null");
     state = std::move(updated);
+    entitiesQuietUntil_ = 0;
 }
 
 void ContextImpl::UpdateHands(const std::function<HandsPtr(const HandsPtr&)>& updateFn) {
@@ -238,10 +239,15 @@ void ContextImpl::InitGuestsToSpawn(const InitialGuestLists<GuestPtr>& toSpawn) 
 void ContextImpl::NextTick() {
     ++time_;
 
-    for (auto& entry : entityBehaviours) {
-        if (!entry.second->ChangesWithTicks()) continue;
-        EntityStatePtr updated = entry.second->NextTickUpdate(*this);
-        entry.second = std::move(updated);
+    if (time_ >= entitiesQuietUntil_) {
+        int32_t quietUntil = std::numeric_limits<int32_t>::max();
+        for (auto& entry : entityBehaviours) {
+            if (!entry.second->ChangesWithTicks()) continue;
+            EntityStatePtr updated = entry.second->NextTickUpdate(*this);
+            entry.second = std::move(updated);
+            quietUntil = std::min(quietUntil, entry.second->SameUntil(*this));
+        }
+        entitiesQuietUntil_ = quietUntil;
     }
 
     if (time_ < placesQuietUntil_) {
@@ -289,7 +295,21 @@ void ContextImpl::AdvanceZev() {
 }
 
 void ContextImpl::NextTicks(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) NextTick();
+    while (count > 0) {
+        // Ticks before both the places and the stations may change only move Zev's.
+        const int64_t next = int64_t(time_) + 1;
+        const auto quiet = int32_t(std::min<int64_t>({placesQuietUntil_, entitiesQuietUntil_, next + count}) - next);
+        if (quiet <= 0) {
+            NextTick();
+            --count;
+            continue;
+        }
+        for (int32_t i = 0; i < quiet; ++i) {
+            ++time_;
+            AdvanceZev();
+        }
+        count -= quiet;
+    }
 }
 
 void ContextImpl::SetZevBusy(ZevState zevState, int32_t zevBusyTime) {

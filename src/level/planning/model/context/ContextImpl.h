@@ -59,9 +59,10 @@ public:
     bool logging() const override;
     bool logEnabled() const { return logEnabled_; }
     void InitGuestsToSpawn(const InitialGuestLists<GuestPtr>& toSpawn) override;
-    // Stations first, in the order they were added, then places in the static
-    // context's place order: a stay that has ended leaves the place dirty, an
-    // order past its fail tick fails; then Zev's idle and busy ticks.
+    // Stations first, in the order they were added (none while every state stays as
+    // it is), then places in the static context's place order: a stay that has ended
+    // leaves the place dirty, an order past its fail tick fails; then Zev's idle and
+    // busy ticks.
     void NextTick() override;
     void NextTicks(int32_t count) override;
     // The side guests still to spawn are not copied.
@@ -116,6 +117,9 @@ private:
     // them. Worked out by a tick that looked and changed nothing; 0 after any change.
     int32_t placesQuietUntil_ = 0;
     EntityStates entityBehaviours;
+    // Before this time a tick leaves every station's state as it is (each state's
+    // SameUntil); 0 after a state is replaced from outside.
+    int32_t entitiesQuietUntil_ = 0;
     std::array<int8_t, entityIdCount> entityIndex{};  // -1: the level has no such station
     HandsPtr hands_;
     ZevState zevState_;

@@ -1,5 +1,7 @@
 #include "level/planning/model/timings/NavigationDistanceCalculator.h"
 
+#include <bit>
+
 #include "foundation/core/log/Requirements.h"
 #include "foundation/engine/NavigationPathUtils.h"
 #include "platform/math/VectorText.h"
@@ -16,13 +18,26 @@ NavigationDistanceCalculator::NavigationDistanceCalculator(std::shared_ptr<const
     Requirements::RequireNotNull(this->navMesh, "navMesh is null");
 }
 
+std::size_t NavigationDistanceCalculator::PairHash::operator()(const PairKey& key) const {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const std::uint32_t word : key) hash = (hash ^ word) * 0x100000001b3ull;
+    return std::size_t(hash ^ (hash >> 29));
+}
+
+NavigationDistanceCalculator::PairKey NavigationDistanceCalculator::KeyOf(Platform::Vector3 a, Platform::Vector3 b) {
+    // Adding +0 turns -0 into +0 and leaves every other value as it is.
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); };
+    return {bits(a.x), bits(a.y), bits(a.z), bits(b.x), bits(b.y), bits(b.z)};
+}
+
 float NavigationDistanceCalculator::Calc(Platform::Vector3 a, Platform::Vector3 b) const {
-    if (auto found = cache.find({a, b}); found != cache.end()) return found->second;
+    const PairKey key = KeyOf(a, b);
+    if (auto found = cache.find(key); found != cache.end()) return found->second;
 
     const std::optional<float> measured = table ? table->Find(a, b) : std::nullopt;
     const float distance = measured ? *measured : Measure(*navMesh, a, b);
-    cache.emplace(std::make_pair(a, b), distance);
-    cache.emplace(std::make_pair(b, a), distance);
+    cache.emplace(key, distance);
+    cache.emplace(KeyOf(b, a), distance);
     return distance;
 }
 

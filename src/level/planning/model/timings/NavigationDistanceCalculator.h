@@ -3,10 +3,11 @@
 // measured once and kept, for both directions, as long as the calculator lives; a
 // pair the hotel's table of distances holds is taken from it instead of measured.
 
-#include <map>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <tuple>
-#include <utility>
+#include <unordered_map>
 
 #include "level/planning/model/timings/DistanceCalculator.h"
 #include "level/planning/model/timings/NavigationDistanceTable.h"
@@ -33,25 +34,17 @@ public:
     std::size_t cacheSize() const { return cache.size(); }
 
 private:
-    // Exact coordinates, compared in order.
-    struct PointLess {
-        bool operator()(const Platform::Vector3& l, const Platform::Vector3& r) const {
-            return std::tie(l.x, l.y, l.z) < std::tie(r.x, r.y, r.z);
-        }
+    // The bits of both points' coordinates, a zero of either sign as +0: equal keys
+    // for equal coordinates.
+    using PairKey = std::array<std::uint32_t, 6>;
+    struct PairHash {
+        std::size_t operator()(const PairKey& key) const;
     };
-    struct PairLess {
-        bool operator()(const std::pair<Platform::Vector3, Platform::Vector3>& l,
-                        const std::pair<Platform::Vector3, Platform::Vector3>& r) const {
-            PointLess less;
-            if (less(l.first, r.first)) return true;
-            if (less(r.first, l.first)) return false;
-            return less(l.second, r.second);
-        }
-    };
+    static PairKey KeyOf(Platform::Vector3 a, Platform::Vector3 b);
 
     std::shared_ptr<const Platform::NavMesh> navMesh;
     std::shared_ptr<const NavigationDistanceTable> table;
-    mutable std::map<std::pair<Platform::Vector3, Platform::Vector3>, float, PairLess> cache;
+    mutable std::unordered_map<PairKey, float, PairHash> cache;
 };
 
 }  // namespace Model::Director
