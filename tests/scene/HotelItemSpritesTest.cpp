@@ -3,6 +3,7 @@
 // item of its own at every tier its upgrades can give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "level/planning/model/HotelEntityInfo.h"
 #include "level/planning/model/ItemLists.h"
 #include "level/planning/upgrades/ItemToUpgrade.h"
+#include "platform/render/DrawnLooks.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/resources/Resources.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "HotelSceneFixture.h"
@@ -178,6 +182,52 @@ TEST_F(HotelItemSpritesTest, ACopyIsCentredOnItsParentInFrontOfItAndOnlyAConcret
             EXPECT_EQ(copy.gameObject().GetComponent<Platform::SpriteRenderer>()->sprite, "coffee1");
         }
     }
+}
+
+// A process that draws nothing leaves the copy where it was made: its place comes from the
+// sizes of the pictures in the sprite sheet, which it then never reads.
+TEST_F(HotelItemSpritesTest, UndrawnACopyHasItsPicturesAndScaleButNoPlaceAndTheSheetIsNotRead) {
+    struct Shown {
+        std::string sprite;
+        Platform::Vector3 scale, at;
+    };
+    std::vector<std::string> reads;
+    Platform::Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    struct Restore {
+        ~Restore() {
+            Platform::Resources::SetReadObserver({});
+            Platform::DrawnLooks::SetUpdated(true);
+        }
+    } restore;
+    const ActiveUpgrades upgrades = Upgrades({{UpgradeId::esCoffee, 1}, {UpgradeId::nlLuggageRack, 2}});
+    std::vector<Shown> shown[2];
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "drawn" : "undrawn");
+        Platform::DrawnLooks::SetUpdated(drawn);
+        Platform::SpriteSheet::ResetMain();
+        reads.clear();
+        for (const auto& [item, special] : {std::pair{ItemId::esCoffee, false}, std::pair{ItemId::guestBagBaseball, true}}) {
+            Platform::GameObject& clone = set->CloneSpritesTo(*parent, upgrades, WithLuggage(), item, special);
+            const Platform::GameObject& copy = clone.transform().GetChild(0)->gameObject();
+            EXPECT_EQ(copy.name(), "ItemSprite");
+            ASSERT_NE(copy.GetComponent<Platform::SpriteRenderer>(), nullptr);
+            shown[drawn].push_back({copy.GetComponent<Platform::SpriteRenderer>()->sprite, clone.transform().localScale(),
+                                    clone.transform().localPosition()});
+            Platform::GameObject::DestroyImmediate(&clone);
+        }
+        EXPECT_EQ(std::count(reads.begin(), reads.end(), std::string(Platform::SpriteSheet::resourcePath)), drawn ? 1 : 0);
+    }
+    ASSERT_EQ(shown[0].size(), 2u);
+    ASSERT_EQ(shown[1].size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[0][i].sprite, shown[1][i].sprite);
+        EXPECT_EQ(shown[0][i].scale, shown[1][i].scale);
+        EXPECT_EQ(shown[0][i].at, (Platform::Vector3{0, 0, 0}));
+    }
+    EXPECT_EQ(shown[1][0].sprite, "coffee1");
+    EXPECT_NEAR(shown[1][0].at.x, -0.3f, 1e-4f) << "drawn, the tier's own offset is taken off";
+    EXPECT_FLOAT_EQ(shown[1][1].scale.x, 0.5f * 0.98f);
 }
 
 // A figure that holds few items copies the set without them and puts in each item's

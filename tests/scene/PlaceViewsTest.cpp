@@ -2,6 +2,7 @@
 // upgrade delivery, the icons of Zidudi's bubbles and the pause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -14,7 +15,10 @@
 #include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/CompletionSource.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteSheet.h"
+#include "platform/resources/Resources.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/HeadlessPump.h"
 #include "scene/entities/LuggageRackObj.h"
@@ -274,6 +278,57 @@ TEST_F(PlaceViewsTest, ALuggageRackDropsBagsOntoTheNextPlaceAndSlidesTheRestForw
     EXPECT_TRUE(near(at(0), place(0)));
     seconds(0.1f);
     EXPECT_EQ(rack->bagContainer->children().size(), 1u);
+}
+
+// The bag's picture hangs from its handle and is lifted onto its place by the size of its
+// sprite; a process that draws nothing shows the same bag unlifted and reads no sheet.
+TEST_F(PlaceViewsTest, UndrawnARacksBagIsTheSameBagAtTheSamePlacesUnliftedAndTheSheetIsNotRead) {
+    using Rack = World::Hotel::Entities::LuggageRackObj;
+    using Model::Director::ItemId;
+    auto& hotel = LoadHotel(6);
+    auto* rack = dynamic_cast<Rack*>(hotel.EntityView(Model::Director::EntityId::nlLuggageRack));
+    ASSERT_NE(rack, nullptr);
+    struct Shown {
+        std::string sprite;
+        Platform::Vector3 lift, at, landed;
+    };
+    std::vector<std::string> reads;
+    Platform::Resources::SetReadObserver([&](std::string_view path) { reads.emplace_back(path); });
+    struct Restore {
+        ~Restore() {
+            Platform::Resources::SetReadObserver({});
+            Platform::DrawnLooks::SetUpdated(true);
+        }
+    } restore;
+    std::vector<Shown> shown[2];
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "drawn" : "undrawn");
+        Platform::DrawnLooks::SetUpdated(drawn);
+        Platform::SpriteSheet::ResetMain();
+        reads.clear();
+        rack->ResetState();
+        for (ItemId bag : {ItemId::guestBagSportGirl, ItemId::guestBagGeneric}) rack->AddBagAnimated(nullptr, bag);
+        for (int i = 0; i < 12; ++i) Platform::FrameLoop::RunFrame(1 / 30.0f);
+        for (const auto& bag : rack->bags) {
+            const Platform::Transform* picture = bag->transform().Find("Drop/Picture");
+            ASSERT_NE(picture, nullptr);
+            shown[drawn].push_back({picture->gameObject().GetComponent<Platform::SpriteRenderer>()->sprite,
+                                    picture->localPosition(), bag->transform().position(),
+                                    bag->transform().GetChild(0)->localPosition()});
+        }
+        EXPECT_EQ(std::count(reads.begin(), reads.end(), std::string(Platform::SpriteSheet::resourcePath)), drawn ? 1 : 0);
+    }
+    ASSERT_EQ(shown[0].size(), 2u);
+    ASSERT_EQ(shown[1].size(), 2u);
+    EXPECT_EQ(shown[1][0].sprite, "characters/guests/bags/guestBagSportGirl");
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[0][i].sprite, shown[1][i].sprite);
+        EXPECT_EQ(shown[0][i].at, shown[1][i].at);
+        EXPECT_EQ(shown[0][i].landed, shown[1][i].landed);
+        EXPECT_GT(shown[1][i].lift.y, 0.0f) << "drawn, lifted by its sprite's height below the handle";
+        EXPECT_EQ(shown[0][i].lift, (Platform::Vector3{0, 0, 0}));
+    }
 }
 
 TEST_F(PlaceViewsTest, TheBubblesIconsAreTheHotelsMiscSprites) {

@@ -1,6 +1,7 @@
 #include "scene/characters/HandItemSprites.h"
 
 #include "level/runtime/game/Game.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/SpriteSheet.h"
 #include "platform/scene/GameObject.h"
@@ -21,6 +22,7 @@ std::string HandItemSprites::IconKey(ItemId itemId) {
 
 std::string HandItemSprites::KeyOf(ItemId itemId) {
     std::string key = IconKey(itemId);
+    if (!Platform::DrawnLooks::updated()) return key;
     const Platform::SpriteSheet& sheet = Platform::SpriteSheet::Main();
     return sheet.Has(key) || sheet.pages().empty() ? key : trayKey;
 }

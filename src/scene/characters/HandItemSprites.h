@@ -37,6 +37,8 @@ struct HandItemSprites {
 
     static std::string IconKey(Model::Director::ItemId itemId);
     // The key drawn: the bag's or the icon's when the sheet knows it, else the tray.
+    // Only the renderer reads it: while drawn looks are not updated (Platform::DrawnLooks)
+    // the bag's or the icon's, without reading the sheet.
     static std::string KeyOf(Model::Director::ItemId itemId);
 
     // A copy of the hotel's item sprites under the holder, hidden, in place of the

@@ -8,6 +8,7 @@
 #include "foundation/engine/TweenExtensions.h"
 #include "foundation/engine/TweenKeeper.h"
 #include "level/runtime/guests/GuestCtl.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenManager.h"
@@ -73,7 +74,8 @@ void MakeBagPicture(Platform::GameObject& bag, Model::Director::ItemId itemId, i
     renderer->sortingOrder = order;
     picture->transform().SetLocalScale({bagPictureScale, bagPictureScale, 1});
     // The bag's pictures hang from their handle: lift it so that it stands on the place.
-    if (const Platform::Sprite* sprite = renderer->FindSprite())
+    // Only the renderer reads the lift, from the sprite's size: none while nothing is drawn.
+    if (const Platform::Sprite* sprite = Platform::DrawnLooks::updated() ? renderer->FindSprite() : nullptr)
         picture->transform().SetLocalPosition({0, sprite->size().y * sprite->pivot.y * bagPictureScale, 0});
     auto* shadow = Platform::GameObject::Create("Shadow", &bag.transform());
     auto* shade = shadow->AddComponent<Platform::SpriteRenderer>();

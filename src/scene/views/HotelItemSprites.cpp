@@ -17,6 +17,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/async/WhenAll.h"
 #include "platform/async/Waits.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "scene/hotels/HotelObj.h"
@@ -47,6 +48,22 @@ Platform::Transform* ShowOnly(const Platform::Transform& parent, const std::stri
         if (match) shown = child;
     }
     return shown;
+}
+
+// Centres the copy's holder on its parent and puts it in front of it, by the size of the
+// source's pictures (their sprites in the sheet).
+void PlaceOnParent(Platform::Transform& item, const Platform::GameObject& source) {
+    // The set's pictures may lie in a hidden part of the scene: every renderer counts.
+    std::optional<Platform::Bounds> bounds;
+    for (const Platform::SpriteRenderer* renderer : source.GetComponentsInChildren<Platform::SpriteRenderer>(true)) {
+        bounds = bounds ? ::Core::Utils::Engine::BoundsExtensions::Merge(*bounds, renderer->bounds())
+                        : renderer->bounds();
+    }
+    const Platform::Bounds box = bounds.value_or(Platform::Bounds{source.transform().position(), {}});
+    const Platform::Vector3 centre = ::Core::Utils::Engine::MultiSpriteUtils::GetCenter(source.transform(), box);
+    const Platform::Transform* sourceParent = source.transform().parent();
+    const Platform::Vector3 origin = sourceParent ? sourceParent->position() : Platform::Vector3{};
+    item.SetLocalPosition({origin.x - centre.x, origin.y - centre.y, -box.max().z});
 }
 
 Platform::SpriteRenderer* PictureOf(Platform::GameObject& object) {
@@ -137,17 +154,7 @@ Platform::GameObject& HotelItemSprites::CloneSpritesTo(Platform::Transform& pare
     copy.SetName("ItemSprite");
     copy.SetActive(true);
 
-    // The set's pictures may lie in a hidden part of the scene: every renderer counts.
-    std::optional<Platform::Bounds> bounds;
-    for (const Platform::SpriteRenderer* renderer : source.GetComponentsInChildren<Platform::SpriteRenderer>(true)) {
-        bounds = bounds ? ::Core::Utils::Engine::BoundsExtensions::Merge(*bounds, renderer->bounds())
-                        : renderer->bounds();
-    }
-    const Platform::Bounds box = bounds.value_or(Platform::Bounds{source.transform().position(), {}});
-    const Platform::Vector3 centre = ::Core::Utils::Engine::MultiSpriteUtils::GetCenter(source.transform(), box);
-    const Platform::Transform* sourceParent = source.transform().parent();
-    const Platform::Vector3 origin = sourceParent ? sourceParent->position() : Platform::Vector3{};
-    item.transform().SetLocalPosition({origin.x - centre.x, origin.y - centre.y, -box.max().z});
+    if (Platform::DrawnLooks::updated()) PlaceOnParent(item.transform(), source);
     const auto& bags = Model::Director::ItemLists::concreteGuestBags();
     if (needSpecialScale && std::find(bags.begin(), bags.end(), itemId) != bags.end())
         item.transform().SetLocalScale(source.transform().localScale() * luggageSpriteScaleValue);

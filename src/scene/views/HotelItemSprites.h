@@ -81,7 +81,10 @@ public:
     // Makes under the parent an object "Item" holding a copy, "ItemSprite", of the
     // item's picture at its tier, centred on the parent (on the picture's child
     // "Center" when it has one) and in front of it. With needSpecialScale a guest's
-    // bag takes 0.98 of the picture's scale. Returns "Item".
+    // bag takes 0.98 of the picture's scale. Returns "Item". Only the renderer reads
+    // the place, found from the pictures' sizes in the sprite sheet: while drawn looks
+    // are not updated (Platform::DrawnLooks) "Item" stays where it was made, at the
+    // parent's origin, and the sheet is not read for it.
     Platform::GameObject& CloneSpritesTo(Platform::Transform& parent, const ActiveUpgrades& upgrades,
                                          const HotelEntityInfo& entityInfo, ItemId itemId,
                                          bool needSpecialScale) const;

@@ -10,7 +10,9 @@
 #include "level/runtime/heroes/CharQueue.h"
 #include "level/runtime/heroes/ZevCtl.h"
 #include "level/runtime/heroes/ZidudiCtl.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "scene/ui/marks/CharQueueStepOverlay.h"
 #include "LevelFixture.h"
 
@@ -173,6 +175,48 @@ TEST_F(CharQueueTest, AMarkPutAwayIsTakenByTheNextWithOnlyItsNumbersAtItsPoint) 
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->screenPoint, stationPoint);
     EXPECT_EQ(shown.front()->root->position(), stationPlace);
+}
+
+// The marks take no taps: only the renderer reads where they stand. Undrawn they show the
+// same numbers and are not put back on their points each frame; a mark kept from then and
+// taken again once drawn is.
+TEST_F(CharQueueTest, UndrawnMarksShowTheSameNumbersButStandAsTheyAreUntilDrawnAgain) {
+    using View::Components::CharQueueStepOverlay;
+    struct DrawnAgain {
+        ~DrawnAgain() {
+            Platform::DrawnLooks::SetUpdated(true);
+            Platform::Canvas::SetUpdateEachFrame(true);
+        }
+    } drawnAgain;
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "undrawn");
+        // As a process that draws nothing: no drawn looks and no canvas layout either.
+        Platform::DrawnLooks::SetUpdated(drawn);
+        Platform::Canvas::SetUpdateEachFrame(drawn);
+        game->zev->obj->transform().SetPosition(stand);
+        ASSERT_TRUE(queue().Enqueue(Step(points[1])));
+        ASSERT_TRUE(queue().Enqueue(Step(points[2])));
+        EXPECT_EQ(DrawnMarks(), (std::vector<std::string>{"ZevQueueStepOverlay 1", "ZevQueueStepOverlay 2"}));
+        const auto marks = queue().gameObject().GetComponentsInChildren<CharQueueStepOverlay>();
+        ASSERT_EQ(marks.size(), 2u);
+        // Moved off their points by hand: drawn, the next frame takes them back to their
+        // points on the screen; undrawn, they stay where they were put.
+        pump.Frames(1);  // drawn, their canvases settle on the screen
+        std::vector<Vector3> moved;
+        for (CharQueueStepOverlay* mark : marks) {
+            moved.push_back(mark->root->position() + Vector3{5, 5, 0});
+            mark->root->SetPosition(moved.back());
+        }
+        pump.Frames(1);
+        for (size_t i = 0; i < marks.size(); ++i) {
+            if (drawn) EXPECT_NE(marks[i]->root->position(), moved[i]) << i;
+            else EXPECT_EQ(marks[i]->root->position(), moved[i]) << i;
+        }
+        ASSERT_TRUE(pump.RunUntil([&] { return !queue().executingActionNow(); }, 3000));
+        EXPECT_TRUE(DrawnMarks().empty());
+    }
+    EXPECT_EQ(queue().gameObject().GetComponentsInChildren<CharQueueStepOverlay>(true).size(), 2u)
+        << "the drawn marks were the undrawn ones, taken again";
 }
 
 // Same steps are of one kind at one target: a step of another kind there stays.

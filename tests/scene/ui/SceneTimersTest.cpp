@@ -58,6 +58,38 @@ TEST_F(SceneTimersTest, ACommonTimerFillsWithFrameTimeThenHidesAndGoesASecondAft
     EXPECT_FALSE(ref);
 }
 
+TEST_F(SceneTimersTest, UndrawnATimersClockEndsItOnTimeWithoutItsFillWhichComesBackWhenDrawnAgain) {
+    struct Undrawn {
+        Undrawn() { Platform::DrawnLooks::SetUpdated(false); }
+        ~Undrawn() { Platform::DrawnLooks::SetUpdated(true); }
+    } undrawn;
+    SimpleTimer& timer = SimpleTimer::CreateCommonTimer(game, *container, 1.0f);
+    const Platform::Ref<SimpleTimer> ref(timer);
+    const Platform::Material* made = timer.sprite->material();
+    const float madeProgress = made ? made->GetFloat("_Progress") : 0;
+    Run(0.5f);
+    EXPECT_NEAR(timer.progress(), 0.5f, 0.06f);
+    EXPECT_EQ(State(timer), int(SimpleTimer::State::working));
+    EXPECT_EQ(timer.sprite->material(), made);
+    if (made) {
+        EXPECT_EQ(made->GetFloat("_Progress"), madeProgress);
+    }
+
+    Platform::DrawnLooks::SetUpdated(true);
+    Run(0.2f);
+    ASSERT_NE(timer.sprite->material(), nullptr);
+    EXPECT_NEAR(Progress(timer), 0.7f, 0.06f);
+    EXPECT_EQ(Front(timer), timer.greenFront);
+
+    Platform::DrawnLooks::SetUpdated(false);
+    Run(0.4f);
+    EXPECT_TRUE(timer.destroying) << "the clock ended it as drawn";
+    EXPECT_EQ(State(timer), int(SimpleTimer::State::hidden));
+    EXPECT_NEAR(Progress(timer), 0.7f, 0.06f) << "the last fill written";
+    Run(1.2f);
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(SceneTimersTest, ATimersColoursComeBackAfterAnOutsideWriteAndFollowANewColour) {
     SimpleTimer& timer = SimpleTimer::CreateCommonTimer(game, *container, 10.0f);
     Run(0.2f);

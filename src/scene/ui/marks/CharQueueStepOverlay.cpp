@@ -1,5 +1,6 @@
 #include "scene/ui/marks/CharQueueStepOverlay.h"
 
+#include "platform/render/DrawnLooks.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -19,9 +20,12 @@ void Remove(const Platform::Ref<Platform::Text>& text) {
 }  // namespace
 
 void CharQueueStepOverlay::Awake() {
+    SetLateUpdates(Platform::DrawnLooks::updated());
     if (digitTxt) digitTxt->gameObject().SetActive(false);
     if (plusTxt) plusTxt->gameObject().SetActive(false);
 }
+
+void CharQueueStepOverlay::OnEnable() { SetLateUpdates(Platform::DrawnLooks::updated()); }
 
 CharQueueStepOverlay& CharQueueStepOverlay::Init(Platform::Vector3 point) {
     screenPoint = point;
@@ -30,8 +34,12 @@ CharQueueStepOverlay& CharQueueStepOverlay::Init(Platform::Vector3 point) {
 }
 
 // The canvas settles on the screen after the mark is made, so the mark takes its
-// screen point again every frame; the point itself never changes.
-void CharQueueStepOverlay::LateUpdate() { Place(); }
+// screen point again every frame; the point itself never changes. Only the renderer
+// reads the place (the mark takes no taps): undrawn, the frames leave it as it stands.
+void CharQueueStepOverlay::LateUpdate() {
+    if (Platform::DrawnLooks::updated()) Place();
+    else SetLateUpdates(false);
+}
 
 void CharQueueStepOverlay::Place() {
     if (!root) return;

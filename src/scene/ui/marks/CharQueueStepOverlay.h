@@ -35,7 +35,8 @@ public:
     std::vector<Digit> digits;
     Platform::Vector3 screenPoint;
 
-    // Puts the mark on the screen point (pixels, y up), where it stays.
+    // Puts the mark on the screen point (pixels, y up), where it stays; each frame
+    // again while drawn looks are updated (Platform::DrawnLooks).
     CharQueueStepOverlay& Init(Platform::Vector3 point);
     // The number at the end, after a plus sign when numbers are shown already.
     void AddDigit(int value);
@@ -49,6 +50,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
 
 private:

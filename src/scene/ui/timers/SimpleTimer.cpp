@@ -5,6 +5,7 @@
 #include "level/runtime/game/Game.h"
 #include "platform/animation/Animator.h"
 #include "platform/async/Waits.h"
+#include "platform/render/DrawnLooks.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "scene/SceneTemplates.h"
@@ -106,7 +107,8 @@ float SimpleTimer::progress() const {
 }
 
 void SimpleTimer::RefreshMaterial() {
-    if (!sprite) return;
+    // Only the renderer reads the material: undrawn, the clock runs without it.
+    if (!sprite || !Platform::DrawnLooks::updated()) return;
     Platform::Material* material = sprite->material();
     if (!material) material = &sprite->SetMaterial(Platform::Material::FromShaderName("Hotel/RadialTimer"));
     // The colours are written again only when they, or any of the material's values,

@@ -4,7 +4,8 @@
 // and a capsule guest's sleep. It only shows the time: the level creates, advances
 // and ends it. It fills every frame unless advanced by hand, stands still while the
 // level is paused, and when its time is up hides through its animator and goes 1 s
-// later.
+// later. Its fill is written to its material only while drawn looks are updated
+// (Platform::DrawnLooks); its clock runs either way.
 
 #include <cstdint>
 #include <optional>
