@@ -27,12 +27,12 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/animation/AnimatorControllerBinary.h"
 #include "platform/animation/ObjectClips.h"
 #include "platform/animation/ObjectClipsBinary.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/SkeletonDataBinary.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/resources/FolderRecord.h"
 #include "platform/resources/SoundRecord.h"
