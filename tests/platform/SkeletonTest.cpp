@@ -243,6 +243,52 @@ TEST_F(SkeletonTest, AnAnimatorDrivesTheSkeletonAtItsStateTime) {
     EXPECT_TRUE(log.Lines(LogLevel::error).empty());
 }
 
+// Two wavers, one whose animator only tells its skeleton the time in a quiet state and
+// one with a target that makes every update a whole one, keep the same track times to the
+// bit through odd frame times and a speed change; a clip set on the skeleton by hand is
+// put back by the animator, and a transition still changes the clip.
+TEST_F(SkeletonTest, AnAnimatorThatOnlyTellsTheTimeKeepsTheTimesOfAWholeUpdate) {
+    struct NeverHolds : Component, AnimatorClipTarget {
+        void ApplyAnimatorClip(const std::string&, float, bool) override {}
+    };
+    auto controller = std::make_shared<const AnimatorController>(AnimatorController::Parse(R"({
+        "parameters": [{"name": "Wave", "type": "trigger"}],
+        "states": [{"name": "Rest", "animation": "rest", "loop": true, "duration": 1},
+                   {"name": "Waving", "animation": "wave", "loop": true, "duration": 2}],
+        "transitions": [{"from": "Rest", "to": "Waving", "conditions": [{"parameter": "Wave"}]}]})"));
+    SkeletonAnimation* wavers[2];
+    Animator* animators[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* object = GameObject::Create(i == 0 ? "Told" : "Whole");
+        wavers[i] = object->AddComponent<SkeletonAnimation>(Waver());
+        animators[i] = object->AddComponent<Animator>(controller);
+    }
+    wavers[1]->gameObject().AddComponent<NeverHolds>();
+    int frame = 0;
+    auto frames = [&](int count, const char* clip, const char* stage) {
+        for (int i = 0; i < count; ++i, ++frame) {
+            pump.SetStep(0.01f + 0.0137f * float(frame % 7));
+            pump.Frames(1);
+            for (SkeletonAnimation* waver : wavers)
+                ASSERT_EQ(waver->state().GetCurrent(0)->animationName(), clip) << stage << ", frame " << frame;
+            ASSERT_EQ(wavers[0]->state().GetCurrent(0)->trackTime, wavers[1]->state().GetCurrent(0)->trackTime)
+                << stage << ", frame " << frame;
+            ASSERT_EQ(animators[0]->GetCurrentAnimatorStateInfo().normalizedTime,
+                      animators[1]->GetCurrentAnimatorStateInfo().normalizedTime)
+                << stage << ", frame " << frame;
+        }
+    };
+    frames(20, "rest", "resting");
+    EXPECT_GT(wavers[0]->state().GetCurrent(0)->trackTime, 0.3f);
+    for (Animator* animator : animators) animator->SetSpeed(1.7f);
+    frames(20, "rest", "faster");
+    for (SkeletonAnimation* waver : wavers) waver->SetAnimation(0, "wave", false);
+    frames(3, "rest", "set by hand");
+    for (Animator* animator : animators) animator->SetTrigger("Wave");
+    frames(20, "wave", "waving");
+    EXPECT_NEAR(wavers[0]->skeleton().FindBone("arm")->rotation, wavers[1]->skeleton().FindBone("arm")->rotation, 0);
+}
+
 TEST_F(SkeletonTest, FaultySkeletonDataIsRefusedWithTheFault) {
     struct Case {
         const char* json;

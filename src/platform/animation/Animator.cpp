@@ -347,8 +347,11 @@ void Animator::Awake() {
 void Animator::Update() {
     if (!data || current < 0) return;
     const float seconds = Time::deltaTime();
-    if (AdvanceHeld(seconds)) HoldWhileStill();
-    else Play(seconds);
+    switch (AdvanceHeld(seconds)) {
+        case Held::no: Play(seconds); break;
+        case Held::still: HoldWhileStill(); break;
+        case Held::following: break;  // its targets want each time
+    }
 }
 
 void Animator::HoldWhileStill() {
@@ -375,24 +378,30 @@ void Animator::OnUpdatesResumed(std::span<const float> skippedDeltaTimes) {
     for (float seconds : skippedDeltaTimes) stateTime = TimeAfter(stateTime, seconds);
 }
 
-bool Animator::AdvanceHeld(float seconds) {
+Animator::Held Animator::AdvanceHeld(float seconds) {
     // A state no transition can leave yet, that no behaviour hears and whose clip shows
-    // nothing new: only its time moves.
-    if (!entered || !transitionsSettled || !behaviours[size_t(current)].empty()) return false;
+    // nothing new, or only takes the time: its time moves, and the targets that follow
+    // it are told it as ApplyClip would tell them.
+    if (!entered || !transitionsSettled || !behaviours[size_t(current)].empty()) return Held::no;
     const AnimatorStateData& state = data->states[size_t(current)];
     const float next = TimeAfter(stateTime, seconds);
+    bool following = false;
     if (!state.animation.empty()) {
-        if (clipTargetsVersion != gameObject().componentsVersion()) return false;
-        for (const AnimatorClipTarget* target : clipTargets)
-            if (!target->HoldsAnimatorClip(state.animation, next, state.loop)) return false;
+        if (clipTargetsVersion != gameObject().componentsVersion()) return Held::no;
+        for (AnimatorClipTarget* target : clipTargets) {
+            if (target->HoldsAnimatorClip(state.animation, next, state.loop)) continue;
+            // A target told the time before a later one says no is told it again by Play.
+            if (!target->FollowAnimatorClip(state.animation, next, state.loop)) return Held::no;
+            following = true;
+        }
     }
     stateTime = next;
-    return true;
+    return following ? Held::following : Held::still;
 }
 
 void Animator::Advance(float seconds) {
     ResumeUpdates();
-    if (!data || current < 0 || AdvanceHeld(seconds)) return;
+    if (!data || current < 0 || AdvanceHeld(seconds) != Held::no) return;
     Play(seconds);
 }
 

@@ -123,9 +123,11 @@ private:
     void Enter(int state);
     void Exit();
     void ApplyClip();
-    // Moves only the time of a state that shows nothing new (see Advance); false, and
-    // nothing done, for any other.
-    bool AdvanceHeld(float seconds);
+    // Moves only the time of a state that shows nothing new, or whose targets only take
+    // the time (see Advance, AnimatorClipTarget::FollowsAnimatorClip); no, and nothing
+    // done, for any other.
+    enum class Held { no, still, following };
+    Held AdvanceHeld(float seconds);
     // After a held update: leaves out the updates to come while nothing could end the
     // hold but the time going on (see HoldUpdates), watching what could.
     void HoldWhileStill();

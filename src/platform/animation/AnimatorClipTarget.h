@@ -19,6 +19,11 @@ public:
     // values at that time are what its objects show as they stand), so the animator may
     // leave the call out.
     virtual bool HoldsAnimatorClip(const std::string& /*clip*/, float /*time*/, bool /*loop*/) const { return false; }
+    // When showing `clip` at `time` now would only take the time (the clip it shows
+    // already, whose pose is worked out when read), takes it and says yes, so the animator
+    // may leave out the rest of ApplyAnimatorClip; else does nothing and says no. A target
+    // that said yes may then be shown the same clip at the same time, in a whole update.
+    virtual bool FollowAnimatorClip(const std::string& /*clip*/, float /*time*/, bool /*loop*/) { return false; }
     // What could turn a yes of HoldsAnimatorClip, for the same clip at a later time, into
     // a no: a change of these transforms' placement or active flag, or of the hierarchy
     // at or below those. False when something else could, and the animator keeps

@@ -44,6 +44,9 @@ public:
     void Prepare(bool overwrite = false) { player.Prepare(overwrite); }
 
     void ApplyAnimatorClip(const std::string& clip, float time, bool loop) override;
+    bool FollowAnimatorClip(const std::string& clip, float time, bool loop) override {
+        return player.FollowAnimator(clip, time, loop);
+    }
     void CollectDraws(std::vector<DrawItem>& out) const override;
 
 protected:

@@ -99,6 +99,15 @@ void SkeletonPlayer::DriveByAnimator(const std::string& clip, float time, bool l
     Pose();
 }
 
+bool SkeletonPlayer::FollowAnimator(const std::string& clip, float time, bool loop) {
+    if (!drivenByAnimator || !skeleton) return false;
+    TrackEntry* entry = state->GetCurrent(0);
+    if (!entry || entry->loop != loop || entry->animationName() != clip) return false;
+    entry->trackTime = time;
+    Pose();
+    return true;
+}
+
 void SkeletonPlayer::PoseBonesIfPending() const {
     if (!bonesPending || !skeleton) return;
     bonesPending = false;

@@ -56,6 +56,9 @@ public:
     // time and Advance only poses; a clip the skeleton lacks leaves the pose as it is.
     void Advance(float seconds);
     void DriveByAnimator(const std::string& clip, float time, bool loop);
+    // DriveByAnimator when the animator drives it in this clip already (all it would do
+    // is take the time); false, and nothing done, otherwise.
+    bool FollowAnimator(const std::string& clip, float time, bool loop);
 
 private:
     void Build();
