@@ -67,20 +67,28 @@ private:
     std::atomic_flag& flag;
 };
 
-void* Take(Slabs& s, std::size_t index) {
+// Gives the size a new slab and takes the first block of it; null when the range is
+// used up. Called with the slabs held.
+[[gnu::noinline]] void* TakeFromNewSlab(Slabs& s, std::size_t index) {
+    if (std::size_t(s.end - s.unused) < slabBytes) return nullptr;
+    s.slabSize[std::size_t(s.unused - s.begin) / slabBytes] = static_cast<unsigned char>(index);
+    s.next[index] = s.unused + BlockBytes(index);
+    s.last[index] = s.unused + slabBytes;
+    void* block = s.unused;
+    s.unused += slabBytes;
+    return block;
+}
+
+// Made in operator new itself: a freed block or the next of the newest slab is a few
+// instructions, which a call would nearly double.
+[[gnu::always_inline]] inline void* Take(Slabs& s, std::size_t index) {
     Held held(s.busy);
     if (FreeBlock* block = s.freed[index]) {
         s.freed[index] = block->next;
         return block;
     }
     const std::size_t bytes = BlockBytes(index);
-    if (std::size_t(s.last[index] - s.next[index]) < bytes) {
-        if (std::size_t(s.end - s.unused) < slabBytes) return nullptr;
-        s.slabSize[std::size_t(s.unused - s.begin) / slabBytes] = static_cast<unsigned char>(index);
-        s.next[index] = s.unused;
-        s.last[index] = s.unused + slabBytes;
-        s.unused += slabBytes;
-    }
+    if (std::size_t(s.last[index] - s.next[index]) < bytes) return TakeFromNewSlab(s, index);
     void* block = s.next[index];
     s.next[index] += bytes;
     return block;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <random>
 
 #include "RuntimeFixture.h"
@@ -37,6 +40,25 @@ TEST_F(TransformTest, WorldPlacementGoesThroughEveryParent) {
     child.SetPosition({10, 4, 0});
     ExpectNear(child.localPosition(), {2, 0, 0});
     ExpectNear(child.lossyScale(), {2, 2, 1});
+}
+
+// A turn about z leaves what setting the general rotation about z leaves, bit for bit
+// (a zero's sign too), whatever the rotation before it.
+TEST_F(TransformTest, ATurnAboutZIsTheAngleAxisRotationBitForBit) {
+    auto bits = [](Quaternion q) {
+        return std::array{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+                          std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
+    };
+    Transform& turned = GameObject::Create("Turned")->transform();
+    Transform& general = GameObject::Create("General")->transform();
+    for (float before : {0.0f, -0.0f, 37.5f})
+        for (float degrees : {0.0f, -0.0f, 90.0f, -180.0f, 1e-30f}) {
+            SCOPED_TRACE(testing::Message() << before << " then " << degrees);
+            for (Transform* t : {&turned, &general}) t->SetLocalRotation(Quaternion::AngleAxis(before, {0, 0, 1}));
+            turned.SetLocalRotationZ(degrees);
+            general.SetLocalRotation(Quaternion::AngleAxis(degrees, {0, 0, 1}));
+            EXPECT_EQ(bits(turned.localRotation()), bits(general.localRotation()));
+        }
 }
 
 TEST_F(TransformTest, HalfATurnAboutYMirrorsX) {

@@ -5,6 +5,7 @@
 // value already held changes nothing), so an unchanged hierarchy is not multiplied out
 // again at every read.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -29,7 +30,12 @@ public:
     void SetLocalScale(Vector3 value);
     // The local rotation about z, in degrees.
     float localRotationZ() const { return localRot.ZDegrees(); }
-    void SetLocalRotationZ(float degrees) { SetLocalRotation(Quaternion::AngleAxis(degrees, {0, 0, 1})); }
+    void SetLocalRotationZ(float degrees) {
+        // No turn, as most objects of a scene file have, is the identity without a sine
+        // and cosine (+0 only: -0 turns into a quaternion of negative zeros).
+        if (std::bit_cast<std::uint32_t>(degrees) == 0) SetLocalRotation(Quaternion::identity());
+        else SetLocalRotation(Quaternion::AngleAxis(degrees, {0, 0, 1}));
+    }
 
     // World placement (through every parent).
     Vector3 position() const;
