@@ -260,6 +260,13 @@ TEST(NavigationDistanceCalculator, PointsOffTheFloorOrWithoutAPathFailAndAreNotK
     EXPECT_EQ(FailureOf(calc, Vector3(9, 1, 0), Vector3(21, 1, 0)),
               "Unable to find path from (9.00, 1.00, 0.00) to (21.00, 1.00, 0.00)");
     EXPECT_EQ(calc.cacheSize(), 0u);
+    // A point that is not a number is no point of a kept pair, however the pairs compare.
+    const Vector3 a(1, 1, 0), b(9, 1, 0);
+    calc.Calc(a, b);
+    const Vector3 notANumber(std::nanf(""), 1, 0);
+    EXPECT_TRUE(FailureOf(calc, notANumber, b).starts_with("Unable to sample position"));
+    EXPECT_TRUE(FailureOf(calc, a, notANumber).starts_with("Unable to sample position"));
+    EXPECT_EQ(calc.cacheSize(), 2u);
 }
 
 TEST(NavigationDistanceCalculator, TakesAPairFromItsMeshsTableFirstAndMeasuresTheRestAsBefore) {
