@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 
 #include "platform/files/MappedFile.h"
@@ -30,9 +29,9 @@ struct Skimmed {
 // The entries of a record, in the order written; none when the bytes are no record of
 // this version or are cut short.
 std::optional<std::vector<Skimmed>> Skim(std::string_view bytes) {
-    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
-    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
-    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
+    auto head = RecordBytes::AfterHead(bytes, magic, version);
+    if (!head) return std::nullopt;
+    PreparedBytes::Reader& r = *head;
     // Each entry takes at least 40 bytes, each name at least 4: a count that could not
     // fit is refused before reserving.
     const size_t count = r.Count(40);
@@ -42,10 +41,7 @@ std::optional<std::vector<Skimmed>> Skim(std::string_view bytes) {
     for (size_t i = 0; i < count; ++i) {
         Skimmed e;
         e.path = r.TextView();
-        e.stamp.size = r.Take<uint64_t>();
-        e.stamp.inode = r.Take<uint64_t>();
-        e.stamp.modified = r.Take<int64_t>();
-        e.stamp.changed = r.Take<int64_t>();
+        e.stamp = RecordBytes::TakeStamp(r);
         e.count = r.Count(4);
         const std::string_view names = r.Rest();
         for (size_t n = 0; n < e.count && r.ok; ++n) r.TextView();
@@ -111,15 +107,11 @@ std::optional<FolderRecord::Entry> FolderRecord::Record(const std::string& folde
 }
 
 std::string FolderRecord::Write(const std::vector<Entry>& entries) {
-    std::string out(magic, sizeof(magic));
-    PreparedBytes::Put(out, version);
+    std::string out = RecordBytes::Head(magic, version);
     PreparedBytes::Put(out, uint32_t(entries.size()));
     for (const Entry& e : entries) {
         PreparedBytes::PutText(out, e.path);
-        PreparedBytes::Put(out, e.stamp.size);
-        PreparedBytes::Put(out, e.stamp.inode);
-        PreparedBytes::Put(out, e.stamp.modified);
-        PreparedBytes::Put(out, e.stamp.changed);
+        RecordBytes::PutStamp(out, e.stamp);
         PreparedBytes::Put(out, uint32_t(e.files.size()));
         for (const std::string& name : e.files) PreparedBytes::PutText(out, name);
     }

@@ -1,7 +1,6 @@
 #include "platform/resources/SoundRecord.h"
 
 #include <algorithm>
-#include <cstring>
 #include <mutex>
 
 #include "platform/files/MappedFile.h"
@@ -37,24 +36,20 @@ std::optional<SoundRecord::Entry> SoundRecord::Record(const std::string& path, f
 }
 
 std::string SoundRecord::Write(const std::vector<Entry>& entries) {
-    std::string out(magic, sizeof(magic));
-    PreparedBytes::Put(out, version);
+    std::string out = RecordBytes::Head(magic, version);
     PreparedBytes::Put(out, uint32_t(entries.size()));
     for (const Entry& e : entries) {
         PreparedBytes::PutText(out, e.path);
-        PreparedBytes::Put(out, e.stamp.size);
-        PreparedBytes::Put(out, e.stamp.inode);
-        PreparedBytes::Put(out, e.stamp.modified);
-        PreparedBytes::Put(out, e.stamp.changed);
+        RecordBytes::PutStamp(out, e.stamp);
         PreparedBytes::Put(out, e.seconds);
     }
     return out;
 }
 
 std::optional<std::vector<SoundRecord::Entry>> SoundRecord::Read(std::string_view bytes) {
-    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
-    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
-    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
+    auto head = RecordBytes::AfterHead(bytes, magic, version);
+    if (!head) return std::nullopt;
+    PreparedBytes::Reader& r = *head;
     // Each entry takes at least 40 bytes: a count that could not fit is refused before reserving.
     const size_t count = r.Count(40);
     if (!r.ok) return std::nullopt;
@@ -63,10 +58,7 @@ std::optional<std::vector<SoundRecord::Entry>> SoundRecord::Read(std::string_vie
     for (size_t i = 0; i < count; ++i) {
         Entry e;
         e.path = r.Text();
-        e.stamp.size = r.Take<uint64_t>();
-        e.stamp.inode = r.Take<uint64_t>();
-        e.stamp.modified = r.Take<int64_t>();
-        e.stamp.changed = r.Take<int64_t>();
+        e.stamp = RecordBytes::TakeStamp(r);
         e.seconds = r.Take<float>();
         if (!r.ok) return std::nullopt;
         entries.push_back(std::move(e));

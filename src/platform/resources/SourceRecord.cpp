@@ -34,6 +34,36 @@ Loaded& Current() {
 
 }  // namespace
 
+std::string RecordBytes::Head(const char (&magic)[4], uint32_t version) {
+    std::string out(magic, sizeof(magic));
+    PreparedBytes::Put(out, version);
+    return out;
+}
+
+std::optional<PreparedBytes::Reader> RecordBytes::AfterHead(std::string_view bytes, const char (&magic)[4],
+                                                            uint32_t version) {
+    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
+    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
+    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
+    return r;
+}
+
+void RecordBytes::PutStamp(std::string& out, const FileStamp& stamp) {
+    PreparedBytes::Put(out, stamp.size);
+    PreparedBytes::Put(out, stamp.inode);
+    PreparedBytes::Put(out, stamp.modified);
+    PreparedBytes::Put(out, stamp.changed);
+}
+
+FileStamp RecordBytes::TakeStamp(PreparedBytes::Reader& in) {
+    FileStamp stamp;
+    stamp.size = in.Take<uint64_t>();
+    stamp.inode = in.Take<uint64_t>();
+    stamp.modified = in.Take<int64_t>();
+    stamp.changed = in.Take<int64_t>();
+    return stamp;
+}
+
 std::optional<FileStamp> SourceRecord::StampOf(const char* path) {
     struct stat info {};
     if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -48,24 +78,20 @@ std::optional<SourceRecord::Entry> SourceRecord::Record(const std::string& path,
 }
 
 std::string SourceRecord::Write(const std::vector<Entry>& entries) {
-    std::string out(magic, sizeof(magic));
-    PreparedBytes::Put(out, version);
+    std::string out = RecordBytes::Head(magic, version);
     PreparedBytes::Put(out, uint32_t(entries.size()));
     for (const Entry& e : entries) {
         PreparedBytes::PutText(out, e.path);
-        PreparedBytes::Put(out, e.stamp.size);
-        PreparedBytes::Put(out, e.stamp.inode);
-        PreparedBytes::Put(out, e.stamp.modified);
-        PreparedBytes::Put(out, e.stamp.changed);
+        RecordBytes::PutStamp(out, e.stamp);
         PreparedBytes::Put(out, e.hash);
     }
     return out;
 }
 
 std::optional<std::vector<SourceRecord::Entry>> SourceRecord::Read(std::string_view bytes) {
-    if (bytes.size() < sizeof(magic) || std::memcmp(bytes.data(), magic, sizeof(magic)) != 0) return std::nullopt;
-    PreparedBytes::Reader r(bytes.substr(sizeof(magic)));
-    if (r.Take<uint32_t>() != version || !r.ok) return std::nullopt;
+    auto head = RecordBytes::AfterHead(bytes, magic, version);
+    if (!head) return std::nullopt;
+    PreparedBytes::Reader& r = *head;
     // Each entry takes at least 44 bytes: a count that could not fit is refused before reserving.
     const size_t count = r.Count(44);
     if (!r.ok) return std::nullopt;
@@ -74,10 +100,7 @@ std::optional<std::vector<SourceRecord::Entry>> SourceRecord::Read(std::string_v
     for (size_t i = 0; i < count; ++i) {
         Entry e;
         e.path = r.Text();
-        e.stamp.size = r.Take<uint64_t>();
-        e.stamp.inode = r.Take<uint64_t>();
-        e.stamp.modified = r.Take<int64_t>();
-        e.stamp.changed = r.Take<int64_t>();
+        e.stamp = RecordBytes::TakeStamp(r);
         e.hash = r.Take<uint64_t>();
         if (!r.ok) return std::nullopt;
         entries.push_back(std::move(e));

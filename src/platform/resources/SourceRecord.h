@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/PreparedBytes.h"
+
 namespace Platform {
 
 struct FileStamp {
@@ -27,6 +29,17 @@ struct FileStamp {
 
     bool operator==(const FileStamp&) const = default;
 };
+
+// The parts the content build's records (of sources, folders, sounds) write alike: a
+// head of four letters and the format version, and a file's stamp as its four numbers.
+namespace RecordBytes {
+std::string Head(const char (&magic)[4], uint32_t version);
+// The reader of what follows the head; none when the bytes begin with no head of that
+// kind and version.
+std::optional<PreparedBytes::Reader> AfterHead(std::string_view bytes, const char (&magic)[4], uint32_t version);
+void PutStamp(std::string& out, const FileStamp& stamp);
+FileStamp TakeStamp(PreparedBytes::Reader& in);
+}  // namespace RecordBytes
 
 class SourceRecord {
 public:
