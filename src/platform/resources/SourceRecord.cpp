@@ -2,13 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cstring>
-#include <mutex>
 
-#include "platform/files/MappedFile.h"
 #include "platform/files/PreparedBytes.h"
-#include "platform/resources/Resources.h"
+#include "platform/resources/StampedRecord.h"
 
 namespace Platform {
 namespace {
@@ -18,19 +15,6 @@ constexpr uint32_t version = 1;
 constexpr int64_t untrustedNanoseconds = int64_t(3) * 1000 * 1000 * 1000;
 
 int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec; }
-
-struct Loaded {
-    std::mutex mutex;
-    bool read = false;
-    std::vector<SourceRecord::Entry> byPath;  // in the order of their paths
-};
-
-bool PathBefore(const SourceRecord::Entry& a, const SourceRecord::Entry& b) { return a.path < b.path; }
-
-Loaded& Current() {
-    static Loaded loaded;
-    return loaded;
-}
 
 }  // namespace
 
@@ -78,66 +62,23 @@ std::optional<SourceRecord::Entry> SourceRecord::Record(const std::string& path,
 }
 
 std::string SourceRecord::Write(const std::vector<Entry>& entries) {
-    std::string out = RecordBytes::Head(magic, version);
-    PreparedBytes::Put(out, uint32_t(entries.size()));
-    for (const Entry& e : entries) {
-        PreparedBytes::PutText(out, e.path);
-        RecordBytes::PutStamp(out, e.stamp);
-        PreparedBytes::Put(out, e.hash);
-    }
-    return out;
+    return StampedRecord::Write<Entry, &Entry::hash>(magic, version, entries);
 }
 
 std::optional<std::vector<SourceRecord::Entry>> SourceRecord::Read(std::string_view bytes) {
-    auto head = RecordBytes::AfterHead(bytes, magic, version);
-    if (!head) return std::nullopt;
-    PreparedBytes::Reader& r = *head;
-    // Each entry takes at least 44 bytes: a count that could not fit is refused before reserving.
-    const size_t count = r.Count(44);
-    if (!r.ok) return std::nullopt;
-    std::vector<Entry> entries;
-    entries.reserve(count);
-    for (size_t i = 0; i < count; ++i) {
-        Entry e;
-        e.path = r.Text();
-        e.stamp = RecordBytes::TakeStamp(r);
-        e.hash = r.Take<uint64_t>();
-        if (!r.ok) return std::nullopt;
-        entries.push_back(std::move(e));
-    }
-    if (!r.AtEnd()) return std::nullopt;
-    return entries;
+    return StampedRecord::Read<Entry, &Entry::hash>(bytes, magic, version);
 }
 
-std::optional<uint64_t> SourceRecord::RecordedHash(const std::string& path) {
-    Loaded& loaded = Current();
-    std::lock_guard lock(loaded.mutex);
-    if (!loaded.read) {
-        loaded.read = true;
-        if (auto found = Resources::Find(fileName)) {
-            if (auto bytes = MappedFile::Open(*found)) {
-                if (auto entries = Read(bytes->text())) {
-                    loaded.byPath = std::move(*entries);
-                    // The build writes them in order; a record written otherwise is put in order.
-                    if (!std::is_sorted(loaded.byPath.begin(), loaded.byPath.end(), PathBefore))
-                        std::sort(loaded.byPath.begin(), loaded.byPath.end(), PathBefore);
-                }
-            }
-        }
-    }
-    const auto entry = std::lower_bound(loaded.byPath.begin(), loaded.byPath.end(), path,
-                                        [](const Entry& e, const std::string& p) { return e.path < p; });
-    if (entry == loaded.byPath.end() || entry->path != path) return std::nullopt;
-    const auto stamp = StampOf(path.c_str());
-    if (!stamp || *stamp != entry->stamp) return std::nullopt;
-    return entry->hash;
+namespace {
+StampedRecord::Kept<SourceRecord::Entry, &SourceRecord::Entry::hash>& KeptSources() {
+    static StampedRecord::Kept<SourceRecord::Entry, &SourceRecord::Entry::hash> kept(SourceRecord::fileName,
+                                                                                     &SourceRecord::Read);
+    return kept;
 }
+}  // namespace
 
-void SourceRecord::Forget() {
-    Loaded& loaded = Current();
-    std::lock_guard lock(loaded.mutex);
-    loaded.read = false;
-    loaded.byPath.clear();
-}
+std::optional<uint64_t> SourceRecord::RecordedHash(const std::string& path) { return KeptSources().Find(path); }
+
+void SourceRecord::Forget() { KeptSources().Forget(); }
 
 }  // namespace Platform
