@@ -330,18 +330,45 @@ TEST(NavMesh, AWalksRunWellInsideCoversOnlyPointsThatSampleAsThemselves) {
     }
 }
 
+namespace {
+
+// Two floors of odd corners, one touching the other.
+WalkableArea TwoFloorsOfCorners() {
+    return WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
+                         {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}};
+}
+
+// Detour's own search over a mesh's tile, to hold the mesh's answers against.
+struct DetourOwnSearch {
+    explicit DetourOwnSearch(const NavMesh& mesh) : tile(mesh.TileData()) {
+        ready = dtStatusSucceed(detour->init(tile.data(), int(tile.size()), 0)) &&
+                dtStatusSucceed(query->init(detour, 2048));
+    }
+    ~DetourOwnSearch() {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(detour);
+    }
+    DetourOwnSearch(const DetourOwnSearch&) = delete;
+    DetourOwnSearch& operator=(const DetourOwnSearch&) = delete;
+
+    std::vector<uint8_t> tile;  // the mesh reads it in place: it goes last
+    dtNavMesh* detour = dtAllocNavMesh();
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    const dtQueryFilter filter;
+    bool ready = false;
+};
+
+}  // namespace
+
 // A path's ends are taken as Detour's own search takes them: the same polygons and
 // points, so the same corners, bit for bit, from points well inside a polygon, near
 // its edges and just off the mesh. The search here is Detour's on the mesh's tile.
 TEST(NavMesh, PathsAreThoseOfDetoursOwnSearchFromTheirEnds) {
-    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
-                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
-    std::vector<uint8_t> tile = mesh.TileData();
-    dtNavMesh* detour = dtAllocNavMesh();
-    ASSERT_TRUE(dtStatusSucceed(detour->init(tile.data(), int(tile.size()), 0)));
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    ASSERT_TRUE(dtStatusSucceed(query->init(detour, 2048)));
-    const dtQueryFilter filter;
+    const NavMesh mesh(TwoFloorsOfCorners());
+    const DetourOwnSearch own(mesh);
+    ASSERT_TRUE(own.ready);
+    dtNavMeshQuery* query = own.query;
+    const dtQueryFilter& filter = own.filter;
     // The nearest polygon close by, and within the mesh's tolerance only for a point off it.
     const auto nearest = [&](Vector3 p, float* point) {
         const float center[3] = {p.x, 0, p.y};
@@ -388,8 +415,6 @@ TEST(NavMesh, PathsAreThoseOfDetoursOwnSearchFromTheirEnds) {
                 ASSERT_TRUE(path.path.corners[c].xy() == expected[c].xy()) << i << " to " << k << " corner " << c;
         }
     EXPECT_GT(found, 500);
-    dtFreeNavMeshQuery(query);
-    dtFreeNavMesh(detour);
 }
 
 // Near an edge, where a point is not well inside any polygon, a sample still answers
@@ -398,14 +423,11 @@ TEST(NavMesh, PathsAreThoseOfDetoursOwnSearchFromTheirEnds) {
 // its polygons share), one float step either way, and beside the vertex at the
 // origin, where a tiny coordinate squared rounds to nothing.
 TEST(NavMesh, SamplesNearTheEdgesAreThoseOfDetoursOwnSearch) {
-    const NavMesh mesh(WalkableArea{{{{0, 0}, {5, 0}, {5, 1.3f}, {2.2f, 1.9f}, {3.7f, 4.1f}, {0.4f, 3.3f}},
-                                     {{4.1f, 0.6f}, {6.2f, 2.6f}, {5.3f, 4.4f}}}});
-    std::vector<uint8_t> tile = mesh.TileData();
-    dtNavMesh* detour = dtAllocNavMesh();
-    ASSERT_TRUE(dtStatusSucceed(detour->init(tile.data(), int(tile.size()), 0)));
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    ASSERT_TRUE(dtStatusSucceed(query->init(detour, 2048)));
-    const dtQueryFilter filter;
+    const NavMesh mesh(TwoFloorsOfCorners());
+    const DetourOwnSearch own(mesh);
+    ASSERT_TRUE(own.ready);
+    dtNavMeshQuery* query = own.query;
+    const dtQueryFilter& filter = own.filter;
     // The search close by first (a point on the floor is its own nearest point), then
     // as far as the radius.
     const auto detoursSample = [&](Vector3 p, float radius) -> std::optional<Vector3> {
@@ -422,7 +444,7 @@ TEST(NavMesh, SamplesNearTheEdgesAreThoseOfDetoursOwnSearch) {
         if (search(radius) && std::hypot(point[0] - p.x, point[2] - p.y) <= radius) return Vector3{point[0], point[2], p.z};
         return std::nullopt;
     };
-    const dtMeshTile* built = static_cast<const dtNavMesh*>(detour)->getTile(0);
+    const dtMeshTile* built = static_cast<const dtNavMesh*>(own.detour)->getTile(0);
     ASSERT_TRUE(built && built->header);
     std::vector<Vector3> probes;
     for (int i = 0; i < built->header->polyCount; ++i) {
@@ -457,6 +479,4 @@ TEST(NavMesh, SamplesNearTheEdgesAreThoseOfDetoursOwnSearch) {
         }
     EXPECT_GT(themselves, 1000);
     EXPECT_GT(moved, 1000);
-    dtFreeNavMeshQuery(query);
-    dtFreeNavMesh(detour);
 }
