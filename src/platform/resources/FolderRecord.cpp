@@ -14,10 +14,6 @@ namespace {
 
 constexpr char magic[4] = {'H', 'F', 'R', 'I'};
 constexpr uint32_t version = 1;
-constexpr int64_t untrustedNanoseconds = int64_t(3) * 1000 * 1000 * 1000;
-
-int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000 * 1000 * 1000 + t.tv_nsec; }
-
 // An entry as it lies in the record's bytes: its names are read only when asked for.
 struct Skimmed {
     std::string_view path;
@@ -94,13 +90,12 @@ std::optional<std::vector<std::string>> PlainFiles(const std::string& folder) {
 std::optional<FileStamp> FolderRecord::StampOf(const char* path) {
     struct stat info {};
     if (::stat(path, &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
-    return FileStamp{uint64_t(info.st_size), uint64_t(info.st_ino), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    return FileStamp::Of(info);
 }
 
 std::optional<FolderRecord::Entry> FolderRecord::Record(const std::string& folder, int64_t now) {
     const auto stamp = StampOf(folder.c_str());
-    if (!stamp || stamp->modified > now - untrustedNanoseconds || stamp->changed > now - untrustedNanoseconds)
-        return std::nullopt;
+    if (!stamp || !stamp->TrustedAt(now)) return std::nullopt;
     auto files = PlainFiles(folder);
     if (!files || StampOf(folder.c_str()) != stamp) return std::nullopt;
     return Entry{folder, *stamp, std::move(*files)};

@@ -18,6 +18,14 @@ int64_t Nanoseconds(const timespec& t) { return int64_t(t.tv_sec) * 1000 * 1000 
 
 }  // namespace
 
+FileStamp FileStamp::Of(const struct ::stat& info) {
+    return FileStamp{uint64_t(info.st_size), uint64_t(info.st_ino), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+bool FileStamp::TrustedAt(int64_t now) const {
+    return modified <= now - untrustedNanoseconds && changed <= now - untrustedNanoseconds;
+}
+
 std::string RecordBytes::Head(const char (&magic)[4], uint32_t version) {
     std::string out(magic, sizeof(magic));
     PreparedBytes::Put(out, version);
@@ -51,13 +59,12 @@ FileStamp RecordBytes::TakeStamp(PreparedBytes::Reader& in) {
 std::optional<FileStamp> SourceRecord::StampOf(const char* path) {
     struct stat info {};
     if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    return FileStamp{uint64_t(info.st_size), uint64_t(info.st_ino), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    return FileStamp::Of(info);
 }
 
 std::optional<SourceRecord::Entry> SourceRecord::Record(const std::string& path, uint64_t hash, int64_t now) {
     const auto stamp = StampOf(path.c_str());
-    if (!stamp || stamp->modified > now - untrustedNanoseconds || stamp->changed > now - untrustedNanoseconds)
-        return std::nullopt;
+    if (!stamp || !stamp->TrustedAt(now)) return std::nullopt;
     return Entry{path, *stamp, hash};
 }
 

@@ -19,6 +19,8 @@
 
 #include "platform/files/PreparedBytes.h"
 
+struct stat;
+
 namespace Platform {
 
 struct FileStamp {
@@ -28,6 +30,12 @@ struct FileStamp {
     int64_t changed = 0;
 
     bool operator==(const FileStamp&) const = default;
+
+    static FileStamp Of(const struct ::stat& info);
+    // Whether the stamp can stand for what it was taken of at `now` (nanoseconds since
+    // the epoch): a file changed in the last seconds could be written again within the
+    // same tick of the clock and keep its stamp.
+    bool TrustedAt(int64_t now) const;
 };
 
 // The parts the content build's records (of sources, folders, sounds) write alike: a
